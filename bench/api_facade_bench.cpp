@@ -2,6 +2,7 @@
 // records): one pass of the server clock that ticks a second, and the fold of the main data reply after
 // the logout reset.
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "protocol/codec.h"
@@ -127,7 +128,7 @@ void BM_ClockPassOverLateGameCaches(benchmark::State& state)
     Engine engine;
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.ApplyMainData(FreshReply());
-    wrapper.StopRoutine("RefreshTime"); // the passes run here, one per iteration
+    wrapper.StopRoutine("RefreshTime");     // the passes run here, one per iteration
     wrapper.refreshTime = int64_t{1} << 60; // no daily refresh within the run
     for (auto _ : state)
     {
@@ -136,6 +137,9 @@ void BM_ClockPassOverLateGameCaches(benchmark::State& state)
     }
     state.counters["power"] = wrapper.ZevPlayerInfo()->power;
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_ClockPassOverLateGameCaches", zev::bench::Reported()},
+                              {"BM_FoldMainDataAfterReset", zev::bench::Reported()}};
 BENCHMARK(BM_ClockPassOverLateGameCaches);
 
 void BM_FoldMainDataAfterReset(benchmark::State& state)
@@ -154,5 +158,3 @@ void BM_FoldMainDataAfterReset(benchmark::State& state)
 }
 BENCHMARK(BM_FoldMainDataAfterReset)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,9 +5,11 @@
 #include "battle/units/soldier.h"
 #include "battle/view/hud/fight_hud_info.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
+#include "bench_goal.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "core/type_binders.h"
+#include "counting_allocator.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -27,8 +29,6 @@
 #include "ui/hud/hud_text_manager.h"
 #include "ui/hud/zev_hud_text.h"
 #include "ui/template_containers.h"
-
-#include "counting_allocator.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -175,6 +175,10 @@ void BM_CombatTexts(benchmark::State& state)
     state.SetLabel(withHosts ? "10,000 texts on 10 generals: gate, style, queue (pooled items)"
                              : "10,000 texts on 10 generals without hosts: gate and style");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_CombatTexts/1", zev::bench::Ms(5)},
+                              {"BM_CombatTexts/0", zev::bench::Reported()},
+                              {"BM_CardReadiness", zev::bench::Us(5)}};
 BENCHMARK(BM_CombatTexts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_CardReadiness(benchmark::State& state)
@@ -218,5 +222,3 @@ void BM_CardReadiness(benchmark::State& state)
 BENCHMARK(BM_CardReadiness)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

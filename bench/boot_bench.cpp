@@ -1,6 +1,7 @@
 // zev's boot from the logo scene to the hand-over to the game scene set-up, against the development
 // server in-process (no shipped packs to unpack): the whole chain with the first connect and the resource
 // check over loopback. Counters give the mean milliseconds of each step, up to the next one.
+#include "bench_goal.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
@@ -101,7 +102,7 @@ void BM_BootToTheGameSceneSetUp(benchmark::State& state)
     SysDelegate::Clear();
     Settings::Reload();
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_BootToTheGameSceneSetUp", zev::bench::Reported()}};
 BENCHMARK(BM_BootToTheGameSceneSetUp)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

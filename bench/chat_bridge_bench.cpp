@@ -1,5 +1,6 @@
 // The chat's per-frame drain: 1,000 envelopes of about 200 bytes, already received and queued by the
 // transport's reader, taken, decoded and dispatched to their address's handler in one frame.
+#include "bench_goal.h"
 #include "chat/net/bridge_peer_testing.h"
 #include "chat/net/vertx_behaviour.h"
 #include "engine/engine.h"
@@ -53,7 +54,7 @@ void BM_DrainAndDispatchQueuedEnvelopes(benchmark::State& state)
     state.counters["envelope_bytes"] = static_cast<double>(frame.size() - 4);
     state.counters["dispatched"] = static_cast<double>(calls) / static_cast<double>(state.iterations());
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_DrainAndDispatchQueuedEnvelopes", zev::bench::Ms(2)}};
 BENCHMARK(BM_DrainAndDispatchQueuedEnvelopes)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // table-driven codec and by the Protocol Buffers library's generated code for the same schema,
 // with the library's default allocation and with its arena. Generals, whose records are large and
 // deeply nested, are measured by the main data benchmark over a schema written from the tables.
+#include "bench_goal.h"
 #include "codec_bench.pb.h"
 #include "protocol/codec.h"
 #include "protocol/messages/zone.h"
@@ -240,13 +241,19 @@ void GeneratedArenaDecode(benchmark::State& state)
     Processed(state);
 }
 
+// The references run first, so that our figures can be read against them.
+const bench::Goals goals{{"ZevEncode", bench::Against("GeneratedEncode")},
+                         {"ZevDecode", bench::Against("GeneratedArenaDecode")},
+                         {"GeneratedEncode", bench::Reference()},
+                         {"GeneratedArenaEncode", bench::Reference()},
+                         {"GeneratedDecode", bench::Reference()},
+                         {"GeneratedArenaDecode", bench::Reference()}};
+
 // Scale 1 is about 15 KB, scale 100 about 1.6 MB.
-BENCHMARK(ZevEncode)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedEncode)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedArenaEncode)->Arg(1)->Arg(100);
-BENCHMARK(ZevDecode)->Arg(1)->Arg(100);
+BENCHMARK(ZevEncode)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedDecode)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedArenaDecode)->Arg(1)->Arg(100);
+BENCHMARK(ZevDecode)->Arg(1)->Arg(100);
 } // namespace
-
-BENCHMARK_MAIN();

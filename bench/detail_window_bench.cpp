@@ -4,6 +4,7 @@
 // - paging to the next general whose full record is cached; target under 1 ms.
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -211,6 +212,8 @@ void BM_OpenFromCaches(benchmark::State& state)
         benchmark::DoNotOptimize(setup.window->detail_fight->text());
     }
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_OpenFromCaches", zev::bench::Ms(5)}, {"BM_PageToTheNextGeneral", zev::bench::Ms(1)}};
 BENCHMARK(BM_OpenFromCaches)->Unit(benchmark::kMicrosecond);
 
 void BM_PageToTheNextGeneral(benchmark::State& state)
@@ -233,5 +236,3 @@ void BM_PageToTheNextGeneral(benchmark::State& state)
 BENCHMARK(BM_PageToTheNextGeneral)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

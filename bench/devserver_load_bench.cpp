@@ -5,6 +5,7 @@
 // Reported: the requests answered a second, the median and the 99th percentile of the answers'
 // latencies (all, and the battles alone), and what was lost (a request with no answer, or an answer
 // that is not the reply: both must stay at zero).
+#include "bench_goal.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/request_sign.h"
 #include "core/crypto/session_keys.h"
@@ -257,7 +258,7 @@ void BM_DevServerUnderLoad(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_DevServerUnderLoad", zev::bench::Reported()}};
 BENCHMARK(BM_DevServerUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
-
-BENCHMARK_MAIN();

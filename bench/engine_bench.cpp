@@ -1,6 +1,7 @@
 // Engine frame and instantiation costs. Targets: the frame step costs under 10 ns per updating
 // behaviour and sleeping routine, flat from 1,000 to 100,000 pairs; 10,000 objects from a 10-node
 // template created and destroyed under 50 ms, growing linearly.
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/routine_scheduler.h"
@@ -50,6 +51,14 @@ void BM_StepWithBehavioursAndRoutines(benchmark::State& state)
     state.counters["perPair"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_StepWithBehavioursAndRoutines/1000", zev::bench::Us(10)},
+                              {"BM_StepWithBehavioursAndRoutines/10000", zev::bench::Us(100)},
+                              {"BM_StepWithBehavioursAndRoutines/100000", zev::bench::Ms(1)},
+                              {"BM_StepWithSleepingRoutines", zev::bench::Reported()},
+                              {"BM_CreateAndDestroyFromTemplate/1000", zev::bench::Ms(5)},
+                              {"BM_CreateAndDestroyFromTemplate/10000", zev::bench::Ms(50)},
+                              {"BM_CreateAndDestroyFromTemplate/100000", zev::bench::Ms(500)}};
 BENCHMARK(BM_StepWithBehavioursAndRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The routine share alone: hosts without per-frame steps, each with one sleeping routine.
@@ -110,5 +119,3 @@ BENCHMARK(BM_CreateAndDestroyFromTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->
 } // namespace zev
 
 ZEV_REGISTER_TYPE_AS(zev::Tagged, "bench.Tagged").Property("depth", &zev::Tagged::depth);
-
-BENCHMARK_MAIN();

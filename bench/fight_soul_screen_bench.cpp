@@ -2,6 +2,7 @@
 // sort, the filter, the rows handed to the list) and one experience preview to the level cap (the need column
 // walked, the value cell read). Targets: under 1 ms and under 20 us.
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -143,6 +144,9 @@ void BM_SwitchFightSoulPage(benchmark::State& state)
         benchmark::DoNotOptimize(screen.window->rows.size());
     }
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_SwitchFightSoulPage", zev::bench::Ms(1)},
+                              {"BM_PreviewFightSoulToTheCap", zev::bench::Us(20)}};
 BENCHMARK(BM_SwitchFightSoulPage)->Unit(benchmark::kMicrosecond);
 
 void BM_PreviewFightSoulToTheCap(benchmark::State& state)
@@ -159,5 +163,3 @@ void BM_PreviewFightSoulToTheCap(benchmark::State& state)
 BENCHMARK(BM_PreviewFightSoulToTheCap)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

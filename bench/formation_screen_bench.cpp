@@ -3,6 +3,7 @@
 // bound) and one placement tap (the slots rebound, the fight summed, the row refreshed). Targets: under 5 ms and
 // under 200 µs.
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -134,6 +135,8 @@ void BM_OpenFormationScreen(benchmark::State& state)
     state.SetLabel(std::to_string(screen.window->CandidateRows().Count()) + " candidates, " +
                    std::to_string(screen.window->list->ZevItems().size()) + " rows");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_OpenFormationScreen", zev::bench::Ms(5)}, {"BM_PlacementTap", zev::bench::Us(200)}};
 BENCHMARK(BM_OpenFormationScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_PlacementTap(benchmark::State& state)
@@ -157,5 +160,3 @@ void BM_PlacementTap(benchmark::State& state)
 BENCHMARK(BM_PlacementTap)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // with the battle team first (ZevSort), which takes every general's Fight once.
 #include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/res_table_container.h"
@@ -117,6 +118,9 @@ void BM_GetFightOfOneGeneral(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(generals[i++ % generals.Count()]->GetFight(source));
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_GetFightOfOneGeneral", zev::bench::Reported()},
+                              {"BM_SortTheCacheBattleTeamFirst", zev::bench::Reported()}};
 BENCHMARK(BM_GetFightOfOneGeneral)->Unit(benchmark::kMicrosecond);
 
 void BM_SortTheCacheBattleTeamFirst(benchmark::State& state)
@@ -135,5 +139,3 @@ void BM_SortTheCacheBattleTeamFirst(benchmark::State& state)
 }
 BENCHMARK(BM_SortTheCacheBattleTeamFirst)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "api/api_hooks.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -131,7 +132,7 @@ void BM_RewardCentreDotOverLateGameCaches(benchmark::State& state)
     state.counters["lit"] = lit ? 1 : 0;
     ApiHooks::Clear();
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_RewardCentreDotOverLateGameCaches", zev::bench::Reported()}};
 BENCHMARK(BM_RewardCentreDotOverLateGameCaches)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // general list's dot walks every general's growth checks.
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/res_table_container.h"
@@ -75,7 +76,7 @@ void FillLateGame(ZevHttpWrapper& wrapper)
         w->star = 1 + i % 6;
         w->isWuJiang = true;
         w->fight = 10000 + i;
-        w->nextStarupSoul = 1000; // no soul to star up with
+        w->nextStarupSoul = 1000;                              // no soul to star up with
         w->weaponLevel = w->armLevel = w->accLevel = w->level; // nor equipment to level up
         s.wuJCache->ZevUpdateWuJiangInfo(w);
     }
@@ -135,6 +136,9 @@ void BM_EveryPredicateOnceOverLateGameCaches(benchmark::State& state)
     state.counters["lit"] = lit;
     ResTableContainer::SetRootLoader({});
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_EveryPredicateOnceOverLateGameCaches", zev::bench::Us(100)},
+                              {"BM_OnePredicate", zev::bench::Reported()}};
 BENCHMARK(BM_EveryPredicateOnceOverLateGameCaches)->Unit(benchmark::kMicrosecond);
 
 // One predicate at a time, by its place in Predicates: where the time goes.
@@ -157,5 +161,3 @@ void BM_OnePredicate(benchmark::State& state)
 }
 BENCHMARK(BM_OnePredicate)->DenseRange(0, static_cast<int>(std::size(Predicates)) - 1)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

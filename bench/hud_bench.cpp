@@ -1,6 +1,7 @@
 // One frame of a battle HUD: 100 floating-text holders showing 3 texts each and 100 name bars over
 // targets that move every frame, with a perspective game camera and an orthographic HUD camera.
 // Target: under 200 µs per frame.
+#include "bench_goal.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -177,8 +178,8 @@ void BM_BattleHudFrame(benchmark::State& state)
     }
     state.SetLabel("100 holders x 3 texts + 100 bars, targets moving; one frame");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_BattleHudFrame", zev::bench::Us(200)}};
 BENCHMARK(BM_BattleHudFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

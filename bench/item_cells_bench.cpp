@@ -1,6 +1,7 @@
 // Item cells: binding 1,000 cells (icon, frame by quality colour, title) from the item tables with
 // their atlases already loaded. Icons sit in ten atlases of 100 sprites, as packed atlases do (a
 // sprite is found by a linear search of its atlas). Target: under 2 ms for the whole set.
+#include "bench_goal.h"
 #include "core/ref.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
@@ -155,8 +156,8 @@ void BM_BindItemCells(benchmark::State& state)
     ResTableContainer::SetRootLoader({});
     ResTableContainer::UnloadAll();
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_BindItemCells", zev::bench::Ms(2)}};
 BENCHMARK(BM_BindItemCells)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

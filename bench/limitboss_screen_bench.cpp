@@ -4,16 +4,16 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
-#include "modes/challenge/limitboss/limitbossbattle_zev_ui_manager.h"
+#include "bench_goal.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "counting_allocator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
+#include "modes/challenge/limitboss/limitbossbattle_zev_ui_manager.h"
 #include "testing/scoped_data_root.h"
 #include "ui/hud/hud_title_manager.h"
-
-#include "counting_allocator.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -89,8 +89,9 @@ void BM_DecreaseBloodThroughTheBossScreen(benchmark::State& state)
     state.SetLabel(throughBus ? "10,000 messages 115 over the bus, 10 cards, 200 units, the boss bound"
                               : "the same 10,000 hits straight to the boss screen's handler");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_DecreaseBloodThroughTheBossScreen/1", zev::bench::Ms(5)},
+                              {"BM_DecreaseBloodThroughTheBossScreen/0", zev::bench::Reported()}};
 BENCHMARK(BM_DecreaseBloodThroughTheBossScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

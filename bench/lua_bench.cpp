@@ -1,5 +1,6 @@
 // The Lua host's costs: pb.decode of the late-game main data reply (the one main_data_bench reads),
 // a bound C++ method called from Lua, and a C++ callback into a Lua function.
+#include "bench_goal.h"
 #include "main_data_reply.h"
 #include "protocol/codec.h"
 #include "scripting/descriptor_sets.h"
@@ -42,6 +43,8 @@ struct Scripts
             pb = require 'pb'
             assert(pb.load(mainSet))
             function decode() return pb.decode('main.ZevMainPBRespExt', reply) end
+            local function walk(t) for _, v in pairs(t) do if type(v) == 'table' then walk(v) end end end
+            function decodeAndWalk() walk(decode()) end
             function calls(n) for i = 1, n do counter:Add(1) end end
             function callback(n) sum = (sum or 0) + n end)") != LUA_OK)
             std::abort();
@@ -68,6 +71,22 @@ void PbDecodeLateGameMainData(benchmark::State& state)
         lua_pop(L, 1);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Shared().bytes));
+    state.counters["KB"] = static_cast<double>(Shared().bytes) / 1024.0;
+}
+
+// The same reply with every table of it read once, as a screen that shows all of it would.
+void PbDecodeLateGameMainDataReadWhole(benchmark::State& state)
+{
+    lua_State* L = Shared().state.get();
+    for (auto _ : state)
+    {
+        lua_getglobal(L, "decodeAndWalk");
+        if (lua_pcall(L, 0, 0, 0) != LUA_OK)
+        {
+            state.SkipWithError(lua_tostring(L, -1));
+            lua_pop(L, 1);
+        }
+    }
     state.counters["KB"] = static_cast<double>(Shared().bytes) / 1024.0;
 }
 
@@ -98,9 +117,13 @@ void CppCallbackIntoLua(benchmark::State& state)
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"PbDecodeLateGameMainData", zev::bench::Ms(10)},
+                              {"PbDecodeLateGameMainDataReadWhole", zev::bench::Reported()},
+                              {"BoundMethodCallFromLua", zev::bench::Reported()},
+                              {"CppCallbackIntoLua", zev::bench::Reported()}};
 BENCHMARK(PbDecodeLateGameMainData)->Unit(benchmark::kMillisecond);
+BENCHMARK(PbDecodeLateGameMainDataReadWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundMethodCallFromLua)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CppCallbackIntoLua)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

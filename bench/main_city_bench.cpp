@@ -3,6 +3,7 @@
 // late-game caches (target under 50 µs), and one frame in which every per-second routine resumes, beside a
 // frame in which none does (their difference is the routines' tick; target under 20 µs).
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -248,6 +249,11 @@ void BM_ReturnToCityWithFiveKeptModels(benchmark::State& state)
     if (screen.window->showWuJiangs.size() != 5)
         state.SkipWithError("a return lost a general");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_ReturnToCityWithFiveKeptModels", zev::bench::Ms(1)},
+                              {"BM_LoadHintOverLateGameCaches", zev::bench::Us(50)},
+                              {"BM_FrameWithPerSecondRoutines/1", zev::bench::Us(20)},
+                              {"BM_FrameWithPerSecondRoutines/0", zev::bench::Reported()}};
 BENCHMARK(BM_ReturnToCityWithFiveKeptModels)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadHintOverLateGameCaches(benchmark::State& state)
@@ -285,5 +291,3 @@ void BM_FrameWithPerSecondRoutines(benchmark::State& state)
 BENCHMARK(BM_FrameWithPerSecondRoutines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 // of every record reachable from the reply, nested records to a bounded depth, a few entries in
 // each list; then 300 generals (the summary and the detail with whatever equipment the detail
 // describes), 2,000 inventory entries and 500 mails, each filled the same way.
+#include "bench_goal.h"
 #include "main_data.pb.h"
 #include "main_data_reply.h"
 #include "protocol/codec.h"
@@ -192,14 +193,22 @@ void GeneratedArenaSerialize(benchmark::State& state)
     Processed(state);
 }
 
-BENCHMARK(ZevParse)->Unit(benchmark::kMillisecond);
+// The references run first, so that our figures can be read against them; the parse's own goal is 5 ms, its
+// goal against the generated code with an arena 1.0x.
+const bench::Goals goals{{"ZevParse", bench::Against("GeneratedArenaParse")},
+                         {"ZevSerialize", bench::Against("GeneratedSerialize")},
+                         {"GeneratedParse", bench::Reference()},
+                         {"GeneratedArenaParse", bench::Reference()},
+                         {"ProtobufDynamicParse", bench::Reference()},
+                         {"ProtobufDynamicArenaParse", bench::Reference()},
+                         {"GeneratedSerialize", bench::Reference()},
+                         {"GeneratedArenaSerialize", bench::Reference()}};
 BENCHMARK(GeneratedParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneratedArenaParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProtobufDynamicParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProtobufDynamicArenaParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZevSerialize)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZevParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneratedSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneratedArenaSerialize)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZevSerialize)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 // enciphering) is counted apart, and so is the process's resident memory.
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "bench_goal.h"
 #include "core/settings.h"
 #include "engine/platform/paths.h"
 #include "testing/scoped_data_root.h"
@@ -74,6 +75,8 @@ void BM_MainRoadToTheMainCity(benchmark::State& state)
     {
         state.counters["road_ms"] = totalMs / static_cast<double>(runs);
         state.counters["server_ms"] = static_cast<double>(serverMicros) / 1000.0 / static_cast<double>(runs);
+        // The goal is the road's wall time, the in-process server's share included.
+        zev::bench::ValueGoal(state, "road ms (wall)", totalMs / static_cast<double>(runs), 100);
     }
     state.counters["first_run_ms"] = firstMs;
     state.counters["rss_mb"] = StatusMb("VmRSS");
@@ -81,5 +84,3 @@ void BM_MainRoadToTheMainCity(benchmark::State& state)
 }
 BENCHMARK(BM_MainRoadToTheMainCity)->Unit(benchmark::kMillisecond)->Iterations(11);
 } // namespace
-
-BENCHMARK_MAIN();

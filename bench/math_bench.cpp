@@ -1,3 +1,4 @@
+#include "bench_goal.h"
 #include "core/math/range_box_2d.h"
 #include "core/math/xs_random.h"
 
@@ -36,6 +37,11 @@ void BM_SectorPointTest(benchmark::State& state)
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_SectorPointTest", zev::bench::Reported()},
+                              {"BM_SectorCircleTest", zev::bench::Reported()},
+                              {"BM_XSRandomRandf", zev::bench::Reported()},
+                              {"BM_XSRandomRandl", zev::bench::Reported()}};
 BENCHMARK(BM_SectorPointTest);
 
 void BM_SectorCircleTest(benchmark::State& state)
@@ -83,5 +89,3 @@ void BM_XSRandomRandl(benchmark::State& state)
 }
 BENCHMARK(BM_XSRandomRandl);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // its packed template with the row templates cached: opening (the list built from the caches, filtered,
 // sorted and the grid filled) and one page switch. Targets: under 3 ms and under 2 ms.
 #include "api/zev_http_wrapper.h"
+#include "bench_goal.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"
 #include "engine/engine.h"
@@ -125,6 +126,8 @@ void BM_OpenPackageScreen(benchmark::State& state)
     }
     state.SetLabel(std::to_string(screen.window->state->pageItems.Count()) + " entries on the first page");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_OpenPackageScreen", zev::bench::Ms(3)}, {"BM_SwitchPackagePage", zev::bench::Ms(2)}};
 BENCHMARK(BM_OpenPackageScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchPackagePage(benchmark::State& state)
@@ -147,5 +150,3 @@ void BM_SwitchPackagePage(benchmark::State& state)
 BENCHMARK(BM_SwitchPackagePage)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -1,16 +1,17 @@
 // Object cache and bundle costs. Targets: a 200-node window template instantiated from the cache
 // under 100 µs per window, warm; a cold load of a 50 MB bundle holding 2,000 assets, reported.
+#include "bench_goal.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/world.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
+#include "testing/scoped_data_root.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -124,6 +125,9 @@ void BM_InstantiateWindowFromCache(benchmark::State& state)
     }
     state.SetLabel(pooled ? "created and recycled (pool)" : "created new and destroyed");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_InstantiateWindowFromCache", zev::bench::Us(100)},
+                              {"BM_ColdLoadBundle", zev::bench::Reported()}};
 BENCHMARK(BM_InstantiateWindowFromCache)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_ColdLoadBundle(benchmark::State& state)
@@ -168,5 +172,3 @@ void BM_ColdLoadBundle(benchmark::State& state)
 BENCHMARK(BM_ColdLoadBundle)->Iterations(5)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

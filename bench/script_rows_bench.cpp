@@ -1,6 +1,7 @@
 // Binding one scripted list row, as a recycling list does on each step: ListItemForLua's
 // ZevDoBindValue calls the sample row script "reward", whose SetItemData sets its two labels from
 // a script table (item id and count). Target under 20 µs.
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -59,8 +60,8 @@ void BindOneScriptedRow(benchmark::State& state)
     if (labels.labels[1]->text().empty())
         state.SkipWithError("the row shows nothing");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BindOneScriptedRow", zev::bench::Us(20)}};
 BENCHMARK(BindOneScriptedRow)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The skill descriptions: table "skillupgrade" of 5,000 rows (three lines for each of 1,667 skills, percent
 // and plain, some with an added whole number) read into the map, and one description of three lines.
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/skill_desc_values.h"
@@ -71,6 +72,9 @@ void BM_LoadFiveThousandRowSkillUpgradeTable(benchmark::State& state)
     ResTableContainer::SetRootLoader({});
     state.counters["rows"] = Rows;
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_LoadFiveThousandRowSkillUpgradeTable", zev::bench::Reported()},
+                              {"BM_DescriptionOfThreeLines", zev::bench::Reported()}};
 BENCHMARK(BM_LoadFiveThousandRowSkillUpgradeTable)->Unit(benchmark::kMillisecond);
 
 void BM_DescriptionOfThreeLines(benchmark::State& state)
@@ -89,4 +93,3 @@ void BM_DescriptionOfThreeLines(benchmark::State& state)
 }
 BENCHMARK(BM_DescriptionOfThreeLines)->Unit(benchmark::kMicrosecond);
 } // namespace
-BENCHMARK_MAIN();

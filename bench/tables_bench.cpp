@@ -1,6 +1,6 @@
 // Loading a table root of 200 tables and 100,000 rows made by the table builder: parse and index
 // time, the memory the loaded tables keep against the decoded record, and row look-up by key.
-
+#include "bench_goal.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/codec.h"
@@ -129,9 +129,14 @@ void BM_LoadTableRoot(benchmark::State& state)
     state.counters["file_MB"] = static_cast<double>(f.file.size()) / 1e6;
     state.counters["decoded_MB"] = static_cast<double>(f.decodedSize) / 1e6;
     state.counters["kept_MB"] = static_cast<double>(kept) / 1e6;
-    state.counters["kept_per_decoded"] = static_cast<double>(kept) / static_cast<double>(f.decodedSize);
+    const double keptPerDecoded = static_cast<double>(kept) / static_cast<double>(f.decodedSize);
+    state.counters["kept_per_decoded"] = keptPerDecoded;
+    zev::bench::ValueGoal(state, "kept/decoded", keptPerDecoded, 1.5);
 }
 
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_RowLookUpByKey", zev::bench::Reported()},
+                              {"BM_CellByKeyAndColumn", zev::bench::Reported()}};
 BENCHMARK(BM_LoadTableRoot)->Unit(benchmark::kMillisecond);
 
 void BM_RowLookUpByKey(benchmark::State& state)
@@ -177,5 +182,3 @@ void BM_CellByKeyAndColumn(benchmark::State& state)
 
 BENCHMARK(BM_CellByKeyAndColumn);
 } // namespace
-
-BENCHMARK_MAIN();

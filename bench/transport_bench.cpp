@@ -3,6 +3,7 @@
 // decipher, parse. client_thread_cpu_us is the CPU of the client's thread per request on the real
 // path: the transport, curl's multi interface and the engine frames that poll it (the server runs
 // on its own threads and is not counted).
+#include "bench_goal.h"
 #include "core/crypto/request_sign.h"
 #include "core/crypto/session_keys.h"
 #include "core/crypto/xxtea.h"
@@ -114,7 +115,8 @@ void BM_RoundTripToDevServer(benchmark::State& state)
             if (!e.IsNull() || !r || r->accStr.size() != reply.accStr.size())
                 ++failures;
         };
-        http.Request<ServerAccept, ServerAccept>("bench", request, callback, RequestFlags{.showLoading = false, .retry = false});
+        http.Request<ServerAccept, ServerAccept>("bench", request, callback,
+                                                 RequestFlags{.showLoading = false, .retry = false});
         RunUntil(engine, [&] { return done; });
     }
     const double cpu = ThreadCpuSeconds() - cpuStart;
@@ -124,6 +126,9 @@ void BM_RoundTripToDevServer(benchmark::State& state)
     SysDelegate::Clear();
     Settings::Reload();
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_RoundTripToDevServer", zev::bench::Reported()},
+                              {"BM_ClientCodecAndCipherPerRequest", zev::bench::Reported()}};
 BENCHMARK(BM_RoundTripToDevServer)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The client's own share of one request: the request encoded and enciphered behind its zero byte,
@@ -148,5 +153,3 @@ void BM_ClientCodecAndCipherPerRequest(benchmark::State& state)
 }
 BENCHMARK(BM_ClientCodecAndCipherPerRequest)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

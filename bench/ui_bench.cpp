@@ -1,5 +1,6 @@
 // Widget event costs. Target: a touch hit test among 2,000 live colliders under 50 µs; also one
 // whole frame that dispatches a tap among them.
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input/input_driver.h"
@@ -56,6 +57,8 @@ void BM_HitTest(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(events.Raycast({655, 365}));
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_HitTest", zev::bench::Us(50)}, {"BM_FrameDispatchingATap", zev::bench::Reported()}};
 BENCHMARK(BM_HitTest)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDispatchingATap(benchmark::State& state)
@@ -72,5 +75,3 @@ void BM_FrameDispatchingATap(benchmark::State& state)
 BENCHMARK(BM_FrameDispatchingATap)->Arg(2000)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev::ui
-
-BENCHMARK_MAIN();

@@ -3,18 +3,19 @@
 //   (one content move of the scroll view, the list's visibility test and at most one recycling
 //   step; the rows' bind does nothing), target under 10 µs;
 // - UpdateList of 10,000 values reusing its 20 rows, target under 2 ms.
+#include "bench_goal.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/ascii.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "testing/scoped_data_root.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
+#include "testing/scoped_data_root.h"
 #include "ui/lists/zev_scroll_list.h"
 #include "ui/ui_delegate.h"
 
@@ -58,8 +59,9 @@ struct Setup
         ResourcePackWriter rows(bundle);
         (void)rows.AddAsset(bundle + "/ui_item_bench.prefab", AssetKind::Template, Bytes(RowJson));
         (void)rows.AddAsset(bundle + "/ui_list_bench.prefab", AssetKind::Template, Bytes(ListJson));
-        const std::string mapping =
-            "ui_item_bench," + bundle + "/ui_item_bench.prefab\nui_list_bench," + bundle + "/ui_list_bench.prefab\n";
+        // The mapping's lines end in CR LF: a bare LF would join both entries into one.
+        const std::string mapping = "ui_item_bench," + bundle + "/ui_item_bench.prefab\r\nui_list_bench," + bundle +
+                                    "/ui_list_bench.prefab\r\n";
         ResourcePackWriter config(std::string(ResourceSettings::SourcesGlobalConf));
         (void)config.AddAsset(ResourceSettings::SourcesAssetMappingConf, AssetKind::Text, Bytes(mapping));
         (void)config.WriteFile(*ResourceSettings::GetBundlePath(ResourceSettings::SourcesGlobalConf));
@@ -132,6 +134,7 @@ void BM_DragEndToEnd(benchmark::State& state)
                    std::to_string(list.grid->transform().childCount()));
 }
 // 10-unit moves recycle a line every tenth callback; 100-unit moves (a line each) on every one.
+const bench::Goals dragGoals{{"BM_DragEndToEnd", bench::Us(10)}};
 BENCHMARK(BM_DragEndToEnd)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateList(benchmark::State& state)
@@ -146,8 +149,7 @@ void BM_UpdateList(benchmark::State& state)
         setup.list->UpdateList(setup.values, 0, false);
     state.SetLabel("10,000 values into 20 reused rows");
 }
+const bench::Goals updateGoals{{"BM_UpdateList", bench::Ms(2)}};
 BENCHMARK(BM_UpdateList)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -1,15 +1,16 @@
 // Window framework costs: opening a window of 300 widgets over the home window and going back
 // from it (destroyed at the end of the frame), with the template cached. Reported, no target.
+#include "bench_goal.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/ascii.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "testing/scoped_data_root.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
+#include "testing/scoped_data_root.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
@@ -102,8 +103,8 @@ void BM_OpenAndCloseWindow(benchmark::State& state)
     UIDelegate::Clear();
     state.SetLabel(std::to_string(state.range(0)) + " widgets: open, back, one frame");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_OpenAndCloseWindow", zev::bench::Reported()}};
 BENCHMARK(BM_OpenAndCloseWindow)->Arg(300)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

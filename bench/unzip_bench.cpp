@@ -1,14 +1,14 @@
 // Unpacking shipped packs on the worker pool. Targets: at least 100 MB/s written per worker with
 // three packs of 100 MB and 2,000 files on three workers into the temporary folder; the main
 // thread's per-frame poll (IsDone and Progress) under 5 µs.
+#include "bench_goal.h"
 #include "engine/assets/zip_writer.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/threads/thread.h"
 #include "resources/update/unzip.h"
+#include "testing/scoped_data_root.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -71,8 +71,8 @@ void BM_UnzipThreePacksOnThreeWorkers(benchmark::State& state)
         std::filesystem::remove_all(Paths::Temporary() / "out");
         Client::Library::Unzip unzip;
         const auto start = std::chrono::steady_clock::now();
-        unzip.ThreadingUnzip(fixture.packs, (Paths::Temporary() / "out").string(),
-                             std::make_shared<FileInfos>(), 3, false, true);
+        unzip.ThreadingUnzip(fixture.packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3,
+                             false, true);
         while (!unzip.IsDone())
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -80,8 +80,12 @@ void BM_UnzipThreePacksOnThreeWorkers(benchmark::State& state)
             state.SkipWithError("a pack failed");
     }
     const double megabytes = static_cast<double>(PackCount * FilesPerPack * FileBytes) / 1e6;
-    state.counters["MB_per_s_per_worker"] = megabytes * static_cast<double>(state.iterations()) / seconds / 3.0;
+    const double perWorker = megabytes * static_cast<double>(state.iterations()) / seconds / 3.0;
+    state.counters["MB_per_s_per_worker"] = perWorker;
+    zev::bench::ValueGoal(state, "MB/s a worker", perWorker, 100, false);
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_PollWhileUnpacking", zev::bench::Us(5)}};
 BENCHMARK(BM_UnzipThreePacksOnThreeWorkers)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_PollWhileUnpacking(benchmark::State& state)
@@ -89,8 +93,8 @@ void BM_PollWhileUnpacking(benchmark::State& state)
     auto& fixture = TheFixture();
     std::filesystem::remove_all(Paths::Temporary() / "out");
     Client::Library::Unzip unzip;
-    unzip.ThreadingUnzip(fixture.packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3,
-                         false, true);
+    unzip.ThreadingUnzip(fixture.packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3, false,
+                         true);
     float sum = 0;
     for (auto _ : state)
     {
@@ -104,5 +108,3 @@ void BM_PollWhileUnpacking(benchmark::State& state)
 BENCHMARK(BM_PollWhileUnpacking)->Unit(benchmark::kNanosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // clock has not run a second yet, no touch is down) under 2 µs without a heap allocation (counted by the replaced
 // global allocation functions below); one clock step, which counts every time down and tells the other windows,
 // is reported beside it.
+#include "bench_goal.h"
 #include "core/msg_center.h"
 #include "counting_allocator.h"
 #include "engine/engine.h"
@@ -72,6 +73,9 @@ void BM_MapFrameBetweenClockSteps(benchmark::State& state)
     state.counters["allocs/frame"] =
         state.iterations() ? static_cast<double>(allocated) / static_cast<double>(state.iterations()) : 0;
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_MapFrameBetweenClockSteps", zev::bench::Us(2)},
+                              {"BM_MapClockStep", zev::bench::Reported()}};
 BENCHMARK(BM_MapFrameBetweenClockSteps);
 
 void BM_MapClockStep(benchmark::State& state)
@@ -87,5 +91,3 @@ void BM_MapClockStep(benchmark::State& state)
 BENCHMARK(BM_MapClockStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

@@ -713,7 +713,9 @@ std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
 
 Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const uint8_t> bytes)
 {
-    // The records of this parse share one arena; it goes with the last of them.
+    // The records of this parse share one arena; it goes with the last of them. Releases batched by this
+    // thread go first, so that a thread that parses keeps no arena of an earlier reply waiting.
+    detail::ParseArena::FlushReleases();
     auto* arena = new detail::ParseArena;
     detail::ParseArena*& current = detail::ParseArena::Current();
     detail::ParseArena* outer = current;
@@ -721,7 +723,7 @@ Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const ui
     Reader reader(bytes.data());
     const bool read = reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0);
     current = outer;
-    arena->Release();
+    arena->EndParse();
     if (!read)
         return MakeError(std::move(reader.error));
     return {};

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zev
@@ -312,6 +313,39 @@ TEST(CodecTest, MergesASecondOccurrenceOfARecordIntoTheFirst)
     ASSERT_TRUE((*read)->child);
     EXPECT_EQ((*read)->child->required, 1);
     EXPECT_EQ((*read)->child->text, "t");
+}
+
+TEST(CodecTest, RecordsOfAParseOutliveTheirMessageAndAreReleasedOnAnyThread)
+{
+    // Three children {text = "c0".."c2"}, read into records of one parse.
+    ByteVec bytes;
+    for (char c : {'0', '1', '2'})
+        bytes.insert(bytes.end(), {0x32, 0x04, 0x22, 0x02, 'c', static_cast<uint8_t>(c)});
+    Ref<Probe> kept;
+    Ref<Probe> elsewhere;
+    {
+        auto read = Parse<Probe>(bytes);
+        ASSERT_TRUE(read);
+        ASSERT_EQ((*read)->children.Count(), 3u);
+        kept = (*read)->children[0];
+        elsewhere = (*read)->children[2];
+    } // the message and its second child go here
+    // Another parse on this thread between the releases of the first.
+    auto other = Parse<Probe>(ByteVec{0x2A, 0x02, 0x08, 0x07});
+    ASSERT_TRUE(other);
+    std::string readThere;
+    std::thread releaser(
+        [&elsewhere, &readThere]
+        {
+            readThere = elsewhere->text.str();
+            elsewhere.reset();
+        });
+    releaser.join();
+    EXPECT_EQ(readThere, "c2");
+    EXPECT_EQ(kept->text, "c0");
+    EXPECT_EQ((*other)->child->required, 7);
+    kept.reset(); // the last record of the first parse; its memory goes with it (the leak check says so)
+    other->reset();
 }
 
 TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)

@@ -78,6 +78,79 @@ detail::ParseArena*& detail::ParseArena::Current()
     return current;
 }
 
+namespace
+{
+// This thread's released records of one arena, not yet given to its count. Trivially destructible, so
+// that records released after the thread's own objects are gone (statics at exit) still find it.
+struct ReleaseBatch
+{
+    detail::ParseArena* arena = nullptr;
+    std::size_t count = 0;
+    bool closed = false; // the thread is ending: each release goes straight to its arena
+};
+
+thread_local ReleaseBatch releaseBatch;
+
+// Gives the batch back when the thread ends.
+struct ReleaseBatchCloser
+{
+    ReleaseBatchCloser() = default;
+    ReleaseBatchCloser(const ReleaseBatchCloser&) = delete;
+    ReleaseBatchCloser& operator=(const ReleaseBatchCloser&) = delete;
+    ~ReleaseBatchCloser()
+    {
+        detail::ParseArena::FlushReleases();
+        releaseBatch.closed = true;
+    }
+};
+} // namespace
+
+void detail::ParseArena::EndParse() noexcept
+{
+    parsing = false;
+    records = parsed;
+    if (parsed == 0)
+    {
+        delete this;
+        return;
+    }
+    // Before this store no other thread can hold a record; the release orders the parse's writes before
+    // any later release of the count elsewhere.
+    refs.store(parsed, std::memory_order_release);
+}
+
+void detail::ParseArena::ReleaseAfterParse() noexcept
+{
+    ReleaseBatch& batch = releaseBatch;
+    if (batch.closed)
+        return Drop(1);
+    if (batch.arena != this)
+    {
+        FlushReleases();
+        thread_local ReleaseBatchCloser closer;
+        (void)closer;
+        batch.arena = this;
+    }
+    if (++batch.count == records) // this thread released every record: the arena is free now
+    {
+        batch.arena = nullptr;
+        batch.count = 0;
+        Drop(records);
+    }
+}
+
+void detail::ParseArena::FlushReleases() noexcept
+{
+    ReleaseBatch& batch = releaseBatch;
+    if (!batch.arena)
+        return;
+    ParseArena* arena = batch.arena;
+    const std::size_t count = batch.count;
+    batch.arena = nullptr;
+    batch.count = 0;
+    arena->Drop(count);
+}
+
 detail::ParseArena::~ParseArena()
 {
     for (void* block : blocks)

@@ -163,8 +163,13 @@ template <class M> constexpr const MessageInfo& (*NestedOf())()
 }
 
 /// The memory that the records of one parse come from: records are carved from a few large
-/// blocks instead of one allocation each. Every record made from it holds a reference through
-/// its control block, so the blocks live until the last of those records (and the parse) ends.
+/// blocks instead of one allocation each, and the blocks live until the last of those records ends.
+///
+/// The records are counted without an atomic update each: the parse thread counts them as it makes
+/// them; after the parse each thread counts what it releases in a batch of its own and gives the
+/// batch to the shared count at once: when it has released them all (the common case, a reply
+/// dropped whole), when it releases a record of another arena, at its next parse, and at its exit.
+/// Until then a partly released arena keeps its blocks.
 class ParseArena final
 {
 public:
@@ -184,36 +189,59 @@ public:
         return reinterpret_cast<void*>(at);
     }
 
-    void Retain() noexcept { refs.fetch_add(1, std::memory_order_relaxed); }
-    void Release() noexcept
+    /// A record made from this arena; only during its parse, on the parse's thread.
+    void CountRecord() noexcept { ++parsed; }
+    /// A record of this arena ended, on any thread.
+    void ReleaseRecord() noexcept
     {
-        if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
+        if (parsing) // only the parse's thread can hold a record yet
+        {
+            --parsed;
+            return;
+        }
+        ReleaseAfterParse();
     }
+
+    /// Ends the parse and its own hold: the arena then goes with the last of its records.
+    void EndParse() noexcept;
+
+    /// Gives this thread's batch of released records to their arena's count.
+    static void FlushReleases() noexcept;
 
 private:
     ~ParseArena();
     void* AllocateSlow(std::size_t size, std::size_t align);
+    void ReleaseAfterParse() noexcept;
+    void Drop(std::size_t n) noexcept
+    {
+        if (refs.fetch_sub(n, std::memory_order_acq_rel) == n)
+            delete this;
+    }
 
-    std::atomic<std::size_t> refs{1}; // the parse's own
+    bool parsing = true;
+    std::size_t parsed = 0;           // records alive, counted by the parse's thread during the parse
+    std::size_t records = 0;          // parsed, as the parse ended
+    std::atomic<std::size_t> refs{0}; // records not yet given back, from the parse's end
     char* next = nullptr;
     char* end = nullptr;
     std::size_t blockSize = 0;
     std::vector<void*> blocks;
 };
 
+/// Allocates the records of a parse (their control blocks with them) from its arena.
 template <class T> struct ArenaAllocator
 {
     using value_type = T;
 
-    explicit ArenaAllocator(ParseArena* arena) noexcept : arena(arena) { arena->Retain(); }
-    ArenaAllocator(const ArenaAllocator& other) noexcept : arena(other.arena) { arena->Retain(); }
-    template <class U> ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena(other.arena) { arena->Retain(); }
-    ArenaAllocator& operator=(const ArenaAllocator&) = delete;
-    ~ArenaAllocator() { arena->Release(); }
+    explicit ArenaAllocator(ParseArena* arena) noexcept : arena(arena) {}
+    template <class U> ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena(other.arena) {}
 
-    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, std::size_t) noexcept {} // freed with the arena
+    T* allocate(std::size_t n)
+    {
+        arena->CountRecord();
+        return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T*, std::size_t) noexcept { arena->ReleaseRecord(); } // the memory goes with the arena
 
     template <class U> bool operator==(const ArenaAllocator<U>& other) const noexcept { return arena == other.arena; }
 

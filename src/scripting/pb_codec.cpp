@@ -1,5 +1,7 @@
 #include "scripting/pb_codec.h"
 
+#include "scripting/pb_decoder.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <lua.hpp>
@@ -226,6 +228,8 @@ std::string Encode(lua_State* L, int index, gp::Message& msg, int depth)
         return "pb.encode: tables nested deeper than " + std::to_string(MaxDepth);
     if (!lua_checkstack(L, 8))
         return "pb.encode: out of Lua stack";
+    if (!FillIfLazy(L, index)) // its fields are read raw below
+        return "pb.encode: a decoded sub-message could not be read";
     const gp::Descriptor* type = msg.GetDescriptor();
     for (int i = 0; i < type->field_count(); ++i)
     {

@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstring>
 #include <lua.hpp>
+#include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::pb
@@ -20,8 +23,7 @@ constexpr int MaxDepth = 100;
 // The readers follow the library's: a varint has at most ten bytes (bits past 64 are dropped), a
 // tag at most five (bits past 32 dropped), a length at most five and under 2 GiB; nothing may run
 // past the end of its message.
-template <typename T, int MaxBytes>
-inline const uint8_t* ReadVarintOf(const uint8_t* p, const uint8_t* end, T& out)
+template <typename T, int MaxBytes> inline const uint8_t* ReadVarintOf(const uint8_t* p, const uint8_t* end, T& out)
 {
     if (p != end && *p < 0x80)
     {
@@ -267,6 +269,33 @@ enum class Failure : uint8_t
     Stack,
 };
 
+// A sub-message's table is made empty, with its decode's lazy metatable, and filled from its bytes when the
+// script first reads, writes, counts or walks it; it then loses that metatable. The bytes were checked whole
+// at the decode, so a fault still fails pb.decode itself.
+struct LazyRecord
+{
+    const MessagePlan* plan;
+    uint32_t begin; // offsets in the source's bytes
+    uint32_t end;
+    int32_t depth;
+};
+
+/// What one decode's lazy tables are filled from: a full userdata that their metatable keeps.
+struct LazySource
+{
+    std::string bytes;
+    DecodeOptions options;
+    DecodePlans* plans = nullptr;
+    std::vector<LazyRecord> records;
+};
+
+// Registry and metatable keys (their addresses).
+char sourceKey;     // lazy metatable -> its LazySource userdata
+char idsKey;        // lazy metatable -> weak-keyed table: lazy table -> its record
+char namesKey;      // lazy metatable -> the names table its plans numbered
+char sourceMetaKey; // registry -> the LazySource userdata's metatable
+char liveKey;       // registry -> weak-keyed set of the lazy metatables
+
 class Decoder final
 {
 public:
@@ -280,6 +309,9 @@ public:
     bool Message(const MessagePlan& plan, const Span* chunks, size_t chunkCount, int depth, bool emit, int into = 0);
 
     Failure failure = Failure::None;
+    // Sub-messages as tables filled at their first read (see LazySource), or all at once when false.
+    bool lazy = false;
+    int lazyMeta = 0; // stack index of this decode's lazy metatable
 
 private:
     bool Fail(Failure why = Failure::Malformed)
@@ -293,10 +325,16 @@ private:
     bool Emit(const MessagePlan& plan, const Span* chunks, size_t chunkCount, size_t chunk, size_t at, size_t oneofAt,
               int depth, bool emit, int table);
     bool Entry(const MessagePlan& plan, Span span, int depth, bool emit);
+    bool SubMessage(const MessagePlan& plan, Span span, int depth);
     void PushScalar(const FieldPlan& f, const Raw& raw);
     void PushName(int32_t name) { lua_rawgeti(L, names, name); }
     [[nodiscard]] uint32_t Offset(const uint8_t* p) const { return static_cast<uint32_t>(p - base); }
 
+public:
+    LazySource* source = nullptr;
+    int lazyIds = 0; // stack index of the lazy metatable's record table
+
+private:
     lua_State* L;
     const DecodeOptions& o;
     const uint8_t* base;
@@ -515,11 +553,12 @@ bool Decoder::Emit(const MessagePlan& plan, const Span* chunks, size_t chunkCoun
             s.merged = true;
             s.set = true;
             std::vector<Span> occurrences;
-            if (s.count > 1)
+            const bool several = s.count > 1; // read now: the nested read grows the states under s
+            if (several)
                 CollectOccurrences(plan, index, chunks, chunkCount, chunk, tagAt, occurrences);
-            else
-                occurrences.push_back(span);
-            if (!Message(*f->message, occurrences.data(), occurrences.size(), depth + 1, true))
+            else if (!SubMessage(*f->message, span, depth + 1))
+                return false;
+            if (several && !Message(*f->message, occurrences.data(), occurrences.size(), depth + 1, true))
                 return false;
             PushName(f->name);
             lua_insert(L, -2);
@@ -574,7 +613,7 @@ bool Decoder::Emit(const MessagePlan& plan, const Span* chunks, size_t chunkCoun
                     lua_rawset(L, list);
                 continue;
             }
-            if (!Message(*f->message, &span, 1, depth + 1, emit))
+            if (!(emit ? SubMessage(*f->message, span, depth + 1) : Message(*f->message, &span, 1, depth + 1, false)))
                 return false;
             if (emit)
                 lua_rawseti(L, list, ++states[stateAt].emitted);
@@ -611,6 +650,25 @@ bool Decoder::Emit(const MessagePlan& plan, const Span* chunks, size_t chunkCoun
             lua_rawseti(L, list, ++s.emitted);
         }
     }
+    return true;
+}
+
+// A message field's value: its table, filled now, or checked now and filled at its first use.
+bool Decoder::SubMessage(const MessagePlan& plan, Span span, int depth)
+{
+    if (!lazy)
+        return Message(plan, &span, 1, depth, true);
+    if (!Message(plan, &span, 1, depth, false))
+        return false;
+    if (!lua_checkstack(L, 4))
+        return Fail(Failure::Stack);
+    lua_createtable(L, 0, 0);
+    lua_pushvalue(L, lazyMeta);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_pushinteger(L, static_cast<lua_Integer>(source->records.size()));
+    lua_rawset(L, lazyIds);
+    source->records.push_back({&plan, Offset(span.begin), Offset(span.end), depth});
     return true;
 }
 
@@ -745,7 +803,245 @@ bool Decoder::Message(const MessagePlan& plan, const Span* chunks, size_t chunkC
     winners.resize(oneofAt);
     return true;
 }
+bool HasMessageFields(const MessagePlan& plan)
+{
+    for (const FieldPlan& f : plan.fields)
+        if (f.kind == Kind::Message)
+            return true;
+    return false;
+}
+
+int DestroySource(lua_State* L)
+{
+    static_cast<LazySource*>(lua_touserdata(L, 1))->~LazySource();
+    return 0;
+}
+
+enum class Fill : uint8_t
+{
+    NotLazy,
+    Filled,
+    Failed,
+    SchemasChanged,
+};
+
+// Fills the lazy table at t (absolute) from its bytes; its sub-messages are lazy in turn when nestedLazy.
+Fill FillTable(lua_State* L, int t, bool nestedLazy)
+{
+    const int top = lua_gettop(L);
+    if (!lua_checkstack(L, 24))
+        return Fill::Failed;
+    if (!lua_getmetatable(L, t))
+        return Fill::NotLazy;
+    const int meta = lua_gettop(L);
+    if (lua_rawgetp(L, meta, &sourceKey) != LUA_TUSERDATA)
+    {
+        lua_settop(L, top);
+        return Fill::NotLazy;
+    }
+    auto* source = static_cast<LazySource*>(lua_touserdata(L, -1));
+    lua_rawgetp(L, meta, &idsKey);
+    const int ids = lua_gettop(L);
+    lua_pushvalue(L, t);
+    if (lua_rawget(L, ids) != LUA_TNUMBER)
+    {
+        lua_settop(L, top);
+        return Fill::NotLazy;
+    }
+    const auto id = static_cast<size_t>(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    lua_pushvalue(L, t);
+    lua_pushnil(L);
+    lua_rawset(L, ids);
+    lua_pushnil(L);
+    lua_setmetatable(L, t);
+    // The plans point into the pool they were made for: a table of another pool's plans is not filled.
+    lua_rawgetp(L, LUA_REGISTRYINDEX, source->plans);
+    const int names = lua_gettop(L);
+    lua_rawgetp(L, meta, &namesKey);
+    const bool samePlans = !source->plans->tableStale && lua_rawequal(L, names, -1) != 0;
+    lua_pop(L, 1);
+    if (!samePlans || id >= source->records.size())
+    {
+        lua_settop(L, top);
+        return Fill::SchemasChanged;
+    }
+    const LazyRecord record = source->records[id];
+    bool filled = false;
+    {
+        const auto* base = reinterpret_cast<const uint8_t*>(source->bytes.data());
+        Decoder decoder(L, source->options, base, names);
+        decoder.lazy = nestedLazy;
+        decoder.lazyMeta = meta;
+        decoder.lazyIds = ids;
+        decoder.source = source;
+        const Span span{base + record.begin, base + record.end};
+        filled = decoder.Message(*record.plan, &span, 1, record.depth, true, t);
+    }
+    lua_settop(L, top);
+    return filled ? Fill::Filled : Fill::Failed;
+}
+
+// The metamethods: each fills the table first, then does what the plain table would (no C++ object is
+// alive when one raises an error).
+void FillOrRaise(lua_State* L)
+{
+    const Fill fill = FillTable(L, 1, true);
+    if (fill == Fill::Failed)
+        luaL_error(L, "pb.decode: a sub-message could not be read");
+    if (fill == Fill::SchemasChanged)
+        luaL_error(L, "pb.decode: the schemas changed before this sub-message was read");
+}
+
+int LazyIndex(lua_State* L)
+{
+    FillOrRaise(L);
+    lua_settop(L, 2);
+    lua_gettable(L, 1);
+    return 1;
+}
+
+int LazyNewIndex(lua_State* L)
+{
+    FillOrRaise(L);
+    lua_settop(L, 3);
+    lua_settable(L, 1);
+    return 0;
+}
+
+int LazyLength(lua_State* L)
+{
+    FillOrRaise(L);
+    lua_len(L, 1);
+    return 1;
+}
+
+int NextOf(lua_State* L)
+{
+    luaL_checktype(L, 1, LUA_TTABLE);
+    lua_settop(L, 2);
+    if (lua_next(L, 1) != 0)
+        return 2;
+    lua_pushnil(L);
+    return 1;
+}
+
+int LazyPairs(lua_State* L)
+{
+    FillOrRaise(L);
+    lua_pushcfunction(L, NextOf);
+    lua_pushvalue(L, 1);
+    lua_pushnil(L);
+    return 3;
+}
+
+// Pushes a new source of the bytes, this decode's lazy metatable and its record table; false when out of stack.
+LazySource* PushLazySource(lua_State* L, DecodePlans& plans, std::string_view bytes, const DecodeOptions& options,
+                           int names)
+{
+    if (!lua_checkstack(L, 8))
+        return nullptr;
+    auto* source = static_cast<LazySource*>(lua_newuserdatauv(L, sizeof(LazySource), 0));
+    new (source) LazySource{std::string(bytes), options, &plans, {}};
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &sourceMetaKey) != LUA_TTABLE)
+    {
+        lua_pop(L, 1);
+        lua_createtable(L, 0, 1);
+        lua_pushcfunction(L, DestroySource);
+        lua_setfield(L, -2, "__gc");
+        lua_pushvalue(L, -1);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, &sourceMetaKey);
+    }
+    lua_setmetatable(L, -2);
+    const int sourceAt = lua_gettop(L);
+
+    lua_createtable(L, 0, 8);
+    const int meta = lua_gettop(L);
+    constexpr std::pair<const char*, lua_CFunction> methods[] = {
+        {"__index", LazyIndex}, {"__newindex", LazyNewIndex}, {"__len", LazyLength}, {"__pairs", LazyPairs}};
+    for (const auto& [name, function] : methods)
+    {
+        lua_pushcfunction(L, function);
+        lua_setfield(L, meta, name);
+    }
+    // A script's setmetatable would leave the table empty for good: it fails instead.
+    lua_pushboolean(L, 0);
+    lua_setfield(L, meta, "__metatable");
+    lua_pushvalue(L, sourceAt);
+    lua_rawsetp(L, meta, &sourceKey);
+    lua_pushvalue(L, names);
+    lua_rawsetp(L, meta, &namesKey);
+    lua_createtable(L, 0, 0); // the record table, weak in its keys
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, meta, &idsKey);
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &liveKey) != LUA_TTABLE)
+    {
+        lua_pop(L, 1);
+        lua_createtable(L, 0, 0);
+        lua_createtable(L, 0, 1);
+        lua_pushliteral(L, "k");
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, -1);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, &liveKey);
+    }
+    lua_pushvalue(L, meta);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    return source; // the stack holds the source, the metatable and the record table
+}
 } // namespace
+
+bool FillIfLazy(lua_State* L, int index)
+{
+    const Fill fill = FillTable(L, lua_absindex(L, index), true);
+    return fill != Fill::Failed && fill != Fill::SchemasChanged;
+}
+
+void FillEveryLazyTable(lua_State* L)
+{
+    if (!lua_checkstack(L, 8))
+        return;
+    const int top = lua_gettop(L);
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &liveKey) != LUA_TTABLE)
+    {
+        lua_settop(L, top);
+        return;
+    }
+    const int live = lua_gettop(L);
+    // The tables first, then their fills: a fill changes the tables being walked.
+    lua_createtable(L, 0, 0);
+    const int pending = lua_gettop(L);
+    lua_Integer n = 0;
+    lua_pushnil(L);
+    while (lua_next(L, live) != 0)
+    {
+        lua_pop(L, 1);
+        if (lua_rawgetp(L, -1, &idsKey) == LUA_TTABLE)
+        {
+            lua_pushnil(L);
+            while (lua_next(L, -2) != 0)
+            {
+                lua_pop(L, 1);
+                lua_pushvalue(L, -1);
+                lua_rawseti(L, pending, ++n);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    for (lua_Integer i = 1; i <= n; ++i)
+    {
+        lua_rawgeti(L, pending, i);
+        (void)FillTable(L, lua_gettop(L), false); // checked at the decode; a table the schemas left stays empty
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+}
 
 std::string DecodeDirectly(lua_State* L, DecodePlans& plans, const gp::Descriptor* type, std::string_view bytes,
                            const DecodeOptions& options, int into)
@@ -782,15 +1078,32 @@ std::string DecodeDirectly(lua_State* L, DecodePlans& plans, const gp::Descripto
         lua_rawseti(L, -2, static_cast<lua_Integer>(impl.namesInTable) + 1);
     }
     const int names = lua_gettop(L);
+    // Sub-messages are filled at their first use, but not where their tables' metatable is the defaults'.
+    LazySource* source = nullptr;
+    if (options.defaults != DecodeOptions::Defaults::Metatable && HasMessageFields(*plan))
+    {
+        source = PushLazySource(L, plans, bytes, options, names);
+        if (!source)
+            return failed(Failure::Stack);
+        bytes = source->bytes; // read from the copy, whose offsets the lazy tables keep
+    }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     const Span whole{data, data + bytes.size()};
     Decoder decoder(L, options, data, names);
+    if (source)
+    {
+        decoder.lazy = true;
+        decoder.source = source;
+        decoder.lazyMeta = names + 2;
+        decoder.lazyIds = names + 3;
+    }
     // A table to fill is touched only once the whole message is known to parse.
     if (into && !decoder.Message(*plan, &whole, 1, 0, false))
         return failed(decoder.failure);
     if (!decoder.Message(*plan, &whole, 1, 0, true, into))
         return failed(decoder.failure);
-    lua_remove(L, names);
+    lua_insert(L, names); // the message, over the names table and the lazy tables' source
+    lua_settop(L, names);
     return {};
 }
 } // namespace zev::pb

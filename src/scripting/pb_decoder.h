@@ -19,4 +19,12 @@ class DecodePlans;
 /// then nothing is pushed.
 [[nodiscard]] std::string DecodeDirectly(lua_State* L, DecodePlans& plans, const google::protobuf::Descriptor* type,
                                          std::string_view bytes, const DecodeOptions& options, int into);
+
+/// A decoded sub-message's table is filled from its bytes when the script first reads, writes, counts or walks
+/// it (its metamethods). Code that reads tables raw fills the table at index first: false on a fault (the table
+/// then stays empty); true for any other value.
+[[nodiscard]] bool FillIfLazy(lua_State* L, int index);
+
+/// Fills every table still waiting, and theirs: before the schemas change, since the tables read with them.
+void FillEveryLazyTable(lua_State* L);
 } // namespace zev::pb

@@ -293,6 +293,9 @@ protected:
         default:
             return lua_rawequal(L, a, b);
         }
+        // A sub-message is compared as the script sees it: filled at its first use.
+        if (!FillIfLazy(L, a) || !FillIfLazy(L, b))
+            return where = "a sub-message could not be filled", false;
         int countA = 0;
         lua_pushnil(L);
         while (lua_next(L, a) != 0)

@@ -82,6 +82,7 @@ int Load(lua_State* L, Schemas& schemas, std::string&)
     }
     size_t size = 0;
     const char* data = lua_tolstring(L, 1, &size);
+    pb::FillEveryLazyTable(L); // the decoded tables still waiting read with the schemas of now
     const bool ok = schemas.Load(std::string_view(data, size));
     lua_pushboolean(L, ok);
     lua_pushinteger(L, ok ? static_cast<lua_Integer>(size) + 1 : 1);
@@ -148,12 +149,14 @@ int Clear(lua_State* L, Schemas& schemas, std::string& error)
 {
     if (lua_isnoneornil(L, 1))
     {
+        pb::FillEveryLazyTable(L);
         schemas.Clear();
         return 0;
     }
     std::string_view name;
     if (!StringArg(L, 1, "pb.clear", name, error))
         return -1;
+    pb::FillEveryLazyTable(L);
     schemas.ClearType(name);
     return 0;
 }

@@ -200,6 +200,34 @@ TEST_F(PbModuleTest, EnumsTypesAndClear)
     EXPECT_EQ(Eval("pb.load(testSet) pb.clear() return tostring(pb.type('test.Item'))"), "nil");
 }
 
+TEST_F(PbModuleTest, DecodedSubMessagesAreFilledAtTheirFirstUseWithTheSameValues)
+{
+    EXPECT_EQ(Eval(R"(
+        assert(pb.load(testSet) and pb.load(outerSet))
+        local bytes = pb.encode("outer.Box", {bag = {small = 3, items = {{id = 1, name = "x"}, {id = 2}}}})
+        local out = {}
+        local box = pb.decode("outer.Box", bytes)
+        local bag = rawget(box, "bag")
+        out[#out + 1] = tostring(next(bag))        -- nothing in it before a read
+        out[#out + 1] = tostring(bag.small)
+        out[#out + 1] = tostring(next(bag) ~= nil) -- filled by the read
+        local keys = {}
+        for k, v in pairs(rawget(bag.items, 1)) do keys[#keys + 1] = k .. "=" .. tostring(v) end
+        table.sort(keys)
+        out[#out + 1] = table.concat(keys, ",")
+        out[#out + 1] = tostring(#pb.decode("outer.Box", bytes).bag.items)
+        out[#out + 1] = tostring(pb.encode("outer.Box", pb.decode("outer.Box", bytes)) == bytes) -- never read
+        local written = pb.decode("outer.Box", bytes)
+        rawget(written, "bag").small = 9            -- a write first keeps the rest
+        out[#out + 1] = written.bag.small .. "/" .. #written.bag.items .. "/" .. written.bag.items[2].id
+        out[#out + 1] = tostring(pcall(setmetatable, rawget(pb.decode("outer.Box", bytes), "bag"), {}))
+        local waiting = pb.decode("outer.Box", bytes)
+        pb.clear()                                  -- filled before the schemas go
+        out[#out + 1] = tostring(rawget(rawget(waiting, "bag"), "small"))
+        return table.concat(out, " "))"),
+              "nil 3 true id=1,name=x 2 true 9/2/2 false 3");
+}
+
 TEST_F(PbModuleTest, ConvertsTheConvPairs)
 {
     EXPECT_EQ(Eval("local c = require 'pb.conv' return table.concat({c.encode_sint32(-1), c.decode_sint32(1),"

@@ -5,6 +5,7 @@
 #include "scripting/lua_pb_info.h"
 #include "scripting/lua_ref.h"
 #include "scripting/lua_state.h"
+#include "scripting/pb_decoder.h"
 #include "ui/script_values.h"
 
 #include <lua.hpp>
@@ -54,6 +55,7 @@ Variant TableField(const Variant& table, const std::string& key)
     const std::shared_ptr<LuaRef> ref = table.AsShared<LuaRef>();
     lua_State* L = ref->state();
     ref->Push(L);
+    (void)pb::FillIfLazy(L, -1); // a decoded sub-message not read yet; a fault leaves it empty
     lua_pushlstring(L, key.data(), key.size());
     lua_rawget(L, -2); // raw: reading a window's parameter runs no script metamethod
     Variant value = ScriptValue(L, -1);

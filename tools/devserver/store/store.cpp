@@ -1,6 +1,7 @@
 #include "devserver/store/store.h"
 
 #include "devserver/store/database.h"
+#include "devserver/store/latest_schema.h"
 
 #include <string>
 
@@ -375,8 +376,8 @@ CREATE TABLE IF NOT EXISTS king_records (
 )sql");
 }
 
-// Version 10: the player's mails and block list, the zone's chat lines, the nation war's cities and war team, the descendants and
-// the escort slots.
+// Version 10: the player's mails and block list, the zone's chat lines, the nation war's cities and war team, the
+// descendants and the escort slots.
 Result<void> AddSocialAndWar(Database& database)
 {
     return database.ExecuteScript(R"sql(
@@ -701,8 +702,8 @@ struct Migration
 };
 
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
-// Version 41: each descendant's stage, growing time and its length, training progress, quality and aptitudes, its marriage offer
-// and its spouse's row; each player's bought descendant slots and training counts; each general's bought
+// Version 41: each descendant's stage, growing time and its length, training progress, quality and aptitudes, its
+// marriage offer and its spouse's row; each player's bought descendant slots and training counts; each general's bought
 // apprentice slots.
 Result<void> AddDescendantWalk(Database& database)
 {
@@ -990,6 +991,28 @@ Result<void> MigrateSchema(Database& database, int64_t version)
     if (*stored > SchemaVersion)
         return MakeError("the database is of version " + std::to_string(*stored) + ", newer than this server's " +
                          std::to_string(SchemaVersion));
+    // A new database is made at the latest schema in one step; one of the servers before versions, which may
+    // hold any part of the tables, is migrated like any other.
+    if (*stored == 0 && version == SchemaVersion)
+    {
+        auto objects = database.Query("SELECT COUNT(*) FROM sqlite_master");
+        if (!objects)
+            return objects.error();
+        if (!objects->empty() && SqlInt(objects->front().at(0)) == 0)
+        {
+            auto made =
+                InSavepoint(database, "schema",
+                            [&]() -> Result<void>
+                            {
+                                if (auto ran = database.ExecuteScript(std::string(LatestSchema())); !ran)
+                                    return ran;
+                                return database.Execute("PRAGMA user_version = " + std::to_string(SchemaVersion));
+                            });
+            if (!made)
+                return MakeError("the new database's schema failed: " + made.error().message);
+            return {};
+        }
+    }
     for (const Migration& migration : Migrations)
     {
         if (migration.version <= *stored || migration.version > version)

@@ -115,6 +115,75 @@ TEST(StoreTest, AStoredStaminaOutlivesTheRuleAndAPlayerWithoutOneStartsFromIt)
     EXPECT_EQ(spent.power, 0);
 }
 
+// Every table and index with its columns and keys, and every row, in name order: what two databases must share
+// to be the same store. The SQL texts SQLite keeps are left out: a column added later reads differently there.
+std::string DescribeStore(Database& db)
+{
+    std::string out;
+    auto show = [&out](const std::vector<SqlRow>& rows)
+    {
+        for (const SqlRow& row : rows)
+        {
+            for (const SqlValue& v : row)
+                out += (std::holds_alternative<std::monostate>(v) ? std::string("NULL")
+                        : std::holds_alternative<int64_t>(v)      ? std::to_string(std::get<int64_t>(v))
+                                                                  : SqlText(v)) +
+                       "|";
+            out += "\n";
+        }
+    };
+    auto objects = db.Query("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite_autoindex%' "
+                            "ORDER BY type, name");
+    EXPECT_TRUE(objects) << objects.error().message;
+    if (!objects)
+        return out;
+    show(*objects);
+    for (const SqlRow& object : *objects)
+    {
+        const std::string type = SqlText(object.at(0));
+        const std::string name = SqlText(object.at(1));
+        if (type == "table")
+        {
+            out += "-- " + name + "\n";
+            show(*db.Query("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid",
+                           {name}));
+            show(*db.Query(
+                "SELECT \"unique\", origin, partial, (SELECT group_concat(name) FROM pragma_index_info(il.name)) "
+                "FROM pragma_index_list(?) AS il ORDER BY 4, 2",
+                {name}));
+            show(*db.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid"));
+        }
+        else if (type == "index")
+            show(*db.Query("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {name}));
+    }
+    return out;
+}
+
+TEST(StoreTest, ANewStoreIsMadeAtTheLatestSchemaAsTheMigrationsFromTheFirstVersionLeaveIt)
+{
+    auto made = Database::OpenInMemory();
+    auto migrated = Database::OpenInMemory();
+    ASSERT_TRUE(made && migrated);
+    ASSERT_TRUE(MigrateSchema(**made));
+    ASSERT_TRUE(MigrateSchema(**migrated, 1));
+    ASSERT_EQ(*StoredSchemaVersion(**migrated), 1);
+    ASSERT_TRUE(MigrateSchema(**migrated));
+    EXPECT_EQ(*StoredSchemaVersion(**made), SchemaVersion);
+    EXPECT_EQ(*StoredSchemaVersion(**migrated), SchemaVersion);
+    const std::string want = DescribeStore(**migrated);
+    EXPECT_GT(want.size(), 1000u);
+    EXPECT_EQ(DescribeStore(**made), want)
+        << "the latest schema (latest_schema.cpp) parts from the migrations: write there what they leave";
+
+    // Made in one step: each table and index created once at its last layout, none altered after (SQLite counts
+    // every change of the schema).
+    auto changes = [](Database& db) { return SqlInt(db.Query("PRAGMA schema_version")->at(0).at(0)); };
+    EXPECT_LT(changes(**made), changes(**migrated));
+
+    ASSERT_TRUE(MigrateSchema(**made)); // opening again changes nothing
+    EXPECT_EQ(DescribeStore(**made), want);
+}
+
 TEST(StoreTest, ADatabaseOfANewerServerIsRefusedUntouched)
 {
     auto db = Database::OpenInMemory();
