@@ -74,7 +74,7 @@ protected:
                       {
                           o.levelFolder = std::filesystem::path("res") / "levels";
                           o.starterGenerals = Generals;
-                          o.crossPvpClock = [clock = serverClock] { return clock->load(); };
+                          o.clock = [clock = serverClock] { return clock->load(); };
                       },
                       [](devserver::DevServer& s)
                       { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });

@@ -19,19 +19,12 @@
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace zev::devserver
 {
 namespace
 {
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
-
-int64_t SystemNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& playerId)
 {
@@ -83,14 +76,12 @@ Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string
     t->dayTime = static_cast<int32_t>(intoDay);
     t->serverTime = nowMs;
     t->playerInfo = PlayerRecord(state, playerId);
-    StampGiftWeek(*t);
+    StampGiftWeek(*t, nowMs);
     return t;
 }
 
-void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterFacadeHandlers(HandlerTable& table)
 {
-    if (!nowMs)
-        nowMs = &SystemNowMs;
     table.RegisterTyped<ServerAccept>("updataCache",
                                       [](ServerAccept&, RequestContext& context)
                                       {
@@ -113,13 +104,13 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                           return HandlerReply::Message(reply);
                                       });
     table.RegisterTyped<ServerAccept>("loadTime",
-                                      [nowMs](ServerAccept&, RequestContext& context)
+                                      [](ServerAccept&, RequestContext& context)
                                       {
                                           auto state = LoadPlayer(context);
                                           if (!state)
                                               return Unreadable(context.name, state.error());
                                           const int64_t account = context.session.accountId.value_or(0);
-                                          const int64_t now = nowMs();
+                                          const int64_t now = context.now;
                                           auto times = BuildTimeRecord(*state, PlayerIdOf(account), now);
                                           if (auto draws = AddDrawTimes(context.database, account, *times, now); !draws)
                                               return Unreadable(context.name, draws.error());
@@ -127,7 +118,7 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                       });
     table.RegisterTyped<ServerAccept>(
         "syncSysInfo",
-        [nowMs](ServerAccept& request, RequestContext& context)
+        [](ServerAccept& request, RequestContext& context)
         {
             auto state = LoadPlayer(context);
             if (!state)
@@ -138,10 +129,10 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
             reply.notice->noticeList = List<Text>::New();
             // The poll names the seconds it looks back over ("60").
             const int64_t window = std::clamp<int64_t>(ParseInt64Or(request.accStr.view(), 60), 1, 3600);
-            for (const std::string& text : RecentScrollNotices(context.database, nowMs(), window * 1000))
+            for (const std::string& text : RecentScrollNotices(context.database, context.now, window * 1000))
                 reply.notice->noticeList.Add(Text(text));
             reply.notice->time = Text("");
-            reply.time = BuildTimeRecord(*state, id, nowMs());
+            reply.time = BuildTimeRecord(*state, id, context.now);
             reply.playerInfo = PlayerRecord(*state, id);
             reply.success = true;
             return HandlerReply::Message(reply);

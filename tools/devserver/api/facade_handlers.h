@@ -46,7 +46,6 @@ private:
 [[nodiscard]] Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId,
                                                    int64_t nowMs);
 
-/// "updataCache", "syncSysInfo" and "loadTime", from the player's stored state and the server's clock
-/// (milliseconds since the epoch; the system clock when empty).
-void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+/// "updataCache", "syncSysInfo" and "loadTime", from the player's stored state and the request's clock.
+void RegisterFacadeHandlers(HandlerTable& table);
 } // namespace zev::devserver

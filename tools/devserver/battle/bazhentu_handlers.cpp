@@ -12,8 +12,6 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -174,19 +172,10 @@ Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver
 
 const ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
-// The registered handlers' clock; the main data reads the same one.
-std::shared_ptr<std::function<int64_t()>>& SharedClock()
-{
-    static auto clock = std::make_shared<std::function<int64_t()>>();
-    return clock;
-}
-
-int64_t Today()
+// The UTC day of a time in ms.
+int64_t DayOf(int64_t now)
 {
     constexpr int64_t DayMs = 24LL * 3600 * 1000;
-    const std::function<int64_t()>& clock = *SharedClock();
-    using namespace std::chrono;
-    const int64_t now = clock ? clock() : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return now >= 0 ? now / DayMs : (now - DayMs + 1) / DayMs;
 }
 
@@ -205,7 +194,7 @@ HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
                            if (auto seen = context.database.Execute(
                                    "INSERT INTO bazhentu_visits VALUES (?, ?, ?) ON CONFLICT (account_id, zone) DO "
                                    "UPDATE SET day = excluded.day",
-                                   {p.accountId, p.zone, Today()});
+                                   {p.accountId, p.zone, DayOf(context.now)});
                                !seen)
                                return ModeFailure(context.name, seen.error().message);
                            return HandlerReply::Message(*Screen(p, m));
@@ -344,19 +333,18 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
 }
 
 Result<void> AddBaZhenTuMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                                 ZevMainPBRespExt& ext)
+                                 ZevMainPBRespExt& ext, int64_t now)
 {
     auto rows =
         database.Query("SELECT day FROM bazhentu_visits WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!rows)
         return rows.error();
-    ext.isBaZhenTuDailyFirst = rows->empty() || SqlInt((*rows)[0][0]) != Today();
+    ext.isBaZhenTuDailyFirst = rows->empty() || SqlInt((*rows)[0][0]) != DayOf(now);
     return {};
 }
 
-void RegisterBaZhenTuHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterBaZhenTuHandlers(HandlerTable& table)
 {
-    SharedClock() = std::make_shared<std::function<int64_t()>>(std::move(clock));
     table.RegisterTyped<ServerAccept>(std::string(RequestName::InitBaZhenTu), InitBaZhenTu);
     table.RegisterTyped<ZevBaZhenTuReq>(std::string(RequestName::ChangeGateLimitInfo), ChangeGateLimitInfo);
     table.RegisterTyped<ZevBaZhenTuReq>(std::string(RequestName::BahZhenTuLayerReward), BahZhenTuLayerReward);

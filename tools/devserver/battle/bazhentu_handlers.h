@@ -23,12 +23,12 @@ struct PlayerState;
 /// layer's chest is claimable once all eight gates are passed, and only then the next layer opens. Praying for a
 /// layer changes its conditions for gold. Gates passed on an earlier layer or on this one are swept. The client
 /// names layers by index (as text where the request takes a text). The layer, its gates, the fights and the
-/// prayers live in the server's database per account and zone, with the day of the last opening on `clock` (ms;
-/// the system clock when empty), which the main data reads too.
-void RegisterBaZhenTuHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+/// prayers live in the server's database per account and zone, with the day of the last opening on the request's
+/// clock, which the main data reads too.
+void RegisterBaZhenTuHandlers(HandlerTable& table);
 /// "BaZhenTuFightStart": refused with code 930 without a fight left, else the folder's "level_pvp.json".
 void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path levelFolder);
-/// `isBaZhenTuDailyFirst`: ba-zhen-tu not opened yet on the clock's day (UTC).
+/// `isBaZhenTuDailyFirst`: ba-zhen-tu not opened yet on the day (UTC) of `now` (ms).
 [[nodiscard]] Result<void> AddBaZhenTuMainData(Database& database, int64_t accountId, const std::string& zone,
-                                               const PlayerState& state, ZevMainPBRespExt& ext);
+                                               const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 } // namespace zev::devserver

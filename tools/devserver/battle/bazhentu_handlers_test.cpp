@@ -21,20 +21,19 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        // Shared, so that the clock outlives the test in the handlers' keeping.
-        RegisterBaZhenTuHandlers(table, [now = now] { return *now; });
+        now = 20000 * DayMs + 10;
+        RegisterBaZhenTuHandlers(table);
         RegisterBaZhenTuStartHandlers(table, std::filesystem::path("res") / "levels");
     }
     bool DailyFirst()
     {
         ZevMainPBRespExt ext;
         const auto added = AddBaZhenTuMainData(*database, *session.accountId,
-                                               *PlayerStore(*database).CurrentZone(*session.accountId), PlayerState{}, ext);
+                                               *PlayerStore(*database).CurrentZone(*session.accountId), PlayerState{}, ext, now);
         EXPECT_TRUE(added) << (added ? "" : added.error().message);
         return ext.isBaZhenTuDailyFirst;
     }
     static constexpr int64_t DayMs = 24LL * 3600 * 1000;
-    std::shared_ptr<int64_t> now = std::make_shared<int64_t>(20000 * DayMs + 10);
     static ZevBaZhenTuBattleEndReq Gate(int32_t layer, int32_t gate, bool win)
     {
         ZevBaZhenTuBattleEndReq req;
@@ -66,9 +65,9 @@ TEST_F(BaZhenTuHandlersTest, TheMainDataCallsTheFirstOpeningOfEachDayTheDailyFir
     for (const Case& c : {Case{day, day + DayMs - 1, false}, Case{day + DayMs - 1, day + DayMs, true},
                           Case{day, day + 3 * DayMs, true}, Case{day + 5, day + 5, false}})
     {
-        *now = c.openedAt;
+        now = c.openedAt;
         Ask<ZevBaZhenTuResp>("initBaZhenTu", ServerAccept{});
-        *now = c.askedAt;
+        now = c.askedAt;
         EXPECT_EQ(DailyFirst(), c.first) << "opened at " << c.openedAt << ", asked at " << c.askedAt;
     }
     // Another player's opening is not this one's.

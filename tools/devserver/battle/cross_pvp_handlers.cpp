@@ -15,7 +15,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -53,20 +52,6 @@ constexpr int32_t NothingToReset = 2; // no cooldown running
 constexpr int32_t NoChallenge = 3;
 constexpr int32_t CoolingDown = 4;
 constexpr int32_t NoSuchRecord = 5;
-
-std::function<int64_t()>& Clock()
-{
-    static std::function<int64_t()> clock;
-    return clock;
-}
-
-int64_t NowMs()
-{
-    if (Clock())
-        return Clock()();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 /// The test option's strengths and how many opponents each player was shown since it was set.
 struct OppStrength
@@ -160,7 +145,7 @@ Teams Decode(const std::string& text)
     return teams;
 }
 
-Result<Cross> LoadCrossOf(Database& db, int64_t accountId, const std::string& zone)
+Result<Cross> LoadCrossOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
     auto rows = db.Query("SELECT left_count, recover_at_ms, next_fight_ms, score, formations, worship_day, worshipped, "
                          "opponent, my_index, opp_index, revenge_time FROM cross_pvp_players "
@@ -185,13 +170,13 @@ Result<Cross> LoadCrossOf(Database& db, int64_t accountId, const std::string& zo
         c.oppIndex = static_cast<int32_t>(SqlInt(row[9]));
         c.revengeTime = SqlInt(row[10]);
     }
-    c.Recover(NowMs());
+    c.Recover(now);
     return c;
 }
 
 Result<Cross> LoadCross(Database& db, const PlayerScope& p)
 {
-    auto c = LoadCrossOf(db, p.accountId, p.zone);
+    auto c = LoadCrossOf(db, p.accountId, p.zone, p.now);
     // A first visit gets three teams of one general each, so the mode can be tried at once.
     if (c && !c->stored && c->teams.empty() && p.state.generals.size() >= TeamCount)
         for (int32_t i = 0; i < TeamCount; ++i)
@@ -330,7 +315,7 @@ struct Entry
 };
 
 /// Every player of the mode with a full set of teams, best score first.
-std::vector<Entry> Entries(Database& db)
+std::vector<Entry> Entries(Database& db, int64_t now)
 {
     std::vector<Entry> entries;
     auto rows = db.Query("SELECT account_id, zone FROM cross_pvp_players ORDER BY score DESC, account_id", {});
@@ -340,7 +325,7 @@ std::vector<Entry> Entries(Database& db)
     {
         const int64_t account = SqlInt(row[0]);
         const std::string zone = SqlText(row[1]);
-        auto cross = LoadCrossOf(db, account, zone);
+        auto cross = LoadCrossOf(db, account, zone, now);
         auto state = PlayerStore(db).Load(account, zone);
         if (cross && state && cross->teams.size() == TeamCount)
             entries.push_back({account, zone, std::move(*cross), std::move(*state)});
@@ -426,7 +411,7 @@ Ref<ZevSelectCrossPvpOppResp> OpponentById(Database& db, const PlayerScope& p, c
 {
     if (id.starts_with(StandInPrefix))
         return StandIn(p);
-    const std::vector<Entry> entries = Entries(db);
+    const std::vector<Entry> entries = Entries(db, p.now);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (PlayerIdOf(entries[i].accountId) == id)
             return OpponentOf(entries[i], static_cast<int32_t>(i) + 1);
@@ -454,7 +439,7 @@ HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
     return ActOnPlayer("initCrossPvp", context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
-                           const int64_t now = NowMs();
+                           const int64_t now = context.now;
                            ZevInitCrossPvpInfo reply;
                            reply.crossPvpInfo = InfoOf(c, now);
                            reply.formations = TeamRecords(c.teams);
@@ -466,7 +451,7 @@ HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
                                    return ModeFailure("initCrossPvp", saved.error().message);
                                c.stored = true;
                            }
-                           const std::vector<Entry> entries = Entries(context.database);
+                           const std::vector<Entry> entries = Entries(context.database, context.now);
                            for (std::size_t i = 0; i < entries.size() && i < 50; ++i)
                            {
                                const Entry& e = entries[i];
@@ -530,7 +515,7 @@ HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
                            }
                            // The best other player after the last opponent, then the stand-in.
                            Ref<ZevSelectCrossPvpOppResp> opp;
-                           const std::vector<Entry> entries = Entries(context.database);
+                           const std::vector<Entry> entries = Entries(context.database, context.now);
                            std::vector<std::size_t> others;
                            for (std::size_t i = 0; i < entries.size(); ++i)
                                if (!(entries[i].accountId == p.accountId && entries[i].zone == p.zone))
@@ -583,7 +568,7 @@ HandlerReply StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& conte
                        [&](PlayerScope& p, Cross& c)
                        {
                            ZevBattleResp reply;
-                           const int64_t now = NowMs();
+                           const int64_t now = context.now;
                            auto teams = Checked(p, req.formations);
                            if (!teams)
                                reply.status = Refused;
@@ -640,7 +625,7 @@ HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContex
         {
             if (c.left < 1)
                 return HandlerReply::Error(930, "no cross-server challenge left");
-            const int64_t now = NowMs();
+            const int64_t now = context.now;
             if (c.left == TotalCount)
                 c.recoverAt = now + RecoverMs;
             --c.left;
@@ -652,7 +637,7 @@ HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContex
             const auto account = AccountOfPlayerId(opponent);
             std::optional<Entry> other;
             if (account)
-                for (Entry& e : Entries(db))
+                for (Entry& e : Entries(db, now))
                     if (e.accountId == *account && !(e.accountId == p.accountId && e.zone == p.zone))
                         other = std::move(e);
             const std::string name = other ? other->state.nickName : std::string("Cross challenger");
@@ -688,7 +673,7 @@ HandlerReply ChangeCrossFormation(ZevCrossFormationPB& req, RequestContext& cont
                            ZevCrossFormationResp reply;
                            reply.formation = MakeRef<ZevCrossFormationPB>();
                            reply.formation->formations = TeamRecords(c.teams);
-                           reply.pvpInfo = InfoOf(c, NowMs());
+                           reply.pvpInfo = InfoOf(c, context.now);
                            return HandlerReply::Message(reply);
                        });
 }
@@ -699,7 +684,7 @@ HandlerReply Purchase(std::string_view request, RequestContext& context, bool ad
     return ActOnPlayer(request, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
-                           const int64_t now = NowMs();
+                           const int64_t now = context.now;
                            const int32_t price = addsChallenge ? BuyMoney : ResetCDMoney;
                            ZevCrossPvpBuyResp reply;
                            if (!addsChallenge && c.Cooldown(now) == 0)
@@ -768,7 +753,7 @@ HandlerReply GetWorshipReward(ServerAccept& req, RequestContext& context)
                        {
                            ZevWorshipResp reply;
                            const std::string place = req.accStr.str();
-                           const int64_t today = NowMs() / DayMs;
+                           const int64_t today = context.now / DayMs;
                            if (c.worshipDay != today)
                            {
                                c.worshipDay = today;
@@ -819,10 +804,9 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& conte
 }
 } // namespace
 
-void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     LevelFolder() = std::move(levelFolder);
-    Clock() = std::move(nowMs);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::InitCrossPvp), InitCrossPvp);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::SelectCrossPvpOpp), SelectCrossPvpOpp);
     table.RegisterTyped<ZevCrossRevengeReq>(std::string(RequestName::GetRevengeCrossPvpOpp), GetRevengeCrossPvpOpp);

@@ -16,9 +16,8 @@ class HandlerTable;
 /// ("level_pvp.json"), fight records for both players with revenge on a lost defence, the reward tiers, a
 /// last-season podium of three sample generals and the worship of each place once a day. The state lives in the
 /// server's database per account and zone. It answers "getWorshipReward" and "InitCrossPVPFightRecord" for the
-/// arena too. `nowMs` replaces the wall clock in tests.
-void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
-                              std::function<int64_t()> nowMs = {});
+/// arena too. Its times are the request's clock.
+void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
 /// A test option: the general fights of the opponents that "selectCrossPvpOpp" picks for a player, in percent of
 /// their stored fights, by pick number (1 first); a pick past the list, or an empty list, is left as stored. Set after
 /// the registration; setting it starts every player's count again.

@@ -25,17 +25,15 @@ class CrossPvpHandlersTest : public ModeHandlersFixture
 protected:
     void SetUp() override
     {
+        now = 1'700'000'000'000;
         ModeHandlersFixture::SetUp();
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         RegisterPvpHandlers(table);
-        RegisterCrossPvpHandlers(table, dir.path(), [this] { return now; });
+        RegisterCrossPvpHandlers(table, dir.path());
         Store([](PlayerState& s) { s.gold = 100; });
     }
-    // The mode's clock is the process's: leave the system clock behind for the tests after this one.
     void TearDown() override
     {
-        HandlerTable unused;
-        RegisterCrossPvpHandlers(unused);
         SetCrossOppFightPercents({});
         ModeHandlersFixture::TearDown();
     }
@@ -78,7 +76,6 @@ protected:
         return Ask<ZevCrossPvpBattleEndResp>("CrossPvpAllBattleEnd", all);
     }
 
-    int64_t now = 1'700'000'000'000;
     ScopedTempDir dir;
 };
 } // namespace

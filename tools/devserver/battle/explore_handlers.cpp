@@ -15,8 +15,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +22,6 @@ namespace zev::devserver
 {
 namespace
 {
-using Clock = std::function<int64_t()>;
-
 constexpr int32_t Exploring = 1;
 constexpr int32_t NoGold = 927;
 constexpr int32_t VisitGold = 20;
@@ -37,21 +33,6 @@ constexpr const char* Featured[] = {"wujiang_zhaoyun", "wujiang_guanyu", "wujian
 constexpr const char* VisitGenerals[] = {"wujiang_zhaoyun", "wujiang_machao", "wujiang_huangzhong",
                                          "wujiang_jiangwei", "wujiang_weiyan"};
 
-// The clock of the registered handlers; the main data reads the same one.
-std::shared_ptr<Clock>& SharedClock()
-{
-    static auto clock = std::make_shared<Clock>();
-    return clock;
-}
-
-int64_t Now()
-{
-    const Clock& clock = *SharedClock();
-    if (clock)
-        return clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 struct Journey
 {
@@ -208,7 +189,7 @@ HandlerReply WithJourney(RequestContext& context, const std::function<Result<Ref
     auto j = Load(context.database, p->accountId, p->zone);
     if (!j)
         return Failure(context.name, j.error());
-    const int64_t now = Now();
+    const int64_t now = context.now;
     auto reply = change(*p, *j, now);
     if (!reply)
         return Failure(context.name, reply.error());
@@ -381,13 +362,13 @@ int64_t ExploreGradeSeconds(int32_t grade)
 }
 
 Result<void> AddExploreMainData(Database& database, int64_t accountId, const std::string& zone,
-                                const PlayerState& state, ZevMainPBRespExt& ext)
+                                const PlayerState& state, ZevMainPBRespExt& ext, int64_t now)
 {
     auto j = Load(database, accountId, zone);
     if (!j)
         return j.error();
     auto init = MakeRef<ZevInitExploreResp>();
-    init->resp = Record(*j, Now());
+    init->resp = Record(*j, now);
     init->exploreVisitMoney = VisitGold;
     init->exploreVisitVIP = VisitVip;
     init->levelId = j->levelId;
@@ -397,9 +378,8 @@ Result<void> AddExploreMainData(Database& database, int64_t accountId, const std
     return {};
 }
 
-void RegisterExploreHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterExploreHandlers(HandlerTable& table)
 {
-    *SharedClock() = std::move(nowMs);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadExploreResp), LoadExploreResp);
     table.RegisterTyped<ZevStartExploreReq>(std::string(RequestName::StartExplore), StartExplore);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GetExploreReward), GetExploreReward);

@@ -17,16 +17,15 @@ class Database;
 class HandlerTable;
 struct PlayerState;
 
-/// Exploration as the window plays it back: "StartExplore" keeps the start on the clock given (milliseconds; the
-/// system clock when empty) and answers per general a departure and three events in the sample cities, the last
+/// Exploration as the window plays it back: "StartExplore" keeps the start on the request's clock and answers per general a departure and three events in the sample cities, the last
 /// ones a few seconds before the end; "LoadExploreResp" answers the time left; "GetExploreReward" pays the summed
 /// rewards once the time is over; "ExploreVisit" is free once a period, otherwise paid in gold, and gives six
 /// rewards, a general owned and one not owned among them; "ChangeExploreLevelId" turns the featured generals.
-void RegisterExploreHandlers(HandlerTable& table, std::function<int64_t()> nowMs);
+void RegisterExploreHandlers(HandlerTable& table);
 
-/// The main data's exploration record from the stored state, on the clock the handlers were registered with.
+/// The main data's exploration record from the stored state at `now` (ms).
 [[nodiscard]] Result<void> AddExploreMainData(Database& database, int64_t accountId, const std::string& zone,
-                                              const PlayerState& state, ZevMainPBRespExt& ext);
+                                              const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 
 /// The length of a grade as the sample table "exploregrade" gives it, in seconds (grade 1 for an unknown one).
 [[nodiscard]] int64_t ExploreGradeSeconds(int32_t grade);

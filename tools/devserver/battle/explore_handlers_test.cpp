@@ -25,9 +25,9 @@ protected:
     {
         starters = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}};
         Open("liubei");
-        RegisterExploreHandlers(table, [this] { return now; });
+        now = 1'000'000;
+        RegisterExploreHandlers(table);
     }
-    void TearDown() override { RegisterExploreHandlers(table, {}); }
 
     PlayerState Player()
     {
@@ -56,7 +56,6 @@ protected:
         return Ask<ZevStartExploreResp>("StartExplore", start);
     }
 
-    int64_t now = 1'000'000;
 };
 
 TEST_F(ExploreHandlersTest, AJourneyRunsOnTheClockAndIsCollectedOnceWhenItIsOver)
@@ -153,7 +152,7 @@ TEST_F(ExploreHandlersTest, TheMainDataCarriesTheStoredChapterAndThreeGeneralsOf
     ZevMainPBRespExt ext;
     PlayerStore players(*database);
     const auto zone = players.CurrentZone(*session.accountId);
-    ASSERT_TRUE(AddExploreMainData(*database, *session.accountId, *zone, Player(), ext));
+    ASSERT_TRUE(AddExploreMainData(*database, *session.accountId, *zone, Player(), ext, now));
     ASSERT_TRUE(ext.initExploreResp);
     EXPECT_EQ(ext.initExploreResp->levelId, 2);
     EXPECT_EQ(ext.initExploreResp->dailyWuJiangs.Count(), 3u);

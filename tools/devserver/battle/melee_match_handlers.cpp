@@ -15,7 +15,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -57,7 +56,6 @@ constexpr int32_t TimeOut = 5;
 struct Settings
 {
     std::filesystem::path levelFolder;
-    std::function<int64_t()> clock;
     int64_t openDelayMs = 0;
     std::vector<int32_t> standInFightPercents;
     std::optional<MeleeLastSeason> lastSeason;
@@ -67,14 +65,6 @@ Settings& Config()
 {
     static Settings settings;
     return settings;
-}
-
-int64_t NowMs()
-{
-    if (Config().clock)
-        return Config().clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 struct FightRow
@@ -156,7 +146,7 @@ std::vector<FightRow> DecodeRecords(const std::string& text)
     return rows;
 }
 
-Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zone)
+Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
     auto rows = db.Query("SELECT opens_at_ms, status, left_count, recover_at_ms, grade, score, battles, wins, day, "
                          "today, reward_status, refreshes, opponent, fight_ends_ms, declaration, grade_up, records "
@@ -165,7 +155,6 @@ Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zo
     if (!rows)
         return rows.error();
     Melee m;
-    const int64_t now = NowMs();
     if (rows->empty())
     {
         m.opensAt = now + Config().openDelayMs;
@@ -197,7 +186,7 @@ Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zo
 
 Result<Melee> LoadMelee(Database& db, const PlayerScope& p)
 {
-    return LoadMeleeOf(db, p.accountId, p.zone);
+    return LoadMeleeOf(db, p.accountId, p.zone, p.now);
 }
 
 Result<void> SaveMelee(Database& db, const PlayerScope& p, const Melee& m)
@@ -316,7 +305,7 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
             if (PlayerIdOf(account) != id)
                 continue;
             auto state = PlayerStore(db).Load(account, p.zone);
-            auto melee = LoadMeleeOf(db, account, p.zone);
+            auto melee = LoadMeleeOf(db, account, p.zone, p.now);
             if (state && melee)
                 return PlayerOf(id, state->nickName, p.zone, *state, &*melee, melee->declaration);
         }
@@ -439,7 +428,7 @@ HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
                            if (auto saved = Store(context, p, m); !saved)
                                return ModeFailure("InitMeleePvp", saved.error().message);
                            ZevInitMeleePvpInfo reply;
-                           reply.meleePvpInfo = InfoOf(context.database, p, m, NowMs());
+                           reply.meleePvpInfo = InfoOf(context.database, p, m, context.now);
                            m.gradeUp = false;
                            reply.meleePvpMode = MakeRef<ZevMeleePvpMode>();
                            reply.meleePvpMode->wuJiangCount = TeamSize;
@@ -464,7 +453,7 @@ HandlerReply RefreshMeleePVP(ServerAccept&, RequestContext& context)
                        {
                            if (auto saved = Store(context, p, m); !saved)
                                return ModeFailure("RefreshMeleePVP", saved.error().message);
-                           const Ref<ZevMeleePvpInfo> info = InfoOf(context.database, p, m, NowMs());
+                           const Ref<ZevMeleePvpInfo> info = InfoOf(context.database, p, m, context.now);
                            m.gradeUp = false;
                            return HandlerReply::Message(*info);
                        });
@@ -475,7 +464,7 @@ HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
     return ActOnPlayer("MeleePVPJoin", context, MeleeMode,
                        [&](PlayerScope& p, Melee& m)
                        {
-                           const int64_t now = NowMs();
+                           const int64_t now = context.now;
                            ZevMeleePVPJoinResp reply;
                            if (!m.Open(now))
                                reply.status = 5; // NotStart
@@ -538,7 +527,7 @@ HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& conte
                            for (const Text& name : req.wuJiangs)
                                if (!name.IsNullOrEmpty() && !p.Find(name.str()))
                                    owned = false;
-                           if (!m.Open(NowMs()))
+                           if (!m.Open(context.now))
                                reply.status = 7;
                            else if (m.status != Matched)
                                reply.status = m.status == InBattle ? 4 : (m.status == TimeOut ? 5 : 2);
@@ -560,7 +549,7 @@ HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& con
                        {
                            ZevMeleePvpBattleEndResp reply;
                            reply.record = MakeRef<ZevMeleePVPFightRecord>();
-                           if (!m.Open(NowMs()) || m.status != InBattle)
+                           if (!m.Open(context.now) || m.status != InBattle)
                            {
                                reply.status = 2; // TimeInvalid
                                return HandlerReply::Message(reply);
@@ -657,7 +646,7 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
     {
         const int64_t account = SqlInt(row[0]);
         auto state = PlayerStore(context.database).Load(account, player->zone);
-        auto melee = LoadMeleeOf(context.database, account, player->zone);
+        auto melee = LoadMeleeOf(context.database, account, player->zone, context.now);
         if (!state || !melee)
             continue;
         auto entry = MakeRef<ZevMeleeRank>();
@@ -670,10 +659,9 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
 }
 } // namespace
 
-void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs,
-                                int64_t openDelayMs)
+void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, int64_t openDelayMs)
 {
-    Config() = Settings{std::move(levelFolder), std::move(nowMs), openDelayMs, {}, {}};
+    Config() = Settings{std::move(levelFolder), openDelayMs, {}, {}};
     table.RegisterTyped<ServerAccept>(std::string(RequestName::InitMeleePvp), InitMeleePvp);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMeleePVP), RefreshMeleePVP);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleePVPJoin), MeleePVPJoin);

@@ -18,9 +18,9 @@ class HandlerTable;
 /// caller's own generals) for ten minutes, opponent refreshes bought with silver, battles on the folder's arena
 /// level ("level_pvp.json"), a score with grades, the match's fight records, a daily battle target with its box.
 /// The mode opens `openDelayMs` after a player's first visit (0: at once) and stays open for thirty days, so tests
-/// reach both the closed and the open state; `nowMs` replaces the wall clock.
+/// reach both the closed and the open state; the times are the request's clock.
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
-                                std::function<int64_t()> nowMs = {}, int64_t openDelayMs = 0);
+                                int64_t openDelayMs = 0);
 /// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
 /// past the list, or an empty list, fights as the caller's generals do. Set after the registration.
 void SetMeleeStandInFightPercents(std::vector<int32_t> percents);

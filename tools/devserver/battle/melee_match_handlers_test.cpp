@@ -24,9 +24,10 @@ class MeleeMatchHandlersTest : public ModeHandlersFixture
 protected:
     void SetUp() override
     {
+        now = 1'000'000'000;
         ModeHandlersFixture::SetUp();
         Store([](PlayerState& s) { s.silver = 500; });
-        RegisterMeleeMatchHandlers(table, {}, [this] { return now; }, OpenDelay);
+        RegisterMeleeMatchHandlers(table, {}, OpenDelay);
     }
 
     ZevInitMeleePvpInfo Init() { return Ask<ZevInitMeleePvpInfo>("InitMeleePvp", ServerAccept{}); }
@@ -52,8 +53,6 @@ protected:
         now += OpenDelay;
         ASSERT_EQ(Join().status, 2);
     }
-
-    int64_t now = 1'000'000'000;
 };
 
 TEST_F(MeleeMatchHandlersTest, TheModeOpensAfterTheDelayAndAJoinMatchesForTenMinutes)

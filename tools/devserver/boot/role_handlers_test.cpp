@@ -188,7 +188,8 @@ TEST_F(RoleHandlersTest, TheSampleWorldsNewRoleStartsWithThePurseItsPaidStepsTak
     UseSampleGame(sample);
     starters = sample.starterGenerals;
     newRole = sample.newRole;
-    RegisterQuickBuyHandlers(table, [] { return int64_t{1'767'225'600'000}; }); // 2026-01-01, a fixed day
+    now = 1'767'225'600'000; // 2026-01-01, a fixed day
+    RegisterQuickBuyHandlers(table);
     ASSERT_FALSE(Name("Mengde").IsError());
     const auto start = PlayerStore(*database).Load(*session.accountId, "1");
     ASSERT_TRUE(start);

@@ -48,7 +48,6 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
 
-#include <chrono>
 #include <string>
 
 namespace zev::devserver
@@ -57,12 +56,9 @@ namespace
 {
 // The countdown to the daily refresh, as the time record gives it: without one the client's clock finds the
 // refresh due a second after every load of the main data and reloads it again and again.
-int32_t MsToDailyRefresh()
+int32_t MsToDailyRefresh(int64_t now)
 {
     constexpr int64_t DayMs = 24LL * 3600 * 1000;
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     return static_cast<int32_t>(DayMs - ((now % DayMs) + DayMs) % DayMs);
 }
 
@@ -92,7 +88,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     if (auto kept = players.KeepStamina(accountId, *zone, *state); !kept)
         LogError("devserver: syncMainInfo: " + kept.error().message); // later reads start from the default rule
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
-    ext->refreshTime = MsToDailyRefresh();
+    ext->refreshTime = MsToDailyRefresh(context.now);
     auto zones = context.accounts.ZonesFor(accountId);
     if (!zones)
     {
@@ -125,15 +121,17 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add :
-         {&AddTowerMainData,        &AddArenaMainData,      &AddKingMainData,         &AddRecruitMainData,
-          &AddLimitWuJiangMainData, &AddFightSoulMainData,  &AddHuntMainData,         &AddServicesMainData,
-          &AddFightRewardMainData,  &AddBiographyMainData,  &AddBossMainData,         &AddExploreMainData,
-          &AddStageModeMainData,    &AddLegionTechMainData, &AddMailMainData,         &AddEscortMainData,
-          &AddEventMainData,        &AddTaskMainData,       &AddQuickBuyMainData,     &AddConditionGiftMainData,
-          &AddVipMainData,          &AddStoreMainData,      &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
-          &AddAlwaysAttackMainData})
+    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData,
+                           &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData,
+                           &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData, &AddStageModeMainData,
+                           &AddLegionTechMainData, &AddMailMainData, &AddTaskMainData, &AddConditionGiftMainData,
+                           &AddVipMainData, &AddAlwaysAttackMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
+            LogError("devserver: syncMainInfo: " + added.error().message);
+    // The parts that run on time read the request's.
+    for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData, &AddEventMainData, &AddQuickBuyMainData,
+                           &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData})
+        if (auto added = add(context.database, accountId, *zone, *state, *ext, context.now); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto added =
             AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now);

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,12 +70,6 @@ bool AreNeighbours(int32_t a, int32_t b)
         if ((x == a && y == b) || (x == b && y == a))
             return true;
     return false;
-}
-
-int64_t SystemMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 struct WarPlayer
@@ -367,7 +360,7 @@ Result<Ref<CountryWarBattleEndResp>> Fight(Database& db, PlayerScope& p, int32_t
     auto box = AddStack(db, p, FightBoxId, 1);
     if (!box)
         return box.error();
-    if (auto recorded = RecordCountryWarFight(db, p, isWin, "", SystemMs()); !recorded)
+    if (auto recorded = RecordCountryWarFight(db, p, isWin, "", p.now); !recorded)
         return recorded.error();
     end->packageItemInfo = *box;
     end->reward = MakeRef<ZevRewardItem>();

@@ -17,6 +17,7 @@ Result<PlayerScope> PlayerScope::Load(RequestContext& context)
     PlayerStore players(context.database, context.Stamina());
     PlayerScope p;
     p.accountId = context.session.accountId.value_or(0);
+    p.now = context.now;
     auto zone = players.CurrentZone(p.accountId);
     if (!zone)
         return zone.error();

@@ -28,6 +28,7 @@ struct PlayerScope
     int64_t accountId = 0;
     std::string zone;
     PlayerState state;
+    int64_t now = 0; // the request's time in ms (RequestContext::now), for the mode states that run on it
 
     [[nodiscard]] static Result<PlayerScope> Load(RequestContext& context);
     [[nodiscard]] Result<void> Save(Database& database) const;
