@@ -19,6 +19,7 @@
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zev::devserver
 {
@@ -43,12 +44,10 @@ Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& pla
 // The logged-in player's stored state in his current zone.
 Result<PlayerState> LoadPlayer(RequestContext& context)
 {
-    PlayerStore players(context.database);
-    const int64_t accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(accountId);
-    if (!zone)
-        return zone.error();
-    return players.Load(accountId, *zone);
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return player.error();
+    return std::move(player->state);
 }
 
 HandlerReply Unreadable(std::string_view name, const Error& error)

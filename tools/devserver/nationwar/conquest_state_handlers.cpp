@@ -26,17 +26,7 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = PlayerScope::Load(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
 }
 
 Result<std::map<int32_t, std::string>> Governors(Database& db, const PlayerScope& p)

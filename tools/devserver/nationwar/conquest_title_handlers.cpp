@@ -149,17 +149,7 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = LoadStockPlayer(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act), &LoadStockPlayer);
 }
 
 void AddBonus(ZevZlzyAttribute& sum, const ZevWuJiangTeamAttribute& a)

@@ -289,22 +289,21 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 /// Loads the caller and his visits, acts, and stores the visits unless the act failed.
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = LoadStockPlayer(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto visits = Load(context.database, *p);
-                                              if (!visits)
-                                                  return ModeFailure(context.name, visits.error().message);
-                                              auto reply = act(req, *p, context, *visits);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              if (auto saved = Save(context.database, *p, *visits); !saved)
-                                                  return ModeFailure(context.name, saved.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(
+        table, name, PlayerSave::ByAct,
+        [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context) -> Result<HandlerReply>
+        {
+            auto visits = Load(context.database, p);
+            if (!visits)
+                return visits.error();
+            auto reply = act(req, p, context, *visits);
+            if (!reply)
+                return reply;
+            if (auto saved = Save(context.database, p, *visits); !saved)
+                return saved.error();
+            return reply;
+        },
+        &LoadStockPlayer);
 }
 
 Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p,

@@ -209,20 +209,7 @@ template <class Req>
 void Add(HandlerTable& table, std::string_view name,
          std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = PlayerScope::Load(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              if (!reply->IsError())
-                                                  if (auto saved = p->Save(context.database); !saved)
-                                                      return ModeFailure(context.name, saved.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct, std::move(act));
 }
 
 /// Adds `count` to the player's stack of the item; answers the stack as it now stands.

@@ -382,26 +382,15 @@ Result<List<Ref<CountryWarCity>>> LoadCities(Database& db, const PlayerScope& p)
     return cities;
 }
 
-using Act = std::function<Result<HandlerReply>(PlayerScope&, Database&)>;
-
-HandlerReply WithStock(RequestContext& context, const Act& act)
+template <class Req>
+void Add(HandlerTable& table, std::string_view name,
+         std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
 {
-    auto p = LoadStockPlayer(context);
-    if (!p)
-        return ModeFailure(context.name, p.error().message);
-    auto reply = act(*p, context.database);
-    if (!reply)
-        return ModeFailure(context.name, reply.error().message);
-    if (!reply->IsError())
-        if (auto saved = p->Save(context.database); !saved)
-            return ModeFailure(context.name, saved.error().message);
-    return *reply;
-}
-
-template <class Req> void Add(HandlerTable& table, std::string_view name, std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
-{
-    table.RegisterTyped<Req>(std::string(name), [act](Req& req, RequestContext& context)
-                             { return WithStock(context, [&](PlayerScope& p, Database& db) { return act(req, p, db, context); }); });
+    RegisterOnPlayer<Req>(
+        table, name, PlayerSave::AfterAct,
+        [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context)
+        { return act(req, p, context.database, context); },
+        &LoadStockPlayer);
 }
 
 constexpr int32_t StartBattleNoToken = 2;
@@ -820,15 +809,17 @@ Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req,
 
 HandlerReply Optimize(RequestContext& context)
 {
-    return WithStock(context,
-                     [](PlayerScope& p, Database&) -> Result<HandlerReply>
-                     {
-                         ZevOptimizeFormationResp reply;
-                         reply.success = true;
-                         for (const GeneralRecord& general : p.state.generals)
-                             reply.allwuJiangs.Add(DetailOf(general));
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer(
+        context, PlayerSave::AfterAct,
+        [](PlayerScope& p) -> Result<HandlerReply>
+        {
+            ZevOptimizeFormationResp reply;
+            reply.success = true;
+            for (const GeneralRecord& general : p.state.generals)
+                reply.allwuJiangs.Add(DetailOf(general));
+            return HandlerReply::Message(reply);
+        },
+        &LoadStockPlayer);
 }
 
 Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req,

@@ -17,6 +17,7 @@ struct ZevPlayerInfo;
 namespace zev::devserver
 {
 class Database;
+class HandlerTable;
 struct HandlerReply;
 struct RequestContext;
 
@@ -46,6 +47,26 @@ template <class State> struct ModeState
 
 /// Logs what went wrong and answers the generic server error.
 [[nodiscard]] HandlerReply ModeFailure(std::string_view request, std::string_view what);
+
+/// How a family loads the caller: PlayerScope::Load, or a loader that prepares more of his (the stock's seed).
+using PlayerLoader = Result<PlayerScope> (*)(RequestContext& context);
+
+/// Whether the caller is stored once his act answered, or the act stores what it changes itself.
+enum class PlayerSave
+{
+    AfterAct,
+    ByAct,
+};
+
+/// Loads the caller with `load`, lets `act(player)` answer (a Result<HandlerReply>: a failure answers the generic
+/// server error) and, with PlayerSave::AfterAct, stores him unless it answered an error.
+template <class Act>
+HandlerReply ActOnPlayer(RequestContext& context, PlayerSave save, Act act, PlayerLoader load = &PlayerScope::Load);
+
+/// Registers the request `name` of message Req, answered by ActOnPlayer with `act(request, player, context)`.
+template <class Req, class Act>
+void RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
+                      PlayerLoader load = &PlayerScope::Load);
 
 /// Loads the caller and his mode state, lets `act` answer (a HandlerReply), and unless it answered an error
 /// stores the state and the player. Any failure to load or store answers the generic server error.
@@ -77,4 +98,33 @@ zev::devserver::HandlerReply zev::devserver::ActOnPlayer(std::string_view reques
     if (auto saved = player->Save(context.database); !saved)
         return ModeFailure(request, saved.error().message);
     return reply;
+}
+
+template <class Act>
+zev::devserver::HandlerReply zev::devserver::ActOnPlayer(RequestContext& context, PlayerSave save, Act act,
+                                                         PlayerLoader load)
+{
+    auto player = load(context);
+    if (!player)
+        return ModeFailure(context.name, player.error().message);
+    auto reply = act(*player);
+    if (!reply)
+        return ModeFailure(context.name, reply.error().message);
+    if (save == PlayerSave::AfterAct && !reply->IsError())
+        if (auto saved = player->Save(context.database); !saved)
+            return ModeFailure(context.name, saved.error().message);
+    return *reply;
+}
+
+template <class Req, class Act>
+void zev::devserver::RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
+                                      PlayerLoader load)
+{
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [act = std::move(act), save, load](Req& req, RequestContext& context)
+                                          {
+                                              return ActOnPlayer(
+                                                  context, save, [&](PlayerScope& p) { return act(req, p, context); },
+                                                  load);
+                                          }));
 }
