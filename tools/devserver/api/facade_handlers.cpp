@@ -1,8 +1,8 @@
 #include "devserver/api/facade_handlers.h"
 
 #include "core/parse.h"
-#include "devserver/battle/run_mode_handlers.h"
-#include "devserver/battle/tower_handlers.h"
+#include "devserver/modes/run_mode_handlers.h"
+#include "devserver/modes/tower_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/events/gift_times.h"
 #include "devserver/generals/recruit_handlers.h"
@@ -56,16 +56,6 @@ HandlerReply Unreadable(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
 }
 } // namespace
-
-std::optional<ReplyOverride> NextReplies::Take(std::string_view name)
-{
-    const auto it = waiting.find(name);
-    if (it == waiting.end())
-        return std::nullopt;
-    ReplyOverride reply = std::move(it->second);
-    waiting.erase(it);
-    return reply;
-}
 
 Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId, int64_t nowMs)
 {

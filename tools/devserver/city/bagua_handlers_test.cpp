@@ -2,7 +2,7 @@
 // and the refusals by status.
 #include "devserver/city/bagua_handlers.h"
 
-#include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/city/inventory_stock.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/player_scope.h"

@@ -1,4 +1,4 @@
-#include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/main_data_handlers.h"
 #include "protocol/messages/main_data.h"

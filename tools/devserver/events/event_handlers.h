@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/setup/game_setup.h"
+
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -16,15 +18,6 @@ namespace zev::devserver
 class Database;
 class HandlerTable;
 struct PlayerState;
-
-/// The new-role and online gifts: each a chain of gifts, the first due its wait after the player's first main data,
-/// each later one its wait after the one before was taken, on the request's clock. The online wait runs whether
-/// the player is online or not.
-struct GiftChainOptions
-{
-    std::vector<int64_t> createRoleWaitsMs{10LL * 60 * 1000, 30LL * 60 * 1000, 60LL * 60 * 1000};
-    std::vector<int64_t> onlineWaitsMs{5LL * 60 * 1000, 15LL * 60 * 1000, 30LL * 60 * 1000};
-};
 
 /// The timed events on the player's stored state: the look-for and hunt-soul gifts (one step reached, one
 /// not), the call-out gift and free power, each taken once, and cai-shen and ju-bao-pen, a ladder of three draws

@@ -1,6 +1,6 @@
 #include "devserver/generals/horse_drop_handlers.h"
 
-#include "devserver/battle/campaign_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"

@@ -1,4 +1,4 @@
-#include "devserver/battle/campaign_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"

@@ -1,6 +1,6 @@
 #include "devserver/legion/legion_member_handlers.h"
 
-#include "devserver/battle/battle_handlers.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"

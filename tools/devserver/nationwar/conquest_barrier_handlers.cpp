@@ -1,6 +1,6 @@
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 
-#include "devserver/battle/battle_handlers.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"

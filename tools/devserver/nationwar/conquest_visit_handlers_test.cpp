@@ -1,4 +1,4 @@
-#include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/city/inventory_stock.h"
 #include "devserver/nationwar/conquest_visit_handlers.h"
 #include "protocol/messages/inventory.h"

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "core/crypto/session_keys.h"
-#include "devserver/api/facade_handlers.h"
-#include "devserver/battle/melee_match_handlers.h"
-#include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/chat_bridge.h"
-#include "devserver/city/main_city_entry_handlers.h"
-#include "devserver/events/carnival_handlers.h"
-#include "devserver/events/event_handlers.h"
-#include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/shop/tomorrow_gift_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
+#include "devserver/server/next_replies.h"
+#include "devserver/setup/game_setup.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/log_keeper.h"
 #include "devserver/store/player_store.h"
@@ -31,6 +24,7 @@ namespace zev::devserver
 {
 class ResourceStore;
 class ChatGrants;
+struct MailToSend;
 
 /// How a development server is set up; read once, on the thread that makes the server.
 struct DevServerOptions

@@ -4,6 +4,7 @@
 #include "core/crypto/xxtea.h"
 #include "core/utf8_lossy.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"

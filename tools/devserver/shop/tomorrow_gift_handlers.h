@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/setup/game_setup.h"
+
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -18,13 +20,6 @@ class Database;
 struct HandlerReply;
 struct PlayerState;
 struct RequestContext;
-
-/// The tomorrow gift: a gift that is no condition gift, claimable once its delay has run on the request's clock
-/// from the player's first main data. Without a delay there is none.
-struct TomorrowGiftOptions
-{
-    std::optional<int64_t> delayMs;
-};
 
 /// Keeps the tomorrow gift's options for the claim and the main data.
 void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options);
