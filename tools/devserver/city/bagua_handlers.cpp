@@ -4,7 +4,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/inventory.h"

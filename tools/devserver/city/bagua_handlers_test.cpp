@@ -5,7 +5,7 @@
 #include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/city/inventory_stock.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"

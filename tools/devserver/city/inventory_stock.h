@@ -2,7 +2,7 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "engine/base/result.h"
 
 #include <cstdint>

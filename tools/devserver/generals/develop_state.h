@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "engine/base/result.h"
 
 #include <cstdint>

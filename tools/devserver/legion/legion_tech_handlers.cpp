@@ -5,7 +5,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/legion_war.h"

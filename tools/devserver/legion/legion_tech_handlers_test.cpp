@@ -3,7 +3,7 @@
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/server/handler_testing.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"

@@ -4,7 +4,7 @@
 #include "devserver/modes/side_campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"

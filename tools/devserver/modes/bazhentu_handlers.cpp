@@ -4,7 +4,7 @@
 #include "devserver/server/wire.h"
 #include "protocol/message_json.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"

@@ -4,7 +4,7 @@
 #include "devserver/generals/fight_soul_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/horses.h"

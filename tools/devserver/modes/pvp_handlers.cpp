@@ -7,7 +7,7 @@
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"

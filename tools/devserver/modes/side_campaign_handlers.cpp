@@ -6,7 +6,7 @@
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/message_json.h"

@@ -1,6 +1,6 @@
 #include "devserver/modes/side_campaign_handlers.h"
 #include "devserver/city/inventory_stock.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/inventory.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"

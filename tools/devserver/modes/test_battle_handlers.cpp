@@ -2,7 +2,7 @@
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 

@@ -2,7 +2,7 @@
 
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"

@@ -5,7 +5,7 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"

@@ -4,7 +4,7 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war.h"

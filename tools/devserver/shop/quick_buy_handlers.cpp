@@ -7,7 +7,7 @@
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"

@@ -6,7 +6,7 @@
 #include "devserver/social/descendant_state.h"
 #include "devserver/social/sworn_state.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/general_detail.h"

@@ -2,7 +2,7 @@
 
 #include "devserver/generals/develop_state.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

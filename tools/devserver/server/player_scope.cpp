@@ -1,4 +1,4 @@
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
