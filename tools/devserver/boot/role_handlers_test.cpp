@@ -1,6 +1,6 @@
 #include "devserver/boot/role_handlers.h"
 #include "devserver/boot/zone_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"

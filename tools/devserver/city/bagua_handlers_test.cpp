@@ -3,7 +3,7 @@
 #include "devserver/city/bagua_handlers.h"
 
 #include "devserver/modes/mode_handlers_testing.h"
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/wire.h"
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/challenge.h"

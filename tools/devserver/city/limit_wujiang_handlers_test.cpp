@@ -1,4 +1,4 @@
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"

@@ -9,7 +9,7 @@
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/inventory_handlers.h"
 #include "devserver/city/limit_wujiang_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/city/tavern_handlers.h"
@@ -185,7 +185,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const DevServerOptions& o
     RegisterRewardWuJiangHandlers(table);
     RegisterFormationHandlers(table);
     RegisterCampaignHandlers(table);
-    RegisterHorseDropHandlers(table, options.dropGuideTable);
+    RegisterHorseDropHandlers(table, options.dropGuideTable, CampaignDropGuide());
     RegisterSideCampaignHandlers(table, options.activityPveLeaveMs);
     RegisterExploreHandlers(table);
     RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);

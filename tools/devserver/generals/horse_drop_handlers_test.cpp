@@ -29,7 +29,7 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, "res/tables/dropguide.csv");
+        RegisterHorseDropHandlers(table, "res/tables/dropguide.csv", CampaignDropGuide()); // as composed
     }
     ZevDropGuideResp Ask(const char* item)
     {

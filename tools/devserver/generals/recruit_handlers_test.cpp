@@ -1,5 +1,5 @@
 #include "devserver/api/facade_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"

@@ -1,6 +1,6 @@
 #include "devserver/legion/legion_tech_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"

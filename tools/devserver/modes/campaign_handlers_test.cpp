@@ -28,7 +28,7 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, {}); // "DropGuide": the campaign's items, no horse
+        RegisterHorseDropHandlers(table, {}, CampaignDropGuide()); // "DropGuide": the campaign's items, no horse
     }
 
     static ZevPVEBattleEndReq Fight(int32_t chapter, int32_t stage, bool win = true)

@@ -131,7 +131,7 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, {}); // "DropGuide": the campaign's items, no horse
+        RegisterHorseDropHandlers(table, {}, CampaignDropGuide()); // "DropGuide": the campaign's items, no horse
     }
 };
 

@@ -1,5 +1,5 @@
 #include "devserver/modes/side_campaign_handlers.h"
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/inventory.h"
 #include "devserver/server/handler_table.h"

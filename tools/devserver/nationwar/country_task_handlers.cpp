@@ -1,6 +1,6 @@
 #include "devserver/nationwar/country_task_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"

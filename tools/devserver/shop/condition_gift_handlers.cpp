@@ -1,6 +1,6 @@
 #include "devserver/shop/condition_gift_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/shop/payment_handlers.h"

@@ -1,6 +1,6 @@
 #include "devserver/shop/horse_soul_count_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/server/player_scope.h"

@@ -1,10 +1,10 @@
 #include "devserver/social/bonds_handlers.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/social/descendant_handlers.h"
-#include "devserver/social/descendant_state.h"
-#include "devserver/social/sworn_state.h"
+#include "devserver/gamedata/descendant_state.h"
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/bonds.h"

@@ -1,6 +1,6 @@
 #include "devserver/social/polled_chat_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"

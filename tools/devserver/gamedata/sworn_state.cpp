@@ -1,6 +1,6 @@
-#include "devserver/social/sworn_state.h"
+#include "devserver/gamedata/sworn_state.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/bonds.h"

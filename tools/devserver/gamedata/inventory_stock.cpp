@@ -1,4 +1,4 @@
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"

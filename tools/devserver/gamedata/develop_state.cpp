@@ -1,4 +1,4 @@
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"

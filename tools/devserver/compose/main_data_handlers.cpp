@@ -1,4 +1,4 @@
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 
 #include "devserver/modes/bazhentu_handlers.h"
 #include "devserver/modes/boss_handlers.h"
@@ -11,7 +11,7 @@
 #include "devserver/modes/stage_mode_handlers.h"
 #include "devserver/modes/tower_handlers.h"
 #include "devserver/city/fight_reward_handlers.h"
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
@@ -39,7 +39,7 @@
 #include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/social/descendant_handlers.h"
-#include "devserver/social/descendant_state.h"
+#include "devserver/gamedata/descendant_state.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"

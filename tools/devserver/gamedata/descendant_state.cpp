@@ -1,4 +1,4 @@
-#include "devserver/social/descendant_state.h"
+#include "devserver/gamedata/descendant_state.h"
 
 #include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"

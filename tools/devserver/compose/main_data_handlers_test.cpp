@@ -3,7 +3,7 @@
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
 #include "core/utf8_lossy.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/wire.h"
