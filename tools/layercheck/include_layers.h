@@ -15,7 +15,7 @@ struct LayerGroup
 {
     std::string folder;                        ///< relative to the scanned root: "src", "src/battle"
     std::vector<std::vector<std::string>> ranks; ///< bottom first
-    std::string includeRoot = "src";           ///< the folder its sources' quoted includes are relative to
+    std::string includeRoot = "src";             ///< the folder its sources' quoted includes are relative to
 };
 
 struct LayerRules
@@ -27,7 +27,8 @@ struct LayerRules
 };
 
 /// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y";
-/// '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the reason in error when a line is malformed or a name ranks twice.
+/// '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the
+/// reason in error when a line is malformed or a name ranks twice.
 [[nodiscard]] LayerRules ParseRules(std::string_view text, std::string* error);
 
 struct SourceFile
@@ -53,8 +54,8 @@ struct UpwardInclude
 [[nodiscard]] std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& files,
                                                             const LayerRules& rules);
 
-/// The check as the test command runs it over every include root under root: 0 when no include runs upward, 1 when one does (each
-/// named with file and line), 2 when the rules or a source cannot be read.
+/// The check as the test command runs it over every include root under root: 0 when no include runs upward, 1 when one
+/// does (each named with file and line), 2 when the rules or a source cannot be read.
 [[nodiscard]] int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rulesFile,
                            std::ostream& out);
 } // namespace zev::layercheck

@@ -19,7 +19,6 @@ namespace zev::devserver
 class HandlerTable;
 struct PlayerState;
 
-
 /// The time record of a player at a moment (milliseconds since the epoch): the daily refresh at the next
 /// midnight, UTC.
 [[nodiscard]] Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId,

@@ -2,12 +2,12 @@
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/messages/challenge.h"
-#include "protocol/messages/requests.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>

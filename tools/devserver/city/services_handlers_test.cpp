@@ -1,6 +1,6 @@
 #include "devserver/api/facade_handlers.h"
-#include "devserver/compose/main_data_handlers.h"
 #include "devserver/city/services_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/account.h"

@@ -9,10 +9,10 @@
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/inventory_handlers.h"
 #include "devserver/city/limit_wujiang_handlers.h"
-#include "devserver/compose/main_data_handlers.h"
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/city/tavern_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/donation_handlers.h"
 #include "devserver/events/event_handlers.h"
@@ -120,7 +120,10 @@ public:
         return legion ? *legion : std::nullopt;
     }
     void QueueLevelupStatus(int32_t status) override { levelupStatuses->Queue(status); }
-    void QueueLegionStatus(std::string name, int32_t status) override { legionStatuses->Queue(std::move(name), status); }
+    void QueueLegionStatus(std::string name, int32_t status) override
+    {
+        legionStatuses->Queue(std::move(name), status);
+    }
     void QueueKillItemStatus(int32_t status) override { killItemStatuses->Queue(status); }
     Result<void> MarkOrderPaid(Database& database, const std::string& serial) override
     {
@@ -249,8 +252,8 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const DevServerOptions& o
     RegisterConquestAwardHandlers(table);
     RegisterTestBattleHandlers(table, options.levelFolder);
     RegisterTomorrowGiftHandlers(options.tomorrowGift);
-    RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
-                                                             : options.carnival);
+    RegisterCarnivalHandlers(table,
+                             options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles) : options.carnival);
     RegisterLegionTechHandlers(table);
     RegisterLegionBossHandlers(table, options.levelFolder);
     return game;

@@ -1,23 +1,14 @@
 #include "devserver/compose/main_data_handlers.h"
 
-#include "devserver/modes/bazhentu_handlers.h"
-#include "devserver/modes/boss_handlers.h"
-#include "devserver/modes/campaign_handlers.h"
-#include "devserver/modes/explore_handlers.h"
-#include "devserver/modes/king_handlers.h"
-#include "devserver/modes/pvp_handlers.h"
-#include "devserver/modes/run_mode_handlers.h"
-#include "devserver/modes/side_campaign_handlers.h"
-#include "devserver/modes/stage_mode_handlers.h"
-#include "devserver/modes/tower_handlers.h"
 #include "devserver/city/fight_reward_handlers.h"
-#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
+#include "devserver/gamedata/descendant_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/fight_soul_handlers.h"
 #include "devserver/generals/forge_handlers.h"
 #include "devserver/generals/formation_handlers.h"
@@ -28,6 +19,16 @@
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/modes/bazhentu_handlers.h"
+#include "devserver/modes/boss_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
+#include "devserver/modes/explore_handlers.h"
+#include "devserver/modes/king_handlers.h"
+#include "devserver/modes/pvp_handlers.h"
+#include "devserver/modes/run_mode_handlers.h"
+#include "devserver/modes/side_campaign_handlers.h"
+#include "devserver/modes/stage_mode_handlers.h"
+#include "devserver/modes/tower_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -39,7 +40,6 @@
 #include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/social/descendant_handlers.h"
-#include "devserver/gamedata/descendant_state.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
@@ -63,7 +63,6 @@ int32_t MsToDailyRefresh(int64_t now)
 }
 
 constexpr std::size_t MaxTeamSize = 5;
-
 
 HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
 {
@@ -121,21 +120,19 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData,
-                           &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData,
-                           &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData, &AddStageModeMainData,
-                           &AddLegionTechMainData, &AddMailMainData, &AddTaskMainData, &AddConditionGiftMainData,
-                           &AddVipMainData, &AddAlwaysAttackMainData})
+    for (const auto add :
+         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData,
+          &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData,
+          &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData, &AddTaskMainData, &AddConditionGiftMainData,
+          &AddVipMainData, &AddAlwaysAttackMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     // The parts that run on time read the request's.
-    for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData, &AddEventMainData, &AddQuickBuyMainData,
-                           &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData})
+    for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData, &AddEventMainData,
+                           &AddQuickBuyMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext, context.now); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
-    if (auto added =
-            AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now);
-        !added)
+    if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now); !added)
         LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto cards = AddCardMainData(context.database, accountId, *zone, context.now, *ext); !cards)
         LogError("devserver: syncMainInfo: " + cards.error().message);

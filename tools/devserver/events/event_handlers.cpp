@@ -3,10 +3,10 @@
 #include "devserver/events/event_claims.h"
 #include "devserver/events/gift_times.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
@@ -421,7 +421,8 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                                           auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
-                                          return HandlerReply::Message(*BowlState<State>(*taken, p->state.nickName, context.now));
+                                          return HandlerReply::Message(
+                                              *BowlState<State>(*taken, p->state.nickName, context.now));
                                       });
     table.RegisterTyped<ServerAccept>(
         reward,
@@ -1077,8 +1078,7 @@ Result<void> PayGiftState(Database& db, int64_t accountId, const std::string& zo
     return {};
 }
 
-Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext,
-                         int64_t now)
+Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext, int64_t now)
 {
     if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, "GetPayGift", PayActivity, now); !pay)
         return pay;

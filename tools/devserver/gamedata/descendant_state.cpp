@@ -1,7 +1,7 @@
 #include "devserver/gamedata/descendant_state.h"
 
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/database.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"

@@ -26,8 +26,12 @@ struct StartItem
     int32_t price;
 };
 constexpr StartItem StartItems[] = {
-    {"box_silver_1", 0, 3, 10},          {ChooseBoxId, 0, 2, 10}, {"item_tili_1", 2, 5, 20},
-    {"item_cailiao_1", 4, 20, 50},       {TalentBoxId, 10, 1, 0}, {"inherite_stone", 1, 2, 0},
+    {"box_silver_1", 0, 3, 10},
+    {ChooseBoxId, 0, 2, 10},
+    {"item_tili_1", 2, 5, 20},
+    {"item_cailiao_1", 4, 20, 50},
+    {TalentBoxId, 10, 1, 0},
+    {"inherite_stone", 1, 2, 0},
     {"item_xiaohao_jingyan_1", 3, 5, 0}, // the experience potion the detail window feeds
     {"item_xiaohao_huanqian_1", 4, 3, 500},
     {"item_xiaohao_huanqian_2", 4, 2, 1200}, // sold only, in the store

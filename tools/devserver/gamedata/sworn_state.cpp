@@ -1,8 +1,8 @@
 #include "devserver/gamedata/sworn_state.h"
 
 #include "devserver/gamedata/develop_state.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/database.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -35,7 +35,7 @@ std::string PreferenceOf(const std::string& giftId)
 
 bool IsFemale(const std::string& general)
 {
-    static const std::vector<std::string> wives{"wujiang_diaochan", "wujiang_daqiao", "wujiang_xiaoqiao",
+    static const std::vector<std::string> wives{"wujiang_diaochan",      "wujiang_daqiao",       "wujiang_xiaoqiao",
                                                 "wujiang_sunshangxiang", "wujiang_huangyueying", "wujiang_zhenji"};
     return std::find(wives.begin(), wives.end(), general) != wives.end();
 }
@@ -117,8 +117,8 @@ Result<void> SaveSworn(Database& db, const PlayerScope& p, const SwornRow& row)
 
 Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p)
 {
-    auto rows = db.Query("SELECT prestige, gifts FROM player_bonds WHERE account_id = ? AND zone = ?",
-                         {p.accountId, p.zone});
+    auto rows =
+        db.Query("SELECT prestige, gifts FROM player_bonds WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!rows)
         return rows.error();
     BondsRow row;

@@ -59,7 +59,7 @@ struct SwornRow
     int32_t talks = 0;   // today
     int32_t actions = 0; // drinks or sleeps today
     int32_t giftsGiven = 0;
-    std::vector<int32_t> received; // biography ids
+    std::vector<int32_t> received;     // biography ids
     std::vector<std::string> revealed; // gift ids whose preference the player knows
 
     /// Adds experience, raising the level (at most MaxLevel) per ExpPerLevel.

@@ -1,5 +1,5 @@
-#include "devserver/modes/campaign_handlers.h"
 #include "devserver/generals/horse_drop_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/campaign.h"

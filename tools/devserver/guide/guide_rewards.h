@@ -1,8 +1,7 @@
 #pragma once
 
-#include "devserver/setup/game_setup.h"
-
 #include "core/ref.h"
+#include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
 #include <cstdint>

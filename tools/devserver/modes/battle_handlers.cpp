@@ -3,8 +3,8 @@
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/modes/side_campaign_handlers.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/server/wire.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/server/wire.h"
 #include "engine/base/log.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
@@ -84,18 +84,18 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                 return *refused;
             return level;
         });
-    table.RegisterTyped<ZevGlobalPVEInfoReq>(
-        std::string(RequestName::InitGeneralBattle),
-        [](ZevGlobalPVEInfoReq& request, RequestContext&) -> HandlerReply
-        {
-            ZevGlobalPVEInfoResp reply;
-            reply.activityID = request.activityID;
-            reply.levelID = request.activityID * 100 + EventLevelStage;
-            reply.levelName = Text("活动关卡 " + std::to_string(request.activityID));
-            for (const char* item : {"item_cailiao_1", "item_xiaohao_saodangling"})
-                reply.rewards.Add(Text(item));
-            return HandlerReply::Message(reply);
-        });
+    table.RegisterTyped<ZevGlobalPVEInfoReq>(std::string(RequestName::InitGeneralBattle),
+                                             [](ZevGlobalPVEInfoReq& request, RequestContext&) -> HandlerReply
+                                             {
+                                                 ZevGlobalPVEInfoResp reply;
+                                                 reply.activityID = request.activityID;
+                                                 reply.levelID = request.activityID * 100 + EventLevelStage;
+                                                 reply.levelName =
+                                                     Text("活动关卡 " + std::to_string(request.activityID));
+                                                 for (const char* item : {"item_cailiao_1", "item_xiaohao_saodangling"})
+                                                     reply.rewards.Add(Text(item));
+                                                 return HandlerReply::Message(reply);
+                                             });
     table.RegisterTyped<ZevStartGlobalPVEPB>("startGeneralBattle",
                                              [levelFolder](ZevStartGlobalPVEPB&, RequestContext&) -> HandlerReply
                                              { return LevelOf(levelFolder, EventLevelChapter, EventLevelStage); });

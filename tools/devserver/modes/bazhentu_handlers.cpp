@@ -1,10 +1,10 @@
 #include "devserver/modes/bazhentu_handlers.h"
 
 #include "devserver/server/handler_table.h"
-#include "devserver/server/wire.h"
-#include "protocol/message_json.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
@@ -114,7 +114,8 @@ Ref<ZevBaZhenTuLayer> Layer(const Maze& m, int32_t number)
         {
             // Types 9 and 10 strengthen or weaken the generals they name.
             condition->type = pick;
-            condition->attributes = Text(std::string(ConditionGenerals[gate % 4]) + "," + ConditionGenerals[(gate + 1) % 4]);
+            condition->attributes =
+                Text(std::string(ConditionGenerals[gate % 4]) + "," + ConditionGenerals[(gate + 1) % 4]);
         }
         array->buffOrDebuffEffects.Add(condition);
         layer->arrayInfo.Add(array);
@@ -335,8 +336,7 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
 Result<void> AddBaZhenTuMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
                                  ZevMainPBRespExt& ext, int64_t now)
 {
-    auto rows =
-        database.Query("SELECT day FROM bazhentu_visits WHERE account_id = ? AND zone = ?", {accountId, zone});
+    auto rows = database.Query("SELECT day FROM bazhentu_visits WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!rows)
         return rows.error();
     ext.isBaZhenTuDailyFirst = rows->empty() || SqlInt((*rows)[0][0]) != DayOf(now);

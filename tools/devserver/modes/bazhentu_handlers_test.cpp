@@ -28,8 +28,9 @@ protected:
     bool DailyFirst()
     {
         ZevMainPBRespExt ext;
-        const auto added = AddBaZhenTuMainData(*database, *session.accountId,
-                                               *PlayerStore(*database).CurrentZone(*session.accountId), PlayerState{}, ext, now);
+        const auto added =
+            AddBaZhenTuMainData(*database, *session.accountId, *PlayerStore(*database).CurrentZone(*session.accountId),
+                                PlayerState{}, ext, now);
         EXPECT_TRUE(added) << (added ? "" : added.error().message);
         return ext.isBaZhenTuDailyFirst;
     }

@@ -1,10 +1,10 @@
 #include "devserver/modes/boss_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -475,12 +475,12 @@ Result<void> AddBossMainData(Database& database, int64_t accountId, const std::s
 
 void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<StartXianRenReq>("startXianRen",
-                                         [levelFolder](StartXianRenReq&, RequestContext& context)
-                                         { return StartBoss("startXianRen", XianRen, context, levelFolder, &XianRenRecord); });
-    table.RegisterTyped<ZevStartMoWangReq>("startMoWang",
-                                           [levelFolder](ZevStartMoWangReq&, RequestContext& context)
-                                           { return StartBoss("startMoWang", MoWang, context, levelFolder, &MoWangRecord); });
+    table.RegisterTyped<StartXianRenReq>(
+        "startXianRen", [levelFolder](StartXianRenReq&, RequestContext& context)
+        { return StartBoss("startXianRen", XianRen, context, levelFolder, &XianRenRecord); });
+    table.RegisterTyped<ZevStartMoWangReq>(
+        "startMoWang", [levelFolder](ZevStartMoWangReq&, RequestContext& context)
+        { return StartBoss("startMoWang", MoWang, context, levelFolder, &MoWangRecord); });
     table.RegisterTyped<ZevStartLimitBossReq>(
         std::string(RequestName::StartLimitBoss),
         [levelFolder](ZevStartLimitBossReq&, RequestContext& context)

@@ -51,8 +51,8 @@ constexpr int32_t TokenItemType = 2;
 // What the rule record's attempt purchases allow per VIP level: none before VIP 1.
 constexpr int32_t BuyCountLimits[] = {0, 2, 4, 6};
 constexpr int32_t SweepVipLevel = 0;
-constexpr const char* DropPrefix = "item_cailiao_"; // + the chapter: what each of its stages drops
-constexpr const char* SpecialChangeRow = "special_1";    // a row of table "specialChange"
+constexpr const char* DropPrefix = "item_cailiao_";   // + the chapter: what each of its stages drops
+constexpr const char* SpecialChangeRow = "special_1"; // a row of table "specialChange"
 
 // Codes the client knows.
 constexpr int32_t NoSuchLevel = 915;
@@ -123,9 +123,10 @@ Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view 
         return moved.error();
     if (moved->empty())
     {
-        if (auto put = db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, zone, "
-                                  "item_id) DO UPDATE SET count = count + excluded.count",
-                                  {accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType}, int64_t{c.tokens}});
+        if (auto put =
+                db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, zone, "
+                           "item_id) DO UPDATE SET count = count + excluded.count",
+                           {accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType}, int64_t{c.tokens}});
             !put)
             return put.error();
         if (auto mark = db.Execute("INSERT INTO campaign_tokens_moved VALUES (?, ?)", {accountId, c.zone}); !mark)
@@ -159,12 +160,13 @@ Result<void> SaveCampaign(Database& db, const Campaign& c)
 {
     if (auto saved = PlayerStore(db).Save(c.accountId, c.zone, c.player); !saved)
         return saved;
-    auto tokens = c.tokens > 0 ? db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, "
-                                            "zone, item_id) DO UPDATE SET count = excluded.count",
-                                            {c.accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType},
-                                             int64_t{c.tokens}})
-                               : db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
-                                            {c.accountId, c.zone, std::string(TokenItem)});
+    auto tokens =
+        c.tokens > 0
+            ? db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, "
+                         "zone, item_id) DO UPDATE SET count = excluded.count",
+                         {c.accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType}, int64_t{c.tokens}})
+            : db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
+                         {c.accountId, c.zone, std::string(TokenItem)});
     if (!tokens)
         return tokens;
     return db.Execute("INSERT INTO campaign_progress VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
@@ -667,9 +669,9 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context)
     }
     // The third chapter's material is also won outside the campaign, so every kind of row can be walked.
     if (req.itemName.str() == DropPrefix + std::string("3"))
-        for (const auto& [type, id1] : {std::pair{ZevDropSourceType::PVP, ""}, std::pair{ZevDropSourceType::YYBG, ""},
-                                        std::pair{ZevDropSourceType::JJCExchange, ""},
-                                        std::pair{ZevDropSourceType::Special, SpecialChangeRow}})
+        for (const auto& [type, id1] :
+             {std::pair{ZevDropSourceType::PVP, ""}, std::pair{ZevDropSourceType::YYBG, ""},
+              std::pair{ZevDropSourceType::JJCExchange, ""}, std::pair{ZevDropSourceType::Special, SpecialChangeRow}})
         {
             auto source = MakeRef<ZevDropSourceItem>();
             source->dropSource = MakeRef<ZevDropTableItem>();

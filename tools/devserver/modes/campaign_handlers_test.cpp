@@ -1,5 +1,5 @@
-#include "devserver/modes/campaign_handlers.h"
 #include "devserver/generals/horse_drop_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
@@ -76,7 +76,6 @@ protected:
         EXPECT_TRUE(rows);
         return rows && !rows->empty() ? SqlInt((*rows)[0][0]) : -1;
     }
-
 };
 } // namespace
 
@@ -267,7 +266,8 @@ TEST_F(CampaignHandlersTest, TokensAnEarlierServerCountedMoveIntoTheStockOnce)
         "CREATE TABLE IF NOT EXISTS campaign_progress (account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter "
         "INTEGER NOT NULL, stage INTEGER NOT NULL, exp INTEGER NOT NULL, tokens INTEGER NOT NULL, PRIMARY KEY "
         "(account_id, zone));"));
-    ASSERT_TRUE(database->Execute("INSERT INTO campaign_progress VALUES (?, ?, 1, 2, 0, 7)", {*session.accountId, Zone()}));
+    ASSERT_TRUE(
+        database->Execute("INSERT INTO campaign_progress VALUES (?, ?, 1, 2, 0, 7)", {*session.accountId, Zone()}));
     ZevMainPBRespExt ext;
     ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));
     ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));

@@ -1,9 +1,9 @@
 #include "devserver/modes/cross_pvp_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"
@@ -188,7 +188,8 @@ Result<void> SaveCross(Database& db, const PlayerScope& p, const Cross& c)
 {
     return db.Execute(
         "INSERT INTO cross_pvp_players (account_id, zone, left_count, recover_at_ms, next_fight_ms, score, formations, "
-        "worship_day, worshipped, opponent, my_index, opp_index, revenge_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "worship_day, worshipped, opponent, my_index, opp_index, revenge_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, "
         "?, ?) ON CONFLICT (account_id, zone) DO UPDATE SET left_count = excluded.left_count, recover_at_ms = "
         "excluded.recover_at_ms, next_fight_ms = excluded.next_fight_ms, score = excluded.score, formations = "
         "excluded.formations, worship_day = excluded.worship_day, worshipped = excluded.worshipped, opponent = "
@@ -350,7 +351,8 @@ List<Ref<WuJiangBase>> GeneralsOf(const PlayerState& state, const Teams& teams)
     for (const auto& team : teams)
         for (const auto& name : team)
         {
-            const auto found = std::ranges::find_if(state.generals, [&](const GeneralRecord& g) { return g.name == name; });
+            const auto found =
+                std::ranges::find_if(state.generals, [&](const GeneralRecord& g) { return g.name == name; });
             if (name.empty() || found == state.generals.end())
                 continue;
             auto general = MakeRef<WuJiangBase>();
@@ -396,8 +398,8 @@ Ref<ZevSelectCrossPvpOppResp> StandIn(const PlayerScope& p)
     for (int32_t i = 0; i < TeamCount; ++i)
         teams.push_back(p.state.generals.empty()
                             ? std::vector<std::string>{}
-                            : std::vector<std::string>{p.state.generals[static_cast<std::size_t>(i) %
-                                                                        p.state.generals.size()].name});
+                            : std::vector<std::string>{
+                                  p.state.generals[static_cast<std::size_t>(i) % p.state.generals.size()].name});
     opp->headTexture = Text(teams.front().empty() ? std::string() : teams.front().front());
     opp->formations = TeamRecords(teams);
     opp->wuJiangs = GeneralsOf(p.state, teams);
@@ -549,8 +551,8 @@ HandlerReply GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& cont
                                {p.accountId, p.zone, req.time});
                            if (!rows)
                                return ModeFailure("getRevengeCrossPvpOpp", rows.error().message);
-                           const auto opp = rows->empty() ? nullptr
-                                                          : OpponentById(context.database, p, SqlText((*rows)[0][0]));
+                           const auto opp =
+                               rows->empty() ? nullptr : OpponentById(context.database, p, SqlText((*rows)[0][0]));
                            if (!opp)
                            {
                                refused.status = NoSuchRecord;
@@ -611,54 +613,54 @@ HandlerReply CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestContext& con
 void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const std::string& opponent,
                  const std::string& opponentName, bool win, bool myChallenge, int64_t stamp)
 {
-    (void)db.Execute("INSERT INTO cross_pvp_records (account_id, zone, opponent, opponent_name, win, my_challenge, "
-                     "revenged, stamp) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
-                     {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0},
-                      stamp});
+    (void)db.Execute(
+        "INSERT INTO cross_pvp_records (account_id, zone, opponent, opponent_name, win, my_challenge, "
+        "revenged, stamp) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+        {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0}, stamp});
 }
 
 HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer(
-        "CrossPvpAllBattleEnd", context, CrossMode,
-        [&](PlayerScope& p, Cross& c)
-        {
-            if (c.left < 1)
-                return HandlerReply::Error(930, "no cross-server challenge left");
-            const int64_t now = context.now;
-            if (c.left == TotalCount)
-                c.recoverAt = now + RecoverMs;
-            --c.left;
-            c.nextFight = now + CooldownMs;
-            const int32_t before = c.score;
-            c.score = req.isWin ? c.score + WinScore : std::max(0, c.score - LossScore);
-            Database& db = context.database;
-            const std::string opponent = c.opponent;
-            const auto account = AccountOfPlayerId(opponent);
-            std::optional<Entry> other;
-            if (account)
-                for (Entry& e : Entries(db, now))
-                    if (e.accountId == *account && !(e.accountId == p.accountId && e.zone == p.zone))
-                        other = std::move(e);
-            const std::string name = other ? other->state.nickName : std::string("Cross challenger");
-            WriteRecord(db, p.accountId, p.zone, opponent, name, req.isWin, true, now);
-            if (other)
-                WriteRecord(db, other->accountId, other->zone, PlayerIdOf(p.accountId), p.state.nickName, !req.isWin,
-                            false, now);
-            // A won revenge settles the record it avenged.
-            if (req.isWin && c.revengeTime != 0)
-                (void)db.Execute("UPDATE cross_pvp_records SET revenged = 1 WHERE account_id = ? AND zone = ? AND "
-                                 "stamp = ? AND my_challenge = 0",
-                                 {p.accountId, p.zone, c.revengeTime});
-            c.revengeTime = 0;
-            c.myIndex = 0;
-            c.oppIndex = 0;
-            ZevCrossPvpBattleEndResp reply;
-            reply.isWin = req.isWin;
-            reply.scoreChange = c.score - before;
-            reply.remoteInfo = InfoOf(c, now)->pvpInfo;
-            return HandlerReply::Message(reply);
-        });
+    return ActOnPlayer("CrossPvpAllBattleEnd", context, CrossMode,
+                       [&](PlayerScope& p, Cross& c)
+                       {
+                           if (c.left < 1)
+                               return HandlerReply::Error(930, "no cross-server challenge left");
+                           const int64_t now = context.now;
+                           if (c.left == TotalCount)
+                               c.recoverAt = now + RecoverMs;
+                           --c.left;
+                           c.nextFight = now + CooldownMs;
+                           const int32_t before = c.score;
+                           c.score = req.isWin ? c.score + WinScore : std::max(0, c.score - LossScore);
+                           Database& db = context.database;
+                           const std::string opponent = c.opponent;
+                           const auto account = AccountOfPlayerId(opponent);
+                           std::optional<Entry> other;
+                           if (account)
+                               for (Entry& e : Entries(db, now))
+                                   if (e.accountId == *account && !(e.accountId == p.accountId && e.zone == p.zone))
+                                       other = std::move(e);
+                           const std::string name = other ? other->state.nickName : std::string("Cross challenger");
+                           WriteRecord(db, p.accountId, p.zone, opponent, name, req.isWin, true, now);
+                           if (other)
+                               WriteRecord(db, other->accountId, other->zone, PlayerIdOf(p.accountId), p.state.nickName,
+                                           !req.isWin, false, now);
+                           // A won revenge settles the record it avenged.
+                           if (req.isWin && c.revengeTime != 0)
+                               (void)db.Execute(
+                                   "UPDATE cross_pvp_records SET revenged = 1 WHERE account_id = ? AND zone = ? AND "
+                                   "stamp = ? AND my_challenge = 0",
+                                   {p.accountId, p.zone, c.revengeTime});
+                           c.revengeTime = 0;
+                           c.myIndex = 0;
+                           c.oppIndex = 0;
+                           ZevCrossPvpBattleEndResp reply;
+                           reply.isWin = req.isWin;
+                           reply.scoreChange = c.score - before;
+                           reply.remoteInfo = InfoOf(c, now)->pvpInfo;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply ChangeCrossFormation(ZevCrossFormationPB& req, RequestContext& context)

@@ -1,9 +1,9 @@
 #include "devserver/modes/defence_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -127,7 +127,7 @@ int32_t StageReward(int32_t stage)
 
 // The zone's players by stage, best first; ties by account.
 Result<std::pair<List<Ref<ShouChengPlayersInfo>>, int32_t>> Ranking(Database& db, const PlayerScope& p,
-                                                                     const Defence& own)
+                                                                    const Defence& own)
 {
     auto rows = db.Query("SELECT account_id, nick, stage FROM defence_players WHERE zone = ? ORDER BY stage DESC, "
                          "account_id",
@@ -202,8 +202,8 @@ HandlerReply LevelUp(ShouchengLevelData& req, RequestContext& context)
                            static constexpr int32_t Steps[] = {1, 10, 100};
                            if (req.LevelUp < 1 || req.LevelUp > 3)
                                return HandlerReply::Error(BadRequest, "LevelUp is a step code of 1 to 3");
-                           auto it = std::find_if(d.generals.begin(), d.generals.end(), [&](const Defender& g)
-                                                  { return g.name == req.wujiangming.str(); });
+                           auto it = std::find_if(d.generals.begin(), d.generals.end(),
+                                                  [&](const Defender& g) { return g.name == req.wujiangming.str(); });
                            if (it == d.generals.end())
                                return HandlerReply::Error(BadRequest, "no defender " + req.wujiangming.str());
                            const int32_t steps = Steps[req.LevelUp - 1];

@@ -1,7 +1,6 @@
 // The city defence's handlers: defenders raised by step codes for their price, idle silver by the clock, the
 // defence level, and the end that advances the stage and pays; the ranking by stage.
 #include "devserver/modes/defence_handlers.h"
-
 #include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/server/wire.h"
 #include "protocol/messages/battle.h"

@@ -1,10 +1,10 @@
 #include "devserver/modes/explore_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
@@ -30,9 +30,8 @@ constexpr int64_t VisitPeriodMs = 8LL * 3600 * 1000;
 constexpr const char* StartCity = "Luoyang"; // the text of "explorestartcity"
 constexpr const char* Cities[] = {"Xuchang", "Chengdu", "Luoyang"};
 constexpr const char* Featured[] = {"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei", "wujiang_machao"};
-constexpr const char* VisitGenerals[] = {"wujiang_zhaoyun", "wujiang_machao", "wujiang_huangzhong",
-                                         "wujiang_jiangwei", "wujiang_weiyan"};
-
+constexpr const char* VisitGenerals[] = {"wujiang_zhaoyun", "wujiang_machao", "wujiang_huangzhong", "wujiang_jiangwei",
+                                         "wujiang_weiyan"};
 
 struct Journey
 {
@@ -181,7 +180,8 @@ HandlerReply Failure(std::string_view name, const Error& error)
 }
 
 template <class Reply>
-HandlerReply WithJourney(RequestContext& context, const std::function<Result<Ref<Reply>>(PlayerScope&, Journey&, int64_t)>& change)
+HandlerReply WithJourney(RequestContext& context,
+                         const std::function<Result<Ref<Reply>>(PlayerScope&, Journey&, int64_t)>& change)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
@@ -204,8 +204,8 @@ HandlerReply WithJourney(RequestContext& context, const std::function<Result<Ref
 
 HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)
 {
-    return WithJourney<ZevExploreResp>(context, [](PlayerScope&, Journey& j, int64_t now) -> Result<Ref<ZevExploreResp>>
-                                       { return Record(j, now); });
+    return WithJourney<ZevExploreResp>(
+        context, [](PlayerScope&, Journey& j, int64_t now) -> Result<Ref<ZevExploreResp>> { return Record(j, now); });
 }
 
 HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
@@ -250,8 +250,9 @@ HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
                     {
                         if (r->eventId == -1)
                             continue;
-                        auto found = std::find_if(sums.begin(), sums.end(), [&](const Ref<ZevRewardItem>& s)
-                                                  { return s->itemName == r->rewardName; });
+                        auto found =
+                            std::find_if(sums.begin(), sums.end(),
+                                         [&](const Ref<ZevRewardItem>& s) { return s->itemName == r->rewardName; });
                         if (found == sums.end())
                         {
                             auto s = MakeRef<ZevRewardItem>();

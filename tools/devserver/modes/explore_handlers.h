@@ -17,10 +17,11 @@ class Database;
 class HandlerTable;
 struct PlayerState;
 
-/// Exploration as the window plays it back: "StartExplore" keeps the start on the request's clock and answers per general a departure and three events in the sample cities, the last
-/// ones a few seconds before the end; "LoadExploreResp" answers the time left; "GetExploreReward" pays the summed
-/// rewards once the time is over; "ExploreVisit" is free once a period, otherwise paid in gold, and gives six
-/// rewards, a general owned and one not owned among them; "ChangeExploreLevelId" turns the featured generals.
+/// Exploration as the window plays it back: "StartExplore" keeps the start on the request's clock and answers per
+/// general a departure and three events in the sample cities, the last ones a few seconds before the end;
+/// "LoadExploreResp" answers the time left; "GetExploreReward" pays the summed rewards once the time is over;
+/// "ExploreVisit" is free once a period, otherwise paid in gold, and gives six rewards, a general owned and one not
+/// owned among them; "ChangeExploreLevelId" turns the featured generals.
 void RegisterExploreHandlers(HandlerTable& table);
 
 /// The main data's exploration record from the stored state at `now` (ms).

@@ -55,7 +55,6 @@ protected:
         start.wuJiangs.Add(Text("wujiang_zhangfei"));
         return Ask<ZevStartExploreResp>("StartExplore", start);
     }
-
 };
 
 TEST_F(ExploreHandlersTest, AJourneyRunsOnTheClockAndIsCollectedOnceWhenItIsOver)
@@ -121,7 +120,7 @@ TEST_F(ExploreHandlersTest, OneVisitAPeriodIsFreeTheNextCostGoldAndSixRewardsNam
     EXPECT_EQ(free.playerInfo->gold, 25);
     EXPECT_EQ(free.resp->nextFreeTime, 8LL * 3600 * 1000);
     ASSERT_EQ(free.rewardItems.Count(), 6u);
-    EXPECT_EQ(free.rewardItems[0]->itemName, "wujiang_guanyu"); // owned
+    EXPECT_EQ(free.rewardItems[0]->itemName, "wujiang_guanyu");  // owned
     EXPECT_EQ(free.rewardItems[1]->itemName, "wujiang_zhaoyun"); // new
     ASSERT_EQ(free.infos.Count(), 1u);
 

@@ -1,9 +1,9 @@
 #include "devserver/modes/idle_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -61,8 +61,9 @@ std::string Join(const std::vector<std::string>& items)
 Result<Run> Load(Database& db, const PlayerScope& p)
 {
     Run run;
-    auto rows = db.Query("SELECT silver, stage, boss, generals, levels FROM idle_runs WHERE account_id = ? AND zone = ?",
-                         {p.accountId, p.zone});
+    auto rows =
+        db.Query("SELECT silver, stage, boss, generals, levels FROM idle_runs WHERE account_id = ? AND zone = ?",
+                 {p.accountId, p.zone});
     if (!rows)
         return rows.error();
     if (rows->empty())
@@ -132,7 +133,8 @@ void UseLineUp(Run& run, const GuajiPlayerInfo& info)
             continue;
         const auto at = std::find(run.generals.begin(), run.generals.end(), name.str());
         generals.push_back(name.str());
-        levels.push_back(at == run.generals.end() ? 1 : run.levels[static_cast<std::size_t>(at - run.generals.begin())]);
+        levels.push_back(at == run.generals.end() ? 1
+                                                  : run.levels[static_cast<std::size_t>(at - run.generals.begin())]);
     }
     run.generals = std::move(generals);
     run.levels = std::move(levels);
@@ -176,23 +178,24 @@ HandlerReply EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
 
 HandlerReply UpdateLevel(LevelData& req, RequestContext& context)
 {
-    return ActOnPlayer(context.name, context, Mode,
-                       [&](PlayerScope&, Run& run)
-                       {
-                           const auto at = std::find(run.generals.begin(), run.generals.end(), req.wujiangming.str());
-                           if (at == run.generals.end())
-                               return HandlerReply::Error(ServerCode::unkownError, "no such general in the line-up");
-                           const int32_t count = req.LevelUp == 1 ? 1 : req.LevelUp == 2 ? 10 : req.LevelUp == 3 ? 100 : 0;
-                           if (count == 0)
-                               return HandlerReply::Error(ServerCode::WRONG_PB, "unknown level-up code");
-                           int32_t& level = run.levels[static_cast<std::size_t>(at - run.generals.begin())];
-                           const int32_t price = Price(level, count);
-                           if (run.silver < price)
-                               return HandlerReply::Error(NoSilver, "not enough silver");
-                           run.silver -= price;
-                           level += count;
-                           return HandlerReply::Message(*DataOf(run));
-                       });
+    return ActOnPlayer(
+        context.name, context, Mode,
+        [&](PlayerScope&, Run& run)
+        {
+            const auto at = std::find(run.generals.begin(), run.generals.end(), req.wujiangming.str());
+            if (at == run.generals.end())
+                return HandlerReply::Error(ServerCode::unkownError, "no such general in the line-up");
+            const int32_t count = req.LevelUp == 1 ? 1 : req.LevelUp == 2 ? 10 : req.LevelUp == 3 ? 100 : 0;
+            if (count == 0)
+                return HandlerReply::Error(ServerCode::WRONG_PB, "unknown level-up code");
+            int32_t& level = run.levels[static_cast<std::size_t>(at - run.generals.begin())];
+            const int32_t price = Price(level, count);
+            if (run.silver < price)
+                return HandlerReply::Error(NoSilver, "not enough silver");
+            run.silver -= price;
+            level += count;
+            return HandlerReply::Message(*DataOf(run));
+        });
 }
 
 HandlerReply DebugData(GuajiPlayerInfo&, RequestContext& context)

@@ -1,7 +1,7 @@
+#include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/modes/battle_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/modes/idle_handlers.h"
-#include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"

@@ -1,15 +1,15 @@
 #include "devserver/modes/king_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"
-#include "protocol/messages/carnival.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -131,12 +131,12 @@ Result<King> LoadKing(Database& db, const PlayerScope& p)
 
 Result<void> SaveKing(Database& db, const PlayerScope& p, const King& k)
 {
-    return db.Execute("INSERT INTO king_players (account_id, zone, rank, used, bought, formations, next_fight) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
-                      "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
-                      "formations = excluded.formations, next_fight = excluded.next_fight",
-                      {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought}, Encode(k.formations),
-                       k.nextFight});
+    return db.Execute(
+        "INSERT INTO king_players (account_id, zone, rank, used, bought, formations, next_fight) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+        "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
+        "formations = excluded.formations, next_fight = excluded.next_fight",
+        {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought}, Encode(k.formations), k.nextFight});
 }
 
 Ref<ZevWangZheInfo> Info(const King& k)
@@ -285,8 +285,8 @@ List<Ref<WuJiangBase>> GeneralsOf(const KingPlayer& player)
     for (const auto& formation : player.king.formations)
         for (const auto& name : formation)
         {
-            const auto found = std::ranges::find_if(player.state.generals,
-                                                    [&](const GeneralRecord& g) { return g.name == name; });
+            const auto found =
+                std::ranges::find_if(player.state.generals, [&](const GeneralRecord& g) { return g.name == name; });
             if (name.empty() || found == player.state.generals.end())
                 continue;
             auto general = MakeRef<WuJiangBase>();
@@ -411,10 +411,10 @@ HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
 void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const std::string& opponent,
                  const std::string& opponentName, bool win, bool myChallenge, const std::vector<uint8_t>& hurt)
 {
-    (void)db.Execute("INSERT INTO king_records (account_id, zone, opponent, opponent_name, win, my_challenge, "
-                     "revenged, hurt) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
-                     {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0},
-                      hurt});
+    (void)db.Execute(
+        "INSERT INTO king_records (account_id, zone, opponent, opponent_name, win, my_challenge, "
+        "revenged, hurt) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+        {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0}, hurt});
 }
 
 HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
@@ -434,19 +434,20 @@ HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& conte
                            const std::string opponent = req.oppId.str();
                            const auto account = AccountOfPlayerId(opponent);
                            const auto other = account ? LoadKingPlayer(db, *account, p.zone) : std::nullopt;
-                           const std::vector<uint8_t> hurt =
-                               !req.hurtRecords.IsNullOrEmpty() && req.hurtRecords[0] ? Serialize(*req.hurtRecords[0])
-                                                                                       : std::vector<uint8_t>();
-                           WriteRecord(db, p.accountId, p.zone, opponent,
-                                       other ? other->state.nickName : opponent, reply.isWin, true, hurt);
+                           const std::vector<uint8_t> hurt = !req.hurtRecords.IsNullOrEmpty() && req.hurtRecords[0]
+                                                                 ? Serialize(*req.hurtRecords[0])
+                                                                 : std::vector<uint8_t>();
+                           WriteRecord(db, p.accountId, p.zone, opponent, other ? other->state.nickName : opponent,
+                                       reply.isWin, true, hurt);
                            if (other)
                                WriteRecord(db, other->accountId, p.zone, PlayerIdOf(p.accountId), p.state.nickName,
                                            !reply.isWin, false, hurt);
                            // Beating the attacker of a lost defence wins it back.
                            if (reply.isWin)
-                               (void)db.Execute("UPDATE king_records SET revenged = 1 WHERE account_id = ? AND zone = ? "
-                                                "AND opponent = ? AND win = 0 AND my_challenge = 0",
-                                                {p.accountId, p.zone, opponent});
+                               (void)db.Execute(
+                                   "UPDATE king_records SET revenged = 1 WHERE account_id = ? AND zone = ? "
+                                   "AND opponent = ? AND win = 0 AND my_challenge = 0",
+                                   {p.accountId, p.zone, opponent});
                            reply.wangZheInfo = Info(k);
                            return HandlerReply::Message(reply);
                        });
@@ -501,8 +502,8 @@ HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext
                        [&](PlayerScope& p, King&)
                        {
                            const auto account = AccountOfPlayerId(req.playerId.str());
-                           const auto player = account ? LoadKingPlayer(context.database, *account, p.zone)
-                                                       : std::nullopt;
+                           const auto player =
+                               account ? LoadKingPlayer(context.database, *account, p.zone) : std::nullopt;
                            if (player)
                                return HandlerReply::Message(*DetailOf(*player));
                            ZevWangZheRankPlayerInfo reply;
@@ -518,9 +519,10 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
         [&](PlayerScope& p, King&)
         {
             Database& db = context.database;
-            auto rows = db.Query("SELECT id, opponent, opponent_name, win, my_challenge, revenged, hurt FROM king_records "
-                                 "WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
-                                 {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
+            auto rows =
+                db.Query("SELECT id, opponent, opponent_name, win, my_challenge, revenged, hurt FROM king_records "
+                         "WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
+                         {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
                 return ModeFailure("InitWangZheFightRecord", rows.error().message);
             ZevPVPFightRecordResp reply;
@@ -565,33 +567,34 @@ Result<void> AddKingMainData(Database& database, int64_t accountId, const std::s
 
 HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
 {
-    return ActOnPlayer("LoadLadder", context, KingMode,
-                       [&](PlayerScope& p, King&)
-                       {
-                           ZevRankResp reply;
-                           reply.myRank = -1;
-                           auto rows = context.database.Query(
-                               "SELECT account_id, rank FROM king_players WHERE zone = ? ORDER BY rank, account_id LIMIT ?",
-                               {p.zone, int64_t{std::clamp(req.count, 1, 50)}});
-                           if (!rows)
-                               return ModeFailure("LoadLadder", rows.error().message);
-                           for (const auto& row : *rows)
-                           {
-                               auto info = MakeRef<ZevRankPlayerInfo>();
-                               const int64_t account = SqlInt(row[0]);
-                               info->rank = static_cast<int32_t>(SqlInt(row[1]));
-                               info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
-                               if (auto state = PlayerStore(context.database).Load(account, p.zone))
-                               {
-                                   info->playerBaseInfo->playerName = Text(state->nickName);
-                                   info->playerBaseInfo->level = state->level;
-                               }
-                               reply.infos.Add(info);
-                               if (account == p.accountId)
-                                   reply.myRank = info->rank;
-                           }
-                           return HandlerReply::Message(reply);
-                       });
+    return ActOnPlayer(
+        "LoadLadder", context, KingMode,
+        [&](PlayerScope& p, King&)
+        {
+            ZevRankResp reply;
+            reply.myRank = -1;
+            auto rows = context.database.Query(
+                "SELECT account_id, rank FROM king_players WHERE zone = ? ORDER BY rank, account_id LIMIT ?",
+                {p.zone, int64_t{std::clamp(req.count, 1, 50)}});
+            if (!rows)
+                return ModeFailure("LoadLadder", rows.error().message);
+            for (const auto& row : *rows)
+            {
+                auto info = MakeRef<ZevRankPlayerInfo>();
+                const int64_t account = SqlInt(row[0]);
+                info->rank = static_cast<int32_t>(SqlInt(row[1]));
+                info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
+                if (auto state = PlayerStore(context.database).Load(account, p.zone))
+                {
+                    info->playerBaseInfo->playerName = Text(state->nickName);
+                    info->playerBaseInfo->level = state->level;
+                }
+                reply.infos.Add(info);
+                if (account == p.accountId)
+                    reply.myRank = info->rank;
+            }
+            return HandlerReply::Message(reply);
+        });
 }
 
 void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)

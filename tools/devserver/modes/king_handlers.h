@@ -11,7 +11,7 @@ namespace zev
 {
 struct ZevMainPBRespExt;
 struct ZevRankReq;
-}
+} // namespace zev
 
 namespace zev::devserver
 {

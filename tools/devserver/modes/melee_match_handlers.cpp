@@ -1,10 +1,10 @@
 #include "devserver/modes/melee_match_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"

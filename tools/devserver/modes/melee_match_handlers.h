@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devserver/setup/game_setup.h"
-
 #include "devserver/store/player_store.h"
 
 #include <cstdint>
@@ -21,8 +20,7 @@ class HandlerTable;
 /// level ("level_pvp.json"), a score with grades, the match's fight records, a daily battle target with its box.
 /// The mode opens `openDelayMs` after a player's first visit (0: at once) and stays open for thirty days, so tests
 /// reach both the closed and the open state; the times are the request's clock.
-void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
-                                int64_t openDelayMs = 0);
+void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {}, int64_t openDelayMs = 0);
 /// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
 /// past the list, or an empty list, fights as the caller's generals do. Set after the registration.
 void SetMeleeStandInFightPercents(std::vector<int32_t> percents);

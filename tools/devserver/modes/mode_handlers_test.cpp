@@ -99,7 +99,7 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     ASSERT_EQ(second.resp->rewardItems.Count(), 1u);
     EXPECT_EQ(second.resp->rewardItems[0]->name, "fightsoul_2_2");
     EXPECT_EQ(first.playerInfo->silver, second.playerInfo->silver); // no silver any more
-    EXPECT_TRUE(second.info->isDead("wujiang_guanyu")); // stays dead for the run
+    EXPECT_TRUE(second.info->isDead("wujiang_guanyu"));             // stays dead for the run
     EXPECT_FALSE(second.info->isDead("wujiang_zhaoyun"));
 
     const auto lost = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(false, {}));

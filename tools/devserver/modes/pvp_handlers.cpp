@@ -1,13 +1,13 @@
 #include "devserver/modes/pvp_handlers.h"
-#include "devserver/events/donation_handlers.h"
 
+#include "devserver/events/donation_handlers.h"
 #include "devserver/modes/king_handlers.h"
 #include "devserver/modes/run_mode_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
@@ -96,12 +96,12 @@ std::string Joined(const std::vector<std::string>& lines)
 
 Result<void> SaveArena(Database& db, int64_t accountId, const std::string& zone, const Arena& a)
 {
-    return db.Execute("INSERT INTO arena_players (account_id, zone, rank, used, bought, formation, next_fight) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
-                      "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
-                      "formation = excluded.formation, next_fight = excluded.next_fight",
-                      {accountId, zone, int64_t{a.rank}, int64_t{a.used}, int64_t{a.bought}, Joined(a.formation),
-                       a.nextFight});
+    return db.Execute(
+        "INSERT INTO arena_players (account_id, zone, rank, used, bought, formation, next_fight) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+        "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
+        "formation = excluded.formation, next_fight = excluded.next_fight",
+        {accountId, zone, int64_t{a.rank}, int64_t{a.used}, int64_t{a.bought}, Joined(a.formation), a.nextFight});
 }
 
 // The player's arena entry; a first visit takes the rank below the zone's lowest.

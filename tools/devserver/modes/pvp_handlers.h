@@ -11,7 +11,7 @@ namespace zev
 {
 struct ZevMainPBRespExt;
 struct ZevSysInfo;
-}
+} // namespace zev
 
 namespace zev::devserver
 {

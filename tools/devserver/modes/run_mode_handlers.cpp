@@ -1,10 +1,10 @@
 #include "devserver/modes/run_mode_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -14,8 +14,8 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
-#include "protocol/messages/sys_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ namespace
 constexpr int32_t ChapterCount = 5;
 constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerChapter = 100; // times the chapter's place (its id + 1)
-constexpr int32_t LifePerLevel = 1000;     // a general's full health in the run, times his level
+constexpr int32_t LifePerLevel = 1000;    // a general's full health in the run, times his level
 // The normal track is numbered so that the window's hard-mode limit (past normal stage 99) is in reach.
 constexpr int32_t NormalFirst = 96;
 constexpr int32_t HardFirst = 1001;
@@ -507,18 +507,18 @@ List<Ref<ZevPveChapterRewardResp>> ChapterRewards(const Tracks& t)
     for (const auto& [first, current] : {std::pair{NormalFirst, t.normal}, std::pair{HardFirst, t.hard}})
         for (int32_t group = 0; group < StageCount; group += GroupSize)
             for (const int32_t offset : {0, 2, 4})
-        {
-            const int32_t stage = first + group + offset;
-            auto reward = MakeRef<ZevPveChapterRewardResp>();
-            reward->daGuan = stage;
-            reward->desc1 = Text("stage " + std::to_string(stage % 1000));
-            reward->status = t.claimed.contains(stage) ? 2 : current > stage ? 1 : 0;
-            auto silver = MakeRef<ZevRewardItem>();
-            silver->itemName = Text("silver");
-            silver->count = ChapterRewardSilver * StageNumber(stage);
-            reward->rewardItems.Add(silver);
-            list.Add(reward);
-        }
+            {
+                const int32_t stage = first + group + offset;
+                auto reward = MakeRef<ZevPveChapterRewardResp>();
+                reward->daGuan = stage;
+                reward->desc1 = Text("stage " + std::to_string(stage % 1000));
+                reward->status = t.claimed.contains(stage) ? 2 : current > stage ? 1 : 0;
+                auto silver = MakeRef<ZevRewardItem>();
+                silver->itemName = Text("silver");
+                silver->count = ChapterRewardSilver * StageNumber(stage);
+                reward->rewardItems.Add(silver);
+                list.Add(reward);
+            }
     return list;
 }
 
@@ -557,7 +557,8 @@ HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& conte
                            const bool hard = req.current >= HardFirst;
                            (hard ? t.hard : t.normal) = hard ? HardFirst : NormalFirst;
                            (hard ? t.hardDead : t.normalDead).clear();
-                           std::erase_if(t.losses, [hard](const auto& stage) { return (stage.first >= HardFirst) == hard; });
+                           std::erase_if(t.losses,
+                                         [hard](const auto& stage) { return (stage.first >= HardFirst) == hard; });
                            return HandlerReply::Message(*Track(t, hard));
                        });
 }
@@ -703,47 +704,46 @@ HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& c
 
 HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
 {
-    return ActOnPlayer("LoadLadder", context, TracksMode,
-                       [&](PlayerScope& p, Tracks&)
-                       {
-                           const bool hard = req.rankType == ZevRankType::HardGuoGuanRank;
-                           auto rows = context.database.Query(std::string("SELECT account_id, ") +
-                                                                  (hard ? "hard" : "normal") +
-                                                                  " FROM guoguan_tracks WHERE zone = ?",
-                                                              {p.zone});
-                           if (!rows)
-                               return ModeFailure("LoadLadder", rows.error().message);
-                           std::vector<std::pair<int32_t, int64_t>> progress; // current stage, account
-                           for (const auto& row : *rows)
-                               progress.emplace_back(static_cast<int32_t>(SqlInt(row[1])), SqlInt(row[0]));
-                           std::ranges::stable_sort(progress,
-                                                    [](const auto& x, const auto& y) { return x.first > y.first; });
-                           ZevRankResp reply;
-                           const int32_t count = std::clamp(req.count, 1, 50);
-                           for (std::size_t i = 0; i < progress.size(); ++i)
-                           {
-                               const auto [current, account] = progress[i];
-                               const int32_t rank = static_cast<int32_t>(i) + 1;
-                               if (account == p.accountId)
-                               {
-                                   reply.myRank = rank;
-                                   reply.myVal = current;
-                               }
-                               if (rank > count)
-                                   continue;
-                               auto info = MakeRef<ZevRankPlayerInfo>();
-                               info->rank = rank;
-                               info->val = current;
-                               info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
-                               if (auto state = PlayerStore(context.database).Load(account, p.zone))
-                               {
-                                   info->playerBaseInfo->level = state->level;
-                                   info->playerBaseInfo->playerName = Text(state->nickName);
-                               }
-                               reply.infos.Add(info);
-                           }
-                           return HandlerReply::Message(reply);
-                       });
+    return ActOnPlayer(
+        "LoadLadder", context, TracksMode,
+        [&](PlayerScope& p, Tracks&)
+        {
+            const bool hard = req.rankType == ZevRankType::HardGuoGuanRank;
+            auto rows = context.database.Query(std::string("SELECT account_id, ") + (hard ? "hard" : "normal") +
+                                                   " FROM guoguan_tracks WHERE zone = ?",
+                                               {p.zone});
+            if (!rows)
+                return ModeFailure("LoadLadder", rows.error().message);
+            std::vector<std::pair<int32_t, int64_t>> progress; // current stage, account
+            for (const auto& row : *rows)
+                progress.emplace_back(static_cast<int32_t>(SqlInt(row[1])), SqlInt(row[0]));
+            std::ranges::stable_sort(progress, [](const auto& x, const auto& y) { return x.first > y.first; });
+            ZevRankResp reply;
+            const int32_t count = std::clamp(req.count, 1, 50);
+            for (std::size_t i = 0; i < progress.size(); ++i)
+            {
+                const auto [current, account] = progress[i];
+                const int32_t rank = static_cast<int32_t>(i) + 1;
+                if (account == p.accountId)
+                {
+                    reply.myRank = rank;
+                    reply.myVal = current;
+                }
+                if (rank > count)
+                    continue;
+                auto info = MakeRef<ZevRankPlayerInfo>();
+                info->rank = rank;
+                info->val = current;
+                info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
+                if (auto state = PlayerStore(context.database).Load(account, p.zone))
+                {
+                    info->playerBaseInfo->level = state->level;
+                    info->playerBaseInfo->playerName = Text(state->nickName);
+                }
+                reply.infos.Add(info);
+            }
+            return HandlerReply::Message(reply);
+        });
 }
 
 Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId, const std::string& zone,

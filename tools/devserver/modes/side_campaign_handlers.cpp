@@ -2,11 +2,11 @@
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/message_json.h"
@@ -584,8 +584,7 @@ void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs)
                                         [leaveMs](ZevLieZhuanReq& req, RequestContext& context)
                                         { return ActivityPveDetailHandler(req, context, leaveMs); });
     table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd),
-                                           [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context)
-                                           {
+                                           [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context) {
                                                return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, req.isWin,
                                                                    1, false, req.killItems, leaveMs);
                                            });

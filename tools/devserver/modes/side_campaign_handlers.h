@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devserver/setup/game_setup.h"
-
 #include "engine/base/result.h"
 
 #include <cstdint>

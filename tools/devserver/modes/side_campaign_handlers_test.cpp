@@ -1,9 +1,8 @@
-#include "devserver/modes/side_campaign_handlers.h"
 #include "devserver/gamedata/inventory_stock.h"
-#include "devserver/server/player_scope.h"
-#include "protocol/messages/inventory.h"
+#include "devserver/modes/side_campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -13,6 +12,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -21,8 +21,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace zev::devserver
 {
@@ -332,9 +332,9 @@ TEST_F(ActivityPveHandlersTest, TicketsPayOnceTheSharedAttemptsAreUsed)
     SetLevel(20);
     HoldTickets(1);
     // Five shared attempts over two generals' stages (three a stage).
-    for (const auto& [general, stage] : {std::pair{"wujiang_guanyu", 1}, std::pair{"wujiang_guanyu", 1},
-                                         std::pair{"wujiang_guanyu", 1}, std::pair{"wujiang_zhaoyun", 1},
-                                         std::pair{"wujiang_zhaoyun", 1}})
+    for (const auto& [general, stage] :
+         {std::pair{"wujiang_guanyu", 1}, std::pair{"wujiang_guanyu", 1}, std::pair{"wujiang_guanyu", 1},
+          std::pair{"wujiang_zhaoyun", 1}, std::pair{"wujiang_zhaoyun", 1}})
         Ask<ActivityPveBattleResp>("ActivityPveBattleEnd", End(general, stage, true));
     EXPECT_EQ(Tickets(), 1) << "the shared attempts came first";
     const auto paid = Ask<ActivityPveBattleResp>("ActivityPveBattleEnd", End("wujiang_zhaoyun", 1, true));

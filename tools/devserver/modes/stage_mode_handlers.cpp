@@ -2,10 +2,10 @@
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/server/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

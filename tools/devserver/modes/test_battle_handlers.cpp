@@ -1,8 +1,8 @@
 #include "devserver/modes/test_battle_handlers.h"
 
 #include "devserver/server/handler_table.h"
-#include "devserver/server/wire.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/server/wire.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 
@@ -47,10 +47,12 @@ HandlerReply TestLevel(RequestContext& context, const std::filesystem::path& lev
 void RegisterTestBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<PVPReq>("TestPVPVBattle",
-                                [levelFolder](PVPReq& req, RequestContext& context)
-                                { return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs}); });
+                                [levelFolder](PVPReq& req, RequestContext& context) {
+                                    return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs});
+                                });
     table.RegisterTyped<PVEReq>("TestPVEBattle",
-                                [levelFolder](PVEReq& req, RequestContext& context)
-                                { return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs}); });
+                                [levelFolder](PVEReq& req, RequestContext& context) {
+                                    return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs});
+                                });
 }
 } // namespace zev::devserver

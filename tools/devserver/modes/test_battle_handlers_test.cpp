@@ -1,14 +1,12 @@
 #include "devserver/modes/test_battle_handlers.h"
-
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/battle.h"
 #include "testing/scoped_temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace zev::devserver
 {

@@ -1,8 +1,11 @@
 #include "devserver/modes/tower_handlers.h"
 
+#include "devserver/generals/fight_soul_handlers.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
@@ -10,10 +13,6 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
-
-#include "devserver/generals/fight_soul_handlers.h"
-#include "devserver/server/wire.h"
-#include "protocol/message_json.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -208,35 +207,36 @@ HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 
 HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& context)
 {
-    return WithRun<TongTianBattleEndRespEx>("TongTianBattleEnd", context,
-                                            [&req, &context](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
-                                            {
-                                                if (!run.started || run.over)
-                                                    return MakeError("no tower run is under way");
-                                                for (const auto& general : req.wuJiangs)
-                                                    if (general && general->isDead)
-                                                        run.dead.insert(general->name.str());
-                                                auto reply = MakeRef<TongTianBattleEndRespEx>();
-                                                reply->resp = MakeRef<ZevTongTianBattleEndResp>();
-                                                reply->resp->isWin = req.isWin;
-                                                if (req.isWin)
-                                                {
-                                                    Souls souls;
-                                                    if (auto paid = PayFloor(context.database, p, run.floor, souls); !paid)
-                                                        return paid.error();
-                                                    reply->resp->rewardItems = souls.rewards;
-                                                    reply->fightSoulItems = souls.bag;
-                                                    run.best = std::max(run.best, run.floor);
-                                                    ++run.floor;
-                                                }
-                                                run.over = !req.isWin || run.floor > FloorCount || AllFallen(p, run);
-                                                reply->resp->isGameOver = run.over;
-                                                if (!run.over)
-                                                    reply->floors.Add(Floor(run.floor));
-                                                reply->info = Info(p, run);
-                                                reply->playerInfo = PlayerRecordOf(p);
-                                                return reply;
-                                            });
+    return WithRun<TongTianBattleEndRespEx>(
+        "TongTianBattleEnd", context,
+        [&req, &context](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
+        {
+            if (!run.started || run.over)
+                return MakeError("no tower run is under way");
+            for (const auto& general : req.wuJiangs)
+                if (general && general->isDead)
+                    run.dead.insert(general->name.str());
+            auto reply = MakeRef<TongTianBattleEndRespEx>();
+            reply->resp = MakeRef<ZevTongTianBattleEndResp>();
+            reply->resp->isWin = req.isWin;
+            if (req.isWin)
+            {
+                Souls souls;
+                if (auto paid = PayFloor(context.database, p, run.floor, souls); !paid)
+                    return paid.error();
+                reply->resp->rewardItems = souls.rewards;
+                reply->fightSoulItems = souls.bag;
+                run.best = std::max(run.best, run.floor);
+                ++run.floor;
+            }
+            run.over = !req.isWin || run.floor > FloorCount || AllFallen(p, run);
+            reply->resp->isGameOver = run.over;
+            if (!run.over)
+                reply->floors.Add(Floor(run.floor));
+            reply->info = Info(p, run);
+            reply->playerInfo = PlayerRecordOf(p);
+            return reply;
+        });
 }
 
 // Climbs from `from` to the best floor passed, paying each floor.
@@ -272,7 +272,8 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
                                                    ++run.today;
                                                    run.started = true;
                                                    run.dead.clear();
-                                                   if (auto paid = Pay(*reply, Climb(context.database, p, run, 1)); !paid)
+                                                   if (auto paid = Pay(*reply, Climb(context.database, p, run, 1));
+                                                       !paid)
                                                        return paid.error();
                                                }
                                                reply->info = Info(p, run);
@@ -283,22 +284,23 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 
 HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
 {
-    return WithRun<ZevTongTianChongFengResp>("TongTianChongFeng", context,
-                                             [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
-                                             {
-                                                 auto reply = MakeRef<ZevTongTianChongFengResp>();
-                                                 reply->success = run.started && !run.over && (chargeOpen || run.best >= run.floor);
-                                                 if (reply->success)
-                                                 {
-                                                     // An open charge climbs the current floor at least.
-                                                     run.best = std::max(run.best, run.floor);
-                                                     if (auto paid = Pay(*reply, Climb(context.database, p, run, run.floor)); !paid)
-                                                         return paid.error();
-                                                 }
-                                                 reply->info = Info(p, run);
-                                                 reply->playerInfo = PlayerRecordOf(p);
-                                                 return reply;
-                                             });
+    return WithRun<ZevTongTianChongFengResp>(
+        "TongTianChongFeng", context,
+        [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
+        {
+            auto reply = MakeRef<ZevTongTianChongFengResp>();
+            reply->success = run.started && !run.over && (chargeOpen || run.best >= run.floor);
+            if (reply->success)
+            {
+                // An open charge climbs the current floor at least.
+                run.best = std::max(run.best, run.floor);
+                if (auto paid = Pay(*reply, Climb(context.database, p, run, run.floor)); !paid)
+                    return paid.error();
+            }
+            reply->info = Info(p, run);
+            reply->playerInfo = PlayerRecordOf(p);
+            return reply;
+        });
 }
 HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
 {
@@ -317,7 +319,8 @@ HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
 
 // A floor is fought inside a run: without one under way a run left starts it (the client offers the challenge
 // while runs remain), none left answers 930; a fallen general named answers 929.
-HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
+HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
+                            const std::filesystem::path& levelFolder)
 {
     return ActOnPlayer("TongTianBattle", context, RunMode,
                        [&](PlayerScope&, Run& run)

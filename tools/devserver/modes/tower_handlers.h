@@ -11,7 +11,7 @@ namespace zev
 {
 struct ZevMainPBRespExt;
 struct ZevTongTianInfo;
-}
+} // namespace zev
 
 namespace zev::devserver
 {

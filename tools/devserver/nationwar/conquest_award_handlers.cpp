@@ -1,11 +1,11 @@
 #include "devserver/nationwar/conquest_award_handlers.h"
 
-#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/database.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"

@@ -3,8 +3,8 @@
 #include "devserver/modes/battle_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/database.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 

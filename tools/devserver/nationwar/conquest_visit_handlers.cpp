@@ -1,10 +1,10 @@
 #include "devserver/nationwar/conquest_visit_handlers.h"
 
-#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/database.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"

@@ -2,9 +2,9 @@
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
-#include "devserver/store/account_store.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"

@@ -1,11 +1,11 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 
-#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/country_task_handlers.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/store/database.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"

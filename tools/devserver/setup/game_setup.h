@@ -17,7 +17,7 @@ struct ChatLineRecord
 {
     std::string sender;
     std::string context;
-    std::string time; ///< fixed-width, so that the text sorts in time order
+    std::string time;          ///< fixed-width, so that the text sorts in time order
     std::string senderId = {}; ///< the sender's player id; empty for the seed's lines
 };
 

@@ -2,8 +2,8 @@
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/server/wire.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/server/wire.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/shop.h"
 

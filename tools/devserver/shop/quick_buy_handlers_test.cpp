@@ -58,7 +58,6 @@ protected:
         return Ask<ZevBuySilverResp>("BuySilver", req);
     }
     ZevCheckBuyGiftResp CheckGift() { return Ask<ZevCheckBuyGiftResp>("checkBuyGift", ServerAccept{}); }
-
 };
 } // namespace
 

@@ -21,7 +21,8 @@ struct PlayerState;
 /// (the store of a type with what the player bought of it), "RefreshStore" (the store's goods on sale again
 /// for its refresh price in gold), "buyStoreItem" (a good of a stored store for its price in gold, once until
 /// the next refresh; status 2 with the store when it is no longer on sale). Every store also puts its
-/// goods on sale again by itself at each of `StoreRefreshHours` (UTC) on the request's clock, kept per store on table player_store_refreshes.
+/// goods on sale again by itself at each of `StoreRefreshHours` (UTC) on the request's clock, kept per store on table
+/// player_store_refreshes.
 void RegisterStoreHandlers(HandlerTable& table);
 
 /// The main data's part: the automatic refresh times of every store type, one a refresh hour, each counted from

@@ -43,7 +43,6 @@ protected:
         request.itemId = Text(itemId);
         return request;
     }
-
 };
 
 TEST_F(TomorrowGiftHandlersTest, TheDelayRunsFromTheFirstMainDataOnTheServersClock)

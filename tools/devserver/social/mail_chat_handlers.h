@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devserver/setup/game_setup.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
