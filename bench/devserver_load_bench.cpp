@@ -1,10 +1,11 @@
 // The development server under load: concurrent clients on loopback walk the main road (connect, log in,
-// choose the zone, name the role, the main data) and then fight the campaign (the chapter, the stage's
-// level, the battle's end, the main data again), each on its own kept-alive connection as the client's
-// transport does. Bounded in count (clients x rounds) and in time (a deadline stops every client).
-// Reported: the requests answered a second, the median and the 99th percentile of the answers'
-// latencies (all, and the battles alone), and what was lost (a request with no answer, or an answer
-// that is not the reply: both must stay at zero).
+// choose the zone, name the role, the main data) and then either fight the campaign (the chapter, the stage's
+// level, the battle's end, the main data again) or, on the mixed road, send the requests of the tour
+// (res/sessions/tour.json: every window of a developed role's main city, in the order the tour sends them),
+// each on its own kept-alive connection as the client's transport does. Bounded in count (clients x rounds) and in time
+// (a deadline stops every client). Reported: the requests answered a second, the median and the 99th percentile of the
+// answers' latencies (all, and the battles alone), and what was lost (a request with no answer, or an answer that is
+// not the reply: both must stay at zero).
 #include "bench_goal.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/request_sign.h"
@@ -19,6 +20,7 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -43,6 +45,133 @@ constexpr int Clients = 100;
 constexpr int Rounds = 20; // campaign rounds of four requests each, after the road's five
 constexpr auto Deadline = std::chrono::seconds(60);
 
+enum class Road
+{
+    Campaign, // the main road's campaign rounds
+    Tour,     // the tour's requests, once
+};
+
+// What the tour sends after the main city, in order (its "requests" lines, from `zev --session
+// res/sessions/tour.json`); the campaign battle at its end is sent as the campaign rounds send theirs.
+constexpr const char* TourRequests[] = {"syncSysInfo",
+                                        "getCenterNotice",
+                                        "chatInitInfo",
+                                        "InitLimitWuJiang",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "WuJiangDetailAddAttribute",
+                                        "exclusiveWeapons",
+                                        "initHorse",
+                                        "ExclusiveForge",
+                                        "WuJiangDetailAddAttribute",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "initJiuGuanInfo",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "InitLegion",
+                                        "chatInitInfo",
+                                        "GetPVPInfo",
+                                        "InitPVPLadder",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "LoadLimitBossResp",
+                                        "chatInitInfo",
+                                        "DropGuide",
+                                        "chatInitInfo",
+                                        "GetPVPInfo",
+                                        "InitPVPLadder",
+                                        "LoadWangZheRank",
+                                        "chatInitInfo",
+                                        "initYybgFoster",
+                                        "chatInitInfo",
+                                        "CountryWarSituation",
+                                        "InitCountryWar",
+                                        "CountryWarSituation",
+                                        "chatInitInfo",
+                                        "GetPVPInfo",
+                                        "InitPVPLadder",
+                                        "initCrossPvp",
+                                        "chatInitInfo",
+                                        "LoadHuBaoResp",
+                                        "chatInitInfo",
+                                        "reqZlzyConfig",
+                                        "reqZlzySummaryInfo",
+                                        "chatInitInfo",
+                                        "InitStore",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "CountryWarSituation",
+                                        "InitCountryWar",
+                                        "initCWDailyTask",
+                                        "CountryWarSituation",
+                                        "chatInitInfo",
+                                        "reqZlzySummaryInfo",
+                                        "reqWujiangTeamInfo",
+                                        "reqZlzyAttribute",
+                                        "chatInitInfo",
+                                        "GetPVPInfo",
+                                        "InitPVPLadder",
+                                        "InitMeleePvp",
+                                        "chatInitInfo",
+                                        "reqZlzySummaryInfo",
+                                        "ZlzyPatrolAreaConfig",
+                                        "ZlzyRandomEvent",
+                                        "reqZlzySummaryInfo",
+                                        "chatInitInfo",
+                                        "CheckFriends",
+                                        "RefreshFriend",
+                                        "CheckFriends",
+                                        "CheckApplies",
+                                        "CheckFriends",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "InitStore",
+                                        "chatInitInfo",
+                                        "reqZlzySummaryInfo",
+                                        "reqZlzyRank",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "InitRoulette",
+                                        "chatInitInfo",
+                                        "arrowByGrasShipInit",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "WuJiangDetailAddAttribute",
+                                        "initChildInfo",
+                                        "WuJiangDetailAddAttribute",
+                                        "chatInitInfo",
+                                        "SnowManInit",
+                                        "chatInitInfo",
+                                        "allOfTheArmedForcesInit",
+                                        "chatInitInfo",
+                                        "InitDice",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "RefreshJuBaoPen",
+                                        "RefreshJuBaoPen",
+                                        "chatInitInfo",
+                                        "InitMonthCard",
+                                        "LoadLookForGift",
+                                        "RefreshCaiShen",
+                                        "RefreshCaiShen",
+                                        "LoadHuntSoulGift",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "getActivityList",
+                                        "getSigleActivity",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "InitGoalTask",
+                                        "chatInitInfo",
+                                        "chatInitInfo",
+                                        "ActivityPveDetail",
+                                        "ActivityPveDetail",
+                                        "chatInitInfo"};
+
 struct Latencies
 {
     std::vector<double> all;     // ms
@@ -63,7 +192,7 @@ public:
         http.set_write_timeout(30);
     }
 
-    void Walk(int index, Clock::time_point deadline, Latencies& out)
+    void Walk(int index, Road road, Clock::time_point deadline, Latencies& out)
     {
         if (!Connect(out))
             return;
@@ -82,6 +211,11 @@ public:
         nick.nickname = Text(name);
         Ask(RequestName::ConfirmNickName, Serialize(nick), out, false);
         Ask(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{}), out, false);
+        if (road == Road::Tour)
+        {
+            Tour(deadline, out);
+            return;
+        }
         for (int round = 0; round < Rounds && Clock::now() < deadline; ++round)
         {
             const int32_t chapter = 1 + round / 10;
@@ -103,6 +237,26 @@ public:
     }
 
 private:
+    // Each of the tour's requests with an empty message (as most of them are), then its stage's battle.
+    void Tour(Clock::time_point deadline, Latencies& out)
+    {
+        for (const char* name : TourRequests)
+        {
+            if (Clock::now() >= deadline)
+                return;
+            Ask(name, Serialize(ServerAccept{}), out, false);
+        }
+        ZevStartPVEPB start;
+        start.daguanID = 1;
+        start.xiaoguanID = 1;
+        Ask("PVEBattle", Serialize(start), out, true);
+        ZevPVEBattleEndReq end; // the tour's role has passed five stages: it wins the sixth
+        end.daguanID = 1;
+        end.xiaoguanID = 6;
+        end.isWin = true;
+        Ask(RequestName::PVEBattleEnd, Serialize(end), out, true);
+    }
+
     // Signed as the client's bridge signs: the first connect under the default key, the rest under the session's.
     httplib::Headers Headers(std::string_view name) const
     {
@@ -199,7 +353,7 @@ double Percentile(std::vector<double> values, double p)
     return values[at];
 }
 
-void BM_DevServerUnderLoad(benchmark::State& state)
+void RunLoad(benchmark::State& state, Road road)
 {
     for (auto _ : state)
     {
@@ -210,6 +364,11 @@ void BM_DevServerUnderLoad(benchmark::State& state)
         options.dataFolder = data.path(); // on disk, as a developer's server runs
         options.levelFolder = ZEV_BENCH_LEVELS;
         options.starterGenerals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}, {"wujiang_zhaoyun"}};
+        if (road == Road::Tour)
+        {
+            options.newRole.level = 40; // the tour's "server" section
+            options.newRole.stagesPassed = 5;
+        }
         DevServer server(options);
         const auto port = server.Start();
         if (!port)
@@ -228,7 +387,7 @@ void BM_DevServerUnderLoad(benchmark::State& state)
                 [&, i]
                 {
                     LoadClient client(*port, i);
-                    client.Walk(i, deadline, perClient[static_cast<std::size_t>(i)]);
+                    client.Walk(i, road, deadline, perClient[static_cast<std::size_t>(i)]);
                 });
         for (auto& t : threads)
             t.join();
@@ -259,6 +418,18 @@ void BM_DevServerUnderLoad(benchmark::State& state)
     }
 }
 // Each figure beside its goal (bench_goal.h).
-const zev::bench::Goals goals{{"BM_DevServerUnderLoad", zev::bench::Reported()}};
+const zev::bench::Goals goals{{"BM_DevServerUnderLoad", zev::bench::Reported()},
+                              {"BM_DevServerUnderLoadMixed", zev::bench::Reported()}};
+
+void BM_DevServerUnderLoad(benchmark::State& state)
+{
+    RunLoad(state, Road::Campaign);
+}
+
+void BM_DevServerUnderLoadMixed(benchmark::State& state)
+{
+    RunLoad(state, Road::Tour);
+}
 BENCHMARK(BM_DevServerUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DevServerUnderLoadMixed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

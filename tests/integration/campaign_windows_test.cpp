@@ -14,7 +14,7 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
-#include "devserver/battle/campaign_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"

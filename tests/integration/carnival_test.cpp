@@ -3,6 +3,7 @@
 // and the red dot worked out again), and the script panel's sample script takes the decoded payload.
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/store/database.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -69,16 +69,15 @@ class CrossSeriesLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback(
-            "cross-series-device",
-            [this](devserver::DevServerOptions& o)
-            {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = CrossSeriesGenerals;
-                o.crossPvpClock = [clock = serverClock] { return clock->load(); };
-            },
-            [](devserver::DevServer& s)
-            { RegisterGrant(s, CrossSeriesGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback("cross-series-device",
+                      [this](devserver::DevServerOptions& o)
+                      {
+                          o.levelFolder = std::filesystem::path("res") / "levels";
+                          o.starterGenerals = CrossSeriesGenerals;
+                          o.clock = [clock = serverClock] { return clock->load(); };
+                      },
+                      [](devserver::DevServer& s)
+                      { RegisterGrant(s, CrossSeriesGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -82,7 +82,7 @@ protected:
                           o.levelFolder = std::filesystem::path("res") / "levels";
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                          o.escortClock = [clock = serverMs] { return clock->load(); };
+                          o.clock = [clock = serverMs] { return clock->load(); };
                       },
                       [](devserver::DevServer& s)
                       {

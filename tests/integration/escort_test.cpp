@@ -48,7 +48,7 @@ protected:
                       {
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                          o.escortClock = [clock = serverMs] { return clock->load(); };
+                          o.clock = [clock = serverMs] { return clock->load(); };
                       },
                       nullptr);
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),

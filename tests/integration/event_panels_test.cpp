@@ -76,7 +76,7 @@ protected:
                 sale.offers = {{1, 30, 500}};
                 o.carnival = {sale};
                 o.tomorrowGift.delayMs = TomorrowDelayMs;
-                o.tomorrowGift.clock = [clock] { return clock->load(); };
+                o.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer& s)
             { RegisterGrant(s, devserver::SampleStarterGenerals(), [](devserver::PlayerState& p) { p.gold = 200; }); });

@@ -49,7 +49,7 @@ protected:
             [this](devserver::DevServerOptions& o)
             {
                 o.dataFolder = dataRoot.Root() / "server";
-                o.eventClock = [] { return ServerNow; };
+                o.clock = [] { return ServerNow; };
             },
             [](devserver::DevServer&) {});
         // The shipped tables, which the reward popups' cells read.

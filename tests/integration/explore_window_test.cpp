@@ -49,7 +49,7 @@ protected:
             "explore-device", [this](devserver::DevServerOptions& o)
             {
                 o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                o.exploreClock = [this] { return serverMs.load(); };
+                o.clock = [this] { return serverMs.load(); };
             },
             [](devserver::DevServer& s)
             {

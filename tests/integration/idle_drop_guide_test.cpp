@@ -9,7 +9,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
 #include "core/settings.h"
-#include "devserver/battle/campaign_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"

@@ -40,7 +40,7 @@ protected:
             [this](devserver::DevServerOptions& o)
             {
                 o.dataFolder = dataRoot.Root() / "server";
-                o.quickBuyClock = [this] { return now.load(); };
+                o.clock = [this] { return now.load(); };
             },
             [](devserver::DevServer& s) { RegisterGrant(s, {}, [](devserver::PlayerState& p) { p.gold = 1000; }); });
         const auto config = dataRoot.Root() / "packaged" / "config" / "localconfig.json";

@@ -35,7 +35,7 @@ protected:
                       {
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                          o.escortClock = [clock = clock] { return clock->load(); };
+                          o.clock = [clock = clock] { return clock->load(); };
                       });
     }
     /// The listed personal mails' ids.

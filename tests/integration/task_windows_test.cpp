@@ -68,7 +68,7 @@ protected:
                 o.dataFolder = dataRoot.Root() / "server";
                 o.giftChains.createRoleWaitsMs = {CreateRoleWaitMs, 60'000};
                 o.giftChains.onlineWaitsMs = {OnlineWaitMs, 60'000};
-                o.giftChains.clock = [clock] { return clock->load(); };
+                o.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer&) {});
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),

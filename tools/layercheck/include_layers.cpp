@@ -71,12 +71,12 @@ struct RankedGroup
 std::vector<RankedGroup> Rank(const LayerRules& rules)
 {
     std::vector<RankedGroup> ranked;
-    const std::string root = rules.includeRoot + "/";
     for (const LayerGroup& g : rules.groups)
     {
+        const std::string root = g.includeRoot + "/";
         RankedGroup r;
         r.filePrefix = g.folder + "/";
-        r.top = g.folder == rules.includeRoot;
+        r.top = g.folder == g.includeRoot;
         if (!r.top && r.filePrefix.substr(0, root.size()) == root)
             r.includePrefix = r.filePrefix.substr(root.size());
         for (size_t i = 0; i < g.ranks.size(); ++i)
@@ -129,7 +129,7 @@ LayerRules ParseRules(std::string_view text, std::string* error)
         }
         else
         {
-            LayerGroup group{std::string(key), {}};
+            LayerGroup group{std::string(key), {}, rules.includeRoot};
             if (!folders.insert(group.folder).second)
                 return fail("folder " + group.folder + " ranked twice");
             std::set<std::string> seen;
@@ -227,32 +227,38 @@ int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rul
         out << "layercheck: " << rulesFile.string() << ": " << error << "\n";
         return 2;
     }
-    const std::filesystem::path base = root / rules.includeRoot;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(base, ec))
-    {
-        out << "layercheck: no folder " << base.string() << "\n";
-        return 2;
-    }
+    std::set<std::string> includeRoots;
+    for (const LayerGroup& g : rules.groups)
+        includeRoots.insert(g.includeRoot);
     std::vector<SourceFile> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    for (const std::string& includeRoot : includeRoots)
     {
-        const std::string ext = it->path().extension().string();
-        if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp"))
-            continue;
-        SourceFile file{std::filesystem::relative(it->path(), root).generic_string(), {}};
-        if (!read(it->path(), file.text))
+        const std::filesystem::path base = root / includeRoot;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(base, ec))
         {
-            out << "layercheck: cannot read " << it->path().string() << "\n";
+            out << "layercheck: no folder " << base.string() << "\n";
             return 2;
         }
-        files.push_back(std::move(file));
-    }
-    if (ec)
-    {
-        out << "layercheck: cannot list " << base.string() << ": " << ec.message() << "\n";
-        return 2;
+        for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        {
+            const std::string ext = it->path().extension().string();
+            if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp"))
+                continue;
+            SourceFile file{std::filesystem::relative(it->path(), root).generic_string(), {}};
+            if (!read(it->path(), file.text))
+            {
+                out << "layercheck: cannot read " << it->path().string() << "\n";
+                return 2;
+            }
+            files.push_back(std::move(file));
+        }
+        if (ec)
+        {
+            out << "layercheck: cannot list " << base.string() << ": " << ec.message() << "\n";
+            return 2;
+        }
     }
     std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
 

@@ -15,18 +15,20 @@ struct LayerGroup
 {
     std::string folder;                        ///< relative to the scanned root: "src", "src/battle"
     std::vector<std::vector<std::string>> ranks; ///< bottom first
+    std::string includeRoot = "src";             ///< the folder its sources' quoted includes are relative to
 };
 
 struct LayerRules
 {
-    std::string includeRoot = "src"; ///< quoted includes are relative to it
+    std::string includeRoot = "src"; ///< the last "include root" read: the groups after it take it
     std::vector<LayerGroup> groups;
     /// Names of the first group that test sources may include from any layer (the test-only library).
     std::set<std::string> testsMayInclude;
 };
 
 /// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y";
-/// '#' starts a comment. Empty with the reason in error when a line is malformed or a name ranks twice.
+/// '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the
+/// reason in error when a line is malformed or a name ranks twice.
 [[nodiscard]] LayerRules ParseRules(std::string_view text, std::string* error);
 
 struct SourceFile
@@ -52,8 +54,8 @@ struct UpwardInclude
 [[nodiscard]] std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& files,
                                                             const LayerRules& rules);
 
-/// The check as the test command runs it over root: 0 when no include runs upward, 1 when one does (each
-/// named with file and line), 2 when the rules or a source cannot be read.
+/// The check as the test command runs it over every include root under root: 0 when no include runs upward, 1 when one
+/// does (each named with file and line), 2 when the rules or a source cannot be read.
 [[nodiscard]] int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rulesFile,
                            std::ostream& out);
 } // namespace zev::layercheck

@@ -112,6 +112,29 @@ TEST(ParseRules, RefusesWhatWouldRankAmbiguously)
     }
 }
 
+TEST(FindUpwardIncludes, EachFolderReadsItsIncludesFromTheIncludeRootInForceOverIt)
+{
+    std::string error;
+    const LayerRules rules = ParseRules("include root: src\n"
+                                        "src: core | ui\n"
+                                        "include root: tools\n"
+                                        "tools/devserver: store | server | modes\n",
+                                        &error);
+    ASSERT_EQ(error, "");
+    const std::vector<SourceFile> files = {
+        {"src/core/a.h", "#include \"ui/window.h\"\n"},
+        {"tools/devserver/store/b.h", "#include \"devserver/server/table.h\"\n"},
+        {"tools/devserver/modes/c.cpp", "#include \"devserver/store/b.h\"\n#include \"core/a.h\"\n"},
+        {"tools/devserver/store/b_test.cpp", "#include \"devserver/modes/c.h\"\n"}, // a test uses its library
+    };
+    const std::vector<UpwardInclude> found = FindUpwardIncludes(files, rules);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].path, "src/core/a.h");
+    EXPECT_EQ(found[0].reason, "ui is above core in src");
+    EXPECT_EQ(found[1].path, "tools/devserver/store/b.h");
+    EXPECT_EQ(found[1].reason, "server is above store in tools/devserver");
+}
+
 class RunCheckTest : public testing::Test
 {
 protected:
@@ -145,6 +168,17 @@ TEST_F(RunCheckTest, FailsNamingTheFileAndLineOfAnUpwardInclude)
     std::string output;
     EXPECT_EQ(Run(output), 1);
     EXPECT_EQ(output, "src/core/a.h:2: includes \"ui/window.h\", but ui is above core in src\n");
+}
+
+TEST_F(RunCheckTest, ScansTheFoldersOfEveryIncludeRoot)
+{
+    Write("rules.txt", std::string(Rules) + "include root: tools\ntools/devserver: store | server\n");
+    Write("tools/devserver/store/s.h", "#pragma once\n#include \"devserver/server/t.h\"\n");
+    std::string output;
+    EXPECT_EQ(Run(output), 1);
+    EXPECT_EQ(output, "src/core/a.h:2: includes \"ui/window.h\", but ui is above core in src\n"
+                      "tools/devserver/store/s.h:2: includes \"devserver/server/t.h\", but server is above store in "
+                      "tools/devserver\n");
 }
 
 TEST_F(RunCheckTest, UnreadableRulesOrRootAreErrorsNotPasses)

@@ -1,16 +1,16 @@
 #include "devserver/api/facade_handlers.h"
 
 #include "core/parse.h"
-#include "devserver/battle/run_mode_handlers.h"
-#include "devserver/battle/tower_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/events/gift_times.h"
 #include "devserver/generals/recruit_handlers.h"
+#include "devserver/modes/run_mode_handlers.h"
+#include "devserver/modes/tower_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
-#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/challenge.h"
@@ -19,19 +19,13 @@
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
-#include <chrono>
+#include <utility>
 
 namespace zev::devserver
 {
 namespace
 {
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
-
-int64_t SystemNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& playerId)
 {
@@ -50,12 +44,10 @@ Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& pla
 // The logged-in player's stored state in his current zone.
 Result<PlayerState> LoadPlayer(RequestContext& context)
 {
-    PlayerStore players(context.database);
-    const int64_t accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(accountId);
-    if (!zone)
-        return zone.error();
-    return players.Load(accountId, *zone);
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return player.error();
+    return std::move(player->state);
 }
 
 HandlerReply Unreadable(std::string_view name, const Error& error)
@@ -65,16 +57,6 @@ HandlerReply Unreadable(std::string_view name, const Error& error)
 }
 } // namespace
 
-std::optional<ReplyOverride> NextReplies::Take(std::string_view name)
-{
-    const auto it = waiting.find(name);
-    if (it == waiting.end())
-        return std::nullopt;
-    ReplyOverride reply = std::move(it->second);
-    waiting.erase(it);
-    return reply;
-}
-
 Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId, int64_t nowMs)
 {
     auto t = MakeRef<ZevLoadTimeResp>();
@@ -83,14 +65,12 @@ Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string
     t->dayTime = static_cast<int32_t>(intoDay);
     t->serverTime = nowMs;
     t->playerInfo = PlayerRecord(state, playerId);
-    StampGiftWeek(*t);
+    StampGiftWeek(*t, nowMs);
     return t;
 }
 
-void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterFacadeHandlers(HandlerTable& table)
 {
-    if (!nowMs)
-        nowMs = &SystemNowMs;
     table.RegisterTyped<ServerAccept>("updataCache",
                                       [](ServerAccept&, RequestContext& context)
                                       {
@@ -113,13 +93,13 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                           return HandlerReply::Message(reply);
                                       });
     table.RegisterTyped<ServerAccept>("loadTime",
-                                      [nowMs](ServerAccept&, RequestContext& context)
+                                      [](ServerAccept&, RequestContext& context)
                                       {
                                           auto state = LoadPlayer(context);
                                           if (!state)
                                               return Unreadable(context.name, state.error());
                                           const int64_t account = context.session.accountId.value_or(0);
-                                          const int64_t now = nowMs();
+                                          const int64_t now = context.now;
                                           auto times = BuildTimeRecord(*state, PlayerIdOf(account), now);
                                           if (auto draws = AddDrawTimes(context.database, account, *times, now); !draws)
                                               return Unreadable(context.name, draws.error());
@@ -127,7 +107,7 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                       });
     table.RegisterTyped<ServerAccept>(
         "syncSysInfo",
-        [nowMs](ServerAccept& request, RequestContext& context)
+        [](ServerAccept& request, RequestContext& context)
         {
             auto state = LoadPlayer(context);
             if (!state)
@@ -138,10 +118,10 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
             reply.notice->noticeList = List<Text>::New();
             // The poll names the seconds it looks back over ("60").
             const int64_t window = std::clamp<int64_t>(ParseInt64Or(request.accStr.view(), 60), 1, 3600);
-            for (const std::string& text : RecentScrollNotices(context.database, nowMs(), window * 1000))
+            for (const std::string& text : RecentScrollNotices(context.database, context.now, window * 1000))
                 reply.notice->noticeList.Add(Text(text));
             reply.notice->time = Text("");
-            reply.time = BuildTimeRecord(*state, id, nowMs());
+            reply.time = BuildTimeRecord(*state, id, context.now);
             reply.playerInfo = PlayerRecord(*state, id);
             reply.success = true;
             return HandlerReply::Message(reply);

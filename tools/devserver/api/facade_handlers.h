@@ -1,7 +1,6 @@
 #pragma once
 
-#include "protocol/messages/envelope.h"
-#include "protocol/messages/requests.h"
+#include "devserver/server/next_replies.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,33 +19,11 @@ namespace zev::devserver
 class HandlerTable;
 struct PlayerState;
 
-/// What a test asks of the next reply to a named request: an error instead of the reply, or side data in
-/// its envelope.
-struct ReplyOverride
-{
-    int32_t code = 0;                 // 900 to 1154: the reply is this error (942 included); 0: the handler answers
-    std::string text;                 // the error's text; empty: the client reads the code
-    ZevObjPackage<ServerAccept> side; // its obj stays unset; written after the envelope's own side data
-};
-
-/// The overrides waiting for their request, one per name (a later one replaces the earlier). Not thread-safe:
-/// the server holds it under its lock.
-class NextReplies final
-{
-public:
-    void Set(std::string name, ReplyOverride reply) { waiting[std::move(name)] = std::move(reply); }
-    [[nodiscard]] std::optional<ReplyOverride> Take(std::string_view name);
-
-private:
-    std::map<std::string, ReplyOverride, std::less<>> waiting;
-};
-
 /// The time record of a player at a moment (milliseconds since the epoch): the daily refresh at the next
 /// midnight, UTC.
 [[nodiscard]] Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId,
                                                    int64_t nowMs);
 
-/// "updataCache", "syncSysInfo" and "loadTime", from the player's stored state and the server's clock
-/// (milliseconds since the epoch; the system clock when empty).
-void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+/// "updataCache", "syncSysInfo" and "loadTime", from the player's stored state and the request's clock.
+void RegisterFacadeHandlers(HandlerTable& table);
 } // namespace zev::devserver

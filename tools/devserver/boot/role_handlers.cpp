@@ -1,8 +1,8 @@
 #include "devserver/boot/role_handlers.h"
 
 #include "core/utf8_lossy.h"
-#include "devserver/battle/campaign_handlers.h"
 #include "devserver/generals/weapon_models.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"

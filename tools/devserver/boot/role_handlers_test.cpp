@@ -1,6 +1,6 @@
 #include "devserver/boot/role_handlers.h"
 #include "devserver/boot/zone_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
@@ -188,7 +188,8 @@ TEST_F(RoleHandlersTest, TheSampleWorldsNewRoleStartsWithThePurseItsPaidStepsTak
     UseSampleGame(sample);
     starters = sample.starterGenerals;
     newRole = sample.newRole;
-    RegisterQuickBuyHandlers(table, [] { return int64_t{1'767'225'600'000}; }); // 2026-01-01, a fixed day
+    now = 1'767'225'600'000; // 2026-01-01, a fixed day
+    RegisterQuickBuyHandlers(table);
     ASSERT_FALSE(Name("Mengde").IsError());
     const auto start = PlayerStore(*database).Load(*session.accountId, "1");
     ASSERT_TRUE(start);

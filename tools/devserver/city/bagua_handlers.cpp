@@ -1,13 +1,13 @@
 #include "devserver/city/bagua_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/challenge.h"
-#include "protocol/messages/requests.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>

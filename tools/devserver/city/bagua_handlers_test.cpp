@@ -1,11 +1,10 @@
 // The ba-gua board's handlers: a new board with its potions, level-ups by potion, by one level and to the limit,
 // and the refusals by status.
 #include "devserver/city/bagua_handlers.h"
-
-#include "devserver/battle/mode_handlers_testing.h"
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
+#include "devserver/modes/mode_handlers_testing.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"

@@ -1,8 +1,8 @@
 #include "devserver/city/fight_reward_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"

@@ -1,6 +1,6 @@
-#include "devserver/battle/mode_handlers_testing.h"
 #include "devserver/city/fight_reward_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"

@@ -1,6 +1,6 @@
 #include "devserver/city/inventory_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/horse_stable.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"

@@ -1,7 +1,7 @@
 #include "devserver/city/limit_wujiang_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
@@ -118,28 +118,15 @@ Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t n
     return s;
 }
 
-struct Player
-{
-    PlayerScope player;
-};
-
-Result<Player> LoadPlayer(RequestContext& context)
-{
-    auto player = LoadStockPlayer(context);
-    if (!player)
-        return player.error();
-    return Player{std::move(*player)};
-}
-
 HandlerReply Init(RequestContext& context, int64_t now)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadStockPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
-    auto e = LoadEvent(context.database, p->player, now);
+    auto e = LoadEvent(context.database, *p, now);
     if (!e)
         return StockFailure(context.name, e.error());
-    return HandlerReply::Message(*StateOf(*e, p->player, now));
+    return HandlerReply::Message(*StateOf(*e, *p, now));
 }
 
 #define LIMIT_TRY(expr)                                                                                                \
@@ -148,14 +135,14 @@ HandlerReply Init(RequestContext& context, int64_t now)
 
 HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_t now)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadStockPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
     Database& db = context.database;
-    auto e = LoadEvent(db, p->player, now);
+    auto e = LoadEvent(db, *p, now);
     if (!e)
         return StockFailure(context.name, e.error());
-    auto held = FindStockItem(db, p->player, Text(R::Token));
+    auto held = FindStockItem(db, *p, Text(R::Token));
     if (!held)
         return StockFailure(context.name, held.error());
     ZevStartLimitWuJiangResp reply;
@@ -163,16 +150,16 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
     const bool free = req.isOne && e->freeAt <= now;
     const bool byToken = !req.isOne && *held && (*held)->count >= 1;
     const int32_t gold = free || byToken ? 0 : req.isOne ? R::OneGold : R::TenGold;
-    if (p->player.state.gold < gold)
+    if (p->state.gold < gold)
         return HandlerReply::Message(reply);
 
-    p->player.state.gold -= gold;
+    p->state.gold -= gold;
     if (free)
         e->freeAt = now + R::FreeEveryMs;
     if (byToken)
     {
         --(*held)->count;
-        LIMIT_TRY(PutStockCount(db, p->player, *held));
+        LIMIT_TRY(PutStockCount(db, *p, *held));
         reply.packageItems.Add(*held);
     }
     for (int32_t i = 0; i < count; ++i)
@@ -182,42 +169,42 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
         {
             reward->itemName = Text("silver");
             reward->count = R::SilverPerDraw;
-            p->player.state.silver += R::SilverPerDraw;
+            p->state.silver += R::SilverPerDraw;
         }
-        else if (p->player.Find(R::Featured))
+        else if (p->Find(R::Featured))
         {
             reward->itemName = Text(std::string("soul_") + R::Featured);
             reward->count = R::SoulsWhenOwned;
-            LIMIT_TRY(AddSouls(db, p->player.accountId, p->player.zone, R::Featured, R::SoulsWhenOwned));
+            LIMIT_TRY(AddSouls(db, p->accountId, p->zone, R::Featured, R::SoulsWhenOwned));
         }
         else
         {
             GeneralRecord g;
             g.name = R::Featured;
             g.fight = DrawRules::DrawFight;
-            p->player.state.generals.push_back(g);
+            p->state.generals.push_back(g);
             reward->itemName = Text(R::Featured);
             reward->count = 1;
         }
         reply.rewardItems.Add(reward);
     }
     e->points += int64_t{count} * R::PointsPerDraw;
-    LIMIT_TRY(p->player.Save(context));
-    LIMIT_TRY(SaveEvent(db, p->player, *e));
-    if (const GeneralRecord* g = p->player.Find(R::Featured))
+    LIMIT_TRY(p->Save(context));
+    LIMIT_TRY(SaveEvent(db, *p, *e));
+    if (const GeneralRecord* g = p->Find(R::Featured))
         reply.infos.Add(SummaryOf(*g));
     reply.success = true;
-    reply.resp = StateOf(*e, p->player, now);
-    reply.playerInfo = PlayerRecordOf(p->player);
+    reply.resp = StateOf(*e, *p, now);
+    reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
 
 HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int64_t now)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadStockPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
-    auto e = LoadEvent(context.database, p->player, now);
+    auto e = LoadEvent(context.database, *p, now);
     if (!e)
         return StockFailure(context.name, e.error());
     ZevRewardLimitWuJiangResp reply;
@@ -228,12 +215,12 @@ HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int6
     if (e->Claimed(box) || e->points < *at)
         return HandlerReply::Message(reply);
     e->claimed |= int64_t{1} << box;
-    p->player.state.silver += int64_t{*at} * R::SilverPerBoxPoint;
-    LIMIT_TRY(p->player.Save(context));
-    LIMIT_TRY(SaveEvent(context.database, p->player, *e));
+    p->state.silver += int64_t{*at} * R::SilverPerBoxPoint;
+    LIMIT_TRY(p->Save(context));
+    LIMIT_TRY(SaveEvent(context.database, *p, *e));
     reply.success = true;
-    reply.item = StateOf(*e, p->player, now)->rewards[box];
-    reply.playerInfo = PlayerRecordOf(p->player);
+    reply.item = StateOf(*e, *p, now)->rewards[box];
+    reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "devserver/city/inventory_stock.h"
 #include "devserver/city/limit_wujiang_handlers.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/carnival.h"

@@ -1,5 +1,5 @@
 #include "devserver/city/main_city_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"

@@ -1,6 +1,6 @@
 #include "devserver/city/reward_wujiang_handlers.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"

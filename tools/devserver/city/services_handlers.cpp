@@ -2,6 +2,7 @@
 
 #include "core/crypto/base64.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -26,33 +27,12 @@ namespace
 constexpr int32_t NameTakenStatus = 1;
 constexpr int32_t NoGoldStatus = 2;
 
-struct Player
-{
-    int64_t accountId = 0;
-    std::string zone;
-    PlayerState state;
-};
+using Player = PlayerScope;
 
 HandlerReply Failure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
-}
-
-Result<Player> LoadPlayer(RequestContext& context)
-{
-    PlayerStore players(context.database);
-    Player p;
-    p.accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(p.accountId);
-    if (!zone)
-        return zone.error();
-    p.zone = *zone;
-    auto state = players.Load(p.accountId, p.zone);
-    if (!state)
-        return state.error();
-    p.state = std::move(*state);
-    return p;
 }
 
 Result<int32_t> RenameCount(Database& db, const Player& p)
@@ -92,7 +72,7 @@ std::string DigestOf(const ByteArray& bytes)
 
 HandlerReply GetPlayerLevelUp(ServerAccept&, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     auto renames = RenameCount(context.database, *p);
@@ -124,7 +104,7 @@ HandlerReply GetCenterNotice(ServerAccept&, RequestContext& context)
 
 HandlerReply ChangeNickName(ZevChangeNickNameReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     const std::string name = request.modifiedname.str();
@@ -162,7 +142,7 @@ HandlerReply ChangeNickName(ZevChangeNickNameReq& request, RequestContext& conte
 
 HandlerReply ChooseChatHead(ZevChooseHeadReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     const std::string head = request.wuJiangId.str();
@@ -212,7 +192,7 @@ HandlerReply RePassword(ZevChangePasswordReq& request, RequestContext& context)
 
 HandlerReply PlayerFeedback(UpdateBugReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     UpdateBugRes reply;

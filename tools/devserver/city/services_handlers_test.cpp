@@ -1,6 +1,6 @@
 #include "devserver/api/facade_handlers.h"
-#include "devserver/city/main_data_handlers.h"
 #include "devserver/city/services_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/account.h"
@@ -129,8 +129,8 @@ TEST_F(ServicesHandlersTest, HeadsAreOwnedGeneralsAndCentreNoticesComeFromTheTab
 }
 TEST_F(ServicesHandlersTest, TheNoticePollCarriesTheScrollNoticesOfItsLastSeconds)
 {
-    int64_t now = 1'000'000'000;
-    RegisterFacadeHandlers(table, [&now] { return now; });
+    now = 1'000'000'000;
+    RegisterFacadeHandlers(table);
     ASSERT_TRUE(database->ExecuteScript("CREATE TABLE IF NOT EXISTS server_notices (kind TEXT NOT NULL, content TEXT "
                                         "NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL "
                                         "DEFAULT 0);"));

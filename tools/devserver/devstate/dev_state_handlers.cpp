@@ -2,7 +2,7 @@
 
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/requests.h"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 

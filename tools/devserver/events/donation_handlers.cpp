@@ -1,11 +1,11 @@
 #include "devserver/events/donation_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
 #include "devserver/events/event_claims.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/store/player_scope.h"
+#include "devserver/server/player_scope.h"
 #include "engine/base/result.h"
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "devserver/events/event_claims.h"
 #include "devserver/events/gift_times.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
@@ -20,9 +20,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -78,10 +76,10 @@ Ref<ZevHuoDongGift> GiftOf(const GiftStep& step, bool taken)
 
 template <class State>
 Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::string& zone, std::string_view claim,
-                                 int32_t activityId)
+                                 int32_t activityId, int64_t now)
 {
     auto state = MakeRef<State>();
-    StampGiftWeek(*state);
+    StampGiftWeek(*state, now);
     state->activityID = activityId;
     for (const GiftStep& step : GiftSteps)
     {
@@ -102,7 +100,7 @@ template <class State> void RegisterActivity(HandlerTable& table, const char* lo
                                           if (!p)
                                               return Failure(context.name, p.error().message);
                                           auto state = ActivityState<State>(context.database, p->accountId, p->zone,
-                                                                            claim, activity);
+                                                                            claim, activity, context.now);
                                           if (!state)
                                               return Failure(context.name, state.error().message);
                                           return HandlerReply::Message(**state);
@@ -205,18 +203,10 @@ std::shared_ptr<const GiftChainOptions>& SharedChains()
     return options;
 }
 
-int64_t ChainNow(const GiftChainOptions& o)
-{
-    if (o.clock)
-        return o.clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 struct ChainPlace
 {
     int32_t taken = 0; // gifts taken so far
-    int64_t dueAt = 0; // when the next one may be taken, ms of the chain clock
+    int64_t dueAt = 0; // when the next one may be taken, ms of the server's clock
 };
 
 int32_t ChainLength(const Chain& chain, const GiftChainOptions& o)
@@ -226,7 +216,7 @@ int32_t ChainLength(const Chain& chain, const GiftChainOptions& o)
 
 // The player's place in the chain, started now (the first gift due its wait from now) when he has none yet.
 Result<ChainPlace> LoadOrStartChain(Database& db, int64_t accountId, const std::string& zone, const Chain& chain,
-                                    const GiftChainOptions& o)
+                                    const GiftChainOptions& o, int64_t now)
 {
     auto rows = db.Query("SELECT taken, due_at FROM player_gift_chains WHERE account_id = ? AND zone = ? AND chain = ?",
                          {accountId, zone, std::string(chain.name)});
@@ -236,7 +226,7 @@ Result<ChainPlace> LoadOrStartChain(Database& db, int64_t accountId, const std::
         return ChainPlace{static_cast<int32_t>(std::clamp<int64_t>(SqlInt(rows->front().at(0)), 0, 100)),
                           SqlInt(rows->front().at(1))};
     const std::vector<int64_t>& waits = o.*chain.waits;
-    const ChainPlace fresh{0, ChainNow(o) + (waits.empty() ? 0 : std::max<int64_t>(0, waits.front()))};
+    const ChainPlace fresh{0, now + (waits.empty() ? 0 : std::max<int64_t>(0, waits.front()))};
     if (auto kept = db.Execute(
             "INSERT INTO player_gift_chains (account_id, zone, chain, taken, due_at) VALUES (?, ?, ?, 0, ?)",
             {accountId, zone, std::string(chain.name), fresh.dueAt});
@@ -246,13 +236,14 @@ Result<ChainPlace> LoadOrStartChain(Database& db, int64_t accountId, const std::
 }
 
 // The chain as the client shows it: the next gift with the time left until it is due, or all received.
-template <class State> Ref<State> ChainState(const Chain& chain, const ChainPlace& place, const GiftChainOptions& o)
+template <class State>
+Ref<State> ChainState(const Chain& chain, const ChainPlace& place, const GiftChainOptions& o, int64_t now)
 {
     auto state = MakeRef<State>();
     state->allRecieved = place.taken >= ChainLength(chain, o);
     if (!state->allRecieved)
     {
-        state->nextTime = std::max<int64_t>(0, place.dueAt - ChainNow(o));
+        state->nextTime = std::max<int64_t>(0, place.dueAt - now);
         state->rewarItemList.Add(Gold(chain.gold * (place.taken + 1)));
     }
     return state;
@@ -262,7 +253,7 @@ template <class State> Ref<State> ChainState(const Chain& chain, const ChainPlac
 Result<bool> TakeChainGift(RequestContext& context, PlayerScope& p, const Chain& chain, ChainPlace& place,
                            const GiftChainOptions& o)
 {
-    const int64_t now = ChainNow(o);
+    const int64_t now = context.now;
     if (place.taken >= ChainLength(chain, o) || now < place.dueAt)
         return false;
     const int32_t gold = chain.gold * (place.taken + 1);
@@ -286,7 +277,7 @@ template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& 
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error().message);
-    auto place = LoadOrStartChain(context.database, p->accountId, p->zone, chain, *o);
+    auto place = LoadOrStartChain(context.database, p->accountId, p->zone, chain, *o, context.now);
     if (!place)
         return Failure(context.name, place.error().message);
     auto took = TakeChainGift(context, *p, chain, *place, *o);
@@ -294,7 +285,7 @@ template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& 
         return Failure(context.name, took.error().message);
     Reply reply;
     reply.success = *took;
-    reply.resp = ChainState<State>(chain, *place, *o);
+    reply.resp = ChainState<State>(chain, *place, *o, context.now);
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
@@ -304,9 +295,9 @@ template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& 
 constexpr int32_t SpendGoldActivity = 16;
 constexpr std::array<GiftStep, 2> SpendSteps{{{1, 0, 20, 10}, {2, 0, 100, 40}}};
 
-std::string SpendKey(int32_t giftId)
+std::string SpendKey(int32_t giftId, int64_t now)
 {
-    return std::to_string(GiftDay()) + "/" + std::to_string(giftId);
+    return std::to_string(GiftDayOf(now)) + "/" + std::to_string(giftId);
 }
 
 Ref<ZevHuoDongGift> SpendGift(const GiftStep& step, int32_t spent, bool taken)
@@ -317,14 +308,14 @@ Ref<ZevHuoDongGift> SpendGift(const GiftStep& step, int32_t spent, bool taken)
 }
 
 Result<Ref<ZevSpendGoldGiftResp>> SpendGoldState(Database& db, int64_t accountId, const std::string& zone,
-                                                 int32_t spent)
+                                                 int32_t spent, int64_t now)
 {
     auto state = MakeRef<ZevSpendGoldGiftResp>();
-    StampGiftWeek(*state);
+    StampGiftWeek(*state, now);
     state->activityID = SpendGoldActivity;
     for (const GiftStep& step : SpendSteps)
     {
-        auto taken = EventClaimed(db, accountId, zone, "GetSpendGoldGift", SpendKey(step.id));
+        auto taken = EventClaimed(db, accountId, zone, "GetSpendGoldGift", SpendKey(step.id, now));
         if (!taken)
             return taken.error();
         state->huoDongGifts.Add(SpendGift(step, spent, *taken));
@@ -349,7 +340,7 @@ HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& conte
     bool took = false;
     if (spent >= step->needCount)
     {
-        auto claimed = TakeEventClaim(context.database, *p, context.name, SpendKey(step->id));
+        auto claimed = TakeEventClaim(context.database, *p, context.name, SpendKey(step->id, context.now));
         if (!claimed)
             return Failure(context.name, claimed.error().message);
         took = *claimed;
@@ -360,7 +351,7 @@ HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& conte
         if (auto saved = p->Save(context); !saved)
             return Failure(context.name, saved.error().message);
     }
-    auto taken = EventClaimed(context.database, *p, context.name, SpendKey(step->id));
+    auto taken = EventClaimed(context.database, *p, context.name, SpendKey(step->id, context.now));
     if (!taken)
         return Failure(context.name, taken.error().message);
     ZevGetHuoDongGiftResp reply;
@@ -397,10 +388,10 @@ Result<int32_t> DrawsTaken(Database& db, int64_t accountId, const std::string& z
 }
 
 // The draw records: one per draw the player took; the cost is the next draw's (the last one's once all are taken).
-template <class State> Ref<State> BowlState(int32_t taken, const std::string& drawer)
+template <class State> Ref<State> BowlState(int32_t taken, const std::string& drawer, int64_t now)
 {
     auto state = MakeRef<State>();
-    StampGiftWeek(*state);
+    StampGiftWeek(*state, now);
     const auto count = static_cast<int32_t>(Draws.size());
     state->allRecieved = taken >= count;
     state->needGold = Draws[static_cast<size_t>(std::min(taken, count - 1))].cost;
@@ -430,7 +421,8 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                                           auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
-                                          return HandlerReply::Message(*BowlState<State>(*taken, p->state.nickName));
+                                          return HandlerReply::Message(
+                                              *BowlState<State>(*taken, p->state.nickName, context.now));
                                       });
     table.RegisterTyped<ServerAccept>(
         reward,
@@ -459,7 +451,7 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                 }
                 reply.success = *took;
             }
-            reply.resp = BowlState<State>(*taken, p->state.nickName);
+            reply.resp = BowlState<State>(*taken, p->state.nickName, context.now);
             reply.playerInfo = PlayerRecordOf(*p);
             return HandlerReply::Message(reply);
         });
@@ -524,16 +516,6 @@ struct Board
     int32_t laps = 0;
     bool stored = false;
 };
-
-using Clock = std::shared_ptr<const std::function<int64_t()>>;
-
-int64_t NowMs(const Clock& clock)
-{
-    if (clock && *clock)
-        return (*clock)();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 // The server day of a time and what is left of it.
 struct ServerDay
@@ -753,12 +735,12 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context, const Clock& clock)
+HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error().message);
-    const ServerDay today = DayAt(NowMs(clock));
+    const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
         return Failure(context.name, board.error().message);
@@ -807,12 +789,12 @@ HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context, const C
 }
 
 // The renewal that is due costs nothing; any other asks the silver.
-HandlerReply RenewRoulette(RequestContext& context, const Clock& clock)
+HandlerReply RenewRoulette(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error().message);
-    const ServerDay today = DayAt(NowMs(clock));
+    const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
         return Failure(context.name, board.error().message);
@@ -940,12 +922,12 @@ HandlerReply GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply InitRoulette(const Clock& clock, ServerAccept&, RequestContext& context)
+HandlerReply InitRoulette(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error().message);
-    const ServerDay today = DayAt(NowMs(clock));
+    const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
         return Failure(context.name, board.error().message);
@@ -958,14 +940,14 @@ HandlerReply InitRoulette(const Clock& clock, ServerAccept&, RequestContext& con
     return HandlerReply::Message(**state);
 }
 
-HandlerReply RewardRoulette(const Clock& clock, ZevRewardRouletteReq& request, RequestContext& context)
+HandlerReply RewardRoulette(ZevRewardRouletteReq& request, RequestContext& context)
 {
     if (std::find(RouletteBoxes.begin(), RouletteBoxes.end(), request.rouletteCount) == RouletteBoxes.end())
         return BadRequestReply(context, "no such box");
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error().message);
-    const ServerDay today = DayAt(NowMs(clock));
+    const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
         return Failure(context.name, board.error().message);
@@ -1038,12 +1020,9 @@ HandlerReply RewardDiceLap(ServerAccept&, RequestContext& context)
 }
 } // namespace
 
-void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow, std::function<int64_t()> giftClock,
-                           GiftChainOptions chains)
+void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
 {
-    SetGiftClock(std::move(giftClock));
     SharedChains() = std::make_shared<const GiftChainOptions>(std::move(chains));
-    const Clock clock = std::make_shared<const std::function<int64_t()>>(std::move(clockNow));
     RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
     table.RegisterTyped<CallOutGiftRewardsReq>("hanHuaInit", &HanHuaInit);
@@ -1056,16 +1035,11 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
     RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, "RefreshCaiShen", "RewardCaiShen");
     RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, "RefreshJuBaoPen", "RewardJuBaoPen");
     table.RegisterTyped<ZevGetFreePowerReq>("GetFreePower", &GetFreePower);
-    table.RegisterTyped<ServerAccept>("InitRoulette", [clock](ServerAccept& accept, RequestContext& context)
-                                      { return InitRoulette(clock, accept, context); });
-    table.RegisterTyped<ServerAccept>("RefreshRoulette", [clock](ServerAccept&, RequestContext& context)
-                                      { return RenewRoulette(context, clock); });
-    table.RegisterTyped<ZevStartRouletteReq>("StartRoulette",
-                                             [clock](ZevStartRouletteReq& request, RequestContext& context)
-                                             { return Spin(request, context, clock); });
-    table.RegisterTyped<ZevRewardRouletteReq>("RewardRoulette",
-                                              [clock](ZevRewardRouletteReq& request, RequestContext& context)
-                                              { return RewardRoulette(clock, request, context); });
+    table.RegisterTyped<ServerAccept>("InitRoulette", &InitRoulette);
+    table.RegisterTyped<ServerAccept>("RefreshRoulette",
+                                      [](ServerAccept&, RequestContext& context) { return RenewRoulette(context); });
+    table.RegisterTyped<ZevStartRouletteReq>("StartRoulette", &Spin);
+    table.RegisterTyped<ZevRewardRouletteReq>("RewardRoulette", &RewardRoulette);
     table.RegisterTyped<ServerAccept>("InitDice", &InitDice);
     table.RegisterTyped<ServerAccept>("StartDice",
                                       [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 1); });
@@ -1086,12 +1060,12 @@ constexpr int32_t DailyPayActivity = 15;
 // pay nothing here, so the step lists no reward).
 template <class State>
 Result<void> PayGiftState(Database& db, int64_t accountId, const std::string& zone, Ref<State>& state,
-                          std::string_view claim, int32_t activityId)
+                          std::string_view claim, int32_t activityId, int64_t now)
 {
     if (!state)
         state = MakeRef<State>();
     state->activityID = activityId;
-    StampGiftWeek(*state);
+    StampGiftWeek(*state, now);
     if (state->huoDongGifts.Count() > 0)
         return {};
     constexpr int32_t StepId = 1;
@@ -1104,18 +1078,18 @@ Result<void> PayGiftState(Database& db, int64_t accountId, const std::string& zo
     return {};
 }
 
-Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext)
+Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext, int64_t now)
 {
-    if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, "GetPayGift", PayActivity); !pay)
+    if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, "GetPayGift", PayActivity, now); !pay)
         return pay;
-    if (auto day = PayGiftState(db, accountId, zone, ext.payDayGiftResp, "GetPayDayGift", PayDayActivity); !day)
+    if (auto day = PayGiftState(db, accountId, zone, ext.payDayGiftResp, "GetPayDayGift", PayDayActivity, now); !day)
         return day;
-    return PayGiftState(db, accountId, zone, ext.dailyPayGiftResp, "GetDailyPayGift", DailyPayActivity);
+    return PayGiftState(db, accountId, zone, ext.dailyPayGiftResp, "GetDailyPayGift", DailyPayActivity, now);
 }
 } // namespace
 
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
-                              ZevMainPBRespExt& ext)
+                              ZevMainPBRespExt& ext, int64_t now)
 {
     // The weekly roulette (slot 0), ju-bao-pen (8), the dice board (9) and the donation events (13 to 15) run all
     // the time here.
@@ -1124,26 +1098,26 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.weekActivities->at(0) = true;
     for (size_t slot : {8, 9, 13, 14, 15})
         ext.weekActivities->at(slot) = true;
-    auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
+    auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity, now);
     if (!lookFor)
         return lookFor.error();
-    auto hunt = ActivityState<ZevHuntSoulGiftResp>(database, accountId, zone, "GetHuntSoulGift", HuntSoulActivity);
+    auto hunt = ActivityState<ZevHuntSoulGiftResp>(database, accountId, zone, "GetHuntSoulGift", HuntSoulActivity, now);
     if (!hunt)
         return hunt.error();
     auto callOut = Took(database, accountId, zone, CallOut);
     if (!callOut)
         return callOut.error();
     const std::shared_ptr<const GiftChainOptions> chains = SharedChains();
-    auto online = LoadOrStartChain(database, accountId, zone, OnlineChain, *chains);
+    auto online = LoadOrStartChain(database, accountId, zone, OnlineChain, *chains, now);
     if (!online)
         return online.error();
-    auto role = LoadOrStartChain(database, accountId, zone, CreateRoleChain, *chains);
+    auto role = LoadOrStartChain(database, accountId, zone, CreateRoleChain, *chains, now);
     if (!role)
         return role.error();
     auto caiShen = DrawsTaken(database, accountId, zone, "RewardCaiShen");
     if (!caiShen)
         return caiShen.error();
-    auto spendGold = SpendGoldState(database, accountId, zone, TodaySpendGold(player));
+    auto spendGold = SpendGoldState(database, accountId, zone, TodaySpendGold(player), now);
     if (!spendGold)
         return spendGold.error();
     ext.spendGoldGiftResp = *spendGold;
@@ -1154,10 +1128,10 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.lookForGiftResp = *lookFor;
     ext.huntSoulGiftResp = *hunt;
     ext.callOutGiftResp = CallOutState(*callOut);
-    ext.onlineGiftResp = ChainState<ZevOnlineGiftResp>(OnlineChain, *online, *chains);
-    ext.createRoleGiftResp = ChainState<CreateRoleRewardResp>(CreateRoleChain, *role, *chains);
-    ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen, player.nickName);
-    if (auto pay = AddPayGifts(database, accountId, zone, ext); !pay)
+    ext.onlineGiftResp = ChainState<ZevOnlineGiftResp>(OnlineChain, *online, *chains, now);
+    ext.createRoleGiftResp = ChainState<CreateRoleRewardResp>(CreateRoleChain, *role, *chains, now);
+    ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen, player.nickName, now);
+    if (auto pay = AddPayGifts(database, accountId, zone, ext, now); !pay)
         return pay;
     // Free power stays out of the main data: the shipped main window has no pictures of its kinds yet.
     return {};

@@ -30,12 +30,10 @@ protected:
         GiftChainOptions chains;
         chains.createRoleWaitsMs = {3000, 60'000};
         chains.onlineWaitsMs = {5000, 10'000, 20'000};
-        chains.clock = [clock = chainNow] { return *clock; }; // the chains outlive the fixture
-        RegisterEventHandlers(
-            table, [this] { return now; }, [this] { return giftNow; }, chains);
+        now = 20000 * DayMs + 9 * HourMs; // nine hours into a server day
+        RegisterEventHandlers(table, chains);
         session.zone = "zone1";
     }
-    void TearDown() override { SetGiftClock({}); } // the clock reads this fixture
     int32_t Gold() { return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold; }
     static ZevGiftCodeReq Code(const char* code)
     {
@@ -60,9 +58,9 @@ protected:
     }
     static constexpr int64_t HourMs = 3600LL * 1000;
     static constexpr int64_t DayMs = 24 * HourMs;
-    int64_t now = 20000 * DayMs + 9 * HourMs; // nine hours into a server day
     void SetGold(int32_t gold)
     {
+        database->SetRequestTime(now); // a change of a request at this time
         PlayerStore players(*database);
         auto state = players.Load(*session.accountId, "zone1");
         ASSERT_TRUE(state);
@@ -79,8 +77,9 @@ protected:
     ZevMainPBRespExt MainData()
     {
         ZevMainPBRespExt ext;
+        database->SetRequestTime(now);
         auto player = PlayerStore(*database).Load(*session.accountId, "zone1");
-        EXPECT_TRUE(player && AddEventMainData(*database, *session.accountId, "zone1", *player, ext));
+        EXPECT_TRUE(player && AddEventMainData(*database, *session.accountId, "zone1", *player, ext, now));
         return ext;
     }
     int64_t Stored(const std::string& sql)
@@ -89,8 +88,6 @@ protected:
         EXPECT_TRUE(rows && !rows->empty()) << sql;
         return rows && !rows->empty() ? SqlInt(rows->front().at(0)) : -1;
     }
-    int64_t giftNow = 0;
-    std::shared_ptr<int64_t> chainNow = std::make_shared<int64_t>(1'000'000);
 };
 
 TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
@@ -290,7 +287,7 @@ TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShow
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->useGold, 10);
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->rewardGold, 20);
     ZevMainPBRespExt ext;
-    ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext));
+    ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext, now));
     ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp);
     EXPECT_EQ(ext.lookForGiftResp->huoDongGifts[0]->ReceivedStatus, 2);
     EXPECT_EQ(ext.callOutGiftResp->status, 1);
@@ -335,7 +332,7 @@ TEST_F(EventHandlersTest, TheMainDataOpensTheNightSceneFreePowerUntilItIsClaimed
     const auto state = [this]
     {
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
         return ext.freePowerResp;
     };
     const auto open = state();
@@ -352,7 +349,7 @@ TEST_F(EventHandlersTest, TheMainDataOpensTheNightSceneFreePowerUntilItIsClaimed
     EXPECT_FALSE(state()->timesup);
     EXPECT_FALSE(Ask<ZevGetFreePowerResp>("GetFreePower", req).success) << "once a day";
 }
-TEST_F(EventHandlersTest, TheTimedGiftsRunInTheWeekOfTheGiftClockAndCountDownToItsEnd)
+TEST_F(EventHandlersTest, TheTimedGiftsRunInTheWeekOfTheServersClockAndCountDownToItsEnd)
 {
     constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30
     const struct
@@ -368,9 +365,9 @@ TEST_F(EventHandlersTest, TheTimedGiftsRunInTheWeekOfTheGiftClockAndCountDownToI
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.at);
-        giftNow = c.at;
+        now = c.at;
         ZevMainPBRespExt ext;
-        ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
         ASSERT_TRUE(ext.payGiftResp && ext.payDayGiftResp && ext.dailyPayGiftResp && ext.lookForGiftResp &&
                     ext.huntSoulGiftResp && ext.caiShenResp);
         const auto lookFor = Ask<ZevLookForGiftResp>("LoadLookForGift", ServerAccept{});
@@ -415,7 +412,7 @@ TEST_F(EventHandlersTest, TheMainDataListsEachRechargeGiftsStepReachedUntilItsCl
     const auto step = [this](int32_t activity)
     {
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
         const auto first = [](const auto& state)
         { return state && state->huoDongGifts.Count() == 1 ? state->huoDongGifts[0] : Ref<ZevHuoDongGift>{}; };
         return activity == 11   ? first(ext.payGiftResp)
@@ -496,7 +493,7 @@ TEST_F(EventHandlersTest, EachChainGiftIsDueItsWaitAfterTheOneBeforeAndTheLastEn
     struct Step
     {
         const char* name;
-        int64_t advanceMs; // of the chain clock, before the claim
+        int64_t advanceMs; // of the server's clock, before the claim
         bool success;
         int64_t nextTime; // of the chain after the claim
         bool allReceived;
@@ -508,7 +505,7 @@ TEST_F(EventHandlersTest, EachChainGiftIsDueItsWaitAfterTheOneBeforeAndTheLastEn
     for (const Step& step : online)
     {
         SCOPED_TRACE(step.name);
-        *chainNow += step.advanceMs;
+        now += step.advanceMs;
         const auto reply = Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{});
         EXPECT_EQ(reply.success, step.success);
         ASSERT_TRUE(reply.resp);
@@ -535,7 +532,7 @@ TEST_F(EventHandlersTest, EachChainGiftIsDueItsWaitAfterTheOneBeforeAndTheLastEn
 
 TEST_F(EventHandlersTest, TheSpendGoldStepsUnlockWithTheGoldSpentTodayAndPayOnceADay)
 {
-    giftNow = 20000 * DayMs + HourMs;
+    now = 20000 * DayMs + HourMs;
     SetGold(500);
     const auto fresh = MainData();
     ASSERT_TRUE(fresh.spendGoldGiftResp);
@@ -560,7 +557,7 @@ TEST_F(EventHandlersTest, TheSpendGoldStepsUnlockWithTheGoldSpentTodayAndPayOnce
     EXPECT_FALSE(ClaimSpendGold(2).success) << "100 not spent";
     EXPECT_NE(Refused("GetSpendGoldGift", ZevGetHuoDongGiftReq{}), 0);
 
-    giftNow += DayMs; // a new day: nothing spent, nothing taken
+    now += DayMs; // a new day: nothing spent, nothing taken
     const auto tomorrow = MainData();
     EXPECT_EQ(tomorrow.spendGoldGiftResp->huoDongGifts[0]->count, 0);
     EXPECT_EQ(tomorrow.spendGoldGiftResp->huoDongGifts[0]->ReceivedStatus, 0);

@@ -3,9 +3,7 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/startup.h"
 
-#include <chrono>
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 namespace zev::devserver
@@ -15,9 +13,6 @@ namespace
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr int64_t WeekMs = 7 * DayMs;
 constexpr int64_t MondayOffsetDays = 3; // day 0 of the epoch was a Thursday
-
-std::mutex clockLock;
-std::function<int64_t()> giftClock;
 
 int64_t FloorDiv(int64_t a, int64_t b)
 {
@@ -40,9 +35,9 @@ std::string MonthDay(int64_t day)
     return text;
 }
 
-template <class State> void Stamp(State& state)
+template <class State> void Stamp(State& state, int64_t nowMs)
 {
-    const GiftWeek week = GiftWeekAt(GiftNow());
+    const GiftWeek week = GiftWeekAt(nowMs);
     state.timesup = true;
     state.startTime = week.startTime;
     state.endTime = week.endTime;
@@ -63,64 +58,47 @@ GiftWeek GiftWeekAt(int64_t nowMs)
     return week;
 }
 
-void SetGiftClock(std::function<int64_t()> clock)
+int64_t GiftDayOf(int64_t nowMs)
 {
-    const std::lock_guard<std::mutex> lock(clockLock);
-    giftClock = std::move(clock);
+    return FloorDiv(nowMs, DayMs);
 }
 
-int64_t GiftNow()
+void StampGiftWeek(ZevLookForGiftResp& state, int64_t nowMs)
 {
-    {
-        const std::lock_guard<std::mutex> lock(clockLock);
-        if (giftClock)
-            return giftClock();
-    }
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevHuntSoulGiftResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevPayGiftResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevPayDayGiftResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevDailyPayGiftResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevSpendGoldGiftResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevCaiShenResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
+}
+void StampGiftWeek(ZevJuBaoPenResp& state, int64_t nowMs)
+{
+    Stamp(state, nowMs);
 }
 
-int64_t GiftDay()
+void StampGiftWeek(ZevLoadTimeResp& times, int64_t nowMs)
 {
-    return FloorDiv(GiftNow(), DayMs);
-}
-
-void StampGiftWeek(ZevLookForGiftResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevHuntSoulGiftResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevPayGiftResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevPayDayGiftResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevDailyPayGiftResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevSpendGoldGiftResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevCaiShenResp& state)
-{
-    Stamp(state);
-}
-void StampGiftWeek(ZevJuBaoPenResp& state)
-{
-    Stamp(state);
-}
-
-void StampGiftWeek(ZevLoadTimeResp& times)
-{
-    const GiftWeek week = GiftWeekAt(GiftNow());
+    const GiftWeek week = GiftWeekAt(nowMs);
     for (auto [start, end] : {std::pair{&times.payGiftStartTime, &times.payGiftEndTime},
                               std::pair{&times.lookForGiftStartTime, &times.lookForGiftEndTime},
                               std::pair{&times.huntSoulGiftStartTime, &times.huntSoulGiftEndTime},

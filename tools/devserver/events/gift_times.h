@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -19,7 +18,7 @@ struct ZevLoadTimeResp;
 
 namespace zev::devserver
 {
-/// The week the timed gifts run in: from Monday 00:00 to the next Monday (UTC) of the gift clock. The times are
+/// The week the timed gifts run in: from Monday 00:00 to the next Monday (UTC) of the request's clock. The times are
 /// what is left until the start and the end, in ms, as the client's countdowns take them; the texts are the
 /// first and last day, "MM-dd 00:00" and "MM-dd 24:00".
 struct GiftWeek
@@ -32,22 +31,19 @@ struct GiftWeek
 
 [[nodiscard]] GiftWeek GiftWeekAt(int64_t nowMs);
 
-/// The clock the timed gifts run on, in ms (the system clock when empty); the handlers and the main data read it.
-void SetGiftClock(std::function<int64_t()> clock);
-[[nodiscard]] int64_t GiftNow();
-/// The day of GiftNow, counted in UTC days from the epoch: the day whose spending the spend-gold gift counts.
-[[nodiscard]] int64_t GiftDay();
+/// The day of a time in ms, counted in UTC days from the epoch: the day whose spending the spend-gold gift counts.
+[[nodiscard]] int64_t GiftDayOf(int64_t nowMs);
 
-/// Gives a timed gift state the current week's times and marks it open.
-void StampGiftWeek(ZevLookForGiftResp& state);
-void StampGiftWeek(ZevHuntSoulGiftResp& state);
-void StampGiftWeek(ZevPayGiftResp& state);
-void StampGiftWeek(ZevPayDayGiftResp& state);
-void StampGiftWeek(ZevDailyPayGiftResp& state);
-void StampGiftWeek(ZevSpendGoldGiftResp& state);
-void StampGiftWeek(ZevCaiShenResp& state);
-void StampGiftWeek(ZevJuBaoPenResp& state);
+/// Gives a timed gift state the times of the week of `nowMs` and marks it open.
+void StampGiftWeek(ZevLookForGiftResp& state, int64_t nowMs);
+void StampGiftWeek(ZevHuntSoulGiftResp& state, int64_t nowMs);
+void StampGiftWeek(ZevPayGiftResp& state, int64_t nowMs);
+void StampGiftWeek(ZevPayDayGiftResp& state, int64_t nowMs);
+void StampGiftWeek(ZevDailyPayGiftResp& state, int64_t nowMs);
+void StampGiftWeek(ZevSpendGoldGiftResp& state, int64_t nowMs);
+void StampGiftWeek(ZevCaiShenResp& state, int64_t nowMs);
+void StampGiftWeek(ZevJuBaoPenResp& state, int64_t nowMs);
 /// The time record's windows ("loadTime", "syncSysInfo") of the look-for, hunt-soul, pay, pay-day, daily-pay and
 /// spend-gold gifts: the same week, or the client closes them on its next time record.
-void StampGiftWeek(ZevLoadTimeResp& times);
+void StampGiftWeek(ZevLoadTimeResp& times, int64_t nowMs);
 } // namespace zev::devserver

@@ -7,12 +7,10 @@ namespace zev::devserver
 {
 namespace
 {
-TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheGiftClocksWeek)
+TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheWeek)
 {
     constexpr int64_t DayMs = 24LL * 3600 * 1000;
     constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30
-    int64_t now = 0;
-    SetGiftClock([&now] { return now; });
     const struct
     {
         int64_t at;
@@ -21,9 +19,8 @@ TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheGiftClocks
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.at);
-        now = c.at;
         ZevLoadTimeResp t;
-        StampGiftWeek(t);
+        StampGiftWeek(t, c.at);
         for (auto [start, end] :
              {std::pair{t.payGiftStartTime, t.payGiftEndTime}, std::pair{t.lookForGiftStartTime, t.lookForGiftEndTime},
               std::pair{t.huntSoulGiftStartTime, t.huntSoulGiftEndTime},
@@ -35,7 +32,6 @@ TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheGiftClocks
             EXPECT_EQ(end, c.left);
         }
     }
-    SetGiftClock({});
 }
 } // namespace
 } // namespace zev::devserver

@@ -1,5 +1,5 @@
-#include "devserver/city/inventory_stock.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/formation_handlers.h"
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/generals/recruit_handlers.h"

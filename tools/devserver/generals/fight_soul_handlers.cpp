@@ -1,6 +1,6 @@
 #include "devserver/generals/fight_soul_handlers.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/general_detail.h"

@@ -1,6 +1,6 @@
 #include "devserver/generals/formation_handlers.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"

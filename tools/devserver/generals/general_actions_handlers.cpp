@@ -1,7 +1,7 @@
 #include "devserver/generals/general_actions_handlers.h"
 
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/generals/destinies.h"
-#include "devserver/generals/develop_state.h"
 #include "devserver/generals/growth_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"

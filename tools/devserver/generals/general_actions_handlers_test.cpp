@@ -1,4 +1,4 @@
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/generals/destinies.h"
 #include "devserver/generals/general_actions_handlers.h"
 #include "devserver/generals/generals_handlers.h"

@@ -1,9 +1,8 @@
 #include "devserver/generals/generals_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
-#include "devserver/social/descendant_handlers.h"
-#include "devserver/social/descendant_state.h"
+#include "devserver/gamedata/descendant_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "protocol/messages/battle.h"

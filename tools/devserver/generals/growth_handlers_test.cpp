@@ -1,5 +1,5 @@
-#include "devserver/city/inventory_stock.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/book_handlers.h"
 #include "devserver/generals/equipment_handlers.h"
 #include "devserver/generals/generals_handlers.h"

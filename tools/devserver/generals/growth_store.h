@@ -2,8 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "engine/base/result.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "devserver/generals/horse_bag_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/requests.h"

@@ -1,6 +1,5 @@
 #include "devserver/generals/horse_drop_handlers.h"
 
-#include "devserver/battle/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
@@ -120,10 +119,10 @@ Result<std::vector<HorseDropSource>> ReadHorseDropSources(const std::string& tex
     return sources;
 }
 
-void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath)
+void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath, Handler otherItems)
 {
     auto sources = std::make_shared<const std::vector<HorseDropSource>>(Load(tablePath));
-    Handler earlier = CampaignDropGuide();
+    Handler earlier = std::move(otherItems);
     table.Register(std::string(RequestName::DropGuide),
                    [sources, earlier](RequestContext& context) -> HandlerReply
                    {

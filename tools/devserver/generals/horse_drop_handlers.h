@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/handler_table.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -27,5 +28,6 @@ struct HorseDropSource
 /// "DropGuide" for the horses of the sources table at `tablePath` (each place open); any other item is
 /// answered by the campaign's. An empty path lists no horse;
 /// an unreadable table is logged and lists none.
-void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath);
+/// Items the table does not name are answered by `otherItems` (the campaign's chapter items), when given.
+void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath, Handler otherItems = {});
 } // namespace zev::devserver

@@ -1,5 +1,5 @@
-#include "devserver/battle/campaign_handlers.h"
 #include "devserver/generals/horse_drop_handlers.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/campaign.h"
@@ -29,7 +29,7 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, "res/tables/dropguide.csv");
+        RegisterHorseDropHandlers(table, "res/tables/dropguide.csv", CampaignDropGuide()); // as composed
     }
     ZevDropGuideResp Ask(const char* item)
     {

@@ -1,5 +1,5 @@
 #include "devserver/city/inventory_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/generals/horse_gift_handlers.h"
 #include "devserver/generals/horse_stable.h"
 #include "devserver/server/handler_table.h"

@@ -1,4 +1,4 @@
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/generals/horse_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"

@@ -4,8 +4,8 @@
 // stock's horse rows, his fodder, and the records the horse replies carry.
 
 #include "core/ref.h"
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "engine/base/result.h"
 
 #include <array>

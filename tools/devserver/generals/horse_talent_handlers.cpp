@@ -1,7 +1,7 @@
 #include "devserver/generals/horse_talent_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/horse_stable.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"

@@ -1,6 +1,6 @@
 #include "devserver/generals/recruit_handlers.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -13,7 +13,6 @@
 #include "protocol/messages/sys_info.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -34,12 +33,6 @@ Result<int64_t> GoldDraws(Database& db, const PlayerScope& p)
     if (!rows)
         return rows.error();
     return rows->empty() ? 0 : SqlInt((*rows)[0][0]);
-}
-
-int64_t SystemNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 int64_t DayOf(int64_t ms)
@@ -285,9 +278,8 @@ Result<void> AddDrawTimes(Database& db, int64_t accountId, ZevLoadTimeResp& repl
 }
 
 Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
-                                ZevMainPBRespExt& ext)
+                                ZevMainPBRespExt& ext, int64_t now)
 {
-    const int64_t now = SystemNowMs();
     auto times = KeptTimes(db, accountId, zone, now);
     if (!times)
         return times.error();
@@ -346,12 +338,10 @@ Result<void> AddSouls(Database& db, int64_t accountId, const std::string& zone, 
                       {accountId, zone, general, std::max<int64_t>(0, *held + count)});
 }
 
-void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterRecruitHandlers(HandlerTable& table)
 {
-    if (!nowMs)
-        nowMs = &SystemNowMs;
-    table.RegisterTyped<ZevLookForReq>("DoLookFor", [nowMs](ZevLookForReq& req, RequestContext& context)
-                                       { return LookFor(req, context, nowMs()); });
+    table.RegisterTyped<ZevLookForReq>("DoLookFor", [](ZevLookForReq& req, RequestContext& context)
+                                       { return LookFor(req, context, context.now); });
     table.RegisterTyped<ZevSummonReq>("SummonWuJiang", &Summon);
 }
 } // namespace zev::devserver

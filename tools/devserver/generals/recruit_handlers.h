@@ -23,9 +23,8 @@ struct PlayerState;
 /// gold draws are counted. A gold single is free once a day and a silver single a few times a day, ten minutes
 /// apart; the times are kept in the database and the reply carries the countdowns. "SummonWuJiang" turns the
 /// stored souls of a general the player lacks into that general. The hunts, the limited general and the tavern
-/// answer a fixed empty reply of their kind. nowMs is the server's clock (the system clock
-/// when empty).
-void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+/// answer a fixed empty reply of their kind. The times are the request's clock.
+void RegisterRecruitHandlers(HandlerTable& table);
 
 namespace DrawRules
 {
@@ -53,9 +52,9 @@ struct DrawClock
 /// Puts the free-draw countdowns into a "loadTime" reply of the logged-in player.
 [[nodiscard]] Result<void> AddDrawTimes(Database& db, int64_t accountId, ZevLoadTimeResp& reply, int64_t nowMs);
 
-/// The main data's recruitment state (prices, free draws, countdowns), on the system clock as the main data.
+/// The main data's recruitment state (prices, free draws, countdowns) at `now` (ms).
 [[nodiscard]] Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::string& zone,
-                                              const PlayerState& state, ZevMainPBRespExt& ext);
+                                              const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 
 /// The souls of a general the player holds; added to (or taken from) by count.
 [[nodiscard]] Result<int64_t> StoredSouls(Database& db, int64_t accountId, const std::string& zone,

@@ -1,5 +1,5 @@
 #include "devserver/api/facade_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
@@ -28,10 +28,10 @@ class RecruitHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 400 * Day + 8 * Hour; // a morning
         Open("liubei");
-        auto clock = [this] { return now; };
-        RegisterRecruitHandlers(table, clock);
-        RegisterFacadeHandlers(table, clock);
+        RegisterRecruitHandlers(table);
+        RegisterFacadeHandlers(table);
         RegisterMainDataHandlers(table);
         PlayerState start;
         start.nickName = "liubei";
@@ -56,8 +56,6 @@ protected:
         req.name = Text(name);
         return Ask<ZevSummonResp>("SummonWuJiang", req);
     }
-
-    int64_t now = 400 * Day + 8 * Hour; // a morning
 };
 
 TEST_F(RecruitHandlersTest, OnlyASingleDrawWhoseCountdownRanOutIsFreeAndEachFreeDrawRestartsIt)

@@ -1,7 +1,7 @@
 #include "devserver/boot/role_handlers.h"
 #include "devserver/boot/zone_handlers.h"
-#include "devserver/city/main_data_handlers.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/generals/weapon_models.h"
 #include "devserver/server/handler_testing.h"
 #include "engine/base/log.h"

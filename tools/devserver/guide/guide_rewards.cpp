@@ -1,7 +1,7 @@
 #include "devserver/guide/guide_rewards.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"

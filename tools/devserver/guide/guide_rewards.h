@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -17,16 +18,6 @@ struct ZevGuideStepFinishResp;
 namespace zev::devserver
 {
 struct RequestContext;
-
-/// What finishing one guide step earns: stacks, generals and gold.
-struct GuideStepReward
-{
-    int32_t guide = 0;
-    int32_t step = 0;
-    std::vector<std::pair<std::string, int32_t>> items; // item id and count
-    std::vector<std::string> generals;                  // a general already owned is not given twice
-    int32_t gold = 0;
-};
 
 /// A guide step by guide index and step number.
 using GuideStepKey = std::pair<int32_t, int32_t>;

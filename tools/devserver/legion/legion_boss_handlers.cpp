@@ -1,13 +1,12 @@
 #include "devserver/legion/legion_boss_handlers.h"
 
-#include "devserver/legion/legion_tech_handlers.h"
-
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/message_json.h"

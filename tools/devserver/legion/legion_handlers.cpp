@@ -2,9 +2,9 @@
 
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
-#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/legion.h"

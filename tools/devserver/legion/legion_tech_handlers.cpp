@@ -1,11 +1,11 @@
 #include "devserver/legion/legion_tech_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/legion_war.h"

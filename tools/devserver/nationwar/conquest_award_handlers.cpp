@@ -1,11 +1,11 @@
 #include "devserver/nationwar/conquest_award_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -55,21 +55,7 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 /// The caller with his stock; what `act` answers is stored with him unless it is an error.
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = LoadStockPlayer(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              if (reply->IsError())
-                                                  return *reply;
-                                              if (auto saved = p->Save(context); !saved)
-                                                  return ModeFailure(context.name, saved.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct, std::move(act), &LoadStockPlayer);
 }
 
 int32_t AddCapped(int32_t have, int64_t add)

@@ -1,5 +1,5 @@
-#include "devserver/battle/mode_handlers_testing.h"
 #include "devserver/city/inventory_handlers.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/nationwar/conquest_award_handlers.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"

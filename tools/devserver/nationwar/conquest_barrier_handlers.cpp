@@ -1,10 +1,10 @@
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 
-#include "devserver/battle/battle_handlers.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 

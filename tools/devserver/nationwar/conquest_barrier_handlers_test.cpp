@@ -1,4 +1,4 @@
-#include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "protocol/messages/battle.h"

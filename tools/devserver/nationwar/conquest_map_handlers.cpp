@@ -1,10 +1,10 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
-#include "devserver/nationwar/conquest_title_handlers.h"
 
 #include "devserver/nationwar/conquest_barrier_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 
@@ -167,17 +167,7 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = PlayerScope::Load(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
 }
 } // namespace
 

@@ -2,8 +2,8 @@
 
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
@@ -26,17 +26,7 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = PlayerScope::Load(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
 }
 
 Result<std::map<int32_t, std::string>> Governors(Database& db, const PlayerScope& p)

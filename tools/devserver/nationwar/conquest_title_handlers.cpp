@@ -1,13 +1,13 @@
 #include "devserver/nationwar/conquest_title_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
-#include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
 
@@ -149,17 +149,7 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = LoadStockPlayer(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act), &LoadStockPlayer);
 }
 
 void AddBonus(ZevZlzyAttribute& sum, const ZevWuJiangTeamAttribute& a)

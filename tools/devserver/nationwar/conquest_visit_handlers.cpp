@@ -1,10 +1,10 @@
 #include "devserver/nationwar/conquest_visit_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
@@ -289,22 +289,21 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 /// Loads the caller and his visits, acts, and stores the visits unless the act failed.
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = LoadStockPlayer(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto visits = Load(context.database, *p);
-                                              if (!visits)
-                                                  return ModeFailure(context.name, visits.error().message);
-                                              auto reply = act(req, *p, context, *visits);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              if (auto saved = Save(context.database, *p, *visits); !saved)
-                                                  return ModeFailure(context.name, saved.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(
+        table, name, PlayerSave::ByAct,
+        [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context) -> Result<HandlerReply>
+        {
+            auto visits = Load(context.database, p);
+            if (!visits)
+                return visits.error();
+            auto reply = act(req, p, context, *visits);
+            if (!reply)
+                return reply;
+            if (auto saved = Save(context.database, p, *visits); !saved)
+                return saved.error();
+            return reply;
+        },
+        &LoadStockPlayer);
 }
 
 Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p,

@@ -1,5 +1,5 @@
-#include "devserver/battle/mode_handlers_testing.h"
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
+#include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/nationwar/conquest_visit_handlers.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"

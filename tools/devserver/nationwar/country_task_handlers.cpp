@@ -1,10 +1,10 @@
 #include "devserver/nationwar/country_task_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war.h"

@@ -1,10 +1,10 @@
 #include "devserver/nationwar/escort_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/store/database.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
-#include "devserver/store/player_scope.h"
+#include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
@@ -15,12 +15,10 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -30,23 +28,6 @@ namespace zev::devserver
 {
 namespace
 {
-using Clock = std::function<int64_t()>;
-
-// The main data has no clock of its own: it reads the one the handlers were registered with.
-std::shared_ptr<Clock>& SharedClock()
-{
-    static auto clock = std::make_shared<Clock>();
-    return clock;
-}
-
-int64_t Now()
-{
-    if (const Clock& clock = *SharedClock())
-        return clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 struct SlotRow
 {
     int32_t pos = 0;
@@ -228,20 +209,7 @@ template <class Req>
 void Add(HandlerTable& table, std::string_view name,
          std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)> act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act](Req& req, RequestContext& context)
-                                          {
-                                              auto p = PlayerScope::Load(context);
-                                              if (!p)
-                                                  return ModeFailure(context.name, p.error().message);
-                                              auto reply = act(req, *p, context);
-                                              if (!reply)
-                                                  return ModeFailure(context.name, reply.error().message);
-                                              if (!reply->IsError())
-                                                  if (auto saved = p->Save(context.database); !saved)
-                                                      return ModeFailure(context.name, saved.error().message);
-                                              return *reply;
-                                          }));
+    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct, std::move(act));
 }
 
 /// Adds `count` to the player's stack of the item; answers the stack as it now stands.
@@ -292,7 +260,7 @@ Result<HandlerReply> Start(ZevStartHuSongReq& req, PlayerScope& p, RequestContex
     if (!unlocked || choice == choices->end() || !generalsOk || generals.empty() ||
         (*slots)[static_cast<size_t>(req.pos - 1)].status != 0)
         return HandlerReply::Message(reply); // refused: success false
-    const int64_t now = Now();
+    const int64_t now = c.now;
     SlotRow slot{req.pos, 1, req.type, req.grade, now + choice->hours * escort::HourMs, generals};
     if (auto put = PutSlot(c.database, p, slot); !put)
         return put.error();
@@ -309,7 +277,7 @@ Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestCont
     if (!slots)
         return slots.error();
     SlotRow slot = (*slots)[static_cast<size_t>(req.pos - 1)];
-    const int64_t now = Now();
+    const int64_t now = c.now;
     ZevHuBaoRewardResp reply;
     if (slot.status != 0 && now >= slot.endsMs)
     {
@@ -424,7 +392,7 @@ Result<Ref<ZevPlayerBaseInfo>> OpponentOf(Database& db, const Target& t, const s
 
 Result<HandlerReply> Search(ZevHuBaoSearchReq& req, PlayerScope& p, RequestContext& c)
 {
-    const int64_t now = Now();
+    const int64_t now = c.now;
     ZevHuBaoSearchResp reply;
     reply.searchMoney = escort::SearchMoney;
     auto power = PowerOf(c.database, p.accountId, p.zone, now);
@@ -470,7 +438,7 @@ std::string TimeText(int64_t ms)
 // The client claims the outcome; this server takes its word for it, a real one fights the battle itself.
 Result<HandlerReply> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c)
 {
-    const int64_t now = Now();
+    const int64_t now = c.now;
     ZevHuBaoBattleEndResp reply;
     reply.isWin = req.isWin;
     auto target = FindTarget(c.database, p, req.playerId.str(), now);
@@ -605,13 +573,12 @@ int32_t escort::RewardVal(int32_t type, int32_t grade)
     }
 }
 
-void RegisterEscortHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterEscortHandlers(HandlerTable& table)
 {
-    *SharedClock() = std::move(clock);
     Add<ZevHuBaoReq>(table, RequestName::LoadHuBaoResp,
                      [](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                      {
-                         auto escort = EscortOf(c.database, p.accountId, p.zone, Now());
+                         auto escort = EscortOf(c.database, p.accountId, p.zone, c.now);
                          if (!escort)
                              return escort.error();
                          return HandlerReply::Message(**escort);
@@ -629,7 +596,7 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
         table, "HuBaoBattle",
         [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
         {
-            const int64_t now = Now();
+            const int64_t now = c.now;
             auto power = PowerOf(c.database, p.accountId, p.zone, now);
             if (!power)
                 return power.error();
@@ -654,9 +621,9 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
 }
 
 Result<void> AddEscortMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                               ZevMainPBRespExt& ext)
+                               ZevMainPBRespExt& ext, int64_t now)
 {
-    auto escort = EscortOf(database, accountId, zone, Now());
+    auto escort = EscortOf(database, accountId, zone, now);
     if (!escort)
         return escort.error();
     auto choices = Choices(database);

@@ -37,18 +37,18 @@ inline constexpr int32_t SearchMoney = 1000;
 /// The escort: "LoadHuBaoResp", "StartHuSong", "GetHuBaoReward", "HuBaoSearch", "HuBaoBattleEnd" and
 /// "GetRobRecords":
 /// a convoy starts on an idle, unlocked slot with owned generals that no convoy on the road or waiting carries,
-/// arrives on `clock` (milliseconds; the system clock when empty) and pays its gold and goods once. Robbing
+/// arrives on the request's clock and pays its gold and goods once. Robbing
 /// power regains a point every 30 minutes up to 5.
 /// A search finds another player's convoy on the road (or the asked player's) for 1,000 silver and shows what a
 /// robbery would take: a fifth of what the convoy still carries. A won robbery moves it to the robber; every
 /// attempt becomes a record of the robbed player, revenged once he robs that robber back.
-void RegisterEscortHandlers(HandlerTable& table, std::function<int64_t()> clock);
+void RegisterEscortHandlers(HandlerTable& table);
 
 /// "HuBaoBattle": the arena level ("level_pvp.json" of the folder) against a convoy on the road, for a point of
-/// robbing power; refused without one or without such a convoy. Uses the clock of RegisterEscortHandlers.
+/// robbing power; refused without one or without such a convoy.
 void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path levelFolder);
 
-/// The main data's escort state and convoy choices, from the stored slots and choices.
+/// The main data's escort state and convoy choices, from the stored slots and choices, at `now` (ms).
 [[nodiscard]] Result<void> AddEscortMainData(Database& database, int64_t accountId, const std::string& zone,
-                                             const PlayerState& state, ZevMainPBRespExt& ext);
+                                             const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 } // namespace zev::devserver

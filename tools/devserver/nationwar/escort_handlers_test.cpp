@@ -21,7 +21,8 @@ protected:
         starters[0].name = "liubei";
         starters[1].name = "guanyu";
         Open("liubei");
-        RegisterEscortHandlers(table, [c = clock] { return *c; });
+        now = 1'000'000;
+        RegisterEscortHandlers(table);
     }
     ZevEndHuSongResp Start(int32_t pos, int32_t type, int32_t grade, std::initializer_list<const char*> generals)
     {
@@ -54,9 +55,6 @@ protected:
         EXPECT_TRUE(state);
         return state ? *state : PlayerState{};
     }
-    // The escort's clock is process-wide and outlives the fixture: it holds the time, not the fixture.
-    std::shared_ptr<int64_t> clock = std::make_shared<int64_t>(1'000'000);
-    int64_t& now = *clock;
 };
 
 TEST_F(EscortHandlersTest, FourSlotsTheLastLockedByVipAndTheNineChoicesOfTheMainData)
@@ -73,7 +71,7 @@ TEST_F(EscortHandlersTest, FourSlotsTheLastLockedByVipAndTheNineChoicesOfTheMain
     EXPECT_EQ(state.maxRobPower, 5);
 
     ZevMainPBRespExt ext;
-    ASSERT_TRUE(AddEscortMainData(*database, *session.accountId, Zone(), PlayerState{}, ext));
+    ASSERT_TRUE(AddEscortMainData(*database, *session.accountId, Zone(), PlayerState{}, ext, now));
     ASSERT_TRUE(ext.initHuBaoResp);
     ASSERT_EQ(ext.initHuBaoResp->resp->items.Count(), 4u);
     const auto& choices = ext.initHuBaoResp->items;

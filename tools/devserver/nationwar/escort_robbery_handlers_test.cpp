@@ -33,7 +33,8 @@ protected:
         starters[1].fight = 800;
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         Open();
-        RegisterEscortHandlers(table, [c = clock] { return *c; });
+        now = 1'000'000;
+        RegisterEscortHandlers(table);
         RegisterEscortBattleHandler(table, dir.path());
         // A first request makes each player with his generals.
         victim = LogIn("victim");
@@ -95,9 +96,6 @@ protected:
     ZevHuBaoResp Load() { return Ask<ZevHuBaoResp>("LoadHuBaoResp", ZevHuBaoReq{}); }
 
     ScopedTempDir dir{"zev-robbery"};
-    // The escort's clock is process-wide and outlives the fixture: it holds the time, not the fixture.
-    std::shared_ptr<int64_t> clock = std::make_shared<int64_t>(1'000'000);
-    int64_t& now = *clock;
     int64_t victim = 0;
     int64_t robber = 0;
 };

@@ -1,11 +1,11 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/country_task_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,12 +70,6 @@ bool AreNeighbours(int32_t a, int32_t b)
         if ((x == a && y == b) || (x == b && y == a))
             return true;
     return false;
-}
-
-int64_t SystemMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 struct WarPlayer
@@ -367,7 +360,7 @@ Result<Ref<CountryWarBattleEndResp>> Fight(Database& db, PlayerScope& p, int32_t
     auto box = AddStack(db, p, FightBoxId, 1);
     if (!box)
         return box.error();
-    if (auto recorded = RecordCountryWarFight(db, p, isWin, "", SystemMs()); !recorded)
+    if (auto recorded = RecordCountryWarFight(db, p, isWin, "", p.now); !recorded)
         return recorded.error();
     end->packageItemInfo = *box;
     end->reward = MakeRef<ZevRewardItem>();
@@ -389,26 +382,15 @@ Result<List<Ref<CountryWarCity>>> LoadCities(Database& db, const PlayerScope& p)
     return cities;
 }
 
-using Act = std::function<Result<HandlerReply>(PlayerScope&, Database&)>;
-
-HandlerReply WithStock(RequestContext& context, const Act& act)
+template <class Req>
+void Add(HandlerTable& table, std::string_view name,
+         std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
 {
-    auto p = LoadStockPlayer(context);
-    if (!p)
-        return ModeFailure(context.name, p.error().message);
-    auto reply = act(*p, context.database);
-    if (!reply)
-        return ModeFailure(context.name, reply.error().message);
-    if (!reply->IsError())
-        if (auto saved = p->Save(context.database); !saved)
-            return ModeFailure(context.name, saved.error().message);
-    return *reply;
-}
-
-template <class Req> void Add(HandlerTable& table, std::string_view name, std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
-{
-    table.RegisterTyped<Req>(std::string(name), [act](Req& req, RequestContext& context)
-                             { return WithStock(context, [&](PlayerScope& p, Database& db) { return act(req, p, db, context); }); });
+    RegisterOnPlayer<Req>(
+        table, name, PlayerSave::AfterAct,
+        [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context)
+        { return act(req, p, context.database, context); },
+        &LoadStockPlayer);
 }
 
 constexpr int32_t StartBattleNoToken = 2;
@@ -827,15 +809,17 @@ Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req,
 
 HandlerReply Optimize(RequestContext& context)
 {
-    return WithStock(context,
-                     [](PlayerScope& p, Database&) -> Result<HandlerReply>
-                     {
-                         ZevOptimizeFormationResp reply;
-                         reply.success = true;
-                         for (const GeneralRecord& general : p.state.generals)
-                             reply.allwuJiangs.Add(DetailOf(general));
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer(
+        context, PlayerSave::AfterAct,
+        [](PlayerScope& p) -> Result<HandlerReply>
+        {
+            ZevOptimizeFormationResp reply;
+            reply.success = true;
+            for (const GeneralRecord& general : p.state.generals)
+                reply.allwuJiangs.Add(DetailOf(general));
+            return HandlerReply::Message(reply);
+        },
+        &LoadStockPlayer);
 }
 
 Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req,

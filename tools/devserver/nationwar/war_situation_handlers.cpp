@@ -1,9 +1,9 @@
 #include "devserver/nationwar/war_situation_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"

@@ -1,7 +1,5 @@
 #include "devserver/server/command_line.h"
 
-#include "devserver/city/main_data_sample.h"
-#include "devserver/events/carnival_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 
@@ -27,17 +25,6 @@ std::string_view CommandLineUsage()
            "A new player starts with the sample team, and a role named with 20000 gold and 2000000 silver, as\n"
            "zev's in-process server gives them; the carnival runs and the tomorrow gift is due a day on. Runs\n"
            "until SIGINT or SIGTERM.\n";
-}
-
-void UseSampleGame(DevServerOptions& options)
-{
-    options.starterGenerals = SampleStarterGenerals();
-    // Many times what the paid steps of the sample's roads take (an escort search 1000 silver, a legion's founding
-    // 200 gold); the help says both.
-    options.newRole.gold = 20000;
-    options.newRole.silver = 2000000;
-    options.carnival = SampleCarnival();
-    options.tomorrowGift.delayMs = 24LL * 3600 * 1000;
 }
 
 void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)

@@ -25,7 +25,7 @@ struct DevServerOptions;
 
 /// The sample game the programs play, as zev's in-process server offers it: a new player starts with the sample
 /// team, the carnival runs and the tomorrow gift is due a day on.
-void UseSampleGame(DevServerOptions& options);
+void UseSampleGame(DevServerOptions& options); // defined with the composition, which knows the features
 
 /// The options of the command line on top of the sample game: the port, the database's folder, the review tag
 /// and the new role's start.

@@ -1,96 +1,14 @@
 #include "devserver/server/dev_server.h"
 
 #include "core/crypto/request_sign.h"
-#include "devserver/api/facade_handlers.h"
-#include "devserver/battle/battle_handlers.h"
-#include "devserver/battle/bazhentu_handlers.h"
-#include "devserver/battle/boss_handlers.h"
-#include "devserver/battle/campaign_handlers.h"
-#include "devserver/battle/cross_pvp_handlers.h"
-#include "devserver/battle/defence_handlers.h"
-#include "devserver/battle/explore_handlers.h"
-#include "devserver/battle/idle_handlers.h"
-#include "devserver/battle/king_handlers.h"
-#include "devserver/battle/melee_handlers.h"
-#include "devserver/battle/melee_match_handlers.h"
-#include "devserver/battle/pvp_handlers.h"
-#include "devserver/battle/run_mode_handlers.h"
-#include "devserver/battle/side_campaign_handlers.h"
-#include "devserver/battle/stage_mode_handlers.h"
-#include "devserver/battle/test_battle_handlers.h"
-#include "devserver/battle/tower_handlers.h"
-#include "devserver/boot/first_connect.h"
-#include "devserver/boot/login_handlers.h"
-#include "devserver/boot/role_handlers.h"
-#include "devserver/boot/zone_handlers.h"
 #include "devserver/chat_bridge.h"
-#include "devserver/city/bagua_handlers.h"
-#include "devserver/city/fight_reward_handlers.h"
-#include "devserver/city/inventory_handlers.h"
-#include "devserver/city/limit_wujiang_handlers.h"
-#include "devserver/city/main_city_entry_handlers.h"
-#include "devserver/city/main_data_handlers.h"
-#include "devserver/city/reward_wujiang_handlers.h"
-#include "devserver/city/services_handlers.h"
-#include "devserver/devstate/dev_state_handlers.h"
-#include "devserver/city/tavern_handlers.h"
-#include "devserver/events/donation_handlers.h"
-#include "devserver/events/event_handlers.h"
-#include "devserver/events/task_handlers.h"
-#include "devserver/generals/book_handlers.h"
-#include "devserver/generals/equipment_handlers.h"
-#include "devserver/generals/fight_soul_handlers.h"
-#include "devserver/generals/forge_handlers.h"
-#include "devserver/generals/formation_handlers.h"
-#include "devserver/generals/general_actions_handlers.h"
-#include "devserver/generals/generals_handlers.h"
-#include "devserver/generals/horse_bag_handlers.h"
-#include "devserver/generals/horse_drop_handlers.h"
-#include "devserver/generals/horse_gift_handlers.h"
-#include "devserver/generals/horse_handlers.h"
-#include "devserver/generals/horse_talent_handlers.h"
-#include "devserver/generals/hunt_handlers.h"
-#include "devserver/generals/recruit_handlers.h"
-#include "devserver/generals/skill_handlers.h"
-#include "devserver/generals/weapon_models.h"
-#include "devserver/generals/wise_skill_handlers.h"
-#include "devserver/legion/legion_boss_handlers.h"
-#include "devserver/legion/legion_handlers.h"
-#include "devserver/legion/legion_member_handlers.h"
-#include "devserver/legion/legion_store.h"
-#include "devserver/legion/legion_tech_handlers.h"
-#include "devserver/legion/legion_war_fight_handlers.h"
-#include "devserver/legion/legion_war_handlers.h"
-#include "devserver/nationwar/conquest_award_handlers.h"
-#include "devserver/nationwar/conquest_barrier_handlers.h"
-#include "devserver/nationwar/conquest_map_handlers.h"
-#include "devserver/nationwar/conquest_state_handlers.h"
-#include "devserver/nationwar/conquest_title_handlers.h"
-#include "devserver/nationwar/conquest_visit_handlers.h"
-#include "devserver/nationwar/country_task_handlers.h"
-#include "devserver/nationwar/escort_handlers.h"
-#include "devserver/nationwar/nation_war_handlers.h"
-#include "devserver/nationwar/war_situation_handlers.h"
-#include "devserver/resources/resource_handlers.h"
-#include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/fair_mutex.h"
+#include "devserver/server/first_connect.h"
+#include "devserver/server/game.h"
 #include "devserver/server/http_listener.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/validation_handlers.h"
 #include "devserver/server/wire.h"
-#include "devserver/shop/card_handlers.h"
-#include "devserver/shop/condition_gift_handlers.h"
-#include "devserver/shop/horse_soul_count_handlers.h"
-#include "devserver/shop/pay_gift_handlers.h"
-#include "devserver/shop/payment_handlers.h"
-#include "devserver/shop/quick_buy_handlers.h"
-#include "devserver/shop/store_handlers.h"
-#include "devserver/social/bonds_handlers.h"
-#include "devserver/social/descendant_handlers.h"
-#include "devserver/social/friend_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
-#include "devserver/social/paid_chat_handlers.h"
-#include "devserver/social/polled_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/log_keeper.h"
@@ -235,8 +153,7 @@ std::vector<ZoneRecord> DevServerOptions::DefaultZones()
 struct DevServer::Impl
 {
     explicit Impl(DevServerOptions opts)
-        : options(std::move(opts)), weaponModels(WeaponModels::Load(options.actorTable)),
-          sessions(options.maxSessions, options.maxAnonymousSessions)
+        : options(std::move(opts)), sessions(options.maxSessions, options.maxAnonymousSessions)
     {
         if (options.zones.empty())
             options.zones = DevServerOptions::DefaultZones();
@@ -246,100 +163,8 @@ struct DevServer::Impl
             options.switches.notice = Text("");
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
-        // Every name is registered once, so the order of these calls decides no answer.
-        RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
-        RegisterZoneHandlers(table);
-        RegisterRoleHandlers(table);
-        RegisterMainDataHandlers(table);
-        RegisterFacadeHandlers(table);
-        RegisterServicesHandlers(table);
-        RegisterInventoryHandlers(table);
-        RegisterLegionHandlers(table, legionStatuses);
-        RegisterLegionMemberHandlers(table, options.levelFolder, legionStatuses);
-        RegisterGeneralsHandlers(table, levelupStatuses);
-        RegisterEquipmentHandlers(table, levelupStatuses);
-        RegisterBookHandlers(table, levelupStatuses);
-        RegisterSkillHandlers(table, levelupStatuses);
-        RegisterGeneralActionsHandlers(table, killItemStatuses);
-        RegisterHorseGiftHandlers(table);
-        RegisterHorseBagHandlers(table);
-        RegisterHorseHandlers(table);
-        RegisterHorseTalentHandlers(table);
-        RegisterRecruitHandlers(table);
-        RegisterHuntHandlers(table);
-        RegisterRewardWuJiangHandlers(table);
-        RegisterFormationHandlers(table);
-        RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, options.dropGuideTable);
-        RegisterSideCampaignHandlers(table, options.activityPveLeaveMs);
-        RegisterExploreHandlers(table, options.exploreClock);
-        RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
-        RegisterPvpHandlers(table);
-        RegisterKingHandlers(table, options.levelFolder);
-        RegisterBossHandlers(table);
-        RegisterStageModeHandlers(table, options.levelFolder);
-        RegisterRunModeHandlers(table);
-        RegisterBaZhenTuHandlers(table, options.bazhentuClock);
-        RegisterFightRewardHandlers(table);
-        RegisterResourceHandlers(table, resources);
-        RegisterLuaHandlers(table);
-        RegisterBattleHandlers(table, options.levelFolder);
-        RegisterBossStartHandlers(table, options.levelFolder);
-        RegisterBaZhenTuStartHandlers(table, options.levelFolder);
-        RegisterPvpBattleHandlers(table, options.levelFolder);
-        RegisterGuoGuanStartHandler(table, options.levelFolder);
-        RegisterAlwaysAttackStartHandler(table, options.levelFolder);
-        RegisterActivityPveStartHandler(table, options.levelFolder);
-        RegisterIdleHandlers(table, options.levelFolder);
-        RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
-        RegisterForgeHandlers(table);
-        RegisterLimitWuJiangHandlers(table);
-        RegisterTavernHandlers(table);
-        RegisterFightSoulHandlers(table);
+        game = ComposeGame(table, options);
         RegisterValidationHandlers(table, validationLogs);
-        RegisterMailChatHandlers(table, options.mainCity.chatLines);
-        RegisterNationWarHandlers(table, options.levelFolder);
-        RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantGrowMs);
-        RegisterDefenceHandlers(table, options.levelFolder);
-        RegisterBaGuaHandlers(table);
-        RegisterWarSituationHandlers(table);
-        RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
-        SetCrossOppFightPercents(options.crossOppFightPercents);
-        RegisterEscortHandlers(table, options.escortClock);
-        RegisterConquestMapHandlers(table);
-        RegisterPaymentHandlers(table);
-        RegisterStoreHandlers(table, options.storeClock);
-        RegisterPayGiftHandlers(table);
-        RegisterConditionGiftHandlers(table);
-        RegisterEscortBattleHandler(table, options.levelFolder);
-        RegisterConquestBarrierHandlers(table, options.levelFolder);
-        RegisterConquestStateHandlers(table);
-        RegisterMeleeHandlers(table);
-        RegisterHorseSoulCountHandlers(table);
-        RegisterCountryTaskHandlers(table);
-        RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
-        RegisterDonationHandlers(table, true); // the donation events run all the time
-        RegisterTaskHandlers(table);
-        RegisterConquestTitleHandlers(table);
-        RegisterFriendHandlers(table, options.levelFolder);
-        RegisterPaidChatHandlers(table, chatGrants);
-        RegisterPolledChatHandlers(table, options.mainCity.chatLines);
-        RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
-        SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
-        SetMeleeLastSeason(options.meleeLastSeason);
-        RegisterConquestVisitHandlers(table);
-        RegisterLegionWarHandlers(table);
-        RegisterLegionWarFightHandlers(table, options.levelFolder);
-        RegisterCardHandlers(table);
-        RegisterQuickBuyHandlers(table, options.quickBuyClock);
-        RegisterConquestAwardHandlers(table);
-        RegisterTestBattleHandlers(table, options.levelFolder);
-        RegisterTomorrowGiftHandlers(options.tomorrowGift);
-        RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
-                                                                 : options.carnival);
-        RegisterLegionTechHandlers(table);
-        RegisterLegionBossHandlers(table, options.levelFolder);
-        RegisterDevStateHandlers(table);
         composed = table.CheckOneOwnerEach();
     }
 
@@ -472,7 +297,7 @@ struct DevServer::Impl
                               &options.newRole,
                               &options.stamina,
                               prepared,
-                              &weaponModels,
+                              game->Weapons(),
                               Now()};
     }
 
@@ -569,23 +394,19 @@ struct DevServer::Impl
         ChatPlayer player;
         if (auto state = PlayerStore(*database).Load(*session->accountId, zone))
             player.nickName = state->nickName;
-        if (auto legion = LegionStore(*database, zone).LegionOf(*session->accountId); legion && *legion)
-            player.legionId = std::to_string(**legion);
+        if (auto legion = game->LegionOf(*database, zone, *session->accountId))
+            player.legionId = std::to_string(*legion);
         return player;
     }
 
     DevServerOptions options;
-    const WeaponModels weaponModels; // read once, from the options' actor table
     FairMutex mutex;                 // guards everything below but the HTTP server itself; granted in arrival order
     std::shared_mutex tableGuard;    // held shared by the answers on readers, alone (with `mutex`) by table changes
     HandlerTable table;
+    std::unique_ptr<Game> game; // the features, composed into the table once
     Result<void> composed; // a request with two owners in the registration above fails the start
     NextReplies nextReplies;
-    std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
-    std::shared_ptr<LegionStatuses> legionStatuses = std::make_shared<LegionStatuses>();
-    std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
     std::shared_ptr<ValidationLogs> validationLogs = std::make_shared<ValidationLogs>();
-    ResourceStore resources; // locks itself: pack GETs run beside the requests
     SessionTable sessions;
     std::unique_ptr<Database> database;
     std::unique_ptr<AccountStore> accounts;
@@ -601,7 +422,6 @@ struct DevServer::Impl
     std::atomic<int> port{0};
     // Made first thing in the constructor body, stopped in Stop (and by its own destructor before the rest goes).
     std::unique_ptr<ChatBridge> chat;
-    std::shared_ptr<ChatGrants> chatGrants = std::make_shared<ChatGrants>();
 };
 
 DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options)))
@@ -610,8 +430,8 @@ DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std
     impl->chat = std::make_unique<ChatBridge>([self](const std::string& zone, const std::string& playerId)
                                               { return self->ChatPlayerOf(zone, playerId); },
                                               "chat", impl->options.chat);
-    impl->chat->SetLineGate([grants = impl->chatGrants](const std::string& zone, const std::string& playerId,
-                                                        int32_t group) { return grants->Take(zone, playerId, group); });
+    impl->chat->SetLineGate([self](const std::string& zone, const std::string& playerId, int32_t group)
+                            { return self->game->TakeChatLine(zone, playerId, group); });
 }
 
 DevServer::~DevServer()
@@ -690,7 +510,7 @@ Result<int> DevServer::Start()
                          res.set_content(std::string(reply.body.begin(), reply.body.end()), ContentType);
                  });
     server->Get("/packs/([A-Za-z0-9._-]+)", [self](const httplib::Request& req, httplib::Response& res)
-                { self->resources.AnswerGet(req.matches[1], res); });
+                { self->game->AnswerPackGet(req.matches[1], res); });
     server->set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr)
         {
@@ -735,7 +555,7 @@ void DevServer::Stop()
     // stop() does nothing before the accept loop has begun, so wait for it first (bounded).
     for (int i = 0; i < 5000 && !impl->server->is_running() && !impl->listenEnded; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    impl->resources.ReleaseStalls();
+    impl->game->ReleasePackStalls();
     impl->server->Wake();
     impl->server->stop();
     if (impl->thread.joinable())
@@ -763,7 +583,7 @@ int DevServer::ChatPort() const
 
 ChatGrants& DevServer::PaidChat()
 {
-    return *impl->chatGrants;
+    return impl->game->PaidChat();
 }
 
 ChatBridge& DevServer::Chat()
@@ -788,7 +608,7 @@ std::string DevServer::Url() const
 
 ResourceStore& DevServer::Resources()
 {
-    return impl->resources;
+    return impl->game->Resources();
 }
 
 bool DevServer::Register(std::string name, Handler handler, Access access)
@@ -814,19 +634,19 @@ void DevServer::SetNextReply(std::string name, ReplyOverride reply)
 void DevServer::QueueLevelupStatus(int32_t status)
 {
     std::lock_guard lock(impl->mutex);
-    impl->levelupStatuses->Queue(status);
+    impl->game->QueueLevelupStatus(status);
 }
 
 void DevServer::QueueLegionStatus(std::string name, int32_t status)
 {
     std::lock_guard lock(impl->mutex);
-    impl->legionStatuses->Queue(std::move(name), status);
+    impl->game->QueueLegionStatus(std::move(name), status);
 }
 
 void DevServer::QueueKillItemStatus(int32_t status)
 {
     std::lock_guard lock(impl->mutex);
-    impl->killItemStatuses->Queue(status);
+    impl->game->QueueKillItemStatus(status);
 }
 Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& mail)
 {
@@ -842,7 +662,7 @@ Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& 
     auto zone = PlayerStore(*impl->database).CurrentZone(accountId);
     if (!zone)
         return zone.error();
-    return StoreMail(*impl->database, accountId, *zone, mail);
+    return impl->game->SendMail(*impl->database, accountId, *zone, mail);
 }
 
 Result<std::string> DevServer::OfferDescendant(std::string_view account, int32_t sex, int32_t quality)
@@ -866,7 +686,7 @@ Result<std::string> DevServer::OfferDescendant(std::string_view account, int32_t
     }
     else
         accountId = SqlInt((*rows)[0][0]);
-    return OfferTrainedChild(*impl->database, accountId, sex, quality, impl->Now());
+    return impl->game->OfferDescendant(*impl->database, accountId, sex, quality, impl->Now());
 }
 
 Result<void> DevServer::MarkOrderPaid(const std::string& serial)
@@ -874,7 +694,7 @@ Result<void> DevServer::MarkOrderPaid(const std::string& serial)
     std::lock_guard lock(impl->mutex);
     if (!impl->database)
         return MakeError("the server is not started");
-    return devserver::MarkOrderPaid(*impl->database, serial);
+    return impl->game->MarkOrderPaid(*impl->database, serial);
 }
 
 Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t productId)
@@ -882,7 +702,7 @@ Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t produc
     std::lock_guard lock(impl->mutex);
     if (!impl->database)
         return MakeError("the server is not started");
-    return devserver::AcceptReceipt(*impl->database, receipt, productId);
+    return impl->game->AcceptReceipt(*impl->database, receipt, productId);
 }
 
 Result<int32_t> DevServer::GiveLegionPacket(std::string_view account, int32_t gold, int32_t shares)
@@ -895,7 +715,7 @@ Result<int32_t> DevServer::GiveLegionPacket(std::string_view account, int32_t go
         return rows.error();
     if (rows->empty())
         return MakeError("no account " + std::string(account));
-    return devserver::GiveLegionPacket(*impl->database, SqlInt((*rows)[0][0]), gold, shares);
+    return impl->game->GiveLegionPacket(*impl->database, SqlInt((*rows)[0][0]), gold, shares);
 }
 
 Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step, int64_t leaveMs)
@@ -903,7 +723,7 @@ Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legion
     std::lock_guard lock(impl->mutex);
     if (!impl->database)
         return MakeError("the server is not started");
-    return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, impl->Now(), leaveMs);
+    return impl->game->SetLegionWarStep(*impl->database, zone, legionId, step, impl->Now(), leaveMs);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "core/crypto/session_keys.h"
-#include "devserver/api/facade_handlers.h"
-#include "devserver/battle/melee_match_handlers.h"
-#include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/chat_bridge.h"
-#include "devserver/city/main_city_entry_handlers.h"
-#include "devserver/events/carnival_handlers.h"
-#include "devserver/events/event_handlers.h"
-#include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/shop/tomorrow_gift_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
+#include "devserver/server/next_replies.h"
+#include "devserver/setup/game_setup.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/log_keeper.h"
 #include "devserver/store/player_store.h"
@@ -31,6 +24,7 @@ namespace zev::devserver
 {
 class ResourceStore;
 class ChatGrants;
+struct MailToSend;
 
 /// How a development server is set up; read once, on the thread that makes the server.
 struct DevServerOptions
@@ -84,42 +78,22 @@ struct DevServerOptions
     bool towerChargeOpen = false;
     /// A test option: the activity PVE's time left, in milliseconds, as "ActivityPveDetail" reports it.
     int64_t activityPveLeaveMs = DefaultActivityLeaveMs;
-    /// The one clock every request reads its time from, once, in milliseconds (the system clock when empty).
+    /// The one clock every request reads its time from, once, in milliseconds (the system clock when empty): every
+    /// feature's days, waits and cooldowns run on it.
     std::function<int64_t()> clock;
-    std::function<int64_t()> escortClock; // ms; empty: the system clock
-    /// The clock whose day ba-zhen-tu's first opening of the day follows, in milliseconds (the system clock when
-    /// empty).
-    std::function<int64_t()> bazhentuClock;
-    /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
-    std::function<int64_t()> exploreClock;
-    /// The clock of the melee match, in milliseconds (the system clock when empty), and how long after a player's
-    /// first visit the melee mode opens (0: at once).
-    std::function<int64_t()> meleeClock;
+    /// How long after a player's first visit the melee mode opens (0: at once).
     int64_t meleeOpenDelayMs = 0;
     /// A test option: the melee stand-in opponents' strength in percent of the player's, by stand-in number.
     std::vector<int32_t> meleeStandInFightPercents;
     /// A test option: last season's melee result and ranking (none: no last season).
     std::optional<MeleeLastSeason> meleeLastSeason;
-    /// The clock of the cross-server mode's challenges and cooldowns, in milliseconds (the system clock when empty).
-    std::function<int64_t()> crossPvpClock;
     /// A test option: the general fights of the cross-server opponents picked for a player, in percent of their
     /// stored fights, by pick number.
     std::vector<int32_t> crossOppFightPercents;
-    /// The clock whose day the quick buys' daily counts and the daily buy gift follow, in milliseconds (the
-    /// system clock when empty).
-    std::function<int64_t()> quickBuyClock;
-    /// The clock the stores' automatic refreshes run on, in milliseconds (the system clock when empty).
-    std::function<int64_t()> storeClock;
-    /// The tomorrow gift's delay and clock (no delay: no tomorrow gift).
+    /// The tomorrow gift's delay (none: no tomorrow gift).
     TomorrowGiftOptions tomorrowGift;
-    /// The waits of the new-role and online gift chains and the clock they run on.
+    /// The waits of the new-role and online gift chains.
     GiftChainOptions giftChains;
-    /// The clock whose days the roulette's free spin and cell renewal follow, in milliseconds (the system clock
-    /// when empty).
-    std::function<int64_t()> eventClock;
-    /// The clock whose weeks the timed gifts (look-for, hunt-soul, pay, pay-day, daily-pay, spend-gold, cai-shen,
-    /// ju-bao-pen) run in and whose days the gold spent today counts, in milliseconds (the system clock when empty).
-    std::function<int64_t()> giftClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
     /// How long a named newborn takes to grow up, in milliseconds.

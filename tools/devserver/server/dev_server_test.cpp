@@ -6,6 +6,7 @@
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/database.h"
 #include "engine/base/log.h"
 #include "protocol/codec.h"
@@ -15,6 +16,7 @@
 #include "protocol/messages/mail.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/startup.h"
 #include "protocol/messages/zone.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -557,6 +560,37 @@ TEST_F(DevServerTest, ANewLoginOfAnAccountEndsItsOlderSession)
     ASSERT_TRUE(elsewhere.Login("zhangfei", "serpent-spear"));
     EXPECT_EQ(client->Request("syncMainInfo", {}).Code(), 921);
     EXPECT_EQ(elsewhere.Request("syncMainInfo", {}).Code(), 0);
+}
+
+TEST(DevServerClockTest, TheDailyRefreshAndTheWeeklyGiftsFollowTheOneClock)
+{
+    constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30, far from the wall clock
+    auto now = std::make_shared<std::atomic<int64_t>>(Monday + 2 * DayMs + 5 * 3600 * 1000);
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    options.clock = [now] { return now->load(); };
+    DevServer server(options);
+    auto started = server.Start();
+    ASSERT_TRUE(started) << started.error().message;
+    TestClient client(*started);
+    ASSERT_TRUE(client.FirstConnect());
+    ASSERT_TRUE(client.Login("zhaoyun", "dragon-spear"));
+    for (const int64_t at : {now->load(), Monday + 6 * DayMs + 1, Monday + 7 * DayMs + 1000})
+    {
+        SCOPED_TRACE(at);
+        now->store(at);
+        ZevMainPBRespExt main;
+        ASSERT_TRUE(client.Open(client.Request("syncMainInfo", {}), main));
+        EXPECT_EQ(main.refreshTime, DayMs - at % DayMs);
+        ASSERT_TRUE(main.lookForGiftResp);
+        const int64_t weekEnd = Monday + (at - Monday) / (7 * DayMs) * 7 * DayMs + 7 * DayMs;
+        EXPECT_EQ(main.lookForGiftResp->endTime, weekEnd - at);
+        ZevLoadTimeResp times;
+        ASSERT_TRUE(client.Open(client.Request("loadTime", {}), times));
+        EXPECT_EQ(times.refreshTime, DayMs - at % DayMs);
+        EXPECT_EQ(times.payGiftEndTime, weekEnd - at);
+    }
 }
 
 TEST(DevServerLimitsTest, OversizedRequestsAndRepliesAreRefused)

@@ -90,6 +90,7 @@ HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context
 {
     const std::string name(context.name);
     Database& db = context.database;
+    db.SetRequestTime(context.now);
     if (auto begun = db.Execute("BEGIN IMMEDIATE"); !begun)
     {
         LogError("devserver: \"" + name + "\" cannot begin its transaction: " + begun.error().message);
@@ -114,6 +115,7 @@ HandlerReply AnswerOnReader(const Handler& handler, RequestContext& context)
 {
     const std::string name(context.name);
     Database& db = context.database;
+    db.SetRequestTime(context.now);
     // One snapshot for the whole answer, as the writer's transaction gives.
     if (auto begun = db.Execute("BEGIN"); !begun)
     {

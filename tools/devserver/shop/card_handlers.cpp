@@ -1,12 +1,12 @@
 #include "devserver/shop/card_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/main_data.h"

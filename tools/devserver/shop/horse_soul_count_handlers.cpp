@@ -1,9 +1,9 @@
 #include "devserver/shop/horse_soul_count_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/shop.h"
 

@@ -1,13 +1,13 @@
 #include "devserver/shop/quick_buy_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
@@ -18,8 +18,6 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 
-#include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -39,24 +37,9 @@ struct ConsumeGood
 };
 constexpr ConsumeGood ConsumeGoods[] = {{"item_xiaohao_saodangling", 4, 50}, {"inherite_stone", 20, 99}};
 
-// The clock of the registered handlers, which the main data's part reads too.
-std::mutex clockLock;
-std::function<int64_t()> quickClock;
-
-int64_t NowMs()
+// The UTC day of a time in ms.
+int64_t DayOf(int64_t ms)
 {
-    {
-        const std::lock_guard<std::mutex> lock(clockLock);
-        if (quickClock)
-            return quickClock();
-    }
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-int64_t Today()
-{
-    const int64_t ms = NowMs();
     return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
 }
 
@@ -76,13 +59,13 @@ Result<int32_t> VipLevel(Database& db, int64_t accountId, const std::string& zon
 }
 
 /// Today's purchases of the kind; a count of an earlier day reads 0.
-Result<int32_t> Bought(Database& db, int64_t accountId, const std::string& zone, const char* kind)
+Result<int32_t> Bought(Database& db, int64_t accountId, const std::string& zone, const char* kind, int64_t now)
 {
     auto rows = db.Query("SELECT day, count FROM player_quick_buys WHERE account_id = ? AND zone = ? AND kind = ?",
                          {accountId, zone, std::string(kind)});
     if (!rows)
         return rows.error();
-    if (rows->empty() || SqlInt((*rows)[0][0]) != Today())
+    if (rows->empty() || SqlInt((*rows)[0][0]) != DayOf(now))
         return 0;
     return static_cast<int32_t>(SqlInt((*rows)[0][1]));
 }
@@ -91,7 +74,7 @@ Result<void> KeepBought(Database& db, const PlayerScope& p, const char* kind, in
 {
     return db.Execute("INSERT INTO player_quick_buys (account_id, zone, kind, day, count) VALUES (?, ?, ?, ?, ?) "
                       "ON CONFLICT (account_id, zone, kind) DO UPDATE SET day = excluded.day, count = excluded.count",
-                      {p.accountId, p.zone, std::string(kind), Today(), static_cast<int64_t>(count)});
+                      {p.accountId, p.zone, std::string(kind), DayOf(p.now), static_cast<int64_t>(count)});
 }
 
 int32_t VipRow(int32_t vip)
@@ -152,7 +135,7 @@ HandlerReply BuyPower(BuyReq&, RequestContext& context)
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
         return Failure(context.name, vip.error());
-    auto bought = Bought(context.database, p->accountId, p->zone, "power");
+    auto bought = Bought(context.database, p->accountId, p->zone, "power", context.now);
     if (!bought)
         return Failure(context.name, bought.error());
     const int32_t price = R::PowerFirstPrice * (*bought + 1);
@@ -183,7 +166,7 @@ HandlerReply BuySilver(BuyReq& request, RequestContext& context)
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
         return Failure(context.name, vip.error());
-    auto shaken = Bought(context.database, p->accountId, p->zone, "silver");
+    auto shaken = Bought(context.database, p->accountId, p->zone, "silver", context.now);
     if (!shaken)
         return Failure(context.name, shaken.error());
     const int32_t shakes = request.count;
@@ -194,7 +177,7 @@ HandlerReply BuySilver(BuyReq& request, RequestContext& context)
     int32_t count = *shaken;
     if (ok)
     {
-        const int64_t day = Today();
+        const int64_t day = DayOf(context.now);
         int64_t silver = 0;
         for (int32_t i = 0; i < shakes; ++i)
         {
@@ -269,7 +252,7 @@ HandlerReply BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
 Result<bool> GrantedToday(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT COUNT(*) FROM player_buy_gifts WHERE account_id = ? AND zone = ? AND day = ?",
-                         {p.accountId, p.zone, Today()});
+                         {p.accountId, p.zone, DayOf(p.now)});
     if (!rows)
         return rows.error();
     return SqlInt((*rows)[0][0]) > 0;
@@ -333,7 +316,7 @@ HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
         if (auto put = PutStockCount(db, *p, item); !put)
             return StockFailure(context.name, put.error());
         if (auto kept = db.Execute("INSERT INTO player_buy_gifts (account_id, zone, serial, day) VALUES (?, ?, ?, ?)",
-                                   {p->accountId, p->zone, serial, Today()});
+                                   {p->accountId, p->zone, serial, DayOf(p->now)});
             !kept)
             return Failure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
@@ -365,12 +348,8 @@ HandlerReply DoBuyGift(ServerAccept&, RequestContext& context)
 }
 } // namespace
 
-void RegisterQuickBuyHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterQuickBuyHandlers(HandlerTable& table)
 {
-    {
-        const std::lock_guard<std::mutex> lock(clockLock);
-        quickClock = std::move(clock);
-    }
     table.Register("BuyPower", TypedHandler<BuyReq>(&BuyPower));
     table.Register("BuySilver", TypedHandler<BuyReq>(&BuySilver));
     table.Register("BuyConsumeGood", TypedHandler<BuyConsumeGoodReq>(&BuyConsumeGood));
@@ -379,7 +358,7 @@ void RegisterQuickBuyHandlers(HandlerTable& table, std::function<int64_t()> cloc
 }
 
 Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                                 ZevMainPBRespExt& ext)
+                                 ZevMainPBRespExt& ext, int64_t now)
 {
     if (!ext.sysInfo)
         ext.sysInfo = MakeRef<ZevSysInfo>();
@@ -416,10 +395,10 @@ Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const st
     auto vip = VipLevel(database, accountId, zone);
     if (!vip)
         return vip.error();
-    auto power = Bought(database, accountId, zone, "power");
+    auto power = Bought(database, accountId, zone, "power", now);
     if (!power)
         return power.error();
-    auto silver = Bought(database, accountId, zone, "silver");
+    auto silver = Bought(database, accountId, zone, "silver", now);
     if (!silver)
         return silver.error();
     ext.buyPower = PowerState(*power, *vip);

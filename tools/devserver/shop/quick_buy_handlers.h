@@ -41,11 +41,11 @@ inline constexpr int32_t GiftRewardSilver = 10000;
 /// drawn from a generator seeded by the player, the day and the shake) within the day's counts of the VIP row,
 /// kept per server day in player_quick_buys; "BuyConsumeGood" at the rule record's consumable prices;
 /// "checkBuyGift" (the day's gift on offer until granted; an order of the gift paid and checked is granted once)
-/// and "DoBuyGift". `clock` gives milliseconds (the system clock when empty); the day is counted in UTC.
-void RegisterQuickBuyHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+/// and "DoBuyGift". The day is the request's clock's, counted in UTC.
+void RegisterQuickBuyHandlers(HandlerTable& table);
 
 /// The main data's part: the VIP rows, the consumable prices and the money tree's unlock in the rule record,
-/// and the day's power and silver states.
+/// and the power and silver states of the day of `now` (ms).
 [[nodiscard]] Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const std::string& zone,
-                                               const PlayerState& state, ZevMainPBRespExt& ext);
+                                               const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 } // namespace zev::devserver

@@ -12,7 +12,6 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -28,14 +27,14 @@ class QuickBuyHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 100 * DayMs + 1000;
         Open("sun");
         RegisterPaymentHandlers(table);
         RegisterCardHandlers(table); // the order checks
-        RegisterQuickBuyHandlers(table, [this] { return now.load(); });
+        RegisterQuickBuyHandlers(table);
         session.zone = "zone1";
         SetGold(1000);
     }
-    void TearDown() override { RegisterQuickBuyHandlers(scratch); } // back to the system clock
 
     void SetGold(int32_t gold)
     {
@@ -59,9 +58,6 @@ protected:
         return Ask<ZevBuySilverResp>("BuySilver", req);
     }
     ZevCheckBuyGiftResp CheckGift() { return Ask<ZevCheckBuyGiftResp>("checkBuyGift", ServerAccept{}); }
-
-    std::atomic<int64_t> now{100 * DayMs + 1000};
-    HandlerTable scratch;
 };
 } // namespace
 
@@ -136,7 +132,7 @@ TEST_F(QuickBuyHandlersTest, ShakesStopAtTheDaysCount)
 TEST_F(QuickBuyHandlersTest, ConsumablesSellAtTheRuleRecordsPricesWithinTheMaximum)
 {
     ZevMainPBRespExt ext;
-    ASSERT_TRUE(AddQuickBuyMainData(*database, *session.accountId, "zone1", Stored(), ext));
+    ASSERT_TRUE(AddQuickBuyMainData(*database, *session.accountId, "zone1", Stored(), ext, now));
     ASSERT_NE(ext.sysInfo, nullptr);
     const Ref<BuyConsumeGoodInfo>* sweep = nullptr;
     for (const auto& info : ext.sysInfo->consumeGoodInfos)
@@ -215,7 +211,7 @@ TEST_F(QuickBuyHandlersTest, TheMainDataFillsTheVipRowsBesideOtherCountsAndTheDa
     campaignRow->vip = 1;
     campaignRow->pveGuanQiaCount = 4;
     ext.sysInfo->buyCountList.Add(campaignRow);
-    ASSERT_TRUE(AddQuickBuyMainData(*database, *session.accountId, "zone1", Stored(), ext));
+    ASSERT_TRUE(AddQuickBuyMainData(*database, *session.accountId, "zone1", Stored(), ext, now));
     EXPECT_EQ(ext.sysInfo->buyCountList.Count(), static_cast<size_t>(R::MaxVipRow + 1));
     EXPECT_EQ(campaignRow->pveGuanQiaCount, 4);
     EXPECT_EQ(campaignRow->pveCount, R::PowerBuys(1));

@@ -1,23 +1,21 @@
 #include "devserver/shop/store_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 
-#include <chrono>
 #include <cstdio>
 #include <iterator>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,21 +42,6 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the store cannot be read");
 }
 
-// The clock of the registered handlers, which the main data's part reads too.
-std::mutex clockLock;
-std::function<int64_t()> storeClock;
-
-int64_t Now()
-{
-    {
-        const std::lock_guard<std::mutex> lock(clockLock);
-        if (storeClock)
-            return storeClock();
-    }
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 constexpr int64_t HourMs = 3600LL * 1000;
 constexpr int64_t DayMs = 24 * HourMs;
 
@@ -81,7 +64,7 @@ int64_t LastRefreshDue(int64_t now)
 // A store not refreshed since its last automatic refresh time puts its goods on sale again.
 Result<void> ApplyAutomaticRefresh(Database& db, const PlayerScope& p, const std::string& typeId)
 {
-    const int64_t now = Now();
+    const int64_t now = p.now;
     auto rows = db.Query("SELECT refreshed_ms FROM player_store_refreshes WHERE account_id = ? AND zone = ? AND "
                          "type_id = ?",
                          {p.accountId, p.zone, typeId});
@@ -294,20 +277,16 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
 }
 } // namespace
 
-void RegisterStoreHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterStoreHandlers(HandlerTable& table)
 {
-    {
-        const std::lock_guard<std::mutex> lock(clockLock);
-        storeClock = std::move(clock);
-    }
     table.RegisterTyped<StoreReq>("InitStore", &InitStore);
     table.RegisterTyped<StoreReq>("RefreshStore", &RefreshStore);
     table.RegisterTyped<StoreBuyItemReq>("buyStoreItem", &BuyStoreItem);
 }
 
-Result<void> AddStoreMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext)
+Result<void> AddStoreMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext,
+                              int64_t now)
 {
-    const int64_t now = Now();
     const int64_t today = DayStart(now);
     ext.storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
     for (const char* type : StoreTypes)

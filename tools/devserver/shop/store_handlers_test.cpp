@@ -19,8 +19,9 @@ class StoreHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = Day + 8 * HourMs;
         Open("sun");
-        RegisterStoreHandlers(table, [now = now] { return *now; });
+        RegisterStoreHandlers(table);
         session.zone = "zone1";
         PlayerStore players(*database);
         auto state = players.Load(*session.accountId, "zone1");
@@ -50,7 +51,6 @@ protected:
     }
     static constexpr int64_t HourMs = 3600LL * 1000;
     static constexpr int64_t Day = 20000 * 24 * HourMs; // a midnight, UTC
-    std::shared_ptr<int64_t> now = std::make_shared<int64_t>(Day + 8 * HourMs);
 };
 
 TEST_F(StoreHandlersTest, AGoodIsBoughtOnceUntilItsStoreIsRefreshed)
@@ -106,7 +106,7 @@ TEST_F(StoreHandlersTest, AStorePutsItsGoodsOnSaleAgainAtEachRefreshHourOfItsClo
     for (const auto& step : steps)
     {
         SCOPED_TRACE(step.at);
-        *now = Day + step.at;
+        now = Day + step.at;
         EXPECT_EQ(!Store("yuanbao").items[0]->isBought, step.onSale);
         EXPECT_EQ(Buy(good).status, step.onSale ? 0 : 2);
     }
@@ -114,9 +114,9 @@ TEST_F(StoreHandlersTest, AStorePutsItsGoodsOnSaleAgainAtEachRefreshHourOfItsClo
 
 TEST_F(StoreHandlersTest, TheMainDataCountsEveryStoresRefreshHoursFromTheStoreClock)
 {
-    *now = Day + 10 * HourMs;
+    now = Day + 10 * HourMs;
     ZevMainPBRespExt ext;
-    ASSERT_TRUE(AddStoreMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+    ASSERT_TRUE(AddStoreMainData(*database, *session.accountId, "zone1", PlayerState{}, ext, now));
     ASSERT_EQ(ext.storeRefreshItems.Count(), std::size(StoreTypes) * std::size(StoreRefreshHours));
     const struct
     {

@@ -1,15 +1,14 @@
 #include "devserver/shop/tomorrow_gift_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -30,15 +29,6 @@ std::shared_ptr<TomorrowGiftOptions>& Shared()
     return options;
 }
 
-int64_t Now()
-{
-    const TomorrowGiftOptions& o = *Shared();
-    if (o.clock)
-        return o.clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 struct Stored
 {
     int64_t readyAt = 0;
@@ -46,7 +36,7 @@ struct Stored
 };
 
 /// The player's gift, started now (its delay from now) when he has none yet.
-Result<Stored> LoadOrStart(Database& db, int64_t accountId, const std::string& zone, int64_t delay)
+Result<Stored> LoadOrStart(Database& db, int64_t accountId, const std::string& zone, int64_t delay, int64_t now)
 {
     auto rows = db.Query("SELECT ready_at, claimed FROM player_tomorrow_gifts WHERE account_id = ? AND zone = ?",
                          {accountId, zone});
@@ -54,7 +44,7 @@ Result<Stored> LoadOrStart(Database& db, int64_t accountId, const std::string& z
         return rows.error();
     if (!rows->empty())
         return Stored{SqlInt(rows->front().at(0)), SqlInt(rows->front().at(1)) != 0};
-    const Stored fresh{Now() + delay, false};
+    const Stored fresh{now + delay, false};
     if (auto kept =
             db.Execute("INSERT INTO player_tomorrow_gifts (account_id, zone, ready_at, claimed) VALUES (?, ?, ?, 0)",
                        {accountId, zone, fresh.readyAt});
@@ -63,13 +53,13 @@ Result<Stored> LoadOrStart(Database& db, int64_t accountId, const std::string& z
     return fresh;
 }
 
-Ref<ZevConditionGiftResp> GiftOf(const Stored& stored)
+Ref<ZevConditionGiftResp> GiftOf(const Stored& stored, int64_t now)
 {
     auto gift = MakeRef<ZevConditionGiftResp>();
     gift->giftID = Text(GiftId);
     gift->giftName = Text("TomorrowGift");
     gift->isConditionGift = false;
-    gift->delayTime = std::max<int64_t>(0, stored.readyAt - Now());
+    gift->delayTime = std::max<int64_t>(0, stored.readyAt - now);
     auto tab = MakeRef<ZevConditionGiftTab>();
     tab->tradeId = TradeId;
     tab->itemId = Text(ItemId);
@@ -100,11 +90,11 @@ HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& con
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
-    auto stored = LoadOrStart(context.database, p->accountId, p->zone, *o.delayMs);
+    auto stored = LoadOrStart(context.database, p->accountId, p->zone, *o.delayMs, context.now);
     if (!stored)
         return ModeFailure(context.name, stored.error().message);
     ConditionalRewardResp reply;
-    if (!stored->claimed && Now() >= stored->readyAt)
+    if (!stored->claimed && context.now >= stored->readyAt)
     {
         if (auto kept = context.database.Execute(
                 "UPDATE player_tomorrow_gifts SET claimed = 1 WHERE account_id = ? AND zone = ?",
@@ -118,21 +108,21 @@ HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& con
         reply.success = true;
     }
     reply.conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();
-    reply.conditionGiftResps.Add(GiftOf(*stored));
+    reply.conditionGiftResps.Add(GiftOf(*stored, context.now));
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
 
 Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                                     ZevMainPBRespExt& ext)
+                                     ZevMainPBRespExt& ext, int64_t now)
 {
     const TomorrowGiftOptions& o = *Shared();
     if (!o.delayMs)
         return {};
-    auto stored = LoadOrStart(database, accountId, zone, *o.delayMs);
+    auto stored = LoadOrStart(database, accountId, zone, *o.delayMs, now);
     if (!stored)
         return stored.error();
-    ext.conditionGiftResps.Add(GiftOf(*stored));
+    ext.conditionGiftResps.Add(GiftOf(*stored, now));
     return {};
 }
 } // namespace zev::devserver

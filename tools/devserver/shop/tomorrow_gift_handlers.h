@@ -1,9 +1,9 @@
 #pragma once
 
+#include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,14 +20,6 @@ struct HandlerReply;
 struct PlayerState;
 struct RequestContext;
 
-/// The tomorrow gift: a gift that is no condition gift, claimable once its delay has run on the server's clock
-/// (ms; the system clock when empty) from the player's first main data. Without a delay there is none.
-struct TomorrowGiftOptions
-{
-    std::optional<int64_t> delayMs;
-    std::function<int64_t()> clock;
-};
-
 /// Keeps the tomorrow gift's options for the claim and the main data.
 void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options);
 
@@ -36,7 +28,7 @@ void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options);
 /// player_tomorrow_gifts).
 [[nodiscard]] HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context);
 
-/// The gift with the delay left, among the main data's condition gifts.
+/// The gift with the delay left at `now` (ms), among the main data's condition gifts.
 [[nodiscard]] Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone,
-                                                   const PlayerState& state, ZevMainPBRespExt& ext);
+                                                   const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 } // namespace zev::devserver

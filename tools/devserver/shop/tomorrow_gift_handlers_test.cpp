@@ -19,8 +19,9 @@ class TomorrowGiftHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 1'000'000;
         Open("sun");
-        RegisterTomorrowGiftHandlers({3'600'000, [this] { return now; }});
+        RegisterTomorrowGiftHandlers({3'600'000});
         RegisterConditionGiftHandlers(table); // which hands the tomorrow gift's item on
     }
 
@@ -32,7 +33,7 @@ protected:
         PlayerStore players(*database);
         const std::string zone = *players.CurrentZone(*session.accountId);
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(AddTomorrowGiftMainData(*database, *session.accountId, zone, PlayerState{}, ext));
+        EXPECT_TRUE(AddTomorrowGiftMainData(*database, *session.accountId, zone, PlayerState{}, ext, now));
         return ext.conditionGiftResps.Count() == 1 ? ext.conditionGiftResps[0] : nullptr;
     }
 
@@ -42,8 +43,6 @@ protected:
         request.itemId = Text(itemId);
         return request;
     }
-
-    int64_t now = 1'000'000;
 };
 
 TEST_F(TomorrowGiftHandlersTest, TheDelayRunsFromTheFirstMainDataOnTheServersClock)

@@ -1,12 +1,12 @@
 #include "devserver/social/bonds_handlers.h"
 
-#include "devserver/generals/develop_state.h"
+#include "devserver/gamedata/descendant_state.h"
+#include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/social/descendant_handlers.h"
-#include "devserver/social/descendant_state.h"
-#include "devserver/social/sworn_state.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/general_detail.h"
@@ -24,32 +24,13 @@ namespace
 {
 constexpr int32_t Refused = 1;
 
-using Act = std::function<Result<HandlerReply>(PlayerScope&, Database&, RequestContext&)>;
-
-HandlerReply WithPlayer(RequestContext& context, const Act& act)
-{
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ModeFailure(context.name, p.error().message);
-    auto reply = act(*p, context.database, context);
-    if (!reply)
-        return ModeFailure(context.name, reply.error().message);
-    if (!reply->IsError())
-        if (auto saved = p->Save(context.database); !saved)
-            return ModeFailure(context.name, saved.error().message);
-    return *reply;
-}
-
 template <class Req>
 void Add(HandlerTable& table, std::string_view name,
          std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
 {
-    table.RegisterTyped<Req>(std::string(name),
-                             [act](Req& req, RequestContext& context)
-                             {
-                                 return WithPlayer(context, [&](PlayerScope& p, Database& db, RequestContext& c)
-                                                   { return act(req, p, db, c); });
-                             });
+    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct,
+                          [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context)
+                          { return act(req, p, context.database, context); });
 }
 
 HandlerReply NotOwned(RequestContext& c)

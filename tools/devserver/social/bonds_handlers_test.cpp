@@ -1,7 +1,6 @@
-#include "devserver/social/bonds_handlers.h"
-
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/server/handler_testing.h"
-#include "devserver/social/sworn_state.h"
+#include "devserver/social/bonds_handlers.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"

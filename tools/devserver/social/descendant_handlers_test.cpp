@@ -1,7 +1,7 @@
+#include "devserver/gamedata/descendant_state.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/descendant_handlers.h"
-#include "devserver/social/descendant_state.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"

@@ -2,10 +2,10 @@
 
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"

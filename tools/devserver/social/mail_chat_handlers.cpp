@@ -1,11 +1,11 @@
 #include "devserver/social/mail_chat_handlers.h"
 
-#include "devserver/city/inventory_stock.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_scope.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/legion_war.h"

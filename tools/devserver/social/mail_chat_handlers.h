@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devserver/city/main_city_entry_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/city/main_city_entry_handlers.h"
+#include "devserver/setup/game_setup.h"
 
 #include <vector>
 

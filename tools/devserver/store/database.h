@@ -46,6 +46,10 @@ public:
     [[nodiscard]] int64_t LastInsertId() const;
     /// Whether a transaction is open (a request's, or a savepoint outside one).
     [[nodiscard]] bool InTransaction() const;
+    /// The time of the request being answered on this connection, in ms of the server's one clock (0 before the
+    /// first): the stores that count days (a player's spending) read it, so that they follow the request's clock.
+    void SetRequestTime(int64_t ms) { requestTime = ms; }
+    [[nodiscard]] int64_t RequestTime() const { return requestTime; }
 
     /// Of a file's writer: its commits no longer copy the write-ahead log back into the file (which syncs the
     /// disk); another connection's Checkpoint does, when WalPages says the log has grown.
@@ -62,6 +66,7 @@ private:
     struct Impl; // keeps <sqlite3.h> out of every includer
     explicit Database(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
+    int64_t requestTime = 0;
 };
 
 /// A named savepoint: nested inside the request's transaction, or a transaction of its own outside

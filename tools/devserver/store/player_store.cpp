@@ -1,6 +1,5 @@
 #include "devserver/store/player_store.h"
 
-#include "devserver/events/gift_times.h"
 #include "devserver/store/database.h"
 
 #include <algorithm>
@@ -17,10 +16,12 @@ int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
     return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int32_t>(v);
 }
 
-// The day the spending counts in: the timed gifts' clock's, which the spend-gold gift runs on.
-int64_t Today()
+// The UTC day the spending counts in: the request's, which the spend-gold gift's day follows.
+int64_t Today(const Database& db)
 {
-    return GiftDay();
+    constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    const int64_t ms = db.RequestTime();
+    return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
 }
 
 // What the player spent on `day`, 0 when his stored spending is of another day.
@@ -51,7 +52,7 @@ Result<void> CountSpending(Database& db, int64_t accountId, const std::string& z
     const int64_t fall = SqlInt((*stored)[0][0]) - int64_t{gold};
     if (fall <= 0)
         return {};
-    const int64_t day = Today();
+    const int64_t day = Today(db);
     auto spent = SpentOn(db, accountId, zone, day);
     if (!spent)
         return spent.error();
@@ -109,7 +110,7 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
     state.gold = ToInt32(row[1], 0);
     state.silver = SqlInt(row[2]);
     state.loadedGold = state.gold;
-    auto spent = SpentOn(database, accountId, zoneName, Today());
+    auto spent = SpentOn(database, accountId, zoneName, Today(database));
     if (!spent)
         return spent.error();
     state.spentToday = Clamp32(*spent);

@@ -48,7 +48,8 @@ struct PlayerState
     int32_t maxPower = StaminaRule::DefaultCap;
     bool known = false;                  // the zone has seen the player: his state is stored
     /// The gold spent on the current day as stored when the state was loaded, and the gold stored then: a save
-    /// adds whatever the stored gold falls by to the day's spending (the days of the timed gifts' clock, UTC).
+    /// adds whatever the stored gold falls by to the day's spending (the UTC days of the request's clock,
+    /// Database::RequestTime).
     int32_t spentToday = 0;
     int32_t loadedGold = 0;
 };

@@ -1,7 +1,7 @@
 // The server's one store: versioned tables, one transaction per request, savepoints inside it.
-#include "devserver/battle/mode_handlers_testing.h"
-#include "devserver/battle/tower_handlers.h"
 #include "devserver/boot/login_handlers.h"
+#include "devserver/modes/mode_handlers_testing.h"
+#include "devserver/modes/tower_handlers.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"

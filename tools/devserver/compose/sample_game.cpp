@@ -1,0 +1,20 @@
+// The sample game the program's own server plays: its features' sample records, so it lives with the
+// composition.
+#include "devserver/city/main_data_sample.h"
+#include "devserver/events/carnival_handlers.h"
+#include "devserver/server/command_line.h"
+#include "devserver/server/dev_server.h"
+
+namespace zev::devserver
+{
+void UseSampleGame(DevServerOptions& options)
+{
+    options.starterGenerals = SampleStarterGenerals();
+    // Many times what the paid steps of the sample's roads take (an escort search 1000 silver, a legion's founding
+    // 200 gold); the help says both.
+    options.newRole.gold = 20000;
+    options.newRole.silver = 2000000;
+    options.carnival = SampleCarnival();
+    options.tomorrowGift.delayMs = 24LL * 3600 * 1000;
+}
+} // namespace zev::devserver

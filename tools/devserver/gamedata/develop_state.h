@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ref.h"
+#include "devserver/server/player_scope.h"
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zev
+{
+struct WuJiangBase;
+struct ZevPlayerInfo;
+struct ZevWuJiang;
+} // namespace zev
+
+namespace zev::devserver
+{
+struct HandlerReply;
+struct RequestContext;
+
+/// The records the client folds, built as the main data builds them.
+[[nodiscard]] Ref<WuJiangBase> SummaryOf(const GeneralRecord& general);
+[[nodiscard]] Ref<ZevWuJiang> DetailOf(const GeneralRecord& general);
+
+/// Code 923 for a database failure, logged under the request's name.
+[[nodiscard]] HandlerReply StoreFailure(std::string_view request, const Error& error);
+} // namespace zev::devserver

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+struct ZevRankReq;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct HandlerReply;
+struct PlayerState;
+struct RequestContext;
+
+/// The king mode: three formations without a general in two of them, best-of-three battles against the zone's
+/// other king players and stand-in opponents, three battles a day (more bought for gold), a rank that rises by
+/// one with each series won, a cooldown of ten minutes after each series (bought off for gold), and fight records
+/// for both players of a series. The battles' set-ups are the level folder's arena level (empty records without
+/// one). The formations, the rank, the battles used and the records live in the server's database per account and
+/// zone. `nowMs` replaces the wall clock in tests.
+void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
+                          std::function<int64_t()> nowMs = {});
+/// "LoadLadder" for the king ranking: the zone's king players by rank.
+[[nodiscard]] HandlerReply KingLadder(ZevRankReq& req, RequestContext& context);
+/// The main data's king record: the stored formations and state.
+[[nodiscard]] Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone,
+                                           const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "devserver/setup/game_setup.h"
+#include "devserver/store/player_store.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The melee match on one development server, per account and zone in the server's database: five joins that
+/// come back one an hour, a join that matches another player of the mode (or a stand-in of zone "2" with the
+/// caller's own generals) for ten minutes, opponent refreshes bought with silver, battles on the folder's arena
+/// level ("level_pvp.json"), a score with grades, the match's fight records, a daily battle target with its box.
+/// The mode opens `openDelayMs` after a player's first visit (0: at once) and stays open for thirty days, so tests
+/// reach both the closed and the open state; the times are the request's clock.
+void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {}, int64_t openDelayMs = 0);
+/// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
+/// past the list, or an empty list, fights as the caller's generals do. Set after the registration.
+void SetMeleeStandInFightPercents(std::vector<int32_t> percents);
+
+/// A test option: the last season that "InitMeleePvp" answers to every player (none: no last season, the reply's
+/// result is absent and its ranking empty). Set after the registration.
+void SetMeleeLastSeason(std::optional<MeleeLastSeason> season);
+} // namespace zev::devserver

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+struct ZevSysInfo;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+
+/// The arena and the rankings. Every player of a zone holds one arena rank, given at the bottom on his first
+/// visit; the ranks no player holds are held by stand-in opponents ("bot_" and the rank). Five fights a day, more
+/// bought for gold; a won fight against a better rank swaps the two ranks and sends a rank mail. Ranks, fights,
+/// the defence formation and the fight records live in the server's database per account and zone.
+void RegisterPvpHandlers(HandlerTable& table);
+/// "PVPBattle": the arena level (the folder's "level_pvp.json") for an opponent of the ladder, 930 without a
+/// fight left and 923 for an unknown opponent or a pending cooldown; each fight starts a cooldown of 600 s, which
+/// "PVPResetCD" ends for its price. `nowMs` is the server's clock (the system clock when empty).
+void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder,
+                               std::function<int64_t()> nowMs = {});
+/// The main data's arena record from the stored entry (a first sync gives the player his rank).
+[[nodiscard]] Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone,
+                                            const PlayerState& state, ZevMainPBRespExt& ext);
+/// The rule record's settings of the cross-server and melee automatic fight series: the level that shows them, how
+/// much stronger than the player an opponent may be before a series refreshes it, and how long a refreshed one
+/// is looked at first.
+void AddFightSeriesRules(ZevSysInfo& rules);
+} // namespace zev::devserver

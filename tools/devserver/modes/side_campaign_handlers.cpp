@@ -1,0 +1,607 @@
+#include "devserver/modes/side_campaign_handlers.h"
+
+#include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* BiographyMode = "biography";
+constexpr const char* ActivityMode = "activity";
+constexpr int32_t StageCount = 3;
+constexpr int32_t DailyAttempts = 3;
+constexpr int32_t BuyCountGold = 20;
+constexpr int32_t SilverPerStage = 50; // times the stage id
+constexpr int32_t GeneralBattleSilver = 80;
+
+constexpr int32_t BiographyUnlockLevel = 1;
+constexpr int32_t NoSuchLevel = 915;
+constexpr int32_t LockedStage = 929;
+constexpr int32_t NoCount = 930;
+
+// The activity: a few featured generals, each with the three stages; attempts shared by every stage come first,
+// then tickets.
+constexpr const char* ActivitySharedMode = "activityShared";
+constexpr int32_t SharedAttempts = 5;
+constexpr int32_t ActivityPveWeekSlot = 12;
+constexpr int32_t ActivityUnlockLevels[StageCount] = {1, 3, 5};
+constexpr int32_t ExpPerStage = 10; // times the stage id
+constexpr const char* ActivityLevel = "level_1_1.json";
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+
+struct Featured
+{
+    const char* general;
+    const char* title;
+};
+constexpr Featured FeaturedGenerals[] = {
+    {"wujiang_guanyu", "The Green Dragon's Trial"},
+    {"wujiang_zhangfei", "The Bridge of Changban"},
+    {"wujiang_zhaoyun", "The Rider of Changshan"},
+};
+
+/// The general a request names; an empty name stands for the first featured one.
+Text GeneralOf(const Text& general)
+{
+    return general.IsNullOrEmpty() ? Text(FeaturedGenerals[0].general) : general;
+}
+
+std::string TitleOf(const Text& general)
+{
+    for (const Featured& f : FeaturedGenerals)
+        if (general.view() == f.general)
+            return f.title;
+    return general.str();
+}
+
+struct Stage
+{
+    int32_t used = 0;
+    int32_t bought = 0;
+    bool passed = false;
+    [[nodiscard]] int32_t Left() const { return std::max(0, DailyAttempts + bought - used); }
+};
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the side campaign cannot be read");
+}
+
+Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
+{
+    auto rows = db.Query("SELECT used, bought, passed FROM side_stages WHERE account_id = ? AND zone = ? AND "
+                         "mode = ? AND general = ? AND stage = ?",
+                         {p.accountId, p.zone, std::string(mode), general.str(), int64_t{stage}});
+    if (!rows)
+        return rows.error();
+    Stage s;
+    if (!rows->empty())
+    {
+        s.used = static_cast<int32_t>(SqlInt((*rows)[0][0]));
+        s.bought = static_cast<int32_t>(SqlInt((*rows)[0][1]));
+        s.passed = SqlInt((*rows)[0][2]) != 0;
+    }
+    return s;
+}
+
+Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage,
+                       const Stage& s)
+{
+    return db.Execute("INSERT INTO side_stages VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
+                      "general, stage) DO UPDATE SET used = excluded.used, bought = excluded.bought, "
+                      "passed = excluded.passed",
+                      {p.accountId, p.zone, std::string(mode), general.str(), int64_t{stage}, int64_t{s.used},
+                       int64_t{s.bought}, int64_t{s.passed ? 1 : 0}});
+}
+
+bool IsStage(int32_t stage)
+{
+    return stage >= 1 && stage <= StageCount;
+}
+
+// A stage is open once the one before it is passed.
+Result<bool> IsOpen(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
+{
+    if (stage == 1)
+        return true;
+    auto before = LoadStage(db, p, mode, general, stage - 1);
+    if (!before)
+        return before.error();
+    return before->passed;
+}
+
+Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const Stage& s)
+{
+    auto stage = MakeRef<ZevLieZhuanXiaoGuan>();
+    stage->wuJiang = general;
+    stage->xiaoguanId = id;
+    stage->isPassed = s.passed;
+    stage->leaveCount = s.Left();
+    stage->totalCount = DailyAttempts;
+    stage->silver = SilverPerStage * id;
+    stage->power = BiographyStagePower;
+    stage->buyMoney = BuyCountGold;
+    stage->buyCount = s.bought;
+    stage->star = s.passed ? 3 : 0;
+    return stage;
+}
+
+Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const PlayerScope& p, const Text& general)
+{
+    auto item = MakeRef<ZevLieZhuanItem>();
+    item->wuJiang = general;
+    for (int32_t id = 1; id <= StageCount; ++id)
+    {
+        auto s = LoadStage(db, p, BiographyMode, general, id);
+        if (!s)
+            return s.error();
+        item->xiaoGuans.Add(BiographyStage(general, id, *s));
+    }
+    return item;
+}
+
+// Any general's stages are kept; the featured ones are those the screen lists.
+Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope& p, const Text& named, int64_t leaveMs)
+{
+    const Text general = GeneralOf(named);
+    auto screen = MakeRef<ActivityPveInitResp>();
+    for (const Featured& f : FeaturedGenerals)
+    {
+        auto summon = MakeRef<ActivtySummon>();
+        summon->wujiangName = Text(f.general);
+        summon->guanQiaName = Text(f.title);
+        screen->wuJiangs.Add(summon);
+    }
+    auto shared = LoadStage(db, p, ActivitySharedMode, Text(""), 0);
+    if (!shared)
+        return shared.error();
+    screen->leaveCount = std::max(0, SharedAttempts - shared->used);
+    screen->totalCount = SharedAttempts;
+    screen->useMaterial = Text(ActivityTicket);
+    screen->leaveTime = leaveMs;
+    screen->topContent = Text("Featured generals of the week");
+    screen->detail = MakeRef<ActivityItem>();
+    screen->detail->wuJiang = general;
+    for (const Featured& f : FeaturedGenerals)
+        if (general.view() != f.general)
+            screen->detail->recommendWujiangs.Add(Text(f.general));
+    for (int32_t id = 1; id <= StageCount; ++id)
+    {
+        auto s = LoadStage(db, p, ActivityMode, general, id);
+        if (!s)
+            return s.error();
+        auto stage = MakeRef<ActivityXiaoGuan>();
+        stage->guanqiaId = id;
+        stage->wuJiang = general;
+        stage->difficulty = id;
+        stage->nextGuanQiaId = id < StageCount ? id + 1 : 0;
+        stage->isPassed = s->passed;
+        stage->unlockLevel = ActivityUnlockLevels[id - 1];
+        for (const char* drop : {"money_silver", "item_cailiao_1"})
+            stage->dropItems.Add(Text(drop));
+        stage->dropItems.Add(general);
+        stage->xiaoguanLeaveCount = s->Left();
+        stage->xiaoguanCount = DailyAttempts;
+        stage->guanQiaDescription = Text(TitleOf(general) + ": defeat the guard of stage " + std::to_string(id));
+        screen->detail->xiaoGuans.Add(stage);
+    }
+    return screen;
+}
+
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
+                                  const List<Ref<KillWuJiangItem>>& kills)
+{
+    auto ext = MakeRef<ZevBattleEndRespExt>();
+    ext->resp = MakeRef<ZevBattleEndResp>();
+    ext->resp->isWin = won;
+    ext->resp->moneyAdd = silver;
+    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
+    for (const auto& kill : kills)
+        if (kill)
+        {
+            auto general = MakeRef<ZevBattleEndWuJiang>();
+            general->name = kill->wuJiang;
+            general->killNum = kill->killCount;
+            ext->resp->wuJiangs.Add(general);
+        }
+    ext->playerInfo = PlayerRecordOf(p);
+    return ext;
+}
+
+// Fights or sweeps `times` attempts of one stage; a fight may be lost, a sweep needs a passed stage.
+struct Outcome
+{
+    int32_t code = 0;
+    std::string text;
+    PlayerScope player;
+    Ref<ZevBattleEndRespExt> ext;
+};
+
+Outcome Play(RequestContext& context, const char* mode, const Text& general, int32_t stage, bool won, int32_t times,
+             bool sweep, const List<Ref<KillWuJiangItem>>& kills)
+{
+    Outcome o;
+    auto p = PlayerScope::Load(context);
+    if (!p)
+    {
+        o.code = ServerCode::unkownError;
+        o.text = p.error().message;
+        return o;
+    }
+    o.player = std::move(*p);
+    Database& db = context.database;
+    auto refuse = [&o](int32_t code, std::string text)
+    {
+        o.code = code;
+        o.text = std::move(text);
+        return std::move(o);
+    };
+    if (general.IsNullOrEmpty() || !IsStage(stage) || times < 1)
+        return refuse(NoSuchLevel, "no such stage");
+    auto open = IsOpen(db, o.player, mode, general, stage);
+    auto s = LoadStage(db, o.player, mode, general, stage);
+    if (!open || !s)
+        return refuse(ServerCode::unkownError, "the stage cannot be read");
+    if (!*open)
+        return refuse(LockedStage, "the stage is locked");
+    if (sweep && !s->passed)
+        return refuse(LockedStage, "only a passed stage is swept");
+    if (s->Left() < times)
+        return refuse(NoCount, "no attempt left today");
+    // Only a biography's won fights and sweeps cost stamina; the activity stages are free.
+    const bool paid = mode == std::string_view(BiographyMode);
+    if (won && paid && !SpendPower(o.player.state, BiographyStagePower * times))
+        return refuse(ServerCode::noPower, "not enough stamina");
+    int32_t silver = 0;
+    if (won)
+    {
+        s->used += times;
+        s->passed = true;
+        silver = SilverPerStage * stage * times;
+        o.player.state.silver += silver;
+        auto saved = SaveStage(db, o.player, mode, general, stage, *s);
+        auto savedPlayer = saved ? o.player.Save(db) : saved;
+        if (!savedPlayer)
+            return refuse(ServerCode::unkownError, savedPlayer.error().message);
+    }
+    o.ext = EndReply(o.player, won, silver, kills);
+    o.ext->resp->leaveCount = s->Left();
+    o.ext->resp->count = times;
+    return o;
+}
+
+HandlerReply Refusal(std::string_view name, const Outcome& o)
+{
+    if (o.code == ServerCode::unkownError)
+        return Failure(name, Error{0, o.text});
+    return HandlerReply::Error(o.code, o.text);
+}
+
+HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto item = Biography(context.database, *p, req.wuJiangName);
+    if (!item)
+        return Failure(context.name, item.error());
+    return HandlerReply::Message(**item);
+}
+
+HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    if (!IsStage(req.xiaoguanId))
+        return HandlerReply::Error(NoSuchLevel, "no such stage");
+    auto s = LoadStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId);
+    if (!s)
+        return Failure(context.name, s.error());
+    auto reply = MakeRef<ZevBuyLieZhuanCountResp>();
+    reply->xiaoguanId = req.xiaoguanId;
+    reply->success = p->state.gold >= BuyCountGold;
+    if (reply->success)
+    {
+        p->state.gold -= BuyCountGold;
+        ++s->bought;
+        auto saved = SaveStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId, *s);
+        auto savedPlayer = saved ? p->Save(context.database) : saved;
+        if (!savedPlayer)
+            return Failure(context.name, savedPlayer.error());
+    }
+    reply->xiaoGuan = BiographyStage(req.wuJiangName, req.xiaoguanId, *s);
+    reply->playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(*reply);
+}
+
+HandlerReply BiographyResult(RequestContext& context, const Outcome& o, const Text& general)
+{
+    if (o.code != 0)
+        return Refusal(context.name, o);
+    auto reply = MakeRef<ZevLieZhuanBattleResp>();
+    reply->battleEndResp = o.ext;
+    auto item = Biography(context.database, o.player, general);
+    if (!item)
+        return Failure(context.name, item.error());
+    reply->lieZhuan = *item;
+    return HandlerReply::Message(*reply);
+}
+
+/// How many of `times` attempts the shared count pays and how many tickets pay the rest; code 930 when together
+/// they do not reach.
+struct ActivityPayment
+{
+    int32_t code = 0;
+    int32_t shared = 0;
+    int32_t tickets = 0;
+    int32_t sharedUsed = 0;
+    Ref<ZevPackageItemInfo> ticketStack;
+};
+
+ActivityPayment PayFor(Database& db, const PlayerScope& p, int32_t times)
+{
+    ActivityPayment pay;
+    auto shared = LoadStage(db, p, ActivitySharedMode, Text(""), 0);
+    auto stack = FindStockItem(db, p, Text(ActivityTicket));
+    if (!shared || !stack)
+    {
+        pay.code = ServerCode::unkownError;
+        return pay;
+    }
+    pay.sharedUsed = shared->used;
+    pay.shared = std::min(times, std::max(0, SharedAttempts - shared->used));
+    pay.tickets = times - pay.shared;
+    pay.ticketStack = *stack;
+    const int32_t held = *stack ? (*stack)->count : 0;
+    if (pay.tickets > held)
+        pay.code = NoCount;
+    return pay;
+}
+
+/// Checks an activity stage before a fight or a sweep: a stage of the chain, open to the player's level.
+int32_t ActivityRefusal(const PlayerScope& p, const Text& general, int32_t stage, std::string& why)
+{
+    if (general.IsNullOrEmpty() || !IsStage(stage))
+    {
+        why = "no such activity stage";
+        return NoSuchLevel;
+    }
+    if (p.state.level < ActivityUnlockLevels[stage - 1])
+    {
+        why = "the player's level is below the stage's";
+        return LockedStage;
+    }
+    return 0;
+}
+
+HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Text& general, int64_t leaveMs)
+{
+    if (o.code != 0)
+        return Refusal(context.name, o);
+    auto reply = MakeRef<ActivityPveBattleResp>();
+    reply->battleEndResp = o.ext;
+    auto screen = ActivityScreen(context.database, o.player, general, leaveMs);
+    if (!screen)
+        return Failure(context.name, screen.error());
+    reply->ActivityPve = *screen;
+    return HandlerReply::Message(*reply);
+}
+
+// A won fight or a sweep pays its attempts, earns experience and the stage's drops; a general dropped joins the
+// player's generals unless he already has him.
+HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t stage, bool won, int32_t times,
+                          bool sweep, const List<Ref<KillWuJiangItem>>& kills, int64_t leaveMs)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    Database& db = context.database;
+    std::string why;
+    if (const int32_t code = ActivityRefusal(*p, general, stage, why); code != 0)
+        return HandlerReply::Error(code, why);
+    const ActivityPayment pay = PayFor(db, *p, std::max(1, times));
+    if (pay.code == ServerCode::unkownError)
+        return Failure(context.name, Error{0, "the activity attempts cannot be read"});
+    if (won && pay.code != 0)
+        return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
+    Outcome o = Play(context, ActivityMode, general, stage, won, times, sweep, kills);
+    if (o.code != 0 || !won)
+        return ActivityResult(context, o, general, leaveMs);
+    Stage shared;
+    shared.used = pay.sharedUsed + pay.shared;
+    if (auto saved = SaveStage(db, o.player, ActivitySharedMode, Text(""), 0, shared); !saved)
+        return Failure(context.name, saved.error());
+    if (pay.tickets > 0 && pay.ticketStack)
+    {
+        pay.ticketStack->count -= pay.tickets;
+        if (auto saved = PutStockCount(db, o.player, pay.ticketStack); !saved)
+            return Failure(context.name, saved.error());
+    }
+    ZevBattleEndResp& resp = *o.ext->resp;
+    resp.playerExpAdd = ExpPerStage * stage * times;
+    resp.star = 3;
+    const auto drop = [&resp](const Text& name, int32_t count)
+    {
+        auto item = MakeRef<BattleDropItem>();
+        item->name = name;
+        item->count = count;
+        resp.items.Add(item);
+    };
+    drop(Text("money_silver"), resp.moneyAdd);
+    drop(general, 1);
+    if (!o.player.Find(general.view()))
+    {
+        GeneralRecord joined;
+        joined.name = general.str();
+        o.player.state.generals.push_back(joined);
+        if (auto saved = o.player.Save(db); !saved)
+            return Failure(context.name, saved.error());
+    }
+    o.ext->playerInfo = PlayerRecordOf(o.player);
+    return ActivityResult(context, o, general, leaveMs);
+}
+
+HandlerReply ActivityLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / ActivityLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + ActivityLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, ActivityLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// The start of a stage: the checks of the end, then the first campaign level.
+HandlerReply ActivityPveBattle(StartActivityPveReq& req, RequestContext& context,
+                               const std::filesystem::path& levelFolder)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    Database& db = context.database;
+    std::string why;
+    if (const int32_t code = ActivityRefusal(*p, req.wuJiangName, req.xiaoguanId, why); code != 0)
+        return HandlerReply::Error(code, why);
+    auto open = IsOpen(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
+    auto s = LoadStage(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
+    if (!open || !s)
+        return Failure(context.name, Error{0, "the stage cannot be read"});
+    if (!*open)
+        return HandlerReply::Error(LockedStage, "the stage is locked");
+    if (s->Left() < 1)
+        return HandlerReply::Error(NoCount, "no attempt left on the stage");
+    const ActivityPayment pay = PayFor(db, *p, 1);
+    if (pay.code == ServerCode::unkownError)
+        return Failure(context.name, Error{0, "the activity attempts cannot be read"});
+    if (pay.code != 0)
+        return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
+    return ActivityLevelReply(levelFolder);
+}
+
+HandlerReply LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)
+{
+    const Outcome o = Play(context, BiographyMode, req.wuJiangName, req.xiaoguanId, req.isWin, 1, false, req.killItems);
+    return BiographyResult(context, o, req.wuJiangName);
+}
+
+HandlerReply LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context)
+{
+    const Outcome o = Play(context, BiographyMode, req.wuJiangName, req.xiaoguanId, true, req.count, true,
+                           List<Ref<KillWuJiangItem>>());
+    return BiographyResult(context, o, req.wuJiangName);
+}
+
+HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context, int64_t leaveMs)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto screen = ActivityScreen(context.database, *p, req.wuJiangName, leaveMs);
+    if (!screen)
+        return Failure(context.name, screen.error());
+    return HandlerReply::Message(**screen);
+}
+
+HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    const int32_t silver = req.isWin ? GeneralBattleSilver : 0;
+    if (req.isWin)
+    {
+        p->state.silver += silver;
+        if (auto saved = p->Save(context.database); !saved)
+            return Failure(context.name, saved.error());
+    }
+    return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
+}
+} // namespace
+
+Result<void> AddBiographyMainData(Database& database, int64_t accountId, const std::string& zone,
+                                  const PlayerState& state, ZevMainPBRespExt& ext)
+{
+    PlayerScope p;
+    p.accountId = accountId;
+    p.zone = zone;
+    p.state = state;
+    auto lieZhuans = List<Ref<ZevLieZhuanItem>>::New();
+    for (const GeneralRecord& g : state.generals)
+    {
+        auto item = Biography(database, p, Text(g.name));
+        if (!item)
+            return item.error();
+        lieZhuans.Add(*item);
+    }
+    ext.lieZhuans = lieZhuans;
+    if (ext.sysInfo)
+        ext.sysInfo->unlockLiezhuanLevel = BiographyUnlockLevel;
+    List<bool>& week = ext.weekActivities;
+    while (week.Count() <= static_cast<size_t>(ActivityPveWeekSlot))
+        week.Add(false);
+    week->at(ActivityPveWeekSlot) = true;
+    return {};
+}
+
+void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs)
+{
+    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::LieZhuanDetail), LieZhuanDetail);
+    table.RegisterTyped<ZevBuyLieZhuanCountReq>(std::string(RequestName::BuyLieZhuanCount), BuyLieZhuanCount);
+    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::LieZhuanBattleEnd), LieZhuanBattleEnd);
+    table.RegisterTyped<ZevLieZhuanSaoDangReq>(std::string(RequestName::LieZhuanSaoDang), LieZhuanSaoDang);
+    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::ActivityPveDetail),
+                                        [leaveMs](ZevLieZhuanReq& req, RequestContext& context)
+                                        { return ActivityPveDetailHandler(req, context, leaveMs); });
+    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd),
+                                           [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context) {
+                                               return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, req.isWin,
+                                                                   1, false, req.killItems, leaveMs);
+                                           });
+    table.RegisterTyped<ActivityPveSaoDangReq>(std::string(RequestName::ActivityPveSaoDang),
+                                               [leaveMs](ActivityPveSaoDangReq& req, RequestContext& context)
+                                               {
+                                                   return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, true,
+                                                                       req.count, true, List<Ref<KillWuJiangItem>>(),
+                                                                       leaveMs);
+                                               });
+    table.RegisterTyped<ZevGlobalPVEEndReq>(std::string(RequestName::EndGeneralBattle), EndGeneralBattle);
+}
+
+void RegisterActivityPveStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<StartActivityPveReq>(std::string(RequestName::ActivityPveBattle),
+                                             [levelFolder](StartActivityPveReq& req, RequestContext& context)
+                                             { return ActivityPveBattle(req, context, levelFolder); });
+}
+} // namespace zev::devserver

@@ -1,0 +1,501 @@
+#include "devserver/modes/stage_mode_handlers.h"
+
+#include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* QunXiong = "qunxiong";
+constexpr const char* HengSao = "hengsao";
+constexpr int32_t ChapterCount = 2;
+constexpr int32_t StageCount = 3;
+constexpr int32_t DailyFights = 5;
+constexpr int32_t SilverPerStage = 100; // times the stage id
+constexpr int32_t SilverPerKill = 5;
+constexpr int32_t NoSuchLevel = 915;
+constexpr int32_t LockedStage = 929;
+constexpr int32_t NoCount = 930;
+// A stage's player level needed, by stage id; the last one waits for a higher level than a new player's.
+constexpr int32_t UnlockLevels[StageCount] = {1, 1, 30};
+constexpr int32_t MaxTeam = 5;
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+constexpr const char* HengSaoLevel = "level_endless.json";
+constexpr const char* QunXiongLevel = "level_1_1.json";
+
+struct Stage
+{
+    bool passed = false;
+    int32_t best = 0;
+};
+
+bool IsStage(int32_t chapter, int32_t stage)
+{
+    return chapter >= 1 && chapter <= ChapterCount && stage >= 1 && stage <= StageCount;
+}
+
+Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage)
+{
+    auto rows = db.Query("SELECT passed, best FROM stage_mode_stages WHERE account_id = ? AND zone = ? AND mode = ? "
+                         "AND chapter = ? AND stage = ?",
+                         {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{stage}});
+    if (!rows)
+        return rows.error();
+    Stage s;
+    if (!rows->empty())
+    {
+        s.passed = SqlInt((*rows)[0][0]) != 0;
+        s.best = static_cast<int32_t>(SqlInt((*rows)[0][1]));
+    }
+    return s;
+}
+
+Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage,
+                       const Stage& s)
+{
+    return db.Execute("INSERT INTO stage_mode_stages VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, "
+                      "mode, chapter, stage) DO UPDATE SET passed = excluded.passed, best = excluded.best",
+                      {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{stage},
+                       int64_t{s.passed ? 1 : 0}, int64_t{s.best}});
+}
+
+Result<int32_t> LoadUsed(Database& db, const PlayerScope& p, const char* mode, int32_t chapter)
+{
+    auto rows = db.Query("SELECT used FROM stage_mode_chapters WHERE account_id = ? AND zone = ? AND mode = ? AND "
+                         "chapter = ?",
+                         {p.accountId, p.zone, std::string(mode), int64_t{chapter}});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : static_cast<int32_t>(SqlInt((*rows)[0][0]));
+}
+
+Result<void> SaveUsed(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t used)
+{
+    return db.Execute("INSERT INTO stage_mode_chapters VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
+                      "chapter) DO UPDATE SET used = excluded.used",
+                      {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{used}});
+}
+
+// A chapter opens once the last stage of the one before is passed.
+Result<bool> ChapterLocked(Database& db, const PlayerScope& p, const char* mode, int32_t chapter)
+{
+    if (chapter <= 1)
+        return false;
+    auto last = LoadStage(db, p, mode, chapter - 1, StageCount);
+    if (!last)
+        return last.error();
+    return !last->passed;
+}
+
+/// The chapter's line-up: the player's first generals, as his battle team is made.
+Ref<ZevFormation> TeamOf(const PlayerScope& p)
+{
+    auto team = MakeRef<ZevFormation>();
+    for (const auto& g : p.state.generals)
+        if (team->wuJiangs.Count() < MaxTeam)
+            team->wuJiangs.Add(Text(g.name));
+    return team;
+}
+
+// What a stage may drop: the chapter's material, and a stage-numbered pack whose id holds a bracket.
+List<Text> DropsOf(const char* mode, int32_t chapter, int32_t stage)
+{
+    auto drops = List<Text>::New();
+    drops.Add(Text("item_cailiao_" + std::to_string(chapter)));
+    drops.Add(Text(std::string("[") + mode + "_pack_" + std::to_string(stage) + "]"));
+    return drops;
+}
+
+// One request's view of a stage: the caller, its chapter's attempts and the stage, all stored again at the end.
+struct Play
+{
+    PlayerScope player;
+    int32_t used = 0;
+    Stage stage;
+    bool chapterLocked = false;
+    [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
+};
+
+template <class F>
+HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapter, int32_t stage,
+                       RequestContext& context, F act)
+{
+    if (!IsStage(chapter, stage))
+        return HandlerReply::Error(NoSuchLevel, "no such stage");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(request, p.error().message);
+    Database& db = context.database;
+    Play play;
+    play.player = std::move(*p);
+    auto used = LoadUsed(db, play.player, mode, chapter);
+    auto s = LoadStage(db, play.player, mode, chapter, stage);
+    auto before = LoadStage(db, play.player, mode, chapter, stage - 1);
+    if (!used || !s || (stage > 1 && !before))
+        return ModeFailure(request, "the stage cannot be read");
+    if (stage > 1 && !before->passed)
+        return HandlerReply::Error(LockedStage, "the stage is locked");
+    play.used = *used;
+    play.stage = *s;
+    auto locked = ChapterLocked(db, play.player, mode, chapter);
+    if (!locked)
+        return ModeFailure(request, "the chapter cannot be read");
+    play.chapterLocked = *locked;
+    HandlerReply reply = act(play);
+    if (reply.IsError())
+        return reply;
+    if (!SaveUsed(db, play.player, mode, chapter, play.used) ||
+        !SaveStage(db, play.player, mode, chapter, stage, play.stage) || !play.player.Save(db))
+        return ModeFailure(request, "the stage cannot be stored");
+    return reply;
+}
+
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
+                                  const List<Ref<KillWuJiangItem>>& kills)
+{
+    auto ext = MakeRef<ZevBattleEndRespExt>();
+    ext->resp = MakeRef<ZevBattleEndResp>();
+    ext->resp->isWin = won;
+    ext->resp->moneyAdd = silver;
+    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
+    for (const auto& kill : kills)
+        if (kill)
+        {
+            auto general = MakeRef<ZevBattleEndWuJiang>();
+            general->name = kill->wuJiang;
+            general->killNum = kill->killCount;
+            ext->resp->wuJiangs.Add(general);
+        }
+    ext->playerInfo = PlayerRecordOf(p);
+    return ext;
+}
+
+Ref<ZevQunXiongDaGuanInfo> QunXiongChapter(int32_t chapter, const Play& play)
+{
+    auto info = MakeRef<ZevQunXiongDaGuanInfo>();
+    info->id = chapter;
+    info->islocked = play.chapterLocked;
+    info->power = 1000 * chapter;
+    info->leaveCount = play.Left();
+    info->totalCount = DailyFights;
+    info->formation = TeamOf(play.player);
+    return info;
+}
+
+Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const Stage& s)
+{
+    auto info = MakeRef<ZevQunXiongXiaoGuanInfo>();
+    info->daguanId = chapter;
+    info->id = stage;
+    info->star = s.passed ? 3 : 0;
+    info->fight = 500 * (chapter * StageCount + stage);
+    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageCount) - 1];
+    info->dropItems = DropsOf(QunXiong, chapter, stage);
+    return info;
+}
+
+HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
+{
+    return WithStage("QunXiongBattleEnd", QunXiong, req.daguanID, req.xiaoguanID, context,
+                     [&](Play& play)
+                     {
+                         if (play.Left() == 0)
+                             return HandlerReply::Error(NoCount, "no qunxiong fight left today");
+                         ++play.used;
+                         const int32_t silver = req.isWin ? SilverPerStage * req.xiaoguanID : 0;
+                         play.player.state.silver += silver;
+                         play.stage.passed = play.stage.passed || req.isWin;
+                         ZevQunXiongBattleEndResp reply;
+                         reply.battleEndResp = EndReply(play.player, req.isWin, silver, req.killItems);
+                         reply.daGuanInfo = QunXiongChapter(req.daguanID, play);
+                         reply.xiaoGuanInfo = QunXiongStage(req.daguanID, req.xiaoguanID, play.stage);
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context)
+{
+    return WithStage("QunXiongSaoDang", QunXiong, req.daguanID, req.xiaoguanID, context,
+                     [&](Play& play)
+                     {
+                         if (!play.stage.passed)
+                             return HandlerReply::Error(LockedStage, "only a passed stage is swept");
+                         const int32_t times = std::max(1, req.count);
+                         if (play.Left() < times)
+                             return HandlerReply::Error(NoCount, "not enough qunxiong fights left today");
+                         play.used += times;
+                         const int32_t silver = SilverPerStage * req.xiaoguanID * times;
+                         play.player.state.silver += silver;
+                         ZevQunXiongBattleEndResp reply;
+                         reply.battleEndResp = EndReply(play.player, true, silver, {});
+                         reply.daGuanInfo = QunXiongChapter(req.daguanID, play);
+                         reply.xiaoGuanInfo = QunXiongStage(req.daguanID, req.xiaoguanID, play.stage);
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+Ref<ZevHengSaoDaGuanInfo> HengSaoChapter(int32_t chapter, const Play& play)
+{
+    auto info = MakeRef<ZevHengSaoDaGuanInfo>();
+    info->id = chapter;
+    info->islocked = play.chapterLocked;
+    info->leaveCount = play.Left();
+    info->totalCount = DailyFights;
+    info->formation = TeamOf(play.player);
+    return info;
+}
+
+Ref<ZevHengSaoXiaoGuanInfo> HengSaoStage(int32_t chapter, int32_t stage, const Stage& s)
+{
+    auto info = MakeRef<ZevHengSaoXiaoGuanInfo>();
+    info->daguanId = chapter;
+    info->id = stage;
+    info->fight = 500 * (chapter * StageCount + stage);
+    info->canSaoDang = s.best > 0;
+    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageCount) - 1];
+    info->dropItems = DropsOf(HengSao, chapter, stage);
+    return info;
+}
+
+// The caller's place by best kill count on that stage.
+int32_t HengSaoRank(Database& db, const PlayerScope& p, int32_t chapter, int32_t stage)
+{
+    auto rows = db.Query("SELECT account_id FROM stage_mode_stages WHERE zone = ? AND mode = ? AND chapter = ? AND "
+                         "stage = ? AND best > 0 ORDER BY best DESC, account_id",
+                         {p.zone, std::string(HengSao), int64_t{chapter}, int64_t{stage}});
+    if (!rows)
+        return 0;
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        if (SqlInt((*rows)[i][0]) == p.accountId)
+            return static_cast<int32_t>(i) + 1;
+    return 0;
+}
+
+constexpr int32_t KillsPerMaterial = 10;
+
+// What a hengsao fight with kills drops: the silver it earned and the chapter's material (one, and one more per
+// ten kills), the material into the stock; its stack goes to the reply so the client's bag follows.
+Result<void> HengSaoDrops(Database& db, const PlayerScope& p, int32_t chapter, int32_t kills, int32_t silver,
+                          ZevHengSaoBattleEndResp& reply)
+{
+    if (kills <= 0)
+        return {};
+    const auto drop = [&reply](const Text& name, int32_t count)
+    {
+        auto item = MakeRef<BattleDropItem>();
+        item->name = name;
+        item->count = count;
+        reply.battleEnd->items.Add(item);
+    };
+    drop(Text("money_silver"), silver);
+    const Text material = DropsOf(HengSao, chapter, 1)[0];
+    const int32_t count = 1 + kills / KillsPerMaterial;
+    auto held = FindStockItem(db, p, material);
+    if (!held)
+        return held.error();
+    auto stack = *held ? *held : MakeRef<ZevPackageItemInfo>();
+    stack->itemId = material;
+    stack->count = std::max(stack->count, 0) + count;
+    if (auto put = PutStockCount(db, p, stack); !put)
+        return put.error();
+    drop(material, count);
+    reply.packageItems.Add(stack);
+    return {};
+}
+
+HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
+{
+    return WithStage(
+        "HengSaoBattleEnd", HengSao, req.daguanID, req.xiaoguanID, context,
+        [&](Play& play)
+        {
+            if (play.Left() == 0)
+                return HandlerReply::Error(NoCount, "no hengsao fight left today");
+            ++play.used;
+            const int32_t kills = std::max(0, req.killCount);
+            play.stage.best = std::max(play.stage.best, kills);
+            play.stage.passed = play.stage.passed || kills > 0;
+            const int32_t silver = SilverPerKill * kills;
+            play.player.state.silver += silver;
+            // Stored before the reply so that the rank counts this fight.
+            (void)SaveStage(context.database, play.player, HengSao, req.daguanID, req.xiaoguanID, play.stage);
+            ZevHengSaoBattleEndResp reply;
+            if (auto dropped = HengSaoDrops(context.database, play.player, req.daguanID, kills, silver, reply);
+                !dropped)
+                return ModeFailure(context.name, dropped.error().message);
+            reply.playerInfo = PlayerRecordOf(play.player);
+            reply.daGuanInfo = HengSaoChapter(req.daguanID, play);
+            reply.xiaoGuanInfo = HengSaoStage(req.daguanID, req.xiaoguanID, play.stage);
+            reply.battleEnd->killCount = kills;
+            reply.battleEnd->wuJiangs = EndReply(play.player, true, 0, req.killItems)->resp->wuJiangs;
+            reply.battleEnd->rank = HengSaoRank(context.database, play.player, req.daguanID, req.xiaoguanID);
+            return HandlerReply::Message(reply);
+        });
+}
+
+HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
+{
+    return WithStage("HengSaoSaoDang", HengSao, req.daguanId, req.xiaoguanId, context,
+                     [&](Play& play)
+                     {
+                         if (play.stage.best == 0)
+                             return HandlerReply::Error(LockedStage, "only a fought stage is swept");
+                         const int32_t times = std::max(1, req.count);
+                         if (play.Left() < times)
+                             return HandlerReply::Error(NoCount, "not enough hengsao fights left today");
+                         play.used += times;
+                         const int32_t silver = SilverPerKill * play.stage.best * times;
+                         play.player.state.silver += silver;
+                         ZevHengSaoSaoDangResp reply;
+                         reply.daGuanInfo = HengSaoChapter(req.daguanId, play);
+                         reply.xiaoGuanInfo = HengSaoStage(req.daguanId, req.xiaoguanId, play.stage);
+                         reply.battleEndResp = EndReply(play.player, true, silver, {});
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
+{
+    if (!IsStage(req.daguanId, req.xiaoguanId))
+        return HandlerReply::Error(NoSuchLevel, "no such stage");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure("GetHengSaoRank", p.error().message);
+    auto rows = context.database.Query("SELECT account_id, best FROM stage_mode_stages WHERE zone = ? AND mode = ? "
+                                       "AND chapter = ? AND stage = ? AND best > 0 ORDER BY best DESC, account_id "
+                                       "LIMIT ?",
+                                       {p->zone, std::string(HengSao), int64_t{req.daguanId}, int64_t{req.xiaoguanId},
+                                        int64_t{std::clamp(req.count, 1, 50)}});
+    if (!rows)
+        return ModeFailure("GetHengSaoRank", rows.error().message);
+    ZevSingleRankResp reply;
+    for (std::size_t i = 0; i < rows->size(); ++i)
+    {
+        auto info = MakeRef<ZevRankPlayerInfo>();
+        info->rank = static_cast<int32_t>(i) + 1;
+        info->val = SqlInt((*rows)[i][1]);
+        info->playerBaseInfo->playerID = Text(PlayerIdOf(SqlInt((*rows)[i][0])));
+        reply.players.Add(info);
+    }
+    return HandlerReply::Message(reply);
+}
+
+// The level of a mode's battles; the name is ours, so it cannot leave the folder.
+HandlerReply LevelReply(const std::filesystem::path& levelFolder, const char* name)
+{
+    const std::filesystem::path path = levelFolder / name;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + name);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, name);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// A start spends nothing: the battle's end counts the attempt. A stage below the player's level, one not
+// reached or in a locked chapter answers 929; a chapter without attempts 930. (The ends and sweeps keep their
+// own checks: a chapter's lock is the start's.)
+template <class Req>
+HandlerReply StartStage(std::string_view request, const char* mode, Req& req, RequestContext& context,
+                        const std::filesystem::path& levelFolder, const char* level)
+{
+    return WithStage(request, mode, req.daGuanId, req.xiaoGuanId, context,
+                     [&](Play& play)
+                     {
+                         if (play.chapterLocked)
+                             return HandlerReply::Error(LockedStage, "the chapter is locked");
+                         if (play.player.state.level < UnlockLevels[req.xiaoGuanId - 1])
+                             return HandlerReply::Error(LockedStage, "the stage needs a higher level");
+                         if (play.Left() == 0)
+                             return HandlerReply::Error(NoCount, "no fight left today in this chapter");
+                         return LevelReply(levelFolder, level);
+                     });
+}
+
+template <class All, class Chapter, class StageOf>
+Result<Ref<All>> StoredChapter(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, Chapter chapterOf,
+                               StageOf stageOf)
+{
+    Play play;
+    play.player = p;
+    auto used = LoadUsed(db, p, mode, chapter);
+    auto locked = ChapterLocked(db, p, mode, chapter);
+    if (!used)
+        return used.error();
+    if (!locked)
+        return locked.error();
+    play.used = *used;
+    play.chapterLocked = *locked;
+    auto all = MakeRef<All>();
+    all->info = chapterOf(chapter, play);
+    for (int32_t stage = 1; stage <= StageCount; ++stage)
+    {
+        auto s = LoadStage(db, p, mode, chapter, stage);
+        if (!s)
+            return s.error();
+        all->xiaoguans.Add(stageOf(chapter, stage, *s));
+    }
+    return all;
+}
+} // namespace
+
+Result<void> AddStageModeMainData(Database& database, int64_t accountId, const std::string& zone,
+                                  const PlayerState& state, ZevMainPBRespExt& ext)
+{
+    const PlayerScope p{accountId, zone, state};
+    auto hengsao = MakeRef<ZevHengSaoInitPB>();
+    auto qunxiong = MakeRef<ZevQunXiongInitPB>();
+    for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
+    {
+        auto h = StoredChapter<ZevHengSaoDaGuanAll>(database, p, HengSao, chapter, HengSaoChapter, HengSaoStage);
+        if (!h)
+            return h.error();
+        (chapter == 1 ? hengsao->changbanpo : hengsao->qixingguan) = *h;
+        auto q = StoredChapter<ZevQunXiongDaGuanAll>(database, p, QunXiong, chapter, QunXiongChapter, QunXiongStage);
+        if (!q)
+            return q.error();
+        qunxiong->daGuans.Add(*q);
+    }
+    ext.hengSaoInitPb = hengsao;
+    ext.qunxiong = qunxiong;
+    return {};
+}
+
+void RegisterStageModeHandlers(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<ZevStartHengSaoReq>(
+        std::string(RequestName::StartHengSao), [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
+        { return StartStage("startHengSao", HengSao, req, context, levelFolder, HengSaoLevel); });
+    table.RegisterTyped<ZevStartQunXiongReq>(
+        std::string(RequestName::StartQunXiong), [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
+        { return StartStage("startQunXiong", QunXiong, req, context, levelFolder, QunXiongLevel); });
+    table.RegisterTyped<ZevQunXiongEndPB>(std::string(RequestName::QunXiongBattleEnd), QunXiongBattleEnd);
+    table.RegisterTyped<ZevQunXiongSaoDangReq>(std::string(RequestName::QunXiongSaoDang), QunXiongSaoDang);
+    table.RegisterTyped<ZevHengSaoEndPB>(std::string(RequestName::HengSaoBattleEnd), HengSaoBattleEnd);
+    table.RegisterTyped<ZevHengSaoSaoDangReq>(std::string(RequestName::HengSaoSaoDang), HengSaoSaoDang);
+    table.RegisterTyped<ZevHengSaoRankReq>(std::string(RequestName::GetHengSaoRank), GetHengSaoRank);
+}
+} // namespace zev::devserver

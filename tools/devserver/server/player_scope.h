@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/ref.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zev
+{
+struct ZevPlayerInfo;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct HandlerReply;
+struct RequestContext;
+
+/// The calling player of a request in his current zone, with his stored state: a handler loads him once,
+/// acts, and saves him once. A player the zone has not seen starts with the server's starter generals.
+/// Every write of a request is one transaction, so a handler failing after a save leaves nothing behind.
+struct PlayerScope
+{
+    int64_t accountId = 0;
+    std::string zone;
+    PlayerState state;
+    int64_t now = 0; // the request's time in ms (RequestContext::now), for the mode states that run on it
+
+    [[nodiscard]] static Result<PlayerScope> Load(RequestContext& context);
+    [[nodiscard]] Result<void> Save(Database& database) const;
+    [[nodiscard]] Result<void> Save(RequestContext& context) const;
+    /// The general of that name, or null.
+    [[nodiscard]] GeneralRecord* Find(std::string_view name);
+};
+
+/// How a family keeps its own state of the player beside his PlayerState.
+template <class State> struct ModeState
+{
+    std::function<Result<State>(Database&, const PlayerScope&)> load;
+    std::function<Result<void>(Database&, const PlayerScope&, const State&)> save; // empty: the family saves its own
+};
+
+/// Logs what went wrong and answers the generic server error.
+[[nodiscard]] HandlerReply ModeFailure(std::string_view request, std::string_view what);
+
+/// How a family loads the caller: PlayerScope::Load, or a loader that prepares more of his (the stock's seed).
+using PlayerLoader = Result<PlayerScope> (*)(RequestContext& context);
+
+/// Whether the caller is stored once his act answered, or the act stores what it changes itself.
+enum class PlayerSave
+{
+    AfterAct,
+    ByAct,
+};
+
+/// Loads the caller with `load`, lets `act(player)` answer (a Result<HandlerReply>: a failure answers the generic
+/// server error) and, with PlayerSave::AfterAct, stores him unless it answered an error.
+template <class Act>
+HandlerReply ActOnPlayer(RequestContext& context, PlayerSave save, Act act, PlayerLoader load = &PlayerScope::Load);
+
+/// Registers the request `name` of message Req, answered by ActOnPlayer with `act(request, player, context)`.
+template <class Req, class Act>
+void RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
+                      PlayerLoader load = &PlayerScope::Load);
+
+/// Loads the caller and his mode state, lets `act` answer (a HandlerReply), and unless it answered an error
+/// stores the state and the player. Any failure to load or store answers the generic server error.
+template <class State, class Act>
+HandlerReply ActOnPlayer(std::string_view request, RequestContext& context, const ModeState<State>& mode, Act act);
+
+/// The player record a reply carries.
+[[nodiscard]] Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& player);
+} // namespace zev::devserver
+
+#include "devserver/server/handler_table.h"
+
+template <class State, class Act>
+zev::devserver::HandlerReply zev::devserver::ActOnPlayer(std::string_view request, RequestContext& context,
+                                                         const ModeState<State>& mode, Act act)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return ModeFailure(request, player.error().message);
+    auto state = mode.load(context.database, *player);
+    if (!state)
+        return ModeFailure(request, state.error().message);
+    HandlerReply reply = act(*player, *state);
+    if (reply.IsError())
+        return reply;
+    if (mode.save)
+        if (auto saved = mode.save(context.database, *player, *state); !saved)
+            return ModeFailure(request, saved.error().message);
+    if (auto saved = player->Save(context.database); !saved)
+        return ModeFailure(request, saved.error().message);
+    return reply;
+}
+
+template <class Act>
+zev::devserver::HandlerReply zev::devserver::ActOnPlayer(RequestContext& context, PlayerSave save, Act act,
+                                                         PlayerLoader load)
+{
+    auto player = load(context);
+    if (!player)
+        return ModeFailure(context.name, player.error().message);
+    auto reply = act(*player);
+    if (!reply)
+        return ModeFailure(context.name, reply.error().message);
+    if (save == PlayerSave::AfterAct && !reply->IsError())
+        if (auto saved = player->Save(context.database); !saved)
+            return ModeFailure(context.name, saved.error().message);
+    return *reply;
+}
+
+template <class Req, class Act>
+void zev::devserver::RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
+                                      PlayerLoader load)
+{
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [act = std::move(act), save, load](Req& req, RequestContext& context)
+                                          {
+                                              return ActOnPlayer(
+                                                  context, save, [&](PlayerScope& p) { return act(req, p, context); },
+                                                  load);
+                                          }));
+}

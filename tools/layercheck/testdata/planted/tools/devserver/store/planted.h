@@ -1,0 +1,2 @@
+#pragma once
+#include "devserver/server/dev_server.h"
