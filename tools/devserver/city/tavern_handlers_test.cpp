@@ -15,7 +15,7 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = TavernRules;
+namespace Rules = TavernRules;
 
 class TavernHandlersTest : public HandlerFixture
 {
@@ -56,8 +56,8 @@ protected:
 TEST_F(TavernHandlersTest, TheTavernHasFourVisitorsAGeneralWithThePlayersRecordAndTraders)
 {
     const auto s = State();
-    EXPECT_EQ(s.talkLeaveCount, R::TalkTotal);
-    EXPECT_EQ(s.maxSliverDrinkCount, R::SilverDrinks);
+    EXPECT_EQ(s.talkLeaveCount, Rules::TalkTotal);
+    EXPECT_EQ(s.maxSliverDrinkCount, Rules::SilverDrinks);
     ASSERT_EQ(s.items.Count(), 4u);
     EXPECT_EQ(s.items[0]->eventId, 5);
     EXPECT_EQ(s.items[0]->rewardItem->itemName, Text("wujiang_zhaoyun"));
@@ -66,34 +66,34 @@ TEST_F(TavernHandlersTest, TheTavernHasFourVisitorsAGeneralWithThePlayersRecordA
     EXPECT_FALSE(s.items[2]->detail) << "the player lacks him";
     EXPECT_GE(s.items[1]->eventId, 1);
     EXPECT_LE(s.items[1]->eventId, 4);
-    EXPECT_EQ(s.items[1]->price, R::TraderPrice);
+    EXPECT_EQ(s.items[1]->price, Rules::TraderPrice);
 }
 
 TEST_F(TavernHandlersTest, DrinksCostSilverUntilTheLimitThenGoldAndAFeastOpensTheTrader)
 {
-    Grant(1000, R::DrinkSilver - 1);
+    Grant(1000, Rules::DrinkSilver - 1);
     EXPECT_FALSE(Refresh("0").success) << "the silver is short";
     EXPECT_EQ(State().curDrinkCount, 0);
     Grant(1000, 20000);
-    for (int i = 0; i < R::SilverDrinks; ++i)
+    for (int i = 0; i < Rules::SilverDrinks; ++i)
     {
         const auto r = Refresh("0");
         ASSERT_TRUE(r.success) << i;
-        EXPECT_EQ(r.playerInfo->silver, 20000 - (i + 1) * R::DrinkSilver);
+        EXPECT_EQ(r.playerInfo->silver, 20000 - (i + 1) * Rules::DrinkSilver);
         EXPECT_EQ(r.playerInfo->gold, 1000);
         EXPECT_FALSE(r.activateYunYou);
     }
     const auto gold = Refresh("0");
     ASSERT_TRUE(gold.success);
-    EXPECT_EQ(gold.playerInfo->silver, 20000 - R::SilverDrinks * R::DrinkSilver);
-    EXPECT_EQ(gold.playerInfo->gold, 1000 - R::DrinkGold);
-    EXPECT_EQ(gold.tavernResp->curDrinkCount, R::SilverDrinks + 1);
+    EXPECT_EQ(gold.playerInfo->silver, 20000 - Rules::SilverDrinks * Rules::DrinkSilver);
+    EXPECT_EQ(gold.playerInfo->gold, 1000 - Rules::DrinkGold);
+    EXPECT_EQ(gold.tavernResp->curDrinkCount, Rules::SilverDrinks + 1);
 
     const auto feast = Refresh("1");
     ASSERT_TRUE(feast.success);
-    EXPECT_EQ(feast.playerInfo->gold, 1000 - R::DrinkGold - R::FeastGold);
+    EXPECT_EQ(feast.playerInfo->gold, 1000 - Rules::DrinkGold - Rules::FeastGold);
     EXPECT_TRUE(feast.activateYunYou);
-    EXPECT_EQ(feast.btnLastTime, R::TraderButtonMs);
+    EXPECT_EQ(feast.btnLastTime, Rules::TraderButtonMs);
     EXPECT_FALSE(Refresh("2").success) << "no such kind";
 }
 
@@ -106,7 +106,7 @@ TEST_F(TavernHandlersTest, ATalkUsesAChatOnceAndATraderHandsOverHisItemForHisPri
     const auto general = Talk(s.items[0]->uuId);
     ASSERT_TRUE(general.success);
     ASSERT_TRUE(general.wuJangBase);
-    EXPECT_EQ(general.tarvernResp->talkLeaveCount, R::TalkTotal - 1);
+    EXPECT_EQ(general.tarvernResp->talkLeaveCount, Rules::TalkTotal - 1);
     EXPECT_TRUE(general.tarvernResp->items[0]->status);
     EXPECT_FALSE(Talk(s.items[0]->uuId).success) << "talked already";
 
@@ -114,22 +114,22 @@ TEST_F(TavernHandlersTest, ATalkUsesAChatOnceAndATraderHandsOverHisItemForHisPri
     const auto bought = Talk(trader->uuId);
     ASSERT_TRUE(bought.success);
     const bool gold = trader->priceType == 1;
-    EXPECT_EQ(bought.playerInfo->gold, gold ? 1000 - R::TraderPrice : 1000);
-    EXPECT_EQ(bought.playerInfo->silver, gold ? 20000 : 20000 - R::TraderPrice);
+    EXPECT_EQ(bought.playerInfo->gold, gold ? 1000 - Rules::TraderPrice : 1000);
+    EXPECT_EQ(bought.playerInfo->silver, gold ? 20000 : 20000 - Rules::TraderPrice);
     ASSERT_EQ(bought.packageItems.Count(), 1u);
-    EXPECT_EQ(bought.packageItems[0]->itemId, Text(R::TraderItem));
+    EXPECT_EQ(bought.packageItems[0]->itemId, Text(Rules::TraderItem));
     EXPECT_EQ(bought.packageItems[0]->count, 1);
 }
 
 TEST_F(TavernHandlersTest, TalksRunOutAndBuyingOneNeedsGoldAndStaysWithinTheLimit)
 {
-    Grant(R::BuyGold, 20000);
+    Grant(Rules::BuyGold, 20000);
     const auto s = State();
     ASSERT_TRUE(Talk(s.items[0]->uuId).success);
     auto bought = Ask<ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", ServerAccept{});
     ASSERT_TRUE(bought.success);
-    EXPECT_EQ(bought.leaveCount, R::TalkTotal);
-    EXPECT_EQ(bought.totalCount, R::TalkTotal);
+    EXPECT_EQ(bought.leaveCount, Rules::TalkTotal);
+    EXPECT_EQ(bought.totalCount, Rules::TalkTotal);
     EXPECT_EQ(bought.playerInfo->gold, 0);
     EXPECT_FALSE(Ask<ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", ServerAccept{}).success) << "no gold left";
     EXPECT_EQ(State().buyCount, 1);

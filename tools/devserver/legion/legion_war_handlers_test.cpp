@@ -1,7 +1,6 @@
-#include "devserver/legion/legion_war_handlers.h"
-
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/legion.h"
@@ -16,7 +15,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t Day = LegionWarRules::StepMs;
+constexpr int64_t WarDay = LegionWarRules::StepMs;
 
 class LegionWarHandlersTest : public HandlerFixture
 {
@@ -110,10 +109,10 @@ TEST_F(LegionWarHandlersTest, ASeasonStartsInRegistrationWithEightRoundsAndItsSt
     EXPECT_EQ(war.schedule->schedules[0]->startTimeStr, "2026-01-01 00:00:00");
     ASSERT_EQ(war.schedule->stepTimes.Count(), 3u);
     EXPECT_EQ(war.schedule->stepTimes[1]->startTimeStr, "2026-01-02 00:00:00");
-    EXPECT_EQ(war.schedule->leaveTime, Day);
+    EXPECT_EQ(war.schedule->leaveTime, WarDay);
     EXPECT_FALSE(war.enemyLegionDetail);
-    now += Day / 2;
-    EXPECT_EQ(Init().schedule->leaveTime, Day / 2);
+    now += WarDay / 2;
+    EXPECT_EQ(Init().schedule->leaveTime, WarDay / 2);
 }
 
 TEST_F(LegionWarHandlersTest, RegistrationNeedsALeaderAndTheRegistrationStep)
@@ -124,7 +123,7 @@ TEST_F(LegionWarHandlersTest, RegistrationNeedsALeaderAndTheRegistrationStep)
     EXPECT_EQ(Register(), ZevLegionWarRegisterStatus::Success);
     EXPECT_EQ(Register(), ZevLegionWarRegisterStatus::Registered);
     EXPECT_TRUE(Init().registered);
-    now += Day; // preparation: the registered legion meets its stand-in
+    now += WarDay; // preparation: the registered legion meets its stand-in
     const auto prepared = Init();
     EXPECT_EQ(prepared.step, ZevLegionWarStep::Prepare);
     EXPECT_TRUE(prepared.matched);
@@ -135,10 +134,10 @@ TEST_F(LegionWarHandlersTest, RegistrationNeedsALeaderAndTheRegistrationStep)
 TEST_F(LegionWarHandlersTest, TeamsChangeOnlyInPreparationAndStaySound)
 {
     EXPECT_EQ(Change({Team(1, {"guanyu"})}).status, ZevLegionWarChangeFormationStatus::WrongDate);
-    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, Day));
-    const auto changed = Change({Team(1, {"guanyu", "zhangfei", "ghost", "guanyu"}, {"101", "102"}),
-                                 Team(2, {"guanyu", "liubei"}, {"101", "103"}), Team(3, {"zhouyu"}),
-                                 Team(7, {"zhaoyun"})});
+    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, WarDay));
+    const auto changed =
+        Change({Team(1, {"guanyu", "zhangfei", "ghost", "guanyu"}, {"101", "102"}),
+                Team(2, {"guanyu", "liubei"}, {"101", "103"}), Team(3, {"zhouyu"}), Team(7, {"zhaoyun"})});
     EXPECT_EQ(changed.status, ZevLegionWarChangeFormationStatus::Success);
     ASSERT_TRUE(changed.allFormation);
     const auto& mine = changed.allFormation->myformations;
@@ -176,7 +175,7 @@ TEST_F(LegionWarHandlersTest, AnotherLegionsIdIsRefused)
 TEST_F(LegionWarHandlersTest, RoundsEndIntoTheNextAndTheRankCountsWins)
 {
     ASSERT_EQ(Register(), 0);
-    now += 3 * Day; // registration, preparation and fights pass
+    now += 3 * WarDay; // registration, preparation and fights pass
     const auto next = Init();
     EXPECT_EQ(next.step, ZevLegionWarStep::Register);
     EXPECT_FALSE(next.registered);
@@ -187,7 +186,7 @@ TEST_F(LegionWarHandlersTest, RoundsEndIntoTheNextAndTheRankCountsWins)
     ASSERT_EQ(rank.items.Count(), 1u);
     EXPECT_EQ(rank.items[0]->winCount, 1);
     EXPECT_EQ(rank.items[0]->rank, 1);
-    now += 100 * Day;
+    now += 100 * WarDay;
     EXPECT_EQ(Init().step, ZevLegionWarStep::End);
 }
 } // namespace
