@@ -5,10 +5,10 @@
 // parsers through a valid cipher text). Every body must give a reply, never a crash.
 #include "core/crypto/session_keys.h"
 #include "core/crypto/session_keys_testing.h"
-#include "devserver/boot/first_connect.h"
 #include "devserver/boot/login_handlers.h"
-#include "devserver/city/main_data_handlers.h"
+#include "devserver/compose/main_data_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/server/first_connect.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"

@@ -258,7 +258,7 @@ Result<std::vector<PathSegment>> SplitPath(std::string_view path)
             slash = close + 1 < path.size() ? close + 1 : std::string_view::npos;
         }
         std::string_view text = path.substr(0, slash);
-        PathSegment segment{text};
+        PathSegment segment{text, 0, {}};
         if (text.find("[=") != std::string_view::npos)
         {
             const std::size_t open = text.find("[=");
@@ -280,7 +280,7 @@ Result<std::vector<PathSegment>> SplitPath(std::string_view path)
                 return MakeError("\"" + std::string(text) + "\" is no name nor \"name[N]\" with N from 1");
             if (segments.empty())
                 return MakeError("the first name of a path picks no child: \"" + std::string(text) + "\"");
-            segment = {text.substr(0, open), nth};
+            segment = {text.substr(0, open), nth, {}};
         }
         if (segment.name.empty())
             return MakeError("a path has no empty names");
