@@ -35,21 +35,11 @@ namespace zev
 namespace
 {
 using testing::CapturedRun;
-using testing::ReadAll;
 
 class AppRunTest : public testing::ShippedPacksTest
 {
 protected:
-    static CapturedRun RunWith(const AppArguments& arguments)
-    {
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        CapturedRun run;
-        run.outcome = RunProgram(arguments, out, err);
-        run.out = ReadAll(out);
-        run.err = ReadAll(err);
-        return run;
-    }
+    static CapturedRun RunWith(const AppArguments& arguments) { return testing::RunCaptured(arguments); }
 
     ScopedDataRoot dataRoot{"zev-app"}; // the boot writes preferences and unpacking records
 };
