@@ -1,6 +1,7 @@
 // The centre's states page: the passed states with their bonuses in force and still locked, the four cities
 // with their governors, and appointing one city or all of them. Methods of ConquerCenterDetailZevUIManager.
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
-#include "ui/items/texture_loader.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
@@ -20,6 +20,7 @@
 #include "nationwar/conquest/zev_states_manager_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/sys_info.h"
+#include "ui/items/texture_loader.h"
 #include "ui/widget_setters.h"
 
 #include <array>
@@ -177,11 +178,10 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
             if (!entry)
                 continue;
             const std::string step = std::to_string(entry->titleSid);
-            const std::string note =
-                Fill(CityLoc("conquerstate_unlockTitle"),
-                     FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
-                               Cell("ConquerPve_wuJiang", step, "des").str())) +
-                "\n";
+            const std::string note = Fill(CityLoc("conquerstate_unlockTitle"),
+                                          FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
+                                                    Cell("ConquerPve_wuJiang", step, "des").str())) +
+                                     "\n";
             const bool isLocked = entry->titleSid > dso->stateArrtributeSid;
             for (std::size_t i = 0; i < StateBonuses.size(); ++i)
             {
@@ -189,8 +189,8 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
                 if (value <= 0)
                     continue;
                 if (isLocked)
-                    locked += "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) +
-                              note;
+                    locked +=
+                        "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) + note;
                 else
                     inForce[i] = value;
             }
@@ -291,12 +291,9 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!state || !dso || !facade)
         return;
-    auto req = MakeRef<ZevQuickAppointReq>();
-    req->isAppoint = !HasGovernor(dso);
-    req->stateId = state->id;
-    const bool appointing = req->isAppoint;
-    facade->ZevHttpRequest<ZevQuickAppointReq, ZevRespAppointedManager>(
-        Text(std::string(RequestName::OneKeyAppointOrRemove)), req,
+    const bool appointing = !HasGovernor(dso);
+    ZevOneKeyAppointOrRemove(
+        *facade, appointing, state->id,
         WhileAlive(*this,
                    [this, appointing](const Ref<ZevRespAppointedManager>& reply)
                    {

@@ -2,6 +2,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
+#include "api/modes/cross_pvp_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
@@ -52,19 +53,6 @@ using pvp::LocFormat;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-Text OwnId()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-}
-
-Ref<ServerAccept> OwnAccept()
-{
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = OwnId();
-    return req;
 }
 
 double RealNow()
@@ -137,7 +125,7 @@ void Window::ZevInitOther()
     ShowShadow = false;
     hideTopWindow = true;
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&officialRank, &official, &myScore, &curRank,
+    Handle<ui::Label>* labels[] = {&officialRank, &official,    &myScore,    &curRank,
                                    &cdTime,       &recoverTime, &leaveCount, &lastRank};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = pvp::LabelAt(root, i);
@@ -174,8 +162,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (!facade)
         return;
     const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ServerAccept, ZevInitCrossPvpInfo>(
-        Text(RequestName::InitCrossPvp), OwnAccept(),
+    ZevInitCrossPvp(
+        *facade,
         WhileAlive(
             *this,
             [this, self, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
@@ -298,25 +286,26 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
     const PodiumPlace& at = Podium[place];
     const Handle<ZevCrossPvpTitle> plate = place < rankScripts.size() ? rankScripts[place] : Handle<ZevCrossPvpTitle>();
     const Handle<Window> self(*this);
-    helper->DoLoad3DModel(Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0},
-                          at.rotation, at.scale, false, actions, &ZevUI3DHelper::ActionAniAsset,
-                          [self, general, stand, at, plate, entry](GameObject* model)
-                          {
-                              ZevUI3DHelper* h = ZevUI3DHelper::instance();
-                              if (!model || !h)
-                                  return;
-                              AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
-                              animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
-                              animation.Play(1, false, false);
-                              h->LoadWuJiangFx(model, general, 5, Text(""));
-                              h->SetPosition(model, at.position, false);
-                              if (ZevCrossPvpTitle* title = plate.Get())
-                              {
-                                  title->gameObject().SetActive(true);
-                                  title->ZevBindValue(entry);
-                              }
-                          },
-                          true, false);
+    helper->DoLoad3DModel(
+        Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0}, at.rotation, at.scale,
+        false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, general, stand, at, plate, entry](GameObject* model)
+        {
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!model || !h)
+                return;
+            AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
+            animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
+            animation.Play(1, false, false);
+            h->LoadWuJiangFx(model, general, 5, Text(""));
+            h->SetPosition(model, at.position, false);
+            if (ZevCrossPvpTitle* title = plate.Get())
+            {
+                title->gameObject().SetActive(true);
+                title->ZevBindValue(entry);
+            }
+        },
+        true, false);
 }
 
 void Window::ZevDeActive()
@@ -333,7 +322,7 @@ void Window::ZevloadValue()
 {
     const ZevHttpWrapper* facade = Facade();
     SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
-                                        facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
+                                   facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
     ZevloadWorshipValue();
     ZevloadbaseValue();
     RestartShowTime();
@@ -361,7 +350,7 @@ void Window::ZevloadbaseValue()
     const Ref<ZevCrossPvpRemoteInfo> remote =
         all.crossPvpInfo->pvpInfo ? all.crossPvpInfo->pvpInfo : MakeRef<ZevCrossPvpRemoteInfo>();
     SetText(officialRank,
-                 remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
+            remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
     SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
     SetText(myScore, std::to_string(remote->score));
     const bool unranked = all.ranks.IsNullOrEmpty() || all.curRank == -1;
@@ -406,8 +395,8 @@ void Window::ZevTick(int64_t elapsed)
     }
     else
         SetText(recoverTime, Loc("crosspvp_max").str());
-    SetText(leaveCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
-                                    {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
+    SetText(leaveCount,
+            Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
     const bool noChallenge = info.leaveCount < 1;
     SetActive(reset, noChallenge);
     SetActive(tiaozhan, !noChallenge && info.nextFightTime < 1);
@@ -504,23 +493,23 @@ void Window::OnFightZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::SelectCrossPvpOpp), OwnAccept(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->status != 0)
-                       {
-                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
-                                                               : reply->msg);
-                           return;
-                       }
-                       selectOppResp = reply;
-                       OpenOpp(reply);
-                   }),
-        Weak(*this, &Window::HostingFightError));
+    ZevSelectCrossPvpOpp(*facade,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status != 0)
+                                        {
+                                            ShowTips(reply->msg.IsNullOrEmpty()
+                                                         ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                         : reply->msg);
+                                            return;
+                                        }
+                                        selectOppResp = reply;
+                                        OpenOpp(reply);
+                                    }),
+                         Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
@@ -601,17 +590,16 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpRewardResp>(
-        Text(RequestName::CheckCrossPvpReward), OwnAccept(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevCrossPvpRewardResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       rewardResp = reply;
-                       OpenReward();
-                   }),
-        nullptr);
+    ZevCheckCrossPvpReward(*facade,
+                           WhileAlive(*this,
+                                      [this](const Ref<ZevCrossPvpRewardResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          rewardResp = reply;
+                                          OpenReward();
+                                      }),
+                           nullptr);
 }
 
 void Window::OnFightRecordZevClick(const Variant&)
@@ -652,11 +640,9 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto req = MakeRef<ZevCrossRevengeReq>();
-    req->time = record->timestamp;
     const int64_t stamp = record->timestamp;
-    facade->ZevHttpRequest<ZevCrossRevengeReq, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::GetRevengeCrossPvpOpp), req,
+    ZevGetRevengeCrossPvpOpp(
+        *facade, stamp,
         WhileAlive(*this,
                    [this, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
                    {
@@ -688,14 +674,12 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
                        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
                                      nullptr);
                    }),
-        nullptr, RequestFlags{.retry = false});
+        nullptr);
 }
 
 void Window::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
 {
-    ZevHttpWrapper* facade = Facade();
-    if (facade && reply->playerInfo && facade->ZevPlayerInfo())
-        facade->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+    // The player record is already folded by the purchase.
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
     if (crossPvpInfo && reply->crossPvpInfo)
@@ -715,8 +699,8 @@ void Window::ResetRequst(Action requstFinished)
         return;
     const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->buyMoney : 0;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
-        Text(RequestName::CrossPvpBuyCount), OwnAccept(),
+    ZevCrossPvpBuyCount(
+        *facade,
         WhileAlive(*this,
                    [this, requstFinished, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
                    {
@@ -789,24 +773,24 @@ void Window::ResetCDRequest()
         return;
     const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->resetCDMoney : 0;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
-        Text(RequestName::CrossPvpResetCD), OwnAccept(),
-        WhileAlive(*this,
-                   [this, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       ApplyBuy(reply);
-                       if (reply->status < 1)
-                           GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpResetCD), goldBefore);
-                       if (reply->status >= 1)
-                           ZevShowWarning(Loc("warning"),
-                                          reply->msg.IsNullOrEmpty()
-                                              ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
-                                              : reply->msg,
-                                          Loc("sure"), nullptr, false);
-                   }),
-        nullptr);
+    ZevCrossPvpResetCD(*facade,
+                       WhileAlive(*this,
+                                  [this, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
+                                  {
+                                      if (!reply)
+                                          return;
+                                      ApplyBuy(reply);
+                                      if (reply->status < 1)
+                                          GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpResetCD),
+                                                                    goldBefore);
+                                      if (reply->status >= 1)
+                                          ZevShowWarning(Loc("warning"),
+                                                         reply->msg.IsNullOrEmpty()
+                                                             ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
+                                                             : reply->msg,
+                                                         Loc("sure"), nullptr, false);
+                                  }),
+                       nullptr);
 }
 
 void Window::OnResetCDZevClick(const Variant&)

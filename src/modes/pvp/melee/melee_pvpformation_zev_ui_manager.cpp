@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 
 #include "api/generals/wise_skill_api.h"
+#include "api/modes/melee_pvp_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
@@ -39,12 +40,6 @@ VariantList VariantTexts(const List<Text>& texts)
         for (const Text& text : *texts)
             values.emplace_back(text.str());
     return values;
-}
-
-Text PlayerId()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
 }
 
 Ref<ZevWuJiang> RecordNamed(const List<Ref<ZevWuJiang>>& records, const Text& name)
@@ -200,11 +195,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = PlayerId();
     // Without the answer the window never finishes opening; the framework's opening time-out then drops it.
-    facade->ZevHttpRequest<ServerAccept, ZevMeleePVPEquipInfo>(
-        Text(RequestName::InitMeleePVPEquip), req,
+    ZevInitMeleePVPEquip(
+        *facade,
         WhileAlive(*this,
                    [this, onFinished](const Ref<ZevMeleePVPEquipInfo>& reply)
                    {
@@ -291,20 +284,20 @@ void Window::SortWuJiangList(List<RowRef>& rows)
         const WuJiangBase* g = r->wuJiangEx ? r->wuJiangEx->wuJiang.get() : nullptr;
         return g ? static_cast<int64_t>(FightOf(*g)) : int64_t{0};
     };
-    const auto order = ZevSort<RowRef>::By(
-        [](const RowRef& a, const RowRef& b) { return static_cast<int>(a->isLock) - static_cast<int>(b->isLock); },
-        [](const RowRef& a, const RowRef& b)
-        {
-            const int la = a->wuJiangEx && a->wuJiangEx->isLimit ? 1 : 0;
-            const int lb = b->wuJiangEx && b->wuJiangEx->isLimit ? 1 : 0;
-            return la - lb;
-        },
-        [fightOf](const RowRef& a, const RowRef& b)
-        {
-            const int64_t fa = fightOf(a);
-            const int64_t fb = fightOf(b);
-            return fa == fb ? 0 : (fa > fb ? -1 : 1);
-        });
+    const auto order = ZevSort<RowRef>::By([](const RowRef& a, const RowRef& b)
+                                           { return static_cast<int>(a->isLock) - static_cast<int>(b->isLock); },
+                                           [](const RowRef& a, const RowRef& b)
+                                           {
+                                               const int la = a->wuJiangEx && a->wuJiangEx->isLimit ? 1 : 0;
+                                               const int lb = b->wuJiangEx && b->wuJiangEx->isLimit ? 1 : 0;
+                                               return la - lb;
+                                           },
+                                           [fightOf](const RowRef& a, const RowRef& b)
+                                           {
+                                               const int64_t fa = fightOf(a);
+                                               const int64_t fb = fightOf(b);
+                                               return fa == fb ? 0 : (fa > fb ? -1 : 1);
+                                           });
     std::stable_sort(rows->begin(), rows->end(), order);
 }
 
@@ -345,8 +338,7 @@ void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
 
 void Window::ShowConditions()
 {
-    SetText(joinCount,
-                 pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
+    SetText(joinCount, pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
 }
 
 void Window::OnchangeEquipBtnZevClick(const Variant&)
@@ -399,23 +391,19 @@ void Window::OnyijianZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !HasPlaced())
         return;
-    auto req = MakeRef<ZevMeleePVPAutoEquipReq>();
     const auto placed = PlacedNames();
-    for (const Text& name : *placed)
-        req->wuJiangs.Add(name);
-    facade->ZevHttpRequest<ZevMeleePVPAutoEquipReq, ZevMeleePVPEquipInfo>(
-        Text(RequestName::MeleePVPAutoEquip), req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevMeleePVPEquipInfo>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       initResp = reply;
-                       ZevRefreshFromation(reply->wuJiangs);
-                       SetActive(equipObj, false);
-                       pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
-                   }),
-        nullptr);
+    ZevMeleePVPAutoEquip(*facade, placed,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevMeleePVPEquipInfo>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        initResp = reply;
+                                        ZevRefreshFromation(reply->wuJiangs);
+                                        SetActive(equipObj, false);
+                                        pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
+                                    }),
+                         nullptr);
 }
 
 void Window::OnstretchZevClick(const Variant&)

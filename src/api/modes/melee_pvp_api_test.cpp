@@ -1,0 +1,127 @@
+#include "api/api_testing.h"
+#include "api/modes/melee_pvp_api.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+
+#include <functional>
+
+namespace zev::testing
+{
+namespace
+{
+class MeleePvpApiTest : public FacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        FacadeTest::SetUp();
+        wrapper->state.playerInfo->playerId = Text("p5");
+    }
+
+    [[nodiscard]] static Ref<ZevPlayerInfo> Player(int32_t gold)
+    {
+        auto p = MakeRef<ZevPlayerInfo>();
+        p->playerId = Text("p5");
+        p->gold = gold;
+        return p;
+    }
+};
+} // namespace
+
+// The battle end's and the opponent refresh's callers read the player as it stood (the spend they report is
+// measured against it); the reply's record is folded once they have heard it, and only on the statuses that
+// carry it.
+TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnItsStatus)
+{
+    struct Case
+    {
+        const char* name;
+        bool battleEnd;
+        int32_t status;
+        bool folded;
+    };
+    constexpr Case cases[] = {
+        {"MeleePvpBattleEnd", true, 0, true},
+        {"MeleePvpBattleEnd", true, 2, false},
+        {"RefreshMeleePVPOPP ", false, 0, true},
+        {"RefreshMeleePVPOPP ", false, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " status " + std::to_string(c.status));
+        wrapper->state.playerInfo->gold = 100;
+        int32_t goldHeard = -1;
+        if (c.battleEnd)
+        {
+            ZevMeleePvpBattleEnd(
+                *wrapper, true,
+                [&](const Ref<ZevMeleePvpBattleEndResp>&) { goldHeard = wrapper->state.playerInfo->gold; }, nullptr);
+            Frame();
+            const auto* sent = server->Request<ZevMeleePvpBattleEndReq>(c.name);
+            ASSERT_TRUE(sent);
+            EXPECT_TRUE(sent->isWin);
+            auto reply = MakeRef<ZevMeleePvpBattleEndResp>();
+            reply->status = c.status;
+            reply->playerInfo = Player(60);
+            server->Reply(c.name, reply);
+        }
+        else
+        {
+            ZevRefreshMeleePVPOPP(
+                *wrapper, [&](const Ref<ZevMeleePVPRefreshOPPResp>&) { goldHeard = wrapper->state.playerInfo->gold; },
+                nullptr);
+            Frame();
+            const auto* sent = server->Request<ServerAccept>(c.name);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->accStr, Text("p5"));
+            auto reply = MakeRef<ZevMeleePVPRefreshOPPResp>();
+            reply->status = c.status;
+            reply->playerInfo = Player(60);
+            server->Reply(c.name, reply);
+        }
+        EXPECT_EQ(goldHeard, 100);
+        EXPECT_EQ(wrapper->state.playerInfo->gold, c.folded ? 60 : 100);
+        Frame();
+    }
+}
+
+TEST_F(MeleePvpApiTest, AHorseChangeSendsItsOwnRequestAndAnUnloadNoHorse)
+{
+    struct Case
+    {
+        MeleeHorseChange change;
+        const char* name;
+    };
+    constexpr Case cases[] = {
+        {MeleeHorseChange::Equip, "MeleePVPEquipHorse"},
+        {MeleeHorseChange::Change, "MeleePVPChangeHorse"},
+        {MeleeHorseChange::Unload, "MeleePVPUnloadHorse"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int answers = 0;
+        ZevMeleePVPHorse(
+            *wrapper, c.change, Text("guanyu"), 9, [&](const Ref<ZevMeleePVPRefreshWuJiangResp>&) { ++answers; },
+            nullptr);
+        Frame();
+        ASSERT_EQ(server->Count(c.name), 1);
+        if (c.change == MeleeHorseChange::Unload)
+        {
+            const auto* sent = server->Request<ZevUnloadHorseReq>(c.name);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->wuJiang, Text("guanyu"));
+        }
+        else
+        {
+            const auto* sent = server->Request<ZevEquipHorseReq>(c.name);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->wuJiang, Text("guanyu"));
+            EXPECT_EQ(sent->horseId, 9);
+        }
+        server->Reply(c.name, MakeRef<ZevMeleePVPRefreshWuJiangResp>());
+        EXPECT_EQ(answers, 1);
+        Frame();
+    }
+}
+} // namespace zev::testing
