@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "ui/items/texture_loader.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
@@ -20,7 +21,6 @@
 #include "nationwar/conquest/zev_states_manager_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/sys_info.h"
-#include "ui/items/texture_loader.h"
 #include "ui/widget_setters.h"
 
 #include <array>
@@ -178,10 +178,11 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
             if (!entry)
                 continue;
             const std::string step = std::to_string(entry->titleSid);
-            const std::string note = Fill(CityLoc("conquerstate_unlockTitle"),
-                                          FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
-                                                    Cell("ConquerPve_wuJiang", step, "des").str())) +
-                                     "\n";
+            const std::string note =
+                Fill(CityLoc("conquerstate_unlockTitle"),
+                     FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
+                               Cell("ConquerPve_wuJiang", step, "des").str())) +
+                "\n";
             const bool isLocked = entry->titleSid > dso->stateArrtributeSid;
             for (std::size_t i = 0; i < StateBonuses.size(); ++i)
             {
@@ -189,8 +190,8 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
                 if (value <= 0)
                     continue;
                 if (isLocked)
-                    locked +=
-                        "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) + note;
+                    locked += "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) +
+                              note;
                 else
                     inForce[i] = value;
             }

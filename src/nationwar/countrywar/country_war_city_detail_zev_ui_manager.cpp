@@ -142,22 +142,22 @@ void Window::BindValue()
         SetText(m_CityName, CountryWarCityTableHelper::CityName(m_CityInfo->cityId));
         SetText(m_CityOwner, Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
         SetText(m_CityStatus, m_CityInfo->status == 2
-                                  ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
-                                  : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
+                                   ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
+                                   : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
     }
     SetText(m_CityForce,
-            LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
+             LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
     SetText(m_CityDefenceLabel,
-            LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
+             LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
     if (ui::Slider* s = m_ForceSlider.Get())
         s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
     SetText(m_DefenseOrMoveBtnLabel,
-            Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
+             Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
     SetText(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
     SetText(m_AttackCostArmyToken,
-            LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
+             LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
     SetObjcetStatus();
 }
 

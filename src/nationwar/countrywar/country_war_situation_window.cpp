@@ -217,8 +217,7 @@ void Window::LoadCountryWarLog()
     CountryWarSituationLogList* list = m_SituationLogList.Get();
     if (!list || !m_InitResp)
         return;
-    const List<Ref<CountryWarLog>> logs =
-        m_InitResp->latestLogs ? m_InitResp->latestLogs : List<Ref<CountryWarLog>>::New();
+    const List<Ref<CountryWarLog>> logs = m_InitResp->latestLogs ? m_InitResp->latestLogs : List<Ref<CountryWarLog>>::New();
     list->UpdateList(logs, static_cast<int32_t>(logs.Count()) - 1, false);
     if (ui::Grid* grid = list->grid.Get())
         grid->Reposition();
@@ -383,9 +382,10 @@ Text Window::TimeText(int64_t curTime, bool inStartFight)
     if (inStartFight || curTime <= 0)
         return Text("");
     const int64_t seconds = curTime / 1000;
-    return LocFormat("countryWar_levaveTimeFormat", {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
-                                                     FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
-                                                     FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
+    return LocFormat("countryWar_levaveTimeFormat",
+                     {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
+                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
+                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
 }
 
 Routine Window::RefreshTime(Handle<CountryWarSituationWindow> self)

@@ -74,8 +74,8 @@ void Window::ZevLoadValue()
 
 void Window::OnChangeFormationZevClick(const Variant&)
 {
-    const bool valid =
-        checkFormationValid ? checkFormationValid(tempList) : CrossPvpZevUIManager::IsValidFormation(tempList);
+    const bool valid = checkFormationValid ? checkFormationValid(tempList)
+                                           : CrossPvpZevUIManager::IsValidFormation(tempList);
     if (!valid)
         return;
     ZevHttpWrapper* facade = Facade();

@@ -125,7 +125,7 @@ void Window::ZevInitOther()
     ShowShadow = false;
     hideTopWindow = true;
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&officialRank, &official,    &myScore,    &curRank,
+    Handle<ui::Label>* labels[] = {&officialRank, &official, &myScore, &curRank,
                                    &cdTime,       &recoverTime, &leaveCount, &lastRank};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = pvp::LabelAt(root, i);
@@ -286,26 +286,25 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
     const PodiumPlace& at = Podium[place];
     const Handle<ZevCrossPvpTitle> plate = place < rankScripts.size() ? rankScripts[place] : Handle<ZevCrossPvpTitle>();
     const Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0}, at.rotation, at.scale,
-        false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, general, stand, at, plate, entry](GameObject* model)
-        {
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!model || !h)
-                return;
-            AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
-            animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
-            animation.Play(1, false, false);
-            h->LoadWuJiangFx(model, general, 5, Text(""));
-            h->SetPosition(model, at.position, false);
-            if (ZevCrossPvpTitle* title = plate.Get())
-            {
-                title->gameObject().SetActive(true);
-                title->ZevBindValue(entry);
-            }
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0},
+                          at.rotation, at.scale, false, actions, &ZevUI3DHelper::ActionAniAsset,
+                          [self, general, stand, at, plate, entry](GameObject* model)
+                          {
+                              ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                              if (!model || !h)
+                                  return;
+                              AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
+                              animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
+                              animation.Play(1, false, false);
+                              h->LoadWuJiangFx(model, general, 5, Text(""));
+                              h->SetPosition(model, at.position, false);
+                              if (ZevCrossPvpTitle* title = plate.Get())
+                              {
+                                  title->gameObject().SetActive(true);
+                                  title->ZevBindValue(entry);
+                              }
+                          },
+                          true, false);
 }
 
 void Window::ZevDeActive()
@@ -322,7 +321,7 @@ void Window::ZevloadValue()
 {
     const ZevHttpWrapper* facade = Facade();
     SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
-                                   facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
+                                        facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
     ZevloadWorshipValue();
     ZevloadbaseValue();
     RestartShowTime();
@@ -350,7 +349,7 @@ void Window::ZevloadbaseValue()
     const Ref<ZevCrossPvpRemoteInfo> remote =
         all.crossPvpInfo->pvpInfo ? all.crossPvpInfo->pvpInfo : MakeRef<ZevCrossPvpRemoteInfo>();
     SetText(officialRank,
-            remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
+                 remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
     SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
     SetText(myScore, std::to_string(remote->score));
     const bool unranked = all.ranks.IsNullOrEmpty() || all.curRank == -1;
@@ -395,8 +394,8 @@ void Window::ZevTick(int64_t elapsed)
     }
     else
         SetText(recoverTime, Loc("crosspvp_max").str());
-    SetText(leaveCount,
-            Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
+    SetText(leaveCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
+                                    {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
     const bool noChallenge = info.leaveCount < 1;
     SetActive(reset, noChallenge);
     SetActive(tiaozhan, !noChallenge && info.nextFightTime < 1);

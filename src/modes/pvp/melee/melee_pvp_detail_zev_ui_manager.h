@@ -98,7 +98,7 @@ public:
     [[nodiscard]] static List<Ref<WuJiangBase>> ZevWuJiangCopyFrom(const List<Ref<ZevWuJiang>>& records);
     /// Formation generals first in formation order, then the rest by stored fight, highest first.
     [[nodiscard]] static List<Ref<WuJiangBase>> ZevSortWuJiangList(List<Ref<WuJiangBase>> wuJiangs,
-                                                                   const List<Text>& formationWujiangs);
+                                                                    const List<Text>& formationWujiangs);
     void ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& summaries, const Text& detailName);
     void ZevOnDetail(const Ref<WuJiangBase>& info);
     void ZevFindWujiang(const Text& name, const std::function<void(const Ref<ZevWuJiang>&)>& onFinished);
@@ -121,7 +121,7 @@ public:
     /// The choice rows for a slot: a filled slot lists the bag in order without spent type 6 souls, an empty
     /// slot lists it reversed without any type 6 soul.
     [[nodiscard]] static List<Ref<ZevCheckedFightSoulItem>> ZevSoulRows(const List<Ref<FightSoulItem>>& bag,
-                                                                        bool slotFilled);
+                                                                         bool slotFilled);
     /// True when a slot other than `except` (-1: any slot) holds a soul of that type.
     [[nodiscard]] static bool ZevHasSoulType(const ZevWuJiang& wuJiang, int32_t type, int32_t except);
     void DoItemClick(const Ref<ZevCheckedFightSoulItem>& item);

@@ -162,9 +162,9 @@ void Window::ZevInitOther()
     ShowShadow = false;
     hideTopWindow = true;
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&leaveCount, &nextRecoverTime, &totalWinCount, &todayBattleCount,
-                                   &winCount,   &getAllScore,     &getAllPower,   &fightCount,
-                                   &leaveTime,  &gradeUpExp,      &nextJoinTime,  &wujiangcount};
+    Handle<ui::Label>* labels[] = {&leaveCount,  &nextRecoverTime, &totalWinCount, &todayBattleCount,
+                                   &winCount,    &getAllScore,     &getAllPower,   &fightCount,
+                                   &leaveTime,   &gradeUpExp,      &nextJoinTime,  &wujiangcount};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = pvp::LabelAt(root, i);
     matchObj = pvp::ObjectAt(root, 0);
@@ -539,8 +539,8 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
         false);
 }
 
-void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite, const Text& disableSprite,
-                                 bool forceEnabled)
+void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite,
+                                 const Text& disableSprite, bool forceEnabled)
 {
     ZevButtonHelper::ZevSetArtButtonEnabled(button, enable, enableSprite, disableSprite, forceEnabled);
 }
@@ -740,10 +740,8 @@ void Window::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 pos, fl
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     const std::string name = general ? general->wuJiangName.str() : std::string();
     const auto release = [this, name]
-    {
-        loadingModelName.erase(std::remove(loadingModelName.begin(), loadingModelName.end(), name),
-                               loadingModelName.end());
-    };
+    { loadingModelName.erase(std::remove(loadingModelName.begin(), loadingModelName.end(), name),
+                             loadingModelName.end()); };
     if (!helper || !general)
     {
         release();
@@ -980,10 +978,9 @@ void Window::OnfightZevClick(const Variant&)
     if (!opponent || !currentMeleePvpInfo || !initMeleePvpInfo)
         return;
     Pars pars = Pars::New();
-    pars.Add(
-        Variant::Shared(currentMeleePvpInfo->formation ? currentMeleePvpInfo->formation : MakeRef<ZevFormation>()));
-    pars.Add(
-        Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode : MakeRef<ZevMeleePvpMode>()));
+    pars.Add(Variant::Shared(currentMeleePvpInfo->formation ? currentMeleePvpInfo->formation : MakeRef<ZevFormation>()));
+    pars.Add(Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode
+                                                            : MakeRef<ZevMeleePvpMode>()));
     pars.Add(Variant::Shared(
         std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight))));
     pars.Add(Variant(Loc("fight").str()));

@@ -284,20 +284,20 @@ void Window::SortWuJiangList(List<RowRef>& rows)
         const WuJiangBase* g = r->wuJiangEx ? r->wuJiangEx->wuJiang.get() : nullptr;
         return g ? static_cast<int64_t>(FightOf(*g)) : int64_t{0};
     };
-    const auto order = ZevSort<RowRef>::By([](const RowRef& a, const RowRef& b)
-                                           { return static_cast<int>(a->isLock) - static_cast<int>(b->isLock); },
-                                           [](const RowRef& a, const RowRef& b)
-                                           {
-                                               const int la = a->wuJiangEx && a->wuJiangEx->isLimit ? 1 : 0;
-                                               const int lb = b->wuJiangEx && b->wuJiangEx->isLimit ? 1 : 0;
-                                               return la - lb;
-                                           },
-                                           [fightOf](const RowRef& a, const RowRef& b)
-                                           {
-                                               const int64_t fa = fightOf(a);
-                                               const int64_t fb = fightOf(b);
-                                               return fa == fb ? 0 : (fa > fb ? -1 : 1);
-                                           });
+    const auto order = ZevSort<RowRef>::By(
+        [](const RowRef& a, const RowRef& b) { return static_cast<int>(a->isLock) - static_cast<int>(b->isLock); },
+        [](const RowRef& a, const RowRef& b)
+        {
+            const int la = a->wuJiangEx && a->wuJiangEx->isLimit ? 1 : 0;
+            const int lb = b->wuJiangEx && b->wuJiangEx->isLimit ? 1 : 0;
+            return la - lb;
+        },
+        [fightOf](const RowRef& a, const RowRef& b)
+        {
+            const int64_t fa = fightOf(a);
+            const int64_t fb = fightOf(b);
+            return fa == fb ? 0 : (fa > fb ? -1 : 1);
+        });
     std::stable_sort(rows->begin(), rows->end(), order);
 }
 
@@ -338,7 +338,8 @@ void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
 
 void Window::ShowConditions()
 {
-    SetText(joinCount, pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
+    SetText(joinCount,
+                 pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
 }
 
 void Window::OnchangeEquipBtnZevClick(const Variant&)
