@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/requests/challenge.h"
 
 #include <utility>
 
@@ -10,15 +11,14 @@ namespace zev
 void ZevEnterDefenceCityUi(ZevHttpWrapper& facade, Ref<ShouChengEnterSceneReq> req,
                            CityDefenceAnswer<ShouChengEnterSceneRes> onFinished, CityDefenceAction onError)
 {
-    facade.ZevHttpRequest<ShouChengEnterSceneReq, ShouChengEnterSceneRes>(
-        Text(RequestName::EnterDefenceCityUi), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::EnterDefenceCityUi, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevUpdateDefenceCityWuJiangLevel(ZevHttpWrapper& facade, Ref<ShouchengLevelData> level,
                                       CityDefenceAnswer<ShouchengPlayerData> onFinished, CityDefenceAction onError)
 {
-    facade.ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(
-        Text(RequestName::UpdateDefenceCityWuJiangLevel), std::move(level), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::UpdateDefenceCityWuJiangLevel, std::move(level), std::move(onFinished),
+                          std::move(onError));
 }
 
 void ZevGuajiSliverRewards(ZevHttpWrapper& facade, bool isFirst, CityDefenceAnswer<XiehcengResp> onFinished,
@@ -26,15 +26,12 @@ void ZevGuajiSliverRewards(ZevHttpWrapper& facade, bool isFirst, CityDefenceAnsw
 {
     auto req = MakeRef<XiehcengReq>();
     req->isTrue = isFirst;
-    facade.ZevHttpRequest<XiehcengReq, XiehcengResp>(Text(RequestName::GuajiSliverRewards), std::move(req),
-                                                     std::move(onFinished), std::move(onError),
-                                                     RequestFlags{.showLoading = false, .retry = false});
+    facade.ZevHttpRequest(Requests::GuajiSliverRewards, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevDefenceCityFightEnd(ZevHttpWrapper& facade, Ref<ShouchengBattleEndReq> end,
                             CityDefenceAnswer<ShouchengBattleEndResp> onFinished, CityDefenceAction onError)
 {
-    facade.ZevHttpRequest<ShouchengBattleEndReq, ShouchengBattleEndResp>(
-        Text(RequestName::DefenceCityFightEnd), std::move(end), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::DefenceCityFightEnd, std::move(end), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

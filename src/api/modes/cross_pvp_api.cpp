@@ -6,8 +6,9 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/melee_pvp.h"
 
-#include <string_view>
 #include <utility>
 
 namespace zev
@@ -21,29 +22,26 @@ Ref<ServerAccept> OwnAccept(const ZevHttpWrapper& facade)
     return req;
 }
 
-void SendPurchase(ZevHttpWrapper& facade, std::string_view url, CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished,
-                  CrossPvpAction onError)
+void SendPurchase(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, ZevCrossPvpBuyResp>& request,
+                  CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished, CrossPvpAction onError)
 {
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevCrossPvpBuyResp>& reply) { FoldPlayer(f.state, reply->playerInfo); };
     auto then = [onFinished = std::move(onFinished)](const Ref<ZevCrossPvpBuyResp>& reply)
     { api::Answer(onFinished, reply); };
-    facade.ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
-        Text(url), OwnAccept(facade), FoldWhileAlive<ZevCrossPvpBuyResp>(facade, fold, std::move(then)),
-        std::move(onError));
+    facade.ZevHttpRequest(request, OwnAccept(facade), FoldWhileAlive<ZevCrossPvpBuyResp>(facade, fold, std::move(then)),
+                          std::move(onError));
 }
 } // namespace
 
 void ZevInitCrossPvp(ZevHttpWrapper& facade, CrossPvpAnswer<ZevInitCrossPvpInfo> onFinished, CrossPvpAction onError)
 {
-    facade.ZevHttpRequest<ServerAccept, ZevInitCrossPvpInfo>(Text(RequestName::InitCrossPvp), OwnAccept(facade),
-                                                             std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::InitCrossPvp, OwnAccept(facade), std::move(onFinished), std::move(onError));
 }
 
 void ZevSelectCrossPvpOpp(ZevHttpWrapper& facade, CrossPvpAnswer<ZevSelectCrossPvpOppResp> onFinished,
                           CrossPvpAction onError)
 {
-    facade.ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::SelectCrossPvpOpp), OwnAccept(facade), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::SelectCrossPvpOpp, OwnAccept(facade), std::move(onFinished), std::move(onError));
 }
 
 void ZevGetRevengeCrossPvpOpp(ZevHttpWrapper& facade, int64_t time, CrossPvpAnswer<ZevSelectCrossPvpOppResp> onFinished,
@@ -51,39 +49,34 @@ void ZevGetRevengeCrossPvpOpp(ZevHttpWrapper& facade, int64_t time, CrossPvpAnsw
 {
     auto req = MakeRef<ZevCrossRevengeReq>();
     req->time = time;
-    facade.ZevHttpRequest<ZevCrossRevengeReq, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::GetRevengeCrossPvpOpp), std::move(req), std::move(onFinished), std::move(onError),
-        RequestFlags{.retry = false});
+    facade.ZevHttpRequest(Requests::GetRevengeCrossPvpOpp, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevChangeCrossFormation(ZevHttpWrapper& facade, Ref<ZevCrossFormationPB> req,
                              CrossPvpAnswer<ZevCrossFormationResp> onFinished, CrossPvpAction onError)
 {
-    facade.ZevHttpRequest<ZevCrossFormationPB, ZevCrossFormationResp>(
-        Text(RequestName::ChangeCrossFormation), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::ChangeCrossFormation, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevStartCrossPvpBattle(ZevHttpWrapper& facade, Ref<ZevCrossFormationPB> req,
                             CrossPvpAnswer<ZevBattleResp> onFinished, CrossPvpAction onError)
 {
-    facade.ZevHttpRequest<ZevCrossFormationPB, ZevBattleResp>(Text(RequestName::StartCrossPvpBattle), std::move(req),
-                                                              std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::StartCrossPvpBattle, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCheckCrossPvpReward(ZevHttpWrapper& facade, CrossPvpAnswer<ZevCrossPvpRewardResp> onFinished,
                             CrossPvpAction onError)
 {
-    facade.ZevHttpRequest<ServerAccept, ZevCrossPvpRewardResp>(
-        Text(RequestName::CheckCrossPvpReward), OwnAccept(facade), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CheckCrossPvpReward, OwnAccept(facade), std::move(onFinished), std::move(onError));
 }
 
 void ZevCrossPvpBuyCount(ZevHttpWrapper& facade, CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished, CrossPvpAction onError)
 {
-    SendPurchase(facade, RequestName::CrossPvpBuyCount, std::move(onFinished), std::move(onError));
+    SendPurchase(facade, Requests::CrossPvpBuyCount, std::move(onFinished), std::move(onError));
 }
 
 void ZevCrossPvpResetCD(ZevHttpWrapper& facade, CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished, CrossPvpAction onError)
 {
-    SendPurchase(facade, RequestName::CrossPvpResetCD, std::move(onFinished), std::move(onError));
+    SendPurchase(facade, Requests::CrossPvpResetCD, std::move(onFinished), std::move(onError));
 }
 } // namespace zev

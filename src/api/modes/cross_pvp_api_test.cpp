@@ -4,8 +4,12 @@
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/challenge.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace zev::testing
 {
@@ -30,14 +34,14 @@ TEST_F(CrossPvpApiTest, APurchaseFoldsThePlayerWhateverItsStatusBeforeTheCallerH
     struct Case
     {
         Purchase send;
-        const char* name;
+        std::string_view name;
         int32_t status;
     };
     const Case cases[] = {
-        {&ZevCrossPvpBuyCount, "CrossPvpBuyCount", 0},
-        {&ZevCrossPvpBuyCount, "CrossPvpBuyCount", 3},
-        {&ZevCrossPvpResetCD, "CrossPvpResetCD", 0},
-        {&ZevCrossPvpResetCD, "CrossPvpResetCD", 1},
+        {&ZevCrossPvpBuyCount, Requests::CrossPvpBuyCount.name, 0},
+        {&ZevCrossPvpBuyCount, Requests::CrossPvpBuyCount.name, 3},
+        {&ZevCrossPvpResetCD, Requests::CrossPvpResetCD.name, 0},
+        {&ZevCrossPvpResetCD, Requests::CrossPvpResetCD.name, 1},
     };
     for (const Case& c : cases)
     {
@@ -47,7 +51,7 @@ TEST_F(CrossPvpApiTest, APurchaseFoldsThePlayerWhateverItsStatusBeforeTheCallerH
         c.send(
             *wrapper, [&](const Ref<ZevCrossPvpBuyResp>&) { goldHeard = wrapper->state.playerInfo->gold; }, nullptr);
         Frame();
-        const auto* sent = server->Request<ServerAccept>(c.name);
+        const auto* sent = server->Request<ServerAccept>(std::string(c.name));
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->accStr, Text("p5"));
         auto reply = MakeRef<ZevCrossPvpBuyResp>();
@@ -55,7 +59,7 @@ TEST_F(CrossPvpApiTest, APurchaseFoldsThePlayerWhateverItsStatusBeforeTheCallerH
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
         reply->playerInfo->playerId = Text("p5");
         reply->playerInfo->gold = 40;
-        server->Reply(c.name, reply);
+        server->Reply(std::string(c.name), reply);
         EXPECT_EQ(goldHeard, 40);
         Frame();
     }
@@ -67,26 +71,28 @@ TEST_F(CrossPvpApiTest, RequestsOutsideTheCommonCaseKeepTheirFlags)
 {
     struct Case
     {
-        const char* name;
+        std::string_view name;
         std::function<void()> send;
         bool showLoading;
         bool retry;
     };
     const Case cases[] = {
-        {"getRevengeCrossPvpOpp", [&] { ZevGetRevengeCrossPvpOpp(*wrapper, 1234, nullptr, nullptr); }, true, false},
-        {"guajiSliverRewards", [&] { ZevGuajiSliverRewards(*wrapper, true, nullptr, nullptr); }, false, false},
-        {"selectCrossPvpOpp", [&] { ZevSelectCrossPvpOpp(*wrapper, nullptr, nullptr); }, true, true},
+        {Requests::GetRevengeCrossPvpOpp.name, [&] { ZevGetRevengeCrossPvpOpp(*wrapper, 1234, nullptr, nullptr); },
+         true, false},
+        {Requests::GuajiSliverRewards.name, [&] { ZevGuajiSliverRewards(*wrapper, true, nullptr, nullptr); }, false,
+         false},
+        {Requests::SelectCrossPvpOpp.name, [&] { ZevSelectCrossPvpOpp(*wrapper, nullptr, nullptr); }, true, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         c.send();
         Frame();
-        const auto sent = server->Open(c.name);
+        const auto sent = server->Open(std::string(c.name));
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->showLoading, c.showLoading);
         EXPECT_EQ(sent->retry, c.retry);
-        server->Drop(c.name);
+        server->Drop(std::string(c.name));
         Frame();
     }
     ASSERT_EQ(server->sent.size(), 3u);

@@ -2,8 +2,8 @@
 
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/requests/campaign.h"
 
-#include <string>
 #include <utility>
 
 namespace zev
@@ -11,28 +11,24 @@ namespace zev
 void ZevEnterGuanQia(ZevHttpWrapper& facade, Ref<GuajiPlayerInfo> lineUp, IdleAnswer<GuajiResp> onFinished,
                      IdleAction onError)
 {
-    facade.ZevHttpRequest<GuajiPlayerInfo, GuajiResp>(Text(std::string(RequestName::EnterGuanQia)), std::move(lineUp),
-                                                      std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::EnterGuanQia, std::move(lineUp), std::move(onFinished), std::move(onError));
 }
 
 void ZevGuajiWuJiangLevelUp(ZevHttpWrapper& facade, Ref<LevelData> level, IdleAnswer<PlayerData> onFinished,
                             IdleAction onError)
 {
-    facade.ZevHttpRequest<LevelData, PlayerData>(Text(std::string(RequestName::UpdateWuJiangLevel)), std::move(level),
-                                                 std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::UpdateWuJiangLevel, std::move(level), std::move(onFinished), std::move(onError));
 }
 
 void ZevGuanQiaDebugData(ZevHttpWrapper& facade, Ref<GuajiPlayerInfo> lineUp, IdleAnswer<PlayerData> onFinished,
                          IdleAction onError)
 {
-    facade.ZevHttpRequest<GuajiPlayerInfo, PlayerData>(Text(std::string(RequestName::GuanQiaDebugData)),
-                                                       std::move(lineUp), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::GuanQiaDebugData, std::move(lineUp), std::move(onFinished), std::move(onError));
 }
 
 void ZevGuajiBossFightEnd(ZevHttpWrapper& facade, Ref<GuajiBossBattleEndReq> end,
                           IdleAnswer<GuajiBossBattleEndResp> onFinished, IdleAction onError)
 {
-    facade.ZevHttpRequest<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
-        Text(std::string(RequestName::FightEnd)), std::move(end), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::FightEnd, std::move(end), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -2,8 +2,12 @@
 #include "api/modes/melee_pvp_api.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace zev::testing
 {
@@ -35,16 +39,16 @@ TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnIt
 {
     struct Case
     {
-        const char* name;
+        std::string_view name;
         bool battleEnd;
         int32_t status;
         bool folded;
     };
-    constexpr Case cases[] = {
-        {"MeleePvpBattleEnd", true, 0, true},
-        {"MeleePvpBattleEnd", true, 2, false},
-        {"RefreshMeleePVPOPP ", false, 0, true},
-        {"RefreshMeleePVPOPP ", false, 1, false},
+    const Case cases[] = {
+        {Requests::MeleePvpBattleEnd.name, true, 0, true},
+        {Requests::MeleePvpBattleEnd.name, true, 2, false},
+        {Requests::RefreshMeleePVPOPP.name, false, 0, true},
+        {Requests::RefreshMeleePVPOPP.name, false, 1, false},
     };
     for (const Case& c : cases)
     {
@@ -57,13 +61,13 @@ TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnIt
                 *wrapper, true,
                 [&](const Ref<ZevMeleePvpBattleEndResp>&) { goldHeard = wrapper->state.playerInfo->gold; }, nullptr);
             Frame();
-            const auto* sent = server->Request<ZevMeleePvpBattleEndReq>(c.name);
+            const auto* sent = server->Request<ZevMeleePvpBattleEndReq>(std::string(c.name));
             ASSERT_TRUE(sent);
             EXPECT_TRUE(sent->isWin);
             auto reply = MakeRef<ZevMeleePvpBattleEndResp>();
             reply->status = c.status;
             reply->playerInfo = Player(60);
-            server->Reply(c.name, reply);
+            server->Reply(std::string(c.name), reply);
         }
         else
         {
@@ -71,13 +75,13 @@ TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnIt
                 *wrapper, [&](const Ref<ZevMeleePVPRefreshOPPResp>&) { goldHeard = wrapper->state.playerInfo->gold; },
                 nullptr);
             Frame();
-            const auto* sent = server->Request<ServerAccept>(c.name);
+            const auto* sent = server->Request<ServerAccept>(std::string(c.name));
             ASSERT_TRUE(sent);
             EXPECT_EQ(sent->accStr, Text("p5"));
             auto reply = MakeRef<ZevMeleePVPRefreshOPPResp>();
             reply->status = c.status;
             reply->playerInfo = Player(60);
-            server->Reply(c.name, reply);
+            server->Reply(std::string(c.name), reply);
         }
         EXPECT_EQ(goldHeard, 100);
         EXPECT_EQ(wrapper->state.playerInfo->gold, c.folded ? 60 : 100);
@@ -90,12 +94,12 @@ TEST_F(MeleePvpApiTest, AHorseChangeSendsItsOwnRequestAndAnUnloadNoHorse)
     struct Case
     {
         MeleeHorseChange change;
-        const char* name;
+        std::string_view name;
     };
-    constexpr Case cases[] = {
-        {MeleeHorseChange::Equip, "MeleePVPEquipHorse"},
-        {MeleeHorseChange::Change, "MeleePVPChangeHorse"},
-        {MeleeHorseChange::Unload, "MeleePVPUnloadHorse"},
+    const Case cases[] = {
+        {MeleeHorseChange::Equip, Requests::MeleePVPEquipHorse.name},
+        {MeleeHorseChange::Change, Requests::MeleePVPChangeHorse.name},
+        {MeleeHorseChange::Unload, Requests::MeleePVPUnloadHorse.name},
     };
     for (const Case& c : cases)
     {
@@ -105,21 +109,21 @@ TEST_F(MeleePvpApiTest, AHorseChangeSendsItsOwnRequestAndAnUnloadNoHorse)
             *wrapper, c.change, Text("guanyu"), 9, [&](const Ref<ZevMeleePVPRefreshWuJiangResp>&) { ++answers; },
             nullptr);
         Frame();
-        ASSERT_EQ(server->Count(c.name), 1);
+        ASSERT_EQ(server->Count(std::string(c.name)), 1);
         if (c.change == MeleeHorseChange::Unload)
         {
-            const auto* sent = server->Request<ZevUnloadHorseReq>(c.name);
+            const auto* sent = server->Request<ZevUnloadHorseReq>(std::string(c.name));
             ASSERT_TRUE(sent);
             EXPECT_EQ(sent->wuJiang, Text("guanyu"));
         }
         else
         {
-            const auto* sent = server->Request<ZevEquipHorseReq>(c.name);
+            const auto* sent = server->Request<ZevEquipHorseReq>(std::string(c.name));
             ASSERT_TRUE(sent);
             EXPECT_EQ(sent->wuJiang, Text("guanyu"));
             EXPECT_EQ(sent->horseId, 9);
         }
-        server->Reply(c.name, MakeRef<ZevMeleePVPRefreshWuJiangResp>());
+        server->Reply(std::string(c.name), MakeRef<ZevMeleePVPRefreshWuJiangResp>());
         EXPECT_EQ(answers, 1);
         Frame();
     }

@@ -9,9 +9,8 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/nation_war_conquest.h"
 
-#include <string>
-#include <string_view>
 #include <utility>
 
 namespace zev
@@ -25,13 +24,11 @@ Ref<ServerAccept> OwnAccept(const ZevHttpWrapper& facade)
     return req;
 }
 
-// Every conquest request goes with the common flags.
 template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, std::string_view name, Ref<ReqT> req, ConquerAnswer<RespT> onFinished,
-          ConquerAction onError)
+void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, Ref<ReqT> req,
+          ConquerAnswer<RespT> onFinished, ConquerAction onError)
 {
-    facade.ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(req), std::move(onFinished),
-                                       std::move(onError));
+    facade.ZevHttpRequest(request, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 // The fold first, then the caller, who hears the reply whatever became of the facade.
@@ -47,13 +44,13 @@ std::function<void(const Ref<RespT>&)> FoldThenAnswer(ZevHttpWrapper& facade, Fo
 
 void ZevZlzySummaryInfo(ZevHttpWrapper& facade, ConquerAnswer<ZevConquerSummaryInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevConquerSummaryInfo>(facade, RequestName::ReqZlzySummaryInfo, OwnAccept(facade),
+    Send<ServerAccept, ZevConquerSummaryInfo>(facade, Requests::ReqZlzySummaryInfo, OwnAccept(facade),
                                               std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyRank(ZevHttpWrapper& facade, ConquerAnswer<ZevRespZlzyRankInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, RequestName::ReqZlzyRank, OwnAccept(facade), std::move(onFinished),
+    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnAccept(facade), std::move(onFinished),
                                             std::move(onError));
 }
 
@@ -64,7 +61,7 @@ void ZevZlzyCityBarriers(ZevHttpWrapper& facade, int32_t stateId, int32_t cityId
     req->cityID = cityId;
     req->StateID = stateId;
     req->difficulty = difficulty;
-    Send<ZevBarrierInfoReq, ZevBarrierInfoResp>(facade, RequestName::ReqZlzyCityBarriers, std::move(req),
+    Send<ZevBarrierInfoReq, ZevBarrierInfoResp>(facade, Requests::ReqZlzyCityBarriers, std::move(req),
                                                 std::move(onFinished), std::move(onError));
 }
 
@@ -76,7 +73,7 @@ void ZevBuyConquerFightTimes(ZevHttpWrapper& facade, int32_t cost, ConquerAnswer
         if (f.state.playerInfo)
             f.state.playerInfo->gold -= cost;
     };
-    Send<ServerAccept, ZevZlzyFightLimit>(facade, RequestName::BuyFightTimes, OwnAccept(facade),
+    Send<ServerAccept, ZevZlzyFightLimit>(facade, Requests::BuyFightTimes, OwnAccept(facade),
                                           FoldThenAnswer<ZevZlzyFightLimit>(facade, fold, std::move(onFinished)),
                                           std::move(onError));
 }
@@ -86,7 +83,7 @@ void ZevStateUpLevel(ZevHttpWrapper& facade, int32_t stateSid, ConquerAnswer<Zev
 {
     auto req = MakeRef<ZevReqStateUpLevel>();
     req->stateSid = stateSid;
-    Send<ZevReqStateUpLevel, ZevRespStateUpLevel>(facade, RequestName::ReqStateUpLevel, std::move(req),
+    Send<ZevReqStateUpLevel, ZevRespStateUpLevel>(facade, Requests::ReqStateUpLevel, std::move(req),
                                                   std::move(onFinished), std::move(onError));
 }
 
@@ -102,7 +99,7 @@ void ZevGetStateAward(ZevHttpWrapper& facade, int32_t stateSid, bool isAll,
             f.state.playerInfo->zl += reply->getAwardCount;
     };
     Send<ZevReqStateGetAward, ZevRespStateGetAward>(
-        facade, RequestName::ReqGetStateAward, std::move(req),
+        facade, Requests::ReqGetStateAward, std::move(req),
         FoldThenAnswer<ZevRespStateGetAward>(facade, fold, std::move(onFinished)), std::move(onError));
 }
 
@@ -111,8 +108,8 @@ void ZevStatePassAwardInfo(ZevHttpWrapper& facade, int32_t stateSid,
 {
     auto req = MakeRef<ZevReqStatePassAwardInfo>();
     req->stateSid = stateSid;
-    Send<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
-        facade, RequestName::ReqStatePassAwardInfo, std::move(req), std::move(onFinished), std::move(onError));
+    Send<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(facade, Requests::ReqStatePassAwardInfo, std::move(req),
+                                                              std::move(onFinished), std::move(onError));
 }
 
 void ZevGetStatePassAward(ZevHttpWrapper& facade, int32_t stateSid, int32_t difficulty, int32_t citySid,
@@ -122,7 +119,7 @@ void ZevGetStatePassAward(ZevHttpWrapper& facade, int32_t stateSid, int32_t diff
     req->stateSid = stateSid;
     req->difficulty = difficulty;
     req->citySid = citySid;
-    Send<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(facade, RequestName::ReqGetStatePassAward, std::move(req),
+    Send<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(facade, Requests::ReqGetStatePassAward, std::move(req),
                                                             std::move(onFinished), std::move(onError));
 }
 
@@ -131,7 +128,7 @@ void ZevZlzyStateShow(ZevHttpWrapper& facade, int32_t stateSid, ConquerAnswer<Ze
 {
     auto req = MakeRef<ZevReqZlzyStateShow>();
     req->stateSid = stateSid;
-    Send<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(facade, RequestName::ReqZlzyStateShow, std::move(req),
+    Send<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(facade, Requests::ReqZlzyStateShow, std::move(req),
                                                     std::move(onFinished), std::move(onError));
 }
 
@@ -141,7 +138,7 @@ void ZevOneKeyAppointOrRemove(ZevHttpWrapper& facade, bool isAppoint, int32_t st
     auto req = MakeRef<ZevQuickAppointReq>();
     req->isAppoint = isAppoint;
     req->stateId = stateId;
-    Send<ZevQuickAppointReq, ZevRespAppointedManager>(facade, RequestName::OneKeyAppointOrRemove, std::move(req),
+    Send<ZevQuickAppointReq, ZevRespAppointedManager>(facade, Requests::OneKeyAppointOrRemove, std::move(req),
                                                       std::move(onFinished), std::move(onError));
 }
 
@@ -152,7 +149,7 @@ void ZevAppointedManager(ZevHttpWrapper& facade, int32_t stateSid, int32_t cityS
     req->stateSid = stateSid;
     req->citySid = citySid;
     req->wujiangName = wujiangName;
-    Send<ZevReqAppointedManager, ZevRespAppointedManager>(facade, RequestName::AppointedManager, std::move(req),
+    Send<ZevReqAppointedManager, ZevRespAppointedManager>(facade, Requests::AppointedManager, std::move(req),
                                                           std::move(onFinished), std::move(onError));
 }
 
@@ -176,14 +173,14 @@ void ZevWuJiangUpTitle(ZevHttpWrapper& facade, const Text& wujiangName, ConquerA
             }
     };
     Send<ZevReqWujiangUpTitle, ZevRespWujiangUpTitle>(
-        facade, RequestName::ReqWuJiangUpTitle, std::move(req),
+        facade, Requests::ReqWuJiangUpTitle, std::move(req),
         FoldThenAnswer<ZevRespWujiangUpTitle>(facade, fold, std::move(onFinished)), std::move(onError));
 }
 
 void ZevStartSilverLookFor(ZevHttpWrapper& facade, ConquerAnswer<ZevSilverLookFor> onFinished, ConquerAction onError)
 {
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevSilverLookFor>& reply) { FoldPlayer(f.state, reply->playerInfo); };
-    Send<ServerAccept, ZevSilverLookFor>(facade, RequestName::ZlzyLingDiLookForBegin, OwnAccept(facade),
+    Send<ServerAccept, ZevSilverLookFor>(facade, Requests::ZlzyLingDiLookForBegin, OwnAccept(facade),
                                          FoldThenAnswer<ZevSilverLookFor>(facade, fold, std::move(onFinished)),
                                          std::move(onError));
 }
@@ -202,13 +199,13 @@ void ZevZlzyLingDiSpeed(ZevHttpWrapper& facade, int32_t hour, Ref<ZevSpendMat> s
             ZevUpdatePackageItem(f, reply->item);
     };
     Send<ZevReqUpToSilverLookFor, ZevRespUpToSilverLookFor>(
-        facade, RequestName::ZlzyLingDiSpeed, std::move(req),
+        facade, Requests::ZlzyLingDiSpeed, std::move(req),
         FoldThenAnswer<ZevRespUpToSilverLookFor>(facade, fold, std::move(onFinished)), std::move(onError));
 }
 
 void ZevZlzyRandomEvent(ZevHttpWrapper& facade, ConquerAnswer<ZevRespRandomEventItem> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespRandomEventItem>(facade, RequestName::ZlzyRandomEvent, OwnAccept(facade),
+    Send<ServerAccept, ZevRespRandomEventItem>(facade, Requests::ZlzyRandomEvent, OwnAccept(facade),
                                                std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ TEST_F(ConquerApiTest, RepliesWithoutAPlayerRecordMoveTheCachedCurrencyBeforeThe
 {
     struct Case
     {
-        const char* name;
+        std::string_view name;
         std::function<void(std::function<void()>)> send; // the argument runs when the caller hears the reply
         std::function<void()> reply;
         int32_t gold;
@@ -46,27 +47,27 @@ TEST_F(ConquerApiTest, RepliesWithoutAPlayerRecordMoveTheCachedCurrencyBeforeThe
         return r;
     };
     const Case cases[] = {
-        {"buyFightTimes",
+        {Requests::BuyFightTimes.name,
          [&](std::function<void()> heard)
          {
              ZevBuyConquerFightTimes(
                  *wrapper, 30, [heard](const Ref<ZevZlzyFightLimit>&) { heard(); }, nullptr);
          },
-         [&] { server->Reply("buyFightTimes", MakeRef<ZevZlzyFightLimit>()); }, 70, 10},
-        {"reqGetStateAward",
+         [&] { server->Reply(std::string(Requests::BuyFightTimes.name), MakeRef<ZevZlzyFightLimit>()); }, 70, 10},
+        {Requests::ReqGetStateAward.name,
          [&](std::function<void()> heard)
          {
              ZevGetStateAward(
                  *wrapper, 3, true, [heard](const Ref<ZevRespStateGetAward>&) { heard(); }, nullptr);
          },
-         [&] { server->Reply("reqGetStateAward", award(true)); }, 100, 17},
+         [&] { server->Reply(std::string(Requests::ReqGetStateAward.name), award(true)); }, 100, 17},
         {"reqGetStateAward refused",
          [&](std::function<void()> heard)
          {
              ZevGetStateAward(
                  *wrapper, 3, false, [heard](const Ref<ZevRespStateGetAward>&) { heard(); }, nullptr);
          },
-         [&] { server->Reply("reqGetStateAward", award(false)); }, 100, 10},
+         [&] { server->Reply(std::string(Requests::ReqGetStateAward.name), award(false)); }, 100, 10},
     };
     for (const Case& c : cases)
     {
@@ -104,7 +105,7 @@ TEST_F(ConquerApiTest, ASpeedUpFoldsThePlayerOnlyWhenItCostGoldAndAlwaysTheSpent
         ZevZlzyLingDiSpeed(
             *wrapper, mat->hours, mat, [&](const Ref<ZevRespUpToSilverLookFor>&) { heard = true; }, nullptr);
         Frame();
-        const auto* sent = server->Request<ZevReqUpToSilverLookFor>("ZlzyLingDiSpeed");
+        const auto* sent = server->Request<ZevReqUpToSilverLookFor>(std::string(Requests::ZlzyLingDiSpeed.name));
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->hour, 2);
         EXPECT_EQ(sent->spendMat, mat);
@@ -118,7 +119,7 @@ TEST_F(ConquerApiTest, ASpeedUpFoldsThePlayerOnlyWhenItCostGoldAndAlwaysTheSpent
         reply->item = MakeRef<ZevPackageItemInfo>();
         reply->item->itemId = Text("speed_token");
         reply->item->count = 4 + gold;
-        server->Reply("ZlzyLingDiSpeed", reply);
+        server->Reply(std::string(Requests::ZlzyLingDiSpeed.name), reply);
         EXPECT_TRUE(heard);
         EXPECT_EQ(wrapper->state.playerInfo->gold, gold > 0 ? 80 : 100);
         EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("speed_token")), 4 + gold);

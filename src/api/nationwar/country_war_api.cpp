@@ -3,6 +3,8 @@
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/nation_war_map.h"
+#include "protocol/requests/generals_detail.h"
+#include "protocol/requests/nation_war_map.h"
 
 #include <utility>
 
@@ -13,8 +15,7 @@ void ZevCountryWarSituation(ZevHttpWrapper& facade, bool showYesterdayReport,
 {
     auto req = MakeRef<CountryWarSituationReq>();
     req->showYesterdayReport = showYesterdayReport;
-    facade.ZevHttpRequest<CountryWarSituationReq, CountryWarSituation>(Text("CountryWarSituation"), std::move(req),
-                                                                       std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CountryWarSituation, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCountryWarLike(ZevHttpWrapper& facade, const Text& zone, const Text& playerId,
@@ -23,8 +24,7 @@ void ZevCountryWarLike(ZevHttpWrapper& facade, const Text& zone, const Text& pla
     auto req = MakeRef<CountryWarLikeReq>();
     req->zone = zone;
     req->playerId = playerId;
-    facade.ZevHttpRequest<CountryWarLikeReq, CountryWarLikeResp>(Text("CountryWarLike"), std::move(req),
-                                                                 std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CountryWarLike, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCountryWarMove(ZevHttpWrapper& facade, int32_t startCityId, int32_t targetCityId, const Text& formationName,
@@ -34,8 +34,7 @@ void ZevCountryWarMove(ZevHttpWrapper& facade, int32_t startCityId, int32_t targ
     req->startCityId = startCityId;
     req->targetCityId = targetCityId;
     req->formationName = formationName;
-    facade.ZevHttpRequest<CountryWarCityReq, CountryWarMoveResp>(Text("CountryWarMove"), std::move(req),
-                                                                 std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CountryWarMove, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCountryWarShowDefender(ZevHttpWrapper& facade, int32_t targetCityId, const Text& formationName,
@@ -44,8 +43,7 @@ void ZevCountryWarShowDefender(ZevHttpWrapper& facade, int32_t targetCityId, con
     auto req = MakeRef<CountryWarShowDefenderReq>();
     req->targetCityId = targetCityId;
     req->formationName = formationName;
-    facade.ZevHttpRequest<CountryWarShowDefenderReq, CountryWarPlayerFormationResp>(
-        Text("CountryWarShowDefender"), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CountryWarShowDefender, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCountryWarShowEnemy(ZevHttpWrapper& facade, int32_t targetCityId, const Text& formationName,
@@ -54,14 +52,13 @@ void ZevCountryWarShowEnemy(ZevHttpWrapper& facade, int32_t targetCityId, const 
     auto req = MakeRef<CountryWarShowEnemyReq>();
     req->targetCityId = targetCityId;
     req->formationName = formationName;
-    facade.ZevHttpRequest<CountryWarShowEnemyReq, CountryWarPlayerFormationResp>(
-        Text("CountryWarShowEnemy"), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CountryWarShowEnemy, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCountryWarChangeFormation(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req,
                                   CountryWarAnswer<CountryWarChangeFormationResp> onFinished, CountryWarAction onError)
 {
-    facade.ZevHttpRequest<ZevChangeFormationReq, CountryWarChangeFormationResp>(
-        Text("CountryWarChangeFormation"), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CountryWarChangeFormation, std::move(req), std::move(onFinished),
+                          std::move(onError));
 }
 } // namespace zev

@@ -30,6 +30,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/melee_pvp.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "ui/items/zev_button_helper.h"
@@ -709,7 +710,7 @@ void Window::ResetRequst(Action requstFinished)
                        ApplyBuy(reply);
                        if (reply->status < 1)
                        {
-                           GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpBuyCount), goldBefore);
+                           GenSDKHelper::ReportSpend(price, Text(Requests::CrossPvpBuyCount.name), goldBefore);
                            if (requstFinished)
                                requstFinished();
                            return;
@@ -780,7 +781,7 @@ void Window::ResetCDRequest()
                                           return;
                                       ApplyBuy(reply);
                                       if (reply->status < 1)
-                                          GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpResetCD),
+                                          GenSDKHelper::ReportSpend(price, Text(Requests::CrossPvpResetCD.name),
                                                                     goldBefore);
                                       if (reply->status >= 1)
                                           ZevShowWarning(Loc("warning"),

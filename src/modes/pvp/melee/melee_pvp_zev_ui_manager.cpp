@@ -37,6 +37,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/melee_pvp.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "ui/effects/ui3d_fx.h"
@@ -960,7 +961,7 @@ void Window::ZevMeleePVPRefreshOPP()
                                              Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
                                              return;
                                          }
-                                         GenSDKHelper::ReportSpend(price, Text(RequestName::RefreshMeleePVPOPP),
+                                         GenSDKHelper::ReportSpend(price, Text(Requests::RefreshMeleePVPOPP.name),
                                                                    goldBefore);
                                          currentMeleePvpInfo->refreshCount = reply->refreshCount;
                                          if (opponent)
