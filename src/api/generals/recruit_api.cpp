@@ -17,6 +17,8 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/challenge.h"
+#include "protocol/requests/recruit.h"
 
 #include <utility>
 
@@ -36,8 +38,8 @@ Ref<ServerAccept> EmptyAccept()
 }
 
 // The three bagua level-ups share their reply and its fold; the bagua state itself is not kept.
-void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> req, BaGuaResult onFinished,
-               std::function<void()> onError)
+void SendBaGua(ZevHttpWrapper& facade, const RequestDescriptor<ZevBaGuaLevelUpReq, ZevBaGuaLevelUpResp>& request,
+               Ref<ZevBaGuaLevelUpReq> req, BaGuaResult onFinished, std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevBaGuaLevelUpResp>(
         facade,
@@ -46,8 +48,7 @@ void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> 
             FoldItems(w.state, reply->packageItemsInfo);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevBaGuaLevelUpReq, ZevBaGuaLevelUpResp>(Text(url), std::move(req), std::move(handler),
-                                                                   std::move(onError));
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 } // namespace
 
@@ -76,7 +77,7 @@ void DoLookFor(ZevHttpWrapper& facade, int32_t count, bool isSilver,
             w.state.payCache->ZevUpdateLookForCount(reply->totalGoldLookForCount);
             Answer(onFinished, reply->resp);
         });
-    facade.ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>("DoLookFor", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>(Requests::DoLookFor, std::move(req), std::move(handler),
                                                             std::move(onError));
 }
 
@@ -102,7 +103,7 @@ void DoHuntSoul(ZevHttpWrapper& facade, int32_t count, std::function<void(const 
             w.state.payCache->ZevUpdateHuntSoulResp(reply->resp);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>("DoHuntSoul", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>(Requests::DoHuntSoul, std::move(req), std::move(handler),
                                                            std::move(onError));
 }
 
@@ -119,7 +120,7 @@ void DoHuntHorse(ZevHttpWrapper& facade, int32_t count, std::function<void(const
             w.state.payCache->ZevUpdateHuntHorseResp(reply->resp);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>("DoHuntHorse", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>(Requests::DoHuntHorse, std::move(req), std::move(handler),
                                                              std::move(onError));
 }
 
@@ -152,7 +153,7 @@ void ZevSummonWuJiang(ZevHttpWrapper& facade, const Text& name, std::function<vo
             FoldGeneral(w.state, reply->wuJiangBase);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ZevSummonReq, ZevSummonResp>("SummonWuJiang", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevSummonReq, ZevSummonResp>(Requests::SummonWuJiang, std::move(req), std::move(handler),
                                                        std::move(onError));
 }
 
@@ -167,8 +168,8 @@ void ZevInitLimitWuJiang(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
             Answer(onFinished, w.state.limitWuJiangCache->resp);
         });
     // A read, yet not replayed like the draws that follow it: kept as the server expects.
-    facade.ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>("InitLimitWuJiang", EmptyAccept(), std::move(handler),
-                                                             std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>(Requests::InitLimitWuJiang, EmptyAccept(),
+                                                             std::move(handler), std::move(onError));
 }
 
 void ZevStartLimitWuJiang(ZevHttpWrapper& facade, bool isOne,
@@ -192,7 +193,7 @@ void ZevStartLimitWuJiang(ZevHttpWrapper& facade, bool isOne,
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevStartLimitWuJiangReq, ZevStartLimitWuJiangResp>(
-        "StartLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+        Requests::StartLimitWuJiang, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevRewardLimitWuJiang(ZevHttpWrapper& facade, int32_t limitWuJiangCount,
@@ -212,7 +213,7 @@ void ZevRewardLimitWuJiang(ZevHttpWrapper& facade, int32_t limitWuJiangCount,
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevRewardLimitWuJiangReq, ZevRewardLimitWuJiangResp>(
-        "RewardLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+        Requests::RewardLimitWuJiang, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevInitTavernInvite(ZevHttpWrapper& facade, std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished,
@@ -221,8 +222,8 @@ void ZevInitTavernInvite(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
     auto handler = FoldWhileAlive<ZevTavernInviteResp>(
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevTavernInviteResp>& reply)
         { Answer(onFinished, reply); });
-    facade.ZevHttpRequest<ServerAccept, ZevTavernInviteResp>("initJiuGuanInfo", EmptyAccept(), std::move(handler),
-                                                             std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevTavernInviteResp>(Requests::InitJiuGuanInfo, EmptyAccept(),
+                                                             std::move(handler), std::move(onError));
 }
 
 void ZevRefreshTavern(ZevHttpWrapper& facade, const Text& typeId,
@@ -237,7 +238,7 @@ void ZevRefreshTavern(ZevHttpWrapper& facade, const Text& typeId,
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>("jiuGuanRefreshEvent", std::move(req),
+    facade.ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>(Requests::JiuGuanRefreshEvent, std::move(req),
                                                                std::move(handler), std::move(onError));
 }
 
@@ -264,13 +265,13 @@ void ZevTavernTalk(ZevHttpWrapper& facade, const Ref<TavernItem>& item,
                             break;
                         }
                 if (talked)
-                    FoldDetail(w.state, talked->detail, "jiuGuanTalk");
+                    FoldDetail(w.state, talked->detail, Requests::JiuGuanTalk.name);
                 else
                     LogWarning("\"jiuGuanTalk\": the talked item is not in the reply's tavern; no general merged");
             }
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<TavernReq, ZevRewardTavernResp>("jiuGuanTalk", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<TavernReq, ZevRewardTavernResp>(Requests::JiuGuanTalk, std::move(req), std::move(handler),
                                                           std::move(onError));
 }
 
@@ -284,8 +285,8 @@ void ZevBuyTavernChatCount(ZevHttpWrapper& facade, std::function<void(const Ref<
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", EmptyAccept(), std::move(handler),
-                                                               std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>(Requests::JiuGuanTalkVipBuy, EmptyAccept(),
+                                                               std::move(handler), std::move(onError));
 }
 
 void ZevInitBaGuaYinYang(ZevHttpWrapper& facade, std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished,
@@ -294,8 +295,8 @@ void ZevInitBaGuaYinYang(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
     auto handler = FoldWhileAlive<ZevBaGuaYinYangInitResp>(
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaGuaYinYangInitResp>& reply)
         { Answer(onFinished, reply); });
-    facade.ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>("initYybgFoster", EmptyAccept(), std::move(handler),
-                                                                 std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>(Requests::InitYybgFoster, EmptyAccept(),
+                                                                 std::move(handler), std::move(onError));
 }
 
 void ZevLevelUpBaGua(ZevHttpWrapper& facade, int32_t id, const Text& yaoshuiName, int32_t level,
@@ -305,7 +306,7 @@ void ZevLevelUpBaGua(ZevHttpWrapper& facade, int32_t id, const Text& yaoshuiName
     req->id = id;
     req->yaoshuiName = yaoshuiName;
     req->level = level;
-    SendBaGua(facade, "yybgLevelup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, Requests::YybgLevelup, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevLevelUpBaGuaOnce(ZevHttpWrapper& facade, int32_t id,
@@ -313,7 +314,7 @@ void ZevLevelUpBaGuaOnce(ZevHttpWrapper& facade, int32_t id,
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
-    SendBaGua(facade, "yybgAutoLevelOnce", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, Requests::YybgAutoLevelOnce, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevLevelUpBaGuaAuto(ZevHttpWrapper& facade, int32_t id,
@@ -321,7 +322,7 @@ void ZevLevelUpBaGuaAuto(ZevHttpWrapper& facade, int32_t id,
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
-    SendBaGua(facade, "yybgAutoLevelup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, Requests::YybgAutoLevelup, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 List<Ref<WuJiangBase>> ZevGetSummonWuJiangs(const ZevHttpWrapper& facade)

@@ -10,14 +10,13 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/challenge.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -73,8 +72,8 @@ void ZevQunXiongBattleEnd(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiao
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevQunXiongEndPB, ZevQunXiongBattleEndResp>(facade, RequestName::QunXiongBattleEnd, std::move(req),
-                                                     std::move(fold), std::move(onError), Replayed);
+    Send<ZevQunXiongEndPB, ZevQunXiongBattleEndResp>(facade, Requests::QunXiongBattleEnd, std::move(req),
+                                                     std::move(fold), std::move(onError));
 }
 
 void ZevQunXiongSaoDang(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiaoguanID, int32_t count,
@@ -100,8 +99,8 @@ void ZevQunXiongSaoDang(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiaogu
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevQunXiongSaoDangReq, ZevQunXiongBattleEndResp>(facade, RequestName::QunXiongSaoDang, std::move(req),
-                                                          std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevQunXiongSaoDangReq, ZevQunXiongBattleEndResp>(facade, Requests::QunXiongSaoDang, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 void ZevSendHengSaoBattleEnd(ZevHttpWrapper& facade, Ref<ZevHengSaoEndPB> req,
@@ -125,8 +124,8 @@ void ZevSendHengSaoBattleEnd(ZevHttpWrapper& facade, Ref<ZevHengSaoEndPB> req,
         FoldMainCurrent(st);
         Answer(onFinished, reply->battleEnd);
     };
-    Send<ZevHengSaoEndPB, ZevHengSaoBattleEndResp>(facade, RequestName::HengSaoBattleEnd, std::move(req),
-                                                   std::move(fold), std::move(onError), Replayed);
+    Send<ZevHengSaoEndPB, ZevHengSaoBattleEndResp>(facade, Requests::HengSaoBattleEnd, std::move(req), std::move(fold),
+                                                   std::move(onError));
 }
 
 void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaoguanId, int32_t count,
@@ -157,8 +156,8 @@ void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaogua
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
     // Its table allows the replay, unlike the other sweeps.
-    Send<ZevHengSaoSaoDangReq, ZevHengSaoSaoDangResp>(facade, RequestName::HengSaoSaoDang, std::move(req),
-                                                      std::move(fold), std::move(onError), Replayed);
+    Send<ZevHengSaoSaoDangReq, ZevHengSaoSaoDangResp>(facade, Requests::HengSaoSaoDang, std::move(req), std::move(fold),
+                                                      std::move(onError));
 }
 
 Ref<ZevCheckRewardResp> ZevGetXianRenReward(const ZevHttpWrapper& facade)

@@ -29,7 +29,7 @@ Ref<ZevLeiJiLoginGiftResp> LeiJi(int32_t status, int32_t curDays, int32_t totalD
     return gift;
 }
 
-Ref<ZevConditionGiftResp> Gift(bool isCondition, int64_t leaveTime, int32_t tabStatus)
+Ref<ZevConditionGiftResp> HintGift(bool isCondition, int64_t leaveTime, int32_t tabStatus)
 {
     auto tab = MakeRef<ZevConditionGiftTab>();
     tab->status = tabStatus;
@@ -93,12 +93,12 @@ TEST_F(GiftHintsTest, EachCheckAnswersFromItsRecordAndFalseWithoutOne)
          [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(0, 0, 3); }, true},
         {"login shows: all taken", &ZevShowLeiJiLoginGift,
          [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(2, 3, 3); }, false},
-        {"condition: open tab", &ZevConditionGiftHint, Cached(Gift(true, 1000, 0)), true},
-        {"condition: ended", &ZevConditionGiftHint, Cached(Gift(true, 0, 0)), false},
-        {"condition: all taken", &ZevConditionGiftHint, Cached(Gift(true, 1000, 2)), false},
-        {"condition: a tomorrow gift", &ZevConditionGiftHint, Cached(Gift(false, 1000, 0)), false},
-        {"tomorrow: open tab, no time", &ZevTomarrowGiftHint, Cached(Gift(false, 0, 1)), true},
-        {"tomorrow: taken", &ZevTomarrowGiftHint, Cached(Gift(false, 0, 2)), false},
+        {"condition: open tab", &ZevConditionGiftHint, Cached(HintGift(true, 1000, 0)), true},
+        {"condition: ended", &ZevConditionGiftHint, Cached(HintGift(true, 0, 0)), false},
+        {"condition: all taken", &ZevConditionGiftHint, Cached(HintGift(true, 1000, 2)), false},
+        {"condition: a tomorrow gift", &ZevConditionGiftHint, Cached(HintGift(false, 1000, 0)), false},
+        {"tomorrow: open tab, no time", &ZevTomarrowGiftHint, Cached(HintGift(false, 0, 1)), true},
+        {"tomorrow: taken", &ZevTomarrowGiftHint, Cached(HintGift(false, 0, 2)), false},
         {"first pay: none", &ZevFirstPayHint, nullptr, false},
         {"first pay: open", &ZevFirstPayHint, FirstPay(1), true},
         {"first pay: taken", &ZevShowFirstPayGift, FirstPay(2), false},

@@ -19,6 +19,7 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/account.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/widget_setters.h"
@@ -223,7 +224,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
                 LocalPlayerData::SaveToDisk();
             }
         });
-    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Text(RequestName::NewAnonLogin), req, std::move(answered), RequestFlags{.showLoading = false, .retry = false});
+    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Requests::NewAnonLogin, req, std::move(answered));
 }
 
 void startZevUIManager::ZevDoRegister(const Text& usrName)
@@ -379,8 +380,7 @@ void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
                        CheckRealName(reply);
                    });
     // Not replayed: kept as the server expects.
-    facade->ZevHttpRequest<RealNameReq, RealNameInfo>(Text(RequestName::RealNameAuth), req, std::move(answered),
-                                                      nullptr, RequestFlags{.retry = false});
+    facade->ZevHttpRequest<RealNameReq, RealNameInfo>(Requests::RealNameAuth, req, std::move(answered), nullptr);
 }
 
 void startZevUIManager::OnRealNameCloseBtnZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "nationwar/conquest/conquer_appoint_title_zev_ui_manager.h"
 
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -160,16 +161,12 @@ void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !wuJiangManager)
         return;
-    auto req = MakeRef<ZevReqAppointedManager>();
-    req->stateSid = currentStateID;
-    req->citySid = currentAppointCityID;
-    req->wujiangName = NameOf(wuJiangManager);
-    const bool removal = req->wujiangName.IsNullOrEmpty();
-    facade->ZevHttpRequest<ZevReqAppointedManager, ZevRespAppointedManager>(
-        Text(std::string(RequestName::AppointedManager)), req,
-        WhileAlive(*this,
-                   [this, removal](const Ref<ZevRespAppointedManager>& reply) { OnAppointReply(removal, reply); }),
-        nullptr);
+    const Text name = NameOf(wuJiangManager);
+    const bool removal = name.IsNullOrEmpty();
+    ZevAppointedManager(*facade, currentStateID, currentAppointCityID, name,
+                        WhileAlive(*this, [this, removal](const Ref<ZevRespAppointedManager>& reply)
+                                   { OnAppointReply(removal, reply); }),
+                        nullptr);
 }
 
 void Window::OnAppointReply(bool removal, const Ref<ZevRespAppointedManager>& reply)

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 
 #include "api/generals/formation_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/city_hooks.h"
@@ -257,27 +258,23 @@ void Window::ReloadBarrierInfo()
 {
     if (!city)
         return;
-    auto req = MakeRef<ZevBarrierInfoReq>();
-    req->cityID = city->id;
-    req->StateID = city->stateSid;
-    req->difficulty = BarriersInfo && !BarriersInfo->barriers.IsNull() && BarriersInfo->barriers.Count() > 0 &&
-                              BarriersInfo->barriers[0]
-                          ? BarriersInfo->barriers[0]->difficulty
-                          : 0;
+    const int32_t difficulty = BarriersInfo && !BarriersInfo->barriers.IsNull() && BarriersInfo->barriers.Count() > 0 &&
+                                       BarriersInfo->barriers[0]
+                                   ? BarriersInfo->barriers[0]->difficulty
+                                   : 0;
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ZevBarrierInfoReq, ZevBarrierInfoResp>(
-        Text(std::string(RequestName::ReqZlzyCityBarriers)), req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevBarrierInfoResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       BarriersInfo = reply;
-                       ZevLoadValue();
-                   }),
-        nullptr);
+    ZevZlzyCityBarriers(*facade, city->stateSid, city->id, difficulty,
+                        WhileAlive(*this,
+                                   [this](const Ref<ZevBarrierInfoResp>& reply)
+                                   {
+                                       if (!reply)
+                                           return;
+                                       BarriersInfo = reply;
+                                       ZevLoadValue();
+                                   }),
+                        nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -2,6 +2,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -327,27 +328,20 @@ void Window::ZevRestTimes()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto req = MakeRef<ServerAccept>();
-    const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-    req->accStr = player ? player->playerId : Text("");
-    facade->ZevHttpRequest<ServerAccept, ZevZlzyFightLimit>(
-        Text(std::string(RequestName::BuyFightTimes)), req,
-        WhileAlive(*this,
-                   [this, cost](const Ref<ZevZlzyFightLimit>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       // The reply carries no player record: the gold shown drops by the price paid.
-                       if (ZevHttpWrapper* f = Facade(); f && f->ZevPlayerInfo())
-                           f->ZevPlayerInfo()->gold -= cost;
-                       fightlimit = reply;
-                       CityToast(CityLoc("conquerBarrier_buycount"));
-                       SetText(leaveCount,
-                               std::to_string(reply->leaveFightCount) + "/" + std::to_string(reply->totalFightCount));
-                       if (resetTimes)
-                           resetTimes(reply->leaveFightCount);
-                   }),
-        nullptr);
+    ZevBuyConquerFightTimes(*facade, cost,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevZlzyFightLimit>& reply)
+                                       {
+                                           if (!reply)
+                                               return;
+                                           fightlimit = reply;
+                                           CityToast(CityLoc("conquerBarrier_buycount"));
+                                           SetText(leaveCount, std::to_string(reply->leaveFightCount) + "/" +
+                                                                   std::to_string(reply->totalFightCount));
+                                           if (resetTimes)
+                                               resetTimes(reply->leaveFightCount);
+                                       }),
+                            nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

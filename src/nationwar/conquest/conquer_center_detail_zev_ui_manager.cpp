@@ -1,5 +1,6 @@
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 
+#include "api/nationwar/conquer_api.h"
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -396,22 +397,18 @@ void Window::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ServerAccept>();
-    const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
-    req->accStr = player ? player->playerId : Text("");
-    facade->ZevHttpRequest<ServerAccept, ZevConquerSummaryInfo>(
-        Text(std::string(RequestName::ReqZlzySummaryInfo)), req,
-        WhileAlive(*this,
-                   [this, onFinish = std::move(onFinish)](const Ref<ZevConquerSummaryInfo>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       conquerSummaryInfo = reply;
-                       stateItems = ZevgetStateInfo();
-                       if (onFinish)
-                           onFinish();
-                   }),
-        nullptr);
+    ZevZlzySummaryInfo(*facade,
+                       WhileAlive(*this,
+                                  [this, onFinish = std::move(onFinish)](const Ref<ZevConquerSummaryInfo>& reply)
+                                  {
+                                      if (!reply)
+                                          return;
+                                      conquerSummaryInfo = reply;
+                                      stateItems = ZevgetStateInfo();
+                                      if (onFinish)
+                                          onFinish();
+                                  }),
+                       nullptr);
 }
 
 ZEV_REGISTER_TYPE(ConquerCenterDetailZevUIManager)

@@ -2,6 +2,7 @@
 // level-up with its success panel and fight gain. Methods of ConquerCenterDetailZevUIManager.
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -338,53 +339,42 @@ void Window::OnlevelUpZevClick(const Variant&)
     if (!facade)
         return;
     const int64_t oldFight = ZevTopFight(*facade);
-    auto req = MakeRef<ZevReqWujiangUpTitle>();
-    req->wujiangName = NameOf(currentWujiangTeamInfo);
-    const Text asked = req->wujiangName;
-    facade->ZevHttpRequest<ZevReqWujiangUpTitle, ZevRespWujiangUpTitle>(
-        Text(std::string(RequestName::ReqWuJiangUpTitle)), req,
-        WhileAlive(*this,
-                   [this, oldFight, asked](const Ref<ZevRespWujiangUpTitle>& reply)
-                   {
-                       ZevHttpWrapper* f = ZevHttpWrapper::instance();
-                       if (!f || !reply || !reply->success || !reply->wujiangTeamInfo)
-                           return;
-                       ZevUpdateWuJiangs(*f, reply->wujiangs);
-                       if (!reply->wujiangdetial.IsNull())
-                           for (const Ref<ZevWuJiang>& detail : reply->wujiangdetial)
-                               if (detail && detail->name == asked)
-                               {
-                                   ZevupdateWuJiang(*f, detail);
-                                   break;
-                               }
-                       // Read after storing the reply's generals, so a rise that they carry shows.
-                       const int64_t newFight = ZevTopFight(*f);
-                       if (newFight > oldFight)
-                           StartRoutine("FightAdd", FightAdd(oldFight, newFight));
-                       ZevShowWujiangLevelUp(currentWujiangTeamInfo, reply->wujiangTeamInfo);
-                       if (currentWujiangTeamInfo)
-                           currentWujiangTeamInfo->CopyFrom(reply->wujiangTeamInfo);
-                       ZevUpdateWujiangDetailInfo(reply->wujiangTeamInfo);
-                       const Ref<ZevWujiangTeamInfo> grown = reply->wujiangTeamInfo;
-                       ZevUpdateConquerSummaryInfo(WhileAlive(
-                           *this,
-                           [this, grown]()
-                           {
-                               ZevBindTeamAtrribute();
-                               List<Ref<ZevWujiangTeamInfo>>& all = wujiangTeamInfos->WujiangTeamInfos;
-                               for (const Ref<ZevWujiangTeamInfo>& r : all)
-                                   if (r && r != grown && NameOf(r) == NameOf(grown))
-                                       r->CopyFrom(grown);
-                               ZevSortWujiang(all);
-                               if (ZevCityWujiangScrollList* list = wujiangList.Get())
-                               {
-                                   list->UpdateList(ZevSelectWujiangInCountry(all, currentCountyIndex), 0, false);
-                                   list->Reposition();
-                                   list->ZevRefresh();
-                               }
-                           }));
-                   }),
-        nullptr);
+    ZevWuJiangUpTitle(*facade, NameOf(currentWujiangTeamInfo),
+                      WhileAlive(*this,
+                                 [this, oldFight](const Ref<ZevRespWujiangUpTitle>& reply)
+                                 {
+                                     ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                     if (!f || !reply || !reply->success || !reply->wujiangTeamInfo)
+                                         return;
+                                     // Read after the reply's generals were stored, so a rise that they carry shows.
+                                     const int64_t newFight = ZevTopFight(*f);
+                                     if (newFight > oldFight)
+                                         StartRoutine("FightAdd", FightAdd(oldFight, newFight));
+                                     ZevShowWujiangLevelUp(currentWujiangTeamInfo, reply->wujiangTeamInfo);
+                                     if (currentWujiangTeamInfo)
+                                         currentWujiangTeamInfo->CopyFrom(reply->wujiangTeamInfo);
+                                     ZevUpdateWujiangDetailInfo(reply->wujiangTeamInfo);
+                                     const Ref<ZevWujiangTeamInfo> grown = reply->wujiangTeamInfo;
+                                     ZevUpdateConquerSummaryInfo(WhileAlive(
+                                         *this,
+                                         [this, grown]()
+                                         {
+                                             ZevBindTeamAtrribute();
+                                             List<Ref<ZevWujiangTeamInfo>>& all = wujiangTeamInfos->WujiangTeamInfos;
+                                             for (const Ref<ZevWujiangTeamInfo>& r : all)
+                                                 if (r && r != grown && NameOf(r) == NameOf(grown))
+                                                     r->CopyFrom(grown);
+                                             ZevSortWujiang(all);
+                                             if (ZevCityWujiangScrollList* list = wujiangList.Get())
+                                             {
+                                                 list->UpdateList(ZevSelectWujiangInCountry(all, currentCountyIndex), 0,
+                                                                  false);
+                                                 list->Reposition();
+                                                 list->ZevRefresh();
+                                             }
+                                         }));
+                                 }),
+                      nullptr);
 }
 
 std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,

@@ -1,6 +1,7 @@
 // The centre's states page: the passed states with their bonuses in force and still locked, the four cities
 // with their governors, and appointing one city or all of them. Methods of ConquerCenterDetailZevUIManager.
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -291,12 +292,9 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!state || !dso || !facade)
         return;
-    auto req = MakeRef<ZevQuickAppointReq>();
-    req->isAppoint = !HasGovernor(dso);
-    req->stateId = state->id;
-    const bool appointing = req->isAppoint;
-    facade->ZevHttpRequest<ZevQuickAppointReq, ZevRespAppointedManager>(
-        Text(std::string(RequestName::OneKeyAppointOrRemove)), req,
+    const bool appointing = !HasGovernor(dso);
+    ZevOneKeyAppointOrRemove(
+        *facade, appointing, state->id,
         WhileAlive(*this,
                    [this, appointing](const Ref<ZevRespAppointedManager>& reply)
                    {

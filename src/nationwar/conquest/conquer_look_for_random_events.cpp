@@ -1,6 +1,7 @@
 // The random events of the conquest visit window: the event list with its refresh countdown, the chests and the
 // questions.
 #include "api/city/inventory_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -42,11 +43,7 @@ void Window::GetRandomEvent()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ServerAccept>();
-    const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
-    req->accStr = player ? player->playerId : Text("");
-    facade->ZevHttpRequest<ServerAccept, ZevRespRandomEventItem>(Text(std::string(RequestName::ZlzyRandomEvent)), req,
-                                                                 Weak(*this, &Window::OnRandomEvents), nullptr);
+    ZevZlzyRandomEvent(*facade, Weak(*this, &Window::OnRandomEvents), nullptr);
 }
 
 void Window::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)

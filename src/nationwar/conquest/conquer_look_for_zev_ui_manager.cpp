@@ -1,7 +1,7 @@
 #include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
-#include "api/fold_steps.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -61,14 +61,6 @@ Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->ZevPlayerInfo() : nullptr;
-}
-
-Ref<ServerAccept> PlayerAccept()
-{
-    auto req = MakeRef<ServerAccept>();
-    const Ref<ZevPlayerInfo> player = Player();
-    req->accStr = player ? player->playerId : Text("");
-    return req;
 }
 
 template <class T> Handle<T> Ensure(const Handle<GameObject>& host)
@@ -665,22 +657,20 @@ void Window::StartSilverLookFor()
     const int32_t price = initLookFor->silverLookFor->needSiliver;
     if (!facade || !EnoughSilver(price))
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevSilverLookFor>(
-        Text(std::string(RequestName::ZlzyLingDiLookForBegin)), PlayerAccept(),
-        WhileAlive(*this,
-                   [this, price](const Ref<ZevSilverLookFor>& reply)
-                   {
-                       ZevHttpWrapper* f = Facade();
-                       if (!reply || !f)
-                           return;
-                       ReportUse(Text("Silver"), price);
-                       FoldPlayer(f->state, reply->playerInfo);
-                       initLookFor->silverLookFor->CopyFrom(reply);
-                       ZevBindSliverLookforValue();
-                       const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
-                       ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
-                   }),
-        nullptr);
+    ZevStartSilverLookFor(*facade,
+                          WhileAlive(*this,
+                                     [this, price](const Ref<ZevSilverLookFor>& reply)
+                                     {
+                                         if (!reply || !Facade())
+                                             return;
+                                         ReportUse(Text("Silver"), price);
+                                         initLookFor->silverLookFor->CopyFrom(reply);
+                                         ZevBindSliverLookforValue();
+                                         const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+                                         ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID,
+                                                              silver.nextRecoverTime);
+                                     }),
+                          nullptr);
 }
 
 void Window::RewardSilverLookFor()
@@ -719,42 +709,32 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
     if (!facade || silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
         return;
-    auto req = MakeRef<ZevReqUpToSilverLookFor>();
-    req->hour = mat ? mat->hours : 0;
-    req->spendMat = mat;
     const Text token = mat ? mat->name : Text("");
     const int32_t balance = GoldNow();
-    facade->ZevHttpRequest<ZevReqUpToSilverLookFor, ZevRespUpToSilverLookFor>(
-        Text(std::string(RequestName::ZlzyLingDiSpeed)), req,
-        WhileAlive(*this,
-                   [this, token, balance](const Ref<ZevRespUpToSilverLookFor>& reply)
-                   {
-                       ZevHttpWrapper* f = Facade();
-                       if (!reply || !f)
-                           return;
-                       // Reported once the server answered: a refused speed-up spends nothing.
-                       if (!token.IsNullOrEmpty())
-                           ReportUse(token, 1);
-                       else if (reply->gold > 0)
-                           GenSDKHelper::ReportSpend(reply->gold, Text("ZlzyUpSpeedVisit"), balance);
-                       const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
-                       if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
-                           SetActive(restTimeObj, false);
-                       if (reply->gold > 0)
-                       {
-                           if (next)
-                               FoldPlayer(f->state, next->playerInfo);
-                           CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
-                       }
-                       if (reply->item)
-                           ZevUpdatePackageItem(*f, reply->item);
-                       if (next)
-                           initLookFor->silverLookFor->CopyFrom(next);
-                       ZevBindSliverLookforValue();
-                       const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
-                       ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
-                   }),
-        nullptr);
+    ZevZlzyLingDiSpeed(*facade, mat ? mat->hours : 0, mat,
+                       WhileAlive(*this,
+                                  [this, token, balance](const Ref<ZevRespUpToSilverLookFor>& reply)
+                                  {
+                                      if (!reply || !Facade())
+                                          return;
+                                      // Reported once the server answered: a refused speed-up spends nothing.
+                                      if (!token.IsNullOrEmpty())
+                                          ReportUse(token, 1);
+                                      else if (reply->gold > 0)
+                                          GenSDKHelper::ReportSpend(reply->gold, Text("ZlzyUpSpeedVisit"), balance);
+                                      const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
+                                      if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
+                                          SetActive(restTimeObj, false);
+                                      if (reply->gold > 0)
+                                          CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
+                                      if (next)
+                                          initLookFor->silverLookFor->CopyFrom(next);
+                                      ZevBindSliverLookforValue();
+                                      const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+                                      ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID,
+                                                           silver.nextRecoverTime);
+                                  }),
+                       nullptr);
 }
 
 void Window::ShowLookForAnimation(int32_t startStateID, int32_t endStateID, int64_t leaveTime)

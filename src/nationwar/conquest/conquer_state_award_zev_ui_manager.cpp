@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -262,17 +263,12 @@ void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<Z
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ZevReqGetStatePassAward>();
-    req->stateSid = stateSid;
-    req->difficulty = difficultyId;
-    req->citySid = citySid;
     // Taken before the reply merges its generals, so that a general it grants shows as new.
     const List<Text> ownedBefore = GetAllWuJiangNames(*facade);
-    facade->ZevHttpRequest<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(
-        Text(std::string(RequestName::ReqGetStatePassAward)), std::move(req),
-        WhileAlive(*this, [this, cityAward, ownedBefore](const Ref<ZevRespGetStatePassAward>& reply)
-                   { OnAwardReceived(reply, cityAward, ownedBefore); }),
-        nullptr);
+    ZevGetStatePassAward(*facade, stateSid, difficultyId, citySid,
+                         WhileAlive(*this, [this, cityAward, ownedBefore](const Ref<ZevRespGetStatePassAward>& reply)
+                                    { OnAwardReceived(reply, cityAward, ownedBefore); }),
+                         nullptr);
 }
 
 void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const Ref<ZevCityAward>& cityAward,

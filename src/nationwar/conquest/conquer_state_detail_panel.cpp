@@ -1,6 +1,7 @@
 // The conquered state's detail panel of the conquest map: boom, level, revenue and award, the level-up and the
 // claims, the pass awards and celebration, and the governor slots with their appoint window.
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -45,13 +46,6 @@ constexpr std::size_t LevelUpFxObject = 33;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-template <class ReqT, class RespT>
-void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
-{
-    if (ZevHttpWrapper* facade = Facade())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(req), std::move(onFinished), nullptr);
 }
 
 Handle<GameObject> Obj(GameObject& root, std::size_t i)
@@ -203,30 +197,31 @@ void Window::OnStateLevelUpZevClick(const Variant&)
     if (!slider || slider->value() < 1)
         return;
     oldValue = SummaryEntry(conquerSummaryInfo, currentStateID);
-    auto req = MakeRef<ZevReqStateUpLevel>();
-    req->stateSid = currentStateID;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
     const Ref<ZevStateFull> before = oldValue;
-    Request<ZevReqStateUpLevel, ZevRespStateUpLevel>(
-        RequestName::ReqStateUpLevel, req,
-        WhileAlive(*this,
-                   [this, before](const Ref<ZevRespStateUpLevel>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (!reply->success || !reply->stateFull || !reply->stateFull->stateDeo)
-                       {
-                           CityToast(Text("升级失败"));
-                           return;
-                       }
-                       const int32_t sid = reply->stateFull->stateDeo->stateSid;
-                       if (conquerSummaryInfo && !conquerSummaryInfo->states.IsNull())
-                           for (Ref<ZevStateFull>& full : *conquerSummaryInfo->states)
-                               if (full && full->stateDeo && full->stateDeo->stateSid == sid)
-                                   full = reply->stateFull;
-                       currentStateDso = reply->stateFull->stateDeo;
-                       ZevBindStatusInfo();
-                       ShowStateLevelUPSuccess(before, reply->stateFull);
-                   }));
+    ZevStateUpLevel(*facade, currentStateID,
+                    WhileAlive(*this,
+                               [this, before](const Ref<ZevRespStateUpLevel>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (!reply->success || !reply->stateFull || !reply->stateFull->stateDeo)
+                                   {
+                                       CityToast(Text("升级失败"));
+                                       return;
+                                   }
+                                   const int32_t sid = reply->stateFull->stateDeo->stateSid;
+                                   if (conquerSummaryInfo && !conquerSummaryInfo->states.IsNull())
+                                       for (Ref<ZevStateFull>& full : *conquerSummaryInfo->states)
+                                           if (full && full->stateDeo && full->stateDeo->stateSid == sid)
+                                               full = reply->stateFull;
+                                   currentStateDso = reply->stateFull->stateDeo;
+                                   ZevBindStatusInfo();
+                                   ShowStateLevelUPSuccess(before, reply->stateFull);
+                               }),
+                    nullptr);
 }
 
 void Window::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<ZevStateFull>& newVal)
@@ -279,27 +274,24 @@ void Window::OnGetAllRewardZevClick(const Variant&)
 
 void Window::getReward(bool isAll)
 {
-    auto req = MakeRef<ZevReqStateGetAward>();
-    req->stateSid = currentStateID;
-    req->isAll = isAll;
-    Request<ZevReqStateGetAward, ZevRespStateGetAward>(
-        RequestName::ReqGetStateAward, req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevRespStateGetAward>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (!reply->success)
-                       {
-                           CityToast(CityLoc("conquerState_GetRewardFailure"));
-                           return;
-                       }
-                       ZevLoadStatusInfo(false, currentStateID);
-                       // The reply carries no player record: the currency shown rises by what was claimed.
-                       if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-                           facade->ZevPlayerInfo()->zl += reply->getAwardCount;
-                       CityToast(LocFmt("conquerState_GetReward", {FormatArg(reply->getAwardCount)}));
-                   }));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevGetStateAward(*facade, currentStateID, isAll,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevRespStateGetAward>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    if (!reply->success)
+                                    {
+                                        CityToast(CityLoc("conquerState_GetRewardFailure"));
+                                        return;
+                                    }
+                                    ZevLoadStatusInfo(false, currentStateID);
+                                    CityToast(LocFmt("conquerState_GetReward", {FormatArg(reply->getAwardCount)}));
+                                }),
+                     nullptr);
 }
 
 void Window::OnStateRewardBtnZevClick(const Variant&)
@@ -320,39 +312,41 @@ void Window::OnStateRewardBtnZevClick(const Variant&)
         CityToast(Text("没有奖励可领"));
         return;
     }
-    auto req = MakeRef<ZevReqStatePassAwardInfo>();
-    req->stateSid = currentStateID;
-    Request<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
-        RequestName::ReqStatePassAwardInfo, req,
-        WhileAlive(*this,
-                   [this, difficulty](const Ref<ZevRespStatePassAwardInfo>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       Pars pars = Pars::New();
-                       pars.Add(Variant::Shared(currentStateDso));
-                       pars.Add(Variant::Shared(reply));
-                       pars.Add(RefreshPar(Refresh()));
-                       pars.Add(Variant(difficulty));
-                       ZevShowWindow(Self(), Text("ui_win_ConquerStateAward"), pars, true,
-                                     [] { SetEnabelMapMove(false); });
-                   }));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevStatePassAwardInfo(*facade, currentStateID,
+                          WhileAlive(*this,
+                                     [this, difficulty](const Ref<ZevRespStatePassAwardInfo>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         Pars pars = Pars::New();
+                                         pars.Add(Variant::Shared(currentStateDso));
+                                         pars.Add(Variant::Shared(reply));
+                                         pars.Add(RefreshPar(Refresh()));
+                                         pars.Add(Variant(difficulty));
+                                         ZevShowWindow(Self(), Text("ui_win_ConquerStateAward"), pars, true,
+                                                       [] { SetEnabelMapMove(false); });
+                                     }),
+                          nullptr);
 }
 
 void Window::OnSureshowBtnZevClick(const Variant&)
 {
-    auto req = MakeRef<ZevReqZlzyStateShow>();
-    req->stateSid = currentStateID;
-    Request<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(RequestName::ReqZlzyStateShow, req,
-                                                       WhileAlive(*this,
-                                                                  [this](const Ref<ZevRespZlzyStateShow>& reply)
-                                                                  {
-                                                                      if (!reply || !reply->success)
-                                                                          return;
-                                                                      SetActive(
-                                                                          Obj(gameObject(), PassPanelObject), false);
-                                                                      ZevLoadStatusInfo(false, currentStateID);
-                                                                  }));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevZlzyStateShow(*facade, currentStateID,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevRespZlzyStateShow>& reply)
+                                {
+                                    if (!reply || !reply->success)
+                                        return;
+                                    SetActive(Obj(gameObject(), PassPanelObject), false);
+                                    ZevLoadStatusInfo(false, currentStateID);
+                                }),
+                     nullptr);
 }
 
 void Window::OnshadowshowZevClick(const Variant& sender)
@@ -371,11 +365,11 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
         for (const Ref<ZevCityDso>& c : currentStateDso->cityInfos)
             anyGovernor = anyGovernor || (c && !c->wuJiangName.IsNullOrEmpty());
     const bool appoint = !anyGovernor;
-    auto req = MakeRef<ZevQuickAppointReq>();
-    req->isAppoint = appoint;
-    req->stateId = state->id;
-    Request<ZevQuickAppointReq, ZevRespAppointedManager>(
-        RequestName::OneKeyAppointOrRemove, req,
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevOneKeyAppointOrRemove(
+        *facade, appoint, state->id,
         WhileAlive(*this,
                    [this, appoint](const Ref<ZevRespAppointedManager>& reply)
                    {
@@ -393,7 +387,8 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
                        CityToast(CityLoc(short_ ? "conquerAppoint_notEnough"
                                                 : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc")));
                        ZevrefreshAppointInfo(reply->stateDso->stateSid);
-                   }));
+                   }),
+        nullptr);
 }
 
 void Window::OnCloseStateDetailBtnZevClick(const Variant&)

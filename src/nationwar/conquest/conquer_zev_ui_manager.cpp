@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 
 #include "api/generals/generals_api.h"
+#include "api/nationwar/conquer_api.h"
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -44,28 +45,6 @@ constexpr std::size_t WindowsObject = 29;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-Text PlayerId()
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    return player ? player->playerId : Text("");
-}
-
-Ref<ServerAccept> PlayerAccept()
-{
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = PlayerId();
-    return req;
-}
-
-/// Every conquest request goes with encipher, decipher, the busy indicator and retry on, and no error action.
-template <class ReqT, class RespT>
-void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
-{
-    if (ZevHttpWrapper* facade = Facade())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(req), std::move(onFinished), nullptr);
 }
 
 Ref<ZevCityDso> FirstOpenCity(const Ref<ZevStateDso>& state)
@@ -282,27 +261,30 @@ void Window::ZevLoadConquerAllInfo()
 
 void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
 {
-    Request<ServerAccept, ZevConquerSummaryInfo>(
-        RequestName::ReqZlzySummaryInfo, PlayerAccept(),
-        WhileAlive(*this,
-                   [this, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       conquerSummaryInfo = reply;
-                       if (defaultState)
-                       {
-                           currentStateDso = currentFightState = ZevGetCurrentCanFightStateAndCity();
-                           currentStateID = currentStateDso ? currentStateDso->stateSid : 0;
-                       }
-                       else
-                       {
-                           currentStateDso = SummaryState(reply, stateID);
-                           currentStateID = stateID;
-                       }
-                       ZevBindStatusInfo();
-                       StartStatePos(currentStateID);
-                   }));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevZlzySummaryInfo(*facade,
+                       WhileAlive(*this,
+                                  [this, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
+                                  {
+                                      if (!reply)
+                                          return;
+                                      conquerSummaryInfo = reply;
+                                      if (defaultState)
+                                      {
+                                          currentStateDso = currentFightState = ZevGetCurrentCanFightStateAndCity();
+                                          currentStateID = currentStateDso ? currentStateDso->stateSid : 0;
+                                      }
+                                      else
+                                      {
+                                          currentStateDso = SummaryState(reply, stateID);
+                                          currentStateID = stateID;
+                                      }
+                                      ZevBindStatusInfo();
+                                      StartStatePos(currentStateID);
+                                  }),
+                       nullptr);
 }
 
 Ref<ZevStateDso> Window::ZevGetCurrentCanFightStateAndCity() const
@@ -400,23 +382,22 @@ void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cit
     }
     currentStateDso = SummaryState(conquerSummaryInfo, city->stateSid);
     currentStateID = city->stateSid;
-    auto req = MakeRef<ZevBarrierInfoReq>();
-    req->cityID = city->id;
-    req->StateID = city->stateSid;
-    req->difficulty = currentDifficulty;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
     const bool show = cityStatus->show;
-    Request<ZevBarrierInfoReq, ZevBarrierInfoResp>(
-        RequestName::ReqZlzyCityBarriers, req,
-        WhileAlive(*this,
-                   [this, city, show](const Ref<ZevBarrierInfoResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       ZevShowWindow(Self(), Text("ui_win_ConquerBarrier"),
-                                     ParsOf({Variant::Shared(reply), Variant::Shared(city), RefreshPar(Refresh()),
-                                             Variant(show)}),
-                                     false, [] { SetEnabelMapMove(false); });
-                   }));
+    ZevZlzyCityBarriers(*facade, city->stateSid, city->id, currentDifficulty,
+                        WhileAlive(*this,
+                                   [this, city, show](const Ref<ZevBarrierInfoResp>& reply)
+                                   {
+                                       if (!reply)
+                                           return;
+                                       ZevShowWindow(Self(), Text("ui_win_ConquerBarrier"),
+                                                     ParsOf({Variant::Shared(reply), Variant::Shared(city),
+                                                             RefreshPar(Refresh()), Variant(show)}),
+                                                     false, [] { SetEnabelMapMove(false); });
+                                   }),
+                        nullptr);
 }
 
 void Window::ZevClickCity(int32_t)
@@ -478,17 +459,20 @@ void Window::OnVisitBtnZevClick(const Variant&)
 
 void Window::OnRankBtnZevClick(const Variant&)
 {
-    Request<ServerAccept, ZevRespZlzyRankInfo>(RequestName::ReqZlzyRank, PlayerAccept(),
-                                               WhileAlive(*this,
-                                                          [this](const Ref<ZevRespZlzyRankInfo>& reply)
-                                                          {
-                                                              if (!reply)
-                                                                  return;
-                                                              SetEnabelMapMove(false);
-                                                              ZevShowWindow(Self(), Text("ui_win_ConquerRank"),
-                                                                            ParsOf({Variant::Shared(reply)}), true,
-                                                                            nullptr);
-                                                          }));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevZlzyRank(*facade,
+                WhileAlive(*this,
+                           [this](const Ref<ZevRespZlzyRankInfo>& reply)
+                           {
+                               if (!reply)
+                                   return;
+                               SetEnabelMapMove(false);
+                               ZevShowWindow(Self(), Text("ui_win_ConquerRank"), ParsOf({Variant::Shared(reply)}), true,
+                                             nullptr);
+                           }),
+                nullptr);
 }
 
 void Window::OnexchangeBtnZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
 
+#include "api/nationwar/country_war_api.h"
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
@@ -210,12 +211,9 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
     {
         if (!CheckMove())
             return;
-        auto req = MakeRef<CountryWarCityReq>();
-        req->startCityId = m_FormationInfo ? m_FormationInfo->currentCity : 0;
-        req->targetCityId = m_CityInfo->cityId;
-        req->formationName = FormationName(m_FormationInfo);
-        facade->ZevHttpRequest<CountryWarCityReq, CountryWarMoveResp>(
-            Text("CountryWarMove"), req,
+        ZevCountryWarMove(
+            *facade, m_FormationInfo ? m_FormationInfo->currentCity : 0, m_CityInfo->cityId,
+            FormationName(m_FormationInfo),
             [self](const Ref<CountryWarMoveResp>& reply)
             {
                 if (!reply)
@@ -245,12 +243,9 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
             nullptr);
         return;
     }
-    auto req = MakeRef<CountryWarShowDefenderReq>();
-    req->targetCityId = m_CityInfo->cityId;
-    req->formationName = FormationName(m_FormationInfo);
     const Ref<CountryWarCity> city = m_CityInfo;
-    facade->ZevHttpRequest<CountryWarShowDefenderReq, CountryWarPlayerFormationResp>(
-        Text("CountryWarShowDefender"), req,
+    ZevCountryWarShowDefender(
+        *facade, m_CityInfo->cityId, FormationName(m_FormationInfo),
         [self, city](const Ref<CountryWarPlayerFormationResp>& reply)
         {
             if (!reply)
@@ -278,14 +273,11 @@ void Window::OnDoActionBtn2ZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !m_CityInfo || !CheckAttack())
         return;
-    auto req = MakeRef<CountryWarShowEnemyReq>();
-    req->targetCityId = m_CityInfo->cityId;
-    req->formationName = FormationName(m_FormationInfo);
     const Handle<Window> self(*this);
     const Ref<CountryWarCity> city = m_CityInfo;
     const Ref<CountryWarFormation> team = m_FormationInfo;
-    facade->ZevHttpRequest<CountryWarShowEnemyReq, CountryWarPlayerFormationResp>(
-        Text("CountryWarShowEnemy"), req,
+    ZevCountryWarShowEnemy(
+        *facade, m_CityInfo->cityId, FormationName(m_FormationInfo),
         [self, city, team](const Ref<CountryWarPlayerFormationResp>& reply)
         {
             if (!reply)

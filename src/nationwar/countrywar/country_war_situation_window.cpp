@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_situation_window.h"
 
+#include "api/nationwar/country_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
@@ -133,25 +134,22 @@ void Window::InitSituationInfo(Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<CountryWarSituationReq>();
-    req->showYesterdayReport = m_ShowYesterdayReport;
-    facade->ZevHttpRequest<CountryWarSituationReq, CountryWarSituation>(
-        Text("CountryWarSituation"), std::move(req),
-        WhileAlive(*this,
-                   [this, onFinished = std::move(onFinished)](const Ref<CountryWarSituation>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       Touch();
-                       m_InitResp = reply;
-                       BindPraiseCache();
-                       LoadValue();
-                       if (onFinished)
-                           onFinished();
-                       if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-                           loader->ShowScene(true);
-                   }),
-        nullptr);
+    ZevCountryWarSituation(*facade, m_ShowYesterdayReport,
+                           WhileAlive(*this,
+                                      [this, onFinished = std::move(onFinished)](const Ref<CountryWarSituation>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          Touch();
+                                          m_InitResp = reply;
+                                          BindPraiseCache();
+                                          LoadValue();
+                                          if (onFinished)
+                                              onFinished();
+                                          if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+                                              loader->ShowScene(true);
+                                      }),
+                           nullptr);
 }
 
 void Window::BindPraiseCache()
@@ -295,18 +293,14 @@ void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, Country
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<CountryWarLikeReq>();
-    req->zone = info->zone;
-    req->playerId = info->playerBaseInfo ? info->playerBaseInfo->playerID : Text("");
-    facade->ZevHttpRequest<CountryWarLikeReq, CountryWarLikeResp>(
-        Text("CountryWarLike"), std::move(req),
-        WhileAlive(*this,
-                   [this, info, onFinished = std::move(onFinished)](const Ref<CountryWarLikeResp>& reply)
-                   {
-                       if (reply)
-                           OnLikeReply(info, reply, onFinished);
-                   }),
-        nullptr);
+    ZevCountryWarLike(*facade, info->zone, info->playerBaseInfo ? info->playerBaseInfo->playerID : Text(""),
+                      WhileAlive(*this,
+                                 [this, info, onFinished = std::move(onFinished)](const Ref<CountryWarLikeResp>& reply)
+                                 {
+                                     if (reply)
+                                         OnLikeReply(info, reply, onFinished);
+                                 }),
+                      nullptr);
 }
 
 void Window::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply,

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_team_formation_zev_ui_manager.h"
 
+#include "api/nationwar/country_war_api.h"
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
@@ -243,8 +244,8 @@ void Window::CheckFormation(const VariantList& values)
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (!facade)
             return;
-        facade->ZevHttpRequest<ZevChangeFormationReq, CountryWarChangeFormationResp>(
-            Text("CountryWarChangeFormation"), req,
+        ZevCountryWarChangeFormation(
+            *facade, req,
             [](const Ref<CountryWarChangeFormationResp>& reply)
             {
                 if (!reply)

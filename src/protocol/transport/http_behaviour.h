@@ -11,6 +11,8 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/requests.h"
+#include "protocol/request_descriptor.h"
+#include "protocol/requests/login.h"
 #include "protocol/transport/request_flags.h"
 
 #include <array>
@@ -92,8 +94,8 @@ public:
     /// (C0, DEL, C1) become \xHH or \u00HH escapes.
     [[nodiscard]] static std::string ShowableText(std::span<const uint8_t> bytes);
     inline static const Text noCookie = "null";
-    inline static const Text connectServer = "firstConnect";
-    inline static const Text userLogin = "newUserLogin";
+    inline static const Text connectServer = Text(Requests::FirstConnect.name);
+    inline static const Text userLogin = Text(Requests::NewUserLogin.name);
     inline static const Text userRegister = "register";
     inline static const Text gameSession = "session";
 
@@ -207,6 +209,16 @@ public:
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
         spec.flags = flags;
         return Send(std::move(spec));
+    }
+
+    /// Sends one request of the protocol with its descriptor's flags.
+    template <class RequestT, class ResponseT>
+    HttpRequestHandle Request(const RequestDescriptor<RequestT, ResponseT>& descriptor,
+                              std::type_identity_t<Ref<RequestT>> request,
+                              std::type_identity_t<OnServerResponse<ResponseT>> onResponse)
+    {
+        return Request<RequestT, ResponseT>(Text(descriptor.name), std::move(request), std::move(onResponse),
+                                            descriptor.flags);
     }
 
     /// Sends bytes that a script serialised; the reply type is LuaResp or ZevObjPackage<LuaResp>.

@@ -1,5 +1,6 @@
 #include "modes/campaign/idle/guaji_zev_ui_manager.h"
 
+#include "api/modes/idle_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -46,11 +47,9 @@ Text ActorTitle(const Text& key)
     return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
 }
 
-template <class Req, class Resp>
-void Send(std::string_view url, Ref<Req> req, std::function<void(const Ref<Resp>&)> onFinished)
+ZevHttpWrapper* Facade()
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<Req, Resp>(Text(std::string(url)), std::move(req), std::move(onFinished), nullptr);
+    return ZevHttpWrapper::instance();
 }
 } // namespace
 
@@ -102,9 +101,12 @@ void Window::CheckAssets(std::vector<std::string>& assets)
 // A failed "enterGuanQia" leaves the show step open: the framework's opening time-out discards the window.
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
     const Handle<Window> self(*this);
-    Send<GuajiPlayerInfo, GuajiResp>(
-        RequestName::EnterGuanQia, LineUp(),
+    ZevEnterGuanQia(
+        *facade, LineUp(),
         WhileAlive(
             *this,
             [this, self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
@@ -128,7 +130,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                     cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
                 else
                     cached();
-            }));
+            }),
+        nullptr);
 }
 
 void Window::Loaded(const Ref<GuajiResp>& reply)
@@ -247,7 +250,8 @@ void Window::onIconEvent(const Ref<LevelData>& request, int32_t price)
         CityToast(Text("银币不足"));
         return;
     }
-    Send<LevelData, PlayerData>(RequestName::UpdateWuJiangLevel, request, Weak(*this, &Window::Answered));
+    if (ZevHttpWrapper* facade = Facade())
+        ZevGuajiWuJiangLevelUp(*facade, request, Weak(*this, &Window::Answered), nullptr);
 }
 
 void Window::OngmBtnClick(const Variant&)
@@ -256,7 +260,8 @@ void Window::OngmBtnClick(const Variant&)
     info->wujiang.Add(Text("32"));
     info->wujiang.Add(Text("32"));
     info->BossName = Text("31");
-    Send<GuajiPlayerInfo, PlayerData>(RequestName::GuanQiaDebugData, info, Weak(*this, &Window::Answered));
+    if (ZevHttpWrapper* facade = Facade())
+        ZevGuanQiaDebugData(*facade, info, Weak(*this, &Window::Answered), nullptr);
 }
 
 void Window::OntiaozhanBtnClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "modes/campaign/idle/guajibossbattleend_zev_ui_manager.h"
 
+#include "api/modes/idle_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -63,35 +64,35 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
     const Handle<End> self(*this);
     auto next = std::make_shared<Action>(std::move(onFinished));
     // Without an answer the player would stay on the finished battle: a failure still shows the way back.
-    facade->ZevHttpRequest<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
-        Text(std::string(RequestName::FightEnd)), req,
-        WhileAlive(*this,
-                   [this, next](const Ref<GuajiBossBattleEndResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       auto ready = WhileAlive(*this,
-                                               [this, reply, next]
-                                               {
-                                                   guajiBattleEndResp = reply;
-                                                   SetText(hurt, std::to_string(reply->hurt));
-                                                   SetText(silver, std::to_string(reply->silver));
-                                                   SetActive(sureBtn, true);
-                                                   if (Action a = std::exchange(*next, nullptr))
-                                                       a();
-                                               });
-                       if (ObjectCache* cache = ObjectCache::instance())
-                           cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready), {});
-                       else
-                           ready();
-                   }),
-        [self, next]
-        {
-            if (End* w = self.Get())
-                SetActive(w->sureBtn, true);
-            if (Action a = std::exchange(*next, nullptr))
-                a();
-        });
+    ZevGuajiBossFightEnd(*facade, req,
+                         WhileAlive(*this,
+                                    [this, next](const Ref<GuajiBossBattleEndResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        auto ready = WhileAlive(*this,
+                                                                [this, reply, next]
+                                                                {
+                                                                    guajiBattleEndResp = reply;
+                                                                    SetText(hurt, std::to_string(reply->hurt));
+                                                                    SetText(silver, std::to_string(reply->silver));
+                                                                    SetActive(sureBtn, true);
+                                                                    if (Action a = std::exchange(*next, nullptr))
+                                                                        a();
+                                                                });
+                                        if (ObjectCache* cache = ObjectCache::instance())
+                                            cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready),
+                                                               {});
+                                        else
+                                            ready();
+                                    }),
+                         [self, next]
+                         {
+                             if (End* w = self.Get())
+                                 SetActive(w->sureBtn, true);
+                             if (Action a = std::exchange(*next, nullptr))
+                                 a();
+                         });
 }
 
 void End::OnSureClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "modes/challenge/citydefence/shoucheng_zev_ui_manager.h"
 
+#include "api/modes/city_defence_api.h"
 #include "boot/zev_battle_loading.h"
 #include "boot/zev_scene_type.h"
 #include "city/city_hooks.h"
@@ -142,8 +143,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
             else
                 filled();
         });
-    facade->ZevHttpRequest<ShouChengEnterSceneReq, ShouChengEnterSceneRes>(Text(RequestName::EnterDefenceCityUi), req,
-                                                                           std::move(onReply), nullptr);
+    ZevEnterDefenceCityUi(*facade, req, std::move(onReply), nullptr);
 }
 
 void Window::Fuzhi(const ShouChengEnterSceneRes& resp)
@@ -205,8 +205,7 @@ void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
                                   else
                                       filled();
                               });
-    facade->ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(Text(RequestName::UpdateDefenceCityWuJiangLevel),
-                                                                    req, std::move(onReply), nullptr);
+    ZevUpdateDefenceCityWuJiangLevel(*facade, req, std::move(onReply), nullptr);
 }
 
 void Window::SendSilver()
@@ -220,8 +219,6 @@ void Window::fasongSilver()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto req = MakeRef<XiehcengReq>();
-    req->isTrue = sendFirst;
     const Handle<Window> self(*this);
     auto onReply = [self](const Ref<XiehcengResp>& resp)
     {
@@ -242,8 +239,7 @@ void Window::fasongSilver()
         else
             filled();
     };
-    facade->ZevHttpRequest<XiehcengReq, XiehcengResp>(Text(RequestName::GuajiSliverRewards), req, std::move(onReply),
-                                                      nullptr, RequestFlags{.showLoading = false, .retry = false});
+    ZevGuajiSliverRewards(*facade, sendFirst, std::move(onReply), nullptr);
 }
 
 void Window::OnShouchengtiaozhanBtnClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "modes/challenge/citydefence/shouchengbattleend_zev_ui_manager.h"
 
+#include "api/modes/city_defence_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
@@ -120,8 +121,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
         }
         finish();
     };
-    facade->ZevHttpRequest<ShouchengBattleEndReq, ShouchengBattleEndResp>(Text(RequestName::DefenceCityFightEnd), req,
-                                                                          std::move(onReply), std::move(onError));
+    ZevDefenceCityFightEnd(*facade, req, std::move(onReply), std::move(onError));
 }
 
 void End::fuzhi(const ShouchengBattleEndResp& resp)

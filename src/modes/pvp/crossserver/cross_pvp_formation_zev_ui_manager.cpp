@@ -1,6 +1,7 @@
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
 
 #include "api/generals/formation_api.h"
+#include "api/modes/cross_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -84,25 +85,25 @@ void Window::OnChangeFormationZevClick(const Variant&)
     req->formations = tempList;
     req->isRevenge = false;
     req->time = 0;
-    facade->ZevHttpRequest<ZevCrossFormationPB, ZevCrossFormationResp>(
-        Text(RequestName::ChangeCrossFormation), req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevCrossFormationResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       const List<Ref<ZevFormation>> saved = reply->formation && reply->formation->formations
-                                                                 ? reply->formation->formations
-                                                                 : List<Ref<ZevFormation>>::New();
-                       if (formations)
-                           formations->clear();
-                       for (const Ref<ZevFormation>& copy : crosspvp::Copies(saved))
-                           formations.Add(copy);
-                       if (doRefresh)
-                           doRefresh(reply->pvpInfo);
-                       ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-                   }),
-        nullptr);
+    ZevChangeCrossFormation(*facade, req,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevCrossFormationResp>& reply)
+                                       {
+                                           if (!reply)
+                                               return;
+                                           const List<Ref<ZevFormation>> saved =
+                                               reply->formation && reply->formation->formations
+                                                   ? reply->formation->formations
+                                                   : List<Ref<ZevFormation>>::New();
+                                           if (formations)
+                                               formations->clear();
+                                           for (const Ref<ZevFormation>& copy : crosspvp::Copies(saved))
+                                               formations.Add(copy);
+                                           if (doRefresh)
+                                               doRefresh(reply->pvpInfo);
+                                           ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                                       }),
+                            nullptr);
 }
 
 void Window::OnOptimizeBtnZevClick(const Variant&)

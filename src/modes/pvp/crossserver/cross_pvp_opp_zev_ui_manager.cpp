@@ -1,5 +1,6 @@
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 
+#include "api/modes/cross_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "engine/base/weak.h"
@@ -175,10 +176,8 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || isRevenge)
         return;
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-    facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::SelectCrossPvpOpp), req,
+    ZevSelectCrossPvpOpp(
+        *facade,
         WhileAlive(*this,
                    [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
                    {
@@ -219,8 +218,8 @@ void Window::OnFightBtnZevClick(const Variant&)
     req->isRevenge = isRevenge;
     req->time = time;
     const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ZevCrossFormationPB, ZevBattleResp>(
-        Text(RequestName::StartCrossPvpBattle), req,
+    ZevStartCrossPvpBattle(
+        *facade, req,
         WhileAlive(*this,
                    [this, self](const Ref<ZevBattleResp>& reply)
                    {

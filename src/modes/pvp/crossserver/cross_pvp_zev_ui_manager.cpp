@@ -2,6 +2,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
+#include "api/modes/cross_pvp_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
@@ -29,6 +30,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/melee_pvp.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "ui/items/zev_button_helper.h"
@@ -52,19 +54,6 @@ using pvp::LocFormat;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-Text OwnId()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-}
-
-Ref<ServerAccept> OwnAccept()
-{
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = OwnId();
-    return req;
 }
 
 double RealNow()
@@ -174,8 +163,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (!facade)
         return;
     const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ServerAccept, ZevInitCrossPvpInfo>(
-        Text(RequestName::InitCrossPvp), OwnAccept(),
+    ZevInitCrossPvp(
+        *facade,
         WhileAlive(
             *this,
             [this, self, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
@@ -504,23 +493,23 @@ void Window::OnFightZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::SelectCrossPvpOpp), OwnAccept(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->status != 0)
-                       {
-                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
-                                                               : reply->msg);
-                           return;
-                       }
-                       selectOppResp = reply;
-                       OpenOpp(reply);
-                   }),
-        Weak(*this, &Window::HostingFightError));
+    ZevSelectCrossPvpOpp(*facade,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status != 0)
+                                        {
+                                            ShowTips(reply->msg.IsNullOrEmpty()
+                                                         ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                         : reply->msg);
+                                            return;
+                                        }
+                                        selectOppResp = reply;
+                                        OpenOpp(reply);
+                                    }),
+                         Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
@@ -601,17 +590,16 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpRewardResp>(
-        Text(RequestName::CheckCrossPvpReward), OwnAccept(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevCrossPvpRewardResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       rewardResp = reply;
-                       OpenReward();
-                   }),
-        nullptr);
+    ZevCheckCrossPvpReward(*facade,
+                           WhileAlive(*this,
+                                      [this](const Ref<ZevCrossPvpRewardResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          rewardResp = reply;
+                                          OpenReward();
+                                      }),
+                           nullptr);
 }
 
 void Window::OnFightRecordZevClick(const Variant&)
@@ -652,11 +640,9 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto req = MakeRef<ZevCrossRevengeReq>();
-    req->time = record->timestamp;
     const int64_t stamp = record->timestamp;
-    facade->ZevHttpRequest<ZevCrossRevengeReq, ZevSelectCrossPvpOppResp>(
-        Text(RequestName::GetRevengeCrossPvpOpp), req,
+    ZevGetRevengeCrossPvpOpp(
+        *facade, stamp,
         WhileAlive(*this,
                    [this, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
                    {
@@ -688,14 +674,12 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
                        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
                                      nullptr);
                    }),
-        nullptr, RequestFlags{.retry = false});
+        nullptr);
 }
 
 void Window::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
 {
-    ZevHttpWrapper* facade = Facade();
-    if (facade && reply->playerInfo && facade->ZevPlayerInfo())
-        facade->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+    // The player record is already folded by the purchase.
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
     if (crossPvpInfo && reply->crossPvpInfo)
@@ -715,8 +699,8 @@ void Window::ResetRequst(Action requstFinished)
         return;
     const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->buyMoney : 0;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
-        Text(RequestName::CrossPvpBuyCount), OwnAccept(),
+    ZevCrossPvpBuyCount(
+        *facade,
         WhileAlive(*this,
                    [this, requstFinished, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
                    {
@@ -726,7 +710,7 @@ void Window::ResetRequst(Action requstFinished)
                        ApplyBuy(reply);
                        if (reply->status < 1)
                        {
-                           GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpBuyCount), goldBefore);
+                           GenSDKHelper::ReportSpend(price, Text(Requests::CrossPvpBuyCount.name), goldBefore);
                            if (requstFinished)
                                requstFinished();
                            return;
@@ -789,24 +773,24 @@ void Window::ResetCDRequest()
         return;
     const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->resetCDMoney : 0;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
-        Text(RequestName::CrossPvpResetCD), OwnAccept(),
-        WhileAlive(*this,
-                   [this, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       ApplyBuy(reply);
-                       if (reply->status < 1)
-                           GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpResetCD), goldBefore);
-                       if (reply->status >= 1)
-                           ZevShowWarning(Loc("warning"),
-                                          reply->msg.IsNullOrEmpty()
-                                              ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
-                                              : reply->msg,
-                                          Loc("sure"), nullptr, false);
-                   }),
-        nullptr);
+    ZevCrossPvpResetCD(*facade,
+                       WhileAlive(*this,
+                                  [this, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
+                                  {
+                                      if (!reply)
+                                          return;
+                                      ApplyBuy(reply);
+                                      if (reply->status < 1)
+                                          GenSDKHelper::ReportSpend(price, Text(Requests::CrossPvpResetCD.name),
+                                                                    goldBefore);
+                                      if (reply->status >= 1)
+                                          ZevShowWarning(Loc("warning"),
+                                                         reply->msg.IsNullOrEmpty()
+                                                             ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
+                                                             : reply->msg,
+                                                         Loc("sure"), nullptr, false);
+                                  }),
+                       nullptr);
 }
 
 void Window::OnResetCDZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"
 
+#include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "core/util/zev_sort.h"
@@ -92,12 +93,9 @@ void SetButton(const Handle<GameObject>& button, bool enable)
         ZevButtonHelper::ZevSetButtonEnabledOrange(b, enable, false);
 }
 
-template <class T> void Request(const Text& url, Ref<T> req, std::function<void(const Ref<ZevMeleePVPRefreshWuJiangResp>&)> done,
-                                std::function<void()> onError)
+ZevHttpWrapper* Facade()
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<T, ZevMeleePVPRefreshWuJiangResp>(url, std::move(req), std::move(done),
-                                                                 std::move(onError));
+    return ZevHttpWrapper::instance();
 }
 } // namespace
 
@@ -812,49 +810,48 @@ void Window::MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
 void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, std::function<void(bool)> onFinished,
                             Action onError)
 {
-    auto req = MakeRef<ZevEquipFightSoulReq>();
-    req->wuJiang = wuJiang;
-    req->pos = slot;
-    req->soulId = soulId;
-    Request<ZevEquipFightSoulReq>(Text(RequestName::MeleePVPEquipFightSoul), req,
-                                  WhileAlive(*this,
-                                             [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevMeleePVPEquipFightSoul(*facade, wuJiang, slot, soulId,
+                              WhileAlive(*this,
+                                         [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                         {
+                                             if (!reply)
+                                                 return;
+                                             if (reply->success)
                                              {
-                                                 if (!reply)
-                                                     return;
-                                                 if (reply->success)
-                                                 {
-                                                     MergeSoulReply(reply);
-                                                     LoadSoulDetail();
-                                                     LoadFightSoulItems();
-                                                 }
-                                                 if (onFinished)
-                                                     onFinished(reply->success);
-                                             }),
-                                  std::move(onError));
+                                                 MergeSoulReply(reply);
+                                                 LoadSoulDetail();
+                                                 LoadFightSoulItems();
+                                             }
+                                             if (onFinished)
+                                                 onFinished(reply->success);
+                                         }),
+                              std::move(onError));
 }
 
 void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<void(bool)> onFinished, Action onError)
 {
-    auto req = MakeRef<ZevUnloadFightSoulReq>();
-    req->wuJiang = wuJiang;
-    req->pos = slot;
-    Request<ZevUnloadFightSoulReq>(Text(RequestName::MeleePVPUnloadFightSoul), req,
-                                   WhileAlive(*this,
-                                              [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevMeleePVPUnloadFightSoul(*facade, wuJiang, slot,
+                               WhileAlive(*this,
+                                          [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                          {
+                                              if (!reply)
+                                                  return;
+                                              if (reply->success)
                                               {
-                                                  if (!reply)
-                                                      return;
-                                                  if (reply->success)
-                                                  {
-                                                      MergeSoulReply(reply);
-                                                      LoadSoulDetail();
-                                                      LoadFightSoulItems();
-                                                  }
-                                                  if (onFinished)
-                                                      onFinished(reply->success);
-                                              }),
-                                   std::move(onError));
+                                                  MergeSoulReply(reply);
+                                                  LoadSoulDetail();
+                                                  LoadFightSoulItems();
+                                              }
+                                              if (onFinished)
+                                                  onFinished(reply->success);
+                                          }),
+                               std::move(onError));
 }
 
 void Window::OnquickEquipSoulBtnZevClick(const Variant&)
@@ -875,36 +872,38 @@ void Window::OnquickEquipSoulBtnZevClick(const Variant&)
 
 void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError)
 {
-    auto req = MakeRef<ZevEquipFightSoulOneReq>();
-    req->wuJiang = wuJiang;
-    Request<ZevEquipFightSoulOneReq>(Text(RequestName::MeleePVPEquipFightSoulOne), req,
-                                     WhileAlive(*this,
-                                                [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                                {
-                                                    if (!reply || !reply->success)
-                                                        return;
-                                                    MergeSoulReply(reply);
-                                                    if (onFinished)
-                                                        onFinished(true);
-                                                }),
-                                     std::move(onError));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevMeleePVPEquipFightSoulOne(*facade, wuJiang,
+                                 WhileAlive(*this,
+                                            [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                            {
+                                                if (!reply || !reply->success)
+                                                    return;
+                                                MergeSoulReply(reply);
+                                                if (onFinished)
+                                                    onFinished(true);
+                                            }),
+                                 std::move(onError));
 }
 
 void Window::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError)
 {
-    auto req = MakeRef<ZevUnloadFightSoulOneReq>();
-    req->wuJiang = wuJiang;
-    Request<ZevUnloadFightSoulOneReq>(Text(RequestName::MeleePVPUnloadFightSoulOne), req,
-                                      WhileAlive(*this,
-                                                 [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                                 {
-                                                     if (!reply || !reply->success)
-                                                         return;
-                                                     MergeSoulReply(reply);
-                                                     if (onFinished)
-                                                         onFinished(true);
-                                                 }),
-                                      std::move(onError));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevMeleePVPUnloadFightSoulOne(*facade, wuJiang,
+                                  WhileAlive(*this,
+                                             [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                             {
+                                                 if (!reply || !reply->success)
+                                                     return;
+                                                 MergeSoulReply(reply);
+                                                 if (onFinished)
+                                                     onFinished(true);
+                                             }),
+                                  std::move(onError));
 }
 
 void Window::ZevDoOnUpdate()
@@ -1116,34 +1115,27 @@ void Window::OnequiphorseBtnZevClick(const Variant&)
     if (!chosen)
     {
         if (ZevcanUnloadHorse())
-            SendHorse(Text(RequestName::MeleePVPUnloadHorse), 0, true);
+            SendHorse(MeleeHorseChange::Unload, 0);
     }
     else if (ZevcanEquipHorse())
-        SendHorse(Text(RequestName::MeleePVPEquipHorse), chosen->horse->horseId, false);
+        SendHorse(MeleeHorseChange::Equip, chosen->horse->horseId);
     else if (ZevcanChangeHorse())
-        SendHorse(Text(RequestName::MeleePVPChangeHorse), chosen->horse->horseId, false);
+        SendHorse(MeleeHorseChange::Change, chosen->horse->horseId);
     ZevCheckHoesEquipBtnStatus();
 }
 
-void Window::SendHorse(const Text& url, int32_t horseId, bool unload)
+void Window::SendHorse(MeleeHorseChange change, int32_t horseId)
 {
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
     auto done = WhileAlive(*this,
                            [this](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
                            {
                                if (reply)
                                    MergeHorseReply(reply);
                            });
-    if (unload)
-    {
-        auto req = MakeRef<ZevUnloadHorseReq>();
-        req->wuJiang = currentWuJiang->name;
-        Request<ZevUnloadHorseReq>(url, req, std::move(done), nullptr);
-        return;
-    }
-    auto req = MakeRef<ZevEquipHorseReq>();
-    req->wuJiang = currentWuJiang->name;
-    req->horseId = horseId;
-    Request<ZevEquipHorseReq>(url, req, std::move(done), nullptr);
+    ZevMeleePVPHorse(*facade, change, currentWuJiang->name, horseId, std::move(done), nullptr);
 }
 
 void Window::MergeHorseReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)

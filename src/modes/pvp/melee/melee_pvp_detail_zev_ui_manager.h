@@ -30,6 +30,7 @@ struct ZevHorseBase;
 struct ZevMeleePVPEquipInfo;
 struct ZevMeleePVPRefreshWuJiangResp;
 struct ZevWuJiang;
+enum class MeleeHorseChange; // melee_pvp_api.h
 namespace ui
 {
 class Label;
@@ -153,7 +154,7 @@ public:
     void OnequiphorseBtnZevClick(const Variant& sender);
 
 private:
-    void SendHorse(const Text& url, int32_t horseId, bool unload);
+    void SendHorse(MeleeHorseChange change, int32_t horseId);
     void MergeHorseReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply);
     void MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply);
     [[nodiscard]] List<Ref<ZevCheckedFightSoulItem>> SoulData() const;

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
+#include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "boot/gen_sdk_helper.h"
@@ -36,6 +37,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/melee_pvp.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "ui/effects/ui3d_fx.h"
@@ -68,14 +70,6 @@ constexpr const char* JoinOff = "ui_zd_btn02";
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-Ref<ServerAccept> OwnAccept()
-{
-    auto req = MakeRef<ServerAccept>();
-    const ZevHttpWrapper* facade = Facade();
-    req->accStr = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-    return req;
 }
 
 double RealNow()
@@ -208,8 +202,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (!facade)
         return;
     const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ServerAccept, ZevInitMeleePvpInfo>(
-        Text(RequestName::InitMeleePvp), OwnAccept(),
+    ZevInitMeleePvp(
+        *facade,
         WhileAlive(*this,
                    [this, self, pars, onFinished](const Ref<ZevInitMeleePvpInfo>& reply)
                    {
@@ -462,16 +456,16 @@ void Window::ZevRefreshMeleePVP()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevMeleePvpInfo>(Text(RequestName::RefreshMeleePVP), OwnAccept(),
-                                                          WhileAlive(*this,
-                                                                     [this](const Ref<ZevMeleePvpInfo>& reply)
-                                                                     {
-                                                                         if (!reply)
-                                                                             return;
-                                                                         currentMeleePvpInfo = reply;
-                                                                         ZevBindValue();
-                                                                     }),
-                                                          Weak(*this, &Window::HostingFightError));
+    ZevRefreshMeleePVPInfo(*facade,
+                           WhileAlive(*this,
+                                      [this](const Ref<ZevMeleePvpInfo>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          currentMeleePvpInfo = reply;
+                                          ZevBindValue();
+                                      }),
+                           Weak(*this, &Window::HostingFightError));
 }
 
 void Window::ZevShowAllEndReward()
@@ -512,8 +506,8 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                        if (!facade)
                            return;
                        const List<Text> names = GetAllWuJiangNames(*facade);
-                       facade->ZevHttpRequest<ServerAccept, ZevGetBattleRewardResp>(
-                           Text(RequestName::GetBattleReward), OwnAccept(),
+                       ZevGetMeleeBattleReward(
+                           *facade,
                            WhileAlive(*this,
                                       [this, reward, names](const Ref<ZevGetBattleRewardResp>& reply)
                                       {
@@ -892,26 +886,25 @@ void Window::OnMatchbtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevMeleePVPJoinResp>(
-        Text(RequestName::MeleePVPJoin), OwnAccept(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevMeleePVPJoinResp>& reply)
-                   {
-                       if (!reply || !currentMeleePvpInfo)
-                           return;
-                       currentMeleePvpInfo->status = reply->meleePVPStatus;
-                       currentMeleePvpInfo->leaveFightTime = reply->leaveFightTime;
-                       if (reply->status == 2)
-                       {
-                           opponent = reply->oppPlayerInfo;
-                           ZevShowOpponents(opponent);
-                           StopRoutine("FightShowTime");
-                           StartNamed("FightShowTime");
-                           return;
-                       }
-                       Tip(Loc("MeleePVPJoinStatus_" + std::to_string(reply->status)));
-                   }),
-        Weak(*this, &Window::HostingFightError));
+    ZevMeleePVPJoin(*facade,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevMeleePVPJoinResp>& reply)
+                               {
+                                   if (!reply || !currentMeleePvpInfo)
+                                       return;
+                                   currentMeleePvpInfo->status = reply->meleePVPStatus;
+                                   currentMeleePvpInfo->leaveFightTime = reply->leaveFightTime;
+                                   if (reply->status == 2)
+                                   {
+                                       opponent = reply->oppPlayerInfo;
+                                       ZevShowOpponents(opponent);
+                                       StopRoutine("FightShowTime");
+                                       StartNamed("FightShowTime");
+                                       return;
+                                   }
+                                   Tip(Loc("MeleePVPJoinStatus_" + std::to_string(reply->status)));
+                               }),
+                    Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OnchangeFormationZevClick(const Variant&)
@@ -954,31 +947,30 @@ void Window::ZevMeleePVPRefreshOPP()
     }
     const int32_t price = currentMeleePvpInfo->refreshMoney;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-    facade->ZevHttpRequest<ServerAccept, ZevMeleePVPRefreshOPPResp>(
-        Text(RequestName::RefreshMeleePVPOPP), OwnAccept(),
-        WhileAlive(*this,
-                   [this, price, goldBefore](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
-                   {
-                       ZevHttpWrapper* f = Facade();
-                       if (!reply || !currentMeleePvpInfo || !f)
-                           return;
-                       if (reply->status != 0)
-                       {
-                           // During a series step the tip's button stops the series: its stop panel is hidden by then.
-                           Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
-                           return;
-                       }
-                       GenSDKHelper::ReportSpend(price, Text(RequestName::RefreshMeleePVPOPP), goldBefore);
-                       currentMeleePvpInfo->refreshCount = reply->refreshCount;
-                       if (opponent)
-                           opponent = reply->oppPlayerInfo;
-                       currentMeleePvpInfo->oppPlayerInfo = reply->oppPlayerInfo;
-                       if (f->ZevPlayerInfo() && reply->playerInfo)
-                           f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                       if (inRefresh && f->HostingRefreshCount >= 1)
-                           --f->HostingRefreshCount;
-                   }),
-        Weak(*this, &Window::HostingFightError));
+    ZevRefreshMeleePVPOPP(*facade,
+                          WhileAlive(*this,
+                                     [this, price, goldBefore](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
+                                     {
+                                         ZevHttpWrapper* f = Facade();
+                                         if (!reply || !currentMeleePvpInfo || !f)
+                                             return;
+                                         if (reply->status != 0)
+                                         {
+                                             // During a series step the tip's button stops the series: its stop panel
+                                             // is hidden by then.
+                                             Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
+                                             return;
+                                         }
+                                         GenSDKHelper::ReportSpend(price, Text(Requests::RefreshMeleePVPOPP.name),
+                                                                   goldBefore);
+                                         currentMeleePvpInfo->refreshCount = reply->refreshCount;
+                                         if (opponent)
+                                             opponent = reply->oppPlayerInfo;
+                                         currentMeleePvpInfo->oppPlayerInfo = reply->oppPlayerInfo;
+                                         if (inRefresh && f->HostingRefreshCount >= 1)
+                                             --f->HostingRefreshCount;
+                                     }),
+                          Weak(*this, &Window::HostingFightError));
     ZevRefreshMeleePVP();
 }
 
@@ -1007,8 +999,8 @@ void Window::ZevOnFormationFight(const VariantList& obj)
     const Ref<ZevFormation>& main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
     const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ZevMeleeStartBattleReq, ZevMeleeStartBattleResp>(
-        Text(RequestName::MeleeStartBattle), req,
+    ZevMeleeStartBattle(
+        *facade, req,
         WhileAlive(*this,
                    [this, self, req](const Ref<ZevMeleeStartBattleResp>& reply)
                    {
@@ -1147,16 +1139,16 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevInitMeleePvpInfo>(Text(RequestName::InitMeleePvp), OwnAccept(),
-                                                              WhileAlive(*this,
-                                                                         [this](const Ref<ZevInitMeleePvpInfo>& reply)
-                                                                         {
-                                                                             if (!reply)
-                                                                                 return;
-                                                                             initMeleePvpInfo = reply;
-                                                                             OpenSeasonRewards();
-                                                                         }),
-                                                              nullptr);
+    ZevInitMeleePvp(*facade,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevInitMeleePvpInfo>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   initMeleePvpInfo = reply;
+                                   OpenSeasonRewards();
+                               }),
+                    nullptr);
 }
 
 void Window::OnRankbtnZevClick(const Variant&)
@@ -1164,8 +1156,8 @@ void Window::OnRankbtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevMeleeRankResp>(
-        Text(RequestName::MeleeRank), OwnAccept(),
+    ZevLoadMeleeRank(
+        *facade,
         WhileAlive(
             *this,
             [this](const Ref<ZevMeleeRankResp>& reply)

@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 
 #include "api/generals/wise_skill_api.h"
+#include "api/modes/melee_pvp_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
@@ -39,12 +40,6 @@ VariantList VariantTexts(const List<Text>& texts)
         for (const Text& text : *texts)
             values.emplace_back(text.str());
     return values;
-}
-
-Text PlayerId()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
 }
 
 Ref<ZevWuJiang> RecordNamed(const List<Ref<ZevWuJiang>>& records, const Text& name)
@@ -200,11 +195,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = PlayerId();
     // Without the answer the window never finishes opening; the framework's opening time-out then drops it.
-    facade->ZevHttpRequest<ServerAccept, ZevMeleePVPEquipInfo>(
-        Text(RequestName::InitMeleePVPEquip), req,
+    ZevInitMeleePVPEquip(
+        *facade,
         WhileAlive(*this,
                    [this, onFinished](const Ref<ZevMeleePVPEquipInfo>& reply)
                    {
@@ -399,23 +392,19 @@ void Window::OnyijianZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !HasPlaced())
         return;
-    auto req = MakeRef<ZevMeleePVPAutoEquipReq>();
     const auto placed = PlacedNames();
-    for (const Text& name : *placed)
-        req->wuJiangs.Add(name);
-    facade->ZevHttpRequest<ZevMeleePVPAutoEquipReq, ZevMeleePVPEquipInfo>(
-        Text(RequestName::MeleePVPAutoEquip), req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevMeleePVPEquipInfo>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       initResp = reply;
-                       ZevRefreshFromation(reply->wuJiangs);
-                       SetActive(equipObj, false);
-                       pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
-                   }),
-        nullptr);
+    ZevMeleePVPAutoEquip(*facade, placed,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevMeleePVPEquipInfo>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        initResp = reply;
+                                        ZevRefreshFromation(reply->wuJiangs);
+                                        SetActive(equipObj, false);
+                                        pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
+                                    }),
+                         nullptr);
 }
 
 void Window::OnstretchZevClick(const Variant&)

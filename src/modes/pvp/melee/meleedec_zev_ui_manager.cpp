@@ -1,5 +1,6 @@
 #include "modes/pvp/melee/meleedec_zev_ui_manager.h"
 
+#include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
@@ -82,26 +83,23 @@ void Window::OnSureBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ZevMeleePVPDeclarationReq>();
-    req->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    facade->ZevHttpRequest<ZevMeleePVPDeclarationReq, ZevMeleePVPDeclarationResp>(
-        Text(RequestName::MeleePVPDeclaration), req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevMeleePVPDeclarationResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       meleePvpInfo->declaration = reply->declaration;
-                       Ref<ZevMeleePvpInfo> edited = meleePvpInfo;
-                       UpdateAction update = doUpdate;
-                       ZevReturnBack(Handle<GameObject>(gameObject()),
-                                     [edited, update]
-                                     {
-                                         if (update)
-                                             update(edited);
-                                     });
-                   }),
-        nullptr);
+    ZevMeleePVPDeclaration(*facade, ZevWordFilter::FilterInvalid(Text(text)),
+                           WhileAlive(*this,
+                                      [this](const Ref<ZevMeleePVPDeclarationResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          meleePvpInfo->declaration = reply->declaration;
+                                          Ref<ZevMeleePvpInfo> edited = meleePvpInfo;
+                                          UpdateAction update = doUpdate;
+                                          ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                        [edited, update]
+                                                        {
+                                                            if (update)
+                                                                update(edited);
+                                                        });
+                                      }),
+                           nullptr);
 }
 
 void Window::OnCloseZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
 
+#include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
@@ -49,28 +50,22 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ZevMeleePvpBattleEndReq>();
-    req->isWin = info->isWin;
-    facade->ZevHttpRequest<ZevMeleePvpBattleEndReq, ZevMeleePvpBattleEndResp>(
-        Text(RequestName::MeleePvpBattleEnd), req,
-        WhileAlive(*this,
-                   [this, onFinished](const Ref<ZevMeleePvpBattleEndResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       battleResp = reply;
-                       ZevLoadValue(reply, info, onFinished);
-                       ZevHttpWrapper* f = ZevHttpWrapper::instance();
-                       if (reply->status != 2 && f && f->ZevPlayerInfo() && reply->playerInfo)
-                           f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                   }),
-        // The facade has told the player; the loss panel still leads back to the melee window.
-        WhileAlive(*this,
-                   [this, onFinished]
-                   {
-                       battleEndRespInfo = GetBattleEndResp(false, List<Text>::New());
-                       LoadBattleEndValue(battleEndRespInfo, onFinished, nullptr);
-                   }));
+    ZevMeleePvpBattleEnd(*facade, info->isWin,
+                         WhileAlive(*this,
+                                    [this, onFinished](const Ref<ZevMeleePvpBattleEndResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        battleResp = reply;
+                                        ZevLoadValue(reply, info, onFinished);
+                                    }),
+                         // The facade has told the player; the loss panel still leads back to the melee window.
+                         WhileAlive(*this,
+                                    [this, onFinished]
+                                    {
+                                        battleEndRespInfo = GetBattleEndResp(false, List<Text>::New());
+                                        LoadBattleEndValue(battleEndRespInfo, onFinished, nullptr);
+                                    }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::shared_ptr<BattleEndInfo>& endInfo,
