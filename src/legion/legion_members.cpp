@@ -1,5 +1,6 @@
 // The member page of the legion window: the rows, the member detail, the duel and the red packets.
 
+#include "api/social/social_windows_api.h"
 #include "battle/level/level_behaviour.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -164,15 +165,13 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
 {
     if (!opponent)
         return;
-    auto request = MakeRef<ZevLegionBattleReq>();
-    request->oppId = opponent->playerID;
     const Handle<Window> self(*this);
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
     // The preview showed the loading screen; a request that fails before any reply must not leave it up.
-    facade->ZevHttpRequest<ZevLegionBattleReq, ZevLegionBattleResp>(
-        Text(std::string(RequestName::LegionBattle)), request,
+    ZevLegionBattle(
+        *facade, opponent->playerID,
         [self, opponent](const Ref<ZevLegionBattleResp>& reply)
         {
             Window* w = self.Get();
@@ -186,8 +185,6 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
                         w->selfInfo = MakeRef<ZevSelfInfo>();
                     *w->selfInfo = *reply->selfInfo;
                 }
-                if (ZevHttpWrapper* f = Facade(); f && f->ZevPlayerInfo() && reply->playerInfo)
-                    f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
                 if (LevelBehaviour* level = LevelBehaviour::instance())
                     level->NullInfo();
                 Pars pars = Pars::New();

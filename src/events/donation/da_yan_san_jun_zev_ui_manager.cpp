@@ -9,7 +9,7 @@ namespace zev
 {
 Ref<DaYanSanJunInitResp>& DaYanSanJunTraits::Hint(ZevHttpWrapper& facade)
 {
-    return facade.DaYanSanJunHint;
+    return facade.PlayerFields().DaYanSanJunHint;
 }
 
 template class DonationWindow<DaYanSanJunTraits>;

@@ -10,7 +10,7 @@ namespace zev
 {
 Ref<SnowmanInitResp>& SnowmanTraits::Hint(ZevHttpWrapper& facade)
 {
-    return facade.SnowmanHint;
+    return facade.PlayerFields().SnowmanHint;
 }
 
 template class DonationWindow<SnowmanTraits>;
