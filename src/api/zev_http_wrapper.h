@@ -255,7 +255,9 @@ public:
     void SetHasLegion(bool hasLegion) { ZevHasLegion = hasLegion; }
     void SetJiaNianHuaHint(bool hint) { ZevJiaNianHuaHint = hint; }
     void SetGoalTaskHint(bool hint) { ZevGoalTaskHint = hint; }
+    void SetSnowmanHint(Ref<SnowmanInitResp> hint) { SnowmanHint = std::move(hint); }
     void SetCaoChuanJieJianHint(Ref<CaoChuanJieJianInitResp> hint) { CaoChuanJieJianHint = std::move(hint); }
+    void SetDaYanSanJunHint(Ref<DaYanSanJunInitResp> hint) { DaYanSanJunHint = std::move(hint); }
     /// A condition gift's trade offered (a trade already known keeps its state), then paid.
     void OfferConditionTrade(int32_t tradeId) { allConditionTradeDic.emplace(tradeId, true); }
     void PayConditionTrade(int32_t tradeId) { allConditionTradeDic[tradeId] = false; }

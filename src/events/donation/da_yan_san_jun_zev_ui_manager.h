@@ -37,7 +37,7 @@ struct DaYanSanJunTraits
     static constexpr int32_t RuleType = 33;
     static constexpr int32_t RankType = 14;
     static constexpr size_t FirstRowObject = 6;
-    static Ref<Info>& Hint(ZevHttpWrapper& facade);
+    static void SetHint(ZevHttpWrapper& facade, Ref<Info> hint);
 };
 
 /// The army donation event "ui_win_DaYanSanJun": its stage picture is a texture (texture 0) per stage, with the

@@ -182,7 +182,7 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
     SetText(myBuild, CityLocFormat("Snowman_BuildOne", info->myBuildCount).str());
     SetText(allBuild, CityLocFormat("Snowman_BuildAll", info->curCount).str());
     if (facade)
-        Traits::Hint(*facade) = info;
+        Traits::SetHint(*facade, info);
 }
 
 template <class Traits> Routine DonationWindow<Traits>::showLeaveTime(Handle<DonationWindow> self)

@@ -34,7 +34,7 @@ struct SnowmanTraits
     static constexpr int32_t RuleType = 25;
     static constexpr int32_t RankType = 15;
     static constexpr size_t FirstRowObject = 7;
-    static Ref<Info>& Hint(ZevHttpWrapper& facade);
+    static void SetHint(ZevHttpWrapper& facade, Ref<Info> hint);
 };
 
 /// The snowman donation event "ui_win_Snowman": its stage picture is a skeleton (object 6) whose data is swapped

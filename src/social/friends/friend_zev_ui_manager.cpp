@@ -227,7 +227,7 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
             ShowFriends();
             return;
         }
-        Ask(ZevCheckFriends,
+        Ask(zev::ZevCheckFriends,
             WhileAlive(*this,
                        [this](const Ref<ZevInitFriendResp>& reply)
                        {
@@ -362,7 +362,7 @@ void friendZevUIManager::ZevOnGain(const Ref<Friend>& record)
 {
     if (!record)
         return;
-    Ask(ZevSingleGain, record->playerId,
+    Ask(zev::ZevSingleGain, record->playerId,
         WhileAlive(*this,
                    [this, record](const Ref<ZevGainResp>& reply)
                    {
@@ -381,7 +381,7 @@ void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
     if (!record)
         return;
     const Text id = record->playerId;
-    Ask(ZevSingleReward, id,
+    Ask(zev::ZevSingleReward, id,
         WhileAlive(*this,
                    [this, record, id](const Ref<ZevRewardResp>& reply)
                    {
@@ -400,20 +400,20 @@ void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
 
 void friendZevUIManager::GainAll()
 {
-    Ask(ZevGainAll, WhileAlive(*this,
-                               [this](const Ref<ZevGainResp>& reply)
-                               {
-                                   if (!reply)
-                                       return;
-                                   if (friends)
-                                       for (const Ref<Friend>& f : friends)
-                                           if (f)
-                                               f->hasPower = false;
-                                   if (ZevFriendList* l = friendList.Get())
-                                       l->ZevRefresh();
-                                   CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
-                                   ZevcheckFriendBtn();
-                               }));
+    Ask(zev::ZevGainAll, WhileAlive(*this,
+                                    [this](const Ref<ZevGainResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (friends)
+                                            for (const Ref<Friend>& f : friends)
+                                                if (f)
+                                                    f->hasPower = false;
+                                        if (ZevFriendList* l = friendList.Get())
+                                            l->ZevRefresh();
+                                        CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                                        ZevcheckFriendBtn();
+                                    }));
 }
 
 void friendZevUIManager::OnGainOnceZevClick(const Variant&)
@@ -435,20 +435,20 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
     }
     if (ZevcanReward())
     {
-        Ask(ZevRewardAll, WhileAlive(*this,
-                                     [this](const Ref<ZevRewardResp>& reply)
-                                     {
-                                         if (!reply)
-                                             return;
-                                         if (friends)
-                                             for (const Ref<Friend>& f : friends)
-                                                 if (f)
-                                                     f->canReward = false;
-                                         if (ZevFriendList* l = friendList.Get())
-                                             l->ZevRefresh();
-                                         CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
-                                         ZevcheckFriendBtn();
-                                     }));
+        Ask(zev::ZevRewardAll, WhileAlive(*this,
+                                          [this](const Ref<ZevRewardResp>& reply)
+                                          {
+                                              if (!reply)
+                                                  return;
+                                              if (friends)
+                                                  for (const Ref<Friend>& f : friends)
+                                                      if (f)
+                                                          f->canReward = false;
+                                              if (ZevFriendList* l = friendList.Get())
+                                                  l->ZevRefresh();
+                                              CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                                              ZevcheckFriendBtn();
+                                          }));
     }
     else if (ZevcanGain())
         GainAll();
@@ -483,7 +483,7 @@ void friendZevUIManager::OnDeleteFriendZevClick(const Ref<Friend>& record)
             req->ids.Add(f->playerId);
             marked.push_back(f);
         }
-    Ask(ZevDeleteFriends, req->ids,
+    Ask(zev::ZevDeleteFriends, req->ids,
         WhileAlive(*this,
                    [this, marked](const Ref<ServerAccept>&)
                    {
@@ -502,7 +502,7 @@ void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Re
         then(found->second);
         return;
     }
-    Ask(ZevFriendDetail, id,
+    Ask(zev::ZevFriendDetail, id,
         WhileAlive(*this,
                    [this, id, then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
                    {
