@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace zev::mode_request
@@ -16,6 +17,29 @@ namespace zev::mode_request
 inline constexpr RequestFlags Replayed{};                  // battle ends and loads
 inline constexpr RequestFlags NotReplayed{.retry = false}; // spends attempts or money on the spot
 
+/// Sends one request with its descriptor's flags; the fold runs only while the facade lives, a null reply too.
+template <class ReqT, class RespT>
+void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
+          std::type_identity_t<std::function<void(ZevHttpWrapper&, const Ref<RespT>&)>> fold,
+          std::function<void()> onError)
+{
+    facade.ZevHttpRequest(request, std::move(req), FoldWhileAlive<RespT>(facade, std::move(fold), NullReply::Fold),
+                          std::move(onError));
+}
+
+/// A request whose reply goes to the caller unchanged; nothing is folded.
+template <class ReqT, class RespT>
+void PassThrough(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+                 std::type_identity_t<Ref<ReqT>> req,
+                 std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished, std::function<void()> onError)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<RespT>& reply)
+    { api::Answer(onFinished, reply); };
+    Send(facade, request, std::move(req), std::move(fold), std::move(onError));
+}
+
+// The by-text forms that the windows' own sends still use.
 template <class ReqT, class RespT>
 void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
           std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, std::function<void()> onError,

@@ -6,12 +6,14 @@
 #include "engine/base/variant.h"
 #include "gamedata/state/player_state.h"
 #include "protocol/messages/requests.h"
+#include "protocol/request_descriptor.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -292,6 +294,15 @@ public:
     void SetTransport(std::unique_ptr<RequestTransport> transport);
 
     // The request queue.
+    /// Queues one request of the protocol with its descriptor's flags.
+    template <class ReqT, class RespT>
+    void ZevHttpRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
+                        std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished, Action onError)
+    {
+        Enqueue(MakeApiRequest<ReqT, RespT>(Text(request.name), std::move(req), std::move(onFinished),
+                                            std::move(onError), request.flags));
+    }
+    /// The by-text form that the windows' own sends still use; the facade's operations name descriptors.
     template <class ReqT, class RespT>
     void ZevHttpRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
                         Action onError, RequestFlags flags = {})
@@ -402,11 +413,11 @@ private:
     void SetTeamFightSum(float sum) override;
 
     std::unique_ptr<RequestTransport> transport;
-    std::unique_ptr<FacadeWuJiangSource> wuJiangSource; ///< also the general cache's sort key
-    std::shared_ptr<Pending> holder;                    ///< the request in flight that holds the guard
+    std::unique_ptr<FacadeWuJiangSource> wuJiangSource;           ///< also the general cache's sort key
+    std::shared_ptr<Pending> holder;                              ///< the request in flight that holds the guard
     std::optional<List<Ref<ZevTaskContent>>> tasksBeforeEnvelope; ///< set while a reply's envelope changed them
     int32_t waiting = 0;
-    int64_t session = 0; ///< raised by each logout reset
+    int64_t session = 0;   ///< raised by each logout reset
     double clockStart = 0; ///< startTime at double precision
 
     struct KeptFields

@@ -11,6 +11,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/inventory.h"
 
 #include <algorithm>
 #include <functional>
@@ -175,8 +176,7 @@ void ZevuseItem(ZevHttpWrapper& facade, const Text& itemId, bool isBatchUse,
             if (onFinished)
                 onFinished(reply);
         });
-    facade.ZevHttpRequest<ZevPackageUseItem, ZevPackageResp>("useItem", std::move(req), std::move(handler),
-                                                             std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest(Requests::UseItem, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevsellItem(ZevHttpWrapper& facade, const Text& itemId, int32_t count, std::function<void(bool)> onFinished,
@@ -186,8 +186,7 @@ void ZevsellItem(ZevHttpWrapper& facade, const Text& itemId, int32_t count, std:
     req->itemId = itemId;
     req->sellCount = count;
     std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(facade, true, std::move(onFinished));
-    facade.ZevHttpRequest<ZevPackageSellItem, ZevPackageResp>("sellItem", std::move(req), std::move(handler),
-                                                              std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest(Requests::SellItem, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevsellItems(ZevHttpWrapper& facade, Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished,
@@ -196,8 +195,7 @@ void ZevsellItems(ZevHttpWrapper& facade, Ref<ZevPackageSellItems> req, std::fun
     if (!req)
         req = MakeRef<ZevPackageSellItems>();
     std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(facade, false, std::move(onFinished));
-    facade.ZevHttpRequest<ZevPackageSellItems, ZevPackageResp>("sellItems", std::move(req), std::move(handler),
-                                                               std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest(Requests::SellItems, std::move(req), std::move(handler), std::move(onError));
 }
 
 List<Text> GetAllWuJiangNames(const ZevHttpWrapper& facade)

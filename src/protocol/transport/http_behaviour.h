@@ -11,6 +11,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/requests.h"
+#include "protocol/request_descriptor.h"
 #include "protocol/transport/request_flags.h"
 
 #include <array>
@@ -207,6 +208,16 @@ public:
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
         spec.flags = flags;
         return Send(std::move(spec));
+    }
+
+    /// Sends one request of the protocol with its descriptor's flags.
+    template <class RequestT, class ResponseT>
+    HttpRequestHandle Request(const RequestDescriptor<RequestT, ResponseT>& descriptor,
+                              std::type_identity_t<Ref<RequestT>> request,
+                              std::type_identity_t<OnServerResponse<ResponseT>> onResponse)
+    {
+        return Request<RequestT, ResponseT>(Text(descriptor.name), std::move(request), std::move(onResponse),
+                                            descriptor.flags);
     }
 
     /// Sends bytes that a script serialised; the reply type is LuaResp or ZevObjPackage<LuaResp>.

@@ -15,6 +15,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/inventory.h"
 
 #include <algorithm>
 #include <limits>
@@ -304,9 +305,9 @@ HandlerReply DecomposeBatch(ZevBatchHorseDecomposeReq& req, RequestContext& cont
 
 void RegisterInventoryHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevPackageSellItem>("sellItem", &Sell);
-    table.RegisterTyped<ZevPackageSellItems>("sellItems", &SellAll);
-    table.RegisterTyped<ZevPackageUseItem>("useItem", &Use);
+    table.RegisterTyped(Requests::SellItem, &Sell);
+    table.RegisterTyped(Requests::SellItems, &SellAll);
+    table.RegisterTyped(Requests::UseItem, &Use);
     table.RegisterTyped<ZevHorseCompoundReq>("horseCompound", &Compound);
     table.RegisterTyped<ZevHorseDecomposeReq>("horseDecomposeReward", [](ZevHorseDecomposeReq& req, RequestContext& c)
                                               { return Decompose(req, c, true); });

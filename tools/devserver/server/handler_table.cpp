@@ -51,6 +51,23 @@ Result<void> HandlerTable::CheckOneOwnerEach() const
     return {};
 }
 
+Result<void> HandlerTable::CheckEveryNameDescribed() const
+{
+    for (const auto& [name, entry] : entries)
+        if (!FindRequest(name))
+            return MakeError("the request \"" + name + "\" is no request of the protocol");
+    return {};
+}
+
+std::vector<std::string_view> HandlerTable::Names() const
+{
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (const auto& [name, entry] : entries)
+        names.emplace_back(name);
+    return names;
+}
+
 void HandlerTable::ReadsPassword(std::string_view name, PasswordReader reader)
 {
     if (const auto it = entries.find(name); it != entries.end())

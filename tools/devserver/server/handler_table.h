@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/codec.h"
+#include "protocol/request_descriptor.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -132,8 +134,22 @@ public:
         bool readsFirst = false;   // tried on a reader beside other readers before the writer answers it
     };
 
-    /// Adds the handler of a new name; a name that has one already keeps it, and the refusal is logged
-    /// (false) and kept in Refused(): each name has one owner, and a refusal before the start fails it.
+    /// Adds the handler of a request of the protocol; a request that has one already keeps it, and the refusal is
+    /// logged (false) and kept in Refused(): each name has one owner, and a refusal before the start fails it.
+    bool Register(const RequestInfo& request, Handler handler, Access access = Access::Account)
+    {
+        return Register(std::string(request.name), std::move(handler), access);
+    }
+    /// The typed form: the body is parsed into the descriptor's request record first (bad bytes answer 908).
+    template <class Request, class Reply>
+    bool RegisterTyped(const RequestDescriptor<Request, Reply>& request,
+                       std::type_identity_t<std::function<HandlerReply(Request&, RequestContext&)>> handler,
+                       Access access = Access::Account)
+    {
+        return Register(request, TypedHandler<Request>(std::move(handler)), access);
+    }
+    /// By text: the tests' own requests. The server's start refuses a name that no descriptor bears
+    /// (CheckEveryNameDescribed).
     bool Register(std::string name, Handler handler, Access access = Access::Account);
     template <class Request>
     bool RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
@@ -170,6 +186,11 @@ public:
     /// The server's startup check on its own registration: an error naming the first request that was
     /// registered twice or replaced, since each name has one owner.
     [[nodiscard]] Result<void> CheckOneOwnerEach() const;
+    /// The server's startup check that it answers only requests of the protocol: an error naming the first
+    /// registered name that no descriptor bears.
+    [[nodiscard]] Result<void> CheckEveryNameDescribed() const;
+    /// Every registered name, in order.
+    [[nodiscard]] std::vector<std::string_view> Names() const;
 
     [[nodiscard]] const Entry* Find(std::string_view name) const;
 

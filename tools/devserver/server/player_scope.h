@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/result.h"
+#include "protocol/request_descriptor.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,11 @@ enum class PlayerSave
 template <class Act>
 HandlerReply ActOnPlayer(RequestContext& context, PlayerSave save, Act act, PlayerLoader load = &PlayerScope::Load);
 
-/// Registers the request `name` of message Req, answered by ActOnPlayer with `act(request, player, context)`.
+/// Registers the request, answered by ActOnPlayer with `act(request, player, context)`.
+template <class Req, class Resp, class Act>
+void RegisterOnPlayer(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, PlayerSave save, Act act,
+                      PlayerLoader load = &PlayerScope::Load);
+/// By text, for the registrations not yet named by a descriptor.
 template <class Req, class Act>
 void RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
                       PlayerLoader load = &PlayerScope::Load);
@@ -114,6 +119,18 @@ zev::devserver::HandlerReply zev::devserver::ActOnPlayer(RequestContext& context
         if (auto saved = player->Save(context.database); !saved)
             return ModeFailure(context.name, saved.error().message);
     return *reply;
+}
+
+template <class Req, class Resp, class Act>
+void zev::devserver::RegisterOnPlayer(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, PlayerSave save,
+                                      Act act, PlayerLoader load)
+{
+    table.Register(request, TypedHandler<Req>(
+                                [act = std::move(act), save, load](Req& req, RequestContext& context)
+                                {
+                                    return ActOnPlayer(
+                                        context, save, [&](PlayerScope& p) { return act(req, p, context); }, load);
+                                }));
 }
 
 template <class Req, class Act>
