@@ -16,6 +16,7 @@
 #include "legion/zev_legion_flag_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/legion.h"
 
 namespace zev
 {
@@ -144,8 +145,7 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
     request->name = Text(name);
     request->flag = flagName;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
-    Request<ZevCreateLegionReq, ZevCreateLegionResp>(
-        RequestName::CreateLegion, request,
+    Request(Requests::CreateLegion, request,
         WhileAlive(*this,
                    [this, name](const Ref<ZevCreateLegionResp>& reply)
                    {

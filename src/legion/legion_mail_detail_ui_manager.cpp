@@ -7,6 +7,7 @@
 #include "legion/legion_mail_common.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/legion.h"
 #include "ui/ui_event.h"
 
 #include <string>
@@ -79,8 +80,7 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         Warning(Loc(refusal.str()));
         return;
     }
-    Request<ZevSendMailReq, ZevSendMailResp>(
-        RequestName::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+    Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
         WhileAlive(*this,
                    [this](const Ref<ZevSendMailResp>& reply)
                    {

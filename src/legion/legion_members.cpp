@@ -11,6 +11,8 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/legion.h"
+#include "protocol/requests/social.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -149,7 +151,7 @@ void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
     }
     auto request = MakeRef<ZevSingleReq>();
     request->playerId = member->playerId;
-    Request<ZevSingleReq, ZevPlayerBaseInfo>(RequestName::FriendDetail, request,
+    Request(Requests::FriendDetail, request,
                                              WhileAlive(*this,
                                                         [this, id](const Ref<ZevPlayerBaseInfo>& reply)
                                                         {
@@ -233,8 +235,7 @@ void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
     request->armyId = legionInfo ? legionInfo->id : 0;
     request->memberId = member->playerId;
     request->packetId = member->packets[0]->id;
-    Request<ZevLegionPacketReq, ZevLegionPacketResp>(
-        RequestName::PickPacket, request,
+    Request(Requests::PickPacket, request,
         WhileAlive(
             *this,
             [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)

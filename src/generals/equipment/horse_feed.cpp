@@ -10,6 +10,7 @@
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/horses.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
@@ -88,8 +89,7 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     auto req = MakeRef<ZevEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->fodderName = fodder->fodderName;
-    Request<ZevEatFodderReq, ZevEatFodderResp>(
-        RequestName::EatFodder, req,
+    Request(Requests::EatFodder, req,
         AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
                                         [this, fodder](const Ref<ZevEatFodderResp>& resp)
                                         {
@@ -135,8 +135,7 @@ void Page::HorseLevelUp(bool islevelMax)
     auto req = MakeRef<ZevAutoEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->isLevelUpMax = islevelMax;
-    Request<ZevAutoEatFodderReq, ZevAutoEatFodderResp>(
-        RequestName::AutoEatFodder, req,
+    Request(Requests::AutoEatFodder, req,
         AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
                                             [this](const Ref<ZevAutoEatFodderResp>& resp)
                                             {
@@ -230,8 +229,7 @@ void Page::OnHorseBreakUpZevClick()
     }
     auto req = MakeRef<ZevHorseBreakupReq>();
     req->wuJiang = wuJiang->name;
-    Request<ZevHorseBreakupReq, ZevHorseBreakupResp>(
-        RequestName::HorseBreakup, req,
+    Request(Requests::HorseBreakup, req,
         AcceptedReply<ZevHorseBreakupResp>(*this, "horsebreakup",
                                            [this](const Ref<ZevHorseBreakupResp>& resp)
                                            {

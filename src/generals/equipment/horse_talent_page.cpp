@@ -18,6 +18,7 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/horses.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -217,8 +218,7 @@ void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
     for (const int32_t pos : *selectedTalentIds)
         req->lockTalentIds.Add(pos);
     req->refreshCount = 1;
-    Request<zev::ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
-        RequestName::RefreshHorseTalent, req,
+    Request(Requests::RefreshHorseTalent, req,
         WhileAlive(*this,
                    [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
                    {
@@ -288,8 +288,7 @@ void Page::KeepRefresh()
     auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
     req->talentResultId = result->talentResultId;
     req->wuJiang = wuJiang->name;
-    Request<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
-        RequestName::SureTalent, req,
+    Request(Requests::SureTalent, req,
         WhileAlive(*this,
                    [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
                    {

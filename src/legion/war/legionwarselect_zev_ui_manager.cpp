@@ -15,6 +15,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/wise_skills.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/scale_manager.h"
@@ -353,8 +354,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     }
     CloseBattleWindow();
     const Handle<Window> self(*this);
-    Request<ZevStartLegionWarReq, ZevStartLegionWarResp>(
-        RequestName::StartLegionWar, ZevgetStartLegionWarReq(),
+    Request(Requests::StartLegionWar, ZevgetStartLegionWarReq(),
         [self](const Ref<ZevStartLegionWarResp>& reply)
         {
             Window* w = self.Get();
@@ -403,7 +403,7 @@ void Window::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request<ZevLegionWarReq, ZevRefreshLegionDetailResp>(RequestName::RefreshLegionDetail, request,
+    Request(Requests::RefreshLegionDetail, request,
                                                          Weak(*this, &Window::OnRefreshLegionDetailReply));
 }
 
