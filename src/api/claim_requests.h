@@ -14,11 +14,10 @@ namespace zev::claims
 {
 /// Sends the request; `fold(facade, reply)` runs only while the facade lives and a reply came.
 template <class ReqT, class RespT, class F>
-void Send(ZevHttpWrapper& facade, std::string_view name, Ref<ReqT> req, F fold, std::function<void()> onError,
-          RequestFlags flags = {})
+void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
+          F fold, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), FoldWhileAlive<RespT>(facade, std::move(fold)),
-                                       std::move(onError), flags);
+    facade.ZevHttpRequest(request, std::move(req), FoldWhileAlive<RespT>(facade, std::move(fold)), std::move(onError));
 }
 
 template <class T> void Pass(const std::function<void(const Ref<T>&)>& onFinished, const Ref<T>& value)

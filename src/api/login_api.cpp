@@ -4,6 +4,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/account.h"
+#include "protocol/requests/signin.h"
+#include "protocol/requests/zone.h"
 
 namespace zev
 {
@@ -26,17 +29,24 @@ template <class ReqT, class RespT> ApiRequest DirectRequest(const Text& url, Ref
     return r;
 }
 
+template <class ReqT, class RespT>
+ApiRequest DirectRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req)
+{
+    return DirectRequest<ReqT, RespT>(Text(request.name), std::move(req), request.flags);
+}
+
 // Never replayed: it runs beside the queue, and the transport's one replay record belongs to the queued request.
+// The publishers' logins are declared so; the platform's own login, named by the platform, is sent so too.
 constexpr RequestFlags Direct{.retry = false};
 
 /// The reply rule of every login: an error goes to the error alert (whose button runs onError), a reply to
 /// onFinished.
 template <class ReqT>
-void SendLogin(ZevHttpWrapper& facade, const Text& url, Ref<ReqT> req, ZevHttpWrapper::LoginFinished onFinished,
+void SendLogin(ZevHttpWrapper& facade, ApiRequest request, ZevHttpWrapper::LoginFinished onFinished,
                ZevHttpWrapper::Action onError)
 {
     Handle<ZevHttpWrapper> host(facade);
-    facade.SendDirect(DirectRequest<ReqT, UserLoginResponse>(url, std::move(req), Direct),
+    facade.SendDirect(std::move(request),
                       [host, onFinished = std::move(onFinished),
                        onError = std::move(onError)](const Text& httpErr, const detail::AnyReply& reply)
                       {
@@ -61,48 +71,56 @@ void ZevHttpWrapper::SendDirect(ApiRequest request, detail::AnyCallback onRespon
 void ZevHttpWrapper::ZevGenLogin(Ref<ZevGenLoginReq> req, LoginFinished onFinished, Action onError)
 {
     const Text url = ApiHooks::LoginUrl ? ApiHooks::LoginUrl() : Text("");
-    SendLogin(*this, url, std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<ZevGenLoginReq>(*this, DirectRequest<ZevGenLoginReq, UserLoginResponse>(url, std::move(req), Direct),
+                              std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevHobbinLogin(Ref<ZevHobbinLoginRequest> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::HobbinLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::HobbinLogin)>::Request>(
+        *this, DirectRequest(Requests::HobbinLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevJovLogin(Ref<ZevJOVLoginReq> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::JovLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::JovLogin)>::Request>(
+        *this, DirectRequest(Requests::JovLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevTolveyLogin(Ref<ZevLindupLoginReq> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::TolveyLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::TolveyLogin)>::Request>(
+        *this, DirectRequest(Requests::TolveyLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevCorvaleLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::CorvaleLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::CorvaleLogin)>::Request>(
+        *this, DirectRequest(Requests::CorvaleLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevQuessaLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::QuessaLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::QuessaLogin)>::Request>(
+        *this, DirectRequest(Requests::QuessaLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevMardleLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::MardleLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::MardleLogin)>::Request>(
+        *this, DirectRequest(Requests::MardleLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevOstrelLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
 {
-    SendLogin(*this, Text(RequestName::OstrelLogin), std::move(req), std::move(onFinished), std::move(onError));
+    SendLogin<typename std::remove_cvref_t<decltype(Requests::OstrelLogin)>::Request>(
+        *this, DirectRequest(Requests::OstrelLogin, std::move(req)), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevCheckGuide(Ref<ZevGuideListPB> list, std::function<void(const Ref<ZevGuideListPB>&)> onFinished,
                                    Action onError)
 {
-    SendDirect(DirectRequest<ZevGuideListPB, ZevGuideListPB>(Text(RequestName::CheckGuide), std::move(list), Direct),
+    SendDirect(DirectRequest(Requests::CheckGuide, std::move(list)),
                [onFinished = std::move(onFinished), onError = std::move(onError)](const Text& httpErr,
                                                                                   const detail::AnyReply& reply)
                {
@@ -131,20 +149,18 @@ Routine ZevHttpWrapper::DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideLi
     while (self->isRequiring())
         co_await NextFrame();
     Handle<ZevHttpWrapper> host(*self);
-    self->SendDirect(
-        DirectRequest<ZevGuideListPB, ZevGuideStepFinishResp>(Text(RequestName::GuideStepFinished), std::move(list),
-                                                              RequestFlags{.showLoading = false, .retry = false}),
-        [host](const Text& httpErr, const detail::AnyReply& reply)
-        {
-            ZevHttpWrapper* wrapper = host.Get();
-            auto rewards = std::static_pointer_cast<ZevGuideStepFinishResp>(reply);
-            // A lost report is not repeated: the next guide check brings the server's list.
-            if (!wrapper || !httpErr.IsNullOrEmpty() || !rewards)
-                return;
-            wrapper->state.wuJCache->ZevUpdatePackageItems(rewards->packageItems);
-            wrapper->state.wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
-            if (rewards->playerInfo && wrapper->state.playerInfo)
-                wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
-        });
+    self->SendDirect(DirectRequest(Requests::GuideStepFinished, std::move(list)),
+                     [host](const Text& httpErr, const detail::AnyReply& reply)
+                     {
+                         ZevHttpWrapper* wrapper = host.Get();
+                         auto rewards = std::static_pointer_cast<ZevGuideStepFinishResp>(reply);
+                         // A lost report is not repeated: the next guide check brings the server's list.
+                         if (!wrapper || !httpErr.IsNullOrEmpty() || !rewards)
+                             return;
+                         wrapper->state.wuJCache->ZevUpdatePackageItems(rewards->packageItems);
+                         wrapper->state.wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
+                         if (rewards->playerInfo && wrapper->state.playerInfo)
+                             wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
+                     });
 }
 } // namespace zev

@@ -7,6 +7,8 @@
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/main_data.h"
+#include "protocol/requests/startup.h"
 
 #include <optional>
 #include <unordered_map>
@@ -80,8 +82,7 @@ void ZevHttpWrapper::ZevDoLoadMain(std::function<void(const Ref<ZevMainPBRespons
                 onFinished(answer);
         },
         NullReply::Fold);
-    ZevHttpRequest<ZevMainPBReq, ZevMainPBRespExt>(Text(std::string(RequestName::SyncMainInfo)), req,
-                                                   std::move(handler), std::move(onError));
+    ZevHttpRequest<ZevMainPBReq, ZevMainPBRespExt>(Requests::SyncMainInfo, req, std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLoadMain(std::function<void(const Ref<ZevMainPBResponse>&)> onFinished, Action onError)
@@ -277,7 +278,7 @@ void ZevHttpWrapper::ZevUpdateCache(std::function<void(const Ref<UpdataCacheResp
             if (onFinished)
                 onFinished(reply);
         });
-    ZevHttpRequest<ServerAccept, UpdataCacheResp>("updataCache", MakeRef<ServerAccept>(), std::move(handler),
+    ZevHttpRequest<ServerAccept, UpdataCacheResp>(Requests::UpdataCache, MakeRef<ServerAccept>(), std::move(handler),
                                                   std::move(onError));
 }
 
@@ -303,7 +304,7 @@ void ZevHttpWrapper::ZevsyncSysInfo(Ref<ServerAccept> req, std::function<void(co
         });
     if (!req)
         req = MakeRef<ServerAccept>();
-    ZevHttpRequest<ServerAccept, ZevSysNoticeEx>("syncSysInfo", std::move(req), std::move(handler), std::move(onError),
-                                                 RequestFlags{.showLoading = false, .retry = false});
+    ZevHttpRequest<ServerAccept, ZevSysNoticeEx>(Requests::SyncSysInfo, std::move(req), std::move(handler),
+                                                 std::move(onError));
 }
 } // namespace zev

@@ -27,6 +27,18 @@ void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
                           std::move(onError));
 }
 
+/// The form for the one call whose flags hang on its case (its caller says why): these flags, not the descriptor's.
+template <class ReqT, class RespT>
+void SendWithFlags(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, RequestFlags flags,
+                   std::type_identity_t<Ref<ReqT>> req,
+                   std::type_identity_t<std::function<void(ZevHttpWrapper&, const Ref<RespT>&)>> fold,
+                   std::function<void()> onError)
+{
+    facade.ZevHttpRequest<ReqT, RespT>(Text(request.name), std::move(req),
+                                       FoldWhileAlive<RespT>(facade, std::move(fold), NullReply::Fold),
+                                       std::move(onError), flags);
+}
+
 /// A request whose reply goes to the caller unchanged; nothing is folded.
 template <class ReqT, class RespT>
 void PassThrough(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,

@@ -19,6 +19,7 @@
 #include "protocol/messages/social_records.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/startup.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -235,7 +236,8 @@ void ZevHttpWrapper::ZevLoadTime(Action onFinished)
             if (onFinished)
                 onFinished();
         });
-    ZevHttpRequest<ServerAccept, ZevLoadTimeResp>("loadTime", MakeRef<ServerAccept>(), std::move(handler), nullptr);
+    ZevHttpRequest<ServerAccept, ZevLoadTimeResp>(Requests::LoadTime, MakeRef<ServerAccept>(), std::move(handler),
+                                                  nullptr);
 }
 
 void ZevHttpWrapper::ZevUpdateTimeInfo(const ZevLoadTimeResp& t)

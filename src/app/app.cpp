@@ -33,6 +33,8 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/main_data.h"
+#include "protocol/requests/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/up_tips.h"
@@ -340,7 +342,7 @@ bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::s
     const InitManager* boot = InitManager::instance();
     if (watch.refused && watch.refusedAt == "StartGame")
     {
-        const std::string checked = requests.FailureOf("CheckResource");
+        const std::string checked = requests.FailureOf(Requests::CheckResource.name);
         std::fprintf(err, "zev: the resource update failed: %s\n",
                      checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str());
         return true;
@@ -415,7 +417,7 @@ bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, RequestLog& requests,
     if (sync.data)
         return true;
     // The request's own failure names it and its code; the warning's text may be a bare code or a text key.
-    const std::string refused = requests.FailureSince(mark, {RequestName::SyncMainInfo});
+    const std::string refused = requests.FailureSince(mark, {Requests::SyncMainInfo.name});
     std::fprintf(err, "zev: main data sync failed: %s\n",
                  !refused.empty()               ? refused.c_str()
                  : !sync.synced && !sync.failed ? "no answer to \"syncMainInfo\""

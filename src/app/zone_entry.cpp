@@ -21,6 +21,8 @@
 #include "engine/world.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/main_data.h"
+#include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
 
@@ -149,7 +151,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     const std::string name = EscapedText(window->curZoneName.str());
     const std::size_t mark = requests.Mark();
     const auto refused = [&] {
-        return requests.FailureSince(mark, {RequestName::DoChooseZone, RequestName::EnterCreateRole});
+        return requests.FailureSince(mark, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name});
     };
     window->Invoke(Variant(Handle<GameObject>()), Text("OngotoGameZevClick"));
     const auto next = [&]
@@ -161,7 +163,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     };
     StepUntil(
         engine, [&] { return !next().empty() || !warning.text.empty() || !refused().empty(); }, maxFrames);
-    requests.PrintSideFailures(out, {RequestName::DoChooseZone, RequestName::EnterCreateRole});
+    requests.PrintSideFailures(out, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name});
     if (next().empty())
     {
         const std::string why = !refused().empty()      ? refused()
@@ -238,7 +240,7 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         std::fprintf(out, "zev: naming window: confirming the name \"%s\"\n", name.c_str());
         warning.text.clear();
         const std::size_t mark = requests.Mark();
-        const auto refused = [&] { return requests.FailureSince(mark, {RequestName::ConfirmNickName}); };
+        const auto refused = [&] { return requests.FailureSince(mark, {Requests::ConfirmNickName.name}); };
         window->Invoke(Variant(Handle<GameObject>()), Text("OnConfirmNickNameZevClick"));
         // Kept as the naming reply gave it: the main city's main sync that follows copies the server's own.
         std::string regTime;
@@ -250,14 +252,14 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         };
         StepUntil(engine, answered, maxFrames);
         // The home window that a named role opens asks for the main data: its failure is not the name's.
-        if (const std::string mainData = requests.FailureSince(mark, {RequestName::SyncMainInfo});
+        if (const std::string mainData = requests.FailureSince(mark, {Requests::SyncMainInfo.name});
             refused().empty() && !mainData.empty())
         {
             std::fprintf(err, "zev: role \"%s\" named, but the main city's main data failed: %s\n", name.c_str(),
                          mainData.c_str());
             return std::nullopt;
         }
-        requests.PrintSideFailures(out, {RequestName::ConfirmNickName});
+        requests.PrintSideFailures(out, {Requests::ConfirmNickName.name});
         refusal = !refused().empty() ? refused() : EscapedText(warning.text);
         if (!refusal.empty())
         {

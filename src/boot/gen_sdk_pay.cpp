@@ -10,6 +10,7 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/shop.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
@@ -119,21 +120,20 @@ void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
     req->pid = values.productId;
     req->order = values.order;
     Handle<GenSDKHelper> self(*this);
-    http->Request<ABOrderReq, ABOrderResp>(
-        doABOrderUrl(), req,
-        [self](const Text& error, const Ref<ABOrderResp>& reply)
-        {
-            WithBridge(self,
-                       [&](GenSDKHelper& bridge)
-                       {
-                           if (!error.IsNullOrEmpty() || !reply || !reply->success)
-                           {
-                               bridge.OrderWarning();
-                               return;
-                           }
-                           bridge.OpenPayPage(reply->url);
-                       });
-        });
+    http->Request<ABOrderReq, ABOrderResp>(doABOrderUrl(), req,
+                                           [self](const Text& error, const Ref<ABOrderResp>& reply)
+                                           {
+                                               WithBridge(self,
+                                                          [&](GenSDKHelper& bridge)
+                                                          {
+                                                              if (!error.IsNullOrEmpty() || !reply || !reply->success)
+                                                              {
+                                                                  bridge.OrderWarning();
+                                                                  return;
+                                                              }
+                                                              bridge.OpenPayPage(reply->url);
+                                                          });
+                                           });
 }
 
 void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayBack onBack)
@@ -152,21 +152,21 @@ void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayB
     req->deviceID = Text("1");
     req->desp = values.productText;
     Handle<GenSDKHelper> self(*this);
-    http->Request<BFBOrderReq, BFBOrderResp>(
-        Text(std::string(RequestName::UpOrderTopayfu)), req,
-        [self](const Text& error, const Ref<BFBOrderResp>& reply)
-        {
-            WithBridge(self,
-                       [&](GenSDKHelper& bridge)
-                       {
-                           if (!error.IsNullOrEmpty() || !reply || reply->success != "0")
-                           {
-                               bridge.OrderWarning();
-                               return;
-                           }
-                           bridge.OpenPayPage(reply->url);
-                       });
-        });
+    http->Request<BFBOrderReq, BFBOrderResp>(Requests::UpOrderTopayfu, req,
+                                             [self](const Text& error, const Ref<BFBOrderResp>& reply)
+                                             {
+                                                 WithBridge(self,
+                                                            [&](GenSDKHelper& bridge)
+                                                            {
+                                                                if (!error.IsNullOrEmpty() || !reply ||
+                                                                    reply->success != "0")
+                                                                {
+                                                                    bridge.OrderWarning();
+                                                                    return;
+                                                                }
+                                                                bridge.OpenPayPage(reply->url);
+                                                            });
+                                             });
 }
 
 Text GenSDKHelper::SelfWebOrderAddress(const PayOrder& values) const
@@ -241,7 +241,7 @@ void GenSDKHelper::doBFMSubmit(const PayOrder& values, PayBack onBack)
     req->orderDesc = values.productText;
     Handle<GenSDKHelper> self(*this);
     http->Request<checkUnionPayTNReq, checkUnionPayTNResp>(
-        Text(std::string(RequestName::DoUnionOrder)), req,
+        Requests::DoUnionOrder, req,
         [self](const Text& error, const Ref<checkUnionPayTNResp>& reply)
         {
             WithBridge(self,
@@ -277,21 +277,21 @@ void GenSDKHelper::doWCSubmit(const PayOrder& values, PayBack onBack)
     req->pr = MoneyValue(values.money);
     Handle<GenSDKHelper> self(*this);
     // This build switches the way off and names no request for it.
-    http->Request<WCOrderReq, WCOrderResp>(
-        Text(""), req,
-        [self](const Text& error, const Ref<WCOrderResp>& reply)
-        {
-            WithBridge(self,
-                       [&](GenSDKHelper& bridge)
-                       {
-                           if (!error.IsNullOrEmpty() || !reply || reply->retcode != 0)
-                           {
-                               bridge.OrderWarning();
-                               return;
-                           }
-                           bridge.isInSubmit = true;
-                       });
-        });
+    http->Request<WCOrderReq, WCOrderResp>(Text(""), req,
+                                           [self](const Text& error, const Ref<WCOrderResp>& reply)
+                                           {
+                                               WithBridge(self,
+                                                          [&](GenSDKHelper& bridge)
+                                                          {
+                                                              if (!error.IsNullOrEmpty() || !reply ||
+                                                                  reply->retcode != 0)
+                                                              {
+                                                                  bridge.OrderWarning();
+                                                                  return;
+                                                              }
+                                                              bridge.isInSubmit = true;
+                                                          });
+                                           });
 }
 
 void GenSDKHelper::doAPSubmit(const PayOrder& values, PayBack onBack)
@@ -305,8 +305,7 @@ void GenSDKHelper::doAPSubmit(const PayOrder& values, PayBack onBack)
     req->order = values.order;
     req->pName = values.productName;
     req->desp = values.productText;
-    http->Request<APOrderReq, APOrderResp>(
-        Text(""), req, [](const Text&, const Ref<APOrderResp>&) {});
+    http->Request<APOrderReq, APOrderResp>(Text(""), req, [](const Text&, const Ref<APOrderResp>&) {});
 }
 
 void GenSDKHelper::OnFocus(bool)

@@ -10,6 +10,7 @@
 #include "protocol/codec.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/request_descriptor.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/lua_resp.h"
 #include "scripting/http_adapter_bindings.h"
@@ -73,6 +74,21 @@ void Send(const Text& url, std::vector<uint8_t> req, OnServerResponse<ResponseT>
     }
     http->RequestForLua<ResponseT>(url, std::move(req), std::move(onResponse), flags);
 }
+
+// Scripts name their requests at run time: a name that no descriptor bears is answered at once, never sent.
+bool IsRequestOfTheProtocol(const Text& url, const Action& onFinished)
+{
+    if (FindRequest(url.str()))
+        return true;
+    LogError("HttpAdapter: \"" + url.str() + "\" is no request of the protocol; not sent");
+    if (onFinished)
+    {
+        auto info = std::make_shared<LuaPbInfo>();
+        info->ServerError = Text(HttpAdapter::UnknownRequest);
+        onFinished(info);
+    }
+    return false;
+}
 } // namespace
 
 void HttpAdapter::OnEnable()
@@ -114,6 +130,8 @@ ZevHttpWrapper& HttpAdapter::Facade() const
 void HttpAdapter::httpSingleRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
                                     RequestFlags flags)
 {
+    if (!IsRequestOfTheProtocol(url, onFinished))
+        return;
     OnServerResponse<LuaResp> onResponse = [url, onFinished](const Text& error, const Ref<LuaResp>& reply)
     {
         auto info = std::make_shared<LuaPbInfo>();
@@ -134,6 +152,8 @@ void HttpAdapter::httpSingleRequest(const Text& url, std::vector<uint8_t> req, H
 void HttpAdapter::httpRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
                               RequestFlags flags)
 {
+    if (!IsRequestOfTheProtocol(url, onFinished))
+        return;
     using Package = ZevObjPackage<LuaResp>;
     OnServerResponse<Package> onResponse = [url, onFinished](const Text& error, const Ref<Package>& reply)
     {
@@ -202,13 +222,15 @@ const auto httpAdapterBinding = []
     cls.Static("instance", [] { return HttpAdapter::instance(); })
         .Static("httpSingleRequest",
                 [](Text url, std::vector<uint8_t> req, HttpAdapter::HttpByteResponseAction onFinished, bool showLoading,
-                   bool retry) {
+                   bool retry)
+                {
                     HttpAdapter::httpSingleRequest(url, std::move(req), onFinished,
                                                    RequestFlags{.showLoading = showLoading, .retry = retry});
                 })
         .Static("httpRequest",
                 [](Text url, std::vector<uint8_t> req, HttpAdapter::HttpByteResponseAction onFinished, bool showLoading,
-                   bool retry, bool includeOther, bool isRetrying) {
+                   bool retry, bool includeOther, bool isRetrying)
+                {
                     HttpAdapter::httpRequest(url, std::move(req), onFinished,
                                              RequestFlags{.showLoading = showLoading,
                                                           .retry = retry,

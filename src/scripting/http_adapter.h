@@ -31,7 +31,9 @@ namespace zev::Client::Library
 /// Raw requests: a request message that the script encoded goes out through the transport's script entry (past
 /// the facade's queue), and the reply comes back to the script as bytes in a LuaPbInfo. A failure that the
 /// transport hands on shows the warning, hides the busy indicator and its collider and is logged; the script gets
-/// ServerError and no Bytes. A reply whose payload is not Base64 gives ServerError = BadPayload and no Bytes.
+/// ServerError and no Bytes. A reply whose payload is not Base64 gives ServerError = BadPayload and no Bytes. A name
+/// that is no request of the protocol (protocol/requests/) is not sent: it is logged and answered at once with
+/// ServerError = UnknownRequest.
 class HttpAdapter final : public SingletonBehaviour<HttpAdapter>
 {
 public:
@@ -40,6 +42,8 @@ public:
 
     /// What the script gets for a reply whose payload is not Base64 text.
     static constexpr const char* BadPayload = "bad payload: the reply is not Base64";
+    /// What the script gets for a raw request whose name no descriptor bears.
+    static constexpr const char* UnknownRequest = "unknown request";
 
     Handle<ZevHttpWrapper> httpWrapper;    ///< taken on every enable
     Handle<HttpBehaviour> httpBehavior;    ///< taken on every enable

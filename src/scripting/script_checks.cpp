@@ -16,6 +16,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/campaign.h"
 #include "scripting/http_adapter.h"
 #include "scripting/lua_binding.h"
 #include "scripting/script_cache_accessor_adapter.h"
@@ -119,7 +120,7 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
     Handle<W> self(facade);
     // A read, yet not replayed: kept as the server expects.
     facade.ZevHttpRequest<ZevGlobalPVEInfoReq, ZevGlobalPVEInfoResp>(
-        Text("initGeneralBattle"), std::move(req),
+        Requests::InitGeneralBattle, std::move(req),
         [self](const Ref<ZevGlobalPVEInfoResp>& reply)
         {
             const W* w = self.Get();
@@ -128,7 +129,7 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
             OpenFromCurrent(Text("ui_win_globalpvedetail"),
                             ParsOf({Variant::Shared(reply), Variant::Shared(BattleFormation(*w))}), true, false);
         },
-        nullptr, RequestFlags{.retry = false});
+        nullptr);
 }
 
 void UpdateTherionBossStatus(W& facade, const Text& name, int32_t status)

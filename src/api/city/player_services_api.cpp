@@ -10,6 +10,8 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/zone.h"
 
 #include <utility>
 
@@ -41,7 +43,7 @@ void ZevgetPlayerLevelUp(ZevHttpWrapper& facade, ServiceReply<ZevPlayerLevelUpIn
             if (onFinished)
                 onFinished(reply->levelupInfo);
         });
-    facade.ZevHttpRequest<ServerAccept, ZevPlayerLevelupInfoExt>(Text("getPlayerLevelUp"), MakeRef<ServerAccept>(),
+    facade.ZevHttpRequest<ServerAccept, ZevPlayerLevelupInfoExt>(Requests::GetPlayerLevelUp, MakeRef<ServerAccept>(),
                                                                  std::move(handler), std::move(onError));
 }
 
@@ -59,8 +61,8 @@ void ZevChangename(ZevHttpWrapper& facade, const Text& modifiedname, ServiceRepl
             if (onFinished)
                 onFinished(reply);
         });
-    facade.ZevHttpRequest<ZevChangeNickNameReq, ZevChangeNicknameResp>(
-        Text("changeNickName"), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevChangeNickNameReq, ZevChangeNicknameResp>(Requests::ChangeNickName, std::move(req),
+                                                                       std::move(handler), std::move(onError));
 }
 
 void ZevchooseChatHead(ZevHttpWrapper& facade, Ref<ZevChooseHeadReq> req, ServiceReply<ZevChatInfo> onFinished,
@@ -78,8 +80,8 @@ void ZevchooseChatHead(ZevHttpWrapper& facade, Ref<ZevChooseHeadReq> req, Servic
     if (!req)
         req = MakeRef<ZevChooseHeadReq>();
     // Spends nothing, yet not replayed like the rename: kept as the server expects.
-    facade.ZevHttpRequest<ZevChooseHeadReq, ZevChatInfo>(Text("chooseChatHead"), std::move(req), std::move(handler),
-                                                         std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevChooseHeadReq, ZevChatInfo>(Requests::ChooseChatHead, std::move(req), std::move(handler),
+                                                         std::move(onError));
 }
 
 void ZevgetChatHeads(ZevHttpWrapper& facade, ServiceReply<ZevChatHeadsInfo> onFinished)

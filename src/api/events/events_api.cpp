@@ -17,6 +17,9 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/carnival.h"
+#include "protocol/requests/recharge.h"
+#include "protocol/requests/signin.h"
 
 #include <utility>
 
@@ -44,7 +47,7 @@ Ref<ZevRouletteResp> RouletteState(ZevHttpWrapper& w, const Ref<ZevRouletteResp>
 void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevLookForGiftResp>(
-        facade, RequestName::LoadLookForGift, MakeRef<ServerAccept>(),
+        facade, Requests::LoadLookForGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForGiftResp>& reply)
         { Pass(onFinished, w.state.payCache->ZevUpdateLookForGiftResp(reply)); },
         std::move(onError));
@@ -53,7 +56,7 @@ void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp
 void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
     Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, RequestName::GetLookForGift, ActivityRequest(facade.state.payCache->lookForGiftResp, giftId),
+        facade, Requests::GetLookForGift, ActivityRequest(facade.state.payCache->lookForGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateLookForGift(reply->gift);
@@ -67,7 +70,7 @@ void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinis
 void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevHuntSoulGiftResp>(
-        facade, RequestName::LoadHuntSoulGift, MakeRef<ServerAccept>(),
+        facade, Requests::LoadHuntSoulGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulGiftResp>& reply)
         { Pass(onFinished, w.state.payCache->ZevUpdateHuntSoulGiftResp(reply)); },
         std::move(onError));
@@ -76,7 +79,7 @@ void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftRe
 void ZevGetHuntSoulGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
     Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, RequestName::GetHuntSoulGift, ActivityRequest(facade.state.payCache->huntSoulGiftResp, giftId),
+        facade, Requests::GetHuntSoulGift, ActivityRequest(facade.state.payCache->huntSoulGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateHuntSoulGift(reply->gift);
@@ -92,7 +95,7 @@ void ZevRefreshCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp
     auto req = MakeRef<CallOutGiftRewardsReq>();
     req->giftId = 0;
     Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
-        facade, RequestName::HanHuaInit, std::move(req),
+        facade, Requests::HanHuaInit, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCallOutGiftResp>& reply)
         { Pass(onFinished, w.state.payCache->ZevUpdateCallOutGift(reply)); },
         std::move(onError));
@@ -104,7 +107,7 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, int32_t giftId, EventReply<ZevRew
     auto req = MakeRef<CallOutGiftRewardsReq>();
     req->giftId = giftId;
     Send<CallOutGiftRewardsReq, ZevRewardCallOutGiftResp>(
-        facade, RequestName::HanHuarewards, std::move(req),
+        facade, Requests::HanHuarewards, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCallOutGiftResp>& reply)
         {
             if (const Ref<ZevCallOutGiftResp>& state = w.state.payCache->callOutGiftResp)
@@ -131,7 +134,7 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo,
 void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevGetOnlineGiftResp>(
-        facade, RequestName::GetOnlineGift, MakeRef<ServerAccept>(),
+        facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
@@ -146,7 +149,7 @@ void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
                                  EventError onError)
 {
     Send<ServerAccept, ZevGetOnlineGiftResp>(
-        facade, RequestName::GetOnlineGift, MakeRef<ServerAccept>(),
+        facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
@@ -163,7 +166,7 @@ void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardRes
     if (facade.state.playerInfo)
         req->accStr = facade.state.playerInfo->playerId;
     Send<ServerAccept, GetCreateRoleRewardResp>(
-        facade, RequestName::GetCreateRoleGift, std::move(req),
+        facade, Requests::GetCreateRoleGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetCreateRoleRewardResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -178,7 +181,7 @@ void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardRes
 void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevCaiShenResp>(
-        facade, RequestName::RefreshCaiShen, MakeRef<ServerAccept>(),
+        facade, Requests::RefreshCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCaiShenResp>& reply)
         { Pass(onFinished, w.state.payCache->ZevUpdateCaiShenResp(reply)); },
         std::move(onError));
@@ -187,7 +190,7 @@ void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFini
 void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevRewardCaiShenResp>(
-        facade, RequestName::RewardCaiShen, MakeRef<ServerAccept>(),
+        facade, Requests::RewardCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCaiShenResp>& reply)
         {
             w.state.payCache->ZevUpdateCaiShenResp(reply->resp);
@@ -200,7 +203,7 @@ void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> o
 void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevJuBaoPenResp>(
-        facade, RequestName::RefreshJuBaoPen, MakeRef<ServerAccept>(),
+        facade, Requests::RefreshJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevJuBaoPenResp>& reply)
         { Pass(onFinished, w.state.payCache->ZevUpdateJuBaoPenResp(reply)); },
         std::move(onError));
@@ -209,7 +212,7 @@ void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFi
 void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevRewardJuBaoPenResp>(
-        facade, RequestName::RewardJuBaoPen, MakeRef<ServerAccept>(),
+        facade, Requests::RewardJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardJuBaoPenResp>& reply)
         {
             w.state.payCache->ZevUpdateJuBaoPenResp(reply->resp);
@@ -222,23 +225,23 @@ void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp>
 void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevRouletteResp>(
-        facade, RequestName::InitRoulette, MakeRef<ServerAccept>(),
+        facade, Requests::InitRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
         { Pass(onFinished, RouletteState(w, reply)); },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshResp> onFinished, EventError onError)
 {
     Send<ServerAccept, ZevRouletteRefreshResp>(
-        facade, RequestName::RefreshRoulette, MakeRef<ServerAccept>(),
+        facade, Requests::RefreshRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteRefreshResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
             reply->resp = RouletteState(w, reply->resp);
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRouletteResp> onFinished,
@@ -247,14 +250,14 @@ void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRou
     auto req = MakeRef<ZevStartRouletteReq>();
     req->isOne = isOne;
     Send<ZevStartRouletteReq, ZevStartRouletteResp>(
-        facade, RequestName::StartRoulette, std::move(req),
+        facade, Requests::StartRoulette, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartRouletteResp>& reply)
         {
             FoldRewards(w, *reply);
             reply->resp = RouletteState(w, reply->resp);
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply<ZevRewardRouletteResp> onFinished,
@@ -263,20 +266,20 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
     auto req = MakeRef<ZevRewardRouletteReq>();
     req->rouletteCount = rouletteCount;
     Send<ZevRewardRouletteReq, ZevRewardRouletteResp>(
-        facade, RequestName::RewardRoulette, std::move(req),
+        facade, Requests::RewardRoulette, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardRouletteResp>& reply)
         {
             FoldRewards(w, *reply);
             w.state.rouletteCache->ZevUpdateRewardItem(reply->item);
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFinished)
 {
     Send<ServerAccept, ZevDiceResp>(
-        facade, RequestName::InitDice, MakeRef<ServerAccept>(),
+        facade, Requests::InitDice, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDiceResp>& reply)
         {
             w.state.bigMillionaireCache->ZevUpdateBigMillionaireResp(reply);
@@ -288,7 +291,7 @@ void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFin
 void ZevBoxRewardBigMillionaire(ZevHttpWrapper& facade, int32_t, EventReply<ZevRewardDiceResp> onFinished)
 {
     Send<ServerAccept, ZevRewardDiceResp>(
-        facade, RequestName::RewardDiceLap, MakeRef<ServerAccept>(),
+        facade, Requests::RewardDiceLap, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardDiceResp>& reply)
         {
             FoldRewards(w, *reply);
@@ -300,11 +303,12 @@ void ZevBoxRewardBigMillionaire(ZevHttpWrapper& facade, int32_t, EventReply<ZevR
 
 namespace
 {
-void ThrowDice(ZevHttpWrapper& facade, std::string_view name, EventReply<ZevStartDiceResp> onFinished)
+void ThrowDice(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, ZevStartDiceResp>& request,
+               EventReply<ZevStartDiceResp> onFinished)
 {
     // The board moves on the window's side; the cache keeps the state of the last initialisation.
     Send<ServerAccept, ZevStartDiceResp>(
-        facade, name, MakeRef<ServerAccept>(),
+        facade, request, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartDiceResp>& reply)
         {
             FoldRewards(w, *reply);
@@ -316,12 +320,12 @@ void ThrowDice(ZevHttpWrapper& facade, std::string_view name, EventReply<ZevStar
 
 void ZevstartThrowBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevStartDiceResp> onFinished)
 {
-    ThrowDice(facade, RequestName::StartDice, std::move(onFinished));
+    ThrowDice(facade, Requests::StartDice, std::move(onFinished));
 }
 
 void ZevStartThrowTenBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevStartDiceResp> onFinished)
 {
-    ThrowDice(facade, RequestName::StartTenDices, std::move(onFinished));
+    ThrowDice(facade, Requests::StartTenDices, std::move(onFinished));
 }
 
 void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName, int32_t clickCount,
@@ -332,7 +336,7 @@ void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName
     req->wuJiangName = wuJiangName;
     req->clickCount = clickCount;
     Send<ZevGetFreePowerReq, ZevGetFreePowerResp>(
-        facade, RequestName::GetFreePower, std::move(req),
+        facade, Requests::GetFreePower, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFreePowerResp>& reply)
         {
             ReplaceInto(FacadeFields(w).freePowerInit, reply->freePowerResp);
@@ -348,7 +352,7 @@ void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevG
     auto req = MakeRef<ZevGiftCodeReq>();
     req->code = code;
     Send<ZevGiftCodeReq, ZevGiftCodeResp>(
-        facade, RequestName::RewardGiftCode, std::move(req),
+        facade, Requests::RewardGiftCode, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGiftCodeResp>& reply)
         {
             FoldRewards(w, *reply);

@@ -24,6 +24,8 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/rewards.h"
+#include "protocol/requests/signin.h"
 
 #include <algorithm>
 #include <utility>
@@ -96,7 +98,7 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
     auto req = MakeRef<SignReq>();
     req->day = day;
     Send<SignReq, SignResp>(
-        facade, RequestName::SignToday, std::move(req),
+        facade, Requests::SignToday, std::move(req),
         [day, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SignResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -117,7 +119,7 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
 void ZevGetTotalSignReward(ZevHttpWrapper& facade, TaskDone onFinished, TaskError onError)
 {
     Send<ServerAccept, GetTotalSignRewardResp>(
-        facade, RequestName::GetTotalSignReward, MakeRef<ServerAccept>(),
+        facade, Requests::GetTotalSignReward, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetTotalSignRewardResp>& reply)
         {
             FoldRewards(w, *reply);
@@ -132,7 +134,7 @@ void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
 {
     Ref<ZevTaskContent> task = FindTask(facade, taskId);
     Send<ServerAccept, DailyTaskResp>(
-        facade, RequestName::ClickReward, WithText(taskId),
+        facade, Requests::ClickReward, WithText(taskId),
         [task, taskId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DailyTaskResp>& reply)
         {
             FoldRewards(w, *reply);
@@ -147,14 +149,14 @@ void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
             if (onFinished)
                 onFinished(reply->success, reply->levelup);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
                              TaskReply<ZevDailyTaskVitalityRewardResp> onFinished, TaskError onError)
 {
     Send<ServerAccept, ZevDailyTaskVitalityRewardResp>(
-        facade, RequestName::GetVitalityBoxreWard, WithText(boxId),
+        facade, Requests::GetVitalityBoxreWard, WithText(boxId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDailyTaskVitalityRewardResp>& reply)
         {
             FoldRewards(w, *reply);
@@ -162,19 +164,19 @@ void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
                 boxes->UpdatedailyTaskVitalityBoxes(reply->dailyTaskVitalityBoxes);
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevInitGoalTask(ZevHttpWrapper& facade, TaskReply<ZevGoalTaskResp> onFinished, TaskError onError)
 {
     Send<ServerAccept, ZevGoalTaskResp>(
-        facade, RequestName::InitGoalTask, MakeRef<ServerAccept>(),
+        facade, Requests::InitGoalTask, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGoalTaskResp>& reply)
         {
             FacadeFields(w).ZevShowGoalTask = !reply->totalReceived;
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<ZevRewardGoalTaskResp> onFinished,
@@ -183,21 +185,20 @@ void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<Zev
     auto req = MakeRef<ZevRewardGoalTaskReq>();
     req->taskId = taskId;
     Send<ZevRewardGoalTaskReq, ZevRewardGoalTaskResp>(
-        facade, RequestName::RewardGoalTask, std::move(req),
+        facade, Requests::RewardGoalTask, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGoalTaskResp>& reply)
         {
             FoldRewards(w, *reply);
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->fightSoulItems);
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
-void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskTotalResp> onFinished,
-                            TaskError onError)
+void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskTotalResp> onFinished, TaskError onError)
 {
     Send<ServerAccept, ZevRewardGoalTaskTotalResp>(
-        facade, RequestName::RewardGoalTaskTotal, MakeRef<ServerAccept>(),
+        facade, Requests::RewardGoalTaskTotal, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGoalTaskTotalResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -208,7 +209,7 @@ void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskT
             FacadeFields(w).ZevShowGoalTask = !reply->isCloseInterFace;
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevGetLevelGift(ZevHttpWrapper& facade, int32_t level, TaskDone onFinished, TaskError onError)
@@ -216,7 +217,7 @@ void ZevGetLevelGift(ZevHttpWrapper& facade, int32_t level, TaskDone onFinished,
     auto req = MakeRef<ZevRewardLevelGiftReq>();
     req->Level = level;
     Send<ZevRewardLevelGiftReq, ZevRewardLevelGiftResp>(
-        facade, RequestName::RewardLevelGift, std::move(req),
+        facade, Requests::RewardLevelGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLevelGiftResp>& reply)
         {
             if (reply->item)
@@ -232,7 +233,7 @@ void ZevGetLoginGift(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, T
     auto req = MakeRef<ZevRewardLoginGiftReq>();
     req->day = day;
     Send<ZevRewardLoginGiftReq, ZevRewardLoginGiftResp>(
-        facade, RequestName::RewardLoginGift, std::move(req),
+        facade, Requests::RewardLoginGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLoginGiftResp>& reply)
         {
             if (reply->item)
@@ -250,7 +251,7 @@ void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
     req->type = type;
     req->id = id;
     Send<ZevLeiJiLoginGiftReq, LeiJiLoginGiftRewardResp>(
-        facade, RequestName::GetAccLoginGift, std::move(req),
+        facade, Requests::GetAccLoginGift, std::move(req),
         [type, id, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<LeiJiLoginGiftRewardResp>& reply)
         {
             if (reply->success)
@@ -277,7 +278,7 @@ void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
             }
             Pass(onFinished, reply);
         },
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevGetSignInitResp(ZevHttpWrapper& facade, TaskReply<SignInitResp> onFinished, TaskError)
@@ -300,8 +301,7 @@ void ZevsyncDailyTask(ZevHttpWrapper& facade, int32_t taskType, TaskReply<DailyT
         if (task && KindTakes(taskType, task->taskType) && ZevisValid(facade, task))
             taken.push_back({task, task->curTime >= task->totalTime, SortNumber(table.get(), task->taskId)});
     std::sort(taken.begin(), taken.end(),
-              [](const Pick& a, const Pick& b)
-              { return a.finished != b.finished ? a.finished : a.sort < b.sort; });
+              [](const Pick& a, const Pick& b) { return a.finished != b.finished ? a.finished : a.sort < b.sort; });
     auto info = MakeRef<DailyTaskInfo>();
     info->tasks = List<Ref<ZevTaskContent>>::New();
     for (const Pick& t : taken)

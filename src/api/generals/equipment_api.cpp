@@ -10,6 +10,8 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/equipment.h"
+#include "protocol/requests/horses.h"
 
 #include <utility>
 
@@ -33,36 +35,35 @@ Ref<ZevZevEquipLevelupReq> EquipReq(const Text& owner, int32_t equipType, int32_
 }
 
 // The three automatic and all-pieces level-ups share their reply and its fold.
-void SendAutoLevelup(ZevHttpWrapper& facade, const char* url, Ref<ZevZevEquipLevelupReq> req, AutoResult onFinished,
-                     Action onError)
+void SendAutoLevelup(ZevHttpWrapper& facade,
+                     const RequestDescriptor<ZevZevEquipLevelupReq, ZevEquipAutoLevelupRespExt>& request,
+                     Ref<ZevZevEquipLevelupReq> req, AutoResult onFinished, Action onError)
 {
-    auto handler = FoldWhileAlive<ZevEquipAutoLevelupRespExt>(
-        facade,
-        [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipAutoLevelupRespExt>& reply)
-        {
-            FoldDetail(w.state, reply->wuJiang, url);
-            FoldPlayer(w.state, reply->playerInfo);
-            Answer(onFinished, reply->resp);
-        });
-    facade.ZevHttpRequest<ZevZevEquipLevelupReq, ZevEquipAutoLevelupRespExt>(
-        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+    auto handler =
+        FoldWhileAlive<ZevEquipAutoLevelupRespExt>(facade,
+                                                   [url = request.name, onFinished = std::move(onFinished)](
+                                                       ZevHttpWrapper& w, const Ref<ZevEquipAutoLevelupRespExt>& reply)
+                                                   {
+                                                       FoldDetail(w.state, reply->wuJiang, url);
+                                                       FoldPlayer(w.state, reply->playerInfo);
+                                                       Answer(onFinished, reply->resp);
+                                                   });
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 
-void SendBreakup(ZevHttpWrapper& facade, const char* url, Ref<ZevEquipBreakupReq> req, Status onFinished,
-                 Action onError)
+void SendBreakup(ZevHttpWrapper& facade, const RequestDescriptor<ZevEquipBreakupReq, ZevEquipBreakupResp>& request,
+                 Ref<ZevEquipBreakupReq> req, Status onFinished, Action onError)
 {
-    auto handler = FoldWhileAlive<ZevEquipBreakupResp>(
-        facade,
-        [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipBreakupResp>& reply)
-        {
-            FoldDetail(w.state, reply->wuJiang, url);
-            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-            FoldItems(w.state, reply->mats);
-            Answer(onFinished, reply->status);
-        });
-    // Replayed, unlike the generals' breakups and the equipment's level-ups: kept as the server expects.
-    facade.ZevHttpRequest<ZevEquipBreakupReq, ZevEquipBreakupResp>(Text(url), std::move(req), std::move(handler),
-                                                                   std::move(onError));
+    auto handler = FoldWhileAlive<ZevEquipBreakupResp>(facade,
+                                                       [url = request.name, onFinished = std::move(onFinished)](
+                                                           ZevHttpWrapper& w, const Ref<ZevEquipBreakupResp>& reply)
+                                                       {
+                                                           FoldDetail(w.state, reply->wuJiang, url);
+                                                           w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                                           FoldItems(w.state, reply->mats);
+                                                           Answer(onFinished, reply->status);
+                                                       });
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 
 Ref<ZevBookTechResearchReq> ResearchReq(const Text& name, const Text& techType, int32_t researchType)
@@ -82,32 +83,33 @@ void ZevLevelupEquip(ZevHttpWrapper& facade, const Text& owner, int32_t level, i
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipLevelupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "LevelupEquip");
+            FoldDetail(w.state, reply->wuJiang, Requests::LevelupEquip.name);
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->status);
         });
-    facade.ZevHttpRequest<ZevZevEquipLevelupReq, ZevEquipLevelupResp>("LevelupEquip", EquipReq(owner, equipType, level),
-                                                                      std::move(handler), std::move(onError),
-                                                                      RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevZevEquipLevelupReq, ZevEquipLevelupResp>(
+        Requests::LevelupEquip, EquipReq(owner, equipType, level), std::move(handler), std::move(onError));
 }
 
 void ZevAutoLevelupEquip(ZevHttpWrapper& facade, const Text& owner, int32_t level, int32_t equipType,
                          std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError)
 {
-    SendAutoLevelup(facade, "AutoLevelupEquip", EquipReq(owner, equipType, level), std::move(onFinished),
+    SendAutoLevelup(facade, Requests::AutoLevelupEquip, EquipReq(owner, equipType, level), std::move(onFinished),
                     std::move(onError));
 }
 
 void ZevAllLevelupEquip(ZevHttpWrapper& facade, const Text& owner,
                         std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError)
 {
-    SendAutoLevelup(facade, "LevelUpAllEquip", EquipReq(owner, 0, 0), std::move(onFinished), std::move(onError));
+    SendAutoLevelup(facade, Requests::LevelUpAllEquip, EquipReq(owner, 0, 0), std::move(onFinished),
+                    std::move(onError));
 }
 
 void ZevAutoLevelupAllEquip(ZevHttpWrapper& facade, const Text& owner,
                             std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError)
 {
-    SendAutoLevelup(facade, "AutoLevelupAllEquip", EquipReq(owner, 0, 0), std::move(onFinished), std::move(onError));
+    SendAutoLevelup(facade, Requests::AutoLevelupAllEquip, EquipReq(owner, 0, 0), std::move(onFinished),
+                    std::move(onError));
 }
 
 void ZevEquipBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t equipType, int32_t breakLevel,
@@ -117,14 +119,14 @@ void ZevEquipBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t equipTyp
     req->owner = owner;
     req->equipType = equipType;
     req->breakLevel = breakLevel;
-    SendBreakup(facade, "EquipBreakup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBreakup(facade, Requests::EquipBreakup, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevAllEquipBreakup(ZevHttpWrapper& facade, const Text& owner, Status onFinished, Action onError)
 {
     auto req = MakeRef<ZevEquipBreakupReq>();
     req->owner = owner;
-    SendBreakup(facade, "BreakUpAllEquip", std::move(req), std::move(onFinished), std::move(onError));
+    SendBreakup(facade, Requests::BreakUpAllEquip, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevBookTechResearch(ZevHttpWrapper& facade, const Text& name, const Text& techType, int32_t researchType,
@@ -134,12 +136,12 @@ void ZevBookTechResearch(ZevHttpWrapper& facade, const Text& name, const Text& t
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechResearchResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "BookTechResearch");
+            FoldDetail(w.state, reply->wuJiang, Requests::BookTechResearch.name);
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevBookTechResearchReq, ZevBookTechResearchResp>(
-        "BookTechResearch", ResearchReq(name, techType, researchType), std::move(handler), std::move(onError));
+        Requests::BookTechResearch, ResearchReq(name, techType, researchType), std::move(handler), std::move(onError));
 }
 
 void ZevBookTechResearchTen(ZevHttpWrapper& facade, const Text& name, const Text& techType, int32_t researchType,
@@ -153,13 +155,13 @@ void ZevBookTechResearchTen(ZevHttpWrapper& facade, const Text& name, const Text
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechResearchTenResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "BookTechResearchTen");
+            FoldDetail(w.state, reply->wuJiang, Requests::BookTechResearchTen.name);
             FoldPlayer(w.state, reply->playerInfo);
             FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply->results);
         });
     facade.ZevHttpRequest<ZevBookTechResearchTenReq, ZevBookTechResearchTenResp>(
-        "BookTechResearchTen", std::move(req), std::move(handler), std::move(onError));
+        Requests::BookTechResearchTen, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevBookBreakUp(ZevHttpWrapper& facade, const Text& name, const Text& bookType, int32_t level,
@@ -173,13 +175,13 @@ void ZevBookBreakUp(ZevHttpWrapper& facade, const Text& name, const Text& bookTy
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechIntensifyResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "BookTechIntensify");
+            FoldDetail(w.state, reply->wuJiang, Requests::BookTechIntensify.name);
             FoldPlayer(w.state, reply->playerInfo);
             FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevBookTechIntensifyRes, ZevBookTechIntensifyResp>("BookTechIntensify", std::move(req),
-                                                                             std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevBookTechIntensifyRes, ZevBookTechIntensifyResp>(
+        Requests::BookTechIntensify, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevRefreshHorseTalent(ZevHttpWrapper& facade, const Text& name, const List<int32_t>& lockTalentIds,
@@ -198,8 +200,8 @@ void ZevRefreshHorseTalent(ZevHttpWrapper& facade, const Text& name, const List<
             FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>("refreshHorseTalent", std::move(req),
-                                                                               std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
+        Requests::RefreshHorseTalent, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevSureGetHorseTalent(ZevHttpWrapper& facade, int32_t talentResultId, const Text& name,
@@ -212,11 +214,11 @@ void ZevSureGetHorseTalent(ZevHttpWrapper& facade, int32_t talentResultId, const
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentRefreshSureResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "sureTalent");
+            FoldDetail(w.state, reply->wuJiang, Requests::SureTalent.name);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
-        "sureTalent", std::move(req), std::move(handler), std::move(onError));
+        Requests::SureTalent, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevGetCustomHorseTalent(ZevHttpWrapper& facade, const Text& horseCustomBoxId,
@@ -233,7 +235,7 @@ void ZevGetCustomHorseTalent(ZevHttpWrapper& facade, const Text& horseCustomBoxI
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHorseTalentCustomGetReq, ZevHorseTalentCustomGetResp>(
-        "sureGiftHorse", std::move(req), std::move(handler), std::move(onError));
+        Requests::SureGiftHorse, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevUpdateHorses(ZevHttpWrapper& facade, std::function<void(const Ref<ZevInitHorseResp>&)> onFinished,
@@ -244,7 +246,7 @@ void ZevUpdateHorses(ZevHttpWrapper& facade, std::function<void(const Ref<ZevIni
         { Answer(onFinished, reply->horse); });
     auto req = MakeRef<ServerAccept>();
     req->accStr = Text("");
-    facade.ZevHttpRequest<ServerAccept, UpdatelHorsesResp>("UpdateHorses", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ServerAccept, UpdatelHorsesResp>(Requests::UpdateHorses, std::move(req), std::move(handler),
                                                            std::move(onError));
 }
 } // namespace zev

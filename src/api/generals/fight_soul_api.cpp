@@ -10,6 +10,8 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/recruit.h"
 
 #include <utility>
 
@@ -46,11 +48,11 @@ void ZevEquipFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, in
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "EquipFightSoul");
+            FoldDetail(w.state, reply->wuJiang, Requests::EquipFightSoul.name);
             ReplaceSouls(w.state, reply->soulItems);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>("EquipFightSoul", std::move(req),
+    facade.ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>(Requests::EquipFightSoul, std::move(req),
                                                                        std::move(handler), std::move(onError));
 }
 
@@ -66,12 +68,12 @@ void ZevUnloadFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, s
         {
             if (reply->success)
             {
-                FoldDetail(w.state, reply->wuJiang, "UnloadFightSoul");
+                FoldDetail(w.state, reply->wuJiang, Requests::UnloadFightSoul.name);
                 ReplaceSouls(w.state, reply->soulItems);
             }
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ZevUnloadFightSoulReq, ZevEquipFightSoulResp>("UnloadFightSoul", std::move(req),
+    facade.ZevHttpRequest<ZevUnloadFightSoulReq, ZevEquipFightSoulResp>(Requests::UnloadFightSoul, std::move(req),
                                                                         std::move(handler), std::move(onError));
 }
 
@@ -88,14 +90,14 @@ void ZevautoEatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t po
         {
             if (reply->success)
             {
-                FoldDetail(w.state, reply->wuJiang, "autoEatFightSoulExp");
+                FoldDetail(w.state, reply->wuJiang, Requests::AutoEatFightSoulExp.name);
                 for (const auto& soul : reply->items)
                     w.state.fightSoulCache->ZevUpdateFightSoul(soul);
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->items);
         });
     facade.ZevHttpRequest<ZevAutoEatFightSoulExpReq, ZevAutoEatFightSoulExpResp>(
-        "autoEatFightSoulExp", std::move(req), std::move(handler), std::move(onError));
+        Requests::AutoEatFightSoulExp, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZeveatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t pos, int32_t star,
@@ -112,12 +114,12 @@ void ZeveatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t pos, i
         {
             if (reply->success)
             {
-                FoldDetail(w.state, reply->wuJiang, "EatFightSoulExp");
+                FoldDetail(w.state, reply->wuJiang, Requests::EatFightSoulExp.name);
                 w.state.fightSoulCache->ZevUpdateFightSoul(reply->item);
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->item);
         });
-    facade.ZevHttpRequest<ZevEatFightSoulExpReq, ZevEatFightSoulExpResp>("EatFightSoulExp", std::move(req),
+    facade.ZevHttpRequest<ZevEatFightSoulExpReq, ZevEatFightSoulExpResp>(Requests::EatFightSoulExp, std::move(req),
                                                                          std::move(handler), std::move(onError));
 }
 
@@ -132,12 +134,12 @@ void ZeveatFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, cons
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "EatFightSoul");
+            FoldDetail(w.state, reply->wuJiang, Requests::EatFightSoul.name);
             RemoveSouls(w.state, reply->removedSoulIds);
             Answer(onFinished, reply->success, reply->isLevelup);
         });
-    facade.ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>("EatFightSoul", std::move(req), std::move(handler),
-                                                                   std::move(onError));
+    facade.ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>(Requests::EatFightSoul, std::move(req),
+                                                                   std::move(handler), std::move(onError));
 }
 
 void ZevequipFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::function<void(bool)> onFinished,
@@ -149,13 +151,13 @@ void ZevequipFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::functio
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulOneResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "EquipFightSoulOne");
+            FoldDetail(w.state, reply->wuJiang, Requests::EquipFightSoulOne.name);
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->addedSoulItems);
             RemoveSouls(w.state, reply->removedSoulIds);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>("EquipFightSoulOne", std::move(req),
-                                                                             std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>(
+        Requests::EquipFightSoulOne, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevunloadFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::function<void(bool)> onFinished,
@@ -167,12 +169,12 @@ void ZevunloadFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::functi
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUnloadFightSoulOneResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "UnloadFightSoulOne");
+            FoldDetail(w.state, reply->wuJiang, Requests::UnloadFightSoulOne.name);
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>("UnloadFightSoulOne", std::move(req),
-                                                                               std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>(
+        Requests::UnloadFightSoulOne, std::move(req), std::move(handler), std::move(onError));
 }
 
 std::vector<Ref<FightSoulItem>> ZevcheckFightSouls(ZevHttpWrapper& facade)

@@ -12,6 +12,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
+#include "protocol/requests/equipment.h"
 
 namespace zev
 {
@@ -41,7 +42,7 @@ void ZevSendExclusiveForgeReq(ZevHttpWrapper& facade, std::function<void(const R
             if (onFinished)
                 onFinished(w.state.wuJCache->exclusiveForgeInfo);
         });
-    facade.ZevHttpRequest<ServerAccept, ExclusiveForgeResp>("ExclusiveForge", MakeRef<ServerAccept>(),
+    facade.ZevHttpRequest<ServerAccept, ExclusiveForgeResp>(Requests::ExclusiveForge, MakeRef<ServerAccept>(),
                                                             std::move(handler), nullptr);
 }
 
@@ -60,8 +61,8 @@ void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<zev::ExclusiveWeaponsAttributeResp>& reply)
         { Answer(onFinished, reply); });
-    ZevHttpRequest<ServerAccept, zev::ExclusiveWeaponsAttributeResp>("exclusiveWeapons", MakeRef<ServerAccept>(),
-                                                                     std::move(handler), nullptr);
+    ZevHttpRequest<ServerAccept, zev::ExclusiveWeaponsAttributeResp>(
+        Requests::ExclusiveWeapons, MakeRef<ServerAccept>(), std::move(handler), nullptr);
 }
 
 void ZevSendQuenchingReq(ZevHttpWrapper& facade, Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished)
@@ -72,14 +73,15 @@ void ZevSendQuenchingReq(ZevHttpWrapper& facade, Ref<QuenchingReq> req, std::fun
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
         {
-            FoldDetail(w.state, reply->wujiangdetial, "Quenching");
+            FoldDetail(w.state, reply->wujiangdetial, Requests::Quenching.name);
             FoldPlayer(w.state, reply->playerInfo);
             FoldItems(w.state, reply->packageItemInfo);
             w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
             FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    facade.ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<QuenchingReq, QuenchingResp>(Requests::Quenching, std::move(req), std::move(handler),
+                                                       nullptr);
 }
 
 void ZevSendForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
@@ -94,7 +96,7 @@ void ZevSendForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<voi
                                       w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
                                       Answer(onFinished, reply->tips);
                                   });
-    facade.ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<ForgeReq, ForgeResp>(Requests::Forge, std::move(req), std::move(handler), nullptr);
 }
 
 void ZevSendFastForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
@@ -110,7 +112,8 @@ void ZevSendFastForgeReq(ZevHttpWrapper& facade, const Text& name, std::function
             FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    facade.ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<FastForgeReq, FastForgeResp>(Requests::FastForge, std::move(req), std::move(handler),
+                                                       nullptr);
 }
 
 void ZevSendForgeCompleteReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
@@ -121,13 +124,13 @@ void ZevSendForgeCompleteReq(ZevHttpWrapper& facade, const Text& name, std::func
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeCompleteResp>& reply)
         {
-            FoldDetail(w.state, reply->wujiangdetial, "ForgeComplete");
+            FoldDetail(w.state, reply->wujiangdetial, Requests::ForgeComplete.name);
             w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
             FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    facade.ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler),
-                                                               nullptr);
+    facade.ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>(Requests::ForgeComplete, std::move(req),
+                                                               std::move(handler), nullptr);
 }
 
 const Ref<ExclusiveForgeResp>& ZevGetExclusiveForgeInfo(const ZevHttpWrapper& facade)

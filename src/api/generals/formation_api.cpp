@@ -12,6 +12,7 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <utility>
 
@@ -32,8 +33,8 @@ void SendChange(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req, std::fun
             w.state.wuJCache->ZevUpdateFormation(reply); // the cached boss stays
             Answer(onFinished);
         });
-    facade.ZevHttpRequest<ZevChangeFormationReq, ZevFormation>("ChangeFormation", std::move(req), std::move(handler),
-                                                               std::move(onError));
+    facade.ZevHttpRequest<ZevChangeFormationReq, ZevFormation>(Requests::ChangeFormation, std::move(req),
+                                                               std::move(handler), std::move(onError));
 }
 
 List<Text> Names(const List<Text>& names)
@@ -81,8 +82,8 @@ void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, 
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
             Answer(onFinished);
         });
-    ZevHttpRequest<ZevOptimizeFormationReq, ZevOptimizeFormationResp>("optimize", std::move(req), std::move(handler),
-                                                                      std::move(onError));
+    ZevHttpRequest<ZevOptimizeFormationReq, ZevOptimizeFormationResp>(Requests::Optimize, std::move(req),
+                                                                      std::move(handler), std::move(onError));
 }
 
 void ZevLoadFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& formation,

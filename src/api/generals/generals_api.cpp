@@ -19,6 +19,8 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social_records.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/generals_detail.h"
+#include "protocol/requests/nation_war_conquest.h"
 #include "resources/zev_asset_helper.h"
 
 #include <utility>
@@ -44,39 +46,39 @@ Ref<ZevWuJiangInitResp> DetailScreen(ZevHttpWrapper& facade, const Ref<ZevWuJian
 }
 
 // "WuJiangBreakup", "WuJiangAwakeup" and "wuJiangActive" share their message and their fold.
-void SendBreakup(ZevHttpWrapper& facade, const char* url, const Text& name, int32_t star, Status onFinished,
-                 Action onError)
+void SendBreakup(ZevHttpWrapper& facade, const RequestDescriptor<ZevWuJiangBreakupReq, ZevWuJiangBreakupResp>& request,
+                 const Text& name, int32_t star, Status onFinished, Action onError)
 {
     auto req = MakeRef<ZevWuJiangBreakupReq>();
     req->name = name;
     req->star = star;
-    auto handler = FoldWhileAlive<ZevWuJiangBreakupResp>(
-        facade,
-        [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangBreakupResp>& reply)
-        {
-            FoldDetail(w.state, reply->detail, url);
-            FoldGeneral(w.state, reply->wuJiangBase);
-            Answer(onFinished, reply->breakupStatus);
-        });
-    // Not replayed, unlike the equipment's breakups: kept as the server expects.
-    facade.ZevHttpRequest<ZevWuJiangBreakupReq, ZevWuJiangBreakupResp>(
-        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+    auto handler = FoldWhileAlive<ZevWuJiangBreakupResp>(facade,
+                                                         [url = request.name, onFinished = std::move(onFinished)](
+                                                             ZevHttpWrapper& w, const Ref<ZevWuJiangBreakupResp>& reply)
+                                                         {
+                                                             FoldDetail(w.state, reply->detail, url);
+                                                             FoldGeneral(w.state, reply->wuJiangBase);
+                                                             Answer(onFinished, reply->breakupStatus);
+                                                         });
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 
-void SendAutoLevelup(ZevHttpWrapper& facade, const char* url, const Text& name, Status onFinished, Action onError)
+void SendAutoLevelup(ZevHttpWrapper& facade,
+                     const RequestDescriptor<ZevWuJiangAutoLevelupReq, ZevWuJiangAutoLevelupResp>& request,
+                     const Text& name, Status onFinished, Action onError)
 {
     auto req = MakeRef<ZevWuJiangAutoLevelupReq>();
     req->name = name;
-    auto handler = FoldWhileAlive<ZevWuJiangAutoLevelupResp>(
-        facade,
-        [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangAutoLevelupResp>& reply)
-        {
-            FoldDetail(w.state, reply->wuJiang, url);
-            FoldItems(w.state, reply->items);
-            Answer(onFinished, reply->status);
-        });
-    facade.ZevHttpRequest<ZevWuJiangAutoLevelupReq, ZevWuJiangAutoLevelupResp>(
-        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+    auto handler =
+        FoldWhileAlive<ZevWuJiangAutoLevelupResp>(facade,
+                                                  [url = request.name, onFinished = std::move(onFinished)](
+                                                      ZevHttpWrapper& w, const Ref<ZevWuJiangAutoLevelupResp>& reply)
+                                                  {
+                                                      FoldDetail(w.state, reply->wuJiang, url);
+                                                      FoldItems(w.state, reply->items);
+                                                      Answer(onFinished, reply->status);
+                                                  });
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 
 Ref<ServerAccept> Accept(const Text& accStr)
@@ -117,7 +119,7 @@ void ZevLoadInitWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
                                        const Ref<ZevWuJiang> cached = w.state.wuJCache->ZevUpdateWuJiangDetail(reply);
                                        Answer(onFinished, cached ? DetailScreen(w, cached) : Ref<ZevWuJiangInitResp>());
                                    });
-    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>(Requests::WuJiangDetail, std::move(req), std::move(handler),
                                                      std::move(onError));
 }
 
@@ -134,7 +136,7 @@ void ZevLoadWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
     auto handler = FoldWhileAlive<ZevWuJiang>(
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
         { Answer(onFinished, w.state.wuJCache->ZevUpdateWuJiangDetail(reply)); });
-    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>(Requests::WuJiangDetail, std::move(req), std::move(handler),
                                                      std::move(onError));
 }
 
@@ -149,37 +151,37 @@ void ZevWuJiangLevelup(ZevHttpWrapper& facade, const Text& name, int32_t level, 
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangLevelupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "WuJiangLevelup");
+            FoldDetail(w.state, reply->wuJiang, Requests::WuJiangLevelup.name);
             FoldItem(w.state, reply->yaoshui);
             Answer(onFinished, reply->status);
         });
-    facade.ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>(
-        "WuJiangLevelup", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>(Requests::WuJiangLevelup, std::move(req),
+                                                                       std::move(handler), std::move(onError));
 }
 
 void ZevWuJiangLevelupOnce(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendAutoLevelup(facade, "WuJiangAutoLevelOnce", name, std::move(onFinished), std::move(onError));
+    SendAutoLevelup(facade, Requests::WuJiangAutoLevelOnce, name, std::move(onFinished), std::move(onError));
 }
 
 void ZevWuJiangAutoLevelup(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendAutoLevelup(facade, "WuJiangAutoLevelup", name, std::move(onFinished), std::move(onError));
+    SendAutoLevelup(facade, Requests::WuJiangAutoLevelup, name, std::move(onFinished), std::move(onError));
 }
 
 void ZevWuJiangStarup(ZevHttpWrapper& facade, const Text& name, int32_t star, Status onFinished, Action onError)
 {
-    SendBreakup(facade, "WuJiangBreakup", name, star, std::move(onFinished), std::move(onError));
+    SendBreakup(facade, Requests::WuJiangBreakup, name, star, std::move(onFinished), std::move(onError));
 }
 
 void ZevWuJiangAwakeUp(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendBreakup(facade, "WuJiangAwakeup", name, 0, std::move(onFinished), std::move(onError));
+    SendBreakup(facade, Requests::WuJiangAwakeup, name, 0, std::move(onFinished), std::move(onError));
 }
 
 void ZevWuJiangActiveUp(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendBreakup(facade, "wuJiangActive", name, 0, std::move(onFinished), std::move(onError));
+    SendBreakup(facade, Requests::WuJiangActive, name, 0, std::move(onFinished), std::move(onError));
 }
 
 void ZevUpgradeWuJiangKillLevel(ZevHttpWrapper& facade, const Text& name,
@@ -191,13 +193,12 @@ void ZevUpgradeWuJiangKillLevel(ZevHttpWrapper& facade, const Text& name,
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUpgradeWuJiangKillResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "UpgradeWuJiangKillLevel");
+            FoldDetail(w.state, reply->wuJiang, Requests::UpgradeWuJiangKillLevel.name);
             FoldItems(w.state, reply->items);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>(
-        "UpgradeWuJiangKillLevel", std::move(req), std::move(handler), std::move(onError),
-        RequestFlags{.retry = false});
+        Requests::UpgradeWuJiangKillLevel, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevUseWuJiangKillItem(ZevHttpWrapper& facade, const Text& name, int32_t killItemId, Status onFinished,
@@ -210,12 +211,12 @@ void ZevUseWuJiangKillItem(ZevHttpWrapper& facade, const Text& name, int32_t kil
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUseWuJiangKillItemResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "UseWuJiangKillItem");
+            FoldDetail(w.state, reply->wuJiang, Requests::UseWuJiangKillItem.name);
             FoldItem(w.state, reply->item);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevUseWuJiangKillItemReq, ZevUseWuJiangKillItemResp>(
-        "UseWuJiangKillItem", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+        Requests::UseWuJiangKillItem, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevSkillLevelup(ZevHttpWrapper& facade, bool levelAll, const Text& owner, int32_t level, int32_t skillType,
@@ -230,12 +231,12 @@ void ZevSkillLevelup(ZevHttpWrapper& facade, bool levelAll, const Text& owner, i
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillLevelupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "SkillLevelup");
+            FoldDetail(w.state, reply->wuJiang, Requests::SkillLevelup.name);
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->status);
         });
-    facade.ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>("SkillLevelup", std::move(req), std::move(handler),
-                                                                   std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>(Requests::SkillLevelup, std::move(req),
+                                                                   std::move(handler), std::move(onError));
 }
 
 void ZevSkillBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t breakLevel, int32_t skillType,
@@ -249,12 +250,12 @@ void ZevSkillBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t breakLev
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillBreakupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, "SkillBreakup");
+            FoldDetail(w.state, reply->wuJiang, Requests::SkillBreakup.name);
             FoldItem(w.state, reply->mat);
             Answer(onFinished, reply->status);
         });
-    facade.ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>("SkillBreakup", std::move(req), std::move(handler),
-                                                                   std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>(Requests::SkillBreakup, std::move(req),
+                                                                   std::move(handler), std::move(onError));
 }
 
 void ZevResetSkillNum(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, Action onError)
@@ -266,8 +267,8 @@ void ZevResetSkillNum(ZevHttpWrapper& facade, std::function<void(bool)> onFinish
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>("ResetSkillNum", Accept(Text("")), std::move(handler),
-                                                              std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>(Requests::ResetSkillNum, Accept(Text("")),
+                                                              std::move(handler), std::move(onError));
 }
 
 void ZevWuJiangTalentSkillLevelUp(ZevHttpWrapper& facade, const Text& name,
@@ -286,8 +287,8 @@ void ZevWuJiangTalentSkillLevelUp(ZevHttpWrapper& facade, const Text& name,
             }
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>("levelUpFactionSkill", std::move(req),
-                                                                             std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>(
+        Requests::LevelUpFactionSkill, std::move(req), std::move(handler), std::move(onError));
 }
 
 void GetWujiangAttrInfo(ZevHttpWrapper& facade, std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished)
@@ -300,7 +301,7 @@ void GetWujiangAttrInfo(ZevHttpWrapper& facade, std::function<void(const Ref<WuJ
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(
-        "WuJiangDetailAddAttribute", Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
+        Requests::WuJiangDetailAddAttribute, Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
 }
 
 void ZevGetWujiangTeamInfo(ZevHttpWrapper& facade, std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished)
@@ -309,7 +310,7 @@ void ZevGetWujiangTeamInfo(ZevHttpWrapper& facade, std::function<void(const Ref<
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevWujiangTeamInfoResp>& reply)
         { Answer(onFinished, reply); });
     facade.ZevHttpRequest<ServerAccept, ZevWujiangTeamInfoResp>(
-        "reqWujiangTeamInfo", Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
+        Requests::ReqWujiangTeamInfo, Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
 }
 
 void ZevLockWuJiang(ZevHttpWrapper& facade, const Text& name,
@@ -324,7 +325,7 @@ void ZevLockWuJiang(ZevHttpWrapper& facade, const Text& name,
             FoldGeneral(w.state, reply->wuJiang);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>("lockoptimize", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>(Requests::Lockoptimize, std::move(req), std::move(handler),
                                                              std::move(onError));
 }
 
@@ -341,14 +342,14 @@ void SendInheritReq(ZevHttpWrapper& facade, const Text& left, const Text& right,
             if (reply->success)
             {
                 FoldItem(w.state, reply->itemInfo);
-                FoldDetail(w.state, reply->leftWuJiang, "WuJiangInherit");
-                FoldDetail(w.state, reply->rightWuJiang, "WuJiangInherit");
+                FoldDetail(w.state, reply->leftWuJiang, Requests::WuJiangInherit.name);
+                FoldDetail(w.state, reply->rightWuJiang, Requests::WuJiangInherit.name);
                 UpdateExclusiveWeaponsAttribute(w, reply->exclusiveWeaponsInfo);
             }
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>("WuJiangInherit", std::move(req), std::move(handler),
-                                                                 nullptr);
+    facade.ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>(Requests::WuJiangInherit, std::move(req),
+                                                                 std::move(handler), nullptr);
 }
 
 void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, Action onError)
@@ -361,8 +362,8 @@ void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinish
             FoldGeneral(w.state, reply->info);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>("RewardWuJiang", Accept(Text("")), std::move(handler),
-                                                              std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>(Requests::RewardWuJiang, Accept(Text("")),
+                                                              std::move(handler), std::move(onError));
 }
 
 Ref<WuJiangBase> ZevGetWuJiang(const ZevHttpWrapper& facade, const Text& name)

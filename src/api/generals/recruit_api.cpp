@@ -18,6 +18,8 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/challenge.h"
+#include "protocol/requests/recruit.h"
 
 #include <utility>
 
@@ -37,8 +39,8 @@ Ref<ServerAccept> EmptyAccept()
 }
 
 // The three bagua level-ups share their reply and its fold; the bagua state itself is not kept.
-void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> req, BaGuaResult onFinished,
-               std::function<void()> onError)
+void SendBaGua(ZevHttpWrapper& facade, const RequestDescriptor<ZevBaGuaLevelUpReq, ZevBaGuaLevelUpResp>& request,
+               Ref<ZevBaGuaLevelUpReq> req, BaGuaResult onFinished, std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevBaGuaLevelUpResp>(
         facade,
@@ -47,8 +49,7 @@ void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> 
             FoldItems(w.state, reply->packageItemsInfo);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevBaGuaLevelUpReq, ZevBaGuaLevelUpResp>(Text(url), std::move(req), std::move(handler),
-                                                                   std::move(onError));
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 } // namespace
 
@@ -77,7 +78,7 @@ void DoLookFor(ZevHttpWrapper& facade, int32_t count, bool isSilver,
             w.state.payCache->ZevUpdateLookForCount(reply->totalGoldLookForCount);
             Answer(onFinished, reply->resp);
         });
-    facade.ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>("DoLookFor", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>(Requests::DoLookFor, std::move(req), std::move(handler),
                                                             std::move(onError));
 }
 
@@ -103,7 +104,7 @@ void DoHuntSoul(ZevHttpWrapper& facade, int32_t count, std::function<void(const 
             w.state.payCache->ZevUpdateHuntSoulResp(reply->resp);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>("DoHuntSoul", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>(Requests::DoHuntSoul, std::move(req), std::move(handler),
                                                            std::move(onError));
 }
 
@@ -120,7 +121,7 @@ void DoHuntHorse(ZevHttpWrapper& facade, int32_t count, std::function<void(const
             w.state.payCache->ZevUpdateHuntHorseResp(reply->resp);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>("DoHuntHorse", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>(Requests::DoHuntHorse, std::move(req), std::move(handler),
                                                              std::move(onError));
 }
 
@@ -153,7 +154,7 @@ void ZevSummonWuJiang(ZevHttpWrapper& facade, const Text& name, std::function<vo
             FoldGeneral(w.state, reply->wuJiangBase);
             Answer(onFinished, reply->success);
         });
-    facade.ZevHttpRequest<ZevSummonReq, ZevSummonResp>("SummonWuJiang", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<ZevSummonReq, ZevSummonResp>(Requests::SummonWuJiang, std::move(req), std::move(handler),
                                                        std::move(onError));
 }
 
@@ -168,8 +169,8 @@ void ZevInitLimitWuJiang(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
             Answer(onFinished, w.state.limitWuJiangCache->resp);
         });
     // A read, yet not replayed like the draws that follow it: kept as the server expects.
-    facade.ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>("InitLimitWuJiang", EmptyAccept(), std::move(handler),
-                                                             std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>(Requests::InitLimitWuJiang, EmptyAccept(),
+                                                             std::move(handler), std::move(onError));
 }
 
 void ZevStartLimitWuJiang(ZevHttpWrapper& facade, bool isOne,
@@ -193,7 +194,7 @@ void ZevStartLimitWuJiang(ZevHttpWrapper& facade, bool isOne,
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevStartLimitWuJiangReq, ZevStartLimitWuJiangResp>(
-        "StartLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+        Requests::StartLimitWuJiang, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevRewardLimitWuJiang(ZevHttpWrapper& facade, int32_t limitWuJiangCount,
@@ -213,7 +214,7 @@ void ZevRewardLimitWuJiang(ZevHttpWrapper& facade, int32_t limitWuJiangCount,
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevRewardLimitWuJiangReq, ZevRewardLimitWuJiangResp>(
-        "RewardLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+        Requests::RewardLimitWuJiang, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevInitTavernInvite(ZevHttpWrapper& facade, std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished,
@@ -222,8 +223,8 @@ void ZevInitTavernInvite(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
     auto handler = FoldWhileAlive<ZevTavernInviteResp>(
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevTavernInviteResp>& reply)
         { Answer(onFinished, reply); });
-    facade.ZevHttpRequest<ServerAccept, ZevTavernInviteResp>("initJiuGuanInfo", EmptyAccept(), std::move(handler),
-                                                             std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevTavernInviteResp>(Requests::InitJiuGuanInfo, EmptyAccept(),
+                                                             std::move(handler), std::move(onError));
 }
 
 void ZevRefreshTavern(ZevHttpWrapper& facade, const Text& typeId,
@@ -238,7 +239,7 @@ void ZevRefreshTavern(ZevHttpWrapper& facade, const Text& typeId,
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>("jiuGuanRefreshEvent", std::move(req),
+    facade.ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>(Requests::JiuGuanRefreshEvent, std::move(req),
                                                                std::move(handler), std::move(onError));
 }
 
@@ -265,13 +266,13 @@ void ZevTavernTalk(ZevHttpWrapper& facade, const Ref<TavernItem>& item,
                             break;
                         }
                 if (talked)
-                    FoldDetail(w.state, talked->detail, "jiuGuanTalk");
+                    FoldDetail(w.state, talked->detail, Requests::JiuGuanTalk.name);
                 else
                     LogWarning("\"jiuGuanTalk\": the talked item is not in the reply's tavern; no general merged");
             }
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<TavernReq, ZevRewardTavernResp>("jiuGuanTalk", std::move(req), std::move(handler),
+    facade.ZevHttpRequest<TavernReq, ZevRewardTavernResp>(Requests::JiuGuanTalk, std::move(req), std::move(handler),
                                                           std::move(onError));
 }
 
@@ -285,8 +286,8 @@ void ZevBuyTavernChatCount(ZevHttpWrapper& facade, std::function<void(const Ref<
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", EmptyAccept(), std::move(handler),
-                                                               std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>(Requests::JiuGuanTalkVipBuy, EmptyAccept(),
+                                                               std::move(handler), std::move(onError));
 }
 
 void ZevInitBaGuaYinYang(ZevHttpWrapper& facade, std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished,
@@ -295,8 +296,8 @@ void ZevInitBaGuaYinYang(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
     auto handler = FoldWhileAlive<ZevBaGuaYinYangInitResp>(
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaGuaYinYangInitResp>& reply)
         { Answer(onFinished, reply); });
-    facade.ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>("initYybgFoster", EmptyAccept(), std::move(handler),
-                                                                 std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>(Requests::InitYybgFoster, EmptyAccept(),
+                                                                 std::move(handler), std::move(onError));
 }
 
 void ZevLevelUpBaGua(ZevHttpWrapper& facade, int32_t id, const Text& yaoshuiName, int32_t level,
@@ -306,7 +307,7 @@ void ZevLevelUpBaGua(ZevHttpWrapper& facade, int32_t id, const Text& yaoshuiName
     req->id = id;
     req->yaoshuiName = yaoshuiName;
     req->level = level;
-    SendBaGua(facade, "yybgLevelup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, Requests::YybgLevelup, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevLevelUpBaGuaOnce(ZevHttpWrapper& facade, int32_t id,
@@ -314,7 +315,7 @@ void ZevLevelUpBaGuaOnce(ZevHttpWrapper& facade, int32_t id,
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
-    SendBaGua(facade, "yybgAutoLevelOnce", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, Requests::YybgAutoLevelOnce, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevLevelUpBaGuaAuto(ZevHttpWrapper& facade, int32_t id,
@@ -322,7 +323,7 @@ void ZevLevelUpBaGuaAuto(ZevHttpWrapper& facade, int32_t id,
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
-    SendBaGua(facade, "yybgAutoLevelup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, Requests::YybgAutoLevelup, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 List<Ref<WuJiangBase>> ZevGetSummonWuJiangs(const ZevHttpWrapper& facade)

@@ -13,6 +13,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <string>
@@ -44,10 +45,12 @@ template <class RespT> struct StepFold
 };
 
 template <class ReqT, class RespT>
-void SendStep(ZevHttpWrapper& facade, const char* url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
+void SendStep(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+              std::type_identity_t<Ref<ReqT>> req,
+              std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished)
 {
     auto handler = FoldWhileAlive<RespT>(facade, StepFold<RespT>{std::move(onFinished)});
-    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest(request, std::move(req), std::move(handler), nullptr);
 }
 
 template <class T> Ref<T> FirstOf(const List<Ref<T>>& list, const Text& skillId)
@@ -88,7 +91,7 @@ void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, std::function<void(const Ref<
             if (onFinished)
                 onFinished(reply);
         });
-    facade.ZevHttpRequest<ServerAccept, ZevInitWiseSkillResp>("InitWiseSkill", MakeRef<ServerAccept>(),
+    facade.ZevHttpRequest<ServerAccept, ZevInitWiseSkillResp>(Requests::InitWiseSkill, MakeRef<ServerAccept>(),
                                                               std::move(handler), nullptr);
 }
 
@@ -116,7 +119,7 @@ void ZevSendActiveWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId,
 {
     auto req = MakeRef<ZevActivateWiseSkillReq>();
     req->skillId = skillId;
-    SendStep<ZevActivateWiseSkillReq, ZevActivateWiseSkillResp>(facade, "ActivateWiseSkill", std::move(req),
+    SendStep<ZevActivateWiseSkillReq, ZevActivateWiseSkillResp>(facade, Requests::ActivateWiseSkill, std::move(req),
                                                                 std::move(onFinished));
 }
 
@@ -128,7 +131,7 @@ void ZevSendIntensifyWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId, c
     req->levelUpType = levelUpType;
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = itemId;
-    SendStep<ZevIntensifyWiseSkillReq, ZevIntensifyWiseSkillResp>(facade, "IntensifyWiseSkill", std::move(req),
+    SendStep<ZevIntensifyWiseSkillReq, ZevIntensifyWiseSkillResp>(facade, Requests::IntensifyWiseSkill, std::move(req),
                                                                   std::move(onFinished));
 }
 
@@ -137,7 +140,7 @@ void ZevSendAdvanceWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId,
 {
     auto req = MakeRef<ZevAdvanceWiseSkillReq>();
     req->skillId = skillId;
-    SendStep<ZevAdvanceWiseSkillReq, ZevAdvanceWiseSkillResp>(facade, "AdvanceWiseSkill", std::move(req),
+    SendStep<ZevAdvanceWiseSkillReq, ZevAdvanceWiseSkillResp>(facade, Requests::AdvanceWiseSkill, std::move(req),
                                                               std::move(onFinished));
 }
 

@@ -11,22 +11,23 @@
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/challenge.h"
+#include "protocol/requests/tower.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
 {
-void SendRank(ZevHttpWrapper& facade, std::string_view url, Ref<ZevSingleRankReq> req,
-              BossModeAnswer<ZevSingleRankResp> onFinished, BossModeAction onError)
+void SendRank(ZevHttpWrapper& facade, const RequestDescriptor<ZevSingleRankReq, ZevSingleRankResp>& request,
+              Ref<ZevSingleRankReq> req, BossModeAnswer<ZevSingleRankResp> onFinished, BossModeAction onError)
 {
-    mode_request::PassThrough(facade, url, std::move(req), std::move(onFinished), std::move(onError), Replayed);
+    mode_request::PassThrough(facade, request, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 Ref<ZevSingleRankReq> RankReq(int32_t count)
@@ -43,10 +44,10 @@ Text OwnPlayerId(const ZevHttpWrapper& facade)
 }
 
 // The xianren battle end and its sweep share their reply and their fold.
-void SendXianRenEnd(ZevHttpWrapper& facade, std::string_view url, auto req,
-                    BossModeAnswer<XianRenBattleEndResp> onFinished, BossModeAction onError, RequestFlags flags)
+template <class Req>
+void SendXianRenEnd(ZevHttpWrapper& facade, const RequestDescriptor<Req, XianRenBattleEndResp>& request, Ref<Req> req,
+                    BossModeAnswer<XianRenBattleEndResp> onFinished, BossModeAction onError)
 {
-    using Req = typename decltype(req)::element_type;
     std::function<void(ZevHttpWrapper&, const Ref<XianRenBattleEndResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<XianRenBattleEndResp>& reply)
     {
@@ -58,7 +59,7 @@ void SendXianRenEnd(ZevHttpWrapper& facade, std::string_view url, auto req,
         }
         Answer(onFinished, reply);
     };
-    Send<Req, XianRenBattleEndResp>(facade, url, std::move(req), std::move(fold), std::move(onError), flags);
+    Send<Req, XianRenBattleEndResp>(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 } // namespace
 
@@ -80,8 +81,8 @@ void ZevLoadXianRenResp(ZevHttpWrapper& facade, BossModeAnswer<XianRenResp> onFi
             f.state.xianRenCache->ZevUpdateXianRenResp(reply);
         Answer(onFinished, f.state.xianRenCache->resp);
     };
-    Send<XianRenReq, XianRenResp>(facade, RequestName::LoadXianRenResp, std::move(req), std::move(fold),
-                                  std::move(onError), NotReplayed);
+    Send<XianRenReq, XianRenResp>(facade, Requests::LoadXianRenResp, std::move(req), std::move(fold),
+                                  std::move(onError));
 }
 
 void ZevXianRenBattleEnd(ZevHttpWrapper& facade, bool isWin, int64_t hurt,
@@ -90,8 +91,7 @@ void ZevXianRenBattleEnd(ZevHttpWrapper& facade, bool isWin, int64_t hurt,
     auto req = MakeRef<XianRenBattleEndReq>();
     req->isWin = isWin;
     req->hurt = hurt;
-    SendXianRenEnd(facade, RequestName::XianRenBattleEnd, std::move(req), std::move(onFinished), std::move(onError),
-                   Replayed);
+    SendXianRenEnd(facade, Requests::XianRenBattleEnd, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevXianRenBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void(bool)> onFinished,
@@ -112,8 +112,8 @@ void ZevXianRenBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void
             f.state.xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
         Answer(onFinished, reply->success);
     };
-    Send<XianRenBuffReq, XianRenBuffResp>(facade, RequestName::XianRenBuff, std::move(req), std::move(fold),
-                                          std::move(onError), NotReplayed);
+    Send<XianRenBuffReq, XianRenBuffResp>(facade, Requests::XianRenBuff, std::move(req), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevXianRenSaoDang(ZevHttpWrapper& facade, int32_t levelId, BossModeAnswer<XianRenBattleEndResp> onFinished,
@@ -121,14 +121,13 @@ void ZevXianRenSaoDang(ZevHttpWrapper& facade, int32_t levelId, BossModeAnswer<X
 {
     auto req = MakeRef<XianRenSaoDangReq>();
     req->levelId = levelId;
-    SendXianRenEnd(facade, RequestName::XianRenSaoDang, std::move(req), std::move(onFinished), std::move(onError),
-                   NotReplayed);
+    SendXianRenEnd(facade, Requests::XianRenSaoDang, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevGetXianRenRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevSingleRankResp> onFinished,
                        BossModeAction onError)
 {
-    SendRank(facade, RequestName::GetXianRenRank, RankReq(count), std::move(onFinished), std::move(onError));
+    SendRank(facade, Requests::GetXianRenRank, RankReq(count), std::move(onFinished), std::move(onError));
 }
 
 Ref<XianRenResp> ZevGetXianRenResp(const ZevHttpWrapper& facade)
@@ -159,8 +158,8 @@ void ZevLoadMoWangResp(ZevHttpWrapper& facade, BossModeAnswer<ZevMoWangResp> onF
             f.state.moWangCache->ZevUpdateMoWangResp(reply);
         Answer(onFinished, f.state.moWangCache->resp);
     };
-    Send<ZevMoWangReq, ZevMoWangResp>(facade, RequestName::LoadMoWangResp, std::move(req), std::move(fold),
-                                      std::move(onError), NotReplayed);
+    Send<ZevMoWangReq, ZevMoWangResp>(facade, Requests::LoadMoWangResp, std::move(req), std::move(fold),
+                                      std::move(onError));
 }
 
 void ZevMoWangBattleEnd(ZevHttpWrapper& facade, int64_t hurt, BossModeAnswer<ZevMoWangBattleEndResp> onFinished,
@@ -179,8 +178,8 @@ void ZevMoWangBattleEnd(ZevHttpWrapper& facade, int64_t hurt, BossModeAnswer<Zev
         }
         Answer(onFinished, reply);
     };
-    Send<ZevMoWangBattleEndReq, ZevMoWangBattleEndResp>(facade, RequestName::MoWangBattleEnd, std::move(req),
-                                                        std::move(fold), std::move(onError), Replayed);
+    Send<ZevMoWangBattleEndReq, ZevMoWangBattleEndResp>(facade, Requests::MoWangBattleEnd, std::move(req),
+                                                        std::move(fold), std::move(onError));
 }
 
 void ZevMoWangBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void(bool)> onFinished,
@@ -201,14 +200,14 @@ void ZevMoWangBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void(
             f.state.moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
         Answer(onFinished, reply->success);
     };
-    Send<ZevMoWangBuffReq, ZevMoWangBuffResp>(facade, RequestName::MoWangBuff, std::move(req), std::move(fold),
-                                              std::move(onError), NotReplayed);
+    Send<ZevMoWangBuffReq, ZevMoWangBuffResp>(facade, Requests::MoWangBuff, std::move(req), std::move(fold),
+                                              std::move(onError));
 }
 
 void ZevGetMoWangRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevSingleRankResp> onFinished,
                       BossModeAction onError)
 {
-    SendRank(facade, RequestName::GetMoWangRank, RankReq(count), std::move(onFinished), std::move(onError));
+    SendRank(facade, Requests::GetMoWangRank, RankReq(count), std::move(onFinished), std::move(onError));
 }
 
 Ref<ZevMoWangResp> ZevGetMoWangResp(const ZevHttpWrapper& facade)
@@ -232,8 +231,8 @@ void ZevLoadLimitBossResp(ZevHttpWrapper& facade, BossModeAnswer<ZevLimitBossRes
             FacadeFields(f).limitBossResp->CopyFrom(reply);
         Answer(onFinished, FacadeFields(f).limitBossResp);
     };
-    Send<ServerAccept, ZevLimitBossResp>(facade, RequestName::LoadLimitBossResp, MakeRef<ServerAccept>(),
-                                         std::move(fold), std::move(onError), NotReplayed);
+    Send<ServerAccept, ZevLimitBossResp>(facade, Requests::LoadLimitBossResp, MakeRef<ServerAccept>(), std::move(fold),
+                                         std::move(onError));
 }
 
 void ZevLimitBossBattleEnd(ZevHttpWrapper& facade, int32_t hurt, BossModeAnswer<ZevLimitBossBattleEndResp> onFinished,
@@ -254,14 +253,14 @@ void ZevLimitBossBattleEnd(ZevHttpWrapper& facade, int32_t hurt, BossModeAnswer<
         }
         Answer(onFinished, reply);
     };
-    Send<ZevLimitBossBattleEndReq, ZevLimitBossBattleEndResp>(facade, RequestName::LimitBossBattleEnd, std::move(req),
-                                                              std::move(fold), std::move(onError), Replayed);
+    Send<ZevLimitBossBattleEndReq, ZevLimitBossBattleEndResp>(facade, Requests::LimitBossBattleEnd, std::move(req),
+                                                              std::move(fold), std::move(onError));
 }
 
 void ZevGetLimitBossRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevSingleRankResp> onFinished,
                          BossModeAction onError)
 {
-    SendRank(facade, RequestName::GetLimitBossRank, RankReq(count), std::move(onFinished), std::move(onError));
+    SendRank(facade, Requests::GetLimitBossRank, RankReq(count), std::move(onFinished), std::move(onError));
 }
 
 Ref<ZevLimitBossResp> ZevGetLimitBossResp(const ZevHttpWrapper& facade)
@@ -321,7 +320,7 @@ void ZevGetHengSaoRank(ZevHttpWrapper& facade, int32_t count, int32_t daguanId, 
     req->count = count;
     req->daguanId = daguanId;
     req->xiaoguanId = xiaoguanId;
-    mode_request::PassThrough(facade, RequestName::GetHengSaoRank, std::move(req), std::move(onFinished),
-                              std::move(onError), Replayed);
+    mode_request::PassThrough(facade, Requests::GetHengSaoRank, std::move(req), std::move(onFinished),
+                              std::move(onError));
 }
 } // namespace zev

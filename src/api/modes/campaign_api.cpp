@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/requests/campaign.h"
 #include "protocol/transport/lua_resp.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void ZevInitPVE(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
                 onFinished(ChapterScreen(*w.state.pveCache, merged ? merged : reply));
         },
         NullReply::Fold);
-    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
                                                                std::move(handler), std::move(onError));
 }
 
@@ -110,7 +111,7 @@ void ZevLoadPVEDaGuanDetail(ZevHttpWrapper& facade, int32_t daGuanID,
                 onFinished(merged ? merged : reply);
         },
         NullReply::Fold);
-    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
                                                                std::move(handler), std::move(onError));
 }
 
@@ -134,7 +135,7 @@ void ZevGetPVESaoDangInfo(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiao
                 onFinished(StageAt(merged ? merged : reply, xiaoGuanID));
         },
         NullReply::Fold);
-    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
                                                                std::move(handler), std::move(onError));
 }
 
@@ -190,7 +191,7 @@ void ZevDoPVEBattleEnd(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGua
         if (onFinished)
             onFinished(ext ? ext->resp : nullptr);
     };
-    facade.ZevHttpRequest<ZevPVEBattleEndReq, ZevPVEBattleResp>(Text(RequestName::PVEBattleEnd), std::move(req),
+    facade.ZevHttpRequest<ZevPVEBattleEndReq, ZevPVEBattleResp>(Requests::PVEBattleEnd, std::move(req),
                                                                 std::move(handler), std::move(onError));
 }
 
@@ -224,9 +225,8 @@ void ZevPVESaoDang(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
                 onFinished(ext ? ext->resp : nullptr);
         });
     // Spends attempts and tokens: a transport failure is reported, never replayed.
-    facade.ZevHttpRequest<ZevPVESaoDangReq, ZevPVEBattleResp>(Text(RequestName::PVESaoDang), std::move(req),
-                                                              std::move(handler), std::move(onError),
-                                                              RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevPVESaoDangReq, ZevPVEBattleResp>(Requests::PVESaoDang, std::move(req), std::move(handler),
+                                                              std::move(onError));
 }
 
 void ZevBuyPVECount(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished,
@@ -248,9 +248,8 @@ void ZevBuyPVECount(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    facade.ZevHttpRequest<ZevBuyPVECountReq, ZevBuyPVECountResp>(Text(RequestName::BuyPVECount), std::move(req),
-                                                                 std::move(handler), std::move(onError),
-                                                                 RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevBuyPVECountReq, ZevBuyPVECountResp>(Requests::BuyPVECount, std::move(req),
+                                                                 std::move(handler), std::move(onError));
 }
 
 void ZevBuySaodangling(ZevHttpWrapper& facade, int32_t count, std::function<void(bool)> onFinished,
@@ -271,9 +270,8 @@ void ZevBuySaodangling(ZevHttpWrapper& facade, int32_t count, std::function<void
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    facade.ZevHttpRequest<ZevBuySaodanglingReq, ZevBuySaodanglingResp>(
-        Text(RequestName::BuySaodangling), std::move(req), std::move(handler), std::move(onError),
-        RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevBuySaodanglingReq, ZevBuySaodanglingResp>(Requests::BuySaodangling, std::move(req),
+                                                                       std::move(handler), std::move(onError));
 }
 
 void ZevGetDaguanReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished,
@@ -297,8 +295,8 @@ void ZevGetDaguanReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t star, 
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    facade.ZevHttpRequest<ZevGetDaguanRewardReq, ZevGetDaguanRewardResp>(
-        Text(RequestName::GetDaguanReward), std::move(req), std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevGetDaguanRewardReq, ZevGetDaguanRewardResp>(Requests::GetDaguanReward, std::move(req),
+                                                                         std::move(handler), std::move(onError));
 }
 
 void ZevGetPassReward(ZevHttpWrapper& facade, int32_t levelId, std::function<void(bool)> onFinished,
@@ -326,7 +324,7 @@ void ZevGetPassReward(ZevHttpWrapper& facade, int32_t levelId, std::function<voi
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    facade.ZevHttpRequest<ZevGetPassRewardReq, ZevGetPassRewardResp>(Text(RequestName::GetPassReward), std::move(req),
+    facade.ZevHttpRequest<ZevGetPassRewardReq, ZevGetPassRewardResp>(Requests::GetPassReward, std::move(req),
                                                                      std::move(handler), std::move(onError));
 }
 
@@ -356,7 +354,7 @@ void ZevGetPvePassReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t chapt
                 onFinished(reply);
         });
     facade.ZevHttpRequest<ZevPveChapterRewardReq, ZevGetPassChapterRewardResp>(
-        Text(RequestName::GetPassChapterReward), std::move(req), std::move(handler), std::move(onError));
+        Requests::GetPassChapterReward, std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevDropGuide(ZevHttpWrapper& facade, const Text& itemName,
@@ -370,8 +368,8 @@ void ZevDropGuide(ZevHttpWrapper& facade, const Text& itemName,
         if (onFinished)
             onFinished(reply);
     };
-    facade.ZevHttpRequest<ZevDropGuideReq, ZevDropGuideResp>(Text(RequestName::DropGuide), std::move(req),
-                                                             std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevDropGuideReq, ZevDropGuideResp>(Requests::DropGuide, std::move(req), std::move(handler),
+                                                             std::move(onError));
 }
 
 int32_t CurrentLevelIdForGuide(const ZevHttpWrapper& facade)

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/rewards.h"
+#include "protocol/requests/rewards.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,7 +63,7 @@ void ZevGetFightReward(ZevHttpWrapper& facade, int32_t fight, std::function<void
             if (onFinished)
                 onFinished(reply->status);
         });
-    facade.ZevHttpRequest<ZevGetFightRewardReq, ZevGetFightRewardResp>(
-        Text(RequestName::GetFightReward), std::move(req), std::move(handler), std::move(onError), RequestFlags{});
+    facade.ZevHttpRequest<ZevGetFightRewardReq, ZevGetFightRewardResp>(Requests::GetFightReward, std::move(req),
+                                                                       std::move(handler), std::move(onError));
 }
 } // namespace zev

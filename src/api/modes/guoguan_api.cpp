@@ -15,14 +15,14 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/challenge.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -70,8 +70,7 @@ void ZevCheckGuoGuanInfo(ZevHttpWrapper& facade, GateReply<ZevGuoGuanInitInfo> o
             FacadeFields(f).guoGuanCurrent = reply->normal->current;
         Answer(onFinished, FacadeFields(f).info);
     };
-    Send<ServerAccept, ZevGuoGuanInitInfo>(facade, RequestName::GuoGuanInfo, OwnId(facade), std::move(fold), nullptr,
-                                           Replayed);
+    Send<ServerAccept, ZevGuoGuanInitInfo>(facade, Requests::GuoGuanInfo, OwnId(facade), std::move(fold), nullptr);
 }
 
 void ZevGuoGuanReward(ZevHttpWrapper& facade, GateReply<ZevRewardGuoGuanResp> onFinished)
@@ -88,8 +87,7 @@ void ZevGuoGuanReward(ZevHttpWrapper& facade, GateReply<ZevRewardGuoGuanResp> on
         }
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevRewardGuoGuanResp>(facade, RequestName::RewardGuoGuan, OwnId(facade), std::move(fold),
-                                             nullptr, Replayed);
+    Send<ServerAccept, ZevRewardGuoGuanResp>(facade, Requests::RewardGuoGuan, OwnId(facade), std::move(fold), nullptr);
 }
 
 void ZevResetGuoGuan(ZevHttpWrapper& facade, int32_t current, GateReply<ZevGuoGuanInfo> onFinished)
@@ -105,8 +103,8 @@ void ZevResetGuoGuan(ZevHttpWrapper& facade, int32_t current, GateReply<ZevGuoGu
             track->CopyFrom(reply);
         Answer(onFinished, track ? track : reply);
     };
-    Send<ResetGuoGuanGuanQiaReq, ZevGuoGuanInfo>(facade, RequestName::ResetGuoGuanInfo, std::move(req), std::move(fold),
-                                                 nullptr, Replayed);
+    Send<ResetGuoGuanGuanQiaReq, ZevGuoGuanInfo>(facade, Requests::ResetGuoGuanInfo, std::move(req), std::move(fold),
+                                                 nullptr);
 }
 
 void ZevCheckGuoGuanRewards(ZevHttpWrapper& facade, GateReply<ZevCheckRewardResp> onFinished)
@@ -127,8 +125,7 @@ void ZevCheckGuoGuanRewards(ZevHttpWrapper& facade, GateReply<ZevCheckRewardResp
         }
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevCheckRewardResp>(facade, RequestName::GuoGuanReward, OwnId(facade), std::move(fold), nullptr,
-                                           Replayed);
+    Send<ServerAccept, ZevCheckRewardResp>(facade, Requests::GuoGuanReward, OwnId(facade), std::move(fold), nullptr);
 }
 
 void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req,
@@ -162,8 +159,8 @@ void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req
         }
         Answer(onFinished, reply);
     };
-    Send<ZevGuoGuanBattleEndReq, ZevGuoGuanBattleEndResp>(facade, RequestName::GuoGuanBattleEnd, std::move(req),
-                                                          std::move(fold), std::move(onError), Replayed);
+    Send<ZevGuoGuanBattleEndReq, ZevGuoGuanBattleEndResp>(facade, Requests::GuoGuanBattleEnd, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,
@@ -215,8 +212,8 @@ void ZevInitBaZhenTu(ZevHttpWrapper& facade, GateReply<ZevBaZhenTuResp> onFinish
     std::function<void(ZevHttpWrapper&, const Ref<ZevBaZhenTuResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaZhenTuResp>& reply)
     { Answer(onFinished, reply); };
-    Send<ServerAccept, ZevBaZhenTuResp>(facade, RequestName::InitBaZhenTu, MakeRef<ServerAccept>(), std::move(fold),
-                                        std::move(onError), Replayed);
+    Send<ServerAccept, ZevBaZhenTuResp>(facade, Requests::InitBaZhenTu, MakeRef<ServerAccept>(), std::move(fold),
+                                        std::move(onError));
 }
 
 void ZevBaZhenTuPray(ZevHttpWrapper& facade, const Text& layerId, GateReply<ZevChangeGateLimitInfoResp> onFinished,
@@ -231,8 +228,8 @@ void ZevBaZhenTuPray(ZevHttpWrapper& facade, const Text& layerId, GateReply<ZevC
             FoldPlayer(f.state, reply->playerInfo);
         Answer(onFinished, reply);
     };
-    Send<ZevBaZhenTuReq, ZevChangeGateLimitInfoResp>(facade, RequestName::ChangeGateLimitInfo, std::move(req),
-                                                     std::move(fold), std::move(onError), Replayed);
+    Send<ZevBaZhenTuReq, ZevChangeGateLimitInfoResp>(facade, Requests::ChangeGateLimitInfo, std::move(req),
+                                                     std::move(fold), std::move(onError));
 }
 
 void ZevBaZhenTuReward(ZevHttpWrapper& facade, const Text& layerId, GateReply<ZevBaZhenTuRewardResp> onFinished,
@@ -250,8 +247,8 @@ void ZevBaZhenTuReward(ZevHttpWrapper& facade, const Text& layerId, GateReply<Ze
         }
         Answer(onFinished, reply);
     };
-    Send<ZevBaZhenTuReq, ZevBaZhenTuRewardResp>(facade, RequestName::BahZhenTuLayerReward, std::move(req),
-                                                std::move(fold), std::move(onError), Replayed);
+    Send<ZevBaZhenTuReq, ZevBaZhenTuRewardResp>(facade, Requests::BahZhenTuLayerReward, std::move(req), std::move(fold),
+                                                std::move(onError));
 }
 
 void ZevBaZhenTuNextLayer(ZevHttpWrapper& facade, GateReply<ZevBaZhenTuResp> onFinished, GateAction onError)
@@ -259,8 +256,8 @@ void ZevBaZhenTuNextLayer(ZevHttpWrapper& facade, GateReply<ZevBaZhenTuResp> onF
     std::function<void(ZevHttpWrapper&, const Ref<ZevBaZhenTuResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaZhenTuResp>& reply)
     { Answer(onFinished, reply); };
-    Send<ServerAccept, ZevBaZhenTuResp>(facade, RequestName::BaZhenTuNextLayer, MakeRef<ServerAccept>(),
-                                        std::move(fold), std::move(onError), Replayed);
+    Send<ServerAccept, ZevBaZhenTuResp>(facade, Requests::BaZhenTuNextLayer, MakeRef<ServerAccept>(), std::move(fold),
+                                        std::move(onError));
 }
 
 void ZevBaZhenTuBattleEnd(ZevHttpWrapper& facade, Ref<ZevBaZhenTuBattleEndReq> req,
@@ -276,8 +273,8 @@ void ZevBaZhenTuBattleEnd(ZevHttpWrapper& facade, Ref<ZevBaZhenTuBattleEndReq> r
         }
         Answer(onFinished, ext);
     };
-    Send<ZevBaZhenTuBattleEndReq, ZevBattleEndRespExt>(facade, RequestName::BaZhenTuFightEnd, std::move(req),
-                                                       std::move(fold), std::move(onError), Replayed);
+    Send<ZevBaZhenTuBattleEndReq, ZevBattleEndRespExt>(facade, Requests::BaZhenTuFightEnd, std::move(req),
+                                                       std::move(fold), std::move(onError));
 }
 
 void ZevBaZhenTuSaoDang(ZevHttpWrapper& facade, int32_t curLayer, int32_t guanQia,
@@ -294,8 +291,8 @@ void ZevBaZhenTuSaoDang(ZevHttpWrapper& facade, int32_t curLayer, int32_t guanQi
             FoldBaZhenTuEnd(f.state, ext);
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevBaZhenTuSaoDangReq, ZevBattleEndRespExt>(facade, RequestName::BaZhenTuSaoDang, std::move(req),
-                                                     std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevBaZhenTuSaoDangReq, ZevBattleEndRespExt>(facade, Requests::BaZhenTuSaoDang, std::move(req), std::move(fold),
+                                                     std::move(onError));
 }
 
 void ZevBaZhenTuFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& formation,

@@ -9,15 +9,14 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/arena.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
 using mode_request::PassThrough;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -54,7 +53,7 @@ void ZevwangzheChangeFormation(ZevHttpWrapper& facade, const List<Ref<ZevFormati
         Answer(onFinished, success);
     };
     Send<ZevWangZheChangeFormationReq, ZevWangZheChangeFormationResp>(
-        facade, RequestName::WangZheChangeFormation, std::move(req), std::move(fold), std::move(onError), Replayed);
+        facade, Requests::WangZheChangeFormation, std::move(req), std::move(fold), std::move(onError));
 }
 
 void ZevLoadWangZheRank(ZevHttpWrapper& facade, std::function<void(int32_t)> onFinished, PvpAction onError)
@@ -67,8 +66,8 @@ void ZevLoadWangZheRank(ZevHttpWrapper& facade, std::function<void(int32_t)> onF
             f.state.wangZheCache->ZevUpdateRank(rank);
         Answer(onFinished, rank);
     };
-    Send<ServerAccept, ZevWangZheRank>(facade, RequestName::LoadWangZheRank, MakeRef<ServerAccept>(), std::move(fold),
-                                       std::move(onError), Replayed);
+    Send<ServerAccept, ZevWangZheRank>(facade, Requests::LoadWangZheRank, MakeRef<ServerAccept>(), std::move(fold),
+                                       std::move(onError));
 }
 
 void ZevBuyWangZheCount(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError)
@@ -86,8 +85,8 @@ void ZevBuyWangZheCount(ZevHttpWrapper& facade, std::function<void(bool)> onFini
         Answer(onFinished, reply->success);
     };
     // Its table allows the replay, unlike the arena purchase.
-    Send<ServerAccept, ZevBuyWangZheResp>(facade, RequestName::BuyWangZheCount, MakeRef<ServerAccept>(),
-                                          std::move(fold), std::move(onError), Replayed);
+    Send<ServerAccept, ZevBuyWangZheResp>(facade, Requests::BuyWangZheCount, MakeRef<ServerAccept>(), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevWangZheResetCD(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError)
@@ -104,8 +103,8 @@ void ZevWangZheResetCD(ZevHttpWrapper& facade, std::function<void(bool)> onFinis
         CopyKingInfo(f, reply->wangZheInfo);
         Answer(onFinished, reply->success);
     };
-    Send<ServerAccept, ZevWangZheResetCDResp>(facade, RequestName::WangZheResetCD, MakeRef<ServerAccept>(),
-                                              std::move(fold), std::move(onError), NotReplayed);
+    Send<ServerAccept, ZevWangZheResetCDResp>(facade, Requests::WangZheResetCD, MakeRef<ServerAccept>(),
+                                              std::move(fold), std::move(onError));
 }
 
 void ZevLoadOpp(ZevHttpWrapper& facade, const List<Ref<ZevFormation>>& formations, bool changed,
@@ -122,8 +121,8 @@ void ZevLoadOpp(ZevHttpWrapper& facade, const List<Ref<ZevFormation>>& formation
             f.state.wangZheCache->ZevUpdateFormation(sent);
         Answer(onFinished, reply);
     };
-    Send<ZevWangZheSelectOppReq, ZevSelectWangZheOppResp>(facade, RequestName::SelectWangZheOpp, std::move(req),
-                                                          std::move(fold), std::move(onError), Replayed);
+    Send<ZevWangZheSelectOppReq, ZevSelectWangZheOppResp>(facade, Requests::SelectWangZheOpp, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 void ZevStartWangZheBattle(ZevHttpWrapper& facade, const Text& oppId, const List<Ref<ZevFormation>>& formations,
@@ -133,8 +132,7 @@ void ZevStartWangZheBattle(ZevHttpWrapper& facade, const Text& oppId, const List
     req->oppId = oppId;
     req->changeFormation = changed;
     req->formations = SentFormations(formations, changed);
-    PassThrough(facade, RequestName::WangZheBattle, std::move(req), std::move(onFinished), std::move(onError),
-                Replayed);
+    PassThrough(facade, Requests::WangZheBattle, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevWangZheBattleEnd(ZevHttpWrapper& facade, const Text& oppId, int32_t winCount, int32_t loseCount,
@@ -154,8 +152,8 @@ void ZevWangZheBattleEnd(ZevHttpWrapper& facade, const Text& oppId, int32_t winC
             CopyKingInfo(f, reply->wangZheInfo);
         Answer(onFinished, reply);
     };
-    Send<ZevWangZheBattleEndReq, ZevWangZheBattleEndResp>(facade, RequestName::WangZheBattleEnd, std::move(req),
-                                                          std::move(fold), std::move(onError), Replayed);
+    Send<ZevWangZheBattleEndReq, ZevWangZheBattleEndResp>(facade, Requests::WangZheBattleEnd, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 Ref<ZevCheckRewardResp> ZevGetWangZheReward(const ZevHttpWrapper& facade)

@@ -21,6 +21,8 @@
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <algorithm>
 #include <map>
@@ -29,7 +31,6 @@
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
 using mode_request::PassThrough;
 using mode_request::Replayed;
 using mode_request::Send;
@@ -52,11 +53,10 @@ Ref<ServerAccept> Accept(const Text& text = Text(""))
 }
 
 // The arena purchase and reset replies: player, then the arena record; the caller hears `success`.
-template <class RespT>
-void SendArenaPurchase(ZevHttpWrapper& facade, std::string_view url, auto req, std::function<void(bool)> onFinished,
-                       PvpAction onError)
+template <class Req, class RespT>
+void SendArenaPurchase(ZevHttpWrapper& facade, const RequestDescriptor<Req, RespT>& request, Ref<Req> req,
+                       std::function<void(bool)> onFinished, PvpAction onError)
 {
-    using Req = typename decltype(req)::element_type;
     std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
     {
@@ -70,7 +70,7 @@ void SendArenaPurchase(ZevHttpWrapper& facade, std::string_view url, auto req, s
             f.state.pvpCache->ZevUpdatePvpInfo(reply->info);
         Answer(onFinished, reply->success);
     };
-    Send<Req, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), NotReplayed);
+    Send<Req, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 
 // The event cache behind a rank reward type: its reward list and its state's rank.
@@ -110,36 +110,32 @@ void ZevGetPVPInfo(ZevHttpWrapper& facade, PvpAnswer<ZevPVPInfo> onFinished, Pvp
             f.state.pvpCache->ZevUpdatePvpInfo(reply);
         Answer(onFinished, f.state.pvpCache->pvpInfo);
     };
-    Send<ZevPVPReq, ZevPVPInfo>(facade, RequestName::GetPVPInfo, std::move(req), std::move(fold), std::move(onError),
-                                NotReplayed);
+    Send<ZevPVPReq, ZevPVPInfo>(facade, Requests::GetPVPInfo, std::move(req), std::move(fold), std::move(onError));
 }
 
 void ZevInitPVPLadder(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPLadderResp> onFinished, PvpAction onError)
 {
-    PassThrough(facade, RequestName::InitPVPLadder, CountReq(count), std::move(onFinished), std::move(onError),
-                Replayed);
+    PassThrough(facade, Requests::InitPVPLadder, CountReq(count), std::move(onFinished), std::move(onError));
 }
 
 void ZevInitPVPFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
                            PvpAction onError)
 {
-    PassThrough(facade, RequestName::InitPVPFightRecord, CountReq(count), std::move(onFinished), std::move(onError),
-                Replayed);
+    PassThrough(facade, Requests::InitPVPFightRecord, CountReq(count), std::move(onFinished), std::move(onError));
 }
 
 void ZevInitCrossPVPFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
                                 PvpAction onError)
 {
     (void)count; // the cross-server record takes no count: the request goes out empty
-    PassThrough(facade, RequestName::InitCrossPVPFightRecord, MakeRef<ZevPVPLadderReq>(), std::move(onFinished),
-                std::move(onError), Replayed);
+    PassThrough(facade, Requests::InitCrossPVPFightRecord, MakeRef<ZevPVPLadderReq>(), std::move(onFinished),
+                std::move(onError));
 }
 
 void ZevInitWangZheFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
                                PvpAction onError)
 {
-    PassThrough(facade, RequestName::InitWangZheFightRecord, CountReq(count), std::move(onFinished), std::move(onError),
-                Replayed);
+    PassThrough(facade, Requests::InitWangZheFightRecord, CountReq(count), std::move(onFinished), std::move(onError));
 }
 
 void ZevgetWorshipReward(ZevHttpWrapper& facade, const Text& num, PvpAnswer<ZevWorshipResp> onFinished,
@@ -152,30 +148,27 @@ void ZevgetWorshipReward(ZevHttpWrapper& facade, const Text& num, PvpAnswer<ZevW
             FoldPlayer(f.state, reply->playerInfo);
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevWorshipResp>(facade, RequestName::GetWorshipReward, Accept(num), std::move(fold),
-                                       std::move(onError), Replayed);
+    Send<ServerAccept, ZevWorshipResp>(facade, Requests::GetWorshipReward, Accept(num), std::move(fold),
+                                       std::move(onError));
 }
 
 void ZevCheckOpponent(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPOppResp> onFinished, PvpAction onError)
 {
     auto req = MakeRef<ZevPVPOppReq>();
     req->count = count;
-    PassThrough(facade, RequestName::CheckOpponent, std::move(req), std::move(onFinished), std::move(onError),
-                Replayed);
+    PassThrough(facade, Requests::CheckOpponent, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevBuyPvpCount(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError)
 {
     auto req = MakeRef<ZevBuyPvpCountReq>();
     req->val = 0;
-    SendArenaPurchase<ZevBuyPvpCountResp>(facade, RequestName::BuyPvpCount, std::move(req), std::move(onFinished),
-                                          std::move(onError));
+    SendArenaPurchase(facade, Requests::BuyPvpCount, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevPVPResetCD(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError)
 {
-    SendArenaPurchase<ZevPVPResetCDResp>(facade, RequestName::PVPResetCD, Accept(), std::move(onFinished),
-                                         std::move(onError));
+    SendArenaPurchase(facade, Requests::PVPResetCD, Accept(), std::move(onFinished), std::move(onError));
 }
 
 void ZevPVPBattleEnd(ZevHttpWrapper& facade, const Text& oppId, const Text& oppName, bool isWin,
@@ -203,8 +196,8 @@ void ZevPVPBattleEnd(ZevHttpWrapper& facade, const Text& oppId, const Text& oppN
         }
         Answer(onFinished, reply);
     };
-    Send<ZevPVPBattleEndReq, ZevPVPBattleEndResp>(facade, RequestName::PVPBattleEnd, std::move(req), std::move(fold),
-                                                  std::move(onError), Replayed);
+    Send<ZevPVPBattleEndReq, ZevPVPBattleEndResp>(facade, Requests::PVPBattleEnd, std::move(req), std::move(fold),
+                                                  std::move(onError));
 }
 
 void ZevPVPChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, const List<Text>& wiseSkillIds,
@@ -224,8 +217,8 @@ void ZevPVPChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, c
             f.state.pvpCache->ZevUpdateFormation(reply);
         Answer(onFinished);
     };
-    Send<ZevChangeFormationReq, ZevFormation>(facade, RequestName::PVPChangeFormation, std::move(req), std::move(fold),
-                                              std::move(onError), Replayed);
+    Send<ZevChangeFormationReq, ZevFormation>(facade, Requests::PVPChangeFormation, std::move(req), std::move(fold),
+                                              std::move(onError));
 }
 
 Ref<ZevFormation> PVPBattleFormation(const ZevHttpWrapper& facade)
@@ -247,7 +240,7 @@ void ZevLoadLadder(ZevHttpWrapper& facade, int32_t type, int32_t count, PvpAnswe
     auto req = MakeRef<ZevRankReq>();
     req->rankType = type;
     req->count = count;
-    PassThrough(facade, RequestName::LoadLadder, std::move(req), std::move(onFinished), std::move(onError), Replayed);
+    PassThrough(facade, Requests::LoadLadder, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevRankPlayerDetail(ZevHttpWrapper& facade, int32_t rankType, const Text& playerId,
@@ -256,8 +249,7 @@ void ZevRankPlayerDetail(ZevHttpWrapper& facade, int32_t rankType, const Text& p
     auto req = MakeRef<ZevRankPlayerDetailReq>();
     req->rankType = rankType;
     req->playerId = playerId;
-    PassThrough(facade, RequestName::RankPlayerDetail, std::move(req), std::move(onFinished), std::move(onError),
-                NotReplayed);
+    PassThrough(facade, Requests::RankPlayerDetail, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevWangZheRankPlayerDetail(ZevHttpWrapper& facade, const Text& playerId,
@@ -265,8 +257,7 @@ void ZevWangZheRankPlayerDetail(ZevHttpWrapper& facade, const Text& playerId,
 {
     auto req = MakeRef<ZevRankPlayerDetailReq>();
     req->playerId = playerId;
-    PassThrough(facade, RequestName::WangZheRankPlayerDetail, std::move(req), std::move(onFinished), std::move(onError),
-                NotReplayed);
+    PassThrough(facade, Requests::WangZheRankPlayerDetail, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevReqRank(ZevHttpWrapper& facade, const Text& url, int32_t count, PvpAnswer<ZevSingleRankResp> onFinished,
@@ -274,6 +265,14 @@ void ZevReqRank(ZevHttpWrapper& facade, const Text& url, int32_t count, PvpAnswe
 {
     auto req = MakeRef<ZevSingleRankReq>();
     req->count = count;
+    // The scripts name the ranking at run time: only a request of the protocol goes out.
+    if (!FindRequest(url.str()))
+    {
+        LogError("ZevReqRank: \"" + url.str() + "\" is no request of the protocol");
+        if (onError)
+            onError();
+        return;
+    }
     PassThrough(facade, url.str(), std::move(req), std::move(onFinished), std::move(onError), Replayed);
 }
 
@@ -304,8 +303,8 @@ void ZevCheckRankReward(ZevHttpWrapper& facade, int32_t rankRewardType, PvpAnswe
     // The roulette's and the limited general's rank rewards are claimed without the replay.
     const bool retry = rankRewardType != static_cast<int32_t>(ZevERankRewardType::Roulette) &&
                        rankRewardType != static_cast<int32_t>(ZevERankRewardType::LimitWuJiang);
-    Send<ZevCheckRewardReq, ZevCheckRewardResp>(facade, RequestName::CheckRankReward, std::move(req), std::move(fold),
-                                                nullptr, RequestFlags{.retry = retry});
+    mode_request::SendWithFlags(facade, Requests::CheckRankReward, RequestFlags{.retry = retry}, std::move(req),
+                                std::move(fold), nullptr);
 }
 
 // Melee.

@@ -13,6 +13,8 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/campaign.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <string_view>
 #include <utility>
@@ -20,8 +22,6 @@
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -128,8 +128,8 @@ void ZevInitLieZhuan(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZ
         resp->liezhuanDetail = merged ? merged : reply;
         Answer(onFinished, resp);
     };
-    Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, RequestName::LieZhuanDetail, ByName(wanted), std::move(fold),
-                                          std::move(onError), Replayed);
+    Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, Requests::LieZhuanDetail, ByName(wanted), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevLieZhuanDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZhuanItem> onFinished,
@@ -146,8 +146,8 @@ void ZevLieZhuanDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLi
         const Ref<ZevLieZhuanItem> merged = f.state.wuJCache->ZevUpdateLieZhuanItem(reply);
         Answer(onFinished, merged ? merged : reply);
     };
-    Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, RequestName::LieZhuanDetail, ByName(name), std::move(fold),
-                                          std::move(onError), Replayed);
+    Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, Requests::LieZhuanDetail, ByName(name), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevGetLieZhuanSaoDangInfo(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId,
@@ -165,8 +165,8 @@ void ZevGetLieZhuanSaoDangInfo(ZevHttpWrapper& facade, const Text& name, int32_t
         const Ref<ZevLieZhuanItem>& held = merged ? merged : reply;
         Answer(onFinished, held ? held->FindXiaoGuan(xiaoguanId) : Ref<ZevLieZhuanXiaoGuan>());
     };
-    Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, RequestName::LieZhuanDetail, ByName(name), std::move(fold),
-                                          std::move(onError), Replayed);
+    Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, Requests::LieZhuanDetail, ByName(name), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevBuyLieZhuanCount(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId,
@@ -187,8 +187,8 @@ void ZevBuyLieZhuanCount(ZevHttpWrapper& facade, const Text& name, int32_t xiaog
         if (onFinished)
             onFinished(reply && reply->success);
     };
-    Send<ZevBuyLieZhuanCountReq, ZevBuyLieZhuanCountResp>(facade, RequestName::BuyLieZhuanCount, std::move(req),
-                                                          std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevBuyLieZhuanCountReq, ZevBuyLieZhuanCountResp>(facade, Requests::BuyLieZhuanCount, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 void ZevLieZhuanBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId, bool isWin, int32_t activeCount,
@@ -208,9 +208,9 @@ void ZevLieZhuanBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiao
                           });
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevLieZhuanEndReq, ZevLieZhuanBattleResp>(facade, RequestName::LieZhuanBattleEnd,
+    Send<ZevLieZhuanEndReq, ZevLieZhuanBattleResp>(facade, Requests::LieZhuanBattleEnd,
                                                    EndReq(name, xiaoguanId, isWin, activeCount, killItems, duration),
-                                                   std::move(fold), std::move(onError), Replayed);
+                                                   std::move(fold), std::move(onError));
 }
 
 void ZevLieZhuanSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId, int32_t count,
@@ -235,8 +235,8 @@ void ZevLieZhuanSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaogu
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevLieZhuanSaoDangReq, ZevLieZhuanBattleResp>(facade, RequestName::LieZhuanSaoDang, std::move(req),
-                                                       std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevLieZhuanSaoDangReq, ZevLieZhuanBattleResp>(facade, Requests::LieZhuanSaoDang, std::move(req),
+                                                       std::move(fold), std::move(onError));
 }
 
 Ref<ZevLieZhuanXiaoGuan> ZevFindLieZhuanXiaoGuan(const ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId)
@@ -269,8 +269,8 @@ void InitActivityPve(ZevHttpWrapper& facade, const Text& name, SideReply<Activit
         KeepActivityScreen(f.state, reply);
         Answer(onFinished, reply);
     };
-    Send<ZevLieZhuanReq, ActivityPveInitResp>(facade, RequestName::ActivityPveDetail, ByName(name), std::move(fold),
-                                              std::move(onError), Replayed);
+    Send<ZevLieZhuanReq, ActivityPveInitResp>(facade, Requests::ActivityPveDetail, ByName(name), std::move(fold),
+                                              std::move(onError));
 }
 
 void ActivityPveDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ActivityItem> onFinished, SideAction onError)
@@ -288,8 +288,8 @@ void ActivityPveDetail(ZevHttpWrapper& facade, const Text& name, SideReply<Activ
         // The reply's own record, not the merged copy the cache keeps.
         Answer(onFinished, reply ? reply->detail : nullptr);
     };
-    Send<ZevLieZhuanReq, ActivityPveInitResp>(facade, RequestName::ActivityPveDetail, ByName(name), std::move(fold),
-                                              std::move(onError), Replayed);
+    Send<ZevLieZhuanReq, ActivityPveInitResp>(facade, Requests::ActivityPveDetail, ByName(name), std::move(fold),
+                                              std::move(onError));
 }
 
 void ActivityPveBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId, bool isWin, int32_t activeCount,
@@ -304,9 +304,9 @@ void ActivityPveBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiao
         FoldSideBattleEnd(st, ext, static_cast<bool>(reply), [&] { KeepActivityScreen(st, reply->ActivityPve); });
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevLieZhuanEndReq, ActivityPveBattleResp>(facade, RequestName::ActivityPveBattleEnd,
+    Send<ZevLieZhuanEndReq, ActivityPveBattleResp>(facade, Requests::ActivityPveBattleEnd,
                                                    EndReq(name, xiaoguanId, isWin, activeCount, killItems, duration),
-                                                   std::move(fold), std::move(onError), Replayed);
+                                                   std::move(fold), std::move(onError));
 }
 
 void ActivityPveSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId, int32_t count,
@@ -332,8 +332,8 @@ void ActivityPveSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaogu
         }
         Answer(onFinished, reply);
     };
-    Send<ActivityPveSaoDangReq, ActivityPveBattleResp>(facade, RequestName::ActivityPveSaoDang, std::move(req),
-                                                       std::move(fold), std::move(onError), NotReplayed);
+    Send<ActivityPveSaoDangReq, ActivityPveBattleResp>(facade, Requests::ActivityPveSaoDang, std::move(req),
+                                                       std::move(fold), std::move(onError));
 }
 
 Ref<ActivityXiaoGuan> FindLastActivityPveXiaoGuan(const ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId)
@@ -366,8 +366,8 @@ void ZevGlobalPVEBattleEnd(ZevHttpWrapper& facade, int32_t activityID, int32_t l
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevGlobalPVEEndReq, ZevBattleEndRespExt>(facade, RequestName::EndGeneralBattle, std::move(req),
-                                                  std::move(fold), std::move(onError), Replayed);
+    Send<ZevGlobalPVEEndReq, ZevBattleEndRespExt>(facade, Requests::EndGeneralBattle, std::move(req), std::move(fold),
+                                                  std::move(onError));
 }
 
 void ZevInitExplore(ZevHttpWrapper& facade, SideReply<ZevInitExploreResp> onFinished, SideAction onError)
@@ -384,8 +384,8 @@ void ZevLoadExploreResp(ZevHttpWrapper& facade, SideReply<ZevExploreResp> onFini
         f.state.exploreCache->ZevUpdateExploreResp(reply);
         Answer(onFinished, GetExploreResp(f));
     };
-    Send<ServerAccept, ZevExploreResp>(facade, RequestName::LoadExploreResp, MakeRef<ServerAccept>(), std::move(fold),
-                                       std::move(onError), Replayed);
+    Send<ServerAccept, ZevExploreResp>(facade, Requests::LoadExploreResp, MakeRef<ServerAccept>(), std::move(fold),
+                                       std::move(onError));
 }
 
 void ZevStartExplore(ZevHttpWrapper& facade, int32_t grade, const List<Text>& wuJiangs,
@@ -403,8 +403,8 @@ void ZevStartExplore(ZevHttpWrapper& facade, int32_t grade, const List<Text>& wu
         if (onFinished)
             onFinished(reply && reply->success);
     };
-    Send<ZevStartExploreReq, ZevStartExploreResp>(facade, RequestName::StartExplore, std::move(req), std::move(fold),
-                                                  std::move(onError), Replayed);
+    Send<ZevStartExploreReq, ZevStartExploreResp>(facade, Requests::StartExplore, std::move(req), std::move(fold),
+                                                  std::move(onError));
 }
 
 void ZevGetExploreReward(ZevHttpWrapper& facade, SideReply<ZevExploreRewardResp> onFinished, SideAction onError)
@@ -423,8 +423,8 @@ void ZevGetExploreReward(ZevHttpWrapper& facade, SideReply<ZevExploreRewardResp>
         }
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevExploreRewardResp>(facade, RequestName::GetExploreReward, MakeRef<ServerAccept>(),
-                                             std::move(fold), std::move(onError), Replayed);
+    Send<ServerAccept, ZevExploreRewardResp>(facade, Requests::GetExploreReward, MakeRef<ServerAccept>(),
+                                             std::move(fold), std::move(onError));
 }
 
 void ZevExploreVisit(ZevHttpWrapper& facade, SideReply<ZevExploreVisitResp> onFinished, SideAction onError)
@@ -442,8 +442,8 @@ void ZevExploreVisit(ZevHttpWrapper& facade, SideReply<ZevExploreVisitResp> onFi
         }
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevExploreVisitResp>(facade, RequestName::ExploreVisit, MakeRef<ServerAccept>(), std::move(fold),
-                                            std::move(onError), Replayed);
+    Send<ServerAccept, ZevExploreVisitResp>(facade, Requests::ExploreVisit, MakeRef<ServerAccept>(), std::move(fold),
+                                            std::move(onError));
 }
 
 void ZevChangeExploreLevelId(ZevHttpWrapper& facade, int32_t levelId, SideReply<ZevChangeExploreLevelIdResp> onFinished,
@@ -458,8 +458,8 @@ void ZevChangeExploreLevelId(ZevHttpWrapper& facade, int32_t levelId, SideReply<
             f.state.exploreCache->ZevUpdateInitExploreResp(reply);
         Answer(onFinished, reply);
     };
-    Send<ZevChangeExploreLevelIdReq, ZevChangeExploreLevelIdResp>(
-        facade, RequestName::ChangeExploreLevelId, std::move(req), std::move(fold), std::move(onError), Replayed);
+    Send<ZevChangeExploreLevelIdReq, ZevChangeExploreLevelIdResp>(facade, Requests::ChangeExploreLevelId,
+                                                                  std::move(req), std::move(fold), std::move(onError));
 }
 
 void ZevLoadExploreFormation(ZevHttpWrapper& facade, SideReply<FormationResp<FormationWuJiangEx>> onFinished,

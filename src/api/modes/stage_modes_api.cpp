@@ -11,14 +11,13 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/challenge.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -74,8 +73,8 @@ void ZevQunXiongBattleEnd(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiao
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevQunXiongEndPB, ZevQunXiongBattleEndResp>(facade, RequestName::QunXiongBattleEnd, std::move(req),
-                                                     std::move(fold), std::move(onError), Replayed);
+    Send<ZevQunXiongEndPB, ZevQunXiongBattleEndResp>(facade, Requests::QunXiongBattleEnd, std::move(req),
+                                                     std::move(fold), std::move(onError));
 }
 
 void ZevQunXiongSaoDang(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiaoguanID, int32_t count,
@@ -101,8 +100,8 @@ void ZevQunXiongSaoDang(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiaogu
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
-    Send<ZevQunXiongSaoDangReq, ZevQunXiongBattleEndResp>(facade, RequestName::QunXiongSaoDang, std::move(req),
-                                                          std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevQunXiongSaoDangReq, ZevQunXiongBattleEndResp>(facade, Requests::QunXiongSaoDang, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 void ZevSendHengSaoBattleEnd(ZevHttpWrapper& facade, Ref<ZevHengSaoEndPB> req,
@@ -126,8 +125,8 @@ void ZevSendHengSaoBattleEnd(ZevHttpWrapper& facade, Ref<ZevHengSaoEndPB> req,
         FoldMainCurrent(st);
         Answer(onFinished, reply->battleEnd);
     };
-    Send<ZevHengSaoEndPB, ZevHengSaoBattleEndResp>(facade, RequestName::HengSaoBattleEnd, std::move(req),
-                                                   std::move(fold), std::move(onError), Replayed);
+    Send<ZevHengSaoEndPB, ZevHengSaoBattleEndResp>(facade, Requests::HengSaoBattleEnd, std::move(req), std::move(fold),
+                                                   std::move(onError));
 }
 
 void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaoguanId, int32_t count,
@@ -158,8 +157,8 @@ void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaogua
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
     // Its table allows the replay, unlike the other sweeps.
-    Send<ZevHengSaoSaoDangReq, ZevHengSaoSaoDangResp>(facade, RequestName::HengSaoSaoDang, std::move(req),
-                                                      std::move(fold), std::move(onError), Replayed);
+    Send<ZevHengSaoSaoDangReq, ZevHengSaoSaoDangResp>(facade, Requests::HengSaoSaoDang, std::move(req), std::move(fold),
+                                                      std::move(onError));
 }
 
 Ref<ZevCheckRewardResp> ZevGetXianRenReward(const ZevHttpWrapper& facade)

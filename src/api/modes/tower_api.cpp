@@ -14,6 +14,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/tower.h"
 
 #include <string_view>
 #include <utility>
@@ -21,8 +22,6 @@
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -52,8 +51,9 @@ void FoldAlwaysAttackRun(ZevHttpWrapper& f, const Ref<ZevAlwaysAttackSaoDangResp
     FoldKills(st, reply->wuJiangs);
 }
 
-void SendAlwaysAttackRun(ZevHttpWrapper& facade, std::string_view url, ModeReply<ZevAlwaysAttackSaoDangResp> onFinished,
-                         ModeAction onError)
+void SendAlwaysAttackRun(ZevHttpWrapper& facade,
+                         const RequestDescriptor<ZevAlwaysAttackSaoDangReq, ZevAlwaysAttackSaoDangResp>& request,
+                         ModeReply<ZevAlwaysAttackSaoDangResp> onFinished, ModeAction onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<ZevAlwaysAttackSaoDangResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevAlwaysAttackSaoDangResp>& reply)
@@ -61,8 +61,8 @@ void SendAlwaysAttackRun(ZevHttpWrapper& facade, std::string_view url, ModeReply
         FoldAlwaysAttackRun(f, reply);
         Answer(onFinished, reply);
     };
-    Send<ZevAlwaysAttackSaoDangReq, ZevAlwaysAttackSaoDangResp>(facade, url, MakeRef<ZevAlwaysAttackSaoDangReq>(),
-                                                                std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevAlwaysAttackSaoDangReq, ZevAlwaysAttackSaoDangResp>(facade, request, MakeRef<ZevAlwaysAttackSaoDangReq>(),
+                                                                std::move(fold), std::move(onError));
 }
 } // namespace
 
@@ -76,8 +76,8 @@ void ZevResetTongTian(ZevHttpWrapper& facade, ModeAction onFinished, ModeAction 
         if (onFinished)
             onFinished();
     };
-    Send<ServerAccept, ZevTongTianResetResp>(facade, RequestName::ResetTongTian, MakeRef<ServerAccept>(),
-                                             std::move(fold), std::move(onError), Replayed);
+    Send<ServerAccept, ZevTongTianResetResp>(facade, Requests::ResetTongTian, MakeRef<ServerAccept>(), std::move(fold),
+                                             std::move(onError));
 }
 
 void ZevTongTianBattleEnd(ZevHttpWrapper& facade, Ref<ZevTongTianBattleEndReq> req,
@@ -103,8 +103,8 @@ void ZevTongTianBattleEnd(ZevHttpWrapper& facade, Ref<ZevTongTianBattleEndReq> r
         }
         Answer(onFinished, reply);
     };
-    Send<ZevTongTianBattleEndReq, TongTianBattleEndRespEx>(facade, RequestName::TongTianBattleEnd, std::move(req),
-                                                           std::move(fold), std::move(onError), Replayed);
+    Send<ZevTongTianBattleEndReq, TongTianBattleEndRespEx>(facade, Requests::TongTianBattleEnd, std::move(req),
+                                                           std::move(fold), std::move(onError));
 }
 
 void ZevTongTianSaoDang(ZevHttpWrapper& facade, ModeReply<ZevTongTianSaoDangResp> onFinished, ModeAction onError)
@@ -118,8 +118,8 @@ void ZevTongTianSaoDang(ZevHttpWrapper& facade, ModeReply<ZevTongTianSaoDangResp
         FoldTowerRun(f, reply);
         Answer(onFinished, reply);
     };
-    Send<ZevTongTianSaoDangReq, ZevTongTianSaoDangResp>(facade, RequestName::TongTianSaoDang, std::move(req),
-                                                        std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevTongTianSaoDangReq, ZevTongTianSaoDangResp>(facade, Requests::TongTianSaoDang, std::move(req),
+                                                        std::move(fold), std::move(onError));
 }
 
 void ZevTongTianChongFeng(ZevHttpWrapper& facade, ModeReply<ZevTongTianChongFengResp> onFinished, ModeAction onError)
@@ -130,8 +130,8 @@ void ZevTongTianChongFeng(ZevHttpWrapper& facade, ModeReply<ZevTongTianChongFeng
         FoldTowerRun(f, reply);
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevTongTianChongFengResp>(facade, RequestName::TongTianChongFeng, MakeRef<ServerAccept>(),
-                                                 std::move(fold), std::move(onError), NotReplayed);
+    Send<ServerAccept, ZevTongTianChongFengResp>(facade, Requests::TongTianChongFeng, MakeRef<ServerAccept>(),
+                                                 std::move(fold), std::move(onError));
 }
 
 void ZevTongTianFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<TongTianWuJiangEx>> onFinished,
@@ -206,19 +206,19 @@ void ZevAlwaysAttackBattleEnd(ZevHttpWrapper& facade, Ref<ZevAlwaysAttackBattleE
         Answer(onFinished, reply->resp);
     };
     Send<ZevAlwaysAttackBattleEndReq, ZevAlwaysAttackBattleEndRespEx>(
-        facade, RequestName::AlwaysAttackBattleEnd, std::move(req), std::move(fold), std::move(onError), Replayed);
+        facade, Requests::AlwaysAttackBattleEnd, std::move(req), std::move(fold), std::move(onError));
 }
 
 void ZevAlwaysAttackSaoDang(ZevHttpWrapper& facade, ModeReply<ZevAlwaysAttackSaoDangResp> onFinished,
                             ModeAction onError)
 {
-    SendAlwaysAttackRun(facade, RequestName::AlwaysAttackSaoDang, std::move(onFinished), std::move(onError));
+    SendAlwaysAttackRun(facade, Requests::AlwaysAttackSaoDang, std::move(onFinished), std::move(onError));
 }
 
 void ZevAlwaysAttackChongFeng(ZevHttpWrapper& facade, ModeReply<ZevAlwaysAttackSaoDangResp> onFinished,
                               ModeAction onError)
 {
-    SendAlwaysAttackRun(facade, RequestName::AlwaysAttackChongFeng, std::move(onFinished), std::move(onError));
+    SendAlwaysAttackRun(facade, Requests::AlwaysAttackChongFeng, std::move(onFinished), std::move(onError));
 }
 
 void ZevAlwaysAttackRestart(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, ModeAction onError)
@@ -236,8 +236,8 @@ void ZevAlwaysAttackRestart(ZevHttpWrapper& facade, std::function<void(bool)> on
         if (onFinished)
             onFinished(reply && reply->success);
     };
-    Send<ServerAccept, ZevAlwaysAttackRestartResp>(facade, RequestName::AlwaysAttackRestart, MakeRef<ServerAccept>(),
-                                                   std::move(fold), std::move(onError), NotReplayed);
+    Send<ServerAccept, ZevAlwaysAttackRestartResp>(facade, Requests::AlwaysAttackRestart, MakeRef<ServerAccept>(),
+                                                   std::move(fold), std::move(onError));
 }
 
 void ZevAlwaysAttackFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<AlwaysAttackWuJiangEx>> onFinished,

@@ -9,6 +9,9 @@
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/nation_war_conquest.h"
+#include "protocol/requests/nation_war_escort.h"
 
 #include <utility>
 
@@ -16,7 +19,6 @@ namespace zev
 {
 using mode_request::Answer;
 using mode_request::PassThrough;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -30,8 +32,8 @@ Ref<ServerAccept> OwnId(const ZevHttpWrapper& facade)
 
 // The visits and the random events fold player, generals and items.
 template <class ReqT, class RespT>
-void ConquestReward(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, ConquestReply<RespT> onFinished,
-                    ConquestError onError)
+void ConquestReward(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, Ref<ReqT> req,
+                    ConquestReply<RespT> onFinished, ConquestError onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
@@ -44,7 +46,7 @@ void ConquestReward(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
         }
         Answer(onFinished, reply);
     };
-    Send<ReqT, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), Replayed);
+    Send<ReqT, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 } // namespace
 
@@ -77,8 +79,8 @@ void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, 
             FoldKills(f.state, end->resp->wuJiangs);
         Answer(onFinished, end->resp);
     };
-    Send<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(facade, RequestName::ReqZlzyBattleEnd, std::move(req),
-                                                          std::move(fold), std::move(onError), Replayed);
+    Send<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(facade, Requests::ReqZlzyBattleEnd, std::move(req),
+                                                          std::move(fold), std::move(onError));
 }
 
 void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerConfigInfo> onFinish)
@@ -96,8 +98,7 @@ void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerCon
         f.state.conquerCache->conquerConfigInfo = reply;
         Answer(onFinish, reply);
     };
-    Send<ServerAccept, ZevConquerConfigInfo>(facade, RequestName::ReqZlzyConfig, OwnId(facade), std::move(fold),
-                                             nullptr, Replayed);
+    Send<ServerAccept, ZevConquerConfigInfo>(facade, Requests::ReqZlzyConfig, OwnId(facade), std::move(fold), nullptr);
 }
 
 void ZevGetZlzyAttribute(ZevHttpWrapper& facade, ConquestReply<ZevZlzyAttribute> onFinished)
@@ -108,23 +109,21 @@ void ZevGetZlzyAttribute(ZevHttpWrapper& facade, ConquestReply<ZevZlzyAttribute>
         if (reply)
             Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevZlzyAttribute>(facade, "reqZlzyAttribute", OwnId(facade), std::move(fold), nullptr,
-                                         Replayed);
+    Send<ServerAccept, ZevZlzyAttribute>(facade, Requests::ReqZlzyAttribute, OwnId(facade), std::move(fold), nullptr);
 }
 
 void ZevConquerGoldLookFor(ZevHttpWrapper& facade, ConquestReply<ZevrespTianziLookFor> onFinished,
                            ConquestError onError)
 {
-    ConquestReward<ServerAccept, ZevrespTianziLookFor>(facade, RequestName::ZlzyTianZiLookFor, OwnId(facade),
+    ConquestReward<ServerAccept, ZevrespTianziLookFor>(facade, Requests::ZlzyTianZiLookFor, OwnId(facade),
                                                        std::move(onFinished), std::move(onError));
 }
 
 void ZevGetSilverLookForReward(ZevHttpWrapper& facade, ConquestReply<ZevRespLingDiLookForReward> onFinished,
                                ConquestError onError)
 {
-    ConquestReward<ServerAccept, ZevRespLingDiLookForReward>(facade, RequestName::ZlzyLingDiLookForEnd,
-                                                             OwnId(facade), std::move(onFinished),
-                                                             std::move(onError));
+    ConquestReward<ServerAccept, ZevRespLingDiLookForReward>(facade, Requests::ZlzyLingDiLookForEnd, OwnId(facade),
+                                                             std::move(onFinished), std::move(onError));
 }
 
 void ZevGetRandomEventQuestionReward(ZevHttpWrapper& facade, int32_t posID, int32_t questionID, int32_t type,
@@ -137,15 +136,14 @@ void ZevGetRandomEventQuestionReward(ZevHttpWrapper& facade, int32_t posID, int3
     req->questionID = questionID;
     req->answerID = answerID;
     ConquestReward<ZevReqRandomEventQuestion, ZevRespRandomEventQuestion>(
-        facade, "ZlzyRandomEventtQuestion", std::move(req), std::move(onFinished), std::move(onError));
+        facade, Requests::ZlzyRandomEventtQuestion, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevGetConquerLookForResp(ZevHttpWrapper& facade, ConquestReply<ZevInitConquerLookFor> onFinished,
                               ConquestError onError)
 {
-    PassThrough<ServerAccept, ZevInitConquerLookFor>(facade, RequestName::ZlzyPatrolAreaConfig,
-                                                     MakeRef<ServerAccept>(), std::move(onFinished),
-                                                     std::move(onError), Replayed);
+    PassThrough<ServerAccept, ZevInitConquerLookFor>(facade, Requests::ZlzyPatrolAreaConfig, MakeRef<ServerAccept>(),
+                                                     std::move(onFinished), std::move(onError));
 }
 
 void ZevGetRandomEventReward(ZevHttpWrapper& facade, int32_t posID, int32_t type,
@@ -155,7 +153,7 @@ void ZevGetRandomEventReward(ZevHttpWrapper& facade, int32_t posID, int32_t type
     req->posID = posID;
     req->type = type;
     ConquestReward<ZevReqRandomEventReward, ZevRespRandomEventReward>(
-        facade, "ZlzyRandomEventtRewards", std::move(req), std::move(onFinished), std::move(onError));
+        facade, Requests::ZlzyRandomEventtRewards, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevLoadHuBao(ZevHttpWrapper& facade, ConquestReply<ZevHuBaoResp> onFinished, ConquestError onError)
@@ -169,8 +167,8 @@ void ZevLoadHuBao(ZevHttpWrapper& facade, ConquestReply<ZevHuBaoResp> onFinished
             f.state.huBaoCache->ZevUpdateHuBaoResp(reply);
         Answer(onFinished, f.state.huBaoCache->resp);
     };
-    Send<ZevHuBaoReq, ZevHuBaoResp>(facade, "LoadHuBaoResp", std::move(req), std::move(fold), std::move(onError),
-                                    Replayed);
+    Send<ZevHuBaoReq, ZevHuBaoResp>(facade, Requests::LoadHuBaoResp, std::move(req), std::move(fold),
+                                    std::move(onError));
 }
 
 void ZevStartHuSong(ZevHttpWrapper& facade, Ref<ZevStartHuSongReq> req, std::function<void(bool)> onFinished,
@@ -185,8 +183,8 @@ void ZevStartHuSong(ZevHttpWrapper& facade, Ref<ZevStartHuSongReq> req, std::fun
             f.state.huBaoCache->ZevUpdateHuBaoItem(reply->item);
         Answer(onFinished, true);
     };
-    Send<ZevStartHuSongReq, ZevEndHuSongResp>(facade, "StartHuSong", std::move(req), std::move(fold),
-                                              std::move(onError), Replayed);
+    Send<ZevStartHuSongReq, ZevEndHuSongResp>(facade, Requests::StartHuSong, std::move(req), std::move(fold),
+                                              std::move(onError));
 }
 
 void ZevGetHuBaoReward(ZevHttpWrapper& facade, int32_t pos, ConquestReply<ZevHuBaoRewardResp> onFinished,
@@ -207,8 +205,8 @@ void ZevGetHuBaoReward(ZevHttpWrapper& facade, int32_t pos, ConquestReply<ZevHuB
         }
         Answer(onFinished, reply);
     };
-    Send<ZevHuBaoRewardReq, ZevHuBaoRewardResp>(facade, "GetHuBaoReward", std::move(req), std::move(fold),
-                                                std::move(onError), Replayed);
+    Send<ZevHuBaoRewardReq, ZevHuBaoRewardResp>(facade, Requests::GetHuBaoReward, std::move(req), std::move(fold),
+                                                std::move(onError));
 }
 
 void ZevHuBaoSearch(ZevHttpWrapper& facade, const Text& playerId, ConquestReply<ZevHuBaoSearchResp> onFinished,
@@ -226,8 +224,8 @@ void ZevHuBaoSearch(ZevHttpWrapper& facade, const Text& playerId, ConquestReply<
         }
         Answer(onFinished, reply);
     };
-    Send<ZevHuBaoSearchReq, ZevHuBaoSearchResp>(facade, "HuBaoSearch", std::move(req), std::move(fold),
-                                                std::move(onError), Replayed);
+    Send<ZevHuBaoSearchReq, ZevHuBaoSearchResp>(facade, Requests::HuBaoSearch, std::move(req), std::move(fold),
+                                                std::move(onError));
 }
 
 void ZevHuBaoBattleEnd(ZevHttpWrapper& facade, const Text& playerId, bool isWin,
@@ -249,8 +247,8 @@ void ZevHuBaoBattleEnd(ZevHttpWrapper& facade, const Text& playerId, bool isWin,
         }
         Answer(onFinished, reply);
     };
-    Send<ZevHuBaoBattleEndReq, ZevHuBaoBattleEndResp>(facade, "HuBaoBattleEnd", std::move(req), std::move(fold),
-                                                      std::move(onError), Replayed);
+    Send<ZevHuBaoBattleEndReq, ZevHuBaoBattleEndResp>(facade, Requests::HuBaoBattleEnd, std::move(req), std::move(fold),
+                                                      std::move(onError));
 }
 
 void ZevGetRobRecords(ZevHttpWrapper& facade, int32_t count, ConquestReply<ZevRobRecordResp> onFinished,
@@ -264,8 +262,8 @@ void ZevGetRobRecords(ZevHttpWrapper& facade, int32_t count, ConquestReply<ZevRo
         FoldMainCurrent(f.state);
         Answer(onFinished, reply);
     };
-    Send<ZevRobRecordReq, ZevRobRecordResp>(facade, "GetRobRecords", std::move(req), std::move(fold),
-                                            std::move(onError), Replayed);
+    Send<ZevRobRecordReq, ZevRobRecordResp>(facade, Requests::GetRobRecords, std::move(req), std::move(fold),
+                                            std::move(onError));
 }
 
 const Ref<ZevHuBaoResp>& ZevGetHuBaoResp(const ZevHttpWrapper& facade)

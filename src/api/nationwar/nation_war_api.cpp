@@ -8,6 +8,8 @@
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/nation_war_map.h"
+#include "protocol/requests/nation_war_task.h"
 
 #include <string>
 #include <utility>
@@ -15,21 +17,18 @@
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
 using mode_request::PassThrough;
-using mode_request::Replayed;
 using mode_request::Send;
-using mode_request::SendSilent;
 
 namespace
 {
 template <class ReqT, class RespT>
-void SilentPassThrough(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, WarReply<RespT> onFinished,
-                       WarError onError)
+void SilentPassThrough(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, Ref<ReqT> req,
+                       WarReply<RespT> onFinished, WarError onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<RespT>& reply) { Answer(onFinished, reply); };
-    SendSilent<ReqT, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError));
+    Send<ReqT, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 
 void FoldStack(ZevHttpWrapper& f, const Ref<ZevPackageItemInfo>& item)
@@ -40,8 +39,8 @@ void FoldStack(ZevHttpWrapper& f, const Ref<ZevPackageItemInfo>& item)
 
 // The four task rewards fold the same parts: player, generals, items.
 template <class RespT>
-void TaskReward(ZevHttpWrapper& facade, std::string_view url, const Text& id, WarReply<RespT> onFinished,
-                WarError onError)
+void TaskReward(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, RespT>& request, const Text& id,
+                WarReply<RespT> onFinished, WarError onError)
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = id;
@@ -56,12 +55,12 @@ void TaskReward(ZevHttpWrapper& facade, std::string_view url, const Text& id, Wa
         }
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), NotReplayed);
+    Send<ServerAccept, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 
 template <class ReqT>
-void BattleEnd(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, WarReply<CountryWarBattleEndResp> onFinished,
-               WarError onError)
+void BattleEnd(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, CountryWarBattleEndResp>& request, Ref<ReqT> req,
+               WarReply<CountryWarBattleEndResp> onFinished, WarError onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<CountryWarBattleEndResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<CountryWarBattleEndResp>& reply)
@@ -70,7 +69,7 @@ void BattleEnd(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, WarR
             FoldStack(f, reply->packageItemInfo);
         Answer(onFinished, reply);
     };
-    Send<ReqT, CountryWarBattleEndResp>(facade, url, std::move(req), std::move(fold), std::move(onError), Replayed);
+    Send<ReqT, CountryWarBattleEndResp>(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 } // namespace
 
@@ -84,7 +83,7 @@ void SyncRefreshCountryWarFormation(ZevHttpWrapper& facade, const Ref<CountryWar
     if (formation->formation)
         req->formationName = formation->formation->name;
     SilentPassThrough<CountryWarRefreshFormationReq, CountryWarFormation>(
-        facade, "CountryWarRefreshFormation", std::move(req), std::move(onFinished), std::move(onError));
+        facade, Requests::CountryWarRefreshFormation, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void SyncRefreshCountryWarCity(ZevHttpWrapper& facade, const Ref<CountryWarCity>& city,
@@ -95,49 +94,50 @@ void SyncRefreshCountryWarCity(ZevHttpWrapper& facade, const Ref<CountryWarCity>
     city->InRefresh = true;
     auto req = MakeRef<CountryWarRefreshCityReq>();
     req->cityId = city->cityId;
-    SilentPassThrough<CountryWarRefreshCityReq, CountryWarCity>(facade, "CountryWarRefreshCity", std::move(req),
+    SilentPassThrough<CountryWarRefreshCityReq, CountryWarCity>(facade, Requests::CountryWarRefreshCity, std::move(req),
                                                                 std::move(onFinished), std::move(onError));
 }
 
 void SyncRefreshCountryWarWorldEvent(ZevHttpWrapper& facade, WarReply<CountryWarRefreshWorldEventResp> onFinished,
                                      WarError onError)
 {
-    SilentPassThrough<ServerAccept, CountryWarRefreshWorldEventResp>(
-        facade, "CountryWarRefreshWorldEvent", MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
+    SilentPassThrough<ServerAccept, CountryWarRefreshWorldEventResp>(facade, Requests::CountryWarRefreshWorldEvent,
+                                                                     MakeRef<ServerAccept>(), std::move(onFinished),
+                                                                     std::move(onError));
 }
 
 void SyncRefreshCountryWarPersonEvent(ZevHttpWrapper& facade, WarReply<CountryWarPersonEvent> onFinished,
                                       WarError onError)
 {
-    SilentPassThrough<ServerAccept, CountryWarPersonEvent>(facade, "CountryWarRefreshPersonEvent",
+    SilentPassThrough<ServerAccept, CountryWarPersonEvent>(facade, Requests::CountryWarRefreshPersonEvent,
                                                            MakeRef<ServerAccept>(), std::move(onFinished),
                                                            std::move(onError));
 }
 
 void CountryWarRefresh(ZevHttpWrapper& facade, WarReply<CountryWarRefreshResp> onFinished, WarError onError)
 {
-    SilentPassThrough<ServerAccept, CountryWarRefreshResp>(facade, "CountryWarRefresh", MakeRef<ServerAccept>(),
+    SilentPassThrough<ServerAccept, CountryWarRefreshResp>(facade, Requests::CountryWarRefresh, MakeRef<ServerAccept>(),
                                                            std::move(onFinished), std::move(onError));
 }
 
 void InitCountryWar(ZevHttpWrapper& facade, WarReply<InitCountryWarResp> onFinished, WarError onError)
 {
-    PassThrough<ServerAccept, InitCountryWarResp>(facade, "InitCountryWar", MakeRef<ServerAccept>(),
-                                                  std::move(onFinished), std::move(onError), Replayed);
+    PassThrough<ServerAccept, InitCountryWarResp>(facade, Requests::InitCountryWar, MakeRef<ServerAccept>(),
+                                                  std::move(onFinished), std::move(onError));
 }
 
-void CountryWarDetailInfo(ZevHttpWrapper& facade, Ref<CountryWarCityReq> req,
-                          WarReply<CountryWarCityDetail> onFinished, WarError onError)
+void CountryWarDetailInfo(ZevHttpWrapper& facade, Ref<CountryWarCityReq> req, WarReply<CountryWarCityDetail> onFinished,
+                          WarError onError)
 {
-    PassThrough<CountryWarCityReq, CountryWarCityDetail>(facade, "CountryWarCityDetail", std::move(req),
-                                                         std::move(onFinished), std::move(onError), Replayed);
+    PassThrough<CountryWarCityReq, CountryWarCityDetail>(facade, Requests::CountryWarCityDetail, std::move(req),
+                                                         std::move(onFinished), std::move(onError));
 }
 
 void CountryWarStartBattle(ZevHttpWrapper& facade, Ref<CountryWarAttackReq> req,
                            WarReply<CountryWarStartBattleResp> onFinished, WarError onError)
 {
-    PassThrough<CountryWarAttackReq, CountryWarStartBattleResp>(facade, "CountryWarStartBattle", std::move(req),
-                                                                std::move(onFinished), std::move(onError), Replayed);
+    PassThrough<CountryWarAttackReq, CountryWarStartBattleResp>(facade, Requests::CountryWarStartBattle, std::move(req),
+                                                                std::move(onFinished), std::move(onError));
 }
 
 void CountryWarStrike(ZevHttpWrapper& facade, Ref<CountryWarAttackReq> req, WarReply<CountryWarAttackResp> onFinished,
@@ -150,34 +150,34 @@ void CountryWarStrike(ZevHttpWrapper& facade, Ref<CountryWarAttackReq> req, WarR
             FoldStack(f, reply->battleInfo->packageItemInfo);
         Answer(onFinished, reply);
     };
-    Send<CountryWarAttackReq, CountryWarAttackResp>(facade, "CountryWarAttack", std::move(req), std::move(fold),
-                                                    std::move(onError), Replayed);
+    Send<CountryWarAttackReq, CountryWarAttackResp>(facade, Requests::CountryWarAttack, std::move(req), std::move(fold),
+                                                    std::move(onError));
 }
 
 void CountryWarBattleEnd(ZevHttpWrapper& facade, Ref<CountryWarBattleEndReq> req,
                          WarReply<CountryWarBattleEndResp> onFinished, WarError onError)
 {
-    BattleEnd(facade, "CountryWarBattleEnd", std::move(req), std::move(onFinished), std::move(onError));
+    BattleEnd(facade, Requests::CountryWarBattleEnd, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ExecuteCountryWarPersonEvent(ZevHttpWrapper& facade, Ref<CountryWarStartPersonEventReq> req,
                                   WarReply<CountryWarStartPersonEventResp> onFinished, WarError onError)
 {
     PassThrough<CountryWarStartPersonEventReq, CountryWarStartPersonEventResp>(
-        facade, "CountryWarStartPersonEvent", std::move(req), std::move(onFinished), std::move(onError), Replayed);
+        facade, Requests::CountryWarStartPersonEvent, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void CountryWarPersonEventBattleEnd(ZevHttpWrapper& facade, Ref<CountryWarPersonEventEndReq> req,
                                     WarReply<CountryWarBattleEndResp> onFinished, WarError onError)
 {
-    BattleEnd(facade, "CountryWarPersonEventEnd", std::move(req), std::move(onFinished), std::move(onError));
+    BattleEnd(facade, Requests::CountryWarPersonEventEnd, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void CountryWarRankInfo(ZevHttpWrapper& facade, Ref<CountryWarRankReq> req, WarReply<CountryWarRankResp> onFinished,
                         WarError onError)
 {
-    PassThrough<CountryWarRankReq, CountryWarRankResp>(facade, "CountryWarRank", std::move(req),
-                                                       std::move(onFinished), std::move(onError), Replayed);
+    PassThrough<CountryWarRankReq, CountryWarRankResp>(facade, Requests::CountryWarRank, std::move(req),
+                                                       std::move(onFinished), std::move(onError));
 }
 
 void CountryWarFastRevive(ZevHttpWrapper& facade, Ref<CountryWarFastReviveReq> req,
@@ -190,12 +190,11 @@ void CountryWarFastRevive(ZevHttpWrapper& facade, Ref<CountryWarFastReviveReq> r
             FoldPlayer(f.state, reply->playerInfo);
         Answer(onFinished, reply);
     };
-    Send<CountryWarFastReviveReq, CountryWarFastReviveResp>(facade, "CountryWarFastRevive", std::move(req),
-                                                            std::move(fold), std::move(onError), Replayed);
+    Send<CountryWarFastReviveReq, CountryWarFastReviveResp>(facade, Requests::CountryWarFastRevive, std::move(req),
+                                                            std::move(fold), std::move(onError));
 }
 
-void CountryWarOpenFightBox(ZevHttpWrapper& facade, WarReply<CountryWarOpenFightBoxResp> onFinished,
-                            WarError onError)
+void CountryWarOpenFightBox(ZevHttpWrapper& facade, WarReply<CountryWarOpenFightBoxResp> onFinished, WarError onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<CountryWarOpenFightBoxResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<CountryWarOpenFightBoxResp>& reply)
@@ -208,55 +207,55 @@ void CountryWarOpenFightBox(ZevHttpWrapper& facade, WarReply<CountryWarOpenFight
         }
         Answer(onFinished, reply);
     };
-    Send<ServerAccept, CountryWarOpenFightBoxResp>(facade, "CountryWarOpenFightBox", MakeRef<ServerAccept>(),
-                                                   std::move(fold), std::move(onError), Replayed);
+    Send<ServerAccept, CountryWarOpenFightBoxResp>(facade, Requests::CountryWarOpenFightBox, MakeRef<ServerAccept>(),
+                                                   std::move(fold), std::move(onError));
 }
 
-void CountryWarFightRecords(ZevHttpWrapper& facade, WarReply<CountryWarFightRecordResp> onFinished,
-                            WarError onError)
+void CountryWarFightRecords(ZevHttpWrapper& facade, WarReply<CountryWarFightRecordResp> onFinished, WarError onError)
 {
-    PassThrough<ServerAccept, CountryWarFightRecordResp>(facade, "CountryWarFightRecord", MakeRef<ServerAccept>(),
-                                                         std::move(onFinished), std::move(onError), Replayed);
+    PassThrough<ServerAccept, CountryWarFightRecordResp>(
+        facade, Requests::CountryWarFightRecord, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
 }
 
 void ZevInitContryDailyTaskInfo(ZevHttpWrapper& facade, WarReply<ZevInitCountryDailyTask> onFinished)
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.state.playerInfo->playerId;
-    PassThrough<ServerAccept, ZevInitCountryDailyTask>(facade, RequestName::InitCWDailyTask, std::move(req),
-                                                       std::move(onFinished), nullptr, NotReplayed);
+    PassThrough<ServerAccept, ZevInitCountryDailyTask>(facade, Requests::InitCWDailyTask, std::move(req),
+                                                       std::move(onFinished), nullptr);
 }
 
 void ZevContryDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId, WarReply<CountryDailyTaskResp> onFinished,
                               WarError onError)
 {
-    TaskReward(facade, RequestName::GetCWDailyTaskReward, taskId, std::move(onFinished), std::move(onError));
+    TaskReward(facade, Requests::GetCWDailyTaskReward, taskId, std::move(onFinished), std::move(onError));
 }
 
 void ZevCountryDailyVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
                                       WarReply<ZevCountryDailyTaskVitalityRewardResp> onFinished, WarError onError)
 {
-    TaskReward(facade, RequestName::GetCWDailyBoxReward, boxId, std::move(onFinished), std::move(onError));
+    TaskReward(facade, Requests::GetCWDailyBoxReward, boxId, std::move(onFinished), std::move(onError));
 }
 
-void ZevInitContryTaskInfo(ZevHttpWrapper& facade, int32_t countryID, WarReply<ZevInitCountryTaskVitalityBox> onFinished)
+void ZevInitContryTaskInfo(ZevHttpWrapper& facade, int32_t countryID,
+                           WarReply<ZevInitCountryTaskVitalityBox> onFinished)
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = Text(std::to_string(countryID));
-    PassThrough<ServerAccept, ZevInitCountryTaskVitalityBox>(facade, RequestName::InitCountryTask, std::move(req),
-                                                             std::move(onFinished), nullptr, NotReplayed);
+    PassThrough<ServerAccept, ZevInitCountryTaskVitalityBox>(facade, Requests::InitCountryTask, std::move(req),
+                                                             std::move(onFinished), nullptr);
 }
 
 void ZevCountryTaskBoxReward(ZevHttpWrapper& facade, const Text& boxId, WarReply<ZevCountryTaskRewardResp> onFinished,
                              WarError onError)
 {
-    TaskReward(facade, RequestName::GetCountryTaskReward, boxId, std::move(onFinished), std::move(onError));
+    TaskReward(facade, Requests::GetCountryTaskReward, boxId, std::move(onFinished), std::move(onError));
 }
 
 void ZevSingleTaskBoxReward(ZevHttpWrapper& facade, const Text& boxId, WarReply<ZevSingleTaskRewardResp> onFinished,
                             WarError onError)
 {
-    TaskReward(facade, RequestName::GetCountryTaskPersonalReward, boxId, std::move(onFinished), std::move(onError));
+    TaskReward(facade, Requests::GetCountryTaskPersonalReward, boxId, std::move(onFinished), std::move(onError));
 }
 
 List<Ref<ZevRewardItem>> CountryWarFightRewards(const ZevHttpWrapper& facade, const List<Text>& boxIds)

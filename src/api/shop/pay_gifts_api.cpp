@@ -14,6 +14,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/recharge.h"
+#include "protocol/requests/rewards.h"
 
 #include <utility>
 
@@ -41,7 +43,7 @@ template <class T> void StoreInto(Ref<T>& cached, const Ref<T>& reply)
 void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, "GetPayGift", ActivityRequest(facade.state.payCache->payGiftResp, giftId),
+        facade, Requests::GetPayGift, ActivityRequest(facade.state.payCache->payGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             w.state.payCache->ZevUpdatePayGift(reply->gift);
@@ -54,7 +56,7 @@ void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, 
 void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, "GetPayDayGift", ActivityRequest(facade.state.payCache->payDayGiftResp, giftId),
+        facade, Requests::GetPayDayGift, ActivityRequest(facade.state.payCache->payDayGiftResp, giftId),
         [totalGift, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (totalGift)
@@ -70,7 +72,7 @@ void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, Gi
 void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, "GetDailyPayGift", ActivityRequest(facade.state.payCache->dailyPayGiftResp, giftId),
+        facade, Requests::GetDailyPayGift, ActivityRequest(facade.state.payCache->dailyPayGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateDailyPayGift(reply->gift);
@@ -83,7 +85,7 @@ void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinis
 void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, "GetSpendGoldGift", ActivityRequest(facade.state.payCache->spendgoldGiftResp, giftId),
+        facade, Requests::GetSpendGoldGift, ActivityRequest(facade.state.payCache->spendgoldGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateSpendGoldGift(reply->gift);
@@ -96,7 +98,7 @@ void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFini
 void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onFinished, GiftError onError)
 {
     claims::Send<ServerAccept, LifeTimeCardResp>(
-        facade, "InitLifeTimeCard", MakeRef<ServerAccept>(),
+        facade, Requests::InitLifeTimeCard, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<LifeTimeCardResp>& reply)
         {
             StoreInto(w.state.payCache->lifeTimeCard, reply);
@@ -108,7 +110,7 @@ void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onF
 void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> onFinished, GiftError onError)
 {
     claims::Send<ServerAccept, RewardLifeTimeCardResp>(
-        facade, "GetLifeTimeCard", MakeRef<ServerAccept>(),
+        facade, Requests::GetLifeTimeCard, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardResp>& reply)
         {
             StoreInto(w.state.payCache->lifeTimeCard, reply->lifeTimeCard);
@@ -121,7 +123,7 @@ void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> o
 void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished, GiftError onError)
 {
     claims::Send<ServerAccept, RewardLifeTimeCardGiftResp>(
-        facade, "GetLifeTimeCardGift", MakeRef<ServerAccept>(),
+        facade, Requests::GetLifeTimeCardGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardGiftResp>& reply)
         {
             StoreInto(w.state.payCache->lifeTimeCard, reply->lifeTimeCardResp);
@@ -134,7 +136,7 @@ void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGif
 void ZevRefreshMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished, GiftError onError)
 {
     claims::Send<ServerAccept, ZevMonthCardResp>(
-        facade, "InitMonthCard", MakeRef<ServerAccept>(),
+        facade, Requests::InitMonthCard, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMonthCardResp>& reply)
         {
             w.state.payCache->ZevUpdateMonthCard(reply);
@@ -149,7 +151,7 @@ void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRe
     auto req = MakeRef<ServerAccept>();
     req->accStr = cardId;
     claims::Send<ServerAccept, ZevRewardMonthCardResp>(
-        facade, "GetMonthCard", std::move(req),
+        facade, Requests::GetMonthCard, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardResp>& reply)
         {
             w.state.payCache->ZevUpdateMonthCard(reply->monthCard);
@@ -162,7 +164,7 @@ void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRe
 void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished, GiftError onError)
 {
     claims::Send<ServerAccept, ZevRewardMonthCardGiftResp>(
-        facade, "GetMonthCardGift", MakeRef<ServerAccept>(),
+        facade, Requests::GetMonthCardGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateMonthCard(reply->monthCardResp);
@@ -178,7 +180,7 @@ void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<Ze
     auto req = MakeRef<RewardWelfareReq>();
     req->id = welfareId;
     claims::Send<RewardWelfareReq, ZevRewardWelfareResp>(
-        facade, "RewardMonthCardWelfare", std::move(req),
+        facade, Requests::RewardMonthCardWelfare, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWelfareResp>& reply)
         {
             w.state.payCache->ZevUpdateMonthCard(reply->monthCard);
@@ -191,7 +193,7 @@ void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<Ze
 void ZevRewardVIPGift(ZevHttpWrapper& facade, GiftReply<ZevRewardVIPGiftResp> onFinished, GiftError onError)
 {
     claims::Send<ServerAccept, ZevRewardVIPGiftResp>(
-        facade, "RewardVIPGift", MakeRef<ServerAccept>(),
+        facade, Requests::RewardVIPGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateVIPGiftResp(reply->vipGiftResp);
@@ -207,7 +209,7 @@ void ZevRewardVIPLevelGift(ZevHttpWrapper& facade, int32_t vipLevel, GiftDone on
     auto req = MakeRef<ZevRewardVIPLevelGiftReq>();
     req->vipLevel = vipLevel;
     claims::Send<ZevRewardVIPLevelGiftReq, ZevRewardVIPLevelGiftResp>(
-        facade, "RewardVIPLevelGift", std::move(req),
+        facade, Requests::RewardVIPLevelGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPLevelGiftResp>& reply)
         {
             if (reply->item)
@@ -227,7 +229,7 @@ void ZevGetFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevRewardFirstPayGiftR
     auto req = MakeRef<ZevRewardFirstPayGiftReq>();
     req->val = 0;
     claims::Send<ZevRewardFirstPayGiftReq, ZevRewardFirstPayGiftResp>(
-        facade, "GetFirstPayGift", std::move(req),
+        facade, Requests::GetFirstPayGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardFirstPayGiftResp>& reply)
         {
             w.state.payCache->ZevUpdateFirstPayGift(reply->firstPayGift);
@@ -244,7 +246,7 @@ void ZevRewardGrowthFund(ZevHttpWrapper& facade, const Text& fundId, int32_t lev
     req->id = fundId;
     req->level = level;
     claims::Send<ZevRewardGrowthFundReq, ZevRewardGrowthFundResp>(
-        facade, "RewardGrowthFund", std::move(req),
+        facade, Requests::RewardGrowthFund, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGrowthFundResp>& reply)
         {
             if (reply->resp)
@@ -261,7 +263,7 @@ void ZevGetDayPayLittleReward(ZevHttpWrapper& facade, int32_t itemId, GiftReply<
     auto req = MakeRef<ZevDayPayLittleReq>();
     req->id = itemId;
     claims::Send<ZevDayPayLittleReq, DayPayLittleRewardResp>(
-        facade, "chaoZhiGiftReward", std::move(req),
+        facade, Requests::ChaoZhiGiftReward, std::move(req),
         [itemId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DayPayLittleRewardResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);

@@ -11,6 +11,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/shop.h"
 
 #include <algorithm>
 #include <charconv>
@@ -100,7 +101,7 @@ void AnswerCheck(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp, con
 void ZevCreateOnlyOrder(ZevHttpWrapper& facade, Ref<ZevCreateOrderReq> req,
                         std::function<void(const Ref<ZevCreateOrderResp>&)> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(Text(std::string(RequestName::CreateOnlyOrder)),
+    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(Requests::CreateOnlyOrder,
                                                                  req ? std::move(req) : MakeRef<ZevCreateOrderReq>(),
                                                                  std::move(onFinished), std::move(onError));
 }
@@ -108,7 +109,7 @@ void ZevCreateOnlyOrder(ZevHttpWrapper& facade, Ref<ZevCreateOrderReq> req,
 void ZevCreateBuyOrder(ZevHttpWrapper& facade, Ref<ZevCreateOrderReq> req,
                        std::function<void(const Ref<ZevCreateOrderResp>&)> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(Text(std::string(RequestName::CreateOrder)),
+    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(Requests::CreateOrder,
                                                                  req ? std::move(req) : MakeRef<ZevCreateOrderReq>(),
                                                                  std::move(onFinished), std::move(onError));
 }
@@ -169,8 +170,8 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
                                                                    ZevonPayBack(*back, result);
                                                            });
                                       });
-    facade.ZevHttpRequest<SignOrderReq, SignOrderResp>(Text(std::string(RequestName::GetKeshNeedfulInfo)),
-                                                       std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<SignOrderReq, SignOrderResp>(Requests::GetKeshNeedfulInfo, std::move(req), std::move(handler),
+                                                       nullptr);
 }
 
 void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
@@ -245,8 +246,7 @@ void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool 
     auto req = MakeRef<ZevCheckOrderReq>();
     req->dummy = 0;
     std::function<void(const Ref<ZevCheckOrderResp>&)> handler = FoldWhileAlive<ZevCheckOrderResp>(
-        facade,
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckOrderResp>& reply)
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckOrderResp>& reply)
         { AnswerCheck(w, reply, onFinished); });
     facade.ZevHttpRequest<ZevCheckOrderReq, ZevCheckOrderResp>(name, std::move(req), std::move(handler), nullptr,
                                                                RequestFlags{.showLoading = busy, .retry = busy});

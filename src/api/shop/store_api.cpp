@@ -16,6 +16,10 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/recharge.h"
+#include "protocol/requests/shop.h"
+#include "protocol/requests/signin.h"
 
 #include <charconv>
 #include <string>
@@ -142,14 +146,14 @@ void ZevInitStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<StoreRe
     auto req = MakeRef<StoreReq>();
     req->typeId = typeId;
     facade.ZevHttpRequest<StoreReq, StoreResp>(
-        Text(std::string(RequestName::InitStore)), std::move(req),
+        Requests::InitStore, std::move(req),
         FoldWhileAlive<StoreResp>(facade,
                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreResp>& reply)
                                   {
                                       w.state.wuJCache->ZevUpdateStoreResp(reply);
                                       onFinished(reply);
                                   }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<StoreRefreshResp> onFinished,
@@ -158,7 +162,7 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
     auto req = MakeRef<StoreReq>();
     req->typeId = typeId;
     facade.ZevHttpRequest<StoreReq, StoreRefreshResp>(
-        Text(std::string(RequestName::RefreshStore)), std::move(req),
+        Requests::RefreshStore, std::move(req),
         FoldWhileAlive<StoreRefreshResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreRefreshResp>& reply)
@@ -168,7 +172,7 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
                     w.state.wuJCache->ZevUpdateStoreResp(reply->storeResp);
                 onFinished(reply);
             }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<void(int32_t)> onFinished,
@@ -177,7 +181,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
     auto req = MakeRef<StoreBuyItemReq>();
     req->id = id;
     facade.ZevHttpRequest<StoreBuyItemReq, StoreBuyItemResp>(
-        Text(std::string(RequestName::BuyStoreItem)), std::move(req),
+        Requests::BuyStoreItem, std::move(req),
         FoldWhileAlive<StoreBuyItemResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreBuyItemResp>& reply)
@@ -205,7 +209,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
                 if (onFinished)
                     onFinished(reply->status);
             }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 List<Ref<StoreRefreshItem>> ZevGetStoreRefreshItemList(const ZevHttpWrapper& facade, const Text& typeId)
@@ -244,7 +248,7 @@ void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<Ze
     auto req = MakeRef<BuyReq>();
     req->count = count;
     facade.ZevHttpRequest<BuyReq, ZevBuySilverResp>(
-        Text(std::string(RequestName::BuySilver)), std::move(req),
+        Requests::BuySilver, std::move(req),
         FoldWhileAlive<ZevBuySilverResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuySilverResp>& reply)
@@ -255,7 +259,7 @@ void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<Ze
                 if (onFinished)
                     onFinished(reply);
             }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreError onError)
@@ -263,7 +267,7 @@ void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreEr
     auto req = MakeRef<BuyReq>();
     req->count = 0;
     facade.ZevHttpRequest<BuyReq, BuyPowerResp>(
-        Text(std::string(RequestName::BuyPower)), std::move(req),
+        Requests::BuyPower, std::move(req),
         FoldWhileAlive<BuyPowerResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyPowerResp>& reply)
@@ -273,7 +277,7 @@ void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreEr
                 if (onFinished)
                     onFinished(w.state.payCache->ZevGetBuyPower());
             }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t count,
@@ -283,7 +287,7 @@ void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t cou
     req->count = count;
     req->itemName = itemName;
     facade.ZevHttpRequest<BuyConsumeGoodReq, BuyConsumeGoodResp>(
-        Text(std::string(RequestName::BuyConsumeGood)), std::move(req),
+        Requests::BuyConsumeGood, std::move(req),
         FoldWhileAlive<BuyConsumeGoodResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyConsumeGoodResp>& reply)
@@ -294,7 +298,7 @@ void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t cou
                 if (onFinished)
                     onFinished(reply->success);
             }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
@@ -306,7 +310,7 @@ void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
     req->taskId = taskId;
     using Resp = GoalTaskLimitTimeBuyResp;
     facade.ZevHttpRequest<ZevBuyOnSaleItemReq, Resp>(
-        Text("RewardGoalTaskLimitTimeBuy "), std::move(req),
+        Requests::RewardGoalTaskLimitTimeBuy, std::move(req),
         FoldWhileAlive<Resp>(facade,
                              [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<Resp>& reply)
                              {
@@ -317,7 +321,7 @@ void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
                                  if (onFinished)
                                      onFinished(reply);
                              }),
-        std::move(onError), RequestFlags{.retry = false});
+        std::move(onError));
 }
 
 void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onFinished)
@@ -325,7 +329,7 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ZevCheckBuyGiftResp>(
-        Text("checkBuyGift"), std::move(req),
+        Requests::CheckBuyGift, std::move(req),
         FoldWhileAlive<ZevCheckBuyGiftResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckBuyGiftResp>& reply)
@@ -349,7 +353,7 @@ void ZevdoBuyGift(ZevHttpWrapper& facade, std::function<void()> onFinished)
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ServerAccept>(
-        Text("DoBuyGift"), std::move(req),
+        Requests::DoBuyGift, std::move(req),
         FoldWhileAlive<ServerAccept>(facade,
                                      [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ServerAccept>&)
                                      {
@@ -370,7 +374,7 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
     auto req = MakeRef<ZevConditionGiftReq>();
     req->itemId = tab->itemId;
     facade.ZevHttpRequest<ZevConditionGiftReq, ConditionalRewardResp>(
-        Text("getConditionalReward"), std::move(req),
+        Requests::GetConditionalReward, std::move(req),
         FoldWhileAlive<ConditionalRewardResp>(
             facade,
             [tab, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ConditionalRewardResp>& reply)

@@ -8,13 +8,13 @@
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/bonds.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::Replayed;
 
 namespace
 {
@@ -27,23 +27,25 @@ InitDescendant& Record(ZevHttpWrapper& f)
 
 // The descendant operations have no error callback.
 template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
-          std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold)
+void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
+          std::type_identity_t<std::function<void(ZevHttpWrapper&, const Ref<RespT>&)>> fold)
 {
-    mode_request::Send<ReqT, RespT>(facade, url, std::move(req), std::move(fold), nullptr, Replayed);
+    mode_request::Send<ReqT, RespT>(facade, request, std::move(req), std::move(fold), nullptr);
 }
 
 template <class ReqT, class RespT>
-void PassThrough(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, DescendantReply<RespT> onFinished)
+void PassThrough(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+                 std::type_identity_t<Ref<ReqT>> req, std::type_identity_t<DescendantReply<RespT>> onFinished)
 {
-    mode_request::PassThrough<ReqT, RespT>(facade, url, std::move(req), std::move(onFinished), nullptr, Replayed);
+    mode_request::PassThrough<ReqT, RespT>(facade, request, std::move(req), std::move(onFinished), nullptr);
 }
 
 // Replies that carry one descendant and fold only it.
 template <class ReqT, class RespT>
-void DescendantOnly(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, DescendantReply<RespT> onFinished)
+void DescendantOnly(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+                    std::type_identity_t<Ref<ReqT>> req, std::type_identity_t<DescendantReply<RespT>> onFinished)
 {
-    Send<ReqT, RespT>(facade, url, std::move(req),
+    Send<ReqT, RespT>(facade, request, std::move(req),
                       [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
                       {
                           if (reply)
@@ -97,7 +99,7 @@ void ZevInitDescendant(ZevHttpWrapper& facade, DescendantReply<InitDescendant> o
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.state.playerInfo->playerId;
     Send<ServerAccept, InitDescendant>(
-        facade, RequestName::InitChildInfo, std::move(req),
+        facade, Requests::InitChildInfo, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<InitDescendant>& reply)
         {
             if (!onFinished || !reply)
@@ -112,28 +114,28 @@ void ZevInitDescendant(ZevHttpWrapper& facade, DescendantReply<InitDescendant> o
 
 void ZevForChildName(ZevHttpWrapper& facade, Ref<SetNickNameReq> req, DescendantReply<SetNickNameResp> onFinished)
 {
-    DescendantOnly<SetNickNameReq, SetNickNameResp>(facade, RequestName::SetChildName, std::move(req),
+    DescendantOnly<SetNickNameReq, SetNickNameResp>(facade, Requests::SetChildName, std::move(req),
                                                     std::move(onFinished));
 }
 
 void ZevSearchPartnerInfo(ZevHttpWrapper& facade, Ref<SearchPartnerReq> req,
                           DescendantReply<SearchPartnerResp> onFinished)
 {
-    PassThrough<SearchPartnerReq, SearchPartnerResp>(facade, RequestName::SearchMarriageObject, std::move(req),
+    PassThrough<SearchPartnerReq, SearchPartnerResp>(facade, Requests::SearchMarriageObject, std::move(req),
                                                      std::move(onFinished));
 }
 
 void ZevFindPartneridInfo(ZevHttpWrapper& facade, Ref<SearchPartnerReq> req,
                           DescendantReply<SearchPartnerResp> onFinished)
 {
-    PassThrough<SearchPartnerReq, SearchPartnerResp>(facade, RequestName::SearchSpecificObject, std::move(req),
+    PassThrough<SearchPartnerReq, SearchPartnerResp>(facade, Requests::SearchSpecificObject, std::move(req),
                                                      std::move(onFinished));
 }
 
 void ZevPostChildInfo(ZevHttpWrapper& facade, Ref<PostChildInfoReq> req, DescendantReply<PostChildInfoResp> onFinished)
 {
     Send<PostChildInfoReq, PostChildInfoResp>(
-        facade, RequestName::PublishMarriageInfo, std::move(req),
+        facade, Requests::PublishMarriageInfo, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<PostChildInfoResp>& reply)
         {
             if (reply)
@@ -147,25 +149,25 @@ void ZevPostChildInfo(ZevHttpWrapper& facade, Ref<PostChildInfoReq> req, Descend
 
 void ZevDescendantMarriage(ZevHttpWrapper& facade, Ref<MarriageReq> req, DescendantReply<MarriageResp> onFinished)
 {
-    Send<MarriageReq, MarriageResp>(facade, RequestName::GetMarriage, std::move(req),
-                                    [onFinished = std::move(onFinished)](ZevHttpWrapper& f,
-                                                                         const Ref<MarriageResp>& reply)
-                                    {
-                                        if (reply && reply->status == 0)
-                                        {
-                                            ZevUpdateDescendant(f, reply->descendant);
-                                            if (reply->zevWuJiang)
-                                                f.state.wuJCache->ZevUpdateWuJiangDetail(reply->zevWuJiang);
-                                            FoldPlayer(f.state, reply->playerInfo);
-                                        }
-                                        Answer(onFinished, reply);
-                                    });
+    Send<MarriageReq, MarriageResp>(
+        facade, Requests::GetMarriage, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<MarriageResp>& reply)
+        {
+            if (reply && reply->status == 0)
+            {
+                ZevUpdateDescendant(f, reply->descendant);
+                if (reply->zevWuJiang)
+                    f.state.wuJCache->ZevUpdateWuJiangDetail(reply->zevWuJiang);
+                FoldPlayer(f.state, reply->playerInfo);
+            }
+            Answer(onFinished, reply);
+        });
 }
 
 void ZevRevokePostInfoInfo(ZevHttpWrapper& facade, Ref<RevokeChildInfoReq> req,
                            DescendantReply<RevokeChildInfoResp> onFinished)
 {
-    DescendantOnly<RevokeChildInfoReq, RevokeChildInfoResp>(facade, RequestName::RevokeChildInfo, std::move(req),
+    DescendantOnly<RevokeChildInfoReq, RevokeChildInfoResp>(facade, Requests::RevokeChildInfo, std::move(req),
                                                             std::move(onFinished));
 }
 
@@ -173,7 +175,7 @@ void ZevBuyChildPosCount(ZevHttpWrapper& facade, Ref<BuyChildPosCountReq> req,
                          DescendantReply<BuyChildPosCountResp> onFinished)
 {
     Send<BuyChildPosCountReq, BuyChildPosCountResp>(
-        facade, RequestName::BuyChildPosCount, std::move(req),
+        facade, Requests::BuyChildPosCount, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<BuyChildPosCountResp>& reply)
         {
             if (reply)
@@ -192,7 +194,7 @@ void ZevBuyApprenticePosCount(ZevHttpWrapper& facade, Ref<BuyApprenticePosCountR
 {
     const Text master = req ? req->wujiangName : Text();
     Send<BuyApprenticePosCountReq, BuyChildPosCountResp>(
-        facade, RequestName::BuyMentorPos, std::move(req),
+        facade, Requests::BuyMentorPos, std::move(req),
         [onFinished = std::move(onFinished), master](ZevHttpWrapper& f, const Ref<BuyChildPosCountResp>& reply)
         {
             if (reply)
@@ -214,7 +216,7 @@ void ZevGraduateApprentice(ZevHttpWrapper& facade, Ref<GraduateReq> req, Descend
 {
     const Text graduate = req ? req->id : Text();
     Send<GraduateReq, GraduateResp>(
-        facade, RequestName::MentoringDisciple, std::move(req),
+        facade, Requests::MentoringDisciple, std::move(req),
         [onFinished = std::move(onFinished), graduate](ZevHttpWrapper& f, const Ref<GraduateResp>& reply)
         {
             if (reply && reply->status == 0)
@@ -239,7 +241,7 @@ void ZevApprenticeWujiang(ZevHttpWrapper& facade, Ref<ApprenticWujiangReq> req,
                           DescendantReply<ApprenticWujiangResp> onFinished)
 {
     Send<ApprenticWujiangReq, ApprenticWujiangResp>(
-        facade, RequestName::ApprenticWujiang, std::move(req),
+        facade, Requests::ApprenticWujiang, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ApprenticWujiangResp>& reply)
         {
             if (reply)
@@ -257,7 +259,7 @@ void ZevApprenticeWujiang(ZevHttpWrapper& facade, Ref<ApprenticWujiangReq> req,
 void ZevTrainBook(ZevHttpWrapper& facade, Ref<TrainBookReq> req, DescendantReply<TrainBookResp> onFinished)
 {
     Send<TrainBookReq, TrainBookResp>(
-        facade, RequestName::TrainChild, std::move(req),
+        facade, Requests::TrainChild, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<TrainBookResp>& reply)
         {
             if (reply && reply->status == 0)
@@ -276,7 +278,7 @@ void ZevTrainBook(ZevHttpWrapper& facade, Ref<TrainBookReq> req, DescendantReply
 void ZevTrainBuyBook(ZevHttpWrapper& facade, Ref<TrainBuyBookReq> req, DescendantReply<TrainBuyBookResp> onFinished)
 {
     Send<TrainBuyBookReq, TrainBuyBookResp>(
-        facade, RequestName::BuyTrainTimes, std::move(req),
+        facade, Requests::BuyTrainTimes, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<TrainBuyBookResp>& reply)
         {
             if (reply && reply->status == 0)

@@ -12,17 +12,19 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/chat.h"
+#include "protocol/requests/legion_war.h"
+#include "protocol/requests/mail.h"
+#include "protocol/requests/social.h"
+#include "protocol/requests/zone.h"
 
 #include <utility>
 
 namespace zev
 {
 using mode_request::Answer;
-using mode_request::NotReplayed;
 using mode_request::PassThrough;
-using mode_request::Replayed;
 using mode_request::Send;
-using mode_request::SendSilent;
 
 namespace
 {
@@ -66,14 +68,13 @@ Ref<ZevMailReq> MailKey(bool isPersonal, int64_t mailId)
     return req;
 }
 
-void Block(ZevHttpWrapper& facade, std::string_view url, const Text& playerId, const Text& serverId,
-           SocialReply<ZevBlockPlayerResp> onFinished, SocialError onError)
+void Block(ZevHttpWrapper& facade, const RequestDescriptor<ZevBlockPlayerReq, ZevBlockPlayerResp>& request,
+           const Text& playerId, const Text& serverId, SocialReply<ZevBlockPlayerResp> onFinished, SocialError onError)
 {
     auto req = MakeRef<ZevBlockPlayerReq>();
     req->playerId = playerId;
     req->serverId = serverId;
-    PassThrough<ZevBlockPlayerReq, ZevBlockPlayerResp>(facade, url, std::move(req), std::move(onFinished),
-                                                       std::move(onError), NotReplayed);
+    PassThrough(facade, request, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace
 
@@ -91,9 +92,8 @@ void ZevLegionBossBattleEnd(ZevHttpWrapper& facade, int32_t legionId, const Text
             FoldPlayer(f.state, reply->playerInfo);
         Answer(onFinished, reply);
     };
-    Send<ZevLegionBossBattleEndReq, ZevLegionBossBattleEndResp>(facade, RequestName::LegionBossBattleEnd,
-                                                                std::move(req), std::move(fold), std::move(onError),
-                                                                Replayed);
+    Send<ZevLegionBossBattleEndReq, ZevLegionBossBattleEndResp>(facade, Requests::LegionBossBattleEnd, std::move(req),
+                                                                std::move(fold), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLegionResearch(int32_t researchType, const Text& techType,
@@ -111,8 +111,8 @@ void ZevHttpWrapper::ZevLegionResearch(int32_t researchType, const Text& techTyp
             FoldResearch(f, reply);
         Answer(onFinished, reply);
     };
-    Send<ZevLegionResearchReq, ZevLegionResearchResp>(facade, RequestName::LegionResearch, std::move(req),
-                                                      std::move(fold), std::move(onError), Replayed);
+    Send<ZevLegionResearchReq, ZevLegionResearchResp>(facade, Requests::LegionResearch, std::move(req), std::move(fold),
+                                                      std::move(onError));
 }
 
 void ZevLegionResearchten(ZevHttpWrapper& facade, int32_t researchType, const Text& techType, int32_t count,
@@ -131,8 +131,8 @@ void ZevLegionResearchten(ZevHttpWrapper& facade, int32_t researchType, const Te
             FoldResearch(f, reply);
         Answer(onFinished, reply);
     };
-    Send<ZevLegionResearchtenReq, ZevListLegionResearchResp>(facade, RequestName::LegionResearchten, std::move(req),
-                                                             std::move(fold), std::move(onError), Replayed);
+    Send<ZevLegionResearchtenReq, ZevListLegionResearchResp>(facade, Requests::LegionResearchten, std::move(req),
+                                                             std::move(fold), std::move(onError));
 }
 
 const List<Ref<LegionTechInfo>>& ZevcheckLegionTechInfoList(const ZevHttpWrapper& facade)
@@ -159,20 +159,20 @@ void ZevGetFriends(ZevHttpWrapper& facade, SocialListReply<ZevFriendRecord> getR
             FacadeFields(f).friends = reply->friends;
         Answer(getResp, FacadeFields(f).friends);
     };
-    Send<ServerAccept, ZevInitFriendResp>(facade, RequestName::CheckFriends, MakeRef<ServerAccept>(), std::move(fold),
-                                          nullptr, Replayed);
+    Send<ServerAccept, ZevInitFriendResp>(facade, Requests::CheckFriends, MakeRef<ServerAccept>(), std::move(fold),
+                                          nullptr);
 }
 
 void ZevBlockPlayer(ZevHttpWrapper& facade, const Text& playerId, const Text& serverId,
                     SocialReply<ZevBlockPlayerResp> onFinished, SocialError onError)
 {
-    Block(facade, "BlockPlayer", playerId, serverId, std::move(onFinished), std::move(onError));
+    Block(facade, Requests::BlockPlayer, playerId, serverId, std::move(onFinished), std::move(onError));
 }
 
 void ZevUnBlockPlayer(ZevHttpWrapper& facade, const Text& playerId, const Text& serverId,
                       SocialReply<ZevBlockPlayerResp> onFinished, SocialError onError)
 {
-    Block(facade, "UnBlockPlayer", playerId, serverId, std::move(onFinished), std::move(onError));
+    Block(facade, Requests::UnBlockPlayer, playerId, serverId, std::move(onFinished), std::move(onError));
 }
 
 void ZevgetMailList(ZevHttpWrapper& facade, SocialReply<ZevPlayerMailInfo> onFinished, SocialError onError)
@@ -188,8 +188,8 @@ void ZevgetMailList(ZevHttpWrapper& facade, SocialReply<ZevPlayerMailInfo> onFin
                                                         { return mail && IsMailVisible(player, *mail); });
         Answer(onFinished, listed);
     };
-    Send<ServerAccept, ZevPlayerMailInfo>(facade, RequestName::RefreshMail, MakeRef<ServerAccept>(), std::move(fold),
-                                          std::move(onError), NotReplayed);
+    Send<ServerAccept, ZevPlayerMailInfo>(facade, Requests::RefreshMail, MakeRef<ServerAccept>(), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevreadMail(ZevHttpWrapper& facade, bool isPersonal, int64_t mailId, std::function<void()> onFinished,
@@ -201,8 +201,8 @@ void ZevreadMail(ZevHttpWrapper& facade, bool isPersonal, int64_t mailId, std::f
         MergeMail(f, reply);
         Answer(onFinished);
     };
-    Send<ZevMailReq, ZevPlayerMailDetail>(facade, RequestName::ReadMail, MailKey(isPersonal, mailId), std::move(fold),
-                                          std::move(onError), NotReplayed);
+    Send<ZevMailReq, ZevPlayerMailDetail>(facade, Requests::ReadMail, MailKey(isPersonal, mailId), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevclickMailAttachement(ZevHttpWrapper& facade, bool isPersonal, int64_t mailId,
@@ -222,9 +222,8 @@ void ZevclickMailAttachement(ZevHttpWrapper& facade, bool isPersonal, int64_t ma
         MergeMail(f, reply->mail);
         Answer(onFinished, reply->status);
     };
-    Send<ZevMailReq, ZevClickMailAttachementResp>(facade, RequestName::ClickMailAttachement,
-                                                  MailKey(isPersonal, mailId), std::move(fold), std::move(onError),
-                                                  NotReplayed);
+    Send<ZevMailReq, ZevClickMailAttachementResp>(facade, Requests::ClickMailAttachement, MailKey(isPersonal, mailId),
+                                                  std::move(fold), std::move(onError));
 }
 
 void ZevgetAllMailItem(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req, SocialListReply<ZevMailResult> onFinished,
@@ -247,8 +246,8 @@ void ZevgetAllMailItem(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req, SocialLis
                     MergeMail(f, result->mail);
         Answer(onFinished, reply->result);
     };
-    Send<ZevAllMailReq, ZevGetAllMailItemResp>(facade, RequestName::GetAllMailAttachement, std::move(req),
-                                               std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevAllMailReq, ZevGetAllMailItemResp>(facade, Requests::GetAllMailAttachement, std::move(req), std::move(fold),
+                                               std::move(onError));
 }
 
 void ZevdeleteOneMail(ZevHttpWrapper& facade, bool isPersonal, int64_t mailId,
@@ -260,12 +259,12 @@ void ZevdeleteOneMail(ZevHttpWrapper& facade, bool isPersonal, int64_t mailId,
         MergeMail(f, reply);
         Answer(onFinished, reply);
     };
-    Send<ZevMailReq, ZevPlayerMailDetail>(facade, RequestName::DeleteMail, MailKey(isPersonal, mailId),
-                                          std::move(fold), std::move(onError), NotReplayed);
+    Send<ZevMailReq, ZevPlayerMailDetail>(facade, Requests::DeleteMail, MailKey(isPersonal, mailId), std::move(fold),
+                                          std::move(onError));
 }
 
-void ZevdeleteAllMail(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req,
-                      SocialListReply<ZevPlayerMailDetail> onFinished, SocialError onError)
+void ZevdeleteAllMail(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req, SocialListReply<ZevPlayerMailDetail> onFinished,
+                      SocialError onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<ZevListPlayerMail>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevListPlayerMail>& reply)
@@ -276,22 +275,21 @@ void ZevdeleteAllMail(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req,
             MergeMail(f, mail);
         Answer(onFinished, mails);
     };
-    Send<ZevAllMailReq, ZevListPlayerMail>(facade, RequestName::DeleteAllMail, std::move(req), std::move(fold),
-                                           std::move(onError), NotReplayed);
+    Send<ZevAllMailReq, ZevListPlayerMail>(facade, Requests::DeleteAllMail, std::move(req), std::move(fold),
+                                           std::move(onError));
 }
 
 void ZevsyncChatInfo(ZevHttpWrapper& facade, Ref<ZevSysChatReq> request, SocialReply<ZevChatInfo> onFinished,
                      SocialError onError)
 {
-    PassThrough<ZevSysChatReq, ZevChatInfo>(facade, RequestName::SyncChatInfo, std::move(request),
-                                            std::move(onFinished), std::move(onError), Replayed);
+    PassThrough<ZevSysChatReq, ZevChatInfo>(facade, Requests::SyncChatInfo, std::move(request), std::move(onFinished),
+                                            std::move(onError));
 }
 
-void ZevdoChat(ZevHttpWrapper& facade, Ref<ZevDoChatReq> req, SocialReply<ZevChatInfo> onFinished,
-               SocialError onError)
+void ZevdoChat(ZevHttpWrapper& facade, Ref<ZevDoChatReq> req, SocialReply<ZevChatInfo> onFinished, SocialError onError)
 {
-    PassThrough<ZevDoChatReq, ZevChatInfo>(facade, RequestName::DoChat, std::move(req), std::move(onFinished),
-                                           std::move(onError), NotReplayed);
+    PassThrough<ZevDoChatReq, ZevChatInfo>(facade, Requests::DoChat, std::move(req), std::move(onFinished),
+                                           std::move(onError));
 }
 
 void ZevsyncMainChatInfo(ZevHttpWrapper& facade, bool requireOne, SocialListReply<ZevMainChatDetail> onFinished,
@@ -300,10 +298,12 @@ void ZevsyncMainChatInfo(ZevHttpWrapper& facade, bool requireOne, SocialListRepl
     auto req = MakeRef<ZevMainChatReq>();
     req->requireOne = requireOne;
     std::function<void(ZevHttpWrapper&, const Ref<ZevMainChatInfo>&)> fold =
-        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevMainChatInfo>& reply)
-    { Answer(onFinished, reply && !reply->detailList.IsNull() ? reply->detailList : List<Ref<ZevMainChatDetail>>::New()); };
-    SendSilent<ZevMainChatReq, ZevMainChatInfo>(facade, RequestName::SyncMainChatInfo, std::move(req),
-                                                std::move(fold), std::move(onError));
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevMainChatInfo>& reply) {
+            Answer(onFinished,
+                   reply && !reply->detailList.IsNull() ? reply->detailList : List<Ref<ZevMainChatDetail>>::New());
+        };
+    Send<ZevMainChatReq, ZevMainChatInfo>(facade, Requests::SyncMainChatInfo, std::move(req), std::move(fold),
+                                          std::move(onError));
 }
 
 void ZevdoNewChat(ZevHttpWrapper& facade, Ref<ZevDoChatReq> req, SocialReply<ZevChatInfo> onFinished,
@@ -316,7 +316,6 @@ void ZevdoNewChat(ZevHttpWrapper& facade, Ref<ZevDoChatReq> req, SocialReply<Zev
             f.SetZevServerTime(reply->serverTime);
         Answer(onFinished, reply);
     };
-    Send<ZevDoChatReq, ZevChatInfo>(facade, RequestName::DoNewChat, std::move(req), std::move(fold),
-                                    std::move(onError), NotReplayed);
+    Send<ZevDoChatReq, ZevChatInfo>(facade, Requests::DoNewChat, std::move(req), std::move(fold), std::move(onError));
 }
 } // namespace zev

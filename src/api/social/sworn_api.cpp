@@ -12,6 +12,8 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/bonds.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <utility>
 
@@ -49,10 +51,10 @@ void GoToSworn(ZevHttpWrapper& facade, const Text& wuJiangName, std::function<vo
         FoldWhileAlive<SwornResp>(facade,
                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SwornResp>& reply)
                                   {
-                                      FoldSwornDetail(w, *reply, "jieYi");
+                                      FoldSwornDetail(w, *reply, Requests::JieYi.name);
                                       api::Answer(onFinished, reply);
                                   });
-    facade.ZevHttpRequest<ZevWuJiangReq, SwornResp>("jieYi", GeneralReq(wuJiangName), std::move(handler),
+    facade.ZevHttpRequest<ZevWuJiangReq, SwornResp>(Requests::JieYi, GeneralReq(wuJiangName), std::move(handler),
                                                     std::move(onError));
 }
 
@@ -64,11 +66,11 @@ void ZevInitSworn(ZevHttpWrapper& facade, const Text& wuJiangName, SwornReply<In
     {
         if (!reply || !reply->success)
             return;
-        FoldSwornDetail(w, *reply, RequestName::EnterHongYanJieYi);
+        FoldSwornDetail(w, *reply, Requests::EnterHongYanJieYi.name);
         api::Answer(onFinished, reply);
     };
-    mode_request::Send<ZevWuJiangReq, InitSwornResp>(facade, RequestName::EnterHongYanJieYi, GeneralReq(wuJiangName),
-                                                     std::move(fold), std::move(onError), mode_request::Replayed);
+    mode_request::Send<ZevWuJiangReq, InitSwornResp>(facade, Requests::EnterHongYanJieYi, GeneralReq(wuJiangName),
+                                                     std::move(fold), std::move(onError));
 }
 
 void InitGift(ZevHttpWrapper& facade, const Text& wujName, SwornReply<InitGiftResp> onFinished,
@@ -80,8 +82,8 @@ void InitGift(ZevHttpWrapper& facade, const Text& wujName, SwornReply<InitGiftRe
         if (reply && reply->success)
             api::Answer(onFinished, reply);
     };
-    mode_request::Send<ZevWuJiangReq, InitGiftResp>(facade, RequestName::InitPackageInfo, GeneralReq(wujName),
-                                                    std::move(fold), std::move(onError), mode_request::Replayed);
+    mode_request::Send<ZevWuJiangReq, InitGiftResp>(facade, Requests::InitPackageInfo, GeneralReq(wujName),
+                                                    std::move(fold), std::move(onError));
 }
 
 void UseSwornGift(ZevHttpWrapper& facade, Ref<UseGiftReq> req, SwornReply<UseGiftResp> onFinished,
@@ -92,11 +94,11 @@ void UseSwornGift(ZevHttpWrapper& facade, Ref<UseGiftReq> req, SwornReply<UseGif
     {
         if (!reply || !reply->success)
             return;
-        FoldSwornDetail(w, *reply, RequestName::UseJieYiGift);
+        FoldSwornDetail(w, *reply, Requests::UseJieYiGift.name);
         api::Answer(onFinished, reply);
     };
-    mode_request::Send<UseGiftReq, UseGiftResp>(facade, RequestName::UseJieYiGift, std::move(req), std::move(fold),
-                                                std::move(onError), mode_request::Replayed);
+    mode_request::Send<UseGiftReq, UseGiftResp>(facade, Requests::UseJieYiGift, std::move(req), std::move(fold),
+                                                std::move(onError));
 }
 
 void SwornDailyTalk(ZevHttpWrapper& facade, const Text& wujName, SwornReply<SwornTalkResp> onFinished,
@@ -106,11 +108,11 @@ void SwornDailyTalk(ZevHttpWrapper& facade, const Text& wujName, SwornReply<Swor
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SwornTalkResp>& reply)
     {
         if (reply)
-            FoldSwornDetail(w, *reply, RequestName::JieYiTalk);
+            FoldSwornDetail(w, *reply, Requests::JieYiTalk.name);
         api::Answer(onFinished, reply);
     };
-    mode_request::Send<ZevWuJiangReq, SwornTalkResp>(facade, RequestName::JieYiTalk, GeneralReq(wujName),
-                                                     std::move(fold), std::move(onError), mode_request::Replayed);
+    mode_request::Send<ZevWuJiangReq, SwornTalkResp>(facade, Requests::JieYiTalk, GeneralReq(wujName), std::move(fold),
+                                                     std::move(onError));
 }
 
 void SwornDrinkOrSleep(ZevHttpWrapper& facade, const Text& wujName, int32_t cout,
@@ -124,7 +126,7 @@ void SwornDrinkOrSleep(ZevHttpWrapper& facade, const Text& wujName, int32_t cout
     {
         if (reply)
         {
-            FoldSwornDetail(w, *reply, RequestName::JieYiDrinkOrSleep);
+            FoldSwornDetail(w, *reply, Requests::JieYiDrinkOrSleep.name);
             FoldPlayer(w.state, reply->playerInfo);
             if (reply->descendant && !FacadeFields(w).ZevIsOpenDescendent)
                 FacadeFields(w).ZevIsOpenDescendent = true;
@@ -132,13 +134,11 @@ void SwornDrinkOrSleep(ZevHttpWrapper& facade, const Text& wujName, int32_t cout
         }
         api::Answer(onFinished, reply);
     };
-    mode_request::Send<SwornDrinkOrSleepReq, SwornDrinkOrSleepResp>(facade, RequestName::JieYiDrinkOrSleep,
-                                                                    std::move(req), std::move(fold),
-                                                                    std::move(onError), mode_request::Replayed);
+    mode_request::Send<SwornDrinkOrSleepReq, SwornDrinkOrSleepResp>(facade, Requests::JieYiDrinkOrSleep, std::move(req),
+                                                                    std::move(fold), std::move(onError));
 }
 
-void PrestigeLevelUp(ZevHttpWrapper& facade, SwornReply<PrestigeLevelUpResp> onFinished,
-                     std::function<void()> onError)
+void PrestigeLevelUp(ZevHttpWrapper& facade, SwornReply<PrestigeLevelUpResp> onFinished, std::function<void()> onError)
 {
     std::function<void(ZevHttpWrapper&, const Ref<PrestigeLevelUpResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<PrestigeLevelUpResp>& reply)
@@ -153,9 +153,8 @@ void PrestigeLevelUp(ZevHttpWrapper& facade, SwornReply<PrestigeLevelUpResp> onF
         }
         api::Answer(onFinished, reply);
     };
-    mode_request::Send<ServerAccept, PrestigeLevelUpResp>(facade, RequestName::SureWeiWang, MakeRef<ServerAccept>(),
-                                                          std::move(fold), std::move(onError),
-                                                          mode_request::Replayed);
+    mode_request::Send<ServerAccept, PrestigeLevelUpResp>(facade, Requests::SureWeiWang, MakeRef<ServerAccept>(),
+                                                          std::move(fold), std::move(onError));
 }
 
 void GetBiographyReward(ZevHttpWrapper& facade, const Text& wujName, int32_t id, SwornReply<BiographyResp> onFinished,
@@ -169,7 +168,7 @@ void GetBiographyReward(ZevHttpWrapper& facade, const Text& wujName, int32_t id,
     {
         if (reply)
         {
-            FoldSwornDetail(w, *reply, RequestName::BiographyRewards);
+            FoldSwornDetail(w, *reply, Requests::BiographyRewards.name);
             FoldPlayer(w.state, reply->playerInfo);
             FoldGenerals(w.state, reply->infos);
             FoldItems(w.state, reply->items);
@@ -177,7 +176,7 @@ void GetBiographyReward(ZevHttpWrapper& facade, const Text& wujName, int32_t id,
         }
         api::Answer(onFinished, reply);
     };
-    mode_request::Send<BiographyReq, BiographyResp>(facade, RequestName::BiographyRewards, std::move(req),
-                                                    std::move(fold), std::move(onError), mode_request::Replayed);
+    mode_request::Send<BiographyReq, BiographyResp>(facade, Requests::BiographyRewards, std::move(req), std::move(fold),
+                                                    std::move(onError));
 }
 } // namespace zev

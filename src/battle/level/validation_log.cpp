@@ -6,6 +6,7 @@
 #include "engine/type_registry.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/battle.h"
 #include "protocol/transport/http_behaviour.h"
 
 #include <algorithm>
@@ -202,7 +203,7 @@ Routine ZevValidation::TestRoutine()
         co_return;
     }
     OnServerResponse<ServerAccept> ignored = [](const Text&, const Ref<ServerAccept>&) {};
-    http->Request<ZevValidationPB, ServerAccept>(Text(RequestName::Validation), message, ignored);
+    http->Request<ZevValidationPB, ServerAccept>(Requests::Validation, message, ignored);
 }
 
 ZEV_REGISTER_TYPE(ZevValidation);

@@ -20,6 +20,7 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/account.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/widget_setters.h"
@@ -224,7 +225,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
                 LocalPlayerData::SaveToDisk();
             }
         });
-    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Text(RequestName::NewAnonLogin), req, std::move(answered), RequestFlags{.showLoading = false, .retry = false});
+    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Requests::NewAnonLogin, req, std::move(answered));
 }
 
 void startZevUIManager::ZevDoRegister(const Text& usrName)

@@ -7,6 +7,8 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/account.h"
+#include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
 
 #include <string>
@@ -101,14 +103,14 @@ void ZevLoginWrapper::ZevRegister(const Text& usr, const Text& pwd, OnServerResp
     request->udid = Bridge(&GenSDKHelper::Udid);
     request->imei = Bridge(&GenSDKHelper::idfa);
     request->androidid = Bridge(&GenSDKHelper::androidid);
-    Send<RegisterRequest, UserLoginResponse>(Text(RequestName::NewRegister), request, std::move(onResponse));
+    Send<RegisterRequest, UserLoginResponse>(Text(Requests::NewRegister.name), request, std::move(onResponse));
 }
 
 void ZevLoginWrapper::ZevChooseZone(const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
 {
     auto request = MakeRef<ZevLoginZoneRequest>();
     request->zone = zone;
-    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Text(RequestName::DoChooseZone), request, std::move(onResponse));
+    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Text(Requests::DoChooseZone.name), request, std::move(onResponse));
 }
 
 void ZevLoginWrapper::ZevChooseGenZone(const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
@@ -123,7 +125,7 @@ void ZevLoginWrapper::ZevChooseMardleZone(const Text& zone, OnServerResponse<Zev
 {
     auto request = MakeRef<ZevLoginZoneRequest>();
     request->zone = zone;
-    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Text(RequestName::ChooseMardleZone), request,
+    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Text(Requests::ChooseMardleZone.name), request,
                                                     std::move(onResponse));
 }
 
@@ -137,7 +139,7 @@ void ZevLoginWrapper::ZevSetNickName(const Text& nickName, OnServerResponse<ZevS
     request->udid = Bridge(&GenSDKHelper::Udid);
     request->imei = Bridge(&GenSDKHelper::idfa);
     request->androidid = Bridge(&GenSDKHelper::androidid);
-    Send<ZevSetNicknameRequest, ZevSetNicknameResponse>(Text(RequestName::ConfirmNickName), request,
+    Send<ZevSetNicknameRequest, ZevSetNicknameResponse>(Text(Requests::ConfirmNickName.name), request,
                                                         std::move(onResponse));
 }
 } // namespace zev

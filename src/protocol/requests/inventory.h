@@ -11,8 +11,8 @@ struct ZevPackageUseItem;
 
 namespace Requests
 {
-ZEV_REQUEST(UseItem, "useItem", ZevPackageUseItem, ZevPackageResp, .retry = false);
 ZEV_REQUEST(SellItem, "sellItem", ZevPackageSellItem, ZevPackageResp, .retry = false);
 ZEV_REQUEST(SellItems, "sellItems", ZevPackageSellItems, ZevPackageResp, .retry = false);
+ZEV_REQUEST(UseItem, "useItem", ZevPackageUseItem, ZevPackageResp, .retry = false);
 } // namespace Requests
 } // namespace zev

@@ -12,6 +12,7 @@
 #include "protocol/messages/login.h"
 #include "protocol/messages/requests.h"
 #include "protocol/request_descriptor.h"
+#include "protocol/requests/login.h"
 #include "protocol/transport/request_flags.h"
 
 #include <array>
@@ -93,8 +94,8 @@ public:
     /// (C0, DEL, C1) become \xHH or \u00HH escapes.
     [[nodiscard]] static std::string ShowableText(std::span<const uint8_t> bytes);
     inline static const Text noCookie = "null";
-    inline static const Text connectServer = "firstConnect";
-    inline static const Text userLogin = "newUserLogin";
+    inline static const Text connectServer = Text(Requests::FirstConnect.name);
+    inline static const Text userLogin = Text(Requests::NewUserLogin.name);
     inline static const Text userRegister = "register";
     inline static const Text gameSession = "session";
 

@@ -9,6 +9,7 @@
 #include "engine/platform/fs.h"
 #include "engine/world.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
@@ -133,7 +134,7 @@ void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFin
                        }
                        OnCheckResource(resp, onFinished);
                    });
-    http->Request<CheckResourceReq, CheckResourceResp>(Text(RequestName::CheckResource), req, answer, RequestFlags{.showLoading = false});
+    http->Request<CheckResourceReq, CheckResourceResp>(Requests::CheckResource, req, answer);
 }
 
 void ResourceUpdateManager::OnCheckResource(const std::shared_ptr<CheckResourceResp>& resp,

@@ -8,6 +8,9 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/nation_war_conquest.h"
+#include "protocol/requests/social.h"
 
 #include <string>
 
@@ -42,39 +45,41 @@ template <class T> Result<Variant> Decode(std::span<const uint8_t> bytes)
     return Variant::Shared(std::move(record));
 }
 
+// A descriptor's name is a whole string literal, so its data ends with the terminator the row's text needs.
 template <class T>
-constexpr BattleStartRequest Row(const char* url, const char* skipKey = "skipTips", bool forScripts = true)
+constexpr BattleStartRequest Row(const RequestDescriptor<T, LevelInfo>& request, const char* skipKey = "skipTips",
+                                 bool forScripts = true)
 {
-    return {url, skipKey, &IsA<T>, &Request<T>, &Decode<T>, forScripts, false};
+    return {request.name.data(), skipKey, &IsA<T>, &Request<T>, &Decode<T>, forScripts, false};
 }
 
 constexpr BattleStartRequest Early[] = {
-    Row<TiaozhanShouchengData>("enterDefenceCityFight"),
-    Row<TiaozhanGuajiData>("enterFight"),
-    Row<ZevAlwaysAttackBattleReq>("AlwaysAttackBattle"),
-    Row<ZevGuoGuanBattleReq>("GuoGuanBattle"),
-    Row<ZevStartHengSaoReq>("startHengSao"),
-    Row<ZevStartLieZhuanReq>("LieZhuanBattle"),
-    Row<StartActivityPveReq>("ActivityPveBattle"),
-    Row<ZevStartMoWangReq>("startMoWang"),
-    Row<ZevStartPVEPB>("PVEBattle"),
-    Row<ZevStartQunXiongReq>("startQunXiong"),
-    Row<StartXianRenReq>("startXianRen"),
-    Row<ZevStartLegionBossReq>("StartLegionBoss"),
+    Row<TiaozhanShouchengData>(Requests::EnterDefenceCityFight),
+    Row<TiaozhanGuajiData>(Requests::EnterFight),
+    Row<ZevAlwaysAttackBattleReq>(Requests::AlwaysAttackBattle),
+    Row<ZevGuoGuanBattleReq>(Requests::GuoGuanBattle),
+    Row<ZevStartHengSaoReq>(Requests::StartHengSao),
+    Row<ZevStartLieZhuanReq>(Requests::LieZhuanBattle),
+    Row<StartActivityPveReq>(Requests::ActivityPveBattle),
+    Row<ZevStartMoWangReq>(Requests::StartMoWang),
+    Row<ZevStartPVEPB>(Requests::PVEBattle),
+    Row<ZevStartQunXiongReq>(Requests::StartQunXiong),
+    Row<StartXianRenReq>(Requests::StartXianRen),
+    Row<ZevStartLegionBossReq>(Requests::StartLegionBoss),
 };
 constexpr BattleStartRequest FriendRow = {
-    "FriendBattle", "skipTips", &IsA<ZevSingleReq>, &Friend, &Decode<ZevSingleReq>, true, true};
+    Requests::FriendBattle.name.data(), "skipTips", &IsA<ZevSingleReq>, &Friend, &Decode<ZevSingleReq>, true, true};
 constexpr BattleStartRequest Late[] = {
-    Row<ZevHuBaoBattleReq>("HuBaoBattle"),
-    Row<ZevStartPVPReq>("PVPBattle", "skipReduceCountTips"),
-    Row<ZevreqConquerBattleBegin>("reqZlzyBattleBegin", "skipReduceCountTips"),
-    Row<ZevTongTianBattleReq>("TongTianBattle"),
-    Row<ZevStartLimitBossReq>("startLimitBoss"),
-    Row<ZveBaZhenTuFightReq>("BaZhenTuFightStart"),
+    Row<ZevHuBaoBattleReq>(Requests::HuBaoBattle),
+    Row<ZevStartPVPReq>(Requests::PVPBattle, "skipReduceCountTips"),
+    Row<ZevreqConquerBattleBegin>(Requests::ReqZlzyBattleBegin, "skipReduceCountTips"),
+    Row<ZevTongTianBattleReq>(Requests::TongTianBattle),
+    Row<ZevStartLimitBossReq>(Requests::StartLimitBoss),
+    Row<ZveBaZhenTuFightReq>(Requests::BaZhenTuFightStart),
     // The launcher's alone: scripts reach these through the raw path.
-    Row<PVPReq>("TestPVPVBattle", "skipTips", false),
-    Row<PVEReq>("TestPVEBattle", "skipTips", false),
-    Row<ZevStartGlobalPVEPB>("startGeneralBattle", "skipTips", false),
+    Row<PVPReq>(Requests::TestPVPVBattle, "skipTips", false),
+    Row<PVEReq>(Requests::TestPVEBattle, "skipTips", false),
+    Row<ZevStartGlobalPVEPB>(Requests::StartGeneralBattle, "skipTips", false),
 };
 } // namespace
 
