@@ -280,34 +280,34 @@ void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
     auto request = MakeRef<ZevLegionDetailReq>();
     request->legionId = legion->id;
     Request(Requests::LegionDetail, request,
-        WhileAlive(*this,
-                   [this, legion](const Ref<ZevLegionDetailResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->info && reply->info->legionId >= 1)
+            WhileAlive(*this,
+                       [this, legion](const Ref<ZevLegionDetailResp>& reply)
                        {
-                           ZevShowWarning(
-                               Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
-                               WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
-                               false);
-                           return;
-                       }
-                       if (reply->info)
-                           info->appliedIds = reply->info->appliedIds;
-                       if (!reply->detail)
-                       {
-                           // The legion is gone.
-                           RemoveLegion(legion, false);
-                           return;
-                       }
-                       detail = reply->detail;
-                       if (detail->legion)
-                           details[detail->legion->id] = detail;
-                       ZevBindAppliedCount();
-                       ZevBindDetail();
-                       ZevRefreshRows();
-                   }));
+                           if (!reply)
+                               return;
+                           if (reply->info && reply->info->legionId >= 1)
+                           {
+                               ZevShowWarning(Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
+                                              WhileAlive(*this, [this]
+                                                         { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
+                                              false);
+                               return;
+                           }
+                           if (reply->info)
+                               info->appliedIds = reply->info->appliedIds;
+                           if (!reply->detail)
+                           {
+                               // The legion is gone.
+                               RemoveLegion(legion, false);
+                               return;
+                           }
+                           detail = reply->detail;
+                           if (detail->legion)
+                               details[detail->legion->id] = detail;
+                           ZevBindAppliedCount();
+                           ZevBindDetail();
+                           ZevRefreshRows();
+                       }));
 }
 
 void Window::OnAddZevClick(const Variant&)

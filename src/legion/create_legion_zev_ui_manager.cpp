@@ -146,40 +146,40 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
     request->flag = flagName;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
     Request(Requests::CreateLegion, request,
-        WhileAlive(*this,
-                   [this, name](const Ref<ZevCreateLegionResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->status == ZevCreateLegionStatus::status_sameName)
+            WhileAlive(*this,
+                       [this, name](const Ref<ZevCreateLegionResp>& reply)
                        {
-                           if (ui::Input* input = nameInput.Get())
-                               input->SetValue("");
-                           ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
-                           return;
-                       }
-                       Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
-                       const Handle<GameObject> sender(gameObject());
-                       if (reply->status != ZevCreateLegionStatus::status_success)
-                       {
-                           ZevReturnBack(sender, 2, nullptr);
-                           return;
-                       }
-                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                           sdk->LogCreateGroupEvent(Text(name), flagName);
-                       LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
-                       const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
-                       ZevReturnBack(sender, 2,
-                                     [playerInfo]
-                                     {
-                                         if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-                                             facade->ZevPlayerInfo()->CopyFrom(playerInfo);
-                                         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                             top->UpdateValue();
-                                         if (auto* bus = MsgCenter::instance())
-                                             bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
-                                     });
-                   }));
+                           if (!reply)
+                               return;
+                           if (reply->status == ZevCreateLegionStatus::status_sameName)
+                           {
+                               if (ui::Input* input = nameInput.Get())
+                                   input->SetValue("");
+                               ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
+                               return;
+                           }
+                           Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
+                           const Handle<GameObject> sender(gameObject());
+                           if (reply->status != ZevCreateLegionStatus::status_success)
+                           {
+                               ZevReturnBack(sender, 2, nullptr);
+                               return;
+                           }
+                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                               sdk->LogCreateGroupEvent(Text(name), flagName);
+                           LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
+                           const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
+                           ZevReturnBack(sender, 2,
+                                         [playerInfo]
+                                         {
+                                             if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+                                                 facade->ZevPlayerInfo()->CopyFrom(playerInfo);
+                                             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                 top->UpdateValue();
+                                             if (auto* bus = MsgCenter::instance())
+                                                 bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                                         });
+                       }));
 }
 
 void createLegionZevUIManager::OnCloseZevClick(const Variant&)

@@ -17,9 +17,9 @@
 
 #include <cstddef>
 #include <functional>
-#include <type_traits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zev

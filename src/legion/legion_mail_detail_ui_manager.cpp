@@ -81,24 +81,24 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         return;
     }
     Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-        WhileAlive(*this,
-                   [this](const Ref<ZevSendMailResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       legionInfo->hasSendMail = reply->hasSendMail;
-                       ZevCheckBtn();
-                       if (reply->status == 3)
-                           Toast(Loc("SendMailStatus_3"));
-                       else if (reply->status == 0)
+            WhileAlive(*this,
+                       [this](const Ref<ZevSendMailResp>& reply)
                        {
-                           Toast(Loc("SendMailStatus_0"));
-                           if (OnFinish)
-                               OnFinish(legionInfo);
-                       }
-                       else
-                           Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
-                   }));
+                           if (!reply)
+                               return;
+                           legionInfo->hasSendMail = reply->hasSendMail;
+                           ZevCheckBtn();
+                           if (reply->status == 3)
+                               Toast(Loc("SendMailStatus_3"));
+                           else if (reply->status == 0)
+                           {
+                               Toast(Loc("SendMailStatus_0"));
+                               if (OnFinish)
+                                   OnFinish(legionInfo);
+                           }
+                           else
+                               Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
+                       }));
 }
 
 ZEV_REGISTER_TYPE(LegionMailDetailUIManager);

@@ -300,35 +300,36 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
     request->armyId = legionInfo->id;
     request->accept = accept;
     Request(Requests::ApprovalApply, request,
-        WhileAlive(*this,
-                   [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       // Handled whatever the answer: the application leaves the list.
-                       if (applies)
-                           applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
-                       if (ZevLegionApplyList* list = applyList.Get())
-                           list->Remove(record);
-                       SetActive(applyHint, applies.Count() > 0);
-                       if (reply->member)
+            WhileAlive(*this,
+                       [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
                        {
-                           if (!members)
-                               members = List<Ref<ZevLegionMember>>::New();
-                           members.Add(reply->member);
-                       }
-                       const int32_t status = reply->status;
-                       if ((status == ZevApplyStatus::Pass && accept) || (status == ZevApplyStatus::Deny && !accept))
-                           return;
-                       const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
-                       if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
-                       {
-                           ZevShowWarning(Loc("tip"), text, Loc("sure"),
-                                          WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
-                           return;
-                       }
-                       Toast(text);
-                   }));
+                           if (!reply)
+                               return;
+                           // Handled whatever the answer: the application leaves the list.
+                           if (applies)
+                               applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
+                           if (ZevLegionApplyList* list = applyList.Get())
+                               list->Remove(record);
+                           SetActive(applyHint, applies.Count() > 0);
+                           if (reply->member)
+                           {
+                               if (!members)
+                                   members = List<Ref<ZevLegionMember>>::New();
+                               members.Add(reply->member);
+                           }
+                           const int32_t status = reply->status;
+                           if ((status == ZevApplyStatus::Pass && accept) ||
+                               (status == ZevApplyStatus::Deny && !accept))
+                               return;
+                           const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
+                           if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
+                           {
+                               ZevShowWarning(Loc("tip"), text, Loc("sure"),
+                                              WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                               return;
+                           }
+                           Toast(text);
+                       }));
 }
 
 void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)

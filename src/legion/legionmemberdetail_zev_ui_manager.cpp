@@ -231,53 +231,53 @@ void Window::SendAppoint(const Text& appointDuty)
     request->memberId = member->playerId;
     request->duty = appointDuty;
     Request(Requests::Appoint, request,
-        WhileAlive(*this,
-                   [this, appointDuty](const Ref<ZevAppointResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       const Ref<ZevLegionMember> target = member;
-                       const auto update = doUpdate;
-                       const auto copyAndUpdate = [target, update, changed = reply->member]
+            WhileAlive(*this,
+                       [this, appointDuty](const Ref<ZevAppointResp>& reply)
                        {
-                           if (target && changed)
-                               target->CopyFrom(changed);
-                           if (update)
-                               update(target);
-                       };
-                       const int32_t status = reply->status;
-                       if (status == ZevAppointStatus::status_Success)
-                       {
-                           if (appointDuty == ZevMemberType::DUTY_CHIEF)
+                           if (!reply)
+                               return;
+                           const Ref<ZevLegionMember> target = member;
+                           const auto update = doUpdate;
+                           const auto copyAndUpdate = [target, update, changed = reply->member]
                            {
-                               Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                               if (target && changed)
+                                   target->CopyFrom(changed);
+                               if (update)
+                                   update(target);
+                           };
+                           const int32_t status = reply->status;
+                           if (status == ZevAppointStatus::status_Success)
+                           {
+                               if (appointDuty == ZevMemberType::DUTY_CHIEF)
+                               {
+                                   Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                                   return;
+                               }
+                               const auto updateDuty = doUpdateDuty;
+                               Back(1,
+                                    [copyAndUpdate, updateDuty, own = reply->memberType]
+                                    {
+                                        copyAndUpdate();
+                                        if (updateDuty)
+                                            updateDuty(own);
+                                    });
                                return;
                            }
-                           const auto updateDuty = doUpdateDuty;
-                           Back(1,
-                                [copyAndUpdate, updateDuty, own = reply->memberType]
-                                {
-                                    copyAndUpdate();
-                                    if (updateDuty)
-                                        updateDuty(own);
-                                });
-                           return;
-                       }
-                       if (status == ZevAppointStatus::status_NoSuchMember)
-                       {
-                           const auto remove = doDelete;
+                           if (status == ZevAppointStatus::status_NoSuchMember)
+                           {
+                               const auto remove = doDelete;
+                               Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                                     Loc("AppointStatus_1"),
+                                     [remove, target]
+                                     {
+                                         if (remove)
+                                             remove(target);
+                                     });
+                               return;
+                           }
                            Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                                 Loc("AppointStatus_1"),
-                                 [remove, target]
-                                 {
-                                     if (remove)
-                                         remove(target);
-                                 });
-                           return;
-                       }
-                       Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                             Key("AppointStatus_", status), copyAndUpdate);
-                   }));
+                                 Key("AppointStatus_", status), copyAndUpdate);
+                       }));
 }
 
 void Window::SendDemote()

@@ -6,38 +6,32 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/account.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/dev_state.h"
+#include "protocol/requests/zone.h"
 
 #include <utility>
 
 namespace zev
 {
-namespace
-{
-constexpr RequestFlags Silent{.showLoading = false, .retry = false};
-} // namespace
-
 void ZevEnterCreateRole(ZevHttpWrapper& facade, Ref<ZevEnterCreateRoleReq> req, SessionReply<ServerAccept> onFinished,
                         SessionError onError)
 {
-    facade.ZevHttpRequest<ZevEnterCreateRoleReq, ServerAccept>(Text(RequestName::EnterCreateRole), std::move(req),
-                                                               std::move(onFinished), std::move(onError), Silent);
+    facade.ZevHttpRequest(Requests::EnterCreateRole, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevRealNameAuth(ZevHttpWrapper& facade, Ref<RealNameReq> req, SessionReply<RealNameInfo> onFinished,
                      SessionError onError)
 {
-    // Not replayed: kept as the server expects.
-    facade.ZevHttpRequest<RealNameReq, RealNameInfo>(Text(RequestName::RealNameAuth), std::move(req),
-                                                     std::move(onFinished), std::move(onError),
-                                                     RequestFlags{.retry = false});
+    facade.ZevHttpRequest(Requests::RealNameAuth, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevGameQuit(ZevHttpWrapper& facade, SessionReply<ServerAccept> onFinished, SessionError onError)
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
-    facade.ZevHttpRequest<ServerAccept, ServerAccept>(Text("gamequit"), std::move(req), std::move(onFinished),
-                                                      std::move(onError), Silent);
+    facade.ZevHttpRequest(Requests::Gamequit, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevDevSampleState(ZevHttpWrapper& facade, const Text& state, SessionReply<ServerAccept> onFinished,
@@ -45,7 +39,6 @@ void ZevDevSampleState(ZevHttpWrapper& facade, const Text& state, SessionReply<S
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = state;
-    facade.ZevHttpRequest<ServerAccept, ServerAccept>(Text("devSampleState"), std::move(req), std::move(onFinished),
-                                                      std::move(onError), Silent);
+    facade.ZevHttpRequest(Requests::DevSampleState, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -8,6 +8,10 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/equipment.h"
+#include "protocol/requests/generals_detail.h"
+#include "protocol/requests/horses.h"
+#include "protocol/requests/shop.h"
 
 #include <utility>
 
@@ -16,15 +20,13 @@ namespace zev
 void ZevWuJiangInheritInfo(ZevHttpWrapper& facade, Ref<WuJiangInheritReq> req,
                            GeneralsReply<WuJiangInheritResp> onFinished, GeneralsError onError)
 {
-    facade.ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>(Text(RequestName::WuJiangInheritInfo), std::move(req),
-                                                                 std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::WuJiangInheritInfo, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevAddWuJiangDestiny(ZevHttpWrapper& facade, Ref<ZevDestinyUpReq> req, GeneralsReply<ZevDestinyUpResp> onFinished,
                           GeneralsError onError)
 {
-    facade.ZevHttpRequest<ZevDestinyUpReq, ZevDestinyUpResp>(Text(RequestName::AddwujiangDestiny), std::move(req),
-                                                             std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::AddwujiangDestiny, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevBookTechActive(ZevHttpWrapper& facade, Ref<ZevBookTechActiveReq> req,
@@ -44,22 +46,20 @@ void ZevBookTechActive(ZevHttpWrapper& facade, Ref<ZevBookTechActiveReq> req,
         if (onFinished)
             onFinished(reply);
     };
-    facade.ZevHttpRequest<ZevBookTechActiveReq, ZevBookTechActivrResp>(
-        Text(RequestName::BookTechActive), std::move(req),
-        FoldWhileAlive<ZevBookTechActivrResp>(facade, std::move(fold), std::move(then)), std::move(onError));
+    facade.ZevHttpRequest(Requests::BookTechActive, std::move(req),
+                          FoldWhileAlive<ZevBookTechActivrResp>(facade, std::move(fold), std::move(then)),
+                          std::move(onError));
 }
 
 void ZevHorseDecomposeBatch(ZevHttpWrapper& facade, Ref<ZevBatchHorseDecomposeReq> req,
                             GeneralsReply<ZevBatchHorseDecomposeResp> onFinished, GeneralsError onError)
 {
-    facade.ZevHttpRequest<ZevBatchHorseDecomposeReq, ZevBatchHorseDecomposeResp>(
-        Text(RequestName::HorseDecomposeBatch), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::HorseDecomposeBatch, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCheckHorseSoulCount(ZevHttpWrapper& facade, Ref<ZevHorseSoulCountReq> req,
                             GeneralsReply<ZevHorseSoulCountResp> onFinished, GeneralsError onError)
 {
-    facade.ZevHttpRequest<ZevHorseSoulCountReq, ZevHorseSoulCountResp>(
-        Text(RequestName::CheckHorseSoulCount), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CheckHorseSoulCount, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -4,6 +4,9 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/melee_pvp.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/legion_war.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <utility>
 
@@ -12,21 +15,18 @@ namespace zev
 void ZevCrossPvpAllBattleEnd(ZevHttpWrapper& facade, Ref<ZevCrossPvpAllBattleEndReq> req,
                              BattleViewReply<ZevCrossPvpBattleEndResp> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevCrossPvpAllBattleEndReq, ZevCrossPvpBattleEndResp>(
-        Text(RequestName::CrossPvpAllBattleEnd), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CrossPvpAllBattleEnd, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevCrossPvpBattleEnd(ZevHttpWrapper& facade, Ref<ZevCrossPvpBattleEndReq> req,
                           BattleViewReply<ZevBattleResp> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevCrossPvpBattleEndReq, ZevBattleResp>(Text(RequestName::CrossPvpBattleEnd), std::move(req),
-                                                                  std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CrossPvpBattleEnd, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevLegionWarBattleEnd(ZevHttpWrapper& facade, Ref<ZevLegionWarBattleEndReq> req,
                            BattleViewReply<ZevLegionWarBattleEndResp> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevLegionWarBattleEndReq, ZevLegionWarBattleEndResp>(
-        Text(RequestName::LegionWarBattleEnd), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::LegionWarBattleEnd, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

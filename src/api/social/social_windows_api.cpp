@@ -7,8 +7,12 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/legion.h"
+#include "protocol/requests/legion_war.h"
+#include "protocol/requests/social.h"
 
-#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace zev
@@ -16,10 +20,10 @@ namespace zev
 namespace
 {
 template <class Req, class Resp>
-void Send(ZevHttpWrapper& facade, std::string_view name, Ref<Req> req, SocialReply<Resp> onFinished,
-          SocialError onError)
+void Send(ZevHttpWrapper& facade, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<Ref<Req>> req,
+          std::type_identity_t<SocialReply<Resp>> onFinished, SocialError onError)
 {
-    facade.ZevHttpRequest<Req, Resp>(Text(name), std::move(req), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(request, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 Ref<ZevSingleReq> Single(const Text& playerId)
@@ -44,34 +48,31 @@ template <class Resp> SocialReply<Resp> FoldingPlayer(ZevHttpWrapper& facade, So
 
 void ZevCheckFriends(ZevHttpWrapper& facade, SocialReply<ZevInitFriendResp> onFinished, SocialError onError)
 {
-    Send<ServerAccept, ZevInitFriendResp>(facade, RequestName::CheckFriends, MakeRef<ServerAccept>(),
-                                          std::move(onFinished), std::move(onError));
+    Send(facade, Requests::CheckFriends, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
 }
 
 void ZevSingleGain(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevGainResp> onFinished,
                    SocialError onError)
 {
-    Send<ZevSingleReq, ZevGainResp>(facade, RequestName::SingleGain, Single(playerId),
-                                    FoldingPlayer(facade, std::move(onFinished)), std::move(onError));
+    Send(facade, Requests::SingleGain, Single(playerId), FoldingPlayer(facade, std::move(onFinished)),
+         std::move(onError));
 }
 
 void ZevGainAll(ZevHttpWrapper& facade, SocialReply<ZevGainResp> onFinished, SocialError onError)
 {
-    Send<ServerAccept, ZevGainResp>(facade, RequestName::GainAll, MakeRef<ServerAccept>(),
-                                    FoldingPlayer(facade, std::move(onFinished)), std::move(onError));
+    Send(facade, Requests::GainAll, MakeRef<ServerAccept>(), FoldingPlayer(facade, std::move(onFinished)),
+         std::move(onError));
 }
 
 void ZevSingleReward(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevRewardResp> onFinished,
                      SocialError onError)
 {
-    Send<ZevSingleReq, ZevRewardResp>(facade, RequestName::SingleReward, Single(playerId), std::move(onFinished),
-                                      std::move(onError));
+    Send(facade, Requests::SingleReward, Single(playerId), std::move(onFinished), std::move(onError));
 }
 
 void ZevRewardAll(ZevHttpWrapper& facade, SocialReply<ZevRewardResp> onFinished, SocialError onError)
 {
-    Send<ServerAccept, ZevRewardResp>(facade, "RewardAll", MakeRef<ServerAccept>(), std::move(onFinished),
-                                      std::move(onError));
+    Send(facade, Requests::RewardAll, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
 }
 
 void ZevDeleteFriends(ZevHttpWrapper& facade, const List<Text>& ids, SocialReply<ServerAccept> onFinished,
@@ -79,15 +80,13 @@ void ZevDeleteFriends(ZevHttpWrapper& facade, const List<Text>& ids, SocialReply
 {
     auto req = MakeRef<ZevDeleteFriendReq>();
     req->ids = ids;
-    Send<ZevDeleteFriendReq, ServerAccept>(facade, RequestName::DeleteFriend, std::move(req), std::move(onFinished),
-                                           std::move(onError));
+    Send(facade, Requests::DeleteFriend, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevFriendDetail(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevPlayerBaseInfo> onFinished,
                      SocialError onError)
 {
-    Send<ZevSingleReq, ZevPlayerBaseInfo>(facade, RequestName::FriendDetail, Single(playerId), std::move(onFinished),
-                                          std::move(onError));
+    Send(facade, Requests::FriendDetail, Single(playerId), std::move(onFinished), std::move(onError));
 }
 
 void ZevLegionBattle(ZevHttpWrapper& facade, const Text& oppId, SocialReply<ZevLegionBattleResp> onFinished,
@@ -105,9 +104,8 @@ void ZevLegionBattle(ZevHttpWrapper& facade, const Text& oppId, SocialReply<ZevL
         if (onFinished)
             onFinished(reply);
     };
-    Send<ZevLegionBattleReq, ZevLegionBattleResp>(
-        facade, RequestName::LegionBattle, std::move(req),
-        FoldWhileAlive<ZevLegionBattleResp>(facade, std::move(fold), std::move(then)), std::move(onError));
+    Send(facade, Requests::LegionBattle, std::move(req),
+         FoldWhileAlive<ZevLegionBattleResp>(facade, std::move(fold), std::move(then)), std::move(onError));
 }
 
 void ZevLegionWarReward(ZevHttpWrapper& facade, int32_t legionId, SocialReply<ZevLegionWarRewardResp> onFinished,
@@ -115,7 +113,6 @@ void ZevLegionWarReward(ZevHttpWrapper& facade, int32_t legionId, SocialReply<Ze
 {
     auto req = MakeRef<ZevLegionWarReq>();
     req->legionId = legionId;
-    Send<ZevLegionWarReq, ZevLegionWarRewardResp>(facade, RequestName::LegionWarReward, std::move(req),
-                                                  std::move(onFinished), std::move(onError));
+    Send(facade, Requests::LegionWarReward, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "events/donation/donation_window.h"
 #include "events/donation/snowman_donate_reward_prop.h"
 #include "events/donation/snowman_reward_prop.h"
+#include "protocol/requests/carnival.h"
 
 #include <memory>
 #include <string>
@@ -28,8 +29,8 @@ struct SnowmanTraits
     using RewardProp = SnowmanRewardProp;
     using DonateProp = SnowmanDonateRewardProp;
     static constexpr const char* GroupName = " Snowman";
-    static constexpr const char* DonateRequest = "BuildSnowMan";
-    static constexpr const char* ClaimRequest = "RewardSnowMan";
+    static constexpr const auto& DonateRequest = Requests::BuildSnowMan;
+    static constexpr const auto& ClaimRequest = Requests::RewardSnowMan;
     static constexpr const char* TimeOutKey = "Snowman_TimeOut";
     static constexpr int32_t RuleType = 25;
     static constexpr int32_t RankType = 15;

@@ -90,22 +90,22 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     req->wuJiang = wuJiang->name;
     req->fodderName = fodder->fodderName;
     Request(Requests::EatFodder, req,
-        AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
-                                        [this, fodder](const Ref<ZevEatFodderResp>& resp)
-                                        {
-                                            if (resp->fodder)
-                                                fodder->CopyFrom(resp->fodder);
-                                            UpdateGeneral(resp->wuJiang);
-                                            if (resp->isLevelup)
+            AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
+                                            [this, fodder](const Ref<ZevEatFodderResp>& resp)
                                             {
-                                                Toast(Loc("horselevelupSuccess"));
-                                                OneatHorseBtnZevClick();
-                                            }
-                                            if (ZevHorseFodderList* list = fodderList.Get())
-                                                list->ZevRefresh();
-                                            ZevUpdateValue();
-                                            LoadHorse(true, false);
-                                        }));
+                                                if (resp->fodder)
+                                                    fodder->CopyFrom(resp->fodder);
+                                                UpdateGeneral(resp->wuJiang);
+                                                if (resp->isLevelup)
+                                                {
+                                                    Toast(Loc("horselevelupSuccess"));
+                                                    OneatHorseBtnZevClick();
+                                                }
+                                                if (ZevHorseFodderList* list = fodderList.Get())
+                                                    list->ZevRefresh();
+                                                ZevUpdateValue();
+                                                LoadHorse(true, false);
+                                            }));
 }
 
 void Page::HorseLevelUp(bool islevelMax)
@@ -136,23 +136,23 @@ void Page::HorseLevelUp(bool islevelMax)
     req->wuJiang = wuJiang->name;
     req->isLevelUpMax = islevelMax;
     Request(Requests::AutoEatFodder, req,
-        AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
-                                            [this](const Ref<ZevAutoEatFodderResp>& resp)
-                                            {
-                                                horseResp->fodders =
-                                                    resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
-                                                if (ZevHorseFodderList* list = fodderList.Get())
+            AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
+                                                [this](const Ref<ZevAutoEatFodderResp>& resp)
                                                 {
-                                                    list->UpdateList(horseResp->fodders, 0, false);
-                                                    list->Reposition();
-                                                }
-                                                UpdateGeneral(resp->wuJiang);
-                                                ZevUpdateValue();
-                                                LoadHorse(true, false);
-                                                OneatHorseBtnZevClick();
-                                                if (resp->isLevelup)
-                                                    Toast(Loc("horselevelupSuccess"));
-                                            }));
+                                                    horseResp->fodders =
+                                                        resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
+                                                    if (ZevHorseFodderList* list = fodderList.Get())
+                                                    {
+                                                        list->UpdateList(horseResp->fodders, 0, false);
+                                                        list->Reposition();
+                                                    }
+                                                    UpdateGeneral(resp->wuJiang);
+                                                    ZevUpdateValue();
+                                                    LoadHorse(true, false);
+                                                    OneatHorseBtnZevClick();
+                                                    if (resp->isLevelup)
+                                                        Toast(Loc("horselevelupSuccess"));
+                                                }));
 }
 
 void Page::LoadHorseBreakupValue()

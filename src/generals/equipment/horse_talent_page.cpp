@@ -219,24 +219,25 @@ void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
         req->lockTalentIds.Add(pos);
     req->refreshCount = 1;
     Request(Requests::RefreshHorseTalent, req,
-        WhileAlive(*this,
-                   [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
-                   {
-                       if (!resp)
-                           return;
-                       if (resp->status != 0)
+            WhileAlive(*this,
+                       [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
                        {
-                           Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
-                           return;
-                       }
-                       TakeRefreshReply(*resp);
-                       ZevUpdateTalentCostInfo();
-                       horseTalentRefreshResp = resp;
-                       if (onFinished)
-                           onFinished();
-                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                           top->UpdateValue();
-                   }));
+                           if (!resp)
+                               return;
+                           if (resp->status != 0)
+                           {
+                               Toast(
+                                   Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
+                               return;
+                           }
+                           TakeRefreshReply(*resp);
+                           ZevUpdateTalentCostInfo();
+                           horseTalentRefreshResp = resp;
+                           if (onFinished)
+                               onFinished();
+                           if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                               top->UpdateValue();
+                       }));
 }
 
 void Page::BindRefreshCells(bool bindSlots)

@@ -355,48 +355,48 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     CloseBattleWindow();
     const Handle<Window> self(*this);
     Request(Requests::StartLegionWar, ZevgetStartLegionWarReq(),
-        [self](const Ref<ZevStartLegionWarResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == ZevStartLegionWarStatus::WrongDate)
+            [self](const Ref<ZevStartLegionWarResp>& reply)
             {
-                w->Leave();
-                return;
-            }
-            if (reply->status != ZevStartLegionWarStatus::Success)
-            {
-                Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
-                if (reply->allTeam)
-                    w->allTeam = reply->allTeam;
-                w->ZevLoadValue();
-                return;
-            }
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(reply->levelInfo));
-            pars.Add(Variant(w->enemyTeam->playerId.str()));
-            pars.Add(Variant(w->enemyTeam->nickName.str()));
-            pars.Add(Variant(w->enemyTeam->headTexture.str()));
-            pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
-            auto launch = [self, pars]
-            {
-                Window* win = self.Get();
-                if (!win)
+                Window* w = self.Get();
+                if (!w || !reply)
+                    return;
+                if (reply->status == ZevStartLegionWarStatus::WrongDate)
                 {
-                    HideBattleLoading();
+                    w->Leave();
                     return;
                 }
-                UIManager* current = CurrentWindow();
-                win->ZevShowWindowWithOthersHide(
-                    Handle<GameObject>(current ? current->gameObject() : win->gameObject()), Text("ui_win_BattleTemp"),
-                    pars, true, nullptr);
-            };
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevResetShow(std::move(launch));
-            else
-                launch();
-        });
+                if (reply->status != ZevStartLegionWarStatus::Success)
+                {
+                    Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
+                    if (reply->allTeam)
+                        w->allTeam = reply->allTeam;
+                    w->ZevLoadValue();
+                    return;
+                }
+                Pars pars = Pars::New();
+                pars.Add(Variant::Shared(reply->levelInfo));
+                pars.Add(Variant(w->enemyTeam->playerId.str()));
+                pars.Add(Variant(w->enemyTeam->nickName.str()));
+                pars.Add(Variant(w->enemyTeam->headTexture.str()));
+                pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
+                auto launch = [self, pars]
+                {
+                    Window* win = self.Get();
+                    if (!win)
+                    {
+                        HideBattleLoading();
+                        return;
+                    }
+                    UIManager* current = CurrentWindow();
+                    win->ZevShowWindowWithOthersHide(
+                        Handle<GameObject>(current ? current->gameObject() : win->gameObject()),
+                        Text("ui_win_BattleTemp"), pars, true, nullptr);
+                };
+                if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                    loading->ZevResetShow(std::move(launch));
+                else
+                    launch();
+            });
 }
 
 void Window::ZevReloadValue()

@@ -15,8 +15,8 @@
 #include "ui/ui_manager.h"
 
 #include <functional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
