@@ -2,6 +2,7 @@
 // with the five models kept (recycle, clear, placement, bubbles; target under 1 ms), one red-dot pass over
 // late-game caches (target under 50 µs), and one frame in which every per-second routine resumes, beside a
 // frame in which none does (their difference is the routines' tick; target under 20 µs).
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -157,7 +158,7 @@ struct Screen
                 tab->status = 2;
                 gift->conditionGiftTabs.Add(tab);
             }
-            facade->conditionGiftRespsCache.Add(gift);
+            FacadeFields(*facade).conditionGiftRespsCache.Add(gift);
         }
         auto snow = MakeRef<SnowmanInitResp>();
         snow->timesup = true;
@@ -170,7 +171,7 @@ struct Screen
             donate->donateItem = Text("donate_" + std::to_string(i));
             snow->singleReward.Add(donate);
         }
-        facade->SnowmanHint = snow;
+        FacadeFields(*facade).SnowmanHint = snow;
         for (int32_t i = 0; i < 2000; ++i)
         {
             auto stack = MakeRef<ZevPackageItemInfo>();

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/text_fixture_testing.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/bonds.h"
@@ -68,63 +69,63 @@ TEST_F(MainSyncTest, OneReplyFillsEveryFieldOfTheFacade)
     EXPECT_TRUE(wrapper->isInited());
     EXPECT_TRUE(wrapper->isEnteredGame);
     EXPECT_FALSE(wrapper->reStart);
-    EXPECT_TRUE(wrapper->OppConditionSelected);
-    EXPECT_TRUE(wrapper->FightConditionSelected);
+    EXPECT_TRUE(FacadeFields(*wrapper).OppConditionSelected);
+    EXPECT_TRUE(FacadeFields(*wrapper).FightConditionSelected);
 
-    EXPECT_EQ(wrapper->lookForInit->nextFreeTime, 4000);
-    EXPECT_EQ(wrapper->lookForInit->silverFreeCount, 3);
-    EXPECT_EQ(wrapper->freePowerInit->id, 2);
-    EXPECT_EQ(wrapper->freePowerInit->times.Count(), 1u);
-    EXPECT_EQ(wrapper->refreshTime, 86399000);
+    EXPECT_EQ(FacadeFields(*wrapper).lookForInit->nextFreeTime, 4000);
+    EXPECT_EQ(FacadeFields(*wrapper).lookForInit->silverFreeCount, 3);
+    EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->id, 2);
+    EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->times.Count(), 1u);
+    EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 86399000);
     EXPECT_EQ(wrapper->ZevSysInfo(), reply->sysInfo); // taken, not copied
     EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 15);
-    EXPECT_EQ(wrapper->dailyTaskBoxCache->curVitality, 45);
-    EXPECT_EQ(wrapper->gradeFightDicInfos.Count(), 1u);
-    EXPECT_TRUE(wrapper->ZevShowGoalTask);
-    EXPECT_TRUE(wrapper->ZevShowGiftCode);
-    EXPECT_TRUE(wrapper->conditionGiftRespsCache.SameAs(reply->conditionGiftResps)); // the list itself
-    EXPECT_EQ(wrapper->info, nullptr);
+    EXPECT_EQ(FacadeFields(*wrapper).dailyTaskBoxCache->curVitality, 45);
+    EXPECT_EQ(FacadeFields(*wrapper).gradeFightDicInfos.Count(), 1u);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevShowGoalTask);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevShowGiftCode);
+    EXPECT_TRUE(FacadeFields(*wrapper).conditionGiftRespsCache.SameAs(reply->conditionGiftResps)); // the list itself
+    EXPECT_EQ(FacadeFields(*wrapper).info, nullptr);
     EXPECT_TRUE(wrapper->ZevShowRouletteActivity());
     EXPECT_FALSE(wrapper->ZevShowLimitWuJiangActivity());
     EXPECT_TRUE(wrapper->ZevShowBuyPowerActivity());
-    ASSERT_EQ(wrapper->newActivities.Count(), 2u);
-    EXPECT_TRUE((*wrapper->newActivities)[1]);
-    EXPECT_TRUE(wrapper->ZevShowMainHuoDong);
-    EXPECT_TRUE(wrapper->ZevShowMainWuJiang);
-    EXPECT_EQ(wrapper->ZevShowMainWuJiangType, 2);
-    EXPECT_EQ(wrapper->ZevShowMainWuJiangName, Text("Lu Bu"));
-    EXPECT_EQ(wrapper->ZevSecretStoreMoneyId, Text("item-70"));
-    EXPECT_EQ(wrapper->ZevSecretStoreMoneyIcon, Text("icon-70"));
-    EXPECT_EQ(wrapper->secretStoreStartTime, 3000);
-    EXPECT_EQ(wrapper->secretStoreEndTime, 93000);
+    ASSERT_EQ(FacadeFields(*wrapper).newActivities.Count(), 2u);
+    EXPECT_TRUE((*FacadeFields(*wrapper).newActivities)[1]);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevShowMainHuoDong);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevShowMainWuJiang);
+    EXPECT_EQ(FacadeFields(*wrapper).ZevShowMainWuJiangType, 2);
+    EXPECT_EQ(FacadeFields(*wrapper).ZevShowMainWuJiangName, Text("Lu Bu"));
+    EXPECT_EQ(FacadeFields(*wrapper).ZevSecretStoreMoneyId, Text("item-70"));
+    EXPECT_EQ(FacadeFields(*wrapper).ZevSecretStoreMoneyIcon, Text("icon-70"));
+    EXPECT_EQ(FacadeFields(*wrapper).secretStoreStartTime, 3000);
+    EXPECT_EQ(FacadeFields(*wrapper).secretStoreEndTime, 93000);
     EXPECT_EQ(wrapper->state.ZevNextPassRewardLevelId, 12);
     EXPECT_EQ(wrapper->state.ZevNextHardPassRewardLevelId, 8);
     EXPECT_EQ(wrapper->state.ZevNextHellPassRewardLevelId, 3);
-    EXPECT_TRUE(wrapper->showBuyGift);
+    EXPECT_TRUE(FacadeFields(*wrapper).showBuyGift);
     EXPECT_EQ(wrapper->ZevServerTime(), 1766800000000);
-    EXPECT_FALSE(wrapper->ZevShowFBCommunity); // a test server
-    EXPECT_TRUE(wrapper->ZevJiaNianHuaHint);
-    EXPECT_TRUE(wrapper->ZevGoalTaskHint);
-    EXPECT_EQ(wrapper->activityPveTitle, Text("Red Cliffs"));
-    ASSERT_EQ(wrapper->ZevNewYearFxsName.Count(), 2u);
-    EXPECT_EQ(wrapper->ZevNewYearFxsName[0], Text("fx_lantern"));
-    EXPECT_TRUE(wrapper->ZevBaZhenTuFirst);
-    EXPECT_TRUE(wrapper->ZevGongGaoDailyFirst);
-    EXPECT_TRUE(wrapper->ZevHasActivityJump);
-    EXPECT_EQ(wrapper->showBlackDownLimitLevel, 17);
-    EXPECT_EQ(wrapper->RegTime, Text("2026-12-01 08:00"));
-    EXPECT_EQ(wrapper->therionBossHintInfo->feedNum, 6);
-    EXPECT_TRUE(wrapper->ZevIsOpenDescendent);
-    EXPECT_EQ(wrapper->limitBossResp->bossName, Text("Dong Zhuo"));
-    EXPECT_EQ(wrapper->limitBossResp->endTime, 65000);
+    EXPECT_FALSE(FacadeFields(*wrapper).ZevShowFBCommunity); // a test server
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevJiaNianHuaHint);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevGoalTaskHint);
+    EXPECT_EQ(FacadeFields(*wrapper).activityPveTitle, Text("Red Cliffs"));
+    ASSERT_EQ(FacadeFields(*wrapper).ZevNewYearFxsName.Count(), 2u);
+    EXPECT_EQ(FacadeFields(*wrapper).ZevNewYearFxsName[0], Text("fx_lantern"));
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevBaZhenTuFirst);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevGongGaoDailyFirst);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevHasActivityJump);
+    EXPECT_EQ(FacadeFields(*wrapper).showBlackDownLimitLevel, 17);
+    EXPECT_EQ(FacadeFields(*wrapper).RegTime, Text("2026-12-01 08:00"));
+    EXPECT_EQ(FacadeFields(*wrapper).therionBossHintInfo->feedNum, 6);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevIsOpenDescendent);
+    EXPECT_EQ(FacadeFields(*wrapper).limitBossResp->bossName, Text("Dong Zhuo"));
+    EXPECT_EQ(FacadeFields(*wrapper).limitBossResp->endTime, 65000);
     EXPECT_EQ(wrapper->NextPowerTime(), ZevHttpWrapper::reconvertime);      // 80 of 120
     EXPECT_EQ(wrapper->NextRobPowerTime(), ZevHttpWrapper::robrecovertime); // 2 of 6
     EXPECT_EQ(wrapper->NextSkillNumTime(), 240);                            // 7 of 10, seconds
-    EXPECT_EQ(wrapper->ChatType, 2);
-    ASSERT_TRUE(wrapper->SnowmanHint);
-    EXPECT_EQ(wrapper->SnowmanHint->curCount, 11);
-    EXPECT_TRUE(wrapper->CaoChuanJieJianHint);
-    EXPECT_TRUE(wrapper->DaYanSanJunHint);
+    EXPECT_EQ(FacadeFields(*wrapper).ChatType, 2);
+    ASSERT_TRUE(FacadeFields(*wrapper).SnowmanHint);
+    EXPECT_EQ(FacadeFields(*wrapper).SnowmanHint->curCount, 11);
+    EXPECT_TRUE(FacadeFields(*wrapper).CaoChuanJieJianHint);
+    EXPECT_TRUE(FacadeFields(*wrapper).DaYanSanJunHint);
     EXPECT_EQ(lua, Text("bHVh"));
     ASSERT_EQ(payItems.Count(), 1u);
     EXPECT_EQ(payItems[0]->newId, Text("new.pack"));
@@ -137,23 +138,23 @@ TEST_F(MainSyncTest, AGeneralAWindowHoldsIsTheSameObjectAfterTheNextSync)
     Load(MainData());
     const Ref<WuJiangBase> held = wrapper->state.wuJCache->ZevFindWuJiangInfo("Zhao Yun");
     ASSERT_TRUE(held);
-    const Ref<ZevLookForInitResp> heldLookFor = wrapper->lookForInit;
-    const Ref<ZevLimitBossResp> heldBoss = wrapper->limitBossResp;
+    const Ref<ZevLookForInitResp> heldLookFor = FacadeFields(*wrapper).lookForInit;
+    const Ref<ZevLimitBossResp> heldBoss = FacadeFields(*wrapper).limitBossResp;
     wrapper->state.isInited = false;
     auto again = MainData();
     again->wuJiangs[0]->level = 41;
     Load(again);
     EXPECT_EQ(wrapper->state.wuJCache->ZevFindWuJiangInfo("Zhao Yun"), held);
     EXPECT_EQ(held->level, 41);
-    EXPECT_EQ(wrapper->lookForInit, heldLookFor); // copied into the cached records
-    EXPECT_EQ(wrapper->limitBossResp, heldBoss);
+    EXPECT_EQ(FacadeFields(*wrapper).lookForInit, heldLookFor); // copied into the cached records
+    EXPECT_EQ(FacadeFields(*wrapper).limitBossResp, heldBoss);
 }
 
 TEST_F(MainSyncTest, FullResourcesKeepTheirCountdownsAndAnEmptySwitchListKeepsTheFlags)
 {
     Load(MainData());
-    wrapper->nextPowerTime = 1234;
-    wrapper->nextSkillNumTime = 56;
+    FacadeFields(*wrapper).nextPowerTime = 1234;
+    FacadeFields(*wrapper).nextSkillNumTime = 56;
     wrapper->state.isInited = false;
     auto full = MainData();
     full->resp->playerInfo->power = 120;
@@ -164,7 +165,7 @@ TEST_F(MainSyncTest, FullResourcesKeepTheirCountdownsAndAnEmptySwitchListKeepsTh
     EXPECT_EQ(wrapper->NextPowerTime(), 1234);
     EXPECT_EQ(wrapper->NextSkillNumTime(), 56);
     EXPECT_TRUE(wrapper->ZevShowRouletteActivity());
-    EXPECT_EQ(wrapper->newActivities.Count(), 2u);
+    EXPECT_EQ(FacadeFields(*wrapper).newActivities.Count(), 2u);
 }
 
 TEST_F(MainSyncTest, ALoadWhileTheDataIsCurrentIsAnsweredFromTheCachesAndSendsNothing)
@@ -203,7 +204,7 @@ TEST_F(MainSyncTest, ASysInfoReplyAfterLogoutCallsNothing)
         MakeRef<ServerAccept>(), [&](const Ref<ZevSysNotice>&) { ++notices; }, nullptr);
     server->Reply<ZevSysNoticeEx>("syncSysInfo", reply);
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(wrapper->refreshTime, 777);
+    EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 777);
 
     wrapper->ZevsyncSysInfo(
         MakeRef<ServerAccept>(), [&](const Ref<ZevSysNotice>&) { ++notices; }, nullptr);
@@ -211,7 +212,7 @@ TEST_F(MainSyncTest, ASysInfoReplyAfterLogoutCallsNothing)
     reply->time->refreshTime = 888;
     server->Reply<ZevSysNoticeEx>("syncSysInfo", reply);
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(wrapper->refreshTime, 777);
+    EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 777);
 }
 
 TEST_F(MainSyncTest, UpdataCacheCopiesTheModeRecordsIntoTheirCaches)
@@ -237,10 +238,10 @@ TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
     a->wangZheInfo = MakeRef<ZevWangZhePB>();
     a->wangZheInfo->info->rank = 9;
     Load(a);
-    wrapper->initDescendant->descendants.Add(MakeRef<Descendant>());
+    FacadeFields(*wrapper).initDescendant->descendants.Add(MakeRef<Descendant>());
     wrapper->state.conquerCache->conquerConfigInfo = MakeRef<ZevConquerConfigInfo>();
-    wrapper->HostingWinCount = 3;
-    wrapper->HostingFightCount = 5;
+    FacadeFields(*wrapper).HostingWinCount = 3;
+    FacadeFields(*wrapper).HostingFightCount = 5;
     const Ref<ZevPlayerInfo> heldPlayer = wrapper->ZevPlayerInfo();
 
     wrapper->ZevClear();   // logout
@@ -248,19 +249,19 @@ TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
     EXPECT_EQ(wrapper->ZevPlayerInfo(), heldPlayer);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("nick of B"));
     EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 0);
-    EXPECT_EQ(wrapper->initDescendant->descendants.Count(), 0u);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->descendants.Count(), 0u);
     EXPECT_EQ(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
     EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 0);
-    EXPECT_EQ(wrapper->HostingWinCount, 0);
-    EXPECT_EQ(wrapper->HostingFightCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 0);
 
     wrapper->ZevClear();
     Load(MainDataOf("A"));
     EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 15);
-    EXPECT_EQ(wrapper->initDescendant->descendants.Count(), 1u);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->descendants.Count(), 1u);
     EXPECT_NE(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
     EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 9);
-    EXPECT_EQ(wrapper->HostingWinCount, 3);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 3);
 }
 } // namespace
 } // namespace zev::testing
@@ -280,10 +281,10 @@ TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
     Load(MainData()); // answered from the caches: the loop is not started again
     EXPECT_EQ(server->Count("checkUnionOrder"), 1); // the loop's first step checks at once
     EXPECT_TRUE(wrapper->isStartCheckOrder);
-    wrapper->friends.Add(MakeRef<ZevFriendRecord>());
-    wrapper->guoGuanFormation.Add(Text("Zhao Yun"));
-    wrapper->allConditionTradeDic[3] = true;
-    wrapper->HostingWinCount = 2;
+    FacadeFields(*wrapper).friends.Add(MakeRef<ZevFriendRecord>());
+    FacadeFields(*wrapper).guoGuanFormation.Add(Text("Zhao Yun"));
+    FacadeFields(*wrapper).allConditionTradeDic[3] = true;
+    FacadeFields(*wrapper).HostingWinCount = 2;
     const int destinyBefore = destiny;
     wrapper->ZevClear();
     EXPECT_EQ(destiny, destinyBefore + 1);
@@ -291,11 +292,11 @@ TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
     EXPECT_FALSE(wrapper->isStartCheckOrder);
     EXPECT_FALSE(wrapper->isEnteredGame);
     EXPECT_FALSE(wrapper->isInited());
-    EXPECT_EQ(wrapper->friends.Count(), 0u);
-    EXPECT_EQ(wrapper->guoGuanFormation.Count(), 0u);
-    EXPECT_EQ(wrapper->conditionGiftRespsCache.Count(), 0u);
-    EXPECT_TRUE(wrapper->allConditionTradeDic.empty());
-    EXPECT_EQ(wrapper->HostingWinCount, 2); // kept for the same player
+    EXPECT_EQ(FacadeFields(*wrapper).friends.Count(), 0u);
+    EXPECT_EQ(FacadeFields(*wrapper).guoGuanFormation.Count(), 0u);
+    EXPECT_EQ(FacadeFields(*wrapper).conditionGiftRespsCache.Count(), 0u);
+    EXPECT_TRUE(FacadeFields(*wrapper).allConditionTradeDic.empty());
+    EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 2); // kept for the same player
     EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("Guan Yu"));
 }
 

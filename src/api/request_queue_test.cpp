@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "protocol/messages/nation_war.h"
@@ -277,8 +278,8 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
          },
          [](ZevHttpWrapper& w)
          {
-             EXPECT_FALSE(w.ZevCountryDailyTaskHit);
-             EXPECT_EQ(w.ZevCountryTaskStatus, 3);
+             EXPECT_FALSE(FacadeFields(w).ZevCountryDailyTaskHit);
+             EXPECT_EQ(FacadeFields(w).ZevCountryTaskStatus, 3);
          }},
         {"an active country task sets both flags",
          [](auto& e)
@@ -290,8 +291,8 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
          },
          [](ZevHttpWrapper& w)
          {
-             EXPECT_TRUE(w.ZevCountryDailyTaskHit);
-             EXPECT_EQ(w.ZevCountryTaskStatus, 7);
+             EXPECT_TRUE(FacadeFields(w).ZevCountryDailyTaskHit);
+             EXPECT_EQ(FacadeFields(w).ZevCountryTaskStatus, 7);
          }},
         {"teamFightSum 0 keeps the sum", [](auto& e) { e.teamFightSum = 0; },
          [](ZevHttpWrapper& w) { EXPECT_EQ(w.ZevTeamFightSum(), 50.f); }},
@@ -313,11 +314,12 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
          },
          [](ZevHttpWrapper& w)
          {
-             ASSERT_EQ(w.conditionGiftRespsCache.Count(), 3u);
-             ASSERT_EQ(w.trrigerConditions.Count(), 2u);
-             EXPECT_EQ(w.trrigerConditions[0]->giftID, Text("g1"));
-             EXPECT_EQ(w.trrigerConditions[1]->giftID, Text("g2"));
-             EXPECT_EQ(w.trrigerConditions[0], w.conditionGiftRespsCache[1]); // the same object
+             ASSERT_EQ(FacadeFields(w).conditionGiftRespsCache.Count(), 3u);
+             ASSERT_EQ(FacadeFields(w).trrigerConditions.Count(), 2u);
+             EXPECT_EQ(FacadeFields(w).trrigerConditions[0]->giftID, Text("g1"));
+             EXPECT_EQ(FacadeFields(w).trrigerConditions[1]->giftID, Text("g2"));
+             EXPECT_EQ(FacadeFields(w).trrigerConditions[0],
+                       FacadeFields(w).conditionGiftRespsCache[1]); // the same object
          }},
         {"gifts without hasNewConditionGift are ignored",
          [](auto& e)
@@ -325,21 +327,21 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
              e.activeConditionInfo = MakeRef<ActiveConditionGiftResp>();
              e.activeConditionInfo->conditionGiftResps.Add(MakeRef<ZevConditionGiftResp>());
          },
-         [](ZevHttpWrapper& w) { EXPECT_EQ(w.conditionGiftRespsCache.Count(), 1u); }},
+         [](ZevHttpWrapper& w) { EXPECT_EQ(FacadeFields(w).conditionGiftRespsCache.Count(), 1u); }},
     };
     for (const Side& c : cases)
     {
         SCOPED_TRACE(c.name);
         wrapper->state.taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
         wrapper->state.taskCache->taskContents.Add(Task());
-        wrapper->ZevCountryDailyTaskHit = false;
-        wrapper->ZevCountryTaskStatus = 3;
+        FacadeFields(*wrapper).ZevCountryDailyTaskHit = false;
+        FacadeFields(*wrapper).ZevCountryTaskStatus = 3;
         wrapper->SetZevTeamFightSum(50);
-        wrapper->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*wrapper).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
         auto old = MakeRef<ZevConditionGiftResp>();
         old->giftID = Text("old");
-        wrapper->conditionGiftRespsCache.Add(old);
-        wrapper->trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*wrapper).conditionGiftRespsCache.Add(old);
+        FacadeFields(*wrapper).trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
 
         bool handled = false;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&)
@@ -412,10 +414,10 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
 
 TEST_F(RequestQueueTest, WeekActivitySwitchesAnswerFalseOutsideTheList)
 {
-    wrapper->weekActivities = List<bool>::New();
+    FacadeFields(*wrapper).weekActivities = List<bool>::New();
     EXPECT_FALSE(wrapper->ZevShowRouletteActivity());
     for (int i = 0; i < 16; ++i)
-        wrapper->weekActivities.Add(i % 2 == 1);
+        FacadeFields(*wrapper).weekActivities.Add(i % 2 == 1);
     EXPECT_TRUE(wrapper->ZevShowLimitWuJiangActivity());
     EXPECT_FALSE(wrapper->ZevShowBuyPowerActivity());
     EXPECT_TRUE(wrapper->ZevShowDaYanSanJun());

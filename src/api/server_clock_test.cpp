@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/text_fixture_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/carnival.h"
@@ -37,14 +38,14 @@ TEST_F(ServerClockTest, PowerRegeneratesOnePointWhenItsCountdownHasRunOut)
 {
     Player().maxPower = 50;
     Player().power = 49;
-    wrapper->nextPowerTime = 1500;
+    FacadeFields(*wrapper).nextPowerTime = 1500;
     wrapper->ClockTick(1);
     EXPECT_EQ(wrapper->NextPowerTime(), 500);
     EXPECT_EQ(Player().power, 49);
     wrapper->ClockTick(1);
     EXPECT_EQ(Player().power, 50);
     EXPECT_EQ(wrapper->NextPowerTime(), 360000);
-    wrapper->nextPowerTime = 42;
+    FacadeFields(*wrapper).nextPowerTime = 42;
     wrapper->ClockTick(1); // full: the countdown stays at a whole point
     EXPECT_EQ(wrapper->NextPowerTime(), 360000);
 }
@@ -54,7 +55,7 @@ TEST_F(ServerClockTest, SkillPointsCountSecondsNotMilliseconds)
     Player().maxSkillNum = 10;
     Player().skillNum = 9;
     Player().skillNumRecoverTime = 300;
-    wrapper->nextSkillNumTime = 2;
+    FacadeFields(*wrapper).nextSkillNumTime = 2;
     wrapper->ClockTick(1);
     EXPECT_EQ(wrapper->NextSkillNumTime(), 1);
     wrapper->ClockTick(1);
@@ -88,13 +89,13 @@ TEST_F(ServerClockTest, AFreePowerWindowOpenAtTheTimeRecordIsOpenedThereNotByThe
     window->endTime = 2000;
     t.freePowerTimes.Add(window);
     wrapper->ZevUpdateTimeInfo(t);
-    EXPECT_TRUE(wrapper->freePowerInit->timesup);
-    EXPECT_EQ(wrapper->freePowerInit->id, 3);
-    wrapper->freePowerInit->id = 0;
+    EXPECT_TRUE(FacadeFields(*wrapper).freePowerInit->timesup);
+    EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->id, 3);
+    FacadeFields(*wrapper).freePowerInit->id = 0;
     wrapper->ClockTick(1);
-    EXPECT_EQ(wrapper->freePowerInit->id, 0); // its start is no longer above 0
+    EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->id, 0); // its start is no longer above 0
     wrapper->ClockTick(1);
-    EXPECT_FALSE(wrapper->freePowerInit->timesup);
+    EXPECT_FALSE(FacadeFields(*wrapper).freePowerInit->timesup);
 }
 
 TEST_F(ServerClockTest, TheXianrenFightOpensAndClosesByTheClockAndItsCheckOutIsNotCounted)
@@ -125,7 +126,7 @@ TEST_F(ServerClockTest, TheXianrenFightOpensAndClosesByTheClockAndItsCheckOutIsN
 TEST_F(ServerClockTest, TheTrainingBookRefillsAfterItsCountdown)
 {
     Sync();
-    auto& book = *wrapper->initDescendant->trainInfo;
+    auto& book = *FacadeFields(*wrapper).initDescendant->trainInfo;
     book.leaveRecoverTime = 3000;
     book.trainCount = 1;
     book.maxTrainCount = 5;
@@ -141,11 +142,11 @@ TEST_F(ServerClockTest, TheTrainingBookRefillsAfterItsCountdown)
 TEST_F(ServerClockTest, RouletteCountdownsStopWhileTheActivityIsClosed)
 {
     wrapper->state.rouletteCache->resp->nextFreeTime = 10000;
-    wrapper->weekActivities = List<bool>::New();
-    wrapper->weekActivities.Add(false);
+    FacadeFields(*wrapper).weekActivities = List<bool>::New();
+    FacadeFields(*wrapper).weekActivities.Add(false);
     wrapper->ClockTick(2);
     EXPECT_EQ(wrapper->state.rouletteCache->resp->nextFreeTime, 10000);
-    (*wrapper->weekActivities)[0] = true;
+    (*FacadeFields(*wrapper).weekActivities)[0] = true;
     wrapper->ClockTick(2);
     EXPECT_EQ(wrapper->state.rouletteCache->resp->nextFreeTime, 8000);
 }
@@ -166,7 +167,7 @@ TEST_F(ServerClockTest, TheDailyRefreshSendsOneMainSync)
 {
     Sync(1500);
     Frames(1 + 60);
-    EXPECT_LT(wrapper->refreshTime, 0);
+    EXPECT_LT(FacadeFields(*wrapper).refreshTime, 0);
     EXPECT_EQ(server->Count("syncMainInfo"), 2);
     EXPECT_FALSE(wrapper->isInited());
     Frames(60);
@@ -181,7 +182,7 @@ TEST_F(ServerClockTest, ALongPauseGivesOneTickAndAtMostOnePowerPoint)
     engine.clock().AdvanceRealOnly(3600.5);
     Frame();
     EXPECT_EQ(wrapper->ZevServerTime() - start, 3600000);
-    EXPECT_EQ(wrapper->refreshTime, 86400000 - 3600000);
+    EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 86400000 - 3600000);
     Frames(2 * 30); // the overrun countdown gives its one point on the next tick
     EXPECT_EQ(Player().power, 11);
     EXPECT_EQ(wrapper->NextPowerTime(), 360000 - 1000);
@@ -206,13 +207,13 @@ TEST_F(ServerClockTest, ATimeRecordResetsTheCountdownsAndThePlayer)
     wrapper->ZevLoadTime([&] { done = true; });
     server->Reply<ZevLoadTimeResp>("loadTime", t);
     EXPECT_TRUE(done);
-    EXPECT_EQ(wrapper->refreshTime, 43200000);
-    EXPECT_EQ(wrapper->lookForInit->nextFreeTime, 1000);
+    EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 43200000);
+    EXPECT_EQ(FacadeFields(*wrapper).lookForInit->nextFreeTime, 1000);
     EXPECT_TRUE(wrapper->state.payCache->payGiftResp->timesup);
     EXPECT_EQ(wrapper->state.payCache->payGiftResp->endTime, 600000);
-    EXPECT_EQ(wrapper->freePowerInit->times.Count(), 2u);
-    EXPECT_EQ(wrapper->freePowerInit->id, 1); // the later window is not open yet
-    EXPECT_EQ(wrapper->secretStoreStartTime, 2000);
+    EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->times.Count(), 2u);
+    EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->id, 1); // the later window is not open yet
+    EXPECT_EQ(FacadeFields(*wrapper).secretStoreStartTime, 2000);
     EXPECT_EQ(wrapper->ZevServerTime(), 1766800500000);
     EXPECT_EQ(wrapper->state.mailCache->mailInfo->dayTime, 3600000);
     EXPECT_EQ(wrapper->ZevPlayerInfo(), held);
@@ -243,7 +244,7 @@ TEST_F(ServerClockTest, APendingTimeReloadAsksForTheTimeOnceAndClearsWhenTheRefr
     server->Reply<ZevLoadTimeResp>("loadTime", t);
     EXPECT_FALSE(wrapper->reStart);
     EXPECT_TRUE(wrapper->isInited());
-    EXPECT_EQ(wrapper->refreshTime, 5000);
+    EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 5000);
 }
 } // namespace
 } // namespace zev::testing

@@ -15,6 +15,7 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -228,10 +229,40 @@ struct FacadePlayerFields
 /// envelope's side data is folded into the caches before the operation's handler runs. The facade holds the
 /// player state and its own per-player fields, the main sync that fills them, the logout reset, and the
 /// clock that counts their countdowns down. A singleton component on "httpWrapper"; main thread only.
-class ZevHttpWrapper final : public SingletonBehaviour<ZevHttpWrapper>, public FacadePlayerFields, private EnvelopeSink
+class ZevHttpWrapper final : public SingletonBehaviour<ZevHttpWrapper>, private FacadePlayerFields, private EnvelopeSink
 {
+    friend struct FacadeFieldsAccess;
+
 public:
     using Action = std::function<void()>;
+
+    // The per-player fields: windows read them here and change them only through the operations below; the
+    // facade's own operations, its script bridge and tests reach them through `FacadeFields` (facade_fields.h).
+    [[nodiscard]] const FacadePlayerFields& PlayerFields() const { return *this; }
+    /// The hosted fights: the player stops them; a hosted fight counted while fights are left (one fewer left,
+    /// one more done); a hosted win; a refresh spent while some are left.
+    void StopHosting() { StopHostingFight = true; }
+    void CountHostedFight();
+    void CountHostedWin();
+    void SpendHostingRefresh();
+    /// The gate pass's current gate.
+    void SetGuoGuanCurrent(int32_t current) { guoGuanCurrent = current; }
+    /// One-time cues, cleared once shown.
+    void ClearActivityJump() { ZevHasActivityJump = false; }
+    void ClearGongGaoDailyFirst() { ZevGongGaoDailyFirst = false; }
+    void ClearNewDaGuanUnlock() { ZevHasNewDaGuanUnlock = false; }
+    void ClearBaZhenTuFirst() { ZevBaZhenTuFirst = false; }
+    /// What the windows learn of the player and the events they show.
+    void SetRegTime(const Text& regTime) { RegTime = regTime; }
+    void SetHasLegion(bool hasLegion) { ZevHasLegion = hasLegion; }
+    void SetJiaNianHuaHint(bool hint) { ZevJiaNianHuaHint = hint; }
+    void SetGoalTaskHint(bool hint) { ZevGoalTaskHint = hint; }
+    void SetSnowmanHint(Ref<SnowmanInitResp> hint) { SnowmanHint = std::move(hint); }
+    void SetCaoChuanJieJianHint(Ref<CaoChuanJieJianInitResp> hint) { CaoChuanJieJianHint = std::move(hint); }
+    void SetDaYanSanJunHint(Ref<DaYanSanJunInitResp> hint) { DaYanSanJunHint = std::move(hint); }
+    /// A condition gift's trade offered (a trade already known keeps its state), then paid.
+    void OfferConditionTrade(int32_t tradeId) { allConditionTradeDic.emplace(tradeId, true); }
+    void PayConditionTrade(int32_t tradeId) { allConditionTradeDic[tradeId] = false; }
 
     static constexpr int64_t reconvertime = 360000;    ///< milliseconds for one power point
     static constexpr int64_t robrecovertime = 1800000; ///< milliseconds for one rob-power point

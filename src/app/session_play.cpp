@@ -1,3 +1,4 @@
+#include "api/city/session_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
 #include "app/request_log.h"
@@ -6,7 +7,6 @@
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "devserver/devstate/dev_state_handlers.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -568,16 +568,14 @@ private:
         };
         auto answer = std::make_shared<Answer>(Answer::Waiting);
         auto said = std::make_shared<std::string>();
-        auto request = MakeRef<ServerAccept>();
-        request->accStr = Text(state);
-        facade->ZevHttpRequest<ServerAccept, ServerAccept>(
-            Text(devserver::DevStateRequest), request,
+        ZevDevSampleState(
+            *facade, Text(state),
             [answer, said](const Ref<ServerAccept>& reply)
             {
                 *said = reply ? reply->accStr.str() : std::string();
                 *answer = Answer::Done;
             },
-            [answer] { *answer = Answer::Refused; }, RequestFlags{.showLoading = false, .retry = false});
+            [answer] { *answer = Answer::Refused; });
         const auto answered = [&answer] { return *answer != Answer::Waiting; };
         StepUntil(engine, answered, maxFrames);
         if (*answer != Answer::Done)

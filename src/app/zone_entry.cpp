@@ -247,7 +247,7 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         const auto answered = [&]
         {
             if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && regTime.empty())
-                regTime = facade->RegTime.str();
+                regTime = facade->PlayerFields().RegTime.str();
             return !warning.text.empty() || (!NamingWindow(engine) && !StartWindowCurrent() && Settled());
         };
         StepUntil(engine, answered, maxFrames);

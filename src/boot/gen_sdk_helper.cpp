@@ -1,5 +1,6 @@
 #include "boot/gen_sdk_helper.h"
 
+#include "api/city/session_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/init_manager.h"
 #include "boot/zev_hunterer.h"
@@ -432,13 +433,10 @@ void GenSDKHelper::doQuit()
         FinishOnce();
         return;
     }
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = facade->state.playerInfo ? facade->state.playerInfo->playerId : Text("");
     Handle<GenSDKHelper> self(*this);
     const auto finish = Weak(*this, &GenSDKHelper::FinishOnce);
-    facade->ZevHttpRequest<ServerAccept, ServerAccept>(
-        Text("gamequit"), std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish,
-        RequestFlags{.showLoading = false, .retry = false});
+    ZevGameQuit(
+        *facade, [finish](const Ref<ServerAccept>&) { finish(); }, finish);
     // Some outcomes of the queue call nothing back (911, 921, 954, 946): the wait is bounded.
     StartRoutine("QuitWait",
                  [](Handle<GenSDKHelper> bridge, float seconds) -> Routine

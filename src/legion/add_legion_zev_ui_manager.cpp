@@ -15,6 +15,7 @@
 #include "legion/zev_legion_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/legion.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
@@ -278,36 +279,35 @@ void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
     }
     auto request = MakeRef<ZevLegionDetailReq>();
     request->legionId = legion->id;
-    Request<ZevLegionDetailReq, ZevLegionDetailResp>(
-        RequestName::LegionDetail, request,
-        WhileAlive(*this,
-                   [this, legion](const Ref<ZevLegionDetailResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->info && reply->info->legionId >= 1)
+    Request(Requests::LegionDetail, request,
+            WhileAlive(*this,
+                       [this, legion](const Ref<ZevLegionDetailResp>& reply)
                        {
-                           ZevShowWarning(
-                               Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
-                               WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
-                               false);
-                           return;
-                       }
-                       if (reply->info)
-                           info->appliedIds = reply->info->appliedIds;
-                       if (!reply->detail)
-                       {
-                           // The legion is gone.
-                           RemoveLegion(legion, false);
-                           return;
-                       }
-                       detail = reply->detail;
-                       if (detail->legion)
-                           details[detail->legion->id] = detail;
-                       ZevBindAppliedCount();
-                       ZevBindDetail();
-                       ZevRefreshRows();
-                   }));
+                           if (!reply)
+                               return;
+                           if (reply->info && reply->info->legionId >= 1)
+                           {
+                               ZevShowWarning(Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
+                                              WhileAlive(*this, [this]
+                                                         { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
+                                              false);
+                               return;
+                           }
+                           if (reply->info)
+                               info->appliedIds = reply->info->appliedIds;
+                           if (!reply->detail)
+                           {
+                               // The legion is gone.
+                               RemoveLegion(legion, false);
+                               return;
+                           }
+                           detail = reply->detail;
+                           if (detail->legion)
+                               details[detail->legion->id] = detail;
+                           ZevBindAppliedCount();
+                           ZevBindDetail();
+                           ZevRefreshRows();
+                       }));
 }
 
 void Window::OnAddZevClick(const Variant&)
@@ -332,7 +332,7 @@ void Window::OnAddZevClick(const Variant&)
         });
     if (target->isApplied)
     {
-        Request<LegionAddReq, ZevAddLegionInfo>(RequestName::CancelAddLegion, request,
+        Request(Requests::CancelAddLegion, request,
                                                 WhileAlive(*this,
                                                            [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
                                                            {
@@ -350,8 +350,7 @@ void Window::OnAddZevClick(const Variant&)
                                                            }));
         return;
     }
-    Request<LegionAddReq, ZevLegionAddResp>(
-        RequestName::AddLegion, request,
+    Request(Requests::AddLegion, request,
         WhileAlive(
             *this,
             [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)

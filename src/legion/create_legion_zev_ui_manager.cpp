@@ -16,6 +16,7 @@
 #include "legion/zev_legion_flag_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/legion.h"
 
 namespace zev
 {
@@ -144,42 +145,41 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
     request->name = Text(name);
     request->flag = flagName;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
-    Request<ZevCreateLegionReq, ZevCreateLegionResp>(
-        RequestName::CreateLegion, request,
-        WhileAlive(*this,
-                   [this, name](const Ref<ZevCreateLegionResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->status == ZevCreateLegionStatus::status_sameName)
+    Request(Requests::CreateLegion, request,
+            WhileAlive(*this,
+                       [this, name](const Ref<ZevCreateLegionResp>& reply)
                        {
-                           if (ui::Input* input = nameInput.Get())
-                               input->SetValue("");
-                           ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
-                           return;
-                       }
-                       Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
-                       const Handle<GameObject> sender(gameObject());
-                       if (reply->status != ZevCreateLegionStatus::status_success)
-                       {
-                           ZevReturnBack(sender, 2, nullptr);
-                           return;
-                       }
-                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                           sdk->LogCreateGroupEvent(Text(name), flagName);
-                       LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
-                       const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
-                       ZevReturnBack(sender, 2,
-                                     [playerInfo]
-                                     {
-                                         if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-                                             facade->ZevPlayerInfo()->CopyFrom(playerInfo);
-                                         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                             top->UpdateValue();
-                                         if (auto* bus = MsgCenter::instance())
-                                             bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
-                                     });
-                   }));
+                           if (!reply)
+                               return;
+                           if (reply->status == ZevCreateLegionStatus::status_sameName)
+                           {
+                               if (ui::Input* input = nameInput.Get())
+                                   input->SetValue("");
+                               ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
+                               return;
+                           }
+                           Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
+                           const Handle<GameObject> sender(gameObject());
+                           if (reply->status != ZevCreateLegionStatus::status_success)
+                           {
+                               ZevReturnBack(sender, 2, nullptr);
+                               return;
+                           }
+                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                               sdk->LogCreateGroupEvent(Text(name), flagName);
+                           LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
+                           const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
+                           ZevReturnBack(sender, 2,
+                                         [playerInfo]
+                                         {
+                                             if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+                                                 facade->ZevPlayerInfo()->CopyFrom(playerInfo);
+                                             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                 top->UpdateValue();
+                                             if (auto* bus = MsgCenter::instance())
+                                                 bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                                         });
+                       }));
 }
 
 void createLegionZevUIManager::OnCloseZevClick(const Variant&)

@@ -7,6 +7,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/legion.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/zev_loading.h"
 
@@ -117,8 +118,7 @@ void Window::ZevDonate(int32_t type)
     request->playerId = PlayerId();
     request->donateType = type;
     request->armyId = legionInfo->id;
-    Request<ZevDonateReq, ZevDonateResp>(
-        RequestName::Donate, request,
+    Request(Requests::Donate, request,
         WhileAlive(*this,
                    [this, kind](const Ref<ZevDonateResp>& reply)
                    {

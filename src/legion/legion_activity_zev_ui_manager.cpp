@@ -8,6 +8,7 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/object_cache.h"
 #include "ui/zev_loading.h"
 
@@ -87,7 +88,7 @@ void Window::OnLegionPVEZevClick(const Variant&)
         Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
         return;
     }
-    Request<ServerAccept, ZevLegionBoss>(RequestName::InitLegionBoss, MakeRef<ServerAccept>(),
+    Request(Requests::InitLegionBoss, MakeRef<ServerAccept>(),
                                          Weak(*this, &Window::OnLegionBossReply));
 }
 
@@ -113,7 +114,7 @@ void Window::OnLegionPVPZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo->id;
-    Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
+    Request(Requests::InitLegionWar, request,
                                                    Weak(*this, &Window::OnInitLegionWarReply));
 }
 

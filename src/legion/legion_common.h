@@ -4,6 +4,7 @@
 // components that are not windows, actions carried in window parameters, and the requests with all four
 // flags on.
 
+#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "core/list.h"
 #include "core/ref.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zev
@@ -69,13 +71,13 @@ void Warning(const Text& content, std::function<void()> onSure = {});
 /// The player's id, or empty before the main data arrived.
 [[nodiscard]] Text PlayerId();
 
-/// Sends a legion request with encipher, decipher, the busy indicator and retry on and no error action.
+/// Sends a legion request through the facade with its descriptor's flags and no error action.
 template <class ReqT, class RespT>
-void Request(std::string_view name, Ref<ReqT> request, std::function<void(const Ref<RespT>&)> onFinished)
+void Request(const RequestDescriptor<ReqT, RespT>& descriptor, std::type_identity_t<Ref<ReqT>> request,
+             std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(request), std::move(onFinished),
-                                            nullptr);
+        mode_request::PassThrough(*facade, descriptor, std::move(request), std::move(onFinished), nullptr);
 }
 
 /// A window parameter that carries a callback of any signature, and the callback back (empty when the

@@ -7,6 +7,7 @@
 #include "legion/legion_mail_common.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/legion.h"
 #include "ui/ui_event.h"
 
 #include <string>
@@ -79,26 +80,25 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         Warning(Loc(refusal.str()));
         return;
     }
-    Request<ZevSendMailReq, ZevSendMailResp>(
-        RequestName::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-        WhileAlive(*this,
-                   [this](const Ref<ZevSendMailResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       legionInfo->hasSendMail = reply->hasSendMail;
-                       ZevCheckBtn();
-                       if (reply->status == 3)
-                           Toast(Loc("SendMailStatus_3"));
-                       else if (reply->status == 0)
+    Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+            WhileAlive(*this,
+                       [this](const Ref<ZevSendMailResp>& reply)
                        {
-                           Toast(Loc("SendMailStatus_0"));
-                           if (OnFinish)
-                               OnFinish(legionInfo);
-                       }
-                       else
-                           Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
-                   }));
+                           if (!reply)
+                               return;
+                           legionInfo->hasSendMail = reply->hasSendMail;
+                           ZevCheckBtn();
+                           if (reply->status == 3)
+                               Toast(Loc("SendMailStatus_3"));
+                           else if (reply->status == 0)
+                           {
+                               Toast(Loc("SendMailStatus_0"));
+                               if (OnFinish)
+                                   OnFinish(legionInfo);
+                           }
+                           else
+                               Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
+                       }));
 }
 
 ZEV_REGISTER_TYPE(LegionMailDetailUIManager);

@@ -8,6 +8,7 @@
 #include "legion/legion_mail_common.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/legion.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -79,7 +80,7 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
         ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
         return;
     }
-    Request<ZevSendMailReq, ZevSendMailResp>(RequestName::SendLegionMail,
+    Request(Requests::SendLegionMail,
                                              MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
                                              Weak(*this, &legionMailZevUIManager::OnSendMailReply));
 }

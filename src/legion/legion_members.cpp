@@ -1,5 +1,6 @@
 // The member page of the legion window: the rows, the member detail, the duel and the red packets.
 
+#include "api/social/social_windows_api.h"
 #include "battle/level/level_behaviour.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -10,6 +11,8 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/legion.h"
+#include "protocol/requests/social.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -148,7 +151,7 @@ void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
     }
     auto request = MakeRef<ZevSingleReq>();
     request->playerId = member->playerId;
-    Request<ZevSingleReq, ZevPlayerBaseInfo>(RequestName::FriendDetail, request,
+    Request(Requests::FriendDetail, request,
                                              WhileAlive(*this,
                                                         [this, id](const Ref<ZevPlayerBaseInfo>& reply)
                                                         {
@@ -164,15 +167,13 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
 {
     if (!opponent)
         return;
-    auto request = MakeRef<ZevLegionBattleReq>();
-    request->oppId = opponent->playerID;
     const Handle<Window> self(*this);
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
     // The preview showed the loading screen; a request that fails before any reply must not leave it up.
-    facade->ZevHttpRequest<ZevLegionBattleReq, ZevLegionBattleResp>(
-        Text(std::string(RequestName::LegionBattle)), request,
+    ZevLegionBattle(
+        *facade, opponent->playerID,
         [self, opponent](const Ref<ZevLegionBattleResp>& reply)
         {
             Window* w = self.Get();
@@ -186,8 +187,6 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
                         w->selfInfo = MakeRef<ZevSelfInfo>();
                     *w->selfInfo = *reply->selfInfo;
                 }
-                if (ZevHttpWrapper* f = Facade(); f && f->ZevPlayerInfo() && reply->playerInfo)
-                    f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
                 if (LevelBehaviour* level = LevelBehaviour::instance())
                     level->NullInfo();
                 Pars pars = Pars::New();
@@ -236,8 +235,7 @@ void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
     request->armyId = legionInfo ? legionInfo->id : 0;
     request->memberId = member->playerId;
     request->packetId = member->packets[0]->id;
-    Request<ZevLegionPacketReq, ZevLegionPacketResp>(
-        RequestName::PickPacket, request,
+    Request(Requests::PickPacket, request,
         WhileAlive(
             *this,
             [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)

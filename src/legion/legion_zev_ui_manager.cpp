@@ -19,6 +19,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/legion.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
@@ -233,7 +235,7 @@ void Window::LoadLog()
     auto request = MakeRef<ZevLegionLogReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request<ZevLegionLogReq, ZevLegionLogResp>(RequestName::CheckLegionLog, request,
+    Request(Requests::CheckLegionLog, request,
                                                Weak(*this, &Window::OnLegionLogReply));
 }
 
@@ -265,7 +267,7 @@ void Window::LoadApplies()
     auto request = MakeRef<ZevLegionApplyReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request<ZevLegionApplyReq, ZevLegionApplyResp>(RequestName::CheckLegionApply, request,
+    Request(Requests::CheckLegionApply, request,
                                                    Weak(*this, &Window::OnLegionApplyReply));
 }
 
@@ -297,37 +299,37 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
     request->playerId = record->playerId;
     request->armyId = legionInfo->id;
     request->accept = accept;
-    Request<ZevApprovalApplyReq, ZevApprovalApplyResp>(
-        RequestName::ApprovalApply, request,
-        WhileAlive(*this,
-                   [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       // Handled whatever the answer: the application leaves the list.
-                       if (applies)
-                           applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
-                       if (ZevLegionApplyList* list = applyList.Get())
-                           list->Remove(record);
-                       SetActive(applyHint, applies.Count() > 0);
-                       if (reply->member)
+    Request(Requests::ApprovalApply, request,
+            WhileAlive(*this,
+                       [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
                        {
-                           if (!members)
-                               members = List<Ref<ZevLegionMember>>::New();
-                           members.Add(reply->member);
-                       }
-                       const int32_t status = reply->status;
-                       if ((status == ZevApplyStatus::Pass && accept) || (status == ZevApplyStatus::Deny && !accept))
-                           return;
-                       const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
-                       if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
-                       {
-                           ZevShowWarning(Loc("tip"), text, Loc("sure"),
-                                          WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
-                           return;
-                       }
-                       Toast(text);
-                   }));
+                           if (!reply)
+                               return;
+                           // Handled whatever the answer: the application leaves the list.
+                           if (applies)
+                               applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
+                           if (ZevLegionApplyList* list = applyList.Get())
+                               list->Remove(record);
+                           SetActive(applyHint, applies.Count() > 0);
+                           if (reply->member)
+                           {
+                               if (!members)
+                                   members = List<Ref<ZevLegionMember>>::New();
+                               members.Add(reply->member);
+                           }
+                           const int32_t status = reply->status;
+                           if ((status == ZevApplyStatus::Pass && accept) ||
+                               (status == ZevApplyStatus::Deny && !accept))
+                               return;
+                           const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
+                           if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
+                           {
+                               ZevShowWarning(Loc("tip"), text, Loc("sure"),
+                                              WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                               return;
+                           }
+                           Toast(text);
+                       }));
 }
 
 void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
@@ -390,7 +392,7 @@ void Window::OnLegionPVEZevClick(const Variant&)
         Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
         return;
     }
-    Request<ServerAccept, ZevLegionBoss>(RequestName::InitLegionBoss, MakeRef<ServerAccept>(),
+    Request(Requests::InitLegionBoss, MakeRef<ServerAccept>(),
                                          Weak(*this, &Window::OnLegionBossReply));
 }
 
@@ -416,7 +418,7 @@ void Window::OnLegionPVPZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo->id;
-    Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
+    Request(Requests::InitLegionWar, request,
                                                    Weak(*this, &Window::OnInitLegionWarReply));
 }
 
@@ -433,7 +435,7 @@ void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
 
 void Window::OnLegionTecZevClick(const Variant&)
 {
-    Request<ServerAccept, ZevLegionTechResp>(RequestName::InitLegionTech, MakeRef<ServerAccept>(),
+    Request(Requests::InitLegionTech, MakeRef<ServerAccept>(),
                                              Weak(*this, &Window::OnLegionTechReply));
 }
 

@@ -8,6 +8,7 @@
 #include "legion/legion_common.h"
 #include "legion/legion_mail_common.h"
 #include "protocol/messages/legion.h"
+#include "protocol/requests/legion.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -76,7 +77,7 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(text));
-    Request<ZevChangeDecReq, ZevChangeDecResp>(RequestName::ChangeDec, request,
+    Request(Requests::ChangeDec, request,
                                                Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
 }
 

@@ -9,6 +9,7 @@
 #include "legion/legion_hooks.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/legion.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/zev_loading.h"
@@ -229,55 +230,54 @@ void Window::SendAppoint(const Text& appointDuty)
     request->armyId = armyId;
     request->memberId = member->playerId;
     request->duty = appointDuty;
-    Request<ZevAppointReq, ZevAppointResp>(
-        RequestName::Appoint, request,
-        WhileAlive(*this,
-                   [this, appointDuty](const Ref<ZevAppointResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       const Ref<ZevLegionMember> target = member;
-                       const auto update = doUpdate;
-                       const auto copyAndUpdate = [target, update, changed = reply->member]
+    Request(Requests::Appoint, request,
+            WhileAlive(*this,
+                       [this, appointDuty](const Ref<ZevAppointResp>& reply)
                        {
-                           if (target && changed)
-                               target->CopyFrom(changed);
-                           if (update)
-                               update(target);
-                       };
-                       const int32_t status = reply->status;
-                       if (status == ZevAppointStatus::status_Success)
-                       {
-                           if (appointDuty == ZevMemberType::DUTY_CHIEF)
+                           if (!reply)
+                               return;
+                           const Ref<ZevLegionMember> target = member;
+                           const auto update = doUpdate;
+                           const auto copyAndUpdate = [target, update, changed = reply->member]
                            {
-                               Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                               if (target && changed)
+                                   target->CopyFrom(changed);
+                               if (update)
+                                   update(target);
+                           };
+                           const int32_t status = reply->status;
+                           if (status == ZevAppointStatus::status_Success)
+                           {
+                               if (appointDuty == ZevMemberType::DUTY_CHIEF)
+                               {
+                                   Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                                   return;
+                               }
+                               const auto updateDuty = doUpdateDuty;
+                               Back(1,
+                                    [copyAndUpdate, updateDuty, own = reply->memberType]
+                                    {
+                                        copyAndUpdate();
+                                        if (updateDuty)
+                                            updateDuty(own);
+                                    });
                                return;
                            }
-                           const auto updateDuty = doUpdateDuty;
-                           Back(1,
-                                [copyAndUpdate, updateDuty, own = reply->memberType]
-                                {
-                                    copyAndUpdate();
-                                    if (updateDuty)
-                                        updateDuty(own);
-                                });
-                           return;
-                       }
-                       if (status == ZevAppointStatus::status_NoSuchMember)
-                       {
-                           const auto remove = doDelete;
+                           if (status == ZevAppointStatus::status_NoSuchMember)
+                           {
+                               const auto remove = doDelete;
+                               Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                                     Loc("AppointStatus_1"),
+                                     [remove, target]
+                                     {
+                                         if (remove)
+                                             remove(target);
+                                     });
+                               return;
+                           }
                            Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                                 Loc("AppointStatus_1"),
-                                 [remove, target]
-                                 {
-                                     if (remove)
-                                         remove(target);
-                                 });
-                           return;
-                       }
-                       Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                             Key("AppointStatus_", status), copyAndUpdate);
-                   }));
+                                 Key("AppointStatus_", status), copyAndUpdate);
+                       }));
 }
 
 void Window::SendDemote()
@@ -288,7 +288,7 @@ void Window::SendDemote()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    Request<ZevDemoteReq, ZevDemoteResp>(RequestName::Demote, request, Weak(*this, &Window::OnDemoteReply));
+    Request(Requests::Demote, request, Weak(*this, &Window::OnDemoteReply));
 }
 
 void Window::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
@@ -316,7 +316,7 @@ void Window::SendDimiss()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    Request<ZevDimissReq, ZevDimissResp>(RequestName::Dimiss, request, Weak(*this, &Window::OnDimissReply));
+    Request(Requests::Dimiss, request, Weak(*this, &Window::OnDimissReply));
 }
 
 void Window::OnDimissReply(const Ref<ZevDimissResp>& reply)
@@ -337,7 +337,7 @@ void Window::SendQuit()
     auto request = MakeRef<ZevQuitReq>();
     request->playerId = PlayerId();
     request->armyId = armyId;
-    Request<ZevQuitReq, ZevQuitResp>(RequestName::QuitLegion, request,
+    Request(Requests::QuitLegion, request,
                                      WhileAlive(*this,
                                                 [this](const Ref<ZevQuitResp>& reply)
                                                 {

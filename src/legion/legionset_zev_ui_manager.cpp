@@ -11,6 +11,7 @@
 #include "legion/zev_legion_flag_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/legion.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_event.h"
 
@@ -213,7 +214,7 @@ void Panel::OnSureBtnZevClick()
     request->addCond = legionInfo->addLegionCond;
     request->needLevel = legionInfo->needLevel;
     request->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    Request<LegionSetReq, LegionSetResp>(RequestName::LegionSet, request, Weak(*this, &Panel::OnLegionSetReply));
+    Request(Requests::LegionSet, request, Weak(*this, &Panel::OnLegionSetReply));
 }
 
 void Panel::OnLegionSetReply(const Ref<LegionSetResp>& reply)

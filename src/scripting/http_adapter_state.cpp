@@ -4,6 +4,7 @@
 #include "api/city/hint_checks.h"
 #include "api/city/inventory_api.h"
 #include "api/events/events_api.h"
+#include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
 #include "api/generals/recruit_api.h"
@@ -30,6 +31,7 @@
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace zev::Client::Library
@@ -39,12 +41,21 @@ namespace
 using W = ZevHttpWrapper;
 using wrappers::Query;
 
+/// The object that holds a mirrored field: the facade, or its per-player fields.
+template <class C> C& Holder(HttpAdapter& a)
+{
+    if constexpr (std::is_same_v<C, FacadePlayerFields>)
+        return FacadeFields(a.Facade());
+    else
+        return a.Facade();
+}
+
 /// A read-write value that is a field of the facade.
 template <class C, class V> void Mirror(AdapterClass& cls, const char* name, V C::*field)
 {
     cls.Property<V>(
-        name, [field](HttpAdapter& a) -> V { return a.Facade().*field; },
-        [field](HttpAdapter& a, V v) { a.Facade().*field = std::move(v); });
+        name, [field](HttpAdapter& a) -> V { return Holder<C>(a).*field; },
+        [field](HttpAdapter& a, V v) { Holder<C>(a).*field = std::move(v); });
 }
 
 /// A read-write value behind the facade's getter and setter.
@@ -97,12 +108,12 @@ void BindServices(AdapterClass& cls)
 
 void BindMirroredValues(AdapterClass& cls)
 {
-    Mirror(cls, "showGoalTask", &W::ZevShowGoalTask);
-    Mirror(cls, "showGiftCode", &W::ZevShowGiftCode);
-    Mirror(cls, "showMainHuoDong", &W::ZevShowMainHuoDong);
-    Mirror(cls, "showMainWuJiang", &W::ZevShowMainWuJiang);
-    Mirror(cls, "showMainWuJiangType", &W::ZevShowMainWuJiangType);
-    Mirror(cls, "showMainWuJiangName", &W::ZevShowMainWuJiangName);
+    Mirror(cls, "showGoalTask", &FacadePlayerFields::ZevShowGoalTask);
+    Mirror(cls, "showGiftCode", &FacadePlayerFields::ZevShowGiftCode);
+    Mirror(cls, "showMainHuoDong", &FacadePlayerFields::ZevShowMainHuoDong);
+    Mirror(cls, "showMainWuJiang", &FacadePlayerFields::ZevShowMainWuJiang);
+    Mirror(cls, "showMainWuJiangType", &FacadePlayerFields::ZevShowMainWuJiangType);
+    Mirror(cls, "showMainWuJiangName", &FacadePlayerFields::ZevShowMainWuJiangName);
     Mirror<int32_t>(
         cls, "nextPassRewardLevelId", [](const W& w) { return w.ZevNextPassRewardLevelId(); },
         [](W& w, int32_t v) { w.SetZevNextPassRewardLevelId(v); });
@@ -112,17 +123,17 @@ void BindMirroredValues(AdapterClass& cls)
     Mirror<int32_t>(
         cls, "nextHellPassRewardLevelId", [](const W& w) { return w.ZevNextHellPassRewardLevelId(); },
         [](W& w, int32_t v) { w.SetZevNextHellPassRewardLevelId(v); });
-    Mirror(cls, "secretStoreMoneyId", &W::ZevSecretStoreMoneyId);
-    Mirror(cls, "secretStoreMoneyIcon", &W::ZevSecretStoreMoneyIcon);
-    Mirror(cls, "showFBCommunity", &W::ZevShowFBCommunity);
+    Mirror(cls, "secretStoreMoneyId", &FacadePlayerFields::ZevSecretStoreMoneyId);
+    Mirror(cls, "secretStoreMoneyIcon", &FacadePlayerFields::ZevSecretStoreMoneyIcon);
+    Mirror(cls, "showFBCommunity", &FacadePlayerFields::ZevShowFBCommunity);
     Mirror<int64_t>(
         cls, "serverTime", [](const W& w) { return w.ZevServerTime(); },
         [](W& w, int64_t v) { w.SetZevServerTime(v); });
-    Mirror(cls, "jiaNianHuaHint", &W::ZevJiaNianHuaHint);
-    Mirror(cls, "goalTaskHint", &W::ZevGoalTaskHint);
-    Mirror(cls, "baZhenTuFirst", &W::ZevBaZhenTuFirst);
-    Mirror(cls, "gongGaoDailyFirst", &W::ZevGongGaoDailyFirst);
-    Mirror(cls, "hasLegion", &W::ZevHasLegion);
+    Mirror(cls, "jiaNianHuaHint", &FacadePlayerFields::ZevJiaNianHuaHint);
+    Mirror(cls, "goalTaskHint", &FacadePlayerFields::ZevGoalTaskHint);
+    Mirror(cls, "baZhenTuFirst", &FacadePlayerFields::ZevBaZhenTuFirst);
+    Mirror(cls, "gongGaoDailyFirst", &FacadePlayerFields::ZevGongGaoDailyFirst);
+    Mirror(cls, "hasLegion", &FacadePlayerFields::ZevHasLegion);
     Mirror<bool>(
         cls, "isAnonLogin", [](const W& w) { return w.ZevIsAnonLogin(); },
         [](W& w, bool v) { w.SetZevIsAnonLogin(v); });
@@ -131,26 +142,26 @@ void BindMirroredValues(AdapterClass& cls)
     // Those whose script name is not the rule's.
     Mirror(cls, "serverDbName", &W::ZevserverDbName);
     Mirror(cls, "serverName", &W::ZevserverName);
-    Mirror(cls, "InHostFighting", &W::InHostingFight);
-    Mirror(cls, "OppConditionSelected", &W::OppConditionSelected);
-    Mirror(cls, "FightConditionSelected", &W::FightConditionSelected);
-    Mirror(cls, "HostingFightCount", &W::HostingFightCount);
-    Mirror(cls, "HostingRefreshCount", &W::HostingRefreshCount);
-    Mirror(cls, "HostingHadFightCount", &W::HostingHadFightCount);
-    Mirror(cls, "HostingWinCount", &W::HostingWinCount);
-    Mirror(cls, "StopHostingFight", &W::StopHostingFight);
-    Mirror(cls, "regTime", &W::RegTime);
-    Mirror(cls, "activityPveTitle", &W::activityPveTitle);
-    Mirror(cls, "SnowmanHint", &W::SnowmanHint);
-    Mirror(cls, "CaoChuanJieJianHint", &W::CaoChuanJieJianHint);
-    Mirror(cls, "DaYanSanJunHint", &W::DaYanSanJunHint);
-    Mirror(cls, "ChatType", &W::ChatType);
+    Mirror(cls, "InHostFighting", &FacadePlayerFields::InHostingFight);
+    Mirror(cls, "OppConditionSelected", &FacadePlayerFields::OppConditionSelected);
+    Mirror(cls, "FightConditionSelected", &FacadePlayerFields::FightConditionSelected);
+    Mirror(cls, "HostingFightCount", &FacadePlayerFields::HostingFightCount);
+    Mirror(cls, "HostingRefreshCount", &FacadePlayerFields::HostingRefreshCount);
+    Mirror(cls, "HostingHadFightCount", &FacadePlayerFields::HostingHadFightCount);
+    Mirror(cls, "HostingWinCount", &FacadePlayerFields::HostingWinCount);
+    Mirror(cls, "StopHostingFight", &FacadePlayerFields::StopHostingFight);
+    Mirror(cls, "regTime", &FacadePlayerFields::RegTime);
+    Mirror(cls, "activityPveTitle", &FacadePlayerFields::activityPveTitle);
+    Mirror(cls, "SnowmanHint", &FacadePlayerFields::SnowmanHint);
+    Mirror(cls, "CaoChuanJieJianHint", &FacadePlayerFields::CaoChuanJieJianHint);
+    Mirror(cls, "DaYanSanJunHint", &FacadePlayerFields::DaYanSanJunHint);
+    Mirror(cls, "ChatType", &FacadePlayerFields::ChatType);
     // Lists never cross: a new array on each read, a new list on each write.
     cls.Property<std::vector<Text>>(
         "newYearFxsName",
         [](HttpAdapter& a)
         {
-            const List<Text>& names = a.Facade().ZevNewYearFxsName;
+            const List<Text>& names = FacadeFields(a.Facade()).ZevNewYearFxsName;
             return std::vector<Text>(names.begin(), names.end());
         },
         [](HttpAdapter& a, std::vector<Text> v)
@@ -158,7 +169,7 @@ void BindMirroredValues(AdapterClass& cls)
             auto names = List<Text>::New();
             for (Text& name : v)
                 names->push_back(std::move(name));
-            a.Facade().ZevNewYearFxsName = names;
+            FacadeFields(a.Facade()).ZevNewYearFxsName = names;
         });
 }
 

@@ -1,4 +1,5 @@
 // The script facade's own values, the facade state it mirrors, and the names scripts call it by.
+#include "api/facade_fields.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/script_facade_hooks.h"
@@ -31,8 +32,9 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
         std::function<std::string(ZevHttpWrapper&)> facadeValue; // what the facade then holds
     };
     const Case cases[] = {
-        {"showGoalTask", "true", [](ZevHttpWrapper& w) { return std::to_string(w.ZevShowGoalTask); }},
-        {"showMainWuJiangName", "'guanyu'", [](ZevHttpWrapper& w) { return w.ZevShowMainWuJiangName.str(); }},
+        {"showGoalTask", "true", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).ZevShowGoalTask); }},
+        {"showMainWuJiangName", "'guanyu'",
+         [](ZevHttpWrapper& w) { return FacadeFields(w).ZevShowMainWuJiangName.str(); }},
         {"nextHellPassRewardLevelId", "31",
          [](ZevHttpWrapper& w) { return std::to_string(w.ZevNextHellPassRewardLevelId()); }},
         {"serverTime", "1700000000123", [](ZevHttpWrapper& w) { return std::to_string(w.ZevServerTime()); }},
@@ -40,12 +42,13 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
         {"user", "'player7'", [](ZevHttpWrapper& w) { return w.user.str(); }},
         {"serverDbName", "'db3'", [](ZevHttpWrapper& w) { return w.ZevserverDbName.str(); }},
         {"serverName", "'Red Cliff'", [](ZevHttpWrapper& w) { return w.ZevserverName.str(); }},
-        {"InHostFighting", "true", [](ZevHttpWrapper& w) { return std::to_string(w.InHostingFight); }},
-        {"HostingWinCount", "4", [](ZevHttpWrapper& w) { return std::to_string(w.HostingWinCount); }},
-        {"StopHostingFight", "true", [](ZevHttpWrapper& w) { return std::to_string(w.StopHostingFight); }},
-        {"regTime", "'2026-01-02'", [](ZevHttpWrapper& w) { return w.RegTime.str(); }},
-        {"activityPveTitle", "'spring'", [](ZevHttpWrapper& w) { return w.activityPveTitle.str(); }},
-        {"ChatType", "2", [](ZevHttpWrapper& w) { return std::to_string(w.ChatType); }},
+        {"InHostFighting", "true", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).InHostingFight); }},
+        {"HostingWinCount", "4", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).HostingWinCount); }},
+        {"StopHostingFight", "true",
+         [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).StopHostingFight); }},
+        {"regTime", "'2026-01-02'", [](ZevHttpWrapper& w) { return FacadeFields(w).RegTime.str(); }},
+        {"activityPveTitle", "'spring'", [](ZevHttpWrapper& w) { return FacadeFields(w).activityPveTitle.str(); }},
+        {"ChatType", "2", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).ChatType); }},
     };
     const std::map<std::string, std::string> expected = {{"true", "1"},
                                                          {"'guanyu'", "guanyu"},
@@ -70,10 +73,10 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
 
 TEST_F(FacadeScriptTest, ReadOnlyValuesAnswerTheFacadeAndRefuseWrites)
 {
-    facade->weekActivities = List<bool>::New();
+    FacadeFields(*facade).weekActivities = List<bool>::New();
     for (int i = 0; i < 16; ++i)
-        facade->weekActivities.Add(i == 12);
-    facade->nextRobPowerTime = 90000;
+        FacadeFields(*facade).weekActivities.Add(i == 12);
+    FacadeFields(*facade).nextRobPowerTime = 90000;
     ScriptFacadeHooks::currentSelectDaGuan = [] { return 3; }; // the campaign window's chapter
     struct Case
     {
@@ -95,17 +98,17 @@ TEST_F(FacadeScriptTest, ReadOnlyValuesAnswerTheFacadeAndRefuseWrites)
 TEST_F(FacadeScriptTest, NewYearEffectNamesCrossAsNewArraysAndNewLists)
 {
     ASSERT_EQ(Run("a.newYearFxsName = {'fx_a', 'fx_b'} return 0"), "0");
-    ASSERT_EQ(facade->ZevNewYearFxsName.Count(), 2u);
-    EXPECT_EQ(facade->ZevNewYearFxsName[1].str(), "fx_b");
+    ASSERT_EQ(FacadeFields(*facade).ZevNewYearFxsName.Count(), 2u);
+    EXPECT_EQ(FacadeFields(*facade).ZevNewYearFxsName[1].str(), "fx_b");
     EXPECT_EQ(Run("local x, y = a.newYearFxsName, a.newYearFxsName x[1] = 'changed' "
                   "return tostring(rawequal(x, y)) .. y[1] .. #y"),
               "falsefx_a2");
-    EXPECT_EQ(facade->ZevNewYearFxsName[0].str(), "fx_a"); // a changed array is not the list
+    EXPECT_EQ(FacadeFields(*facade).ZevNewYearFxsName[0].str(), "fx_a"); // a changed array is not the list
 
-    const List<Text> before = facade->ZevNewYearFxsName;
+    const List<Text> before = FacadeFields(*facade).ZevNewYearFxsName;
     ASSERT_EQ(Run("a.newYearFxsName = {} return #a.newYearFxsName"), "0");
-    EXPECT_FALSE(facade->ZevNewYearFxsName.IsNull());
-    EXPECT_EQ(facade->ZevNewYearFxsName.Count(), 0u);
+    EXPECT_FALSE(FacadeFields(*facade).ZevNewYearFxsName.IsNull());
+    EXPECT_EQ(FacadeFields(*facade).ZevNewYearFxsName.Count(), 0u);
     EXPECT_EQ(before.Count(), 2u); // a new list, not the old one emptied
 }
 
@@ -133,9 +136,9 @@ TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
 
 TEST_F(FacadeScriptTest, LookupsAndRedDotsAnswerTheFacadeWithTheScriptsArguments)
 {
-    facade->newActivities = List<bool>::New();
+    FacadeFields(*facade).newActivities = List<bool>::New();
     for (bool flag : {false, true, false})
-        facade->newActivities.Add(flag);
+        FacadeFields(*facade).newActivities.Add(flag);
     EXPECT_EQ(Run("return tostring(a:isNewActivity(1)) .. tostring(a:isNewActivity(2))"), "truefalse");
     EXPECT_EQ(Run("return tostring(a:showPayGift()) .. tostring(a:showPayDayGift()) .. tostring(a:hasMail())"),
               "falsefalsefalse");

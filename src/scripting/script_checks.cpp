@@ -1,5 +1,6 @@
 #include "scripting/script_checks.h"
 
+#include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/shop/store_api.h"
@@ -133,9 +134,9 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
 
 void UpdateTherionBossStatus(W& facade, const Text& name, int32_t status)
 {
-    if (!facade.therionBossHintInfo)
+    if (!FacadeFields(facade).therionBossHintInfo)
         return;
-    for (const Ref<ZevTherionBossSimple>& boss : *facade.therionBossHintInfo->simpleInfo)
+    for (const Ref<ZevTherionBossSimple>& boss : *FacadeFields(facade).therionBossHintInfo->simpleInfo)
         if (boss && boss->name == name)
         {
             boss->status = status;
@@ -261,17 +262,17 @@ void BindScriptChecks(AdapterClass& cls)
         cls, "ClearHostingFight",
         +[](W& w)
         {
-            w.InHostingFight = false;
-            w.StopHostingFight = false;
-            w.HostingHadFightCount = 0;
-            w.HostingWinCount = 0;
+            FacadeFields(w).InHostingFight = false;
+            FacadeFields(w).StopHostingFight = false;
+            FacadeFields(w).HostingHadFightCount = 0;
+            FacadeFields(w).HostingWinCount = 0;
         });
     Member(
         cls, "UpdateTherionBossFeedNum",
         +[](W& w, int32_t num)
         {
-            if (w.therionBossHintInfo)
-                w.therionBossHintInfo->feedNum = num;
+            if (FacadeFields(w).therionBossHintInfo)
+                FacadeFields(w).therionBossHintInfo->feedNum = num;
         });
     Member(cls, "UpdateTherionBossStatus", &UpdateTherionBossStatus);
     Member(

@@ -1,5 +1,6 @@
 // The synchronous members of the script facade: build flags, resource checks, stage titles, carnival decoders,
 // the carnival opener and the hosting and beast-boss hooks.
+#include "api/facade_fields.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -136,23 +137,23 @@ TEST_F(ScriptChecksTest, TheCarnivalOpensOnlyForAListedActivity)
 
 TEST_F(ScriptChecksTest, HostingAndBeastBossHooksChangeOnlyTheirFields)
 {
-    facade->InHostingFight = true;
-    facade->StopHostingFight = true;
-    facade->HostingHadFightCount = 4;
-    facade->HostingWinCount = 3;
+    FacadeFields(*facade).InHostingFight = true;
+    FacadeFields(*facade).StopHostingFight = true;
+    FacadeFields(*facade).HostingHadFightCount = 4;
+    FacadeFields(*facade).HostingWinCount = 3;
     ASSERT_EQ(Run("a:ClearHostingFight() return 0"), "0");
-    EXPECT_FALSE(facade->InHostingFight);
-    EXPECT_FALSE(facade->StopHostingFight);
-    EXPECT_EQ(facade->HostingHadFightCount, 0);
-    EXPECT_EQ(facade->HostingWinCount, 0);
+    EXPECT_FALSE(FacadeFields(*facade).InHostingFight);
+    EXPECT_FALSE(FacadeFields(*facade).StopHostingFight);
+    EXPECT_EQ(FacadeFields(*facade).HostingHadFightCount, 0);
+    EXPECT_EQ(FacadeFields(*facade).HostingWinCount, 0);
 
-    facade->therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
+    FacadeFields(*facade).therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
     auto boss = MakeRef<ZevTherionBossSimple>();
     boss->name = Text("qilin");
     boss->status = 1;
-    facade->therionBossHintInfo->simpleInfo.Add(boss);
+    FacadeFields(*facade).therionBossHintInfo->simpleInfo.Add(boss);
     ASSERT_EQ(Run("a:UpdateTherionBossFeedNum(7) a:UpdateTherionBossStatus('nobody', 9) return 0"), "0");
-    EXPECT_EQ(facade->therionBossHintInfo->feedNum, 7);
+    EXPECT_EQ(FacadeFields(*facade).therionBossHintInfo->feedNum, 7);
     EXPECT_EQ(boss->status, 1);
     ASSERT_EQ(Run("a:UpdateTherionBossStatus('qilin', 2) return 0"), "0");
     EXPECT_EQ(boss->status, 2);

@@ -1,5 +1,6 @@
 // The request wrappers' one mechanism, through the first slice: callback kinds, answers from the cache inside
 // the call, absent callbacks, arrays, and the rows that differ.
+#include "api/facade_fields.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals_detail.h"
@@ -65,11 +66,11 @@ TEST_F(ScriptWrapperTest, EachCallbackKindGetsTheFacadesResultAndFailureGetsNoth
 
 TEST_F(ScriptWrapperTest, ACachedAnswerCallsBackInsideTheCallWithTheCachedRecordItself)
 {
-    facade->lookForInit = MakeRef<ZevLookForInitResp>();
+    FacadeFields(*facade).lookForInit = MakeRef<ZevLookForInitResp>();
     EXPECT_EQ(Run("local got = 'none' "
                   "a:InitLookFor(function(r) r.money = 77 got = 'ok' end, function() got = 'err' end) return got"),
               "ok");
-    EXPECT_EQ(facade->lookForInit->money, 77); // the script held the live cache entry
+    EXPECT_EQ(FacadeFields(*facade).lookForInit->money, 77); // the script held the live cache entry
     EXPECT_TRUE(server->sent.empty());
 }
 

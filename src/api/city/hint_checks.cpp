@@ -4,6 +4,7 @@
 #include "api/city/hint_checks.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "core/hook_registry.h"
 #include "core/parse.h"
@@ -216,7 +217,7 @@ bool HintHooks::RegisterWithEngine()
 
 bool ZevIsNewActivity(const ZevHttpWrapper& facade, int32_t activityType)
 {
-    return ListFlag(facade.newActivities, activityType);
+    return ListFlag(FacadeFields(facade).newActivities, activityType);
 }
 
 bool ZevHasMail(const ZevHttpWrapper& facade)
@@ -403,13 +404,13 @@ bool ZevHasZhaoXiang(const ZevHttpWrapper& facade)
 
 bool ZevHasLookFor(const ZevHttpWrapper& facade)
 {
-    if (!facade.lookForInit)
+    if (!FacadeFields(facade).lookForInit)
         return false;
     // A countdown of exactly 0 has not run out yet for these two.
-    if (facade.lookForInit->isFree || facade.lookForInit->nextFreeTime < 0)
+    if (FacadeFields(facade).lookForInit->isFree || FacadeFields(facade).lookForInit->nextFreeTime < 0)
         return true;
-    if (facade.lookForInit->isSilverFree || facade.lookForInit->nextSilverFreeTime < 0)
-        return facade.lookForInit->silverFreeCount > 0;
+    if (FacadeFields(facade).lookForInit->isSilverFree || FacadeFields(facade).lookForInit->nextSilverFreeTime < 0)
+        return FacadeFields(facade).lookForInit->silverFreeCount > 0;
     return false;
 }
 
@@ -445,20 +446,20 @@ bool ZevHuntSoulHint(const ZevHttpWrapper& facade)
 
 bool ZevTherionFeedLow(const ZevHttpWrapper& facade)
 {
-    return facade.therionBossHintInfo && facade.therionBossHintInfo->feedNum < 1;
+    return FacadeFields(facade).therionBossHintInfo && FacadeFields(facade).therionBossHintInfo->feedNum < 1;
 }
 
 bool ZevShowTherionHint(const ZevHttpWrapper& facade)
 {
-    if (!facade.therionBossHintInfo)
+    if (!FacadeFields(facade).therionBossHintInfo)
         return false;
-    for (const auto& boss : facade.therionBossHintInfo->simpleInfo)
+    for (const auto& boss : FacadeFields(facade).therionBossHintInfo->simpleInfo)
     {
         if (!boss)
             continue;
         if (boss->status != 0)
         {
-            if (facade.therionBossHintInfo->feedNum < FedTherionLimit)
+            if (FacadeFields(facade).therionBossHintInfo->feedNum < FedTherionLimit)
                 return true;
             continue;
         }

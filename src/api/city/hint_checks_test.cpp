@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/city/hint_checks.h"
+#include "api/facade_fields.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/arena.h"
@@ -96,9 +97,9 @@ protected:
         wrapper->state.moWangCache->resp->timesup = false;
         wrapper->state.xianRenCache->resp->timesup = false;
         wrapper->state.huBaoCache->resp->items->clear();
-        wrapper->lookForInit = MakeRef<ZevLookForInitResp>();
-        wrapper->therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
-        wrapper->therionBossHintInfo->feedNum = 80;
+        FacadeFields(*wrapper).lookForInit = MakeRef<ZevLookForInitResp>();
+        FacadeFields(*wrapper).therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
+        FacadeFields(*wrapper).therionBossHintInfo->feedNum = 80;
         wrapper->state.payCache->huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
         wrapper->state.payCache->huntSoulInitResp = MakeRef<ZevHuntSoulInitResp>();
     }
@@ -172,8 +173,8 @@ Arrange Therion(int32_t status, int32_t feedNum, const char* trigger = "", int32
         boss->activeTip->activeMat = MakeRef<ZevUseMaterial>();
         boss->activeTip->activeMat->name = Text("item_therion_egg");
         boss->activeTip->activeMat->needCount = 3;
-        w.therionBossHintInfo->simpleInfo.Add(boss);
-        w.therionBossHintInfo->feedNum = feedNum;
+        FacadeFields(w).therionBossHintInfo->simpleInfo.Add(boss);
+        FacadeFields(w).therionBossHintInfo->feedNum = feedNum;
         if (held > 0)
         {
             auto item = MakeRef<ZevPackageItemInfo>();
@@ -339,11 +340,11 @@ TEST_F(HintChecksTest, FreeRecruitsAndHuntsNeedARunOutCountdownAndTheTherionItsF
     {
         return [=](ZevHttpWrapper& w)
         {
-            w.lookForInit->isFree = isFree;
-            w.lookForInit->nextFreeTime = next;
-            w.lookForInit->isSilverFree = silverFree;
-            w.lookForInit->nextSilverFreeTime = silverNext;
-            w.lookForInit->silverFreeCount = count;
+            FacadeFields(w).lookForInit->isFree = isFree;
+            FacadeFields(w).lookForInit->nextFreeTime = next;
+            FacadeFields(w).lookForInit->isSilverFree = silverFree;
+            FacadeFields(w).lookForInit->nextSilverFreeTime = silverNext;
+            FacadeFields(w).lookForInit->silverFreeCount = count;
         };
     };
     const auto hunt = [](int64_t horse, int64_t soul)
@@ -371,8 +372,10 @@ TEST_F(HintChecksTest, FreeRecruitsAndHuntsNeedARunOutCountdownAndTheTherionItsF
             {"boss behind a trigger", Therion(0, 75, "legion", 3), &ZevShowTherionHint, false},
             {"fed boss at 75 beside one to wake", Both(Therion(1, 75), Therion(0, 75, "", 3)), &ZevShowTherionHint,
              true},
-            {"no feed left", [](ZevHttpWrapper& w) { w.therionBossHintInfo->feedNum = 0; }, &ZevTherionFeedLow, true},
-            {"feed left", [](ZevHttpWrapper& w) { w.therionBossHintInfo->feedNum = 1; }, &ZevTherionFeedLow, false},
+            {"no feed left", [](ZevHttpWrapper& w) { FacadeFields(w).therionBossHintInfo->feedNum = 0; },
+             &ZevTherionFeedLow, true},
+            {"feed left", [](ZevHttpWrapper& w) { FacadeFields(w).therionBossHintInfo->feedNum = 1; },
+             &ZevTherionFeedLow, false},
             {"VIP", [](ZevHttpWrapper& w) { w.state.playerInfo->VipLevel = 1; }, &ZevShowVIP, true},
             {"no VIP", [](ZevHttpWrapper&) {}, &ZevShowVIP, false},
         });
@@ -380,17 +383,17 @@ TEST_F(HintChecksTest, FreeRecruitsAndHuntsNeedARunOutCountdownAndTheTherionItsF
 
 TEST_F(HintChecksTest, ActivitySwitchesReadTheirListByIndex)
 {
-    wrapper->weekActivities = List<bool>::New();
+    FacadeFields(*wrapper).weekActivities = List<bool>::New();
     for (int32_t i = 0; i < 16; ++i)
-        wrapper->weekActivities.Add(i == 5 || i == 11);
+        FacadeFields(*wrapper).weekActivities.Add(i == 5 || i == 11);
     EXPECT_TRUE(wrapper->ZevShowPVEActivity(0));
     EXPECT_FALSE(wrapper->ZevShowPVEActivity(1));
     EXPECT_TRUE(wrapper->ZevShowPVEActivity(2));
     EXPECT_TRUE(wrapper->ZevShowPVEActivity(7));
     EXPECT_FALSE(wrapper->ZevShowWeekActivity(16));
     EXPECT_FALSE(ZevIsNewActivity(*wrapper, 0));
-    wrapper->newActivities.Add(false);
-    wrapper->newActivities.Add(true);
+    FacadeFields(*wrapper).newActivities.Add(false);
+    FacadeFields(*wrapper).newActivities.Add(true);
     EXPECT_TRUE(ZevIsNewActivity(*wrapper, 1));
     EXPECT_FALSE(ZevIsNewActivity(*wrapper, 2));
     EXPECT_FALSE(ZevIsNewActivity(*wrapper, -1));

@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/city/hint_checks.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/generals/forge_api.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/equipment.h"
@@ -149,8 +150,8 @@ TEST_F(InventoryApiTest, RedDotsReadTheCaches)
     EXPECT_FALSE(ZevHasZhaoXiang(*wrapper));
 
     EXPECT_FALSE(ZevHasLookFor(*wrapper));
-    wrapper->lookForInit->isSilverFree = true;
-    wrapper->lookForInit->silverFreeCount = 1;
+    FacadeFields(*wrapper).lookForInit->isSilverFree = true;
+    FacadeFields(*wrapper).lookForInit->silverFreeCount = 1;
     EXPECT_TRUE(ZevHasLookFor(*wrapper));
 
     wrapper->state.pveCache->currentDaGuanIndex = 1; // stage 0: at the lowest unlock stage

@@ -1,5 +1,6 @@
 #include "api/city/player_services_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/handle.h"
@@ -31,7 +32,7 @@ void ZevgetPlayerLevelUp(ZevHttpWrapper& facade, ServiceReply<ZevPlayerLevelUpIn
             FoldItems(st, reply->packageItems);
             if (reply->hasNewDaGuanUnlock)
             {
-                w.ZevHasNewDaGuanUnlock = true;
+                FacadeFields(w).ZevHasNewDaGuanUnlock = true;
                 if (const Ref<LevelUpGuanQiaInfo>& guanQia = reply->levelUpGuanQiaInfo)
                 {
                     st.pveCache->currentDaGuanIndex = guanQia->currentDaGuanID;

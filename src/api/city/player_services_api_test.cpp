@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
 #include "api/city/player_services_api.h"
+#include "api/facade_fields.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/generals.h"
@@ -63,7 +64,7 @@ TEST_F(PlayerServicesTest, ALevelUpFoldsItsReplyAndPassesTheFiguresOnceInTheGame
     {
         SCOPED_TRACE(newChapter);
         wrapper->isEnteredGame = true;
-        wrapper->ZevHasNewDaGuanUnlock = false;
+        FacadeFields(*wrapper).ZevHasNewDaGuanUnlock = false;
         wrapper->state.pveCache->currentDaGuanIndex = 2;
         Ref<ZevPlayerLevelUpInfo> got;
         ZevgetPlayerLevelUp(
@@ -78,7 +79,7 @@ TEST_F(PlayerServicesTest, ALevelUpFoldsItsReplyAndPassesTheFiguresOnceInTheGame
         EXPECT_EQ(wrapper->state.playerInfo->power, 50);
         EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_a")));
         EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box_a")), 2);
-        EXPECT_EQ(wrapper->ZevHasNewDaGuanUnlock, newChapter);
+        EXPECT_EQ(FacadeFields(*wrapper).ZevHasNewDaGuanUnlock, newChapter);
         EXPECT_EQ(wrapper->state.pveCache->currentDaGuanIndex, newChapter ? 3 : 2);
     }
 }
@@ -91,7 +92,7 @@ TEST_F(PlayerServicesTest, ALevelUpReplyBeforeEnteringTheGameChangesNothing)
     server->Reply<ZevPlayerLevelupInfoExt>("getPlayerLevelUp", LevelUpReply(true));
     EXPECT_FALSE(called);
     EXPECT_NE(wrapper->state.playerInfo->power, 50);
-    EXPECT_FALSE(wrapper->ZevHasNewDaGuanUnlock);
+    EXPECT_FALSE(FacadeFields(*wrapper).ZevHasNewDaGuanUnlock);
 }
 
 TEST_F(PlayerServicesTest, ARenameTakesThePlayerRecordOnlyWhenItsStatusIsZero)

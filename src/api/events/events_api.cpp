@@ -1,6 +1,7 @@
 #include "api/events/events_api.h"
 
 #include "api/claim_requests.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
@@ -338,7 +339,7 @@ void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName
         facade, Requests::GetFreePower, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFreePowerResp>& reply)
         {
-            ReplaceInto(w.freePowerInit, reply->freePowerResp);
+            ReplaceInto(FacadeFields(w).freePowerInit, reply->freePowerResp);
             FoldPlayer(w.state, reply->playerInfo);
             Pass(onFinished, reply);
         },
@@ -408,7 +409,7 @@ void GetCreateRoleInfo(ZevHttpWrapper& facade, EventReply<CreateRoleRewardResp> 
 
 void ZevInitFreePower(ZevHttpWrapper& facade, EventReply<ZevFreePowerResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.freePowerInit);
+    Pass(onFinished, FacadeFields(facade).freePowerInit);
 }
 
 Ref<ZevOnlineGiftResp> ZevGetOnlineGift(const ZevHttpWrapper& facade)
@@ -428,7 +429,7 @@ Ref<ZevJuBaoPenResp> ZevGetJuBaoPenResp(const ZevHttpWrapper& facade)
 
 Ref<ZevFreePowerResp> ZevFreePowerInit(const ZevHttpWrapper& facade)
 {
-    return facade.freePowerInit;
+    return FacadeFields(facade).freePowerInit;
 }
 
 bool ZevCreateRoleGift(const ZevHttpWrapper& facade)

@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
 #include "api/events/events_api.h"
+#include "api/facade_fields.h"
 #include "api/modes/fight_reward_api.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"
@@ -269,7 +270,7 @@ TEST_F(EventsApiTest, TheRoleCreationGiftSendsTheOwnIdAndItsStateBecomesTheCache
 TEST_F(EventsApiTest, FreePowerAndOnlineGiftRepliesBecomeTheCachedStates)
 {
     auto cached = MakeRef<ZevFreePowerResp>();
-    wrapper->freePowerInit = cached;
+    FacadeFields(*wrapper).freePowerInit = cached;
     ZevGetFreePower(*wrapper, 2, Text("wujiang_zhaoyun"), 5, nullptr, nullptr);
     const auto& req = Sent<ZevGetFreePowerReq>("GetFreePower");
     EXPECT_EQ(req.id, 2);

@@ -3,6 +3,7 @@
 #include "api/city/hint_checks.h"
 #include "api/city/inventory_api.h"
 #include "api/claim_requests.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
@@ -137,7 +138,7 @@ void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
         [task, taskId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DailyTaskResp>& reply)
         {
             FoldRewards(w, *reply);
-            if (const Ref<ZevInitTaskVitalityBox>& boxes = w.dailyTaskBoxCache)
+            if (const Ref<ZevInitTaskVitalityBox>& boxes = FacadeFields(w).dailyTaskBoxCache)
             {
                 if (task)
                     boxes->curVitality += task->activityPower;
@@ -159,7 +160,7 @@ void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDailyTaskVitalityRewardResp>& reply)
         {
             FoldRewards(w, *reply);
-            if (const Ref<ZevInitTaskVitalityBox>& boxes = w.dailyTaskBoxCache)
+            if (const Ref<ZevInitTaskVitalityBox>& boxes = FacadeFields(w).dailyTaskBoxCache)
                 boxes->UpdatedailyTaskVitalityBoxes(reply->dailyTaskVitalityBoxes);
             Pass(onFinished, reply);
         },
@@ -172,7 +173,7 @@ void ZevInitGoalTask(ZevHttpWrapper& facade, TaskReply<ZevGoalTaskResp> onFinish
         facade, Requests::InitGoalTask, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGoalTaskResp>& reply)
         {
-            w.ZevShowGoalTask = !reply->totalReceived;
+            FacadeFields(w).ZevShowGoalTask = !reply->totalReceived;
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -205,7 +206,7 @@ void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskT
                 bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
             FoldGenerals(w.state, reply->infos);
             FoldItems(w.state, reply->packageItems);
-            w.ZevShowGoalTask = !reply->isCloseInterFace;
+            FacadeFields(w).ZevShowGoalTask = !reply->isCloseInterFace;
             Pass(onFinished, reply);
         },
         std::move(onError));

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/events/tasks_api.h"
+#include "api/facade_fields.h"
 #include "core/msg_def.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -73,7 +74,7 @@ protected:
             box->status = status;
             record->dailyTaskVitalityBoxes.Add(box);
         }
-        wrapper->dailyTaskBoxCache = record;
+        FacadeFields(*wrapper).dailyTaskBoxCache = record;
         return record;
     }
 };
@@ -413,13 +414,13 @@ TEST_F(TasksApiTest, RequestRowsSendTheirNamesFieldsAndFlagsAndFoldInOrder)
     EXPECT_TRUE(login);
     EXPECT_EQ(cachedDay->status, 2);
 
-    wrapper->ZevShowGoalTask = false;
+    FacadeFields(*wrapper).ZevShowGoalTask = false;
     ZevInitGoalTask(*wrapper, nullptr, nullptr);
     sent = server->Open("InitGoalTask");
     ASSERT_TRUE(sent);
     EXPECT_FALSE(sent->retry);
     server->Reply<ZevGoalTaskResp>("InitGoalTask", MakeRef<ZevGoalTaskResp>());
-    EXPECT_TRUE(wrapper->ZevShowGoalTask);
+    EXPECT_TRUE(FacadeFields(*wrapper).ZevShowGoalTask);
 
     int changed = 0;
     struct Listener
@@ -435,7 +436,7 @@ TEST_F(TasksApiTest, RequestRowsSendTheirNamesFieldsAndFlagsAndFoldInOrder)
     totalReply->isCloseInterFace = true;
     server->Reply<ZevRewardGoalTaskTotalResp>("RewardGoalTaskTotal", totalReply);
     EXPECT_EQ(total, totalReply);
-    EXPECT_FALSE(wrapper->ZevShowGoalTask);
+    EXPECT_FALSE(FacadeFields(*wrapper).ZevShowGoalTask);
     EXPECT_EQ(changed, 1);
 }
 } // namespace

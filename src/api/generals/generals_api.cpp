@@ -4,6 +4,7 @@
 
 #include "api/generals/generals_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/generals/forge_api.h"
 #include "api/zev_http_wrapper.h"
@@ -357,7 +358,7 @@ void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinish
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWuJiangResp>& reply)
         {
-            w.rewardWuJiangInit->rewardWuJiangStatus = reply->rewardWuJiangStatus;
+            FacadeFields(w).rewardWuJiangInit->rewardWuJiangStatus = reply->rewardWuJiangStatus;
             FoldGeneral(w.state, reply->info);
             Answer(onFinished, reply->success);
         });

@@ -1,4 +1,5 @@
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/generals/develop_testing.h"
 #include "api/generals/generals_api.h"
 #include "engine/base/log.h"
@@ -41,7 +42,7 @@ std::string GeneralsApiDescribe(ZevHttpWrapper& w)
     for (const auto& item : w.state.wuJCache->packageItems)
         s += " " + item->itemId.str() + ":" + std::to_string(item->count);
     s += " | gold " + std::to_string(w.state.playerInfo->gold);
-    s += " reward " + std::to_string(w.rewardWuJiangInit->rewardWuJiangStatus);
+    s += " reward " + std::to_string(FacadeFields(w).rewardWuJiangInit->rewardWuJiangStatus);
     s += w.state.wuJCache->prestigeInfo ? " prestige" : "";
     return s;
 }

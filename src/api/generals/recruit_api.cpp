@@ -4,6 +4,7 @@
 
 #include "api/generals/recruit_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/generals/generals_api.h"
 #include "core/msg_center.h"
@@ -56,7 +57,7 @@ void InitLookFor(ZevHttpWrapper& facade, std::function<void(const Ref<ZevLookFor
                  std::function<void()> onError)
 {
     (void)onError; // answered from the main sync's state
-    Answer(onFinished, facade.lookForInit);
+    Answer(onFinished, FacadeFields(facade).lookForInit);
 }
 
 void DoLookFor(ZevHttpWrapper& facade, int32_t count, bool isSilver,
@@ -70,7 +71,7 @@ void DoLookFor(ZevHttpWrapper& facade, int32_t count, bool isSilver,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForRespExt>& reply)
         {
             if (reply->initResp)
-                w.lookForInit->CopyFrom(reply->initResp);
+                FacadeFields(w).lookForInit->CopyFrom(reply->initResp);
             FoldPlayer(w.state, reply->playerInfo);
             w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
             FoldItems(w.state, reply->packageItems);

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "api/formation_records.h"
 #include "api/generals/develop_testing.h"
 #include "api/generals/formation_api.h"
@@ -50,8 +51,8 @@ std::string RecruitApiDescribe(ZevHttpWrapper& w)
     s += " ] gold " + std::to_string(st.playerInfo->gold) + " souls[";
     for (const auto& soul : st.fightSoulCache->soulItems)
         s += " " + std::to_string(soul->id);
-    s += " ] look " + std::to_string(w.lookForInit->money) + " lg[" + GiftText(st.payCache->lookForGiftResp) +
-         " ] sg[" + GiftText(st.payCache->huntSoulGiftResp) + " ] hunt " +
+    s += " ] look " + std::to_string(FacadeFields(w).lookForInit->money) + " lg[" +
+         GiftText(st.payCache->lookForGiftResp) + " ] sg[" + GiftText(st.payCache->huntSoulGiftResp) + " ] hunt " +
          std::to_string(st.payCache->huntSoulInitResp->money) + "/" +
          std::to_string(st.payCache->huntHorseInitResp->money) + " lim " +
          std::to_string(st.limitWuJiangCache->resp->limitWuJiangCount) + "[";
@@ -502,7 +503,7 @@ TEST_F(RecruitLookupsTest, InitialisingOperationsAnswerTheCachedRecordsInsideThe
     Cache().ZevUpdateWuJiangInfo(Summary("zhaoyun", 1, 1, false));
     std::vector<bool> same;
     InitLookFor(
-        *wrapper, [&](const Ref<ZevLookForInitResp>& r) { same.push_back(r == wrapper->lookForInit); }, nullptr);
+        *wrapper, [&](const Ref<ZevLookForInitResp>& r) { same.push_back(r == FacadeFields(*wrapper).lookForInit); }, nullptr);
     ZevInitLookForGift(
         *wrapper,
         [&](const Ref<ZevLookForGiftResp>& r) { same.push_back(r == wrapper->state.payCache->lookForGiftResp); },

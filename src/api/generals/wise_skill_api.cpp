@@ -4,6 +4,7 @@
 #include "api/generals/wise_skill_api.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
@@ -35,8 +36,8 @@ template <class RespT> struct StepFold
         if (reply->code != 0)
             return;
         FoldItems(w.state, reply->items);
-        if (reply->wiseSkillData && w.wiseSkillResp)
-            for (const auto& data : w.wiseSkillResp->wiseSkillDatas)
+        if (reply->wiseSkillData && FacadeFields(w).wiseSkillResp)
+            for (const auto& data : FacadeFields(w).wiseSkillResp->wiseSkillDatas)
                 if (data && data->skillId == reply->wiseSkillData->skillId)
                     data->CopyFrom(reply->wiseSkillData);
         Answer(onFinished, reply);
@@ -69,10 +70,10 @@ bool Loaded(const Ref<ZevInitWiseSkillResp>& resp)
 void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished)
 {
     // The logout reset empties the player's skills of the kept record: only a record with skills is an answer.
-    if (facade.wiseSkillResp && facade.wiseSkillResp->wiseSkillDatas.Count() > 0)
+    if (FacadeFields(facade).wiseSkillResp && FacadeFields(facade).wiseSkillResp->wiseSkillDatas.Count() > 0)
     {
         if (onFinished)
-            onFinished(facade.wiseSkillResp);
+            onFinished(FacadeFields(facade).wiseSkillResp);
         return;
     }
     std::function<void(const Ref<ZevInitWiseSkillResp>&)> handler = FoldWhileAlive<ZevInitWiseSkillResp>(
@@ -85,7 +86,7 @@ void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, std::function<void(const Ref<
                 LogInfo("InitWiseSkill failed, code = -1!!!");
                 return;
             }
-            w.wiseSkillResp = reply;
+            FacadeFields(w).wiseSkillResp = reply;
             ZevSortWiseskillIntensifyConsumes(w);
             if (onFinished)
                 onFinished(reply);
@@ -96,7 +97,7 @@ void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, std::function<void(const Ref<
 
 const Ref<ZevInitWiseSkillResp>& ZevCheckWiseSkillResp(const ZevHttpWrapper& facade)
 {
-    return facade.wiseSkillResp;
+    return FacadeFields(facade).wiseSkillResp;
 }
 
 void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, Handle<GameObject> hintMarker)
@@ -145,7 +146,9 @@ void ZevSendAdvanceWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId,
 
 Ref<ZevWiseSkill> ZevGetWiseSkill(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    if (Ref<ZevWiseSkill> skill = facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkills, skillId) : nullptr)
+    if (Ref<ZevWiseSkill> skill = FacadeFields(facade).wiseSkillResp
+                                      ? FirstOf(FacadeFields(facade).wiseSkillResp->wiseSkills, skillId)
+                                      : nullptr)
         return skill;
     LogInfo("error wiseskillId : " + skillId.str());
     return MakeRef<ZevWiseSkill>();
@@ -153,12 +156,14 @@ Ref<ZevWiseSkill> ZevGetWiseSkill(const ZevHttpWrapper& facade, const Text& skil
 
 Ref<ZevWiseSkillData> ZevGetWiseskillData(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    return facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkillDatas, skillId) : nullptr;
+    return FacadeFields(facade).wiseSkillResp ? FirstOf(FacadeFields(facade).wiseSkillResp->wiseSkillDatas, skillId)
+                                              : nullptr;
 }
 
 Ref<WiseSkillPassiveInfo> ZevGetWiseskillPassiveInfo(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    return facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkillPassDatas, skillId) : nullptr;
+    return FacadeFields(facade).wiseSkillResp ? FirstOf(FacadeFields(facade).wiseSkillResp->wiseSkillPassDatas, skillId)
+                                              : nullptr;
 }
 
 List<Text> ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas)
@@ -172,9 +177,9 @@ List<Text> ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas)
 
 void ZevSortWiseskillIntensifyConsumes(ZevHttpWrapper& facade)
 {
-    if (!facade.wiseSkillResp)
+    if (!FacadeFields(facade).wiseSkillResp)
         return;
-    List<Ref<ZevIntensifyItem>>& items = facade.wiseSkillResp->intensifyItems;
+    List<Ref<ZevIntensifyItem>>& items = FacadeFields(facade).wiseSkillResp->intensifyItems;
     if (items.IsNull())
         return;
     std::stable_sort(items->begin(), items->end(),
@@ -184,13 +189,13 @@ void ZevSortWiseskillIntensifyConsumes(ZevHttpWrapper& facade)
 
 bool ZevCanActiveWiseSkill(const ZevHttpWrapper& facade)
 {
-    if (!Loaded(facade.wiseSkillResp))
+    if (!Loaded(FacadeFields(facade).wiseSkillResp))
         return false;
-    for (const auto& data : facade.wiseSkillResp->wiseSkillDatas)
+    for (const auto& data : FacadeFields(facade).wiseSkillResp->wiseSkillDatas)
     {
         if (!data)
             continue;
-        const Ref<ZevWiseSkill> skill = FirstOf(facade.wiseSkillResp->wiseSkills, data->skillId);
+        const Ref<ZevWiseSkill> skill = FirstOf(FacadeFields(facade).wiseSkillResp->wiseSkills, data->skillId);
         if (skill && ZevGetPackageItemNum(facade, skill->activateItemId) >= skill->activateItemNum)
             return true;
     }
@@ -199,13 +204,13 @@ bool ZevCanActiveWiseSkill(const ZevHttpWrapper& facade)
 
 bool ZevCheckIsWiseskillCanActive(const ZevHttpWrapper& facade, const List<Ref<ZevWiseSkillData>>& datas)
 {
-    if (!facade.wiseSkillResp)
+    if (!FacadeFields(facade).wiseSkillResp)
         return false;
     for (const auto& data : datas)
     {
         if (!data || data->state != 0)
             continue;
-        const Ref<ZevWiseSkill> skill = FirstOf(facade.wiseSkillResp->wiseSkills, data->skillId);
+        const Ref<ZevWiseSkill> skill = FirstOf(FacadeFields(facade).wiseSkillResp->wiseSkills, data->skillId);
         if (skill && ZevGetPackageItemNum(facade, skill->fragmentItemId) >= skill->activateItemNum)
             return true;
     }
@@ -214,9 +219,9 @@ bool ZevCheckIsWiseskillCanActive(const ZevHttpWrapper& facade, const List<Ref<Z
 
 int32_t ZevGetWiseSkillIntensifyRequiredExp(const ZevHttpWrapper& facade, int32_t level)
 {
-    if (!facade.wiseSkillResp)
+    if (!FacadeFields(facade).wiseSkillResp)
         return 0;
-    for (const auto& intensify : facade.wiseSkillResp->skillIntensifys)
+    for (const auto& intensify : FacadeFields(facade).wiseSkillResp->skillIntensifys)
         if (intensify && intensify->level == level)
             return intensify->requiredExp;
     LogWarning("ZevGetWiseSkillIntensifyRequiredExp: no intensify level " + std::to_string(level));
@@ -225,15 +230,16 @@ int32_t ZevGetWiseSkillIntensifyRequiredExp(const ZevHttpWrapper& facade, int32_
 
 int32_t ZevGetWiseSkillActiveItemNum(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    const Ref<ZevWiseSkill> skill = facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkills, skillId) : nullptr;
+    const Ref<ZevWiseSkill> skill =
+        FacadeFields(facade).wiseSkillResp ? FirstOf(FacadeFields(facade).wiseSkillResp->wiseSkills, skillId) : nullptr;
     return skill ? ZevGetPackageItemNum(facade, skill->activateItemId) : 0;
 }
 
 Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const ZevHttpWrapper& facade, const Ref<ZevWiseSkillData>& data)
 {
-    if (!data || !facade.wiseSkillResp)
+    if (!data || !FacadeFields(facade).wiseSkillResp)
         return nullptr;
-    for (const auto& consume : facade.wiseSkillResp->advanceConsumes)
+    for (const auto& consume : FacadeFields(facade).wiseSkillResp->advanceConsumes)
         if (consume && consume->skillId == data->skillId && consume->level == data->advanceLevel)
             return consume;
     return nullptr;
@@ -241,6 +247,6 @@ Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const ZevHttpWrapper& facad
 
 const List<int32_t>& ZevGetWiseSkillOpenLevels(const ZevHttpWrapper& facade)
 {
-    return facade.wiseSkillResp->openLevels;
+    return FacadeFields(facade).wiseSkillResp->openLevels;
 }
 } // namespace zev

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "api/generals/develop_testing.h"
 #include "api/generals/wise_skill_api.h"
 #include "engine/base/log.h"
@@ -111,7 +112,7 @@ TEST_F(WiseSkillTest, TheHintMarkerShowsWhenASkillCanBeActivatedAndSurvivesItsWi
 
 TEST_F(WiseSkillTest, StepRepliesFoldOnlyWithCodeZeroAfterTheirLogLine)
 {
-    wrapper->wiseSkillResp = WiseData(0);
+    FacadeFields(*wrapper).wiseSkillResp = WiseData(0);
     const Ref<ZevWiseSkillData> cached = ZevGetWiseskillData(*wrapper, Text("s1"));
     struct Case
     {
@@ -190,7 +191,7 @@ TEST_F(WiseSkillTest, StepRepliesFoldOnlyWithCodeZeroAfterTheirLogLine)
 TEST_F(WiseSkillTest, LookupsReadTheCachedDataAndTheInventory)
 {
     EXPECT_FALSE(ZevCanActiveWiseSkill(*wrapper)); // not loaded
-    wrapper->wiseSkillResp = WiseData(0, 1);
+    FacadeFields(*wrapper).wiseSkillResp = WiseData(0, 1);
     Cache().ZevUpdatePackageItem(Item("act_1", 2));
     LogCapture log;
     struct Case
@@ -200,7 +201,7 @@ TEST_F(WiseSkillTest, LookupsReadTheCachedDataAndTheInventory)
     };
     const Case cases[] = {
         {[&] { return std::to_string(ZevCanActiveWiseSkill(*wrapper)); }, "1"}, // whatever its state
-        {[&] { return std::to_string(ZevCheckIsWiseskillCanActive(*wrapper, wrapper->wiseSkillResp->wiseSkillDatas)); },
+        {[&] { return std::to_string(ZevCheckIsWiseskillCanActive(*wrapper, FacadeFields(*wrapper).wiseSkillResp->wiseSkillDatas)); },
          "0"}, // already active
         {[&] { return std::to_string(ZevGetWiseSkillActiveItemNum(*wrapper, Text("s1"))); }, "2"},
         {[&] { return std::to_string(ZevGetWiseSkillActiveItemNum(*wrapper, Text("s9"))); }, "0"},
@@ -217,7 +218,7 @@ TEST_F(WiseSkillTest, LookupsReadTheCachedDataAndTheInventory)
         {[&] { return std::to_string(!ZevGetWiseskillPassiveInfo(*wrapper, Text("s1"))); }, "1"},
         {[&] { return std::to_string(ZevGetWiseSkillOpenLevels(*wrapper).Count()); }, "2"},
         {[&] { return std::to_string(ZevGetWiseskillIds(List<Ref<ZevWiseSkillData>>()).Count()); }, "0"},
-        {[&] { return ZevGetWiseskillIds(wrapper->wiseSkillResp->wiseSkillDatas)[0].str(); }, "s1"},
+        {[&] { return ZevGetWiseskillIds(FacadeFields(*wrapper).wiseSkillResp->wiseSkillDatas)[0].str(); }, "s1"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].read(), cases[i].want) << "case " << i;

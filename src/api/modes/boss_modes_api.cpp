@@ -3,6 +3,7 @@
 
 #include "api/modes/boss_modes_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "gamedata/state/challenge_caches.h"
@@ -227,8 +228,8 @@ void ZevLoadLimitBossResp(ZevHttpWrapper& facade, BossModeAnswer<ZevLimitBossRes
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLimitBossResp>& reply)
     {
         if (reply)
-            f.limitBossResp->CopyFrom(reply);
-        Answer(onFinished, f.limitBossResp);
+            FacadeFields(f).limitBossResp->CopyFrom(reply);
+        Answer(onFinished, FacadeFields(f).limitBossResp);
     };
     Send<ServerAccept, ZevLimitBossResp>(facade, Requests::LoadLimitBossResp, MakeRef<ServerAccept>(), std::move(fold),
                                          std::move(onError));
@@ -245,7 +246,7 @@ void ZevLimitBossBattleEnd(ZevHttpWrapper& facade, int32_t hurt, BossModeAnswer<
         if (reply)
         {
             if (reply->limitBossResp)
-                f.limitBossResp->CopyFrom(reply->limitBossResp);
+                FacadeFields(f).limitBossResp->CopyFrom(reply->limitBossResp);
             FoldPlayer(f.state, reply->playerInfo);
             FoldGenerals(f.state, reply->infos);
             FoldItems(f.state, reply->packageItems);
@@ -264,7 +265,7 @@ void ZevGetLimitBossRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<Z
 
 Ref<ZevLimitBossResp> ZevGetLimitBossResp(const ZevHttpWrapper& facade)
 {
-    return facade.limitBossResp;
+    return FacadeFields(facade).limitBossResp;
 }
 
 // Qunxiong.

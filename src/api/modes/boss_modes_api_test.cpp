@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/modes/boss_modes_api.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -88,7 +89,7 @@ TEST_F(BossModesApiTest, BossBattleEndsFoldTheirModeRecordAndOnlyTheDemonKingsMa
          },
          [&] { return ZevGetLimitBossResp(*wrapper)->myRank; }, true, true, false},
     };
-    const Ref<ZevLimitBossResp> heldBoss = wrapper->limitBossResp;
+    const Ref<ZevLimitBossResp> heldBoss = FacadeFields(*wrapper).limitBossResp;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.url);
@@ -105,7 +106,7 @@ TEST_F(BossModesApiTest, BossBattleEndsFoldTheirModeRecordAndOnlyTheDemonKingsMa
         EXPECT_EQ(GeneralLevel(), c.generals ? 20 : 1);
         EXPECT_EQ(wrapper->isInited(), c.mainCurrent);
     }
-    EXPECT_EQ(wrapper->limitBossResp, heldBoss); // copied into, never replaced
+    EXPECT_EQ(FacadeFields(*wrapper).limitBossResp, heldBoss); // copied into, never replaced
 }
 
 TEST_F(BossModesApiTest, LoadsAndBuffsAreNotReplayedAndCarryTheirArguments)
@@ -164,7 +165,7 @@ TEST_F(BossModesApiTest, ALoadCopiesOntoTheCachedRecordThatWindowsHold)
     auto bossReply = MakeRef<ZevLimitBossResp>();
     bossReply->bossName = Text("lubu");
     server->Reply("LoadLimitBossResp", bossReply);
-    EXPECT_EQ(boss, wrapper->limitBossResp);
+    EXPECT_EQ(boss, FacadeFields(*wrapper).limitBossResp);
     EXPECT_EQ(boss->bossName, Text("lubu"));
 }
 

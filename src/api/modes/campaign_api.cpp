@@ -3,6 +3,7 @@
 
 #include "api/modes/campaign_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
@@ -344,8 +345,8 @@ void ZevGetPvePassReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t chapt
             FoldGenerals(st, reply->infos);
             if (reply->success && chapterRewardMode == CampaignRewardMode)
                 MarkClaimed(st.pveCache->pveChapterRewardResps, daGuanID);
-            else if (reply->success && chapterRewardMode == GuoGuanRewardMode && w.info)
-                MarkClaimed(w.info->guoGuanReward, daGuanID);
+            else if (reply->success && chapterRewardMode == GuoGuanRewardMode && FacadeFields(w).info)
+                MarkClaimed(FacadeFields(w).info->guoGuanReward, daGuanID);
         },
         [onFinished = std::move(onFinished)](const Ref<ZevGetPassChapterRewardResp>& reply)
         {

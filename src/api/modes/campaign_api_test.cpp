@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/modes/campaign_api.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -428,9 +429,9 @@ TEST_F(CampaignApiTest, AChapterPassRewardMarksItsEntryOnlyWhenGranted)
 {
     const auto campaignEntry = ChapterReward(4, 1);
     Cache().pveChapterRewardResps.Add(campaignEntry);
-    wrapper->info = MakeRef<ZevGuoGuanInitInfo>();
+    FacadeFields(*wrapper).info = MakeRef<ZevGuoGuanInitInfo>();
     const auto gatesEntry = ChapterReward(4, 1);
-    wrapper->info->guoGuanReward.Add(gatesEntry);
+    FacadeFields(*wrapper).info->guoGuanReward.Add(gatesEntry);
 
     struct Case
     {

@@ -3,6 +3,7 @@
 
 #include "api/modes/guoguan_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/generals/generals_api.h"
@@ -39,8 +40,8 @@ Ref<ServerAccept> OwnId(const ZevHttpWrapper& facade)
 // The rank is the normal track's position; without the mode state the server's own stays.
 void SetMyRank(const ZevHttpWrapper& facade, ZevCheckRewardResp& rewards)
 {
-    if (facade.info && facade.info->normal)
-        rewards.myRank = facade.info->normal->current + 1;
+    if (FacadeFields(facade).info && FacadeFields(facade).info->normal)
+        rewards.myRank = FacadeFields(facade).info->normal->current + 1;
     else
         LogWarning("pass-the-gates rewards asked before the mode state was loaded; the rank is the server's");
 }
@@ -56,18 +57,18 @@ void FoldBaZhenTuEnd(PlayerState& st, const Ref<ZevBattleEndRespExt>& ext)
 
 void ZevCheckGuoGuanInfo(ZevHttpWrapper& facade, GateReply<ZevGuoGuanInitInfo> onFinished)
 {
-    if (facade.info)
+    if (FacadeFields(facade).info)
     {
-        Answer(onFinished, facade.info);
+        Answer(onFinished, FacadeFields(facade).info);
         return;
     }
     std::function<void(ZevHttpWrapper&, const Ref<ZevGuoGuanInitInfo>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevGuoGuanInitInfo>& reply)
     {
-        f.info = reply;
+        FacadeFields(f).info = reply;
         if (reply && reply->normal)
-            f.guoGuanCurrent = reply->normal->current;
-        Answer(onFinished, f.info);
+            FacadeFields(f).guoGuanCurrent = reply->normal->current;
+        Answer(onFinished, FacadeFields(f).info);
     };
     Send<ServerAccept, ZevGuoGuanInitInfo>(facade, Requests::GuoGuanInfo, OwnId(facade), std::move(fold), nullptr);
 }
@@ -79,8 +80,8 @@ void ZevGuoGuanReward(ZevHttpWrapper& facade, GateReply<ZevRewardGuoGuanResp> on
     {
         if (reply)
         {
-            if (f.info)
-                f.info->todayRewarded = reply->status == RewardTakenStatus;
+            if (FacadeFields(f).info)
+                FacadeFields(f).info->todayRewarded = reply->status == RewardTakenStatus;
             FoldPlayer(f.state, reply->playerInfo);
             FoldItems(f.state, reply->items);
         }
@@ -96,7 +97,8 @@ void ZevResetGuoGuan(ZevHttpWrapper& facade, int32_t current, GateReply<ZevGuoGu
     std::function<void(ZevHttpWrapper&, const Ref<ZevGuoGuanInfo>&)> fold =
         [current, onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevGuoGuanInfo>& reply)
     {
-        const Ref<ZevGuoGuanInfo> track = f.info ? f.info->checkGuoGuanInfo(current) : nullptr;
+        const Ref<ZevGuoGuanInfo> track =
+            FacadeFields(f).info ? FacadeFields(f).info->checkGuoGuanInfo(current) : nullptr;
         if (track && reply)
             track->CopyFrom(reply);
         Answer(onFinished, track ? track : reply);
@@ -107,10 +109,10 @@ void ZevResetGuoGuan(ZevHttpWrapper& facade, int32_t current, GateReply<ZevGuoGu
 
 void ZevCheckGuoGuanRewards(ZevHttpWrapper& facade, GateReply<ZevCheckRewardResp> onFinished)
 {
-    if (facade.guoGuanRewardZev)
+    if (FacadeFields(facade).guoGuanRewardZev)
     {
-        SetMyRank(facade, *facade.guoGuanRewardZev);
-        Answer(onFinished, facade.guoGuanRewardZev);
+        SetMyRank(facade, *FacadeFields(facade).guoGuanRewardZev);
+        Answer(onFinished, FacadeFields(facade).guoGuanRewardZev);
         return;
     }
     std::function<void(ZevHttpWrapper&, const Ref<ZevCheckRewardResp>&)> fold =
@@ -118,7 +120,7 @@ void ZevCheckGuoGuanRewards(ZevHttpWrapper& facade, GateReply<ZevCheckRewardResp
     {
         if (reply)
         {
-            f.guoGuanRewardZev = reply;
+            FacadeFields(f).guoGuanRewardZev = reply;
             SetMyRank(f, *reply);
         }
         Answer(onFinished, reply);
@@ -136,7 +138,8 @@ void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req
                          GateReply<ZevGuoGuanBattleEndResp> onFinished, GateAction onError)
 {
     // The track is the one the battle was fought on, chosen before the reply can move the stage.
-    const Ref<ZevGuoGuanInfo> track = facade.info && req ? facade.info->checkGuoGuanInfo(req->current) : nullptr;
+    const Ref<ZevGuoGuanInfo> track =
+        FacadeFields(facade).info && req ? FacadeFields(facade).info->checkGuoGuanInfo(req->current) : nullptr;
     std::function<void(ZevHttpWrapper&, const Ref<ZevGuoGuanBattleEndResp>&)> fold =
         [track, onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevGuoGuanBattleEndResp>& reply)
     {
@@ -144,12 +147,12 @@ void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req
         {
             FoldPlayer(f.state, reply->playerInfo);
             FoldItems(f.state, reply->items);
-            if (f.info)
+            if (FacadeFields(f).info)
             {
-                f.info->guoGuanReward = reply->guoGuanReward;
-                f.info->rewards->clear();
+                FacadeFields(f).info->guoGuanReward = reply->guoGuanReward;
+                FacadeFields(f).info->rewards->clear();
                 for (const auto& reward : reply->rewards)
-                    f.info->rewards.Add(reward);
+                    FacadeFields(f).info->rewards.Add(reward);
             }
             if (track && reply->info)
                 track->CopyFrom(reply->info);
@@ -164,7 +167,8 @@ void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,
                          GateReply<FormationResp<TongTianWuJiangEx>> onFinished, GateAction onError)
 {
     (void)onError; // built locally
-    const Ref<ZevGuoGuanInfo> track = facade.info ? facade.info->checkGuoGuanInfo(current) : nullptr;
+    const Ref<ZevGuoGuanInfo> track =
+        FacadeFields(facade).info ? FacadeFields(facade).info->checkGuoGuanInfo(current) : nullptr;
     if (!track)
         LogWarning("pass-the-gates formation asked before the mode state was loaded; nobody counts as dead");
     auto isDead = [&track](const Text& name) { return track && track->isDead(name.str()); };
@@ -176,7 +180,7 @@ void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,
         entry->isDead = isDead(wuJiang->name);
         resp->wuJiangs.Add(entry);
     }
-    for (const Text& name : facade.guoGuanFormation)
+    for (const Text& name : FacadeFields(facade).guoGuanFormation)
         if (!name.IsNullOrEmpty() && !isDead(name))
             resp->formationWuJiangs.Add(name);
     ChallengeOrder(resp->wuJiangs);
@@ -185,22 +189,22 @@ void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,
 
 void ZevresetGuoGuanWuJiang(ZevHttpWrapper& facade, const List<Text>& names)
 {
-    facade.guoGuanFormation = List<Text>::New();
+    FacadeFields(facade).guoGuanFormation = List<Text>::New();
     for (const Text& name : names)
-        facade.guoGuanFormation.Add(name);
+        FacadeFields(facade).guoGuanFormation.Add(name);
 }
 
 void ZevresetGuoGuanWuJiang(ZevHttpWrapper& facade, const List<Text>& names, const List<Text>& wiseSkillIds)
 {
     ZevresetGuoGuanWuJiang(facade, names);
-    facade.guoGuanWiseSkillIds = List<Text>::New();
+    FacadeFields(facade).guoGuanWiseSkillIds = List<Text>::New();
     for (const Text& id : wiseSkillIds)
-        facade.guoGuanWiseSkillIds.Add(id);
+        FacadeFields(facade).guoGuanWiseSkillIds.Add(id);
 }
 
 const List<Text>& ZevGetGuoGuanWiseSKillIds(const ZevHttpWrapper& facade)
 {
-    return facade.guoGuanWiseSkillIds;
+    return FacadeFields(facade).guoGuanWiseSkillIds;
 }
 
 void ZevInitBaZhenTu(ZevHttpWrapper& facade, GateReply<ZevBaZhenTuResp> onFinished, GateAction onError)

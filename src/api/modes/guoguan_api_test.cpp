@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/formation_records.h"
 #include "api/modes/guoguan_api.h"
 #include "protocol/messages/arena.h"
@@ -87,7 +88,7 @@ TEST_F(GuoGuanApiTest, TheFormationReadsTheTrackOfItsStageAndBeforeLoadingCounts
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        if (c.loaded && !wrapper->info)
+        if (c.loaded && !FacadeFields(*wrapper).info)
             Load(5);
         Ref<FormationResp<TongTianWuJiangEx>> resp;
         ZevGuoGuanFormation(
@@ -95,7 +96,7 @@ TEST_F(GuoGuanApiTest, TheFormationReadsTheTrackOfItsStageAndBeforeLoadingCounts
         ASSERT_TRUE(resp);
         EXPECT_EQ(Names(*resp), c.screen);
     }
-    EXPECT_EQ(wrapper->guoGuanCurrent, 5);
+    EXPECT_EQ(FacadeFields(*wrapper).guoGuanCurrent, 5);
     EXPECT_EQ(server->Count("GuoGuanInfo"), 1); // held once loaded
     ZevCheckGuoGuanInfo(*wrapper, nullptr);
     Frame();
@@ -115,7 +116,7 @@ TEST_F(GuoGuanApiTest, TheRankRewardsReportTheNormalTracksPositionEachTime)
     EXPECT_EQ(rewards->myRank, 40);
 
     Load(7);
-    wrapper->info->normal->current = 8;
+    FacadeFields(*wrapper).info->normal->current = 8;
     rewards = nullptr;
     ZevCheckGuoGuanRewards(*wrapper, [&](const Ref<ZevCheckRewardResp>& r) { rewards = r; });
     ASSERT_TRUE(rewards); // held: inside the call
@@ -130,21 +131,21 @@ TEST_F(GuoGuanApiTest, TheDailyRewardIsMarkedTakenOnlyOnStatusZero)
     for (const int32_t status : {0, 3})
     {
         SCOPED_TRACE(status);
-        wrapper->info->todayRewarded = status != 0;
+        FacadeFields(*wrapper).info->todayRewarded = status != 0;
         ZevGuoGuanReward(*wrapper, nullptr);
         Frame();
         auto reply = MakeRef<ZevRewardGuoGuanResp>();
         reply->status = status;
         server->Reply("RewardGuoGuan", reply);
-        EXPECT_EQ(wrapper->info->todayRewarded, status == 0);
+        EXPECT_EQ(FacadeFields(*wrapper).info->todayRewarded, status == 0);
     }
 }
 
 TEST_F(GuoGuanApiTest, ABattleEndAndAResetCopyOntoTheTrackOfTheirStage)
 {
     Load(2);
-    const Ref<ZevGuoGuanInfo> hard = wrapper->info->hard;
-    const Ref<ZevGuoGuanInfo> normal = wrapper->info->normal;
+    const Ref<ZevGuoGuanInfo> hard = FacadeFields(*wrapper).info->hard;
+    const Ref<ZevGuoGuanInfo> normal = FacadeFields(*wrapper).info->normal;
     auto req = MakeRef<ZevGuoGuanBattleEndReq>();
     req->current = 1003;
     ZevGuoGuanBattleEnd(*wrapper, req, nullptr);
@@ -155,11 +156,11 @@ TEST_F(GuoGuanApiTest, ABattleEndAndAResetCopyOntoTheTrackOfTheirStage)
     reply->playerInfo->silver = 66;
     reply->rewards.Add(MakeRef<ZevRewardItem>());
     server->Reply("GuoGuanBattleEnd", reply);
-    EXPECT_EQ(wrapper->info->hard, hard); // copied onto, not replaced
+    EXPECT_EQ(FacadeFields(*wrapper).info->hard, hard); // copied onto, not replaced
     EXPECT_EQ(hard->current, 1004);
     EXPECT_TRUE(hard->isDead("machao"));
     EXPECT_EQ(normal->current, 2);
-    EXPECT_EQ(wrapper->info->rewards.Count(), 1u);
+    EXPECT_EQ(FacadeFields(*wrapper).info->rewards.Count(), 1u);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 66);
     EXPECT_FALSE(wrapper->isInited()); // no main-current
 

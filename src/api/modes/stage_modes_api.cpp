@@ -2,6 +2,7 @@
 
 #include "api/modes/stage_modes_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "api/reward_table.h"
@@ -174,9 +175,9 @@ Ref<ZevCheckRewardResp> ZevGetMoWangReward(const ZevHttpWrapper& facade)
 
 void ClearHostingFight(ZevHttpWrapper& facade)
 {
-    facade.InHostingFight = false;
-    facade.StopHostingFight = false;
-    facade.HostingHadFightCount = 0;
-    facade.HostingWinCount = 0;
+    FacadeFields(facade).InHostingFight = false;
+    FacadeFields(facade).StopHostingFight = false;
+    FacadeFields(facade).HostingHadFightCount = 0;
+    FacadeFields(facade).HostingWinCount = 0;
 }
 } // namespace zev

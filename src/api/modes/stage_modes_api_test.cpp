@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/modes/stage_modes_api.h"
 #include "gamedata/state/challenge_caches.h"
 #include "protocol/messages/arena.h"
@@ -113,19 +114,19 @@ TEST_F(StageModesApiTest, ALostQunXiongSweepChangesNothingAndStillCallsBack)
 
 TEST_F(StageModesApiTest, EndingAHostedSeriesKeepsTheChosenFightAndRefreshCounts)
 {
-    wrapper->InHostingFight = true;
-    wrapper->StopHostingFight = true;
-    wrapper->HostingFightCount = 10;
-    wrapper->HostingRefreshCount = 3;
-    wrapper->HostingHadFightCount = 6;
-    wrapper->HostingWinCount = 4;
+    FacadeFields(*wrapper).InHostingFight = true;
+    FacadeFields(*wrapper).StopHostingFight = true;
+    FacadeFields(*wrapper).HostingFightCount = 10;
+    FacadeFields(*wrapper).HostingRefreshCount = 3;
+    FacadeFields(*wrapper).HostingHadFightCount = 6;
+    FacadeFields(*wrapper).HostingWinCount = 4;
     ClearHostingFight(*wrapper);
-    EXPECT_FALSE(wrapper->InHostingFight);
-    EXPECT_FALSE(wrapper->StopHostingFight);
-    EXPECT_EQ(wrapper->HostingHadFightCount, 0);
-    EXPECT_EQ(wrapper->HostingWinCount, 0);
-    EXPECT_EQ(wrapper->HostingFightCount, 10);
-    EXPECT_EQ(wrapper->HostingRefreshCount, 3);
+    EXPECT_FALSE(FacadeFields(*wrapper).InHostingFight);
+    EXPECT_FALSE(FacadeFields(*wrapper).StopHostingFight);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 10);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingRefreshCount, 3);
 }
 TEST_F(StageModesApiTest, TheDemonKingRewardTableHoldsTheCachedRecordsAndTheCachedRank)
 {

@@ -1,6 +1,7 @@
 #include "api/shop/gift_hints_api.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
@@ -61,7 +62,7 @@ bool ZevShowLeiJiLoginGift(const ZevHttpWrapper& facade)
 
 bool ZevConditionGiftHint(const ZevHttpWrapper& facade)
 {
-    for (const auto& gift : facade.conditionGiftRespsCache)
+    for (const auto& gift : FacadeFields(facade).conditionGiftRespsCache)
         if (gift && gift->isConditionGift && gift->leaveTime > 0 && HasOpenTab(*gift))
             return true;
     return false;
@@ -69,7 +70,7 @@ bool ZevConditionGiftHint(const ZevHttpWrapper& facade)
 
 bool ZevTomarrowGiftHint(const ZevHttpWrapper& facade)
 {
-    for (const auto& gift : facade.conditionGiftRespsCache)
+    for (const auto& gift : FacadeFields(facade).conditionGiftRespsCache)
         if (gift && !gift->isConditionGift && HasOpenTab(*gift))
             return true;
     return false;
@@ -383,11 +384,11 @@ bool ZevShowOnlineGift(const ZevHttpWrapper& facade)
 
 bool ZevShowFreePower(const ZevHttpWrapper& facade)
 {
-    return facade.freePowerInit && facade.freePowerInit->timesup;
+    return FacadeFields(facade).freePowerInit && FacadeFields(facade).freePowerInit->timesup;
 }
 
 bool ZevShowBuyGift(const ZevHttpWrapper& facade)
 {
-    return facade.showBuyGift;
+    return FacadeFields(facade).showBuyGift;
 }
 } // namespace zev

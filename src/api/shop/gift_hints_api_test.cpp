@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/shop/gift_hints_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/recharge.h"
@@ -62,7 +63,7 @@ Arrange FirstPay(int32_t status)
 
 Arrange Cached(Ref<ZevConditionGiftResp> gift)
 {
-    return [gift](ZevHttpWrapper& f) { f.conditionGiftRespsCache.Add(gift); };
+    return [gift](ZevHttpWrapper& f) { FacadeFields(f).conditionGiftRespsCache.Add(gift); };
 }
 } // namespace
 
@@ -125,7 +126,7 @@ TEST_F(GiftHintsTest, EachCheckAnswersFromItsRecordAndFalseWithoutOne)
     {
         SCOPED_TRACE(c.name);
         *wrapper->state.payCache = ZevPayCache();
-        wrapper->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*wrapper).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
         if (c.arrange)
             c.arrange(*wrapper);
         EXPECT_EQ(c.check(*wrapper), c.want);

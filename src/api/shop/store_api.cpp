@@ -1,5 +1,6 @@
 #include "api/shop/store_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
@@ -63,21 +64,21 @@ void FoldGeneralsSingly(PlayerState& state, const List<Ref<WuJiangBase>>& infos)
 
 List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift(ZevHttpWrapper& facade)
 {
-    if (!facade.trrigerConditions.IsNull() && facade.trrigerConditions.Count() > 0)
-        return facade.trrigerConditions;
+    if (!FacadeFields(facade).trrigerConditions.IsNull() && FacadeFields(facade).trrigerConditions.Count() > 0)
+        return FacadeFields(facade).trrigerConditions;
     return Gifts::New();
 }
 
 void ZevRemoveHasShowConditionGift(ZevHttpWrapper& facade)
 {
-    facade.trrigerConditions = Gifts::New();
+    FacadeFields(facade).trrigerConditions = Gifts::New();
 }
 
 List<Ref<ZevConditionGiftResp>> ZevGetConditionGiftResps(const ZevHttpWrapper& facade)
 {
     Gifts gifts = Gifts::New();
-    if (!facade.conditionGiftRespsCache.IsNull())
-        for (const Ref<ZevConditionGiftResp>& gift : *facade.conditionGiftRespsCache)
+    if (!FacadeFields(facade).conditionGiftRespsCache.IsNull())
+        for (const Ref<ZevConditionGiftResp>& gift : *FacadeFields(facade).conditionGiftRespsCache)
             if (gift && gift->isConditionGift)
                 gifts.Add(gift);
     return gifts;
@@ -85,8 +86,8 @@ List<Ref<ZevConditionGiftResp>> ZevGetConditionGiftResps(const ZevHttpWrapper& f
 
 Ref<ZevConditionGiftResp> ZevGetTomarrowGift(const ZevHttpWrapper& facade)
 {
-    if (!facade.conditionGiftRespsCache.IsNull())
-        for (const Ref<ZevConditionGiftResp>& gift : *facade.conditionGiftRespsCache)
+    if (!FacadeFields(facade).conditionGiftRespsCache.IsNull())
+        for (const Ref<ZevConditionGiftResp>& gift : *FacadeFields(facade).conditionGiftRespsCache)
             if (gift && !gift->isConditionGift)
                 return gift;
     return nullptr;
@@ -95,9 +96,9 @@ Ref<ZevConditionGiftResp> ZevGetTomarrowGift(const ZevHttpWrapper& facade)
 Ref<ZevConditionGiftResp> ZevMinConditionGift(const ZevHttpWrapper& facade)
 {
     Ref<ZevConditionGiftResp> pick;
-    if (facade.conditionGiftRespsCache.IsNull())
+    if (FacadeFields(facade).conditionGiftRespsCache.IsNull())
         return pick;
-    for (const Ref<ZevConditionGiftResp>& gift : *facade.conditionGiftRespsCache)
+    for (const Ref<ZevConditionGiftResp>& gift : *FacadeFields(facade).conditionGiftRespsCache)
     {
         if (!gift || !gift->isConditionGift)
             continue;
@@ -109,16 +110,17 @@ Ref<ZevConditionGiftResp> ZevMinConditionGift(const ZevHttpWrapper& facade)
 
 bool ZevSecretStoreTimesUp(const ZevHttpWrapper& facade)
 {
-    return facade.secretStoreStartTime <= 0 && facade.secretStoreEndTime > 0;
+    return FacadeFields(facade).secretStoreStartTime <= 0 && FacadeFields(facade).secretStoreEndTime > 0;
 }
 
 void ZevUpdateConditionGifts(ZevHttpWrapper& facade, const List<Ref<ZevConditionGiftResp>>& list)
 {
     if (list.IsNull())
         return;
-    if (facade.conditionGiftRespsCache.IsNull() || facade.conditionGiftRespsCache.Count() == 0)
+    if (FacadeFields(facade).conditionGiftRespsCache.IsNull() ||
+        FacadeFields(facade).conditionGiftRespsCache.Count() == 0)
     {
-        facade.conditionGiftRespsCache = list;
+        FacadeFields(facade).conditionGiftRespsCache = list;
         return;
     }
     for (const Ref<ZevConditionGiftResp>& one : *list)
@@ -129,8 +131,8 @@ void ZevUpdateConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftRe
 {
     if (!one)
         return;
-    if (!facade.conditionGiftRespsCache.IsNull())
-        for (const Ref<ZevConditionGiftResp>& cached : *facade.conditionGiftRespsCache)
+    if (!FacadeFields(facade).conditionGiftRespsCache.IsNull())
+        for (const Ref<ZevConditionGiftResp>& cached : *FacadeFields(facade).conditionGiftRespsCache)
             if (cached && cached->giftID == one->giftID)
             {
                 cached->CopyFrom(one);
@@ -339,7 +341,7 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
                     FoldGenerals(w.state, reply->buyGiftResp->wuJiangs);
                     BroadcastPlayerChanged();
                 }
-                w.showBuyGift = reply->hasShowItem;
+                FacadeFields(w).showBuyGift = reply->hasShowItem;
                 if (onFinished)
                     onFinished(reply);
             }),

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/shop/store_api.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -28,9 +29,9 @@ class StoreApiTest : public FacadeTest
 protected:
     void Cache(std::initializer_list<Ref<ZevConditionGiftResp>> gifts)
     {
-        wrapper->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*wrapper).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
         for (const auto& g : gifts)
-            wrapper->conditionGiftRespsCache.Add(g);
+            FacadeFields(*wrapper).conditionGiftRespsCache.Add(g);
     }
 };
 
@@ -51,9 +52,9 @@ TEST_F(StoreApiTest, TheCountdownPicksTheRunningGiftThatEndsSoonestElseTheLastEx
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        wrapper->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*wrapper).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
         for (const auto& g : c.gifts)
-            wrapper->conditionGiftRespsCache.Add(g);
+            FacadeFields(*wrapper).conditionGiftRespsCache.Add(g);
         const Ref<ZevConditionGiftResp> pick = ZevMinConditionGift(*wrapper);
         EXPECT_EQ(pick ? pick->giftID.str() : std::string(), c.want);
     }
@@ -64,13 +65,13 @@ TEST_F(StoreApiTest, TheGiftReadsAnswerNewListsAndTheTriggeredOnesUntilShown)
     Cache({Gift("t", false, 5), Gift("a", true, 9)});
     const auto empty = ZevGetTrrigerConditionGift(*wrapper);
     EXPECT_EQ(empty.Count(), 0u);
-    EXPECT_FALSE(empty.SameAs(wrapper->trrigerConditions));
+    EXPECT_FALSE(empty.SameAs(FacadeFields(*wrapper).trrigerConditions));
     auto added = List<Ref<ZevConditionGiftResp>>::New();
     added.Add(Gift("b", true, 3));
     added.Add(Gift("b", true, 3));
     wrapper->ZevAddConditonGift(added);
-    EXPECT_TRUE(ZevGetTrrigerConditionGift(*wrapper).SameAs(wrapper->trrigerConditions));
-    EXPECT_EQ(wrapper->trrigerConditions.Count(), 1u);
+    EXPECT_TRUE(ZevGetTrrigerConditionGift(*wrapper).SameAs(FacadeFields(*wrapper).trrigerConditions));
+    EXPECT_EQ(FacadeFields(*wrapper).trrigerConditions.Count(), 1u);
     ZevRemoveHasShowConditionGift(*wrapper);
     EXPECT_EQ(ZevGetTrrigerConditionGift(*wrapper).Count(), 0u);
     EXPECT_EQ(ZevGetTomarrowGift(*wrapper)->giftID, Text("t"));
@@ -89,7 +90,7 @@ TEST_F(StoreApiTest, AnUpdateCopiesIntoKnownGiftsAndDropsAnUnknownOneOnly)
     update.Add(Gift("a", true, 4));
     ZevUpdateConditionGifts(*wrapper, update);
     EXPECT_EQ(a->leaveTime, 4); // the cached object itself
-    EXPECT_EQ(wrapper->conditionGiftRespsCache.Count(), 2u);
+    EXPECT_EQ(FacadeFields(*wrapper).conditionGiftRespsCache.Count(), 2u);
 }
 
 TEST_F(StoreApiTest, TheSecretStoreIsOpenBetweenItsTwoCountdowns)
@@ -101,8 +102,8 @@ TEST_F(StoreApiTest, TheSecretStoreIsOpenBetweenItsTwoCountdowns)
     } cases[] = {{5, 100, false}, {0, 100, true}, {-3, 1, true}, {0, 0, false}, {-1, -1, false}};
     for (const auto& c : cases)
     {
-        wrapper->secretStoreStartTime = c.start;
-        wrapper->secretStoreEndTime = c.end;
+        FacadeFields(*wrapper).secretStoreStartTime = c.start;
+        FacadeFields(*wrapper).secretStoreEndTime = c.end;
         EXPECT_EQ(ZevSecretStoreTimesUp(*wrapper), c.open) << c.start << " " << c.end;
     }
 }

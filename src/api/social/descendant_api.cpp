@@ -1,5 +1,6 @@
 #include "api/social/descendant_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/generals/generals_api.h"
 #include "api/mode_request.h"
@@ -19,9 +20,9 @@ namespace
 {
 InitDescendant& Record(ZevHttpWrapper& f)
 {
-    if (!f.initDescendant)
-        f.initDescendant = MakeRef<InitDescendant>();
-    return *f.initDescendant;
+    if (!FacadeFields(f).initDescendant)
+        FacadeFields(f).initDescendant = MakeRef<InitDescendant>();
+    return *FacadeFields(f).initDescendant;
 }
 
 // The descendant operations have no error callback.
@@ -103,11 +104,11 @@ void ZevInitDescendant(ZevHttpWrapper& facade, DescendantReply<InitDescendant> o
         {
             if (!onFinished || !reply)
                 return;
-            if (!f.initDescendant || f.initDescendant->descendants.IsNullOrEmpty())
-                f.initDescendant = reply;
+            if (!FacadeFields(f).initDescendant || FacadeFields(f).initDescendant->descendants.IsNullOrEmpty())
+                FacadeFields(f).initDescendant = reply;
             else
-                f.initDescendant->CopyFrom(reply);
-            onFinished(f.initDescendant);
+                FacadeFields(f).initDescendant->CopyFrom(reply);
+            onFinished(FacadeFields(f).initDescendant);
         });
 }
 

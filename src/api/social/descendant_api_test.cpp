@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/generals/generals_api.h"
 #include "api/social/descendant_api.h"
 #include "api/social/sworn_api.h"
@@ -114,7 +115,7 @@ TEST_F(DescendantApiTest, TheLoadReplacesARecordWithoutDescendantsAndOtherwiseCo
     EXPECT_EQ(static_cast<const ServerAccept*>(sent->message.get())->accStr, Text("p3"));
     reply->descendants.Add(Child("c1"));
     server->Reply("initChildInfo", reply);
-    EXPECT_EQ(wrapper->initDescendant, reply); // replaced
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant, reply); // replaced
     EXPECT_EQ(answered, reply);
 
     auto second = MakeRef<InitDescendant>();
@@ -122,7 +123,7 @@ TEST_F(DescendantApiTest, TheLoadReplacesARecordWithoutDescendantsAndOtherwiseCo
     ZevInitDescendant(*wrapper, [&](const Ref<InitDescendant>& r) { answered = r; });
     Frame();
     server->Reply("initChildInfo", second);
-    EXPECT_EQ(wrapper->initDescendant, reply); // the held record stays, its fields copied
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant, reply); // the held record stays, its fields copied
     EXPECT_EQ(answered, reply);
     EXPECT_EQ(reply->maxChildPosCount, 6);
 
@@ -131,7 +132,7 @@ TEST_F(DescendantApiTest, TheLoadReplacesARecordWithoutDescendantsAndOtherwiseCo
     auto third = MakeRef<InitDescendant>();
     third->maxChildPosCount = 9;
     server->Reply("initChildInfo", third);
-    EXPECT_EQ(wrapper->initDescendant->maxChildPosCount, 6);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->maxChildPosCount, 6);
 }
 
 TEST_F(DescendantApiTest, TheDescendantMergeKeepsTheListAndTheMastersApprenticesInStep)
@@ -155,16 +156,16 @@ TEST_F(DescendantApiTest, TheDescendantMergeKeepsTheListAndTheMastersApprentices
     {
         SCOPED_TRACE(c.name);
         ZevUpdateDescendant(*wrapper, c.descendant);
-        EXPECT_EQ(Ids(wrapper->initDescendant->descendants), c.descendants);
+        EXPECT_EQ(Ids(FacadeFields(*wrapper).initDescendant->descendants), c.descendants);
         EXPECT_EQ(Ids(ZhaoYun()->apprenticesIn), c.in);
         EXPECT_EQ(Ids(ZhaoYun()->apprenticesOut), c.out);
     }
     // A known id is overwritten in place.
-    const Ref<Descendant> held = wrapper->initDescendant->descendants[0];
+    const Ref<Descendant> held = FacadeFields(*wrapper).initDescendant->descendants[0];
     auto renamed = Child("c1");
     renamed->name = Text("xiaobai");
     ZevUpdateDescendant(*wrapper, renamed);
-    EXPECT_EQ(wrapper->initDescendant->descendants[0], held);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->descendants[0], held);
     EXPECT_EQ(held->name, Text("xiaobai"));
 }
 
@@ -186,7 +187,7 @@ TEST_F(DescendantApiTest, GraduationFoldsOnlyOnStatusZeroAndAlwaysCallsBack)
         reply->master->mentor->apprenticesOut.Add(Child("g1", "zhaoyun", true));
         server->Reply("MentoringDisciple", reply);
         EXPECT_EQ(calls, 1);
-        EXPECT_EQ(wrapper->initDescendant->descendants[0]->isLeaveMaster, status == 0);
+        EXPECT_EQ(FacadeFields(*wrapper).initDescendant->descendants[0]->isLeaveMaster, status == 0);
         EXPECT_EQ(ZevGetWuJiang(*wrapper, Text("zhaoyun"))->level, status == 0 ? 70 : 0);
     }
 }
@@ -206,7 +207,7 @@ TEST_F(DescendantApiTest, PlacesAndMarriageFoldWhatTheirRowsSay)
     server->Reply("BuyMentorPos", places);
     EXPECT_EQ(wrapper->state.playerInfo->Level, 33);
     EXPECT_EQ(ZhaoYun()->maxApprentice, 0);
-    EXPECT_EQ(wrapper->initDescendant->maxChildPosCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->maxChildPosCount, 0);
 
     buy->wujiangName = Text("zhaoyun");
     ZevBuyApprenticePosCount(*wrapper, buy, nullptr);
@@ -218,8 +219,8 @@ TEST_F(DescendantApiTest, PlacesAndMarriageFoldWhatTheirRowsSay)
     ZevBuyChildPosCount(*wrapper, MakeRef<BuyChildPosCountReq>(), nullptr);
     Frame();
     server->Reply("BuyChildPosCount", places);
-    EXPECT_EQ(wrapper->initDescendant->maxChildPosCount, 5);
-    EXPECT_EQ(wrapper->initDescendant->buyChildPosCount, 2);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->maxChildPosCount, 5);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->buyChildPosCount, 2);
 
     for (int32_t status : {2, 0})
     {
@@ -239,7 +240,7 @@ TEST_F(DescendantApiTest, PlacesAndMarriageFoldWhatTheirRowsSay)
         reply->descendant = Child("m1");
         server->Reply("GetMarriage", reply);
         EXPECT_EQ(calls, 1);
-        const auto& list = wrapper->initDescendant->descendants;
+        const auto& list = FacadeFields(*wrapper).initDescendant->descendants;
         EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& d) { return d->id == Text("m1"); }),
                   status == 0 ? 1 : 0);
     }
@@ -247,7 +248,7 @@ TEST_F(DescendantApiTest, PlacesAndMarriageFoldWhatTheirRowsSay)
 
 TEST_F(DescendantApiTest, TrainingStoresItsInfoIntoTheHeldRecordOnlyOnStatusZero)
 {
-    const Ref<TrainBookInfo> held = wrapper->initDescendant->trainInfo;
+    const Ref<TrainBookInfo> held = FacadeFields(*wrapper).initDescendant->trainInfo;
     ASSERT_TRUE(held);
     for (int32_t status : {1, 0})
     {
@@ -259,13 +260,13 @@ TEST_F(DescendantApiTest, TrainingStoresItsInfoIntoTheHeldRecordOnlyOnStatusZero
         reply->descendantTrainInfo = MakeRef<TrainBookInfo>();
         reply->descendantTrainInfo->trainCount = 7;
         server->Reply("BuyTrainTimes", reply);
-        EXPECT_EQ(wrapper->initDescendant->trainInfo, held);
+        EXPECT_EQ(FacadeFields(*wrapper).initDescendant->trainInfo, held);
         EXPECT_EQ(held->trainCount, status == 0 ? 7 : 0);
     }
-    wrapper->initDescendant->trainInfo = nullptr;
+    FacadeFields(*wrapper).initDescendant->trainInfo = nullptr;
     auto book = MakeRef<TrainBookInfo>();
     ZevUpdateTrainBook(*wrapper, book);
-    EXPECT_EQ(wrapper->initDescendant->trainInfo, book);
+    EXPECT_EQ(FacadeFields(*wrapper).initDescendant->trainInfo, book);
 }
 
 TEST_F(DescendantApiTest, DrinkOrRestOpensTheFeatureOnceAndAlwaysTellsThePlayerInfoListeners)
@@ -293,7 +294,7 @@ TEST_F(DescendantApiTest, DrinkOrRestOpensTheFeatureOnceAndAlwaysTellsThePlayerI
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        wrapper->ZevIsOpenDescendent = c.openBefore;
+        FacadeFields(*wrapper).ZevIsOpenDescendent = c.openBefore;
         const int before = broadcasts;
         SwornDrinkOrSleep(*wrapper, Text("zhaoyun"), 1, nullptr, nullptr);
         Frame();
@@ -303,7 +304,7 @@ TEST_F(DescendantApiTest, DrinkOrRestOpensTheFeatureOnceAndAlwaysTellsThePlayerI
         if (c.brought)
             reply->descendant = MakeRef<DescendantDetail>();
         server->Reply("jieYiDrinkOrSleep", reply);
-        EXPECT_EQ(wrapper->ZevIsOpenDescendent, c.openAfter);
+        EXPECT_EQ(FacadeFields(*wrapper).ZevIsOpenDescendent, c.openAfter);
         EXPECT_EQ(broadcasts, before + 1);
         EXPECT_EQ(reply->detail, wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
     }

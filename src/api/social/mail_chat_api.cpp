@@ -1,5 +1,6 @@
 #include "api/social/mail_chat_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "gamedata/state/event_caches.h"
@@ -146,17 +147,17 @@ std::vector<Ref<LegionTechInfo>> ZevcheckLegionTechInfos(const ZevHttpWrapper& f
 
 void ZevGetFriends(ZevHttpWrapper& facade, SocialListReply<ZevFriendRecord> getResp)
 {
-    if (!facade.friends.IsNull() && facade.friends.Count() > 0)
+    if (!FacadeFields(facade).friends.IsNull() && FacadeFields(facade).friends.Count() > 0)
     {
-        Answer(getResp, facade.friends);
+        Answer(getResp, FacadeFields(facade).friends);
         return;
     }
     std::function<void(ZevHttpWrapper&, const Ref<ZevInitFriendResp>&)> fold =
         [getResp = std::move(getResp)](ZevHttpWrapper& f, const Ref<ZevInitFriendResp>& reply)
     {
         if (reply && !reply->friends.IsNull())
-            f.friends = reply->friends;
-        Answer(getResp, f.friends);
+            FacadeFields(f).friends = reply->friends;
+        Answer(getResp, FacadeFields(f).friends);
     };
     Send<ServerAccept, ZevInitFriendResp>(facade, Requests::CheckFriends, MakeRef<ServerAccept>(), std::move(fold),
                                           nullptr);

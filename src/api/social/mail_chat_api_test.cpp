@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/social/mail_chat_api.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -174,7 +175,7 @@ TEST_F(MailChatApiTest, FriendsAreAnsweredFromTheCacheAfterAFirstLoadUntilTheRes
     EXPECT_EQ(got, 1u); // inside the call
     Frame();
     EXPECT_EQ(server->Count("CheckFriends"), 2);
-    EXPECT_TRUE(wrapper->friends.SameAs(reply->friends));
+    EXPECT_TRUE(FacadeFields(*wrapper).friends.SameAs(reply->friends));
 
     wrapper->ZevClear();
     load(&got);

@@ -1,5 +1,6 @@
 #include "api/social/sworn_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "core/msg_center.h"
@@ -127,8 +128,8 @@ void SwornDrinkOrSleep(ZevHttpWrapper& facade, const Text& wujName, int32_t cout
         {
             FoldSwornDetail(w, *reply, Requests::JieYiDrinkOrSleep.name);
             FoldPlayer(w.state, reply->playerInfo);
-            if (reply->descendant && !w.ZevIsOpenDescendent)
-                w.ZevIsOpenDescendent = true;
+            if (reply->descendant && !FacadeFields(w).ZevIsOpenDescendent)
+                FacadeFields(w).ZevIsOpenDescendent = true;
             PlayerInfoChanged();
         }
         api::Answer(onFinished, reply);

@@ -11,6 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/zev_word_filter.h"
 #include "protocol/messages/account.h"
+#include "protocol/requests/account.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
@@ -107,7 +108,7 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
                        Toast(Localization::Localize(key));
                        ZevReturnBack(Handle<GameObject>(gameObject()), level, nullptr);
                    });
-    http->Request<ZevBindUserReq, ZevBindUserResp>(Text(RequestName::NewBindUser), req, std::move(answered));
+    http->Request(Requests::NewBindUser, req, std::move(answered));
 }
 
 void bindZevUIManager::OnCancelZevClick(const Variant&)

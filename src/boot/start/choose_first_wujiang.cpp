@@ -18,6 +18,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/lightmap_wrapper.h"
 #include "resources/object_cache.h"
@@ -52,20 +53,19 @@ void ChooseFirstWujiang::ZevDoInitShow(const Pars&, Action onFinished)
         return;
     }
     auto request = MakeRef<ServerAccept>();
-    request->accStr = Text(RequestName::GetPlayerFirstWujiangList);
+    request->accStr = Text(Requests::GetPlayerFirstWujiangList.name);
     const Handle<ChooseFirstWujiang> self(*this);
-    http->Request<ServerAccept, FirstWuJiangList>(
-        Text(RequestName::GetPlayerFirstWujiangList), request,
-        [self, onFinished](const Text& error, const Ref<FirstWuJiangList>& reply)
-        {
-            if (!error.IsNullOrEmpty() || !reply)
-            {
-                LogError("ChooseFirstWujiang: getPlayerFirstWujiangList failed: " + error.str());
-                return;
-            }
-            if (ChooseFirstWujiang* window = self.Get())
-                window->ZevAfterList(reply, onFinished);
-        });
+    http->Request(Requests::GetPlayerFirstWujiangList, request,
+                  [self, onFinished](const Text& error, const Ref<FirstWuJiangList>& reply)
+                  {
+                      if (!error.IsNullOrEmpty() || !reply)
+                      {
+                          LogError("ChooseFirstWujiang: getPlayerFirstWujiangList failed: " + error.str());
+                          return;
+                      }
+                      if (ChooseFirstWujiang* window = self.Get())
+                          window->ZevAfterList(reply, onFinished);
+                  });
 }
 
 void ChooseFirstWujiang::ZevAfterList(const Ref<FirstWuJiangList>& list, Action onFinished)
@@ -210,10 +210,9 @@ void ChooseFirstWujiang::OnConfirmNickNameZevClick(const Variant&)
     auto request = MakeRef<ServerAccept2>();
     request->accStr1 = chosen;
     request->accStr2 = ActorColumn(chosen, "headFullName");
-    http->Request<ServerAccept2, ServerAccept>(Text(RequestName::ConfirmFirstWujiang), request,
-                                               WhileAlive(*this,
-                                                          [this](const Text& error, const Ref<ServerAccept>& reply)
-                                                          { ZevAfterConfirm(error, reply ? reply->accStr : Text()); }));
+    http->Request(Requests::ConfirmFirstWujiang, request,
+                  WhileAlive(*this, [this](const Text& error, const Ref<ServerAccept>& reply)
+                             { ZevAfterConfirm(error, reply ? reply->accStr : Text()); }));
 }
 
 void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)

@@ -1,5 +1,6 @@
 #include "boot/start/nickname_zev_ui_manager.h"
 
+#include "api/city/session_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/home_window.h"
@@ -66,9 +67,7 @@ void nicknameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     request->channel = channel;
     std::function<void(const Ref<ServerAccept>&)> onReply =
         WhileAlive(*this, [this, onFinished](const Ref<ServerAccept>&) { ZevAfterEnterCreateRole(onFinished); });
-    facade->ZevHttpRequest<ZevEnterCreateRoleReq, ServerAccept>(Text(RequestName::EnterCreateRole), request,
-                                                                std::move(onReply), nullptr,
-                                                                RequestFlags{.showLoading = false, .retry = false});
+    ZevEnterCreateRole(*facade, request, std::move(onReply));
 }
 
 void nicknameZevUIManager::ZevAfterEnterCreateRole(Action onFinished)
@@ -140,7 +139,7 @@ void nicknameZevUIManager::ZevAfterSetNickName(const Text& name, const Text& err
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (facade)
-        facade->RegTime = reply->regTime;
+        facade->SetRegTime(reply->regTime);
     if (GenSDKHelper* bridge = GenSDKHelper::instance())
     {
         SdkRole role;

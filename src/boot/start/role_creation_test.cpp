@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "boot/start/role_creation_testing.h"
 
 #include <set>
@@ -73,7 +74,7 @@ TEST_F(RoleCreationTest, ANameTakenInTheZoneWarnsAndTheWindowStays)
     EXPECT_EQ(warnings, (std::vector<std::string>{"tip/warning_nick_name_is_used"}));
     EXPECT_EQ(UIController::instance()->currentWindow.str(), "ui_win_nickname");
     EXPECT_TRUE(BridgeRecorder::CallsOf("createRole").empty());
-    EXPECT_TRUE(ZevHttpWrapper::instance()->RegTime.IsNullOrEmpty());
+    EXPECT_TRUE(ZevHttpWrapper::instance()->PlayerFields().RegTime.IsNullOrEmpty());
 }
 
 TEST_F(RoleCreationTest, AnAcceptedNameReportsTheRoleGoesHomeAndTheNextMainSyncShowsIt)
@@ -86,7 +87,7 @@ TEST_F(RoleCreationTest, AnAcceptedNameReportsTheRoleGoesHomeAndTheNextMainSyncS
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->nickname.str(), "Mengde");
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    EXPECT_FALSE(facade->RegTime.IsNullOrEmpty());
+    EXPECT_FALSE(FacadeFields(*facade).RegTime.IsNullOrEmpty());
     const auto reported = BridgeRecorder::CallsOf("createRole");
     ASSERT_EQ(reported.size(), 1u);
     ASSERT_GE(reported[0].args.size(), 7u);
@@ -94,7 +95,7 @@ TEST_F(RoleCreationTest, AnAcceptedNameReportsTheRoleGoesHomeAndTheNextMainSyncS
     EXPECT_EQ(reported[0].args[1].AsString(), "Chengdu");
     EXPECT_EQ(reported[0].args[3].AsString(), GenSDKHelper::instance()->playerId.str());
     EXPECT_EQ(reported[0].args[4].AsString(), "Mengde");
-    EXPECT_EQ(reported[0].args[6].AsString(), facade->RegTime.str());
+    EXPECT_EQ(reported[0].args[6].AsString(), FacadeFields(*facade).RegTime.str());
     ASSERT_TRUE(RunUntil([] { return UIController::instance()->currentWindow.str() == "ui_win_main" && Idle(); }));
     EXPECT_FALSE(Naming());
 

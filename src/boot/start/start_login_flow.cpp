@@ -1,3 +1,4 @@
+#include "api/city/session_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/login_credentials.h"
@@ -379,8 +380,7 @@ void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
                        }
                        CheckRealName(reply);
                    });
-    // Not replayed: kept as the server expects.
-    facade->ZevHttpRequest<RealNameReq, RealNameInfo>(Requests::RealNameAuth, req, std::move(answered), nullptr);
+    ZevRealNameAuth(*facade, req, std::move(answered));
 }
 
 void startZevUIManager::OnRealNameCloseBtnZevClick(const Variant&)

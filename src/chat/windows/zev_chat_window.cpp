@@ -263,7 +263,7 @@ void ZevChatWindow::ZevInitChatInfo()
                        friendList = info->friends;
                        _limitVipLevel = info->limitVipLevel;
                        if (ZevHttpWrapper* f = Facade())
-                           f->ZevHasLegion = info->isInLegion;
+                           f->SetHasLegion(info->isInLegion);
                        if (!_hadJoinLegion && _curMsgType == 3)
                            _curMsgType = 8;
                        ChatManager* manager = chatManager.Get();

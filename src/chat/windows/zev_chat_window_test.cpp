@@ -2,6 +2,7 @@
 // what arrives and what is shown, the action popup on another player, and the hooks its binder fills.
 
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_testing.h"
@@ -462,7 +463,7 @@ TEST_F(ChatWindowTest, ChatInitInfoStartsTheManagerOrShowsTheOverlay)
     server->Reply("chatInitInfo", info);
     EXPECT_EQ(window->_curMsgType, 8); // out of a legion: the legion view falls back to all
     EXPECT_EQ(window->_limitVipLevel, 4);
-    EXPECT_FALSE(facade->ZevHasLegion);
+    EXPECT_FALSE(FacadeFields(*facade).ZevHasLegion);
 
     // A later load shows the overlay at once (the manager has logged in before).
     chat->isFirst = false;

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "battle/view/end/battle_end_hooks.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
@@ -124,7 +125,7 @@ TEST_F(TopBarTest, PowerRedrawWaitsTheSecondsComponentOfTheCountdown)
         SCOPED_TRACE(c.countdown);
         Player().power = 50;
         bar->BindValue();
-        facade->nextPowerTime = c.countdown;
+        FacadeFields(*facade).nextPowerTime = c.countdown;
         bar->Show(false, 1);
         Player().power = 51; // the facade's clock would raise it; the bar only redraws
         Run(c.waits - 0.5f);

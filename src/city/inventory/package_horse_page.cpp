@@ -2,6 +2,8 @@
 // custom-talent horse of a gift box.
 #include "api/city/inventory_api.h"
 #include "api/generals/equipment_api.h"
+#include "api/generals/generals_windows_api.h"
+#include "api/generals/horse_bag_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/inventory/package_replies.h"
@@ -52,20 +54,18 @@ void packageZevUIManager::ZevGetHorseInfo()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ServerAccept>();
-    facade->ZevHttpRequest<ServerAccept, ZevCheckHorseResp>(
-        Text("checkHorse"), std::move(req),
-        WhileAlive(*this,
-                   [this](const Ref<ZevCheckHorseResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       initedHorse = true;
-                       state->horses = reply->horses ? reply->horses : List<Ref<ZevHorseBase>>::New();
-                       state->horseSouls = reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
-                       state->ZevUpdateHorseValue();
-                   }),
-        nullptr);
+    ZevCheckHorse(*facade, WhileAlive(*this,
+                                      [this](const Ref<ZevCheckHorseResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          initedHorse = true;
+                                          state->horses =
+                                              reply->horses ? reply->horses : List<Ref<ZevHorseBase>>::New();
+                                          state->horseSouls =
+                                              reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
+                                          state->ZevUpdateHorseValue();
+                                      }));
 }
 
 void packageZevUIManager::OnHorseItemZevClick(const Ref<ZevHorsePackageItem>& item)
@@ -93,9 +93,9 @@ void packageZevUIManager::OncompoundZevClick(const Variant&)
     auto req = MakeRef<ZevHorseCompoundReq>();
     req->horseName = item->horseName;
     const Ref<PackageWindowState> s = state;
-    facade->ZevHttpRequest<ZevHorseCompoundReq, ZevHorseCompoundResp>(
-        Text("horseCompound"), req,
-        [s, req](const Ref<ZevHorseCompoundResp>& reply) { PackageReplies::OnHorseCompound(s, req, reply); }, nullptr);
+    ZevHorseCompound(*facade, req->horseName,
+                     [s, req](const Ref<ZevHorseCompoundResp>& reply)
+                     { PackageReplies::OnHorseCompound(s, req, reply); });
 }
 
 void packageZevUIManager::OndecomposeZevClick(const Variant&)
@@ -121,9 +121,9 @@ void packageZevUIManager::ShowDecomposePreview()
     auto req = MakeRef<ZevHorseDecomposeReq>();
     req->horseId = state->currentHorse->horseId;
     const Ref<PackageWindowState> s = state;
-    facade->ZevHttpRequest<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(
-        Text("horseDecomposeReward"), req,
-        [s](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecomposePreview(s, reply); }, nullptr);
+    ZevHorseDecomposeReward(*facade, req->horseId,
+                            [s](const Ref<ZevHorseDecomposeResp>& reply)
+                            { PackageReplies::OnDecomposePreview(s, reply); });
 }
 
 void packageZevUIManager::OnSureDecomposeBtnZevClick(const Variant&)
@@ -140,9 +140,9 @@ void packageZevUIManager::OnSureDecomposeZevClick()
     auto req = MakeRef<ZevHorseDecomposeReq>();
     req->horseId = state->currentHorse->horseId;
     const Ref<PackageWindowState> s = state;
-    facade->ZevHttpRequest<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(
-        Text("horseDecompose"), req,
-        [s, req](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecompose(s, req, reply); }, nullptr);
+    ZevHorseDecompose(*facade, req->horseId,
+                      [s, req](const Ref<ZevHorseDecomposeResp>& reply)
+                      { PackageReplies::OnDecompose(s, req, reply); });
 }
 
 void packageZevUIManager::OnCloseDecomposeBtnZevClick(const Variant&)
@@ -199,10 +199,9 @@ void packageZevUIManager::OnSureBatchDecomposeZevClick(const Variant&)
     }
     const Ref<PackageWindowState> s = state;
     const List<Text> names = state->allWuJiangNames;
-    facade->ZevHttpRequest<ZevBatchHorseDecomposeReq, ZevBatchHorseDecomposeResp>(
-        Text("horseDecomposeBatch"), std::move(req),
-        [s, names](const Ref<ZevBatchHorseDecomposeResp>& reply) { PackageReplies::OnBatchDecompose(s, names, reply); },
-        nullptr);
+    ZevHorseDecomposeBatch(*facade, std::move(req),
+                           [s, names](const Ref<ZevBatchHorseDecomposeResp>& reply)
+                           { PackageReplies::OnBatchDecompose(s, names, reply); });
 }
 
 void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)

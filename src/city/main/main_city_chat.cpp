@@ -1,3 +1,4 @@
+#include "api/city/city_services_api.h"
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -40,7 +41,7 @@ void mainZevUIManager::OnLiaotianZevClick(const Variant&)
 void mainZevUIManager::ZevLiaoTianClick(const Text& content, int32_t)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || facade->ChatType == 0)
+    if (!facade || facade->PlayerFields().ChatType == 0)
         return;
     Pars pars = Pars::New();
     pars.Add(ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer)));
@@ -133,28 +134,25 @@ void mainZevUIManager::OnLegionZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevHttpRequest<ServerAccept, ZevInitLegionResp>(
-        Text(RequestName::InitLegion), MakeRef<ServerAccept>(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevInitLegionResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       const Handle<GameObject> sender(gameObject());
-                       Pars pars = Pars::New();
-                       if (reply->isLegion)
-                       {
-                           pars.Add(Variant::Shared(reply->legionInfo));
-                           pars.Add(Variant());
-                           ZevChangeWindow(sender, Text("ui_win_legion"), pars, false, nullptr);
-                           return;
-                       }
-                       pars.Add(Variant::Shared(reply->addLegion));
-                       pars.Add(Variant(static_cast<int64_t>(reply->remainingTime)));
-                       pars.Add(Variant());
-                       ZevChangeWindow(sender, Text("ui_win_addLegion"), pars, false, nullptr);
-                   }),
-        nullptr);
+    ZevInitLegion(*facade, WhileAlive(*this,
+                                      [this](const Ref<ZevInitLegionResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          const Handle<GameObject> sender(gameObject());
+                                          Pars pars = Pars::New();
+                                          if (reply->isLegion)
+                                          {
+                                              pars.Add(Variant::Shared(reply->legionInfo));
+                                              pars.Add(Variant());
+                                              ZevChangeWindow(sender, Text("ui_win_legion"), pars, false, nullptr);
+                                              return;
+                                          }
+                                          pars.Add(Variant::Shared(reply->addLegion));
+                                          pars.Add(Variant(static_cast<int64_t>(reply->remainingTime)));
+                                          pars.Add(Variant());
+                                          ZevChangeWindow(sender, Text("ui_win_addLegion"), pars, false, nullptr);
+                                      }));
 }
 
 void mainZevUIManager::ZevRestartLegion(const Variant&)

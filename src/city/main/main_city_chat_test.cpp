@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "city/main/main_city_testing.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -63,11 +64,11 @@ protected:
 TEST_F(MainCityChatTest, TheChatButtonOpensTheChatWindowUnlessChatIsOff)
 {
     OpenMain();
-    facade->ChatType = 0;
+    FacadeFields(*facade).ChatType = 0;
     TakeRequested();
     Main()->OnLiaotianZevClick(Variant());
     EXPECT_TRUE(TakeRequested().empty());
-    facade->ChatType = 1;
+    FacadeFields(*facade).ChatType = 1;
     Main()->OnLiaotianZevClick(Variant());
     EXPECT_EQ(TakeRequested(), std::vector<std::string>{"ui_win_chat"});
 }

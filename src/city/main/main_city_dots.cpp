@@ -108,31 +108,31 @@ bool mainZevUIManager::ZevhasFirstPayHint()
 bool mainZevUIManager::ZevhasJiaNianhuaHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevJiaNianHuaHint;
+    return facade && facade->PlayerFields().ZevJiaNianHuaHint;
 }
 
 bool mainZevUIManager::ZevhasGoaltaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevGoalTaskHint;
+    return facade && facade->PlayerFields().ZevGoalTaskHint;
 }
 
 bool mainZevUIManager::snowmanHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->SnowmanHint);
+    return facade && DonateEventHint(facade->PlayerFields().SnowmanHint);
 }
 
 bool mainZevUIManager::CaoChuanJieJianHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->CaoChuanJieJianHint);
+    return facade && DonateEventHint(facade->PlayerFields().CaoChuanJieJianHint);
 }
 
 bool mainZevUIManager::DaYanSanJunHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->DaYanSanJunHint);
+    return facade && DonateEventHint(facade->PlayerFields().DaYanSanJunHint);
 }
 
 bool mainZevUIManager::ZevMailHint()

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "city/main/main_city_testing.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/carnival.h"
@@ -62,13 +63,14 @@ TEST_F(MainCityDotsTest, DonateEventDotsNeedTheEventRunningAndARewardWaitingOrAD
         Hold("snow_item", c.held);
         Hold("arrow_item", c.held);
         Hold("army_item", c.held);
-        facade->SnowmanHint =
+        FacadeFields(*facade).SnowmanHint =
             DonateReply<SnowmanInitResp, SnowManRewardItem, SnowManDonateReward>(c.running, c.rewardWaits, "snow_item");
-        facade->CaoChuanJieJianHint =
+        FacadeFields(*facade).CaoChuanJieJianHint =
             DonateReply<CaoChuanJieJianInitResp, CaoChuanJieJianRewardItem, CaoChuanJieJianDonateReward>(
                 c.running, c.rewardWaits, "arrow_item");
-        facade->DaYanSanJunHint = DonateReply<DaYanSanJunInitResp, DaYanSanJunRewardItem, DaYanSanJunDonateReward>(
-            c.running, c.rewardWaits, "army_item");
+        FacadeFields(*facade).DaYanSanJunHint =
+            DonateReply<DaYanSanJunInitResp, DaYanSanJunRewardItem, DaYanSanJunDonateReward>(c.running, c.rewardWaits,
+                                                                                             "army_item");
         main->LoadHint();
         const auto label = ::testing::Message()
                            << "running " << c.running << " reward " << c.rewardWaits << " held " << c.held;
@@ -83,7 +85,7 @@ TEST_F(MainCityDotsTest, ADonateEventWithoutACachedReplyShowsNoDotEvenWithItsIte
     OpenMain();
     mainZevUIManager* main = Main();
     Hold("snow_item", 4);
-    facade->SnowmanHint = {};
+    FacadeFields(*facade).SnowmanHint = {};
     main->snowmanHit->SetActive(true);
     main->LoadHint();
     EXPECT_FALSE(main->snowmanHit->activeSelf());
@@ -95,8 +97,8 @@ TEST_F(MainCityDotsTest, DotsFollowTheFacadeFlagsAndTheCardDotsAlwaysShow)
     mainZevUIManager* main = Main();
     for (const bool on : {true, false})
     {
-        facade->ZevJiaNianHuaHint = on;
-        facade->ZevGoalTaskHint = on;
+        FacadeFields(*facade).ZevJiaNianHuaHint = on;
+        FacadeFields(*facade).ZevGoalTaskHint = on;
         main->monthCardHint->SetActive(false);
         main->lifetimeCardHint->SetActive(false);
         main->LoadHint();
@@ -112,7 +114,7 @@ TEST_F(MainCityDotsTest, AMissingMarkIsSkippedAndTheOthersAreStillSet)
     OpenMain();
     mainZevUIManager* main = Main();
     main->jianianhuaHint = {};
-    facade->ZevGoalTaskHint = true;
+    FacadeFields(*facade).ZevGoalTaskHint = true;
     main->goaltaskHint->SetActive(false);
     main->LoadHint();
     EXPECT_TRUE(main->goaltaskHint->activeSelf());
@@ -140,7 +142,7 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
     gift->isConditionGift = true;
     gift->leaveTime = 60000;
     gift->conditionGiftTabs.Add(tab);
-    facade->conditionGiftRespsCache.Add(gift);
+    FacadeFields(*facade).conditionGiftRespsCache.Add(gift);
     main->LoadHint();
     for (const Handle<GameObject>& dot : {main->vipHint, main->firstPayHint, main->conditionGiftHint})
         EXPECT_TRUE(dot->activeSelf()) << dot->name;

@@ -100,7 +100,7 @@ bool DailyConsumeRuns()
 bool BuyGiftShown()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->showBuyGift;
+    return facade && facade->PlayerFields().showBuyGift;
 }
 
 constexpr std::array entries{

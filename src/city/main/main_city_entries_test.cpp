@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "city/main/main_city_testing.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/challenge_caches.h"
@@ -64,8 +65,8 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnmonthcardgiftZevClick", nothing, "ui_win_monthcardgift", ""},
         {"OnCountryWarBtnZevClick", nothing, "ui_win_CountryWarSituation", ""},
         {"OnBaGuaZevClick", nothing, "ui_win_baguayinyang", ""},
-        {"OnBuyGiftBtnZevClick", [this] { facade->showBuyGift = true; }, "ui_win_buygift", ""},
-        {"OnBuyGiftBtnZevClick", [this] { facade->showBuyGift = false; }, "", "todaynoGift"},
+        {"OnBuyGiftBtnZevClick", [this] { FacadeFields(*facade).showBuyGift = true; }, "ui_win_buygift", ""},
+        {"OnBuyGiftBtnZevClick", [this] { FacadeFields(*facade).showBuyGift = false; }, "", "todaynoGift"},
         {"OnDailyPayBtnZevClick", nothing, "", "dailypayend"},
         {"OnDailyPayBtnZevClick",
          [this]
@@ -105,7 +106,7 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
     Open();
     for (const Case& c : cases)
     {
-        facade->showBuyGift = false;
+        FacadeFields(*facade).showBuyGift = false;
         facade->state.moWangCache->resp->timesup = false;
         facade->state.payCache->dailyPayGiftResp = nullptr;
         facade->state.payCache->spendgoldGiftResp = nullptr;
@@ -137,8 +138,8 @@ TEST_F(MainCityEntriesTest, TheFreePowerEntryOpensTheRunningGameByTypeAndAnUnkno
         const char* opens;
     };
     Open();
-    facade->freePowerInit = MakeRef<ZevFreePowerResp>();
-    facade->freePowerInit->timesup = true;
+    FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
+    FacadeFields(*facade).freePowerInit->timesup = true;
     for (const Case c : {Case{2, "ui_win_freepower"}, Case{1, "ui_win_eatwatermelon"}, Case{3, ""}})
     {
         main->freePowerType = c.type;

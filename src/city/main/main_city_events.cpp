@@ -1,3 +1,4 @@
+#include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -11,43 +12,45 @@
 namespace zev
 {
 // The three donate events share one entry: ask the event, open its window with the reply while it runs.
-template <class Reply> void mainZevUIManager::OpenDonateEvent(std::string_view request, const char* window)
+template <class Reply>
+void mainZevUIManager::OpenDonateEvent(void (*ask)(ZevHttpWrapper&, std::function<void(const Ref<Reply>&)>,
+                                                   std::function<void()>),
+                                       const char* window)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || IsWindow(window))
         return;
     const Text name(window);
-    facade->ZevHttpRequest<ServerAccept, Reply>(Text(request), MakeRef<ServerAccept>(),
-                                                WhileAlive(*this,
-                                                           [this, name](const Ref<Reply>& reply)
-                                                           {
-                                                               if (!reply)
-                                                                   return;
-                                                               if (!reply->timesup)
-                                                               {
-                                                                   CityToast(CityLoc("Snowman_Timesout"));
-                                                                   return;
-                                                               }
-                                                               Pars pars = Pars::New();
-                                                               pars.Add(Variant::Shared(reply));
-                                                               ZevChangeWindow(Handle<GameObject>(gameObject()), name,
-                                                                               pars, true, nullptr);
-                                                           }),
-                                                nullptr);
+    ask(*facade,
+        WhileAlive(*this,
+                   [this, name](const Ref<Reply>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (!reply->timesup)
+                       {
+                           CityToast(CityLoc("Snowman_Timesout"));
+                           return;
+                       }
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(reply));
+                       ZevChangeWindow(Handle<GameObject>(gameObject()), name, pars, true, nullptr);
+                   }),
+        nullptr);
 }
 
 void mainZevUIManager::OnSnowmanZevClick(const Variant&)
 {
-    OpenDonateEvent<SnowmanInitResp>(RequestName::SnowManInit, "ui_win_Snowman");
+    OpenDonateEvent<SnowmanInitResp>(&ZevSnowManInit, "ui_win_Snowman");
 }
 
 void mainZevUIManager::OnCaoChuanJieJianZevClick(const Variant&)
 {
-    OpenDonateEvent<CaoChuanJieJianInitResp>(RequestName::ArrowByGrasShipInit, "ui_win_CaoChuanJieJian");
+    OpenDonateEvent<CaoChuanJieJianInitResp>(&ZevArrowByGrasShipInit, "ui_win_CaoChuanJieJian");
 }
 
 void mainZevUIManager::OnDaYanSanJunZevClick(const Variant&)
 {
-    OpenDonateEvent<DaYanSanJunInitResp>(RequestName::AllOfTheArmedForcesInit, "ui_win_DaYanSanJun");
+    OpenDonateEvent<DaYanSanJunInitResp>(&ZevAllOfTheArmedForcesInit, "ui_win_DaYanSanJun");
 }
 } // namespace zev

@@ -200,9 +200,9 @@ bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject& button) const
     const bool hideActivity = sdk && sdk->HideActivity();
     const bool platformSubmit = sdk && sdk->IsPlatformSubmit();
     if (name == "GoalTask")
-        return facade && facade->ZevShowGoalTask && !hideActivity;
+        return facade && facade->PlayerFields().ZevShowGoalTask && !hideActivity;
     if (name == "buyGiftBtn" || name == "qianggou")
-        return facade && facade->showBuyGift;
+        return facade && facade->PlayerFields().showBuyGift;
     if (name == "LifeTimeCardgift")
         return facade && ShowLifeTimeCardGift(*facade);
     if (name == "FirstPaygift")
@@ -310,42 +310,42 @@ void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
 bool mainZevUIManager::ZevPlayerLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerLevelGiftTrigger;
+    return facade && facade->PlayerFields().ZevPlayerLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevAdvanceGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevAdvanceGiftTrigger;
+    return facade && facade->PlayerFields().ZevAdvanceGiftTrigger;
 }
 
 bool mainZevUIManager::ZevBuyTenGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevBuyTenGiftTrigger;
+    return facade && facade->PlayerFields().ZevBuyTenGiftTrigger;
 }
 
 bool mainZevUIManager::ZevHorseLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHorseLevelGiftTrigger;
+    return facade && facade->PlayerFields().ZevHorseLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevHuntSoulLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHuntSoulLevelGiftTrigger;
+    return facade && facade->PlayerFields().ZevHuntSoulLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevSwornGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevSwornGiftTrigger;
+    return facade && facade->PlayerFields().ZevSwornGiftTrigger;
 }
 
 bool mainZevUIManager::ZevEquipBookGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevEquipBookGiftTrigger;
+    return facade && facade->PlayerFields().ZevEquipBookGiftTrigger;
 }
 } // namespace zev

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "city/main/main_city_testing.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -54,7 +55,7 @@ protected:
         gift->isConditionGift = isCondition;
         gift->leaveTime = leave;
         gift->delayTime = delay;
-        facade->conditionGiftRespsCache.Add(gift);
+        FacadeFields(*facade).conditionGiftRespsCache.Add(gift);
         return gift;
     }
 
@@ -118,7 +119,7 @@ TEST_F(MainCityTimersTest, TheConditionGiftShowsTotalHoursOfTheSoonestAndHidesIt
     OpenWithGift();
     ASSERT_TRUE(main->conditionGiftTimeLabel);
     ShowWithParents(&main->conditionGiftTimeLabel->gameObject());
-    facade->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
     Gift(true, 40 * Hour, 0);
     const Ref<ZevConditionGiftResp> soonest = Gift(true, 30 * Hour, 0);
     main->RestartGiftTimers();
@@ -136,7 +137,7 @@ TEST_F(MainCityTimersTest, TheTomorrowGiftCountdownShowsTotalHoursAndAtZeroReads
     OpenWithGift();
     ASSERT_TRUE(main->tomorrowTime);
     ShowWithParents(&main->tomorrowTime->gameObject());
-    facade->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
     const Ref<ZevConditionGiftResp> tomorrow = Gift(false, 0, 30 * Hour);
     main->RestartGiftTimers();
     StepFrames(2);
@@ -164,7 +165,7 @@ TEST_F(MainCityTimersTest, GiftEntriesOpenTheirWindowOrExplainWithAToast)
     Settle();
 
     toasts.clear();
-    facade->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
     main->OnTomorrowGiftZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"TomorrowGift_notOpen"}));
     EXPECT_TRUE(TakeRequested().empty());
@@ -208,8 +209,8 @@ TEST_F(MainCityTimersTest, TheSecretStoreShowsOnceItsStartCountdownEndedAndBefor
     ASSERT_TRUE(main->secretStoreObj);
     for (const Case c : {Case{0, Hour, true}, Case{Hour, 2 * Hour, false}, Case{0, 0, false}, Case{-5, 10, true}})
     {
-        facade->secretStoreStartTime = c.start;
-        facade->secretStoreEndTime = c.end;
+        FacadeFields(*facade).secretStoreStartTime = c.start;
+        FacadeFields(*facade).secretStoreEndTime = c.end;
         StepFrames(FramesFor(1.0f));
         EXPECT_EQ(main->secretStoreObj->activeSelf(), c.shown) << c.start << "/" << c.end;
     }
@@ -228,10 +229,10 @@ TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameA
     };
     OpenWithGift();
     const Case cases[] = {
-        {"GoalTask", [this] { facade->ZevShowGoalTask = true; }, true},
-        {"GoalTask", [this] { facade->ZevShowGoalTask = false; }, false},
-        {"buyGiftBtn", [this] { facade->showBuyGift = true; }, true},
-        {"qianggou", [this] { facade->showBuyGift = false; }, false},
+        {"GoalTask", [this] { FacadeFields(*facade).ZevShowGoalTask = true; }, true},
+        {"GoalTask", [this] { FacadeFields(*facade).ZevShowGoalTask = false; }, false},
+        {"buyGiftBtn", [this] { FacadeFields(*facade).showBuyGift = true; }, true},
+        {"qianggou", [this] { FacadeFields(*facade).showBuyGift = false; }, false},
         {"CreateRoleReward", [this] { CreateRoleGift(Hour); }, true},
         {"CreateRoleReward", [this] { CreateRoleGift(Hour, true); }, false},
         {"CreateRoleReward", [this] { facade->state.payCache->createRoleRewardResp = {}; }, false},
@@ -242,7 +243,7 @@ TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameA
              sdk->SetIsPlatformSubmit(true);
          },
          false},
-        {"SomethingElse", [this] { facade->showBuyGift = false; }, true},
+        {"SomethingElse", [this] { FacadeFields(*facade).showBuyGift = false; }, true},
         {"", [] {}, true},
     };
     for (const Case& c : cases)
@@ -277,7 +278,7 @@ protected:
 TEST_F(MainCityLimitBossTest, TheLimitedBossButtonFollowsTheReplyTakenAtTheStartAndPlaysTheBossEffect)
 {
     const Ref<ZevLimitBossResp> reply = Reply(0, Hour);
-    facade->limitBossResp = reply;
+    FacadeFields(*facade).limitBossResp = reply;
     OpenWithGift();
     ASSERT_TRUE(main->limitBossBtn && main->limitBossFx);
     StepFrames(FramesFor(1.0f));
@@ -290,7 +291,7 @@ TEST_F(MainCityLimitBossTest, TheLimitedBossButtonFollowsTheReplyTakenAtTheStart
     EXPECT_FALSE(main->limitBossBtn->activeSelf());
 
     // A reply the facade replaces by a new object is seen only after the screen is enabled again.
-    facade->limitBossResp = Reply(0, Hour);
+    FacadeFields(*facade).limitBossResp = Reply(0, Hour);
     StepFrames(FramesFor(1.0f));
     EXPECT_FALSE(main->limitBossBtn->activeSelf());
 }

@@ -12,8 +12,8 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -134,7 +134,7 @@ int32_t ParseInt(const Text& text, int32_t fallback)
 bool mainZevUIManager::ZevFreePowerHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->freePowerInit && facade->freePowerInit->timesup;
+    return facade && facade->PlayerFields().freePowerInit && facade->PlayerFields().freePowerInit->timesup;
 }
 
 // Bar rules.
@@ -253,7 +253,8 @@ void mainZevUIManager::ZevDoUnlock()
     info = facade ? facade->ZevPlayerInfo() : nullptr;
     sysInfo = facade ? facade->ZevSysInfo() : nullptr;
     levelId = facade ? facade->CurrentLevelId() : 0;
-    freePowerType = facade && facade->freePowerInit ? facade->freePowerInit->freePowerType : 0;
+    freePowerType =
+        facade && facade->PlayerFields().freePowerInit ? facade->PlayerFields().freePowerInit->freePowerType : 0;
     if (freePowerType == 1 || freePowerType == 2)
     {
         if (ui::Sprite* logo = freePowerLogo.Get())
@@ -349,8 +350,8 @@ void mainZevUIManager::RunMainBars()
             window->topRightEnable = true;
             window->BindCreateRoleGift();
             const ZevHttpWrapper* facade = Facade();
-            if (window->activityPveTitle && facade && !facade->activityPveTitle.IsNull())
-                window->activityPveTitle->SetText(facade->activityPveTitle.str());
+            if (window->activityPveTitle && facade && !facade->PlayerFields().activityPveTitle.IsNull())
+                window->activityPveTitle->SetText(facade->PlayerFields().activityPveTitle.str());
         });
     run(bottomLeftList.Get(), rule(&mainZevUIManager::ZevbottomLeftEnableFunc),
         [self]

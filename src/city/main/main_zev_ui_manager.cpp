@@ -1,5 +1,6 @@
 #include "city/main/main_zev_ui_manager.h"
 
+#include "api/city/city_services_api.h"
 #include "api/generals/generals_api.h"
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -198,7 +199,7 @@ void mainZevUIManager::LoadMainData(Action onFinished)
             ZevHttpWrapper* wrapper = Facade();
             if (!window || !reply || !reply->playerInfo || !wrapper)
                 return;
-            const bool showLoading = reply->playerInfo->Level >= wrapper->showBlackDownLimitLevel;
+            const bool showLoading = reply->playerInfo->Level >= wrapper->PlayerFields().showBlackDownLimitLevel;
             ResourceUpdateManager* update = ResourceUpdateManager::instance();
             if (update && !update->bCloseBackDownTips)
             {
@@ -272,7 +273,7 @@ void mainZevUIManager::ReportEntry()
         return;
     const ZevPlayerInfo& player = *resp->playerInfo;
     const SdkRole role{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName};
-    sdk->enterGame(role, player.Level, player.VipLevel, facade->RegTime);
+    sdk->enterGame(role, player.Level, player.VipLevel, facade->PlayerFields().RegTime);
 }
 
 void mainZevUIManager::ZevDoInit(Action onFinished)
@@ -313,17 +314,17 @@ void mainZevUIManager::ZevdoInit()
     ZevHttpWrapper* facade = Facade();
     Statics& s = statics();
     const Handle<GameObject> sender(gameObject());
-    if (facade && facade->ZevShowMainHuoDong && s.ShowHuoDongFlag)
+    if (facade && facade->PlayerFields().ZevShowMainHuoDong && s.ShowHuoDongFlag)
     {
         popupsAsked.emplace_back("ui_win_huodong");
         ZevShowWindow(sender, Text("ui_win_huodong"), Of(Variant()), true, nullptr);
         s.ShowHuoDongFlag = false;
     }
-    else if (facade && facade->ZevShowMainWuJiang && s.ShowMainWuJiangFlag)
+    else if (facade && facade->PlayerFields().ZevShowMainWuJiang && s.ShowMainWuJiangFlag)
     {
         hasShowWindow = true;
-        Pars pars = Of(Variant(facade->ZevShowMainWuJiangName.str()));
-        pars.Add(Variant(facade->ZevShowMainWuJiangType));
+        Pars pars = Of(Variant(facade->PlayerFields().ZevShowMainWuJiangName.str()));
+        pars.Add(Variant(facade->PlayerFields().ZevShowMainWuJiangType));
         popupsAsked.emplace_back("ui_win_showlimitwujiang");
         ZevShowWindow(sender, Text("ui_win_showlimitwujiang"), pars, false, nullptr);
         s.ShowMainWuJiangFlag = false;
@@ -348,17 +349,17 @@ Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
         co_return;
     Statics& s = statics();
     const Handle<GameObject> sender(window->gameObject());
-    if (facade->ZevHasActivityJump && s.showActivityJump)
+    if (facade->PlayerFields().ZevHasActivityJump && s.showActivityJump)
     {
         s.showActivityJump = false;
-        facade->ZevHasActivityJump = false;
+        facade->ClearActivityJump();
         window->popupsAsked.emplace_back("ui_win_activityJumpPublicity");
         window->ZevTransTo(sender, Text("ui_win_activityJumpPublicity"), Pars(), true, nullptr);
         co_return;
     }
-    if (facade->ZevGongGaoDailyFirst)
+    if (facade->PlayerFields().ZevGongGaoDailyFirst)
     {
-        facade->ZevGongGaoDailyFirst = false;
+        facade->ClearGongGaoDailyFirst();
         window->SendActivityList();
         co_return;
     }
@@ -385,9 +386,9 @@ Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
             co_return;
         }
     }
-    if (facade->ZevShowMainHuoDong && s.ShowHuoDongFlag)
+    if (facade->PlayerFields().ZevShowMainHuoDong && s.ShowHuoDongFlag)
         co_return;
-    if (facade->ZevShowMainWuJiang && s.ShowMainWuJiangFlag)
+    if (facade->PlayerFields().ZevShowMainWuJiang && s.ShowMainWuJiangFlag)
         co_return;
     window->ChainFollowUp();
 }
@@ -420,10 +421,7 @@ void mainZevUIManager::SendActivityListRequest(std::function<void(const Ref<Tota
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto request = MakeRef<firstJiaNianHuaReq>();
-    request->timesup = false;
-    facade->ZevHttpRequest<firstJiaNianHuaReq, TotalDataResp>(Text(RequestName::GetActivityList), request,
-                                                              std::move(onReply), nullptr);
+    ZevGetActivityList(*facade, std::move(onReply));
 }
 
 void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)
@@ -472,9 +470,10 @@ void mainZevUIManager::ZevDoShowUI()
 void mainZevUIManager::PlayFestivalFx()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->ZevNewYearFxsName.IsNull() || facade->ZevNewYearFxsName.Count() == 0)
+    if (!facade || facade->PlayerFields().ZevNewYearFxsName.IsNull() ||
+        facade->PlayerFields().ZevNewYearFxsName.Count() == 0)
         return;
-    const List<Text>& names = facade->ZevNewYearFxsName;
+    const List<Text>& names = facade->PlayerFields().ZevNewYearFxsName;
     if (UI3DFX* snow = snowFx.Get())
         snow->Play(names[0].str());
     const int32_t draw = CurrentGeneralRandom().Range(0, 3);

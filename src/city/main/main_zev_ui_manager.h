@@ -24,6 +24,7 @@ class Camera;
 class Routine;
 class ZevObjectPicker;
 class UI3DFX;
+class ZevHttpWrapper;
 struct CreateRoleRewardResp;
 struct TotalDataResp;
 struct ZevMainChatDetail;
@@ -341,7 +342,9 @@ private:
     static Routine SyncChatDetail(Handle<mainZevUIManager> self);
     static Routine SyncChatFinished(Handle<mainZevUIManager> self);
     void SubscribeLegionRestart(bool on);
-    template <class Reply> void OpenDonateEvent(std::string_view request, const char* window);
+    template <class Reply>
+    void OpenDonateEvent(void (*ask)(ZevHttpWrapper&, std::function<void(const Ref<Reply>&)>, std::function<void()>),
+                         const char* window);
     void EndPlacement();
     void CreatePicker();
     void LoadMainData(Action onFinished);

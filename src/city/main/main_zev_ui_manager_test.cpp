@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "city/main/main_city_testing.h"
 #include "engine/transform.h"
 #include "protocol/messages/carnival.h"
@@ -53,10 +54,10 @@ TEST_F(MainCityTest, TheFirstShowFillsThePanelReportsTheEntryAndReleasesTheChain
 
 TEST_F(MainCityTest, EachClearReportsTheEntryAgainButOnlyALogoutBringsBackTheActivityJump)
 {
-    facade->ZevHasActivityJump = true;
+    FacadeFields(*facade).ZevHasActivityJump = true;
     OpenMain();
     EXPECT_EQ(TakeRequested(), (Strings{"ui_win_main", "ui_win_activityJumpPublicity"}));
-    EXPECT_FALSE(facade->ZevHasActivityJump);
+    EXPECT_FALSE(FacadeFields(*facade).ZevHasActivityJump);
 
     struct Case
     {
@@ -65,7 +66,7 @@ TEST_F(MainCityTest, EachClearReportsTheEntryAgainButOnlyALogoutBringsBackTheAct
     };
     for (const Case c : {Case{false, false}, Case{true, true}})
     {
-        facade->ZevHasActivityJump = true;
+        FacadeFields(*facade).ZevHasActivityJump = true;
         const size_t reported = EnterGameCalls();
         MainCityHooks::clear(c.isLogin);
         EXPECT_TRUE(mainZevUIManager::statics().showShadow);
@@ -83,11 +84,11 @@ TEST_F(MainCityTest, EachClearReportsTheEntryAgainButOnlyALogoutBringsBackTheAct
 
 TEST_F(MainCityTest, NoEntryPopupOpensWhileTheCoverIsStillFading)
 {
-    facade->ZevHasActivityJump = true;
+    FacadeFields(*facade).ZevHasActivityJump = true;
     OpenMain();
     TakeRequested();
     mainZevUIManager::statics().showActivityJump = true;
-    facade->ZevHasActivityJump = true;
+    FacadeFields(*facade).ZevHasActivityJump = true;
     MainCityHooks::setShowShadow();
     Main()->ZevDoAfterChangeWindow();
     StepFrames(5);
@@ -122,17 +123,17 @@ TEST_F(MainCityTest, TheEntryPopupChainOpensOneWindowPerPassInItsOrder)
     for (const Case& c : cases)
     {
         TakeRequested();
-        facade->trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
-        facade->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*facade).trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
         if (c.triggeredCondition)
-            facade->trrigerConditions.Add(Gift(true, false));
+            FacadeFields(*facade).trrigerConditions.Add(Gift(true, false));
         if (c.triggeredPlain)
-            facade->trrigerConditions.Add(Gift(false, false));
+            FacadeFields(*facade).trrigerConditions.Add(Gift(false, false));
         Ref<ZevConditionGiftResp> tomorrow;
         if (c.tomorrowCached)
         {
             tomorrow = Gift(false, c.tomorrowPopup);
-            facade->conditionGiftRespsCache.Add(tomorrow);
+            FacadeFields(*facade).conditionGiftRespsCache.Add(tomorrow);
         }
         Main()->ZevDoAfterChangeWindow();
         StepFrames(2);
@@ -140,7 +141,7 @@ TEST_F(MainCityTest, TheEntryPopupChainOpensOneWindowPerPassInItsOrder)
         EXPECT_EQ(asked.empty() ? std::string() : asked.back(), std::string(c.opens)) << c.what;
         if (*c.opens)
         {
-            EXPECT_EQ(facade->trrigerConditions.Count(), 0u) << c.what;
+            EXPECT_EQ(FacadeFields(*facade).trrigerConditions.Count(), 0u) << c.what;
         }
         if (tomorrow && std::string(c.opens) == "ui_win_TomorrowGift")
         {
@@ -155,12 +156,12 @@ TEST_F(MainCityTest, ADailyFirstEntryAsksForTheActivityListAndOpensTheCarnivalOn
     for (const bool withEntries : {true, false})
     {
         TakeRequested();
-        facade->ZevGongGaoDailyFirst = true;
-        facade->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
-        facade->conditionGiftRespsCache.Add(Gift(false, true)); // due once the carnival is passed
+        FacadeFields(*facade).ZevGongGaoDailyFirst = true;
+        FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*facade).conditionGiftRespsCache.Add(Gift(false, true)); // due once the carnival is passed
         Main()->ZevDoAfterChangeWindow();
         StepFrames(2);
-        EXPECT_FALSE(facade->ZevGongGaoDailyFirst);
+        EXPECT_FALSE(FacadeFields(*facade).ZevGongGaoDailyFirst);
         auto reply = MakeRef<TotalDataResp>();
         reply->leftdata = MakeRef<LeftData>();
         if (withEntries)
@@ -174,9 +175,9 @@ TEST_F(MainCityTest, ADailyFirstEntryAsksForTheActivityListAndOpensTheCarnivalOn
 
 TEST_F(MainCityTest, TheActivityWindowOpensBeforeTheLimitedShowAndNeitherAgainThisRun)
 {
-    facade->ZevShowMainHuoDong = true;
-    facade->ZevShowMainWuJiang = true;
-    facade->ZevShowMainWuJiangName = Text("wujiang_lvbu");
+    FacadeFields(*facade).ZevShowMainHuoDong = true;
+    FacadeFields(*facade).ZevShowMainWuJiang = true;
+    FacadeFields(*facade).ZevShowMainWuJiangName = Text("wujiang_lvbu");
     OpenMain();
     EXPECT_EQ(TakeRequested(), (Strings{"ui_win_main", "ui_win_huodong"}));
     Main()->ZevdoInit(); // the activity window closed
@@ -277,10 +278,10 @@ namespace zev::testing
 {
 TEST_F(MainCityTest, ComingBackFromAReplacingPopupShowsTheScreenAnewAndTheChainGoesOnWithTheNextPopup)
 {
-    facade->ZevHasActivityJump = true;
+    FacadeFields(*facade).ZevHasActivityJump = true;
     auto tomorrow = MakeRef<ZevConditionGiftResp>();
     tomorrow->loginPopup = true;
-    facade->conditionGiftRespsCache.Add(tomorrow);
+    FacadeFields(*facade).conditionGiftRespsCache.Add(tomorrow);
     UIController::checkWindowHook = [this](const Text& name)
     {
         requested.push_back(name.str());
@@ -311,14 +312,14 @@ TEST_F(MainCityTest, AFestivalOfOneNamePlaysOnlyTheSnowAndASecondNameIsDrawnNowA
 {
     OpenMain();
     mainZevUIManager* main = Main();
-    facade->ZevNewYearFxsName = List<Text>::New();
-    facade->ZevNewYearFxsName.Add(Text("fx_snow"));
+    FacadeFields(*facade).ZevNewYearFxsName = List<Text>::New();
+    FacadeFields(*facade).ZevNewYearFxsName.Add(Text("fx_snow"));
     for (int i = 0; i < 30; ++i)
         main->ZevDoShowUI();
     EXPECT_EQ(main->snowFx->fxName, "fx_snow");
     EXPECT_EQ(main->redPackageFx->fxName, "");
 
-    facade->ZevNewYearFxsName.Add(Text("fx_red"));
+    FacadeFields(*facade).ZevNewYearFxsName.Add(Text("fx_red"));
     for (int i = 0; i < 30 && main->redPackageFx->fxName.empty(); ++i)
         main->ZevDoShowUI();
     EXPECT_EQ(main->redPackageFx->fxName, "fx_red");
@@ -350,7 +351,7 @@ TEST_F(MainCityTest, AfterBeingCoveredTheReturnRunsOnlyTheGuideFollowUpAndNotThe
     main->ZevDoDisable();
     EXPECT_TRUE(main->fromDisable);
     EXPECT_FALSE(main->enableListen);
-    facade->ZevHasActivityJump = true; // would open if the chain ran
+    FacadeFields(*facade).ZevHasActivityJump = true; // would open if the chain ran
     int guideFollowed = 0;
     SysDelegate::hasNewGuide = [] { return true; };
     SysDelegate::changeWindow = [&](UIManager*) { ++guideFollowed; };

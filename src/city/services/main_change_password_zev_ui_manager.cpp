@@ -1,5 +1,6 @@
 #include "city/services/main_change_password_zev_ui_manager.h"
 
+#include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/start/zev_login_wrapper.h"
 #include "city/city_hooks.h"
@@ -101,8 +102,7 @@ void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)
             else
                 ZevShowWarning(CityLoc("error"), CityLoc("changepassword_fail"), CityLoc("sure"), nullptr, false);
         });
-    facade->ZevHttpRequest<ZevChangePasswordReq, ZevChangePasswordResp>(Text("repassword"), std::move(req),
-                                                                        std::move(handler), nullptr);
+    ZevRepassword(*facade, std::move(req), std::move(handler));
 }
 
 void MainChangePasswordZevUIManager::OnCancelZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "city/services/updatebug_zev_ui_manager.h"
 
+#include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -87,8 +88,7 @@ void updatebugZevUIManager::OnSendZevClick(const Variant&)
                                                                            if (reply)
                                                                                OnSent(*reply);
                                                                        });
-    facade->ZevHttpRequest<UpdateBugReq, UpdateBugRes>(Text("playerFeedback"), std::move(req), std::move(handler),
-                                                       nullptr, RequestFlags{.showLoading = false, .retry = false});
+    ZevPlayerFeedback(*facade, std::move(req), std::move(handler));
 }
 
 void updatebugZevUIManager::OnSent(const UpdateBugRes& reply)

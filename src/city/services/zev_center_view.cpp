@@ -1,5 +1,6 @@
 #include "city/services/zev_center_view.h"
 
+#include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
@@ -48,9 +49,7 @@ void ZevCenterView::ZevDoGetNotice()
     if (!facade)
         return;
     std::function<void(const Ref<ZevCenterNotice>&)> handler = Weak(*this, &ZevCenterView::OnNotice);
-    facade->ZevHttpRequest<ServerAccept, ZevCenterNotice>(Text("getCenterNotice"), MakeRef<ServerAccept>(),
-                                                          std::move(handler), nullptr,
-                                                          RequestFlags{.showLoading = false, .retry = false});
+    ZevGetCenterNotice(*facade, std::move(handler));
 }
 
 void ZevCenterView::OnNotice(const Ref<ZevCenterNotice>& reply)

@@ -1,6 +1,7 @@
 #include "events/carnival/duihuan_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
+#include "api/events/carnival_windows_api.h"
 #include "api/events/tasks_api.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
@@ -85,8 +86,8 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
     request->activityID = JiaNianHuaState::duihuanActivityId;
     request->giftID = row->giftID;
     const Handle<duihuanZevUIManager> self(*this);
-    facade->ZevHttpRequest<rightActivityClickReq, DuiHuanGiftResp>(
-        Text("GetDuiHuanGift"), request,
+    ZevGetDuiHuanGift(
+        *facade, request,
         [self, row, record, names](const Ref<DuiHuanGiftResp>& reply)
         {
             if (!reply)

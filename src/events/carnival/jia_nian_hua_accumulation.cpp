@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/events/tasks_api.h"
+#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -68,8 +69,8 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
     request->giftID = row->giftID;
     request->activityID = record->activityID;
     const Handle<JiaNianHuaAccumulation> self(*this);
-    facade->ZevHttpRequest<rightActivityClickReq, ZevGetHuoDongGiftResp>(
-        Text(D::ClaimRequest), request,
+    mode_request::PassThrough(
+        *facade, D::ClaimRequest, request,
         [self, row, record, names](const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (!reply)

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_panel_support.h"
 #include "events/carnival/first_activity_list.h"
+#include "protocol/requests/recharge.h"
 
 namespace zev
 {
@@ -32,23 +33,23 @@ public:
     public:                                                                                                            \
         static constexpr const char* ClassName = #Cls;                                                                 \
         static constexpr const char* WindowTemplate = Template;                                                        \
-        static constexpr const char* ClaimRequest = Request;                                                           \
+        static constexpr const auto& ClaimRequest = Requests::Request;                                                 \
         static Ref<FirstActivity>& Record() { return JiaNianHuaState::Items; }                                         \
         void Bind##Fill() { BindGift(); }                                                                              \
         void Init##Fill() { BindGift(); }                                                                              \
     }
 
-ZEV_CARNIVAL_ACCUMULATION(daychongzhiZevUIManager, "ui_win_daychongzhi", "GetNewDailyPayGift", dachongzhiItems,
+ZEV_CARNIVAL_ACCUMULATION(daychongzhiZevUIManager, "ui_win_daychongzhi", GetNewDailyPayGift, dachongzhiItems,
                           DayChongZhiGift);
-ZEV_CARNIVAL_ACCUMULATION(dayxiaofeiZevUIManager, "ui_win_dayxiaofei", "GetNewSpendGoldGift", daixiaofeiItems,
+ZEV_CARNIVAL_ACCUMULATION(dayxiaofeiZevUIManager, "ui_win_dayxiaofei", GetNewSpendGoldGift, daixiaofeiItems,
                           DayXiaoFeiGift);
-ZEV_CARNIVAL_ACCUMULATION(leijixiaofeiZevUIManager, "ui_win_leijixiaofei", "GetNewAccConsumptionGift",
-                          leijixiaofeiItems, leijixiaofeiGift);
-ZEV_CARNIVAL_ACCUMULATION(leijichongzhiZevUIManager, "ui_win_leijichongzhi", "GetNewAccPayGift", leijichongzhiItems,
+ZEV_CARNIVAL_ACCUMULATION(leijixiaofeiZevUIManager, "ui_win_leijixiaofei", GetNewAccConsumptionGift, leijixiaofeiItems,
+                          leijixiaofeiGift);
+ZEV_CARNIVAL_ACCUMULATION(leijichongzhiZevUIManager, "ui_win_leijichongzhi", GetNewAccPayGift, leijichongzhiItems,
                           leijichongzhiGift);
-ZEV_CARNIVAL_ACCUMULATION(leijidengluZevUIManager, "ui_win_leijidenglu", "GetNewAccLoginGift", leijidengluItems,
+ZEV_CARNIVAL_ACCUMULATION(leijidengluZevUIManager, "ui_win_leijidenglu", GetNewAccLoginGift, leijidengluItems,
                           leijidengluGift);
-ZEV_CARNIVAL_ACCUMULATION(lianxuchongzhiZevUIManager, "ui_win_lianxuchongzhi", "GetNewLianXuGift", lianxuchongzhiItems,
+ZEV_CARNIVAL_ACCUMULATION(lianxuchongzhiZevUIManager, "ui_win_lianxuchongzhi", GetNewLianXuGift, lianxuchongzhiItems,
                           lianxuchongzhiGift);
 #undef ZEV_CARNIVAL_ACCUMULATION
 } // namespace zev

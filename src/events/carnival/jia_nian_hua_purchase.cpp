@@ -1,6 +1,7 @@
 #include "events/carnival/jia_nian_hua_purchase.h"
 
 #include "api/city/inventory_api.h"
+#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/weak.h"
@@ -82,8 +83,8 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
         auto request = MakeRef<rightActivityClickReq>();
         request->giftID = row->giftID;
         request->activityID = record->activityID;
-        f->ZevHttpRequest<rightActivityClickReq, QiangGouGiftResp>(
-            Text(D::BuyRequest), request,
+        mode_request::PassThrough(
+            *f, D::BuyRequest, request,
             [self, row, record, names](const Ref<QiangGouGiftResp>& reply)
             {
                 if (!reply)

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_panel_support.h"
 #include "events/carnival/fourth_activity_list.h"
+#include "protocol/requests/carnival.h"
 
 namespace zev
 {
@@ -30,18 +31,17 @@ public:
     public:                                                                                                            \
         static constexpr const char* ClassName = #Cls;                                                                 \
         static constexpr const char* WindowTemplate = Template;                                                        \
-        static constexpr const char* BuyRequest = Request;                                                             \
+        static constexpr const auto& BuyRequest = Requests::Request;                                                   \
         static constexpr bool UpdatesZoneCount = Zone;                                                                 \
         static Ref<FourthActivity>& Record() { return JiaNianHuaState::Items; }                                        \
         void Bind##Fill() { BindGift(); }                                                                              \
         void Init##Fill() { BindGift(); }                                                                              \
     }
 
-ZEV_CARNIVAL_PURCHASE(xianshiZevUIManager, "ui_win_xianshi", "GetPlayerLimitTimeGift", xianshiItems, XianShiGift,
-                      false);
-ZEV_CARNIVAL_PURCHASE(dayxianshiZevUIManager, "ui_win_dayxianshi", "GetPlayerLimitTimeDailyGift", dayxianshiItems,
+ZEV_CARNIVAL_PURCHASE(xianshiZevUIManager, "ui_win_xianshi", GetPlayerLimitTimeGift, xianshiItems, XianShiGift, false);
+ZEV_CARNIVAL_PURCHASE(dayxianshiZevUIManager, "ui_win_dayxianshi", GetPlayerLimitTimeDailyGift, dayxianshiItems,
                       DayXianShiGift, false);
-ZEV_CARNIVAL_PURCHASE(dayqianggouZevUIManager, "ui_win_dayqianggou", "GetLimitTimeZoneGift", dayqianggouItems,
+ZEV_CARNIVAL_PURCHASE(dayqianggouZevUIManager, "ui_win_dayqianggou", GetLimitTimeZoneGift, dayqianggouItems,
                       DayQiangGouGift, true);
 #undef ZEV_CARNIVAL_PURCHASE
 } // namespace zev

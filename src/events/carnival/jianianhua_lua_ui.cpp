@@ -1,5 +1,6 @@
 #include "events/carnival/jianianhua_lua_ui.h"
 
+#include "api/events/carnival_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/base64.h"
 #include "engine/base/log.h"
@@ -68,10 +69,7 @@ void JiaNianHuaLuaUI::LoadValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto request = MakeRef<SigleActivityReq>();
-    request->type = curActivityType;
-    facade->ZevHttpRequest<SigleActivityReq, SigleActivityResp>(Text(RequestName::GetSigleActivity), request,
-                                                                Weak(*this, &JiaNianHuaLuaUI::OnReply), nullptr);
+    ZevGetSigleActivity(*facade, curActivityType, Weak(*this, &JiaNianHuaLuaUI::OnReply));
 }
 
 void JiaNianHuaLuaUI::OnReply(const Ref<SigleActivityResp>& reply)

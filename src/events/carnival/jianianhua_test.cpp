@@ -1,5 +1,6 @@
 // The carnival hub and its panels on the shipped templates, with a scripted server.
 
+#include "api/facade_fields.h"
 #include "boot/scene_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/base64.h"
@@ -352,11 +353,11 @@ TEST_F(CarnivalTest, RedDotsFollowOnlyGoalAndTaskActivitiesWithAClaimableRow)
     for (const auto& left : reply->leftdata->leftsingledata)
         flags.push_back(left->IsGet);
     EXPECT_EQ(flags, (std::vector<bool>{true, true, false, false}));
-    EXPECT_TRUE(facade->ZevJiaNianHuaHint);
+    EXPECT_TRUE(FacadeFields(*facade).ZevJiaNianHuaHint);
     reply->rightdata->firstactivitylist[0]->firstsinglelist[1]->ReceivedStatus = 2;
     reply->rightdata->fifthSingleActivity[0]->fifthSinglelist[0]->ReceivedStatus = 2;
     jianianhuaZevUIManager::addJiaNianHuaList(reply);
-    EXPECT_FALSE(facade->ZevJiaNianHuaHint);
+    EXPECT_FALSE(FacadeFields(*facade).ZevJiaNianHuaHint);
 }
 
 TEST_F(CarnivalTest, CountdownsLowerEveryRecordAndShowDaysAndTime)

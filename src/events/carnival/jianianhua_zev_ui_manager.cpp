@@ -188,7 +188,7 @@ void jianianhuaZevUIManager::addJiaNianHuaList(const Ref<TotalDataResp>& reply)
         for (const Ref<LeftSingledata>& left : reply->leftdata->leftsingledata)
             any = any || (left && left->IsGet);
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevJiaNianHuaHint = any;
+        facade->SetJiaNianHuaHint(any);
 }
 
 void jianianhuaZevUIManager::SendActivityList(ZevHttpWrapper&, std::function<void(const Ref<TotalDataResp>&)> onReply)

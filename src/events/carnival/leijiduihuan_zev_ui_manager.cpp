@@ -1,6 +1,7 @@
 #include "events/carnival/leijiduihuan_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
+#include "api/events/carnival_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -65,8 +66,8 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
     request->giftID = row->giftID;
     request->activityID = record->activityID;
     const Handle<leijiduihuanZevUIManager> self(*this);
-    facade->ZevHttpRequest<rightActivityClickReq, DuiHuanGiftResp>(
-        Text(RequestName::GetAccDuiHuanGift), request,
+    ZevGetAccDuiHuanGift(
+        *facade, request,
         [self, row, record, names](const Ref<DuiHuanGiftResp>& reply)
         {
             if (!reply)

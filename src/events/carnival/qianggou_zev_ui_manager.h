@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "events/carnival/jia_nian_hua_purchase.h"
+#include "protocol/requests/carnival.h"
 
 namespace zev
 {
@@ -13,7 +14,7 @@ class qianggouZevUIManager final : public JiaNianHuaPurchase<qianggouZevUIManage
 public:
     static constexpr const char* ClassName = "qianggouZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_qianggou";
-    static constexpr const char* BuyRequest = "GetLimitTimeZoneAccGift";
+    static constexpr const auto& BuyRequest = Requests::GetLimitTimeZoneAccGift;
     static constexpr bool UpdatesZoneCount = true;
     static Ref<FourthActivity>& Record() { return JiaNianHuaState::qianggouItems; }
 

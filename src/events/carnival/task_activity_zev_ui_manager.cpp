@@ -1,6 +1,7 @@
 #include "events/carnival/task_activity_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
+#include "api/events/carnival_windows_api.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
@@ -98,8 +99,8 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
     request->subTaskId = item->subTaskType;
     request->receivedType = JiaNianHuaState::taskActivityType == 19 ? 2 : 1;
     const Handle<TaskActivityZevUIManager> self(*this);
-    facade->ZevHttpRequest<GetHuoDongTaskGiftReq, ZevGetHuoDongGiftResp>(
-        Text("GetDailyTaskGift"), request,
+    ZevGetDailyTaskGift(
+        *facade, request,
         [self, item, record, names](const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (!reply)

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "events/donation/cao_chuan_jie_jian_donate_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
@@ -8,7 +9,6 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "ui/items/texture_loader.h"
-
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST_F(CaoChuanJieJianTest, TheBarAndTheBoatShowTheCommonTotal)
     info->rewards->clear();
     window->LoadValue();
     EXPECT_EQ(Ship(), "ui_ccjj_caochuan01") << "no boxes";
-    EXPECT_EQ(facade->CaoChuanJieJianHint, info);
+    EXPECT_EQ(FacadeFields(*facade).CaoChuanJieJianHint, info);
 }
 
 TEST_F(CaoChuanJieJianTest, BoxCellsShowTheirNeedAndOnlyAClaimableOneClaims)

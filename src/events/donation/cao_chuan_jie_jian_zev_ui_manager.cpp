@@ -1,6 +1,7 @@
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
+#include "api/events/carnival_windows_api.h"
 #include "api/generals/generals_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -188,7 +189,7 @@ void Window::LoadValue()
     SetText(myBuild, CityLocFormat("Snowman_BuildOne", caoChuanJieJianInfo->myBuildCount).str());
     SetText(allBuild, CityLocFormat("Snowman_BuildAll", caoChuanJieJianInfo->curCount).str());
     if (facade)
-        facade->CaoChuanJieJianHint = caoChuanJieJianInfo;
+        facade->SetCaoChuanJieJianHint(caoChuanJieJianInfo);
 }
 
 Routine Window::showLeaveTime(Handle<Window> self)
@@ -227,12 +228,7 @@ void Window::SendDonation()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto request = MakeRef<ServerAccept>();
-    if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
-        request->accStr = player->playerId;
-    auto onReply = Weak(*this, &Window::OnBuildCaoChuanJieJianReply);
-    facade->ZevHttpRequest<ServerAccept, BuildCaoChuanJieJianResp>(Text(RequestName::ArrowByGrasShipDonate), request,
-                                                                   std::move(onReply), nullptr);
+    ZevArrowByGrasShipDonate(*facade, Weak(*this, &Window::OnBuildCaoChuanJieJianReply));
 }
 
 void Window::OnBuildCaoChuanJieJianReply(const Ref<BuildCaoChuanJieJianResp>& reply)
@@ -292,8 +288,7 @@ void Window::ClickTargetReward(int32_t id)
                                       }
                                   TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                               });
-    facade->ZevHttpRequest<CaoChuanJieJianTargertRewardReq, CaoChuanJieJianTarfgerRewardResp>(
-        Text(RequestName::ArrowByGrasShipActivityReward), request, std::move(onReply), nullptr);
+    ZevArrowByGrasShipActivityReward(*facade, request, std::move(onReply));
 }
 
 void Window::ShowItems(const List<Ref<ZevRewardItem>>& items)

@@ -5,11 +5,13 @@
 #include "events/donation/donation_window_impl.h"
 #include "ui/items/texture_loader.h"
 
+#include <utility>
+
 namespace zev
 {
-Ref<DaYanSanJunInitResp>& DaYanSanJunTraits::Hint(ZevHttpWrapper& facade)
+void DaYanSanJunTraits::SetHint(ZevHttpWrapper& facade, Ref<Info> hint)
 {
-    return facade.DaYanSanJunHint;
+    facade.SetDaYanSanJunHint(std::move(hint));
 }
 
 template class DonationWindow<DaYanSanJunTraits>;

@@ -4,6 +4,7 @@
 #include "events/donation/da_yan_san_jun_donate_reward_prop.h"
 #include "events/donation/da_yan_san_jun_reward_prop.h"
 #include "events/donation/donation_window.h"
+#include "protocol/requests/carnival.h"
 
 #include <array>
 #include <string>
@@ -31,13 +32,13 @@ struct DaYanSanJunTraits
     using RewardProp = DaYanSanJunRewardProp;
     using DonateProp = DaYanSanJunDonateRewardProp;
     static constexpr const char* GroupName = " DaYanSanJun";
-    static constexpr const char* DonateRequest = "allOfTheArmedForcesDonate";
-    static constexpr const char* ClaimRequest = "allOfTheArmedForcesActivityReward";
+    static constexpr const auto& DonateRequest = Requests::AllOfTheArmedForcesDonate;
+    static constexpr const auto& ClaimRequest = Requests::AllOfTheArmedForcesActivityReward;
     static constexpr const char* TimeOutKey = "Snowman_Timesout";
     static constexpr int32_t RuleType = 33;
     static constexpr int32_t RankType = 14;
     static constexpr size_t FirstRowObject = 6;
-    static Ref<Info>& Hint(ZevHttpWrapper& facade);
+    static void SetHint(ZevHttpWrapper& facade, Ref<Info> hint);
 };
 
 /// The army donation event "ui_win_DaYanSanJun": its stage picture is a texture (texture 0) per stage, with the

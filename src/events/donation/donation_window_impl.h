@@ -4,6 +4,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/mode_request.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -182,7 +183,7 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
     SetText(myBuild, CityLocFormat("Snowman_BuildOne", info->myBuildCount).str());
     SetText(allBuild, CityLocFormat("Snowman_BuildAll", info->curCount).str());
     if (facade)
-        Traits::Hint(*facade) = info;
+        Traits::SetHint(*facade, info);
 }
 
 template <class Traits> Routine DonationWindow<Traits>::showLeaveTime(Handle<DonationWindow> self)
@@ -244,7 +245,7 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
                            ShowItems(reply->rewards);
                        TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                    });
-    facade->ZevHttpRequest<ServerAccept, BuildResp>(Text(Traits::DonateRequest), request, std::move(onReply), nullptr);
+    mode_request::PassThrough(*facade, Traits::DonateRequest, request, std::move(onReply), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t id)
@@ -285,7 +286,7 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
                                       }
                                   TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                               });
-    facade->ZevHttpRequest<ClaimReq, ClaimResp>(Text(Traits::ClaimRequest), request, std::move(onReply), nullptr);
+    mode_request::PassThrough(*facade, Traits::ClaimRequest, request, std::move(onReply), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<ZevRewardItem>>& items)

@@ -6,11 +6,13 @@
 #include "events/donation/donation_window_impl.h"
 #include "ui/effects/skeleton_replay.h"
 
+#include <utility>
+
 namespace zev
 {
-Ref<SnowmanInitResp>& SnowmanTraits::Hint(ZevHttpWrapper& facade)
+void SnowmanTraits::SetHint(ZevHttpWrapper& facade, Ref<Info> hint)
 {
-    return facade.SnowmanHint;
+    facade.SetSnowmanHint(std::move(hint));
 }
 
 template class DonationWindow<SnowmanTraits>;

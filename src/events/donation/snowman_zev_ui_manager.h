@@ -3,6 +3,7 @@
 #include "events/donation/donation_window.h"
 #include "events/donation/snowman_donate_reward_prop.h"
 #include "events/donation/snowman_reward_prop.h"
+#include "protocol/requests/carnival.h"
 
 #include <memory>
 #include <string>
@@ -28,13 +29,13 @@ struct SnowmanTraits
     using RewardProp = SnowmanRewardProp;
     using DonateProp = SnowmanDonateRewardProp;
     static constexpr const char* GroupName = " Snowman";
-    static constexpr const char* DonateRequest = "BuildSnowMan";
-    static constexpr const char* ClaimRequest = "RewardSnowMan";
+    static constexpr const auto& DonateRequest = Requests::BuildSnowMan;
+    static constexpr const auto& ClaimRequest = Requests::RewardSnowMan;
     static constexpr const char* TimeOutKey = "Snowman_TimeOut";
     static constexpr int32_t RuleType = 25;
     static constexpr int32_t RankType = 15;
     static constexpr size_t FirstRowObject = 7;
-    static Ref<Info>& Hint(ZevHttpWrapper& facade);
+    static void SetHint(ZevHttpWrapper& facade, Ref<Info> hint);
 };
 
 /// The snowman donation event "ui_win_Snowman": its stage picture is a skeleton (object 6) whose data is swapped

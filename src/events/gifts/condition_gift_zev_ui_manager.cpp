@@ -192,7 +192,7 @@ void ConditionGiftZevUIManager::BindPack()
             continue;
         SetText(tabLabels[i], tier->title1);
         if (facade && tier->status != 2)
-            facade->allConditionTradeDic.emplace(tier->tradeId, true); // an entry already there stays
+            facade->OfferConditionTrade(tier->tradeId); // an entry already there stays
     }
     if (TextureLoader* loader = texture.Get())
         loader->reload(curResp->textureName,
@@ -325,8 +325,8 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const auto paid = facade->allConditionTradeDic.find(curTabItem->tradeId);
-    if (paid != facade->allConditionTradeDic.end() && !paid->second)
+    const auto paid = facade->PlayerFields().allConditionTradeDic.find(curTabItem->tradeId);
+    if (paid != facade->PlayerFields().allConditionTradeDic.end() && !paid->second)
     {
         ZevShowAlertView(Loc("tip"), Loc("condtionGift_hasPayTips"), Loc("cancel"), nullptr, Loc("sure"), nullptr,
                          false);
@@ -347,7 +347,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
                         if (!resp || !resp->success)
                             return;
                         if (ZevHttpWrapper* f = ZevHttpWrapper::instance())
-                            f->allConditionTradeDic[tradeId] = false;
+                            f->PayConditionTrade(tradeId);
                         if (ConditionGiftZevUIManager* window = self.Get())
                             window->Claim(true);
                     });

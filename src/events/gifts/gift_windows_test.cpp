@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -70,8 +71,8 @@ protected:
         pack->leaveTime = leaveMs;
         for (auto& tier : tiers)
             pack->conditionGiftTabs.Add(tier);
-        facade->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
-        facade->conditionGiftRespsCache.Add(pack);
+        FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        FacadeFields(*facade).conditionGiftRespsCache.Add(pack);
         return pack;
     }
 };
@@ -103,11 +104,11 @@ TEST_F(GiftWindowsTest, AConditionPackShowsItsTiersAndPlacesItsRewardsAroundTheM
     }
     // Two tiers hide the third tab; each unpaid tier is payable until it is paid.
     Pack({Tier(7, 0, 1), Tier(8, 2, 1)}, 1000);
-    window->ConditionGiftItemClick(facade->conditionGiftRespsCache[0]);
+    window->ConditionGiftItemClick(FacadeFields(*facade).conditionGiftRespsCache[0]);
     EXPECT_TRUE(Shown(window->tabs[1].Get()));
     EXPECT_FALSE(Shown(window->tabs[2].Get()));
-    EXPECT_TRUE(facade->allConditionTradeDic.at(7));
-    EXPECT_FALSE(facade->allConditionTradeDic.contains(8)); // claimed already
+    EXPECT_TRUE(FacadeFields(*facade).allConditionTradeDic.at(7));
+    EXPECT_FALSE(FacadeFields(*facade).allConditionTradeDic.contains(8)); // claimed already
 }
 
 TEST_F(GiftWindowsTest, TheConditionTimeCountsWholeHoursAndShowsPlainZerosWhenOut)
@@ -137,7 +138,7 @@ TEST_F(GiftWindowsTest, ATierPaidSinceLoginAsksToWaitAndAClaimedOneToasts)
     Pack({Tier(5, 0, 1), Tier(6, 2, 1)}, 60'000);
     auto* window = Open<ConditionGiftZevUIManager>("ui_win_conditiongift");
     ASSERT_TRUE(window);
-    facade->allConditionTradeDic[5] = false;
+    FacadeFields(*facade).allConditionTradeDic[5] = false;
     window->OnPayBtnZevClick(Variant());
     StepFrames(2);
     EXPECT_EQ(alerts, (std::vector<std::string>{"tip/condtionGift_hasPayTips"}));
@@ -148,7 +149,7 @@ TEST_F(GiftWindowsTest, ATierPaidSinceLoginAsksToWaitAndAClaimedOneToasts)
     StepFrames(2);
     EXPECT_EQ(toasts.back(), "conditionGift_hasReceivedTips");
     // A tier still payable starts an order, and pressing again starts another.
-    facade->allConditionTradeDic[5] = true;
+    FacadeFields(*facade).allConditionTradeDic[5] = true;
     window->OnPageChange(0, {});
     window->OnPayBtnZevClick(Variant());
     StepFrames(2);

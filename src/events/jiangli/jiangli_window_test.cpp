@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "engine/ui/panel.h"
 #include "events/gifts/call_out_gift_zev_ui_manager.h"
 #include "events/gifts/spendgold_zev_ui_manager.h"
@@ -56,7 +57,7 @@ TEST_F(JiangLiTest, TheCentreListsItsVisibleTabsInTableOrderAndOpensTheFirst)
 
 TEST_F(JiangLiTest, EachTabIdIsListedByItsRule)
 {
-    facade->ZevShowGiftCode = true;
+    FacadeFields(*facade).ZevShowGiftCode = true;
     for (const auto& [id, shown] : std::vector<std::pair<int32_t, bool>>{{0, false},
                                                                          {1, true},
                                                                          {2, true},
@@ -77,7 +78,7 @@ TEST_F(JiangLiTest, EachTabIdIsListedByItsRule)
                                                                          {17, false},
                                                                          {99, true}})
         EXPECT_EQ(jiangliZevUIManager::IsTabShown(id), shown) << id;
-    facade->ZevShowGiftCode = false;
+    FacadeFields(*facade).ZevShowGiftCode = false;
     EXPECT_FALSE(jiangliZevUIManager::IsTabShown(7));
 }
 

@@ -113,7 +113,7 @@ bool jiangliZevUIManager::IsTabShown(int32_t id)
     case 5:
         return ZevShowPayGift(f);
     case 7:
-        return f.ZevShowGiftCode;
+        return f.PlayerFields().ZevShowGiftCode;
     case 8:
         return ZevShowLookForGift(f);
     case 9:

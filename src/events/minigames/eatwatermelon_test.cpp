@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "battle/battle_hooks.h"
 #include "battle/units/animation_behaviour.h"
 #include "engine/anim/animation.h"
@@ -30,8 +31,8 @@ protected:
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        facade->freePowerInit = MakeRef<ZevFreePowerResp>();
-        facade->freePowerInit->id = 3;
+        FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
+        FacadeFields(*facade).freePowerInit->id = 3;
 
         std::ifstream file("res/packs/ui_windows/ui_win_eatwatermelon.json");
         std::stringstream json;

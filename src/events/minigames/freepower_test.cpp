@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "engine/base/random.h"
 #include "events/events_testing.h"
 #include "events/minigames/freepower_zev_ui_manager.h"
@@ -56,10 +57,10 @@ protected:
         Localization::instance()->LoadLanguage(Text("en"));
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::fxPlay = [this](Component& fx) { played.insert(fx.gameObject().name); };
-        facade->freePowerInit = MakeRef<ZevFreePowerResp>();
-        facade->freePowerInit->id = 3;
-        facade->freePowerInit->timesup = true;
-        facade->freePowerInit->freePowerType = 2;
+        FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
+        FacadeFields(*facade).freePowerInit->id = 3;
+        FacadeFields(*facade).freePowerInit->timesup = true;
+        FacadeFields(*facade).freePowerInit->freePowerType = 2;
     }
     void TearDown() override
     {

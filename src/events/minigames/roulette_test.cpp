@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/bridge/java_bridge.h"
@@ -35,7 +36,7 @@ protected:
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         BridgeRecorder::Clear();
-        facade->weekActivities.Add(true);
+        FacadeFields(*facade).weekActivities.Add(true);
 
         State().money = 100;
         State().tenMoney = 900;

@@ -58,7 +58,7 @@ List<Text> WuJiangNames()
 Ref<ZevInitTaskVitalityBox> BoxCache()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->dailyTaskBoxCache : nullptr;
+    return facade ? facade->PlayerFields().dailyTaskBoxCache : nullptr;
 }
 
 Text Trimmed(const Text& text)

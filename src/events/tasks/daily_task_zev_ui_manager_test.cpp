@@ -2,6 +2,7 @@
 // task cache and their red dots, the vitality bar, claims (level-up message, SDK reports, refused replies), the
 // box claim, the go-to navigation and the guide's hint condition on the virtual clock.
 
+#include "api/facade_fields.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -18,7 +19,6 @@
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
-
 #include <span>
 #include <string>
 #include <vector>
@@ -80,7 +80,7 @@ protected:
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         Player().gold = 100;
-        facade->dailyTaskBoxCache = Boxes(30, {{20, 1}, {40, 2}, {80, 2}, {120, 2}});
+        FacadeFields(*facade).dailyTaskBoxCache = Boxes(30, {{20, 1}, {40, 2}, {80, 2}, {120, 2}});
     }
 
     void Cache(std::vector<Ref<ZevTaskContent>> tasks)
@@ -110,7 +110,7 @@ protected:
         auto reply = MakeRef<DailyTaskResp>();
         reply->success = success;
         reply->levelup = levelup;
-        reply->dailyTaskVitalityBoxes = facade->dailyTaskBoxCache->dailyTaskVitalityBoxes;
+        reply->dailyTaskVitalityBoxes = FacadeFields(*facade).dailyTaskBoxCache->dailyTaskVitalityBoxes;
         server->Reply<DailyTaskResp>("clickReward", reply);
         Settle();
     }
@@ -223,7 +223,7 @@ TEST_F(DailyTaskWindowTest, AClaimableBoxIsClaimedAndShownPaused)
     Cache({});
     dailyTaskZevUIManager* w = Open();
     ASSERT_TRUE(w);
-    const auto boxes = facade->dailyTaskBoxCache->dailyTaskVitalityBoxes;
+    const auto boxes = FacadeFields(*facade).dailyTaskBoxCache->dailyTaskVitalityBoxes;
     w->OnDailyTaskBoxRewardZevClick(boxes[1]); // below its threshold
     EXPECT_FALSE(server->Open("getVitalityBoxreWard"));
     w->OnDailyTaskBoxRewardZevClick(boxes[0]);

@@ -244,7 +244,7 @@ void Window::ZevshowTaskPanel()
     {
         const bool hint = l->ZevLoadHint(myResp);
         if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-            facade->ZevGoalTaskHint = hint;
+            facade->SetGoalTaskHint(hint);
     }
 }
 

@@ -1,6 +1,7 @@
 // The activity entry and the gold guide from their shipped templates and the shipped "huodongguide" table: the
 // entry's buttons by level and flags; the guide's states, order and total, and where each entry leads.
 
+#include "api/facade_fields.h"
 #include "events/events_testing.h"
 #include "events/rows/zev_huo_dong_guide_item_prop.h"
 #include "events/rows/zev_huo_dong_guide_list.h"
@@ -13,7 +14,6 @@
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -86,7 +86,7 @@ TEST_F(HuoDongWindowsTest, TheEntryOffersItsGiftsFromTheRuleLevelAndNeverThePayG
 TEST_F(HuoDongWindowsTest, TheGuideSortsOpenLockedEndedAndCountsEveryRowsGold)
 {
     Player().Level = 12; // the arena opens at 15
-    facade->ZevShowGoalTask = false;
+    FacadeFields(*facade).ZevShowGoalTask = false;
     auto* w = Open<huodongguideZevUIManager>("ui_win_huodongguide");
     ASSERT_TRUE(w);
     const std::vector<std::pair<int32_t, int32_t>> want = {{1, 1}, {2, 1}, {3, 1}, {5, 1}, {8, 1},
@@ -110,7 +110,7 @@ TEST_F(HuoDongWindowsTest, TheGuideSortsOpenLockedEndedAndCountsEveryRowsGold)
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 2);
     facade->state.sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId();
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 1);
-    facade->ZevShowGoalTask = true;
+    FacadeFields(*facade).ZevShowGoalTask = true;
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(7), 1);
 }
 

@@ -43,7 +43,7 @@ int32_t huodongguideZevUIManager::StatusOf(int32_t id)
         return locked ? 2 : 1;
     }
     case 7:
-        return facade && facade->ZevShowGoalTask ? 1 : 3;
+        return facade && facade->PlayerFields().ZevShowGoalTask ? 1 : 3;
     default:
         return 1;
     }

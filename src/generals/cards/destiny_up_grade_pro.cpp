@@ -1,5 +1,6 @@
 #include "generals/cards/destiny_up_grade_pro.h"
 
+#include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -237,15 +238,13 @@ void Page::DestinyUpBtn()
     }
     auto req = MakeRef<ZevDestinyUpReq>();
     req->id = curDestiny->id;
-    facade->ZevHttpRequest<ZevDestinyUpReq, ZevDestinyUpResp>(Text("addwujiangDestiny"), std::move(req),
-                                                              WhileAlive(*this,
-                                                                         [this](const Ref<ZevDestinyUpResp>& resp)
-                                                                         {
-                                                                             if (resp)
-                                                                                 OnUpgradeReply(resp->status,
-                                                                                                resp->destiny);
-                                                                         }),
-                                                              nullptr);
+    ZevAddWuJiangDestiny(*facade, std::move(req),
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevDestinyUpResp>& resp)
+                                    {
+                                        if (resp)
+                                            OnUpgradeReply(resp->status, resp->destiny);
+                                    }));
 }
 
 void Page::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)

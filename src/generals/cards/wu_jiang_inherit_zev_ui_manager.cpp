@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -465,24 +466,22 @@ void Window::SendPreview()
     req->leftWuJiangName = left.general->name;
     req->rightWuJiangName = right.general->name;
     Handle<Window> self(*this);
-    facade->ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>(
-        Text("WuJiangInheritInfo"), std::move(req),
-        [self](const Ref<WuJiangInheritResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp)
-                return;
-            if (resp->success)
-            {
-                w->UpdateTempWeaponCache(resp->exclusiveWeaponsInfo);
-                w->bonus.isTempData = true;
-                w->left.later = w->Attributes(resp->leftWuJiang);
-                w->right.later = w->Attributes(resp->rightWuJiang);
-                w->StartRoutine(StartChangeAttributes(self, false));
-            }
-            w->LoadConfirmPanelInfo();
-        },
-        nullptr);
+    ZevWuJiangInheritInfo(*facade, std::move(req),
+                          [self](const Ref<WuJiangInheritResp>& resp)
+                          {
+                              Window* w = self.Get();
+                              if (!w || !resp)
+                                  return;
+                              if (resp->success)
+                              {
+                                  w->UpdateTempWeaponCache(resp->exclusiveWeaponsInfo);
+                                  w->bonus.isTempData = true;
+                                  w->left.later = w->Attributes(resp->leftWuJiang);
+                                  w->right.later = w->Attributes(resp->rightWuJiang);
+                                  w->StartRoutine(StartChangeAttributes(self, false));
+                              }
+                              w->LoadConfirmPanelInfo();
+                          });
 }
 
 void Window::LoadInfo(Side& side, const WuJiangAttribute& att)

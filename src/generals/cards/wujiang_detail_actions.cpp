@@ -303,7 +303,7 @@ void Window::OnDescendantBtnZevClick(const Variant& sender)
     const ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    if (!facade->ZevIsOpenDescendent)
+    if (!facade->PlayerFields().ZevIsOpenDescendent)
     {
         CityToast(CityLoc("Descendant_notOpen"));
         return;

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "engine/base/log.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
@@ -168,7 +169,7 @@ TEST_F(DetailActionsTest, EachButtonChecksItsGatesInOrderAndOpensItsWindowOnlyWh
 
 TEST_F(DetailActionsTest, TheDescendantsWindowOpensOnceTheServerOpensIt)
 {
-    facade->ZevIsOpenDescendent = true;
+    FacadeFields(*facade).ZevIsOpenDescendent = true;
 
     const std::vector<std::string> windows = Tap("OnDescendantBtnZevClick");
 

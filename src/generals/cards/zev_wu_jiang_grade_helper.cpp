@@ -8,7 +8,8 @@ namespace zev
 Text ZevWuJiangGradeHelper::ZevGetFightGrade(float percent)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return ZevGetFightGrade(facade ? facade->gradeFightDicInfos : List<Ref<GradeFightDicInfo>>(), percent);
+    return ZevGetFightGrade(facade ? facade->PlayerFields().gradeFightDicInfos : List<Ref<GradeFightDicInfo>>(),
+                            percent);
 }
 
 Text ZevWuJiangGradeHelper::ZevGetFightGrade(const List<Ref<GradeFightDicInfo>>& table, float percent)

@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/generals/equipment_api.h"
+#include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -119,26 +120,20 @@ void BookTechZevUIManager::SendActivation()
     auto req = MakeRef<ZevBookTechActiveReq>();
     req->techType = currentBookTech->techType;
     req->wuJiangName = wuJiang->name;
-    facade->ZevHttpRequest<ZevBookTechActiveReq, ZevBookTechActivrResp>(
-        Text("BookTechActive"), std::move(req),
-        WhileAlive(*this,
-                   [this](const Ref<ZevBookTechActivrResp>& resp)
-                   {
-                       if (resp)
-                           OnActivationReply(resp);
-                   }),
-        nullptr);
+    ZevBookTechActive(*facade, std::move(req),
+                      WhileAlive(*this,
+                                 [this](const Ref<ZevBookTechActivrResp>& resp)
+                                 {
+                                     if (resp)
+                                         OnActivationReply(resp);
+                                 }));
 }
 
 void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& resp)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (resp->status == 0 && facade && resp->bookTech)
+    // The operation has folded the spent stack and the general's detail.
+    if (resp->status == 0 && ZevHttpWrapper::instance() && resp->bookTech)
     {
-        if (resp->bookItem)
-            ZevUpdatePackageItem(*facade, resp->bookItem);
-        if (resp->wuJiang)
-            facade->state.wuJCache->ZevUpdateWuJiangDetail(resp->wuJiang);
         // The list shows the general's own records, so one copy serves both.
         if (wuJiang)
             for (const auto& tech : wuJiang->bookTechs)

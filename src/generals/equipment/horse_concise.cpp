@@ -12,6 +12,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/horses.h"
 #include "ui/ui_controller.h"
 
 namespace zev
@@ -130,7 +131,7 @@ void Page::SingleConcise()
         ReportGold();
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = wuJiang->name;
-    Request<ZevHorseConciseReq, ZevHorseConciseResp>(RequestName::HorseConcise, req,
+    Request(Requests::HorseConcise, req,
                                                      WhileAlive(*this,
                                                                 [this](const Ref<ZevHorseConciseResp>& resp)
                                                                 {
@@ -202,7 +203,7 @@ void Page::OnSaveConciseBtnZevClick()
         return;
     auto req = MakeRef<SaveConciseReq>();
     req->wuJiang = wuJiang->name;
-    Request<SaveConciseReq, SaveConciseResp>(RequestName::SaveConcise, req,
+    Request(Requests::SaveConcise, req,
                                              WhileAlive(*this,
                                                         [this](const Ref<SaveConciseResp>& resp)
                                                         {
@@ -390,7 +391,7 @@ Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
             page->isConsiseOver = true;
         }
     };
-    Request<ZevHorseConciseReq, ZevHorseConciseResp>(RequestName::HorseConcise, req, std::move(onReply),
+    Request(Requests::HorseConcise, req, std::move(onReply),
                                                      std::move(onError));
     const auto waiting = [self] { return self && self->cycleWaiting; };
     co_await WaitWhile(waiting);

@@ -10,6 +10,7 @@
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/horses.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
@@ -88,24 +89,23 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     auto req = MakeRef<ZevEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->fodderName = fodder->fodderName;
-    Request<ZevEatFodderReq, ZevEatFodderResp>(
-        RequestName::EatFodder, req,
-        AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
-                                        [this, fodder](const Ref<ZevEatFodderResp>& resp)
-                                        {
-                                            if (resp->fodder)
-                                                fodder->CopyFrom(resp->fodder);
-                                            UpdateGeneral(resp->wuJiang);
-                                            if (resp->isLevelup)
+    Request(Requests::EatFodder, req,
+            AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
+                                            [this, fodder](const Ref<ZevEatFodderResp>& resp)
                                             {
-                                                Toast(Loc("horselevelupSuccess"));
-                                                OneatHorseBtnZevClick();
-                                            }
-                                            if (ZevHorseFodderList* list = fodderList.Get())
-                                                list->ZevRefresh();
-                                            ZevUpdateValue();
-                                            LoadHorse(true, false);
-                                        }));
+                                                if (resp->fodder)
+                                                    fodder->CopyFrom(resp->fodder);
+                                                UpdateGeneral(resp->wuJiang);
+                                                if (resp->isLevelup)
+                                                {
+                                                    Toast(Loc("horselevelupSuccess"));
+                                                    OneatHorseBtnZevClick();
+                                                }
+                                                if (ZevHorseFodderList* list = fodderList.Get())
+                                                    list->ZevRefresh();
+                                                ZevUpdateValue();
+                                                LoadHorse(true, false);
+                                            }));
 }
 
 void Page::HorseLevelUp(bool islevelMax)
@@ -135,25 +135,24 @@ void Page::HorseLevelUp(bool islevelMax)
     auto req = MakeRef<ZevAutoEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->isLevelUpMax = islevelMax;
-    Request<ZevAutoEatFodderReq, ZevAutoEatFodderResp>(
-        RequestName::AutoEatFodder, req,
-        AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
-                                            [this](const Ref<ZevAutoEatFodderResp>& resp)
-                                            {
-                                                horseResp->fodders =
-                                                    resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
-                                                if (ZevHorseFodderList* list = fodderList.Get())
+    Request(Requests::AutoEatFodder, req,
+            AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
+                                                [this](const Ref<ZevAutoEatFodderResp>& resp)
                                                 {
-                                                    list->UpdateList(horseResp->fodders, 0, false);
-                                                    list->Reposition();
-                                                }
-                                                UpdateGeneral(resp->wuJiang);
-                                                ZevUpdateValue();
-                                                LoadHorse(true, false);
-                                                OneatHorseBtnZevClick();
-                                                if (resp->isLevelup)
-                                                    Toast(Loc("horselevelupSuccess"));
-                                            }));
+                                                    horseResp->fodders =
+                                                        resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
+                                                    if (ZevHorseFodderList* list = fodderList.Get())
+                                                    {
+                                                        list->UpdateList(horseResp->fodders, 0, false);
+                                                        list->Reposition();
+                                                    }
+                                                    UpdateGeneral(resp->wuJiang);
+                                                    ZevUpdateValue();
+                                                    LoadHorse(true, false);
+                                                    OneatHorseBtnZevClick();
+                                                    if (resp->isLevelup)
+                                                        Toast(Loc("horselevelupSuccess"));
+                                                }));
 }
 
 void Page::LoadHorseBreakupValue()
@@ -230,8 +229,7 @@ void Page::OnHorseBreakUpZevClick()
     }
     auto req = MakeRef<ZevHorseBreakupReq>();
     req->wuJiang = wuJiang->name;
-    Request<ZevHorseBreakupReq, ZevHorseBreakupResp>(
-        RequestName::HorseBreakup, req,
+    Request(Requests::HorseBreakup, req,
         AcceptedReply<ZevHorseBreakupResp>(*this, "horsebreakup",
                                            [this](const Ref<ZevHorseBreakupResp>& resp)
                                            {

@@ -9,6 +9,7 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/horses.h"
 
 #include <array>
 
@@ -103,6 +104,6 @@ void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinish
     auto req = MakeRef<ServerAccept>();
     if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
         req->accStr = player->playerId;
-    Request<ServerAccept, ZevInitHorseResp>(RequestName::InitHorse, req, std::move(onFinished));
+    Request(Requests::InitHorse, req, std::move(onFinished));
 }
 } // namespace zev::horseparts

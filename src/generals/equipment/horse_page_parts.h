@@ -2,6 +2,7 @@
 
 // Shared by the horse page's files: widget writes, the horse's table row, dialogs, the generic requests.
 
+#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "core/ref.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zev
@@ -87,13 +89,14 @@ public:
     BlockerGuard& operator=(const BlockerGuard&) = delete;
 };
 
-/// A horse request through the facade's generic request with all four flags on.
+/// A horse request through the facade with its descriptor's flags.
 template <class ReqT, class RespT>
-void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
+void Request(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
+             std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished,
              std::function<void()> onError = nullptr)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError));
+        mode_request::PassThrough(*facade, request, std::move(req), std::move(onFinished), std::move(onError));
 }
 /// A reply handler for a request a page sends: onAccepted runs only while the page lives and the reply came
 /// with status 0; a refusal warns with the key `<refusal>_<status>` instead.

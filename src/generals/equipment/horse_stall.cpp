@@ -10,6 +10,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/horses.h"
 #include "ui/controls/ui_page_table.h"
 
 #include <algorithm>
@@ -241,7 +242,7 @@ void Page::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
     {
         auto req = MakeRef<ZevHorseDetailReq>();
         req->horseId = value->horse->horseId;
-        Request<ZevHorseDetailReq, ZevHorseDetailPB>(RequestName::HorseDetail, req,
+        Request(Requests::HorseDetail, req,
                                                      [self](const Ref<ZevHorseDetailPB>& candidate)
                                                      {
                                                          Page* page = self.Get();
@@ -348,8 +349,7 @@ void Page::OnEquiphorseBtnZevClick()
         auto req = MakeRef<ZevEquipHorseReq>();
         req->wuJiang = wuJiang->name;
         req->horseId = value->horse->horseId;
-        Request<ZevEquipHorseReq, ZevEquipHorseResp>(
-            RequestName::EquipHorse, req,
+        Request(Requests::EquipHorse, req,
             AcceptedReply<ZevEquipHorseResp>(*this, "equiphorse",
                                              [this, value](const Ref<ZevEquipHorseResp>& resp)
                                              {
@@ -371,8 +371,7 @@ void Page::OnEquiphorseBtnZevClick()
         return;
     auto req = MakeRef<ZevUnloadHorseReq>();
     req->wuJiang = wuJiang->name;
-    Request<ZevUnloadHorseReq, ZevUnloadHorseResp>(
-        RequestName::UnloadHorse, req,
+    Request(Requests::UnloadHorse, req,
         AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
                                           [this](const Ref<ZevUnloadHorseResp>& resp)
                                           {
@@ -397,8 +396,7 @@ void Page::OnchangehorseBtnZevClick()
     auto req = MakeRef<ZevEquipHorseReq>();
     req->wuJiang = wuJiang->name;
     req->horseId = value->horse->horseId;
-    Request<ZevEquipHorseReq, ZevChangeHorseResp>(
-        RequestName::ChangeHorse, req,
+    Request(Requests::ChangeHorse, req,
         AcceptedReply<ZevChangeHorseResp>(*this, "changehorse",
                                           [this, value](const Ref<ZevChangeHorseResp>& resp)
                                           {

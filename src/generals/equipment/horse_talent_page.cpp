@@ -18,6 +18,7 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/horses.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -217,26 +218,26 @@ void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
     for (const int32_t pos : *selectedTalentIds)
         req->lockTalentIds.Add(pos);
     req->refreshCount = 1;
-    Request<zev::ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
-        RequestName::RefreshHorseTalent, req,
-        WhileAlive(*this,
-                   [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
-                   {
-                       if (!resp)
-                           return;
-                       if (resp->status != 0)
+    Request(Requests::RefreshHorseTalent, req,
+            WhileAlive(*this,
+                       [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
                        {
-                           Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
-                           return;
-                       }
-                       TakeRefreshReply(*resp);
-                       ZevUpdateTalentCostInfo();
-                       horseTalentRefreshResp = resp;
-                       if (onFinished)
-                           onFinished();
-                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                           top->UpdateValue();
-                   }));
+                           if (!resp)
+                               return;
+                           if (resp->status != 0)
+                           {
+                               Toast(
+                                   Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
+                               return;
+                           }
+                           TakeRefreshReply(*resp);
+                           ZevUpdateTalentCostInfo();
+                           horseTalentRefreshResp = resp;
+                           if (onFinished)
+                               onFinished();
+                           if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                               top->UpdateValue();
+                       }));
 }
 
 void Page::BindRefreshCells(bool bindSlots)
@@ -288,8 +289,7 @@ void Page::KeepRefresh()
     auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
     req->talentResultId = result->talentResultId;
     req->wuJiang = wuJiang->name;
-    Request<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
-        RequestName::SureTalent, req,
+    Request(Requests::SureTalent, req,
         WhileAlive(*this,
                    [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
                    {

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "engine/ui/sprite.h"
 #include "generals/formation/formation_testing.h"
 #include "generals/formation/formation_therion_item.h"
@@ -47,7 +48,7 @@ protected:
             data->intensifyLevel = s.intensify;
             reply->wiseSkillDatas.Add(data);
         }
-        facade->wiseSkillResp = reply;
+        FacadeFields(*facade).wiseSkillResp = reply;
         SetPlayer(25, 1);
 
         GameObject& object = engine.CreateObject("ui_win_testwiseformation");
@@ -89,7 +90,7 @@ protected:
     void Init(std::initializer_list<const char*> ids) { screen->ZevInitWiseSkill(IdList(ids), 0, 0); }
     Ref<ZevWiseSkillData> Data(const char* id) const
     {
-        for (const auto& data : *facade->wiseSkillResp->wiseSkillDatas)
+        for (const auto& data : *FacadeFields(*facade).wiseSkillResp->wiseSkillDatas)
             if (data->skillId.str() == id)
                 return data;
         return {};
@@ -148,8 +149,8 @@ TEST_F(WiseFormationTest, BelowEveryOpenLevelOneSkillStillFits)
 
 TEST_F(WiseFormationTest, ASlotWithoutAnOpenLevelIsClosed)
 {
-    facade->wiseSkillResp->openLevels = zev::List<int32_t>::New();
-    facade->wiseSkillResp->openLevels.Add(1);
+    FacadeFields(*facade).wiseSkillResp->openLevels = zev::List<int32_t>::New();
+    FacadeFields(*facade).wiseSkillResp->openLevels.Add(1);
     EXPECT_TRUE(Screen::ZevCheckIsOpen(0));
     EXPECT_FALSE(Screen::ZevCheckIsOpen(1));
     EXPECT_FALSE(Screen::ZevCheckIsOpen(2));
@@ -182,7 +183,7 @@ TEST_F(WiseFormationTest, AStoredFormationWithMoreSkillsThanSlotsKeepsTheFirstTh
     auto extra = MakeRef<ZevWiseSkillData>();
     extra->skillId = Text("s5");
     extra->state = 1;
-    facade->wiseSkillResp->wiseSkillDatas.Add(extra);
+    FacadeFields(*facade).wiseSkillResp->wiseSkillDatas.Add(extra);
     Init({"s1", "s2", "s3", "s4", "s5"});
     EXPECT_EQ(Chosen(), (Ids{"s1", "s2", "s3"}));
 }

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
 #include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
@@ -200,7 +201,8 @@ TEST_F(PveFormationScreenTest, TheFightActionGetsTheLineUpOnlyWhenSomeoneIsPlace
     ASSERT_EQ(fights[0].size(), 3u);
     EXPECT_EQ(NamesOf(fights[0][0]), (Names{"guanyu", "zhaoyun"}));
     EXPECT_EQ(NamesOf(fights[0][1]), Names{"s2"});
-    EXPECT_EQ(fights[0][2].AsList()[0].AsShared<ZevWiseSkillData>(), facade->wiseSkillResp->wiseSkillDatas[1]);
+    EXPECT_EQ(fights[0][2].AsList()[0].AsShared<ZevWiseSkillData>(),
+              FacadeFields(*facade).wiseSkillResp->wiseSkillDatas[1]);
     ASSERT_TRUE(Settle());
     EXPECT_NE(Window<pveformationZevUIManager>("ui_win_pveformation"), nullptr);
 }

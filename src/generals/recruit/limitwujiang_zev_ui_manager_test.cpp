@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
@@ -50,8 +51,8 @@ protected:
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         BridgeRecorder::Clear();
-        facade->weekActivities.Add(false);
-        facade->weekActivities.Add(true);
+        FacadeFields(*facade).weekActivities.Add(false);
+        FacadeFields(*facade).weekActivities.Add(true);
 
         State().limitWuJiang = Text("wujiang_lvbu");
         State().money = 280;

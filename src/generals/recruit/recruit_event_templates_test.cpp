@@ -1,5 +1,6 @@
 // The limited-general event and the tavern opened from their packed templates.
 
+#include "api/facade_fields.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/sys_delegate.h"
@@ -123,8 +124,8 @@ protected:
             requested.push_back(n);
             return Text("");
         };
-        facade->weekActivities.Add(false);
-        facade->weekActivities.Add(true);
+        FacadeFields(*facade).weekActivities.Add(false);
+        FacadeFields(*facade).weekActivities.Add(true);
     }
     void TearDown() override
     {
@@ -226,9 +227,9 @@ TEST_F(RecruitEventTemplatesTest, TheEventPageGoesBackWhenTheActivityCloses)
     ASSERT_NE(OpenLimit(), nullptr);
     StepFrames(5);
     EXPECT_EQ(controller->currentWindow, "ui_win_limitwujiang") << "stays while the activity is open";
-    facade->weekActivities = List<bool>::New();
-    facade->weekActivities.Add(false);
-    facade->weekActivities.Add(false);
+    FacadeFields(*facade).weekActivities = List<bool>::New();
+    FacadeFields(*facade).weekActivities.Add(false);
+    FacadeFields(*facade).weekActivities.Add(false);
     EXPECT_TRUE(engine.RunUntil([&] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
 }
 

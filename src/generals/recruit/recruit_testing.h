@@ -6,6 +6,7 @@
 
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "engine/assets/asset.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
@@ -91,7 +92,7 @@ struct StrategistPart
             atlas->name = name;
             atlases->atlasMap[name] = atlas;
         }
-        Facade().wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
+        FacadeFields(Facade()).wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
     }
     void Stop()
     {
@@ -105,7 +106,7 @@ struct StrategistPart
         UseTableRoot(root);
     }
 
-    ZevInitWiseSkillResp& Resp() const { return *Facade().wiseSkillResp; }
+    ZevInitWiseSkillResp& Resp() const { return *FacadeFields(Facade()).wiseSkillResp; }
 
     Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
                                int32_t expCoefficient = 1)
@@ -162,8 +163,8 @@ struct StrategistPart
     [[nodiscard]] int32_t Owned(const std::string& id) const { return ZevGetPackageItemNum(Facade(), Text(id)); }
     void FeedBeast(int32_t feedNum)
     {
-        Facade().therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
-        Facade().therionBossHintInfo->feedNum = feedNum;
+        FacadeFields(Facade()).therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
+        FacadeFields(Facade()).therionBossHintInfo->feedNum = feedNum;
     }
 
     Engine& engine;

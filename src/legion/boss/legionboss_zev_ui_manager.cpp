@@ -30,6 +30,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
@@ -287,7 +288,7 @@ void Window::ZevReloadBoss()
     auto request = MakeRef<ZevReloadLegionBossItemReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request<ZevReloadLegionBossItemReq, ZevLegionBossItem>(RequestName::ReloadLegionBossItem, request,
+    Request(Requests::ReloadLegionBossItem, request,
                                                            Weak(*this, &Window::OnLegionBossItemReply));
 }
 
@@ -324,7 +325,7 @@ void Window::OnactivebtnZevClick(const Variant&)
     auto request = MakeRef<ZevActiveLegionBossReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request<ZevActiveLegionBossReq, ZevActiveLegionBossResp>(RequestName::ActiveLegionBoss, request,
+    Request(Requests::ActiveLegionBoss, request,
                                                              Weak(*this, &Window::OnActiveLegionBossReply));
 }
 

@@ -1,5 +1,6 @@
 #include "legion/war/legion_war_situation_zev_ui_manager.h"
 
+#include "api/social/social_windows_api.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -51,10 +52,8 @@ void legionWarSituationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
                   done();
                   return;
               }
-              auto request = MakeRef<ZevLegionWarReq>();
-              request->legionId = w->legionInfo ? w->legionInfo->id : 0;
-              facade->ZevHttpRequest<ZevLegionWarReq, ZevLegionWarRewardResp>(
-                  Text(std::string(RequestName::LegionWarReward)), request,
+              ZevLegionWarReward(
+                  *facade, w->legionInfo ? w->legionInfo->id : 0,
                   [self, done](const Ref<ZevLegionWarRewardResp>& reply)
                   {
                       if (auto* win = self.Get())

@@ -10,6 +10,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/wise_skills.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
@@ -313,8 +314,7 @@ void Window::OnAddBtnZevClick(const Variant&)
 
 void Window::OnCheckBtnZevClick(const Variant&)
 {
-    Request<ZevLegionWarChangeFormationReq, ZevLegionWarChangeFormationResp>(
-        RequestName::LegionWarChangeFormation, ZevGetReq(), Weak(*this, &Window::OnLegionWarChangeFormationReply));
+    Request(Requests::LegionWarChangeFormation, ZevGetReq(), Weak(*this, &Window::OnLegionWarChangeFormationReply));
 }
 
 void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)

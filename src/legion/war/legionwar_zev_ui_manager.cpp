@@ -21,6 +21,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
@@ -163,7 +164,7 @@ void Window::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
+    Request(Requests::InitLegionWar, request,
                                                    Weak(*this, &Window::OnInitLegionWarReply));
 }
 
@@ -439,8 +440,7 @@ void Window::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationReq>& reque
 {
     if (!request)
         return;
-    Request<ZevLegionWarChangeFormationReq, ZevLegionWarChangeFormationResp>(
-        RequestName::LegionWarChangeFormation, request, Weak(*this, &Window::OnLegionWarChangeFormationReply));
+    Request(Requests::LegionWarChangeFormation, request, Weak(*this, &Window::OnLegionWarChangeFormationReply));
 }
 
 void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
@@ -494,12 +494,12 @@ void Window::CheckFormation()
             Toast(Loc("legionwar_register_3"));
             return;
         }
-        Request<ZevLegionWarReq, ZevLegionWarRegisterResp>(RequestName::LegionWarRegister, request,
+        Request(Requests::LegionWarRegister, request,
                                                            Weak(*this, &Window::OnLegionWarRegisterReply));
         return;
     }
     if (step == ZevLegionWarStep::Fight)
-        Request<ZevLegionWarReq, ZevLegionWarAllTeam>(RequestName::LegionWarGetBattleTeam, request,
+        Request(Requests::LegionWarGetBattleTeam, request,
                                                       Weak(*this, &Window::OnLegionWarAllTeamReply));
 }
 
@@ -670,8 +670,7 @@ void Window::OnWarRecordBtnZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request<ZevLegionWarReq, ZevLegionWarFightRecordResp>(
-        RequestName::LegionWarFightRecord, request,
+    Request(Requests::LegionWarFightRecord, request,
         WhileAlive(*this,
                    [this](const Ref<ZevLegionWarFightRecordResp>& reply)
                    {
@@ -686,7 +685,7 @@ void Window::OnWarRecordBtnZevClick(const Variant&)
 
 void Window::OnRankBtnZevClick(const Variant&)
 {
-    Request<ServerAccept, ZevLegionWarRankResp>(RequestName::LegionWarRank, MakeRef<ServerAccept>(),
+    Request(Requests::LegionWarRank, MakeRef<ServerAccept>(),
                                                 Weak(*this, &Window::OnLegionWarRankReply));
 }
 

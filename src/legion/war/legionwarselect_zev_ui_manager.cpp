@@ -15,6 +15,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/wise_skills.h"
+#include "protocol/requests/legion_war.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/scale_manager.h"
@@ -353,57 +354,56 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     }
     CloseBattleWindow();
     const Handle<Window> self(*this);
-    Request<ZevStartLegionWarReq, ZevStartLegionWarResp>(
-        RequestName::StartLegionWar, ZevgetStartLegionWarReq(),
-        [self](const Ref<ZevStartLegionWarResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == ZevStartLegionWarStatus::WrongDate)
+    Request(Requests::StartLegionWar, ZevgetStartLegionWarReq(),
+            [self](const Ref<ZevStartLegionWarResp>& reply)
             {
-                w->Leave();
-                return;
-            }
-            if (reply->status != ZevStartLegionWarStatus::Success)
-            {
-                Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
-                if (reply->allTeam)
-                    w->allTeam = reply->allTeam;
-                w->ZevLoadValue();
-                return;
-            }
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(reply->levelInfo));
-            pars.Add(Variant(w->enemyTeam->playerId.str()));
-            pars.Add(Variant(w->enemyTeam->nickName.str()));
-            pars.Add(Variant(w->enemyTeam->headTexture.str()));
-            pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
-            auto launch = [self, pars]
-            {
-                Window* win = self.Get();
-                if (!win)
+                Window* w = self.Get();
+                if (!w || !reply)
+                    return;
+                if (reply->status == ZevStartLegionWarStatus::WrongDate)
                 {
-                    HideBattleLoading();
+                    w->Leave();
                     return;
                 }
-                UIManager* current = CurrentWindow();
-                win->ZevShowWindowWithOthersHide(
-                    Handle<GameObject>(current ? current->gameObject() : win->gameObject()), Text("ui_win_BattleTemp"),
-                    pars, true, nullptr);
-            };
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevResetShow(std::move(launch));
-            else
-                launch();
-        });
+                if (reply->status != ZevStartLegionWarStatus::Success)
+                {
+                    Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
+                    if (reply->allTeam)
+                        w->allTeam = reply->allTeam;
+                    w->ZevLoadValue();
+                    return;
+                }
+                Pars pars = Pars::New();
+                pars.Add(Variant::Shared(reply->levelInfo));
+                pars.Add(Variant(w->enemyTeam->playerId.str()));
+                pars.Add(Variant(w->enemyTeam->nickName.str()));
+                pars.Add(Variant(w->enemyTeam->headTexture.str()));
+                pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
+                auto launch = [self, pars]
+                {
+                    Window* win = self.Get();
+                    if (!win)
+                    {
+                        HideBattleLoading();
+                        return;
+                    }
+                    UIManager* current = CurrentWindow();
+                    win->ZevShowWindowWithOthersHide(
+                        Handle<GameObject>(current ? current->gameObject() : win->gameObject()),
+                        Text("ui_win_BattleTemp"), pars, true, nullptr);
+                };
+                if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                    loading->ZevResetShow(std::move(launch));
+                else
+                    launch();
+            });
 }
 
 void Window::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request<ZevLegionWarReq, ZevRefreshLegionDetailResp>(RequestName::RefreshLegionDetail, request,
+    Request(Requests::RefreshLegionDetail, request,
                                                          Weak(*this, &Window::OnRefreshLegionDetailReply));
 }
 

@@ -654,14 +654,14 @@ void Window::ZevDoEnable()
     ZevPlayChapterRewardBtnFx();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevHasNewDaGuanUnlock)
+    if (ZevHttpWrapper* facade = Facade(); facade && facade->PlayerFields().ZevHasNewDaGuanUnlock)
     {
         if (PlayerLevel() > playerLevel)
         {
             ZevLoadDaGuan();
             playerLevel = PlayerLevel();
         }
-        facade->ZevHasNewDaGuanUnlock = false;
+        facade->ClearNewDaGuanUnlock();
     }
 }
 

@@ -1,6 +1,7 @@
 // The campaign stage detail from its packed template: what it shows by the stage's counts, the checks its
 // grey buttons repeat, the bought attempt with its spend report, and the fight road frame by frame.
 
+#include "api/facade_fields.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -141,7 +142,7 @@ TEST_F(PveXiaoGuanDetailTest, AHellStageFollowsTheHellWeekActivity)
 {
     const Ref<ZevXiaoGuan> stage = Stage(1, 4);
     for (int32_t i = 0; i < 16; ++i)
-        facade->weekActivities.Add(i == 11);
+        FacadeFields(*facade).weekActivities.Add(i == 11);
     stage->daguanID = 215;
     Detail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);

@@ -92,7 +92,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                                 if (!state || !f)
                                     return;
                                 info = state;
-                                currentInfo = state->checkGuoGuanInfo(f->guoGuanCurrent);
+                                currentInfo = state->checkGuoGuanInfo(f->PlayerFields().guoGuanCurrent);
                                 ZevLoadValue();
                                 SetActive(rewardPanel, false);
                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::GGZJ);
@@ -116,7 +116,7 @@ void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->info == info)
+    if (!facade || facade->PlayerFields().info == info)
     {
         ZevLoadGuanQias();
         return;
@@ -333,7 +333,7 @@ void Window::OnnormalModelZevClick(const Variant&)
     if (!info || !info->normal || !facade)
         return;
     currentInfo = info->normal;
-    facade->guoGuanCurrent = currentInfo->current;
+    facade->SetGuoGuanCurrent(currentInfo->current);
     ZevLoadValue();
     ZevDisableButton(normalModelObj);
     ZevEnableButton(hardModelObj);
@@ -357,7 +357,7 @@ void Window::OnhardModelZevClick(const Variant&)
     if (!info->hard)
         return;
     currentInfo = info->hard;
-    facade->guoGuanCurrent = currentInfo->current;
+    facade->SetGuoGuanCurrent(currentInfo->current);
     ZevLoadValue();
     ZevDisableButton(hardModelObj);
     ZevEnableButton(normalModelObj);

@@ -648,13 +648,13 @@ bool Window::IsAllyCity(int32_t cityId)
 bool Window::CountryDailyTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevCountryDailyTaskHit;
+    return facade && facade->PlayerFields().ZevCountryDailyTaskHit;
 }
 
 bool Window::CountryTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevCountryTaskStatus == 2;
+    return facade && facade->PlayerFields().ZevCountryTaskStatus == 2;
 }
 
 void Window::UpdateTaskHint()

@@ -175,7 +175,7 @@ void buygiftZevUIManager::OnPayBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->showBuyGift || !resp || !resp->showItem)
+    if (!facade || !facade->PlayerFields().showBuyGift || !resp || !resp->showItem)
     {
         Toast(Loc("todaynoGift"));
         return;

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "protocol/messages/player_info.h"
@@ -39,7 +40,7 @@ protected:
         facade->state.payCache->ZevUpdateBuyPower(cached);
         Player().power = 5;
         Player().maxPower = 10;
-        facade->nextPowerTime = 100000;
+        FacadeFields(*facade).nextPowerTime = 100000;
     }
 
     static Ref<ZevBuyCount> Row(int32_t vip, int32_t pveCount)

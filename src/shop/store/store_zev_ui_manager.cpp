@@ -73,8 +73,8 @@ Text MoneyTitle(const Text& key)
     if (key == "shenmi")
     {
         const ZevHttpWrapper* facade = Facade();
-        return ResTableFullNameWrapper::GetItem(Text("item"), facade ? facade->ZevSecretStoreMoneyId : Text(""),
-                                                Text("name"));
+        return ResTableFullNameWrapper::GetItem(
+            Text("item"), facade ? facade->PlayerFields().ZevSecretStoreMoneyId : Text(""), Text("name"));
     }
     return StoreCell(key, 5);
 }
@@ -128,7 +128,7 @@ bool storeZevUIManager::ZevCheckUnlock(const Text& key)
     if (k == "jf")
         return level >= r->unlockMeleeLevel;
     if (k == "jt" || k == "jg")
-        return level >= r->unlockJTLevel && stage >= r->unlockJTLevelId && facade->ZevHasLegion;
+        return level >= r->unlockJTLevel && stage >= r->unlockJTLevelId && facade->PlayerFields().ZevHasLegion;
     if (k == "hb")
         return level >= r->unLockHuBaoLevel && stage >= r->unLockHuBaoLevelId;
     if (k == "hc")
@@ -145,7 +145,7 @@ int64_t storeZevUIManager::MoneyVal(const Text& key)
     {
         const ZevHttpWrapper* facade = Facade();
         const Ref<ZevPackageItemInfo> held =
-            facade ? ZevGetPackageItem(*facade, facade->ZevSecretStoreMoneyId) : nullptr;
+            facade ? ZevGetPackageItem(*facade, facade->PlayerFields().ZevSecretStoreMoneyId) : nullptr;
         return held ? held->count : 0;
     }
     if (!p)

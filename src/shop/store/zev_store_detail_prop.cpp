@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/fight_soul_api.h"
 #include "api/generals/generals_api.h"
+#include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
@@ -121,15 +122,13 @@ void ZevStoreDetailProp::AskChipCount(const Ref<StoreItem>& item)
         auto req = MakeRef<ZevHorseSoulCountReq>();
         req->horseName = Text(std::string(id.view().substr(5)));
         const Ref<StoreItem> asked = item;
-        facade->ZevHttpRequest<ZevHorseSoulCountReq, ZevHorseSoulCountResp>(
-            Text("checkHorseSoulCount"), req,
-            WhileAlive(*this,
-                       [this, asked](const Ref<ZevHorseSoulCountResp>& resp)
-                       {
-                           if (good == asked && resp)
-                               ShowHeld(resp->count);
-                       }),
-            nullptr);
+        ZevCheckHorseSoulCount(*facade, req,
+                               WhileAlive(*this,
+                                          [this, asked](const Ref<ZevHorseSoulCountResp>& resp)
+                                          {
+                                              if (good == asked && resp)
+                                                  ShowHeld(resp->count);
+                                          }));
     }
 }
 

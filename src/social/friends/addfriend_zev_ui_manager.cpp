@@ -7,6 +7,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/social.h"
 #include "resources/object_cache.h"
 #include "social/friends/zev_add_friend_list.h"
 #include "social/friends/zev_player_record_row.h"
@@ -49,8 +50,7 @@ void addfriendZevUIManager::LoadList()
 {
     if (addFriends)
         return;
-    detail::FriendRequest<ServerAccept, ZevRefreshFriendResp>(
-        "RefreshFriend", MakeRef<ServerAccept>(),
+    detail::FriendRequest(Requests::RefreshFriend, MakeRef<ServerAccept>(),
         WhileAlive(*this,
                    [this](const Ref<ZevRefreshFriendResp>& reply)
                    {
@@ -72,8 +72,7 @@ void addfriendZevUIManager::LoadList()
 
 void addfriendZevUIManager::OnRefreshZevClick(const Variant&)
 {
-    detail::FriendRequest<ServerAccept, ZevRefreshFriendResp>(
-        "RefreshFriend", MakeRef<ServerAccept>(),
+    detail::FriendRequest(Requests::RefreshFriend, MakeRef<ServerAccept>(),
         WhileAlive(*this,
                    [this](const Ref<ZevRefreshFriendResp>& reply)
                    {
@@ -93,8 +92,7 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
         CityToast(CityLoc("NullSearchFriendInput"));
         return;
     }
-    detail::FriendRequest<ZevSingleReq, ZevSearchResult>(
-        "SearchFriend", detail::SingleOf(Text(text)),
+    detail::FriendRequest(Requests::SearchFriend, detail::SingleOf(Text(text)),
         WhileAlive(*this,
                    [this, text](const Ref<ZevSearchResult>& reply)
                    {
@@ -118,7 +116,7 @@ void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
     if (!record)
         return;
     const Text id = record->playerId;
-    detail::FriendRequest<ZevSingleReq, ZevSingleApplyResp>("SingleApply", detail::SingleOf(id),
+    detail::FriendRequest(Requests::SingleApply, detail::SingleOf(id),
                                                             WhileAlive(*this,
                                                                        [this, id](const Ref<ZevSingleApplyResp>&)
                                                                        {
@@ -138,7 +136,7 @@ void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
     for (const Ref<ZevPlayerRecord>& record : addFriends)
         if (record)
             req->targetIds.Add(record->playerId);
-    detail::FriendRequest<ZevMultApply, ZevMultApplyResp>("MultApply", req,
+    detail::FriendRequest(Requests::MultApply, req,
                                                           WhileAlive(*this,
                                                                      [this](const Ref<ZevMultApplyResp>&)
                                                                      {

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/social.h"
 #include "resources/object_cache.h"
 #include "social/friends/zev_apply_friend_list.h"
 #include "social/friends/zev_player_record_row.h"
@@ -56,8 +57,7 @@ void applyfriendZevUIManager::ZevLoadList()
         ZevcheckApplyFriendBtn();
         return;
     }
-    detail::FriendRequest<ServerAccept, ZevInitApplyResp>(
-        "CheckApplies", MakeRef<ServerAccept>(),
+    detail::FriendRequest(Requests::CheckApplies, MakeRef<ServerAccept>(),
         WhileAlive(*this,
                    [this](const Ref<ZevInitApplyResp>& reply)
                    {
@@ -89,12 +89,14 @@ void applyfriendZevUIManager::ZevcheckApplyFriendBtn()
     ZevButtonHelper::ZevSetButtonEnabledOrange(refuseOnceBtn.Get(), enabled, false);
 }
 
-template <class RespT> void applyfriendZevUIManager::AnswerOne(const char* request, const Ref<ZevPlayerRecord>& record)
+template <class RespT>
+void applyfriendZevUIManager::AnswerOne(const RequestDescriptor<ZevSingleReq, RespT>& request,
+                                        const Ref<ZevPlayerRecord>& record)
 {
     if (!record)
         return;
     const Text id = record->playerId;
-    detail::FriendRequest<ZevSingleReq, RespT>(request, detail::SingleOf(id),
+    detail::FriendRequest(request, detail::SingleOf(id),
                                                WhileAlive(*this,
                                                           [this, id](const Ref<RespT>&)
                                                           {
@@ -105,22 +107,22 @@ template <class RespT> void applyfriendZevUIManager::AnswerOne(const char* reque
 
 void applyfriendZevUIManager::ZevAgreeFriend(const Ref<ZevPlayerRecord>& record)
 {
-    AnswerOne<ZevSingleAgreeResp>("SingleAgree", record);
+    AnswerOne(Requests::SingleAgree, record);
 }
 
 void applyfriendZevUIManager::ZevRefuseFriend(const Ref<ZevPlayerRecord>& record)
 {
-    AnswerOne<ServerAccept>("RefuseOnce", record);
+    AnswerOne(Requests::RefuseOnce, record);
 }
 
-template <class RespT> void applyfriendZevUIManager::AnswerAll(const char* request)
+template <class ReqT, class RespT> void applyfriendZevUIManager::AnswerAll(const RequestDescriptor<ReqT, RespT>& request)
 {
     if (!ZevhasApplies())
     {
         CityToast(CityLoc("NoFriendToApply"));
         return;
     }
-    detail::FriendRequest<ServerAccept, RespT>(request, MakeRef<ServerAccept>(),
+    detail::FriendRequest(request, MakeRef<ReqT>(),
                                                WhileAlive(*this,
                                                           [this](const Ref<RespT>&)
                                                           {
@@ -131,12 +133,13 @@ template <class RespT> void applyfriendZevUIManager::AnswerAll(const char* reque
 
 void applyfriendZevUIManager::OnAgreeOnceZevClick(const Variant&)
 {
-    AnswerAll<ZevAllAgreeResp>("AgreeAll");
+    AnswerAll(Requests::AgreeAll);
 }
 
 void applyfriendZevUIManager::OnRefuseOnceZevClick(const Variant&)
 {
-    AnswerAll<ServerAccept>("RefuseOnce");
+    // Refusing every application is the single refusal without a player: its body is empty, as before.
+    AnswerAll(Requests::RefuseOnce);
 }
 
 void applyfriendZevUIManager::ZevFriendDetail(const Text& id)

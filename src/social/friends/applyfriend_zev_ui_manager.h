@@ -12,7 +12,9 @@
 namespace zev
 {
 class ZevApplyFriendList;
+template <class Req, class Resp> struct RequestDescriptor;
 struct ZevPlayerBaseInfo;
+struct ZevSingleReq;
 struct ZevPlayerRecord;
 namespace ui
 {
@@ -45,7 +47,8 @@ public:
 
 private:
     void Fill();
-    template <class RespT> void AnswerOne(const char* request, const Ref<ZevPlayerRecord>& record);
-    template <class RespT> void AnswerAll(const char* request);
+    template <class RespT>
+    void AnswerOne(const RequestDescriptor<ZevSingleReq, RespT>& request, const Ref<ZevPlayerRecord>& record);
+    template <class ReqT, class RespT> void AnswerAll(const RequestDescriptor<ReqT, RespT>& request);
 };
 } // namespace zev

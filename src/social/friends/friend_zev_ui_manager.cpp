@@ -1,6 +1,7 @@
 #include "social/friends/friend_zev_ui_manager.h"
 
 #include "api/social/mail_chat_api.h"
+#include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_block_player_list.h"
@@ -74,11 +75,11 @@ std::string LocalNow()
     return buffer;
 }
 
-template <class ReqT, class RespT>
-void Request(const char* name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
+// The facade's operation, while there is a facade; the window has no error path.
+template <class Op, class... Args> void Ask(Op op, Args&&... args)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr);
+        op(*facade, std::forward<Args>(args)..., nullptr);
 }
 
 Ref<ZevSingleReq> Single(const Text& id)
@@ -86,13 +87,6 @@ Ref<ZevSingleReq> Single(const Text& id)
     auto req = MakeRef<ZevSingleReq>();
     req->playerId = id;
     return req;
-}
-
-void CopyPlayerInfo(const Ref<ZevPlayerInfo>& info)
-{
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (info && facade && facade->state.playerInfo)
-        facade->state.playerInfo->CopyFrom(info);
 }
 } // namespace
 
@@ -233,8 +227,7 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
             ShowFriends();
             return;
         }
-        Request<ServerAccept, ZevInitFriendResp>(
-            "CheckFriends", MakeRef<ServerAccept>(),
+        Ask(zev::ZevCheckFriends,
             WhileAlive(*this,
                        [this](const Ref<ZevInitFriendResp>& reply)
                        {
@@ -301,7 +294,7 @@ void friendZevUIManager::ZevUnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !player)
         return;
-    zev::ZevUnBlockPlayer(*facade, player->playerID, facade->ChatType == 0 ? player->serverId : Text(""),
+    zev::ZevUnBlockPlayer(*facade, player->playerID, facade->PlayerFields().ChatType == 0 ? player->serverId : Text(""),
                           WhileAlive(*this,
                                      [this](const Ref<ZevBlockPlayerResp>& reply)
                                      {
@@ -369,19 +362,18 @@ void friendZevUIManager::ZevOnGain(const Ref<Friend>& record)
 {
     if (!record)
         return;
-    Request<ZevSingleReq, ZevGainResp>("SingleGain", Single(record->playerId),
-                                       WhileAlive(*this,
-                                                  [this, record](const Ref<ZevGainResp>& reply)
-                                                  {
-                                                      if (!reply)
-                                                          return;
-                                                      CopyPlayerInfo(reply->playerInfo);
-                                                      record->hasPower = false;
-                                                      if (ZevFriendList* l = friendList.Get())
-                                                          l->ZevRefresh();
-                                                      CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
-                                                      ZevcheckFriendBtn();
-                                                  }));
+    Ask(zev::ZevSingleGain, record->playerId,
+        WhileAlive(*this,
+                   [this, record](const Ref<ZevGainResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       record->hasPower = false;
+                       if (ZevFriendList* l = friendList.Get())
+                           l->ZevRefresh();
+                       CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                       ZevcheckFriendBtn();
+                   }));
 }
 
 void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
@@ -389,42 +381,39 @@ void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
     if (!record)
         return;
     const Text id = record->playerId;
-    Request<ZevSingleReq, ZevRewardResp>("SingleReward", Single(id),
-                                         WhileAlive(*this,
-                                                    [this, record, id](const Ref<ZevRewardResp>& reply)
-                                                    {
-                                                        if (!reply)
-                                                            return;
-                                                        if (friends)
-                                                            for (const Ref<Friend>& f : friends)
-                                                                if (f && f->playerId == id)
-                                                                    f->canReward = false;
-                                                        if (ZevFriendList* l = friendList.Get())
-                                                            l->ZevUpdateValue(record);
-                                                        CityToast(
-                                                            CityLocFormat("RewardPower", FormatArg(reply->count)));
-                                                        ZevcheckFriendBtn();
-                                                    }));
+    Ask(zev::ZevSingleReward, id,
+        WhileAlive(*this,
+                   [this, record, id](const Ref<ZevRewardResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (friends)
+                           for (const Ref<Friend>& f : friends)
+                               if (f && f->playerId == id)
+                                   f->canReward = false;
+                       if (ZevFriendList* l = friendList.Get())
+                           l->ZevUpdateValue(record);
+                       CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                       ZevcheckFriendBtn();
+                   }));
 }
 
 void friendZevUIManager::GainAll()
 {
-    Request<ServerAccept, ZevGainResp>("GainAll", MakeRef<ServerAccept>(),
-                                       WhileAlive(*this,
-                                                  [this](const Ref<ZevGainResp>& reply)
-                                                  {
-                                                      if (!reply)
-                                                          return;
-                                                      if (friends)
-                                                          for (const Ref<Friend>& f : friends)
-                                                              if (f)
-                                                                  f->hasPower = false;
-                                                      CopyPlayerInfo(reply->playerInfo);
-                                                      if (ZevFriendList* l = friendList.Get())
-                                                          l->ZevRefresh();
-                                                      CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
-                                                      ZevcheckFriendBtn();
-                                                  }));
+    Ask(zev::ZevGainAll, WhileAlive(*this,
+                                    [this](const Ref<ZevGainResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (friends)
+                                            for (const Ref<Friend>& f : friends)
+                                                if (f)
+                                                    f->hasPower = false;
+                                        if (ZevFriendList* l = friendList.Get())
+                                            l->ZevRefresh();
+                                        CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                                        ZevcheckFriendBtn();
+                                    }));
 }
 
 void friendZevUIManager::OnGainOnceZevClick(const Variant&)
@@ -446,22 +435,20 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
     }
     if (ZevcanReward())
     {
-        Request<ServerAccept, ZevRewardResp>("RewardAll", MakeRef<ServerAccept>(),
-                                             WhileAlive(*this,
-                                                        [this](const Ref<ZevRewardResp>& reply)
-                                                        {
-                                                            if (!reply)
-                                                                return;
-                                                            if (friends)
-                                                                for (const Ref<Friend>& f : friends)
-                                                                    if (f)
-                                                                        f->canReward = false;
-                                                            if (ZevFriendList* l = friendList.Get())
-                                                                l->ZevRefresh();
-                                                            CityToast(
-                                                                CityLocFormat("RewardPower", FormatArg(reply->count)));
-                                                            ZevcheckFriendBtn();
-                                                        }));
+        Ask(zev::ZevRewardAll, WhileAlive(*this,
+                                          [this](const Ref<ZevRewardResp>& reply)
+                                          {
+                                              if (!reply)
+                                                  return;
+                                              if (friends)
+                                                  for (const Ref<Friend>& f : friends)
+                                                      if (f)
+                                                          f->canReward = false;
+                                              if (ZevFriendList* l = friendList.Get())
+                                                  l->ZevRefresh();
+                                              CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                                              ZevcheckFriendBtn();
+                                          }));
     }
     else if (ZevcanGain())
         GainAll();
@@ -496,16 +483,16 @@ void friendZevUIManager::OnDeleteFriendZevClick(const Ref<Friend>& record)
             req->ids.Add(f->playerId);
             marked.push_back(f);
         }
-    Request<ZevDeleteFriendReq, ServerAccept>("DeleteFriend", req,
-                                              WhileAlive(*this,
-                                                         [this, marked](const Ref<ServerAccept>&)
-                                                         {
-                                                             if (!friends)
-                                                                 return;
-                                                             for (auto it = marked.rbegin(); it != marked.rend(); ++it)
-                                                                 std::erase(*friends, *it);
-                                                             ShowFriends();
-                                                         }));
+    Ask(zev::ZevDeleteFriends, req->ids,
+        WhileAlive(*this,
+                   [this, marked](const Ref<ServerAccept>&)
+                   {
+                       if (!friends)
+                           return;
+                       for (auto it = marked.rbegin(); it != marked.rend(); ++it)
+                           std::erase(*friends, *it);
+                       ShowFriends();
+                   }));
 }
 
 void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then)
@@ -515,8 +502,7 @@ void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Re
         then(found->second);
         return;
     }
-    Request<ZevSingleReq, ZevPlayerBaseInfo>(
-        "FriendDetail", Single(id),
+    Ask(zev::ZevFriendDetail, id,
         WhileAlive(*this,
                    [this, id, then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
                    {

@@ -1,6 +1,7 @@
 // The friends window from its shipped template: the button states over the friends' flags, the one-tap gift
 // that gives before it collects, the single gifts, deletion with its marks, and the private chat panel.
 
+#include "api/facade_fields.h"
 #include "chat/windows/zev_chat_block_player_item.h"
 #include "chat/windows/zev_chat_block_player_list.h"
 #include "chat/windows/zev_chat_message_item.h"
@@ -274,7 +275,7 @@ TEST_F(FriendWindowsTest, TheBlockPageAsksOnceAndUnblockingNamesTheServerOnlyFor
     for (const int32_t chatType : {0, 1})
     {
         SCOPED_TRACE(chatType);
-        facade->ChatType = chatType;
+        FacadeFields(*facade).ChatType = chatType;
         friendZevUIManager* w = Open({}, false, 20);
         ASSERT_TRUE(w);
         w->ZevOnPageChanged(3, Handle<GameObject>()); // no such page

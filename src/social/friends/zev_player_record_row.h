@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "core/list.h"
 #include "core/ref.h"
@@ -8,12 +9,14 @@
 #include "engine/game_object.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/social.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/template_containers.h"
 #include "ui/ui_manager.h"
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,12 +43,13 @@ public:
 
 namespace detail
 {
-/// A request of the friend windows: enciphered, deciphered, with the busy indicator and retry, no error callback.
+/// A request of the friend windows through the facade, with its descriptor's flags and no error callback.
 template <class ReqT, class RespT>
-void FriendRequest(const char* name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
+void FriendRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
+                   std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr);
+        mode_request::PassThrough(*facade, request, std::move(req), std::move(onFinished), nullptr);
 }
 
 /// The list component on the template's first object, added when the template has none.
@@ -106,7 +110,7 @@ template <class W> void OpenPlayerDetail(W& window, const Text& id)
         open(found->second);
         return;
     }
-    FriendRequest<ZevSingleReq, ZevPlayerBaseInfo>("FriendDetail", SingleOf(id),
+    FriendRequest(Requests::FriendDetail, SingleOf(id),
                                                    [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
                                                    {
                                                        W* w = self.Get();

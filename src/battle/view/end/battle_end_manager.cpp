@@ -127,12 +127,12 @@ void BattleEndManager::OnContentCached(const Ref<ZevBattleEndResp>& resp)
         if (ZevBattleendLoseWindow* panel = loseWindow.Get())
             panel->gameObject().SetActive(false);
         ZevShowObject(winWindow);
-        if (facade && facade->InHostingFight)
-            ++facade->HostingWinCount;
+        if (facade)
+            facade->CountHostedWin();
         return;
     }
-    if (facade && facade->InHostingFight && facade->FightConditionSelected)
-        facade->StopHostingFight = true;
+    if (facade && facade->PlayerFields().InHostingFight && facade->PlayerFields().FightConditionSelected)
+        facade->StopHosting();
     ZevHideObject(winWindow);
     if (ZevBattleendLoseWindow* panel = loseWindow.Get())
     {
@@ -304,7 +304,7 @@ Routine BattleEndManager::ShowNewGuide(Handle<BattleEndManager> self)
 Routine BattleEndManager::DoHostingFight(Handle<BattleEndManager> self)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !facade->InHostingFight)
+    if (!facade || !facade->PlayerFields().InHostingFight)
         co_return;
     co_await WaitSeconds(HostingDelaySec);
     if (BattleEndManager* screen = self.Get())

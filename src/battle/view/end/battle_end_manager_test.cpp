@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"
@@ -152,7 +153,7 @@ TEST_F(BattleEndManagerTest, TheDefeatPanelExistsOnlyWithAThirdObjectList)
 
 TEST_F(BattleEndManagerTest, AVictoryShowsItsPanelReportsEveryDropAndCountsTheHostedWin)
 {
-    facade->InHostingFight = true;
+    FacadeFields(*facade).InHostingFight = true;
     RecordingEndScreen& screen = Screen(3);
     auto resp = Resp(true);
     for (const char* name : {"soul_a", "chip_b", "soul_a"})
@@ -166,7 +167,7 @@ TEST_F(BattleEndManagerTest, AVictoryShowsItsPanelReportsEveryDropAndCountsTheHo
     EXPECT_TRUE(screen.winWindow->activeSelf());
     EXPECT_FALSE(screen.loseWindow->gameObject().activeSelf());
     EXPECT_EQ(drops, (std::vector<std::string>{"soul_a", "chip_b", "soul_a"}));
-    EXPECT_EQ(facade->HostingWinCount, 1);
+    EXPECT_EQ(FacadeFields(*facade).HostingWinCount, 1);
     EXPECT_FALSE(screen.showWuJiang);
 }
 
@@ -181,12 +182,12 @@ TEST_F(BattleEndManagerTest, AHostedSeriesLeavesAfterOneSecondAndADefeatWithASto
     for (const Case c : {Case{true, true, true, 1}, Case{true, false, false, 1}, Case{false, true, false, 0}})
     {
         SCOPED_TRACE(std::to_string(c.hosting) + std::to_string(c.condition));
-        facade->InHostingFight = c.hosting;
-        facade->FightConditionSelected = c.condition;
-        facade->StopHostingFight = false;
+        FacadeFields(*facade).InHostingFight = c.hosting;
+        FacadeFields(*facade).FightConditionSelected = c.condition;
+        FacadeFields(*facade).StopHostingFight = false;
         RecordingEndScreen& screen = Screen(3);
         Present(screen, Resp(false));
-        EXPECT_EQ(facade->StopHostingFight, c.stops);
+        EXPECT_EQ(FacadeFields(*facade).StopHostingFight, c.stops);
         engine.Step(0.9f);
         EXPECT_EQ(screen.sureClicks, 0);
         engine.Step(0.2f);

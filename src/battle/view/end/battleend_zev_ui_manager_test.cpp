@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -92,7 +93,7 @@ protected:
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Luoyang");
         for (int32_t i = 0; i < 12; ++i)
-            facade->weekActivities.Add(false);
+            FacadeFields(*facade).weekActivities.Add(false);
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
         level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
@@ -367,8 +368,8 @@ TEST_F(CampaignEndScreenTest, TheWeekMarkersFollowTheStagesDifficulty)
     for (const Case c : {Case{5, 5}, Case{105, 10}, Case{205, 11}})
     {
         SCOPED_TRACE(c.chapter);
-        for (size_t i = 0; i < facade->weekActivities.Count(); ++i)
-            (*facade->weekActivities)[i] = static_cast<int32_t>(i) == c.activity;
+        for (size_t i = 0; i < FacadeFields(*facade).weekActivities.Count(); ++i)
+            (*FacadeFields(*facade).weekActivities)[i] = static_cast<int32_t>(i) == c.activity;
         battleendZevUIManager* screen = Open(Record(Stage(c.chapter, 1)), false);
         ASSERT_TRUE(screen);
         EXPECT_TRUE(Active(screen->activityObj));
@@ -378,8 +379,8 @@ TEST_F(CampaignEndScreenTest, TheWeekMarkersFollowTheStagesDifficulty)
         controller->uiManager->ZevReturnHome(Current(), nullptr);
         ASSERT_TRUE(Settle());
     }
-    (*facade->weekActivities)[7] = true;
-    (*facade->weekActivities)[11] = false;
+    (*FacadeFields(*facade).weekActivities)[7] = true;
+    (*FacadeFields(*facade).weekActivities)[11] = false;
     battleendZevUIManager* screen = Open(Record(Stage(205, 1)), false);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(Active(screen->activityObj));

@@ -647,8 +647,8 @@ void BattleBaseZevUIManager::OnSkipZevClick(const Variant&)
     }
     auto confirm = []
     {
-        if (ZevHttpWrapper* wrapper = ZevHttpWrapper::instance(); wrapper && wrapper->InHostingFight)
-            wrapper->StopHostingFight = true;
+        if (ZevHttpWrapper* wrapper = ZevHttpWrapper::instance(); wrapper && wrapper->PlayerFields().InHostingFight)
+            wrapper->StopHosting();
         if (LevelBehaviour* battle = LevelBehaviour::instance())
             battle->SkipGame();
     };

@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
@@ -149,14 +150,14 @@ TEST_F(BattleScreenTest, SkipNeedsTheUnlockLevelAndAConfirmation)
     EXPECT_TRUE(alertContent.empty()) << "below the unlock level only a toast";
 
     facade->state.sysInfo->unlockSkipBtnLevel = 20;
-    facade->InHostingFight = true;
+    FacadeFields(*facade).InHostingFight = true;
     level->gaming = true;
     screen.OnSkipZevClick(Variant());
     EXPECT_EQ(alertContent, "really?");
     EXPECT_TRUE(level->gaming) << "nothing happens before the confirmation";
     ASSERT_TRUE(alertSure);
     alertSure();
-    EXPECT_TRUE(facade->StopHostingFight);
+    EXPECT_TRUE(FacadeFields(*facade).StopHostingFight);
     EXPECT_EQ(level->lastGameOver, LevelBehaviour::GameOverType::Skip);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 
+#include "api/modes/battle_view_api.h"
 #include "api/modes/guoguan_api.h"
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
@@ -59,17 +60,16 @@ Variant Names(const List<Text>& names)
     return Variant(std::move(values));
 }
 
-template <class Req, class Resp>
-void Send(const char* url, Ref<Req> req, std::function<void(const Ref<Resp>&)> onFinished,
-          std::function<void()> onError)
+// The facade's end operation, logged when there is no facade to send it.
+template <class Op, class... Args> void Send(const char* what, Op op, Args&&... args)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
     {
-        Debuger::Log(std::string("pvpbattleZevUIManager: no facade for ") + url, LogLevel::Error);
+        Debuger::Log(std::string("pvpbattleZevUIManager: no facade for ") + what, LogLevel::Error);
         return;
     }
-    facade->ZevHttpRequest<Req, Resp>(Text(url), std::move(req), std::move(onFinished), std::move(onError));
+    op(*facade, std::forward<Args>(args)...);
 }
 } // namespace
 
@@ -400,7 +400,7 @@ void pvpbattleZevUIManager::CrossPvpEnd()
                     level->ToClearScene();
                 ShowEnd("ui_win_pvpbattleend", Pars{InfoValue(), HurtRecordsValue(), Variant(reply->scoreChange)});
             });
-        Send<ZevCrossPvpAllBattleEndReq, ZevCrossPvpBattleEndResp>("CrossPvpAllBattleEnd", req, done, failed);
+        Send("the series end", ZevCrossPvpAllBattleEnd, req, done, failed);
         return;
     }
     auto req = MakeRef<ZevCrossPvpBattleEndReq>();
@@ -418,7 +418,7 @@ void pvpbattleZevUIManager::CrossPvpEnd()
                                                                          oppFormationId = reply->oppFormationId;
                                                                          NextBattle(reply->levelInfo, true);
                                                                      });
-    Send<ZevCrossPvpBattleEndReq, ZevBattleResp>("CrossPvpBattleEnd", req, next, failed);
+    Send("the fight end", ZevCrossPvpBattleEnd, req, next, failed);
 }
 
 void pvpbattleZevUIManager::SeriesEnd()
@@ -494,7 +494,7 @@ void pvpbattleZevUIManager::LegionWarEnd()
             });
     };
     const std::function<void()> failed = SkipWhenFailed(self);
-    Send<ZevLegionWarBattleEndReq, ZevLegionWarBattleEndResp>("LegionWarBattleEnd", req, done, failed);
+    Send("the legion war end", ZevLegionWarBattleEnd, req, done, failed);
 }
 
 void pvpbattleZevUIManager::CountryWarEnd()

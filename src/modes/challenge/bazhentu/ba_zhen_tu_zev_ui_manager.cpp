@@ -187,7 +187,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
 void Window::ZevInitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (facade && facade->ZevBaZhenTuFirst)
+    if (facade && facade->PlayerFields().ZevBaZhenTuFirst)
     {
         SetActive(firstWindow, true);
         SetActive(mainWindow, false);
@@ -259,7 +259,7 @@ void Window::OnStartFightZevClick(const Variant&)
                             [this]
                             {
                                 if (ZevHttpWrapper* facade = Facade())
-                                    facade->ZevBaZhenTuFirst = false;
+                                    facade->ClearBaZhenTuFirst();
                                 ZevInitValue(nullptr);
                             });
     if (UI3DFX* fx = endFx.Get())

@@ -38,7 +38,7 @@ ZevHttpWrapper* Facade()
 bool InSeries()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->InHostingFight;
+    return facade && facade->PlayerFields().InHostingFight;
 }
 
 UIManager* CurrentWindow()
@@ -199,8 +199,8 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
                            changeOpp(reply);
                        oppScore = reply->OppScore;
                        ZevHttpWrapper* f = Facade();
-                       if (f && inRefresh && f->HostingRefreshCount > 0)
-                           --f->HostingRefreshCount;
+                       if (f && inRefresh)
+                           f->SpendHostingRefresh();
                        ZevLoadValue();
                        if (InSeries())
                            DoHostingFight();
@@ -264,12 +264,8 @@ void Window::OnFightBtnZevClick(const Variant&)
                                                                   []
                                                                   {
                                                                       ZevHttpWrapper* f = Facade();
-                                                                      if (f && f->InHostingFight &&
-                                                                          f->HostingFightCount > 0)
-                                                                      {
-                                                                          ++f->HostingHadFightCount;
-                                                                          --f->HostingFightCount;
-                                                                      }
+                                                                      if (f)
+                                                                          f->CountHostedFight();
                                                                   });
                                               });
                        };

@@ -468,7 +468,7 @@ void Window::ShowTips(const Text& text)
 void Window::HostingFightError()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (facade && facade->InHostingFight)
+    if (facade && facade->PlayerFields().InHostingFight)
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
@@ -535,7 +535,7 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
                              [this]
                              {
                                  const ZevHttpWrapper* f = Facade();
-                                 if (f && f->InHostingFight)
+                                 if (f && f->PlayerFields().InHostingFight)
                                      SetActive(stopHostingFightObj, false);
                              }));
 }

@@ -40,7 +40,7 @@ ZevHttpWrapper* Facade()
 bool Running()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->InHostingFight;
+    return facade && facade->PlayerFields().InHostingFight;
 }
 
 UIManager* CurrentWindow()
@@ -97,7 +97,7 @@ Routine Main::ShowHostingWindow(Handle<Main> self)
     const ZevHttpWrapper* facade = Facade();
     if (!self || !facade)
         co_return;
-    const bool running = facade->InHostingFight;
+    const bool running = facade->PlayerFields().InHostingFight;
     SetActive(self->stopHostingFightObj, running);
     if (!running)
         co_return;
@@ -113,9 +113,9 @@ Routine Main::ShowHostingWindow(Handle<Main> self)
 bool Main::CheckHostingFightSummary()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->HostingHadFightCount < 1)
+    if (!facade || facade->PlayerFields().HostingHadFightCount < 1)
         return false;
-    if (facade->HostingFightCount > 0 && !facade->StopHostingFight)
+    if (facade->PlayerFields().HostingFightCount > 0 && !facade->PlayerFields().StopHostingFight)
         return false;
     const Ref<ZevCrossPvpInfo> info = crossPvpInfo ? crossPvpInfo->crossPvpInfo : nullptr;
     Pars pars = Pars::New();
@@ -130,9 +130,9 @@ bool Main::CheckHostingFightSummary()
 void Main::StopHostingFight()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->InHostingFight)
+    if (!facade || !facade->PlayerFields().InHostingFight)
         return;
-    facade->StopHostingFight = true;
+    facade->StopHosting();
     SetActive(stopHostingFightObj, false);
     StopRoutine("ShowHostingWindow");
     if (!CheckHostingFightSummary())
@@ -203,10 +203,10 @@ Routine Opp::WaitForFight(Handle<Opp> self)
         co_return;
     }
     self->inRefresh = true;
-    if (facade->OppConditionSelected &&
+    if (facade->PlayerFields().OppConditionSelected &&
         TooStrong(self->oppMaxFight, self->myMaxFight, sys ? sys->searchFightLimit : 0.0f))
     {
-        if (facade->HostingRefreshCount < 1)
+        if (facade->PlayerFields().HostingRefreshCount < 1)
             self->ShowTips(Loc("hostingFight_noOppTips"));
         else
             self->OnChangPVPOppBtnZevClick(Variant());
@@ -236,9 +236,9 @@ Routine Opp::WaitForFight(Handle<Opp> self)
 void Opp::StopHostingFight()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->InHostingFight)
+    if (!facade || !facade->PlayerFields().InHostingFight)
         return;
-    facade->StopHostingFight = true;
+    facade->StopHosting();
     auto finish = WhileAlive(*this,
                              [this]
                              {

@@ -2,6 +2,7 @@
 // from the main window to the battle start through the opponents and matching windows, purchases without dialog,
 // the strength judgement with its refresh budget, the stops in both windows and the summary on return.
 
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -55,12 +56,12 @@ protected:
 
     void Run(int32_t fights, int32_t refreshes, bool oppCondition, int32_t started = 0)
     {
-        facade->InHostingFight = true;
-        facade->StopHostingFight = false;
-        facade->HostingFightCount = fights;
-        facade->HostingHadFightCount = started;
-        facade->HostingRefreshCount = refreshes;
-        facade->OppConditionSelected = oppCondition;
+        FacadeFields(*facade).InHostingFight = true;
+        FacadeFields(*facade).StopHostingFight = false;
+        FacadeFields(*facade).HostingFightCount = fights;
+        FacadeFields(*facade).HostingHadFightCount = started;
+        FacadeFields(*facade).HostingRefreshCount = refreshes;
+        FacadeFields(*facade).OppConditionSelected = oppCondition;
     }
 
     bool Advance(const std::function<bool()>& done, float seconds = 20)
@@ -216,7 +217,7 @@ TEST_F(CrossSeriesTest, WithoutChallengesAStepBuysOnlyWhenAllowedAndAffordableEl
             EXPECT_EQ(server->Count("CrossPvpBuyCount"), buys) << c.name;
             lastWarningButton();
             Settle();
-            EXPECT_FALSE(facade->InHostingFight) << c.name; // nothing fought: ended without a summary
+            EXPECT_FALSE(FacadeFields(*facade).InHostingFight) << c.name; // nothing fought: ended without a summary
             EXPECT_FALSE(Requested("ui_win_HostingFightSummary")) << c.name;
         }
         else
@@ -232,7 +233,7 @@ TEST_F(CrossSeriesTest, WithoutChallengesAStepBuysOnlyWhenAllowedAndAffordableEl
             EXPECT_NE(server->Open("selectCrossPvpOpp"), nullptr) << c.name;
             server->Drop("selectCrossPvpOpp");
         }
-        facade->InHostingFight = false;
+        FacadeFields(*facade).InHostingFight = false;
         controller->ReturnHome(Current(), nullptr);
         Settle();
     }
@@ -253,7 +254,7 @@ TEST_F(CrossSeriesTest, AStrongOpponentIsChangedWithinTheBudgetThenTheTipStopsWi
     EXPECT_EQ(server->Count("selectCrossPvpOpp"), 2);
     server->Reply<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", OpponentOf("o2", 130));
     Settle();
-    EXPECT_EQ(facade->HostingRefreshCount, 0);
+    EXPECT_EQ(FacadeFields(*facade).HostingRefreshCount, 0);
     EXPECT_EQ(opp->oppPlayerId.str(), "o2");
     ASSERT_TRUE(Advance([this] { return !warnings.empty(); }));
     EXPECT_EQ(warnings.back(), "tip/hostingFight_noOppTips");
@@ -263,8 +264,8 @@ TEST_F(CrossSeriesTest, AStrongOpponentIsChangedWithinTheBudgetThenTheTipStopsWi
     lastWarningButton();
     Settle();
     EXPECT_TRUE(Requested("ui_win_HostingFightSummary"));
-    EXPECT_TRUE(facade->InHostingFight); // the summary window ends it
-    EXPECT_TRUE(facade->StopHostingFight);
+    EXPECT_TRUE(FacadeFields(*facade).InHostingFight); // the summary window ends it
+    EXPECT_TRUE(FacadeFields(*facade).StopHostingFight);
     EXPECT_FALSE(opp->inRefresh);
 }
 
@@ -280,8 +281,8 @@ TEST_F(CrossSeriesTest, AStopInARevengeEndsTheSeriesAndTheLastFightShowsTheSumma
     ASSERT_TRUE(revenge);
     revenge->OnCancelHostingFightZevClick(Variant());
     Settle();
-    EXPECT_FALSE(facade->InHostingFight);
-    EXPECT_EQ(facade->HostingHadFightCount, 0);
+    EXPECT_FALSE(FacadeFields(*facade).InHostingFight);
+    EXPECT_EQ(FacadeFields(*facade).HostingHadFightCount, 0);
     controller->ReturnHome(Current(), nullptr);
     Settle();
 

@@ -967,8 +967,8 @@ void Window::ZevMeleePVPRefreshOPP()
                                          if (opponent)
                                              opponent = reply->oppPlayerInfo;
                                          currentMeleePvpInfo->oppPlayerInfo = reply->oppPlayerInfo;
-                                         if (inRefresh && f->HostingRefreshCount >= 1)
-                                             --f->HostingRefreshCount;
+                                         if (inRefresh)
+                                             f->SpendHostingRefresh();
                                      }),
                           Weak(*this, &Window::HostingFightError));
     ZevRefreshMeleePVP();
@@ -1044,11 +1044,8 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                                                         []
                                                         {
                                                             ZevHttpWrapper* f = Facade();
-                                                            if (f && f->InHostingFight && f->HostingFightCount > 0)
-                                                            {
-                                                                ++f->HostingHadFightCount;
-                                                                --f->HostingFightCount;
-                                                            }
+                                                            if (f)
+                                                                f->CountHostedFight();
                                                         });
                                    });
                            };
@@ -1075,7 +1072,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                            return;
                        }
                        const Text refused = Loc("meleeBattleStatus_" + std::to_string(reply->status));
-                       if (const ZevHttpWrapper* f = Facade(); f && f->InHostingFight)
+                       if (const ZevHttpWrapper* f = Facade(); f && f->PlayerFields().InHostingFight)
                            ShowTips(refused);
                        else
                            pvp::Toast(refused);
@@ -1096,7 +1093,7 @@ void Window::ShowTips(const Text& tips)
 void Window::HostingFightError()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (facade && facade->InHostingFight)
+    if (facade && facade->PlayerFields().InHostingFight)
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 

@@ -43,7 +43,7 @@ bool CurrentIs(const std::string& name)
 bool Running()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->InHostingFight;
+    return facade && facade->PlayerFields().InHostingFight;
 }
 } // namespace
 
@@ -75,9 +75,9 @@ void Window::OnHostingFightBtnZevClick(const Variant&)
 bool Window::CheckHostingFightSummary()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->HostingHadFightCount < 1)
+    if (!facade || facade->PlayerFields().HostingHadFightCount < 1)
         return false;
-    if (facade->HostingFightCount > 0 && !facade->StopHostingFight)
+    if (facade->PlayerFields().HostingFightCount > 0 && !facade->PlayerFields().StopHostingFight)
         return false;
     UIController* controller = UIController::instance();
     UIManager* current = CurrentWindow();
@@ -94,9 +94,9 @@ bool Window::CheckHostingFightSummary()
 void Window::StopHostingFight()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->InHostingFight)
+    if (!facade || !facade->PlayerFields().InHostingFight)
         return;
-    facade->StopHostingFight = true;
+    facade->StopHosting();
     auto finish = WhileAlive(*this,
                              [this]
                              {
@@ -136,10 +136,10 @@ Routine Window::WaitForFight(Handle<Window> self)
     ZevHttpWrapper* facade = Facade();
     if (!self || !facade)
         co_return;
-    if (facade->HostingFightCount < 1 || facade->StopHostingFight)
+    if (facade->PlayerFields().HostingFightCount < 1 || facade->PlayerFields().StopHostingFight)
     {
         SetActive(self->stopHostingFightObj, false);
-        if (facade->HostingHadFightCount > 0)
+        if (facade->PlayerFields().HostingHadFightCount > 0)
         {
             Pars pars = Pars::New();
             pars.Add(Variant(self->currentMeleePvpInfo ? self->currentMeleePvpInfo->rank : 0));
@@ -184,10 +184,10 @@ Routine Window::WaitForFight(Handle<Window> self)
     }
     const Ref<ZevSysInfo> sys = facade->ZevSysInfo();
     const Ref<ZevPlayerBaseInfo> opp = self->opponent ? self->opponent->playerBaseInfo : nullptr;
-    if (facade->OppConditionSelected &&
+    if (facade->PlayerFields().OppConditionSelected &&
         melee::TooStrong(opp ? opp->GetFight() : 0, state->myFight, sys ? sys->searchFightLimit : 0.0f))
     {
-        if (facade->HostingRefreshCount > 0 && state->refreshCount < state->CanRefreshCount)
+        if (facade->PlayerFields().HostingRefreshCount > 0 && state->refreshCount < state->CanRefreshCount)
             self->ChangeFormation(false);
         else
             self->ShowTips(Loc("hostingFight_noOppTips"));

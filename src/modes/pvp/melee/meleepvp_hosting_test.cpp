@@ -3,6 +3,7 @@
 // melee formation, the stops with and without a summary, and the tips that stop a series.
 
 #include "api/api_hooks.h"
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -126,12 +127,12 @@ protected:
     /// A series as the setup window leaves it.
     void Run(int32_t fights, int32_t refreshes, bool oppCondition, int32_t started = 0)
     {
-        facade->InHostingFight = true;
-        facade->StopHostingFight = false;
-        facade->HostingFightCount = fights;
-        facade->HostingHadFightCount = started;
-        facade->HostingRefreshCount = refreshes;
-        facade->OppConditionSelected = oppCondition;
+        FacadeFields(*facade).InHostingFight = true;
+        FacadeFields(*facade).StopHostingFight = false;
+        FacadeFields(*facade).HostingFightCount = fights;
+        FacadeFields(*facade).HostingHadFightCount = started;
+        FacadeFields(*facade).HostingRefreshCount = refreshes;
+        FacadeFields(*facade).OppConditionSelected = oppCondition;
     }
 
     /// Frames of a tenth of a second until `done`, at most `seconds` of virtual time.
@@ -237,7 +238,7 @@ TEST_F(MeleeSeriesTest, TheSetupStartsASeriesThatRefreshesAStrongOpponentCountsD
     refreshed->oppPlayerInfo = Opponent(150);
     server->Reply<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP ", refreshed);
     Settle();
-    EXPECT_EQ(facade->HostingRefreshCount, 0);
+    EXPECT_EQ(FacadeFields(*facade).HostingRefreshCount, 0);
     auto state = Matched(150);
     state->refreshCount = 2;
     ASSERT_TRUE(Advance([this] { return server->Open("RefreshMeleePVP") != nullptr; }));
@@ -314,8 +315,8 @@ TEST_F(MeleeSeriesTest, AStrongOpponentIsRefreshedOnlyWithTheConditionAndABudget
             warningSure();
             Settle();
             // One battle was fought: the stop shows the summary and leaves the state to it.
-            EXPECT_TRUE(facade->StopHostingFight) << c.name;
-            EXPECT_TRUE(facade->InHostingFight) << c.name;
+            EXPECT_TRUE(FacadeFields(*facade).StopHostingFight) << c.name;
+            EXPECT_TRUE(FacadeFields(*facade).InHostingFight) << c.name;
             EXPECT_TRUE(SummaryRequested()) << c.name;
             EXPECT_EQ(CurrentName(), "ui_win_HostingFightSummary") << c.name;
         }
@@ -339,7 +340,7 @@ TEST_F(MeleeSeriesTest, AStopEndsTheSeriesWithoutASummaryBeforeTheFirstBattleAnd
     for (const Case& c : cases)
     {
         Run(c.remaining, 0, false, c.started);
-        facade->HostingWinCount = c.started;
+        FacadeFields(*facade).HostingWinCount = c.started;
         Main* main = OpenMain(Matched(100));
         ASSERT_TRUE(main) << c.started;
         ASSERT_TRUE(Advance([this] { return CurrentName() == "ui_win_MatchingOpp"; })) << c.started;
@@ -352,9 +353,9 @@ TEST_F(MeleeSeriesTest, AStopEndsTheSeriesWithoutASummaryBeforeTheFirstBattleAnd
         EXPECT_FALSE(main->stopHostingFightObj->activeSelf());
         EXPECT_FALSE(main->inRefresh);
         EXPECT_EQ(SummaryRequested(), c.summary) << c.started;
-        EXPECT_EQ(facade->InHostingFight, c.summary) << c.started; // left for the summary window
-        EXPECT_EQ(facade->HostingWinCount, c.started) << c.started;
-        EXPECT_EQ(facade->HostingFightCount, c.remaining) << c.started;
+        EXPECT_EQ(FacadeFields(*facade).InHostingFight, c.summary) << c.started; // left for the summary window
+        EXPECT_EQ(FacadeFields(*facade).HostingWinCount, c.started) << c.started;
+        EXPECT_EQ(FacadeFields(*facade).HostingFightCount, c.remaining) << c.started;
         if (c.summary)
         {
             auto* summary = Window<SeriesSummaryStandIn>("ui_win_HostingFightSummary");
@@ -380,7 +381,7 @@ TEST_F(MeleeSeriesTest, TheLastFightDoneOpensTheSummaryOnReturnAndAnIdleWindowTa
     controller->ReturnHome(Current(), nullptr);
     Settle();
 
-    facade->InHostingFight = false;
+    FacadeFields(*facade).InHostingFight = false;
     requested.clear();
     main = OpenMain(Matched(100));
     ASSERT_TRUE(main);
@@ -459,8 +460,8 @@ TEST_F(MeleeSeriesTest, EachFailureOfAStepEndsInATipWhoseButtonStopsTheSeries)
         warningSure();
         Settle();
         // Nothing fought yet: the stop ends the series at once.
-        EXPECT_FALSE(facade->InHostingFight) << c.name;
-        EXPECT_FALSE(facade->StopHostingFight) << c.name;
+        EXPECT_FALSE(FacadeFields(*facade).InHostingFight) << c.name;
+        EXPECT_FALSE(FacadeFields(*facade).StopHostingFight) << c.name;
         EXPECT_FALSE(main->inRefresh) << c.name;
         for (const char* url : {"RefreshMeleePVPOPP ", "RefreshMeleePVP", "MeleeStartBattle", "MeleePVPJoin"})
             if (server->Open(url))

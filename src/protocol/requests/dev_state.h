@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/request_descriptor.h"
+
+namespace zev
+{
+struct ServerAccept;
+
+namespace Requests
+{
+/// Only the development server answers it: the state's name in `accStr`, its word back in the reply's.
+ZEV_REQUEST(DevSampleState, "devSampleState", ServerAccept, ServerAccept, .showLoading = false, .retry = false);
+} // namespace Requests
+} // namespace zev
