@@ -537,6 +537,8 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  EscapedText(serverUrl).c_str(), http.nowID);
 
+    if (arguments.hooks)
+        ReportHooks(out);
     ReportEmptyHooks(out);
 
     engine.RequestQuit();

@@ -10,14 +10,14 @@ namespace zev
 namespace
 {
 constexpr std::string_view RunUsageLine =
-    "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json]";
+    "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json] [--hooks]";
 constexpr std::string_view SimulateUsageLine =
     "usage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]";
 } // namespace
 
 std::string_view AppUsage()
 {
-    return "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json]\n"
+    return "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json] [--hooks]\n"
            "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]\n"
            "  Without --server, starts the development server in-process on a free loopback port; then\n"
            "  connects, registers and logs in a new account (or the one of --account), prints the zones, enters the\n"
@@ -68,6 +68,9 @@ std::string_view AppUsage()
            "  --json        with --session: each step's line is one JSON object on the output instead\n"
            "                ({\"step\", \"action\", \"ok\", \"line\" or \"error\"; a show step's \"window\" and\n"
            "                \"widgets\"}), the other lines unchanged\n"
+           "  --hooks       before the last line, every hook of the program, one line each: \"Registry.name\",\n"
+           "                then the file:line that bound it, or why it is empty (waiting for a feature not\n"
+           "                built yet, or empty on purpose); the hooks are as the run left them\n"
            "  -h, --help    this text\n"
            "  The environment's ZEV_DATA_ROOT=DIR works as --data DIR; --data wins over it.\n"
            "  simulate runs the battle of LEVEL (a local level file, or its readable JSON source ending in\n"
@@ -188,6 +191,11 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
         if (!simulate && arg == "--json")
         {
             parsed.json = true;
+            continue;
+        }
+        if (!simulate && arg == "--hooks")
+        {
+            parsed.hooks = true;
             continue;
         }
         const bool known = arg == "--res" || (simulate ? arg == "--inputs" || arg == "--seed" || arg == "--out"

@@ -29,6 +29,7 @@ struct AppArguments
     /// A session script played after the main city (run only); empty: none.
     std::filesystem::path session;
     bool json = false;   ///< --json: the session's steps as one JSON object per line (run only)
+    bool hooks = false;  ///< --hooks: at the run's end, every hook with the line that bound it (run only)
     std::string account; ///< --account: log in as this earlier account of the data folder; empty: register one
 
     // simulate only

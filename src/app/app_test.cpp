@@ -112,9 +112,7 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"CityHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
-    {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     {"LimitWuJiangOfferHooks.isOpen", "limited preview's pay, recruitment and month-card offers (shop, events)"},
@@ -146,9 +144,49 @@ std::vector<std::string> NamesOf(const std::string& names)
     return split;
 }
 
+/// The hook table of --hooks: each "Registry.name" with what the table says of it.
+std::vector<std::pair<std::string, std::string>> HookTable(const std::string& out)
+{
+    std::vector<std::pair<std::string, std::string>> table;
+    const std::string header = "zev: hooks (";
+    std::size_t at = out.find(header);
+    if (at == std::string::npos)
+        return table;
+    at = out.find('\n', at) + 1;
+    while (at < out.size() && out.compare(at, 2, "  ") == 0)
+    {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at + 2, end - at - 2);
+        const std::size_t gap = line.find("  ");
+        const std::size_t state = line.find_first_not_of(' ', gap);
+        table.emplace_back(line.substr(0, gap), line.substr(state));
+        at = end + 1;
+    }
+    return table;
+}
+
+/// Whether "file:line" names a line of a file of the tree (the tests run from the repository's root).
+bool NamesALineOfTheTree(const std::string& binder)
+{
+    const std::size_t colon = binder.rfind(':');
+    if (colon == std::string::npos || binder.starts_with("/") || binder.find("..") != std::string::npos)
+        return false;
+    std::FILE* source = std::fopen(binder.substr(0, colon).c_str(), "r");
+    if (!source)
+        return false;
+    int lines = 0;
+    for (int c = std::fgetc(source); c != EOF; c = std::fgetc(source))
+        lines += c == '\n' ? 1 : 0;
+    std::fclose(source);
+    const int line = std::atoi(binder.c_str() + colon + 1);
+    return line >= 1 && line <= lines;
+}
+
 TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
 {
-    const CapturedRun run = RunWith(AppArguments{});
+    AppArguments arguments;
+    arguments.hooks = true;
+    const CapturedRun run = RunWith(arguments);
     ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
     // The last line: the hooks waiting for features, then those empty on purpose.
     const std::string marker = " hooks wait for features not built yet: ";
@@ -185,6 +223,51 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         EXPECT_NE(std::find(part.begin(), part.end(), entry.hook), part.end())
             << entry.hook << " is filled now or in the other part (" << entry.feature << ")";
     }
+
+    // The table of --hooks says the same of the same hooks: the empty ones as the last line sorts them, every
+    // other one bound by a line of the tree.
+    const auto table = HookTable(run.out);
+    ASSERT_FALSE(table.empty()) << run.out;
+    const std::size_t empty = waiting.size() + seams.size();
+    EXPECT_NE(run.out.find("zev: hooks (" + std::to_string(table.size()) + "): " +
+                           std::to_string(table.size() - empty) + " bound, " + std::to_string(empty) + " empty\n"),
+              std::string::npos)
+        << run.out;
+    std::vector<std::string> tableWaiting;
+    std::vector<std::string> tableSeams;
+    for (const auto& [hook, state] : table)
+    {
+        SCOPED_TRACE(hook);
+        if (state.starts_with("empty on purpose: "))
+            tableSeams.push_back(hook);
+        else if (state == "empty: waits for a feature not built yet")
+            tableWaiting.push_back(hook);
+        else
+            EXPECT_TRUE(NamesALineOfTheTree(state)) << "bound, by \"" << state << "\"";
+    }
+    EXPECT_EQ(tableWaiting, waiting);
+    EXPECT_EQ(tableSeams, seams);
+    // The composition binds most; the boot binds some later, as it reaches them: the table names those lines too.
+    const auto stateOf = [&table](std::string_view hook)
+    {
+        const auto found =
+            std::find_if(table.begin(), table.end(), [hook](const auto& row) { return row.first == hook; });
+        return found == table.end() ? std::string("not listed") : found->second;
+    };
+    const struct
+    {
+        const char* hook;
+        const char* binder;
+    } binders[] = {
+        {"SysDelegate.OnSubmit", "src/ui/ui_controller.cpp:"},
+        {"SysDelegate.serverDbName", "src/boot/init_scene_completion.cpp:"},
+        {"GlobalDelegate.initDialog", "src/ui/dialog/zev_ui_dialog.cpp:"},
+        {"CityHooks.guideIsHinting", "src/app/composition.cpp:"},
+        {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "
+                                 "through it"},
+    };
+    for (const auto& want : binders)
+        EXPECT_TRUE(stateOf(want.hook).starts_with(want.binder)) << want.hook << ": " << stateOf(want.hook);
 }
 
 TEST_F(AppRunTest, TheMainCityReportWaitsForTheGeneralsAndIsTheSameEveryRun)
@@ -668,6 +751,10 @@ TEST(AppArgumentsTest, TakesTheDataFolderTheAccountAndJson)
     EXPECT_EQ(parsed->data, "d");
     EXPECT_EQ(parsed->account, "player-1");
     EXPECT_TRUE(parsed->json);
+    EXPECT_FALSE(parsed->hooks);
+    const auto hooks = Parse({"--hooks"});
+    ASSERT_TRUE(hooks) << hooks.error().message;
+    EXPECT_TRUE(hooks->hooks);
     struct Case
     {
         std::vector<const char*> arguments;
@@ -681,6 +768,7 @@ TEST(AppArgumentsTest, TakesTheDataFolderTheAccountAndJson)
         {{"--server", "http://h:1/\x1b]0;x\x07"}, "--server \"http://h:1/\\x1b]0;x\\x07\" is not a server address"},
         {{"--\x1b[2J"}, "unknown option \"--\\x1b[2J\""},
         {{"simulate", "a.json", "--data", "d"}, "unknown option \"--data\" of simulate"},
+        {{"simulate", "a.json", "--hooks"}, "unknown option \"--hooks\" of simulate"},
     };
     for (const auto& c : cases)
     {
@@ -717,6 +805,7 @@ TEST(AppArgumentsTest, TheHelpNamesEveryOptionEveryStepAndTheScriptsKeys)
         {{"--account", "a"}, "  --account NAME "},
         {{"--session", "s"}, "  --session FILE "},
         {{"--session", "s", "--json"}, "  --json "},
+        {{"--hooks"}, "  --hooks "},
         {{"-h"}, "  -h, --help "},
         {{"simulate", "l", "--inputs", "i"}, "  --inputs FILE "},
         {{"simulate", "l", "--seed", "1"}, "  --seed N "},

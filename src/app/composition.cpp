@@ -76,12 +76,18 @@ constexpr OnPurpose EmptyOnPurpose[] = {
     {"ZevFightWuJiangSkillReads.canInterrupt", "the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.release", "the unit's own main-skill pass-throughs answer"},
 };
+
+const OnPurpose* FindOnPurpose(std::string_view hook)
+{
+    const auto* found = std::find_if(std::begin(EmptyOnPurpose), std::end(EmptyOnPurpose),
+                                     [hook](const OnPurpose& seam) { return seam.hook == hook; });
+    return found == std::end(EmptyOnPurpose) ? nullptr : found;
+}
 } // namespace
 
 bool IsEmptyOnPurpose(std::string_view hook)
 {
-    return std::any_of(std::begin(EmptyOnPurpose), std::end(EmptyOnPurpose),
-                       [hook](const OnPurpose& seam) { return seam.hook == hook; });
+    return FindOnPurpose(hook) != nullptr;
 }
 
 std::vector<std::string> EmptyHooks()
@@ -91,6 +97,31 @@ std::vector<std::string> EmptyHooks()
         if (hook.empty)
             empty.push_back(hook.registry + "." + hook.name);
     return empty;
+}
+
+void ReportHooks(std::FILE* out)
+{
+    const std::vector<HookInfo> hooks = ListHooks();
+    std::size_t width = 0;
+    std::size_t bound = 0;
+    for (const HookInfo& hook : hooks)
+    {
+        width = std::max(width, hook.registry.size() + 1 + hook.name.size());
+        bound += hook.empty ? 0 : 1;
+    }
+    std::fprintf(out, "zev: hooks (%zu): %zu bound, %zu empty\n", hooks.size(), bound, hooks.size() - bound);
+    for (const HookInfo& hook : hooks)
+    {
+        const std::string name = hook.registry + "." + hook.name;
+        std::string state;
+        if (!hook.empty)
+            state = hook.binder.empty() ? "bound by no recorded line" : hook.binder;
+        else if (const OnPurpose* seam = FindOnPurpose(name))
+            state = "empty on purpose: " + std::string(seam->why);
+        else
+            state = "empty: waits for a feature not built yet";
+        std::fprintf(out, "  %-*s  %s\n", static_cast<int>(width), name.c_str(), state.c_str());
+    }
 }
 
 void ReportEmptyHooks(std::FILE* out)

@@ -19,6 +19,11 @@ void ComposeProgram();
 /// Whether the hook ("Registry.name") is a seam zev leaves empty on purpose: its caller answers itself.
 [[nodiscard]] bool IsEmptyOnPurpose(std::string_view hook);
 
+/// Every hook of every registry on out, one line each in registration order, after a count: "  Registry.name"
+/// then the file:line that bound it, "empty: waits for a feature not built yet", "empty on purpose: <why>", or
+/// "bound by no recorded line" for one filled around its binding record.
+void ReportHooks(std::FILE* out);
+
 /// One line on out naming the hooks still empty: first those whose features are not built yet, then those empty on
 /// purpose.
 void ReportEmptyHooks(std::FILE* out);

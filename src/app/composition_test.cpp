@@ -8,8 +8,6 @@
 #include "battle/units/animation_behaviour.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
-#include "boot/start/login_hooks.h"
-#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
@@ -127,15 +125,6 @@ TEST_F(CompositionTest, TheUpdateViewReadsReviewModeFromTheSdkBridge)
     auto& bridge = engine.CreateObject("GenSDKHelper").AddComponent<GenSDKHelper>();
     bridge.SetbInAudit(true);
     EXPECT_TRUE(UpdateUIManager::bInAudit());
-}
-
-TEST_F(CompositionTest, TheLoginReloadsTheStoryDialoguesThroughTheDialogueStoresHook)
-{
-    int reloads = 0;
-    // The dialogue view fills this when the scene set-up makes it; the login only reaches it.
-    GlobalDelegate::initDialog = [&reloads] { ++reloads; };
-    LoginHooks::initDialog();
-    EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(CompositionTest, TheCountryWarTeamIsFiveGenerals)

@@ -6,6 +6,7 @@
 #include "boot/scene_hooks.h"
 #include "boot/scene_objects.h"
 #include "core/layer_manager.h"
+#include "core/main_city_hooks.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -233,8 +234,11 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
         facade->DropWaitingRequests();
         facade->ZevClear();
     }
-    for (const auto* hook : {&SceneHooks::clearChat, &SceneHooks::clearMainCity, &SceneHooks::clearCampaignStage,
-                             &SceneHooks::clearEvents})
+    if (SceneHooks::clearChat)
+        SceneHooks::clearChat();
+    if (MainCityHooks::clear)
+        MainCityHooks::clear(true); // as at a login
+    for (const auto* hook : {&SceneHooks::clearCampaignStage, &SceneHooks::clearEvents})
         if (*hook)
             (*hook)();
     if (HttpBehaviour* http = HttpBehaviour::instance())

@@ -5,6 +5,7 @@
 #include "boot/init_scene.h"
 #include "boot/scene_hooks.h"
 #include "boot/zev_battle_loading.h"
+#include "core/main_city_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/log.h"
@@ -265,7 +266,7 @@ TEST_F(InitSceneTest, TheResetClearsThePerPlayerStateAndReachesTheHooksOfTheLaye
     BootToInit(false);
     Complete();
     std::vector<std::string> reached;
-    SceneHooks::clearMainCity = [&] { reached.push_back("main city"); };
+    MainCityHooks::clear = [&](bool isLogin) { reached.push_back(isLogin ? "main city" : "main city (battle)"); };
     SceneHooks::clearCampaignStage = [&] { reached.push_back("campaign"); };
     SceneHooks::endNoticeMove = [&] { reached.push_back("notice"); };
     SceneHooks::resetGuide = [&] { reached.push_back("guide"); };

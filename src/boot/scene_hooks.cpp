@@ -8,8 +8,7 @@ namespace zev
 {
 auto SceneHooks::Members()
 {
-    return ZEV_HOOKS(clearMainCity, clearCampaignStage, clearChat, clearEvents, endNoticeMove, hideMainBackground,
-                     resetGuide);
+    return ZEV_HOOKS(clearCampaignStage, clearChat, clearEvents, endNoticeMove, hideMainBackground, resetGuide);
 }
 
 void SceneHooks::Clear()

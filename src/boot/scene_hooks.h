@@ -12,8 +12,6 @@ namespace zev
 class SceneHooks final
 {
 public:
-    /// The main city's cached state, cleared as at a login (mainZevUIManager.clear(true)).
-    inline static Hook<void()> clearMainCity;
     /// The campaign's remembered chapter and stage back to 0.
     inline static Hook<void()> clearCampaignStage;
     /// The chat client's state (ChatManager.clear).

@@ -24,7 +24,7 @@ Component* FindWindowFx(GameObject& object)
 auto CityHooks::Members()
 {
     return ZEV_HOOKS(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
-                     isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx,
+                     isPlatformSubmit, fxIsPlaying, fxPlay, findFx,
                      initChatInfo);
 }
 

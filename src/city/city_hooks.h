@@ -42,8 +42,6 @@ struct CityHooks final
     inline static Hook<void()> initChatInfo;
     /// Whether payments go through the platform SDK (the VIP-rights route needs it).
     inline static Hook<bool()> isPlatformSubmit;
-    /// The SDK's achievement hook for an obtained item.
-    inline static Hook<void(const Text& dropName)> logUnlockedAchievementItem;
     /// A window effect: whether it plays, and play it (empty: the effect is a UI3DFX, played directly).
     inline static Hook<bool(Component& fx)> fxIsPlaying;
     inline static Hook<void(Component& fx)> fxPlay;

@@ -19,14 +19,11 @@ void InstallCityHooks()
 {
     ScriptFacadeHooks::topWindowContent = []() -> Component* { return ZevTopWindowContent::instance(); };
     ScriptFacadeHooks::mainSceneLoader = []() -> Component* { return ZevMainSceneLoader::instance(); };
-    // The dialogue store answers through its own registry entry, filled when the dialogue view is set up.
-    LoginHooks::initDialog = [] { GlobalDelegate::initDialog(); };
     LoginHooks::initTopWindow = []
     {
         if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
             bar->Init();
     };
-    ZoneHooks::clearDebateStatus = [] { GlobalDelegate::clearDebateStatus(); };
     // The windows that close the popup on a click reach it only through the hook.
     CityHooks::showReceivedItems = ShowReceivedItemPopup;
     CityHooks::hideReceivedItems = HideReceivedItemPopup;
@@ -39,11 +36,6 @@ void InstallCityHooks()
     {
         if (GenSDKHelper* bridge = GenSDKHelper::instance())
             bridge->isOpenPayment = isOpenPayment;
-    };
-    StateHooks::serverDbName = []
-    {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        return facade ? facade->ZevserverDbName : Text();
     };
     StateHooks::serverName = []
     {

@@ -26,7 +26,7 @@ public:
     using Debate = Hook<void(const Text& key, std::function<void()> initDebate,
                                       std::function<void()> onFinished, const Text& playerWuJiang, bool redialog)>;
     using ShowFightHUDText =
-        std::function<void(Handle<Soldier> target, bool fromLeftToRight, FightHUDInfoType type, int32_t val)>;
+        Hook<void(Handle<Soldier> target, bool fromLeftToRight, FightHUDInfoType type, int32_t val)>;
 
     inline static Debate debate;
     /// Reloads the story dialogues from their table (`DialogManager::InitDialog`), after each login.

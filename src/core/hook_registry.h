@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,33 +12,88 @@
 
 namespace zev
 {
+/// The line that bound a hook. Taken by __builtin_FILE and __builtin_LINE, which both compilers fill at the
+/// caller when they are default arguments (std::source_location is missing from clang 14 with libstdc++ 12).
+struct HookBinder
+{
+    const char* file = ""; ///< as the compiler was given it: absolute, or relative to the build folder
+    uint32_t line = 0;     ///< 0: none
+
+    /// The caller's line: `hook.Bind(fn, HookBinder::Here())` in a helper that binds for its caller.
+    [[nodiscard]] static constexpr HookBinder Here(const char* file = __builtin_FILE(),
+                                                   uint32_t line = __builtin_LINE()) noexcept
+    {
+        return {file, line};
+    }
+};
+
 namespace detail
 {
 /// Logs "empty hook <Registry>.<name>" the first time an Engine sees an empty hook called.
 void WarnEmptyHook(const void* hook);
+
+/// A callable that a hook of that function type can hold, other than a hook of the same type (a copy).
+template <class F, class Self, class Function>
+concept AnswersAs = std::is_constructible_v<Function, F> && !std::is_same_v<std::decay_t<F>, Self>;
 } // namespace detail
 
 /// A hook of a delegate registry: a std::function that, called while empty, logs once which hook it
-/// is and returns the value-initialised result instead of throwing.
+/// is and returns the value-initialised result instead of throwing. It keeps where it was last bound:
+/// `hook = fn;` and `hook.Bind(fn)` both record the binding line, so the program can say who answers it.
 template <class Signature> class Hook;
 
 template <class R, class... Args> class Hook<R(Args...)> : public std::function<R(Args...)>
 {
 public:
     using Base = std::function<R(Args...)>;
-    using Base::Base;
-    using Base::operator=;
+
     Hook() = default;
+    /// A hook made from a callable records the line that made it: `hook = fn;` converts fn here (the default
+    /// arguments are taken where the conversion happens, at the assignment) and then moves it in.
+    // The implicit conversion is what records the binder; AnswersAs leaves this hook type out, so the copy and
+    // move constructors stay in view.
+    template <detail::AnswersAs<Hook, Base> F>
+    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions,bugprone-forwarding-reference-overload)
+    Hook(F&& fn, const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE()) : Base(std::forward<F>(fn))
+    {
+        if (*this)
+            binderValue = HookBinder{file, line};
+    }
+    Hook(const Hook&) = default;
+    Hook(Hook&&) noexcept = default;
+    Hook& operator=(const Hook&) = default;
+    Hook& operator=(Hook&&) noexcept = default;
+    ~Hook() = default;
+
+    /// Binds fn (empty: unbinds) and records where, as `hook = fn;` does.
+    void Bind(Base fn, const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE())
+    {
+        Bind(std::move(fn), HookBinder{file, line});
+    }
+    /// For a helper that binds on behalf of its caller's line.
+    void Bind(Base fn, HookBinder where)
+    {
+        Base::operator=(std::move(fn));
+        binderValue = *this ? where : HookBinder();
+    }
+
+    /// Where the hook was last bound; line 0 when it is empty or was filled another way.
+    [[nodiscard]] const HookBinder& binder() const { return binderValue; }
 
     R operator()(Args... args) const
     {
         if (!*this)
         {
             detail::WarnEmptyHook(this);
-            return R();
+            // A result with no empty value (a routine) throws std::bad_function_call, as a std::function does.
+            if constexpr (std::is_void_v<R> || std::is_default_constructible_v<R>)
+                return R();
         }
         return Base::operator()(std::forward<Args>(args)...);
     }
+
+private:
+    HookBinder binderValue;
 };
 
 /// One hook as the program's composition sees it.
@@ -46,6 +102,8 @@ struct HookInfo
     std::string registry;
     std::string name;
     bool empty = true;
+    /// "src/dir/file.cpp:12": the line that bound it; empty when it is empty or no binding line was recorded.
+    std::string binder;
 };
 
 /// Every hook of every registry, in registration order; a registry's values that are not hooks are left out.
@@ -83,6 +141,7 @@ struct HookSlot
     const void* address = nullptr;
     bool isHook = false;
     bool empty = false;
+    HookBinder binder;
 };
 
 using DescribeHooksFn = const char* (*)(std::vector<HookSlot>& slots);
@@ -115,13 +174,22 @@ template <class T> bool IsEmptyMember(const T& member)
         return false;
 }
 
+template <class T> HookBinder BinderOf(const T& member)
+{
+    if constexpr (requires { member.binder(); })
+        return member.binder();
+    else
+        return {};
+}
+
 template <class Registry> const char* DescribeHooks(std::vector<HookSlot>& slots)
 {
     auto members = Registry::Members();
     std::apply(
         [&](auto&... each)
         {
-            (slots.push_back(HookSlot{&each, IsHookType<std::decay_t<decltype(each)>>::value, IsEmptyMember(each)}),
+            (slots.push_back(
+                 HookSlot{&each, IsHookType<std::decay_t<decltype(each)>>::value, IsEmptyMember(each), BinderOf(each)}),
              ...);
         },
         members.hooks);

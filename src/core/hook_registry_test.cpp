@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zev
 {
@@ -105,6 +106,56 @@ TEST(HookRegistryTest, ListsEveryHookByNameWithWhetherItIsFilledAndLeavesValuesO
         EXPECT_EQ(hooks[i].name, wants[i].name);
         EXPECT_EQ(hooks[i].empty, wants[i].empty);
     }
+}
+
+TEST(HookRegistryTest, EveryBindingRecordsTheLineThatBoundIt)
+{
+    Engine engine;
+    const auto binderOf = [](std::string_view name)
+    {
+        for (const HookInfo& hook : ProbeHooks())
+            if (hook.name == name)
+                return hook.binder;
+        return std::string("not listed");
+    };
+    const std::string here = "src/core/hook_registry_test.cpp:";
+    EXPECT_EQ(binderOf("twice"), "") << "empty: nobody bound it";
+
+    ProbeRegistry::twice = [](int32_t n) { return 2 * n; };
+    const int assigned = __LINE__ - 1;
+    EXPECT_EQ(binderOf("twice"), here + std::to_string(assigned));
+
+    ProbeOwner::ready.Bind([] { return true; });
+    const int bound = __LINE__ - 1;
+    EXPECT_EQ(binderOf("ready"), here + std::to_string(bound));
+
+    // A helper that binds for its caller passes the caller's line on.
+    const auto bindFor = [](HookBinder caller) { ProbeRegistry::ping.Bind([] {}, caller); };
+    bindFor(HookBinder::Here());
+    const int helped = __LINE__ - 1;
+    EXPECT_EQ(binderOf("ping"), here + std::to_string(helped));
+
+    // A copy carries its binder along; emptying a hook forgets it.
+    const Hook<int32_t(int32_t)> kept = ProbeRegistry::twice;
+    EXPECT_EQ(kept.binder().line, static_cast<uint32_t>(assigned));
+    ProbeRegistry::twice = nullptr;
+    EXPECT_EQ(binderOf("twice"), "");
+    EXPECT_TRUE(ProbeHooks()[0].empty);
+    ProbeRegistry::twice = kept;
+    EXPECT_EQ(binderOf("twice"), here + std::to_string(assigned));
+}
+
+TEST(HookRegistryTest, ABinderEndsWithTheEngineItWasBoundUnder)
+{
+    {
+        Engine engine;
+        ProbeRegistry::name = [] { return Text("x"); };
+        ASSERT_NE(ProbeRegistry::name.binder().line, 0u);
+    }
+    EXPECT_EQ(ProbeRegistry::name.binder().line, 0u);
+    Engine engine;
+    for (const HookInfo& hook : ProbeHooks())
+        EXPECT_EQ(hook.binder, "") << hook.name;
 }
 
 TEST(HookRegistryTest, HooksFilledUnderAnEngineEndWithIt)

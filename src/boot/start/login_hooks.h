@@ -11,14 +11,12 @@ namespace zev
 /// these, and an empty hook is skipped. Hooks filled under an Engine end with it. Main thread only.
 struct LoginHooks final
 {
-    /// DialogManager.InitDialog: the story dialogue store starts afresh.
-    inline static Hook<void()> initDialog;
     /// The guide controller, when one exists, receives its helper and initialises its guide.
     inline static Hook<void()> initGuide;
     /// ZevTopWindowContent.Init: the top resource bar.
     inline static Hook<void()> initTopWindow;
 
-    static auto Members() { return ZEV_HOOKS(initDialog, initGuide, initTopWindow); }
+    static auto Members() { return ZEV_HOOKS(initGuide, initTopWindow); }
     inline static const bool resetWithEngine = ResetWithEngine<LoginHooks>("LoginHooks");
 };
 } // namespace zev

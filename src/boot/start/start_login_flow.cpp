@@ -6,6 +6,7 @@
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zev_login_wrapper.h"
 #include "core/crypto/base64.h"
+#include "core/global_delegate.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -280,7 +281,7 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
             facade->ZevPlayerInfo()->playerId = id;
         facade->ZevClear();
     }
-    LoginHooks::initDialog();
+    GlobalDelegate::initDialog();
     LoginHooks::initGuide();
     LoginHooks::initTopWindow();
     ZevCheckZoneInfo(x->zones);

@@ -14,7 +14,7 @@ struct StartWindowHooks final
 {
     /// Loads the bird's assets into the group, makes the bird under the UI 3D root and flies it in a loop until it
     /// is gone or hidden (the recruitment library's bird). Each call makes its own bird.
-    inline static std::function<Routine(std::string group)> loadBird;
+    inline static Hook<Routine(std::string group)> loadBird;
 
     static auto Members() { return ZEV_HOOKS(loadBird); }
     inline static const bool resetWithEngine = ResetWithEngine<StartWindowHooks>("StartWindowHooks");

@@ -3,6 +3,7 @@
 #include "boot/start/start_window_testing.h"
 #include "boot/start/zev_login_wrapper.h"
 #include "core/crypto/base64.h"
+#include "core/global_delegate.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/account.h"
@@ -264,8 +265,11 @@ TEST_F(StartLoginTest, RegisteringLogsInAndTheNextStartUsesTheRememberedDigestUn
     Type(window->rAccount, "guan-yu");
     Type(window->rPassword, "green dragon");
     Type(window->repassword, "green dragon");
+    int reloads = 0; // the dialogue store's own hook: each login reloads the story dialogues
+    GlobalDelegate::initDialog = [&reloads] { ++reloads; };
     Click(*window, "RegBtn");
     EXPECT_EQ(received.Names(Logins), (std::vector<std::string>{"newRegister", "newUserLogin"}));
+    EXPECT_EQ(reloads, 1);
     ASSERT_TRUE(Shown(window->zone));
     EXPECT_FALSE(window->zones.IsNull());
     EXPECT_EQ(window->zones.Count(), 3u);

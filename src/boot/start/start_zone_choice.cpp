@@ -6,6 +6,7 @@
 #include "boot/start/zev_login_wrapper.h"
 #include "boot/start/zone_groups.h"
 #include "boot/start/zone_hooks.h"
+#include "core/global_delegate.h"
 #include "core/settings.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -142,7 +143,7 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
     if (reply->needNickName)
     {
         const Text channel = bridge ? bridge->Channel() : Text("os");
-        ZoneHooks::clearDebateStatus();
+        GlobalDelegate::clearDebateStatus();
         SetActive(this->zone, false);
         SetActive(register_, false);
         const bool prologue = bridge && bridge->HasPrologue();

@@ -3,6 +3,7 @@
 #include "boot/start/start_window_testing.h"
 #include "boot/start/zone_groups.h"
 #include "boot/start/zone_hooks.h"
+#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "devserver/boot/zone_handlers.h"
@@ -141,7 +142,10 @@ TEST_F(ZoneChoiceTest, ANewRoleSwitchesToTheZoneServerAndOpensTheNamingWindow)
                   zone.url = Text(zoneUrl);
                   return devserver::HandlerReply::Message(zone);
               });
+    int forgotten = 0; // the dialogue store's own hook: a new role has seen no story dialogue
+    GlobalDelegate::clearDebateStatus = [&forgotten] { ++forgotten; };
     Click(*window, "gotoGame");
+    EXPECT_EQ(forgotten, 1);
     auto sent = received.Last<ZevLoginZoneRequest>("doChooseZone");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->zone.str(), "9");

@@ -14,8 +14,6 @@ namespace zev
 /// filled under an Engine end with it. Main thread only.
 struct ZoneHooks final
 {
-    /// ZevUIDialog.clearDebateStatus: the story dialogue state of a new role starts afresh.
-    inline static Hook<void()> clearDebateStatus;
     /// mainZevUIManager.SetShowSysNotice: the main city shows its system notices once.
     inline static Hook<void()> setShowSysNotice;
     /// The guide controller's CheckGuide, when one exists: calls onSuccess once the guide is checked; on an
@@ -29,10 +27,7 @@ struct ZoneHooks final
     /// Halts every effect (the first-general window's end).
     inline static Hook<void()> haltAllEffects;
 
-    static auto Members()
-    {
-        return ZEV_HOOKS(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain, haltAllEffects);
-    }
+    static auto Members() { return ZEV_HOOKS(setShowSysNotice, checkGuide, openWindow, resetMain, haltAllEffects); }
     inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>("ZoneHooks");
 };
 } // namespace zev

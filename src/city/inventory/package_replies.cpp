@@ -6,6 +6,7 @@
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
+#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
@@ -188,10 +189,10 @@ void OnDecompose(const Ref<PackageWindowState>& state, const Ref<ZevHorseDecompo
 {
     if (!state || !req || !reply || reply->status != 0)
         return;
-    if (CityHooks::logUnlockedAchievementItem)
+    if (SysDelegate::logUnlockedAchievementItem)
         for (const auto& horse : reply->horse)
             if (horse)
-                CityHooks::logUnlockedAchievementItem(horse->horseName);
+                SysDelegate::logUnlockedAchievementItem(horse->horseName);
     CityToast(CityLoc("horsepackage_decomposesuccess"));
     auto& horses = state->horses;
     const auto found = std::find_if(horses.begin(), horses.end(),

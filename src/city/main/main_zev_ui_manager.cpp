@@ -126,7 +126,6 @@ void mainZevUIManager::RegisterHooks()
 {
     MainCityHooks::clear = [](bool isLogin) { clear(isLogin); };
     MainCityHooks::setShowShadow = [] { statics().showShadow = true; };
-    SceneHooks::clearMainCity = [] { clear(true); };
     ZoneHooks::setShowSysNotice = [] { SetShowSysNotice(); };
     MainCityHooks::refreshWuJiang = [](const Text& wuJiangName) { refreshWuJiang(wuJiangName.view()); };
 }

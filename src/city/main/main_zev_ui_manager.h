@@ -135,8 +135,7 @@ public:
     // Class-wide operations reached from other layers.
     static void SetShowSysNotice();
     static void clear(bool isLogin);
-    /// Fills MainCityHooks (the model refresh too), SceneHooks::clearMainCity and ZoneHooks::setShowSysNotice with
-    /// this class.
+    /// Fills MainCityHooks (the model refresh too) and ZoneHooks::setShowSysNotice with this class.
     static void RegisterHooks();
 
     // Unlocks and bars (main_city_unlock.cpp).

@@ -8,7 +8,7 @@ namespace zev
 {
 auto StateHooks::Members()
 {
-    return ZEV_HOOKS(showFloat, setSdkOpenPayment, openWindow, paySdk, serverDbName, serverName);
+    return ZEV_HOOKS(showFloat, setSdkOpenPayment, openWindow, paySdk, serverName);
 }
 
 void StateHooks::Clear()

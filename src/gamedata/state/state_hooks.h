@@ -38,8 +38,7 @@ struct StateHooks final
         openWindow;
     /// The SDK bridge's purchase route; none: the game's own pay window.
     inline static ZevPaySdk* paySdk = nullptr;
-    /// The zone's identifier and name, as the facade holds them.
-    inline static Hook<Text()> serverDbName;
+    /// The zone's name, as the facade holds it (its identifier: SysDelegate::serverDbName).
     inline static Hook<Text()> serverName;
 
     static void Clear();

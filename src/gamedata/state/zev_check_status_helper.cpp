@@ -285,7 +285,7 @@ void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate, const Ref<ZevPlaye
         return;
     if (sdk && sdk->is3rdSubmit())
     {
-        const Text zoneId = StateHooks::serverDbName();
+        const Text zoneId = SysDelegate::serverDbName();
         const Text zoneName = StateHooks::serverName();
         const ZevPlayerInfo* p = player.get();
         sdk->submit(zoneId, zoneName, p ? p->playerId : Text(), p ? p->nickName : Text(), p ? p->Level : 0,

@@ -89,7 +89,7 @@ protected:
             windows.push_back({std::string(name.view()), othersHide, static_cast<bool>(onUpdate),
                                itemId.IsNull() ? std::string() : std::string(itemId.view())});
         };
-        StateHooks::serverDbName = [] { return Text("zone-9"); };
+        SysDelegate::serverDbName = [] { return Text("zone-9"); };
         StateHooks::serverName = [] { return Text("Nine"); };
     }
     void TearDown() override

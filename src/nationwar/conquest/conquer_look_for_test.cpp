@@ -4,6 +4,7 @@
 #include "api/city/inventory_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
@@ -128,7 +129,7 @@ protected:
         BridgeRecorder::Clear();
         Player().gold = 1000;
         Player().silver = 100000;
-        CityHooks::logUnlockedAchievementItem = [this](const Text& name) { achieved.push_back(name.str()); };
+        SysDelegate::logUnlockedAchievementItem = [this](const Text& name) { achieved.push_back(name.str()); };
     }
 
     void TearDown() override

@@ -12,6 +12,7 @@
 #include "core/anim/my_tween.h"
 #include "core/debuger.h"
 #include "core/format.h"
+#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -468,8 +469,8 @@ void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
     {
         if (!item)
             continue;
-        if (CityHooks::logUnlockedAchievementItem)
-            CityHooks::logUnlockedAchievementItem(item->itemName);
+        if (SysDelegate::logUnlockedAchievementItem)
+            SysDelegate::logUnlockedAchievementItem(item->itemName);
         fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
     }
     const Handle<Window> self(*this);

@@ -16,15 +16,13 @@ struct BattleEndHooks
     /// Opens page `link` (1 level-up, 3 and 4 weapon, 5 skill, 6 fight soul) when `current` is the general
     /// detail window, and does nothing for any other window.
     inline static Hook<void(UIManager& current, int32_t link)> openDetailPage;
-    /// The drop report of one obtained item to the publisher SDK.
-    inline static Hook<void(const Text& dropName)> logUnlockedAchievementItem;
     /// Back to the campaign map after a lost stage.
     inline static Hook<void()> BackXiaoGuan;
     /// The top bar's power check before a re-fight: false when power is short (it then offers to buy some).
     /// Unfilled, the re-fight goes ahead and the server judges.
     inline static Hook<bool(int32_t needPower)> checkPower;
 
-    static auto Members() { return ZEV_HOOKS(openDetailPage, logUnlockedAchievementItem, BackXiaoGuan, checkPower); }
+    static auto Members() { return ZEV_HOOKS(openDetailPage, BackXiaoGuan, checkPower); }
     inline static const bool resetWithEngine = ResetWithEngine<BattleEndHooks>("BattleEndHooks");
 };
 } // namespace zev

@@ -11,6 +11,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
+#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -96,8 +97,8 @@ void BattleEndManager::LoadBattleEndValue(const Ref<ZevBattleEndResp>& resp, Act
              {"ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent", "ui_win_battleend_pvewujiangContent"})
             assets.emplace_back(name);
         for (const Ref<BattleDropItem>& item : answer->items)
-            if (item && BattleEndHooks::logUnlockedAchievementItem)
-                BattleEndHooks::logUnlockedAchievementItem(item->name);
+            if (item && SysDelegate::logUnlockedAchievementItem)
+                SysDelegate::logUnlockedAchievementItem(item->name);
     }
     else
     {

@@ -6,6 +6,7 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "core/msg_def.h"
+#include "core/sys_delegate.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/player_state.h"
@@ -63,7 +64,7 @@ protected:
         bus = MsgCenter::instance();
         for (int32_t id : {SysMsgDef::Notify_Battle_Recyle, MsgDef::Notify_Player_LevelUp})
             bus->Subscribe(id, MsgAction::Bind(token, &heard, [this, id](const Variant&) { heard.push_back(id); }));
-        BattleEndHooks::logUnlockedAchievementItem = [this](const Text& name) { drops.push_back(name.str()); };
+        SysDelegate::logUnlockedAchievementItem = [this](const Text& name) { drops.push_back(name.str()); };
         RecordingEndScreen::revealInContent = false;
     }
 
