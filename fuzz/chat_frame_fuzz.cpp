@@ -1,7 +1,7 @@
 // Feeds bytes to the chat bridge as one connection's stream of frames (a four-byte big-endian length, then the
 // body), answered one after the other as its connection thread would: the envelope read, the login, the
 // listening checks and each address's payload. Every frame must be answered or refused, never thrown out of.
-#include "devserver/chat_bridge.h"
+#include "devserver/server/chat_bridge.h"
 #include "fuzz_support.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "chat/net/chat_manager.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/session_keys.h"
-#include "devserver/chat_bridge.h"
+#include "devserver/server/chat_bridge.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/paid_chat_handlers.h"

@@ -12,7 +12,6 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
 
-#include <chrono>
 #include <string>
 
 namespace zev::devserver
@@ -116,9 +115,8 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     reply.regTime = Text("");
     if (*taken)
         return HandlerReply::Message(reply);
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    if (auto made = context.accounts.SetRole(accountId, context.session.zone, name, now.count()); !made)
+    const int64_t seconds = context.now / 1000;
+    if (auto made = context.accounts.SetRole(accountId, context.session.zone, name, seconds); !made)
     {
         LogError("devserver: confirmNickName: " + made.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the role cannot be kept");
@@ -128,7 +126,7 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
         LogError("devserver: confirmNickName: " + given.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the new role's start cannot be kept");
     }
-    reply.regTime = Text(std::to_string(now.count()));
+    reply.regTime = Text(std::to_string(seconds));
     return HandlerReply::Message(reply);
 }
 

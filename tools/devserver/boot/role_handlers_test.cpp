@@ -120,8 +120,9 @@ TEST_F(RoleHandlersTest, TheMainDataIsOfTheEnteredZoneWithItsRoleAndRegistration
         EXPECT_TRUE(ParseInto(data, Send("syncMainInfo", ZevMainPBReq{}).message));
         return data;
     };
+    now = 1'700'000'000'500;
     const std::string registered = nameRole("Mengde");
-    ASSERT_FALSE(registered.empty());
+    EXPECT_EQ(registered, "1700000000"); // the request's time, in seconds
     PlayerState grown;
     grown.level = 20;
     ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "1", grown));

@@ -15,7 +15,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -27,12 +26,6 @@ namespace
 namespace R = LimitRules;
 
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
-
-int64_t SystemNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 /// The player's event record; one not seen yet has no points and a free draw at once.
 struct Event
@@ -234,16 +227,14 @@ Result<void> AddLimitWuJiangMainData(Database&, int64_t, const std::string&, con
     return {};
 }
 
-void RegisterLimitWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterLimitWuJiangHandlers(HandlerTable& table)
 {
-    if (!nowMs)
-        nowMs = &SystemNowMs;
-    table.Register("InitLimitWuJiang", [nowMs](RequestContext& context) { return Init(context, nowMs()); });
+    table.Register("InitLimitWuJiang", [](RequestContext& context) { return Init(context, context.now); });
     table.RegisterTyped<ZevStartLimitWuJiangReq>("StartLimitWuJiang",
-                                                 [nowMs](ZevStartLimitWuJiangReq& req, RequestContext& context)
-                                                 { return Start(req, context, nowMs()); });
+                                                 [](ZevStartLimitWuJiangReq& req, RequestContext& context)
+                                                 { return Start(req, context, context.now); });
     table.RegisterTyped<ZevRewardLimitWuJiangReq>("RewardLimitWuJiang",
-                                                  [nowMs](ZevRewardLimitWuJiangReq& req, RequestContext& context)
-                                                  { return Reward(req, context, nowMs()); });
+                                                  [](ZevRewardLimitWuJiangReq& req, RequestContext& context)
+                                                  { return Reward(req, context, context.now); });
 }
 } // namespace zev::devserver

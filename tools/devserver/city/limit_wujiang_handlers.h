@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -37,8 +36,8 @@ constexpr int64_t FreeEveryMs = 24LL * 3600 * 1000;
 /// (points, the six boxes, the ranking of the player alone, prices and the free one-draw's countdown);
 /// "StartLimitWuJiang" draws once (free once a day, else gold) or ten times (a held token, else gold),
 /// adding points; "RewardLimitWuJiang" opens a reached box once. Refusals answer success false and change
-/// nothing. nowMs is the server's clock (the system clock when empty).
-void RegisterLimitWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+/// nothing. The week and the free draw's day run on the request's clock.
+void RegisterLimitWuJiangHandlers(HandlerTable& table);
 
 /// The main data's weekly activities: the limited-general event (activity 1) runs every week.
 [[nodiscard]] Result<void> AddLimitWuJiangMainData(Database& db, int64_t accountId, const std::string& zone,

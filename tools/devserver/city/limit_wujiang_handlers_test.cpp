@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         Open("lvbu");
-        RegisterLimitWuJiangHandlers(table, [this] { return now; });
+        now = Monday + 2 * 24 * 3600 * 1000LL + 5000;
+        RegisterLimitWuJiangHandlers(table);
         Grant(3000);
     }
     void Grant(int32_t gold)
@@ -69,8 +70,6 @@ protected:
             text += std::to_string(box->status);
         return text;
     }
-
-    int64_t now = Monday + 2 * 24 * 3600 * 1000LL + 5000;
 };
 
 TEST_F(LimitWuJiangHandlersTest, ANewPlayerSeesTheWeekSixClosedBoxesAndAFreeDraw)

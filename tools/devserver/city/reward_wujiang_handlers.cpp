@@ -9,8 +9,6 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/requests.h"
 
-#include <chrono>
-
 namespace zev::devserver
 {
 namespace
@@ -18,12 +16,6 @@ namespace
 namespace R = RewardWuJiangRules;
 
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
-
-int64_t SystemNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 int64_t DayOf(int64_t ms)
 {
@@ -69,10 +61,9 @@ HandlerReply Claim(RequestContext& context, int64_t now)
 }
 } // namespace
 
-void RegisterRewardWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterRewardWuJiangHandlers(HandlerTable& table)
 {
-    auto clock = nowMs ? std::move(nowMs) : std::function<int64_t()>(&SystemNowMs);
-    table.RegisterTyped<ServerAccept>("RewardWuJiang", [clock](ServerAccept&, RequestContext& context)
-                                      { return Claim(context, clock()); });
+    table.RegisterTyped<ServerAccept>("RewardWuJiang", [](ServerAccept&, RequestContext& context)
+                                      { return Claim(context, context.now); });
 }
 } // namespace zev::devserver

@@ -18,11 +18,10 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterRewardWuJiangHandlers(table, [this] { return now; });
+        now = 20000 * DayMs + 3600 * 1000; // 01:00 of a server day
+        RegisterRewardWuJiangHandlers(table);
     }
     ZevRewardWuJiangResp Claim() { return Ask<ZevRewardWuJiangResp>("RewardWuJiang", ServerAccept{}); }
-
-    int64_t now = 20000 * DayMs + 3600 * 1000; // 01:00 of a server day
 };
 } // namespace
 

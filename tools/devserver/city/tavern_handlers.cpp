@@ -35,36 +35,46 @@ struct Tavern
     [[nodiscard]] bool Talked(int32_t slot) const { return (talked >> slot) & 1; }
 };
 
+// One request's view: the caller with his stock and his tavern, both stored once it answered.
 struct Player
 {
-    PlayerScope player;
-    Tavern tavern;
+    PlayerScope& player;
+    Tavern& tavern;
 };
 
-Result<Player> LoadPlayer(RequestContext& context)
+Result<Tavern> LoadTavern(Database& db, const PlayerScope& player)
 {
-    auto player = LoadStockPlayer(context);
-    if (!player)
-        return player.error();
-    Database& db = context.database;
     auto rows = db.Query("SELECT talk_left, buys, drinks, round, talked FROM tavern WHERE account_id = ? AND zone = ?",
-                         {player->accountId, player->zone});
+                         {player.accountId, player.zone});
     if (!rows)
         return rows.error();
-    Player p{std::move(*player), {}};
+    Tavern t;
     if (!rows->empty())
     {
         const SqlRow& row = (*rows)[0];
-        p.tavern = {SqlInt(row[0]), SqlInt(row[1]), SqlInt(row[2]), SqlInt(row[3]), SqlInt(row[4])};
+        t = {SqlInt(row[0]), SqlInt(row[1]), SqlInt(row[2]), SqlInt(row[3]), SqlInt(row[4])};
     }
-    return p;
+    return t;
 }
 
-Result<void> SaveTavern(Database& db, const Player& p)
+Result<void> SaveTavern(Database& db, const PlayerScope& player, const Tavern& t)
 {
-    const Tavern& t = p.tavern;
     return db.Execute("INSERT OR REPLACE INTO tavern VALUES (?, ?, ?, ?, ?, ?, ?)",
-                      {p.player.accountId, p.player.zone, t.talkLeft, t.buys, t.drinks, t.round, t.talked});
+                      {player.accountId, player.zone, t.talkLeft, t.buys, t.drinks, t.round, t.talked});
+}
+
+const ModeState<Tavern> TavernMode{&LoadTavern, &SaveTavern, &LoadStockPlayer};
+
+/// Answers with act(Player&) on the caller and his tavern; a refusal (success false) changes nothing, so storing
+/// them again after it does no harm.
+template <class Act> HandlerReply WithTavernOf(RequestContext& context, Act act)
+{
+    return ActOnPlayer(context.name, context, TavernMode,
+                       [&](PlayerScope& scope, Tavern& tavern)
+                       {
+                           Player p{scope, tavern};
+                           return act(p);
+                       });
 }
 
 std::string UuidOf(int64_t round, int32_t slot)
@@ -137,103 +147,97 @@ bool Pay(PlayerState& state, int32_t amount, bool gold)
 
 HandlerReply Init(RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return StockFailure(context.name, p.error());
-    return HandlerReply::Message(*StateOf(*p));
+    return WithTavernOf(context, [](Player& p) { return HandlerReply::Message(*StateOf(p)); });
 }
 
 HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return StockFailure(context.name, p.error());
-    TavernRefreshResp reply;
-    const bool feast = req.typeId == Text("1");
-    if (!feast && req.typeId != Text("0"))
-        return HandlerReply::Message(reply);
-    const bool gold = feast || p->tavern.drinks >= R::SilverDrinks;
-    if (!Pay(p->player.state, feast ? R::FeastGold : gold ? R::DrinkGold : R::DrinkSilver, gold))
-        return HandlerReply::Message(reply);
-    if (!feast)
-        ++p->tavern.drinks;
-    ++p->tavern.round;
-    p->tavern.talked = 0;
-    TAVERN_TRY(p->player.Save(context));
-    TAVERN_TRY(SaveTavern(context.database, *p));
-    reply.success = true;
-    reply.playerInfo = PlayerRecordOf(p->player);
-    reply.tavernResp = StateOf(*p);
-    reply.activateYunYou = feast;
-    reply.btnLastTime = feast ? R::TraderButtonMs : 0;
-    return HandlerReply::Message(reply);
+    return WithTavernOf(context,
+                        [&](Player& p)
+                        {
+                            TavernRefreshResp reply;
+                            const bool feast = req.typeId == Text("1");
+                            if (!feast && req.typeId != Text("0"))
+                                return HandlerReply::Message(reply);
+                            const bool gold = feast || p.tavern.drinks >= R::SilverDrinks;
+                            if (!Pay(p.player.state, feast ? R::FeastGold : gold ? R::DrinkGold : R::DrinkSilver, gold))
+                                return HandlerReply::Message(reply);
+                            if (!feast)
+                                ++p.tavern.drinks;
+                            ++p.tavern.round;
+                            p.tavern.talked = 0;
+                            reply.success = true;
+                            reply.playerInfo = PlayerRecordOf(p.player);
+                            reply.tavernResp = StateOf(p);
+                            reply.activateYunYou = feast;
+                            reply.btnLastTime = feast ? R::TraderButtonMs : 0;
+                            return HandlerReply::Message(reply);
+                        });
 }
 
 HandlerReply Talk(TavernReq& req, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return StockFailure(context.name, p.error());
-    ZevRewardTavernResp reply;
-    int32_t slot = -1;
-    for (int32_t s = 0; s < Slots; ++s)
-        if (req.id == Text(UuidOf(p->tavern.round, s)))
-            slot = s;
-    if (slot < 0 || p->tavern.Talked(slot) || p->tavern.talkLeft <= 0)
-        return HandlerReply::Message(reply);
-    const Ref<TavernItem> visitor = VisitorOf(*p, slot);
-    if (visitor->eventId == General)
-    {
-        // Only a general the player has can be talked with.
-        const GeneralRecord* g = p->player.Find(visitor->rewardItem->itemName.view());
-        if (!g)
-            return HandlerReply::Message(reply);
-        reply.wuJangBase = SummaryOf(*g);
-    }
-    else
-    {
-        if (!Pay(p->player.state, visitor->price, visitor->priceType == GoldPrice))
-            return HandlerReply::Message(reply);
-        auto found = FindStockItem(context.database, p->player, visitor->rewardItem->itemName);
-        if (!found)
-            return StockFailure(context.name, found.error());
-        Ref<ZevPackageItemInfo> stack = *found;
-        if (!stack)
-        {
-            stack = MakeRef<ZevPackageItemInfo>();
-            stack->itemId = visitor->rewardItem->itemName;
-        }
-        stack->count += visitor->rewardItem->count;
-        TAVERN_TRY(PutStockCount(context.database, p->player, stack));
-        reply.packageItems.Add(stack);
-    }
-    --p->tavern.talkLeft;
-    p->tavern.talked |= int64_t{1} << slot;
-    TAVERN_TRY(p->player.Save(context));
-    TAVERN_TRY(SaveTavern(context.database, *p));
-    reply.success = true;
-    reply.playerInfo = PlayerRecordOf(p->player);
-    reply.tarvernResp = StateOf(*p);
-    return HandlerReply::Message(reply);
+    return WithTavernOf(context,
+                        [&](Player& p)
+                        {
+                            ZevRewardTavernResp reply;
+                            int32_t slot = -1;
+                            for (int32_t s = 0; s < Slots; ++s)
+                                if (req.id == Text(UuidOf(p.tavern.round, s)))
+                                    slot = s;
+                            if (slot < 0 || p.tavern.Talked(slot) || p.tavern.talkLeft <= 0)
+                                return HandlerReply::Message(reply);
+                            const Ref<TavernItem> visitor = VisitorOf(p, slot);
+                            if (visitor->eventId == General)
+                            {
+                                // Only a general the player has can be talked with.
+                                const GeneralRecord* g = p.player.Find(visitor->rewardItem->itemName.view());
+                                if (!g)
+                                    return HandlerReply::Message(reply);
+                                reply.wuJangBase = SummaryOf(*g);
+                            }
+                            else
+                            {
+                                if (!Pay(p.player.state, visitor->price, visitor->priceType == GoldPrice))
+                                    return HandlerReply::Message(reply);
+                                auto found = FindStockItem(context.database, p.player, visitor->rewardItem->itemName);
+                                if (!found)
+                                    return StockFailure(context.name, found.error());
+                                Ref<ZevPackageItemInfo> stack = *found;
+                                if (!stack)
+                                {
+                                    stack = MakeRef<ZevPackageItemInfo>();
+                                    stack->itemId = visitor->rewardItem->itemName;
+                                }
+                                stack->count += visitor->rewardItem->count;
+                                TAVERN_TRY(PutStockCount(context.database, p.player, stack));
+                                reply.packageItems.Add(stack);
+                            }
+                            --p.tavern.talkLeft;
+                            p.tavern.talked |= int64_t{1} << slot;
+                            reply.success = true;
+                            reply.playerInfo = PlayerRecordOf(p.player);
+                            reply.tarvernResp = StateOf(p);
+                            return HandlerReply::Message(reply);
+                        });
 }
 
 HandlerReply BuyTalk(RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return StockFailure(context.name, p.error());
-    ZevBuyTavernCountResp reply;
-    if (p->tavern.buys >= R::MaxBuys || !Pay(p->player.state, R::BuyGold, true))
-        return HandlerReply::Message(reply);
-    ++p->tavern.buys;
-    ++p->tavern.talkLeft;
-    TAVERN_TRY(p->player.Save(context));
-    TAVERN_TRY(SaveTavern(context.database, *p));
-    reply.success = true;
-    reply.totalCount = R::TalkTotal;
-    reply.leaveCount = static_cast<int32_t>(p->tavern.talkLeft);
-    reply.playerInfo = PlayerRecordOf(p->player);
-    return HandlerReply::Message(reply);
+    return WithTavernOf(context,
+                        [&](Player& p)
+                        {
+                            ZevBuyTavernCountResp reply;
+                            if (p.tavern.buys >= R::MaxBuys || !Pay(p.player.state, R::BuyGold, true))
+                                return HandlerReply::Message(reply);
+                            ++p.tavern.buys;
+                            ++p.tavern.talkLeft;
+                            reply.success = true;
+                            reply.totalCount = R::TalkTotal;
+                            reply.leaveCount = static_cast<int32_t>(p.tavern.talkLeft);
+                            reply.playerInfo = PlayerRecordOf(p.player);
+                            return HandlerReply::Message(reply);
+                        });
 }
 } // namespace
 

@@ -143,10 +143,10 @@ public:
     {
         return devserver::SetLegionWarStep(database, zone, legionId, step, now, leaveMs);
     }
-    Result<int64_t> SendMail(Database& database, int64_t accountId, const std::string& zone,
-                             const MailToSend& mail) override
+    Result<int64_t> SendMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail,
+                             int64_t now) override
     {
-        return StoreMail(database, accountId, zone, mail);
+        return StoreMail(database, accountId, zone, mail, now);
     }
     Result<std::string> OfferDescendant(Database& database, int64_t accountId, int32_t sex, int32_t quality,
                                         int64_t now) override

@@ -121,15 +121,15 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     }
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add :
-         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData,
-          &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData,
-          &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData, &AddTaskMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddAlwaysAttackMainData})
+         {&AddTowerMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddServicesMainData,
+          &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData, &AddStageModeMainData, &AddMailMainData,
+          &AddTaskMainData, &AddConditionGiftMainData, &AddVipMainData, &AddAlwaysAttackMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     // The parts that run on time read the request's.
     for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData, &AddEventMainData,
-                           &AddQuickBuyMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData})
+                           &AddQuickBuyMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
+                           &AddArenaMainData, &AddKingMainData, &AddHuntMainData, &AddLegionTechMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext, context.now); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now); !added)

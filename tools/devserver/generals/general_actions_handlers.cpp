@@ -81,36 +81,38 @@ HandlerReply Lock(ZevWuJiangReq& req, RequestContext& context)
 HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
 {
     namespace D = DestinyRules;
-    auto g = Growth::LoadPlayer(context);
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    const std::vector<GeneralRecord>& generals = g->player.state.generals;
-    ZevDestinyUpResp reply;
-    if (req.id != D::Id || generals.size() < 2)
-    {
-        reply.status = D::NoSuchDestiny;
-        return HandlerReply::Message(reply);
-    }
-    const std::vector<const GeneralRecord*> bound = {&generals[0], &generals[1]};
-    const std::string key = DestinyLevelKey(req.id);
-    const auto level = static_cast<int32_t>(g->Get(key, 1));
-    const bool starsShort =
-        std::any_of(bound.begin(), bound.end(), [&](const GeneralRecord* b) { return b->star < level + 1; });
-    int32_t reached = level;
-    if (level >= D::MaxLevel)
-        reply.status = D::AtTop;
-    else if (starsShort)
-        reply.status = D::StarsShort;
-    else
-    {
-        reached = level + 1;
-        g->Set(key, reached);
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-        reply.status = D::Raised;
-    }
-    reply.destiny = MakeDestiny({bound[0]->name, bound[1]->name}, reached);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context,
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           const std::vector<GeneralRecord>& generals = g->player.state.generals;
+                           ZevDestinyUpResp reply;
+                           if (req.id != D::Id || generals.size() < 2)
+                           {
+                               reply.status = D::NoSuchDestiny;
+                               return HandlerReply::Message(reply);
+                           }
+                           const std::vector<const GeneralRecord*> bound = {&generals[0], &generals[1]};
+                           const std::string key = DestinyLevelKey(req.id);
+                           const auto level = static_cast<int32_t>(g->Get(key, 1));
+                           const bool starsShort = std::any_of(
+                               bound.begin(), bound.end(), [&](const GeneralRecord* b) { return b->star < level + 1; });
+                           int32_t reached = level;
+                           if (level >= D::MaxLevel)
+                               reply.status = D::AtTop;
+                           else if (starsShort)
+                               reply.status = D::StarsShort;
+                           else
+                           {
+                               reached = level + 1;
+                               g->Set(key, reached);
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                               reply.status = D::Raised;
+                           }
+                           reply.destiny = MakeDestiny({bound[0]->name, bound[1]->name}, reached);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply Inherit(WuJiangInheritReq& req, RequestContext& context, bool store)

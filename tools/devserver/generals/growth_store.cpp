@@ -87,9 +87,16 @@ Result<Growth> Growth::Load(RequestContext& context, std::string_view generalNam
     return LoadFor(context, generalName, true);
 }
 
-Result<Growth> Growth::LoadPlayer(RequestContext& context)
+Result<Growth> Growth::Of(PlayerScope player, RequestContext& context)
 {
-    return LoadFor(context, {}, false);
+    Growth growth;
+    growth.player = std::move(player);
+    growth.weaponModels = context.weaponModels;
+    auto shared = LoadValues(context.database, growth.player.accountId, growth.player.zone, PlayerRow);
+    if (!shared)
+        return shared.error();
+    growth.playerValues = std::move(*shared);
+    return growth;
 }
 
 Result<void> Growth::Select(Database& database, std::string_view generalName)
@@ -329,7 +336,10 @@ Ref<ZevWuJiang> Growth::Detail() const
 
 Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext)
 {
-    auto player = Growth::LoadPlayer(context);
+    auto loaded = LoadStockPlayer(context);
+    if (!loaded)
+        return loaded.error();
+    auto player = Growth::Of(std::move(*loaded), context);
     if (!player)
         return player.error();
     if (ext.resp && ext.resp->playerInfo)

@@ -86,8 +86,8 @@ public:
 
     /// The player and his general of that name; a general he does not own is refused with code 923.
     [[nodiscard]] static Result<Growth> Load(RequestContext& context, std::string_view generalName);
-    /// The player alone (no general), for requests of the player's own values.
-    [[nodiscard]] static Result<Growth> LoadPlayer(RequestContext& context);
+    /// The player alone (no general), loaded with his stock (LoadStockPlayer), for his own values.
+    [[nodiscard]] static Result<Growth> Of(PlayerScope player, RequestContext& context);
     /// Turns to the player's general of that name, as Load would give him, with the player as he was loaded:
     /// one load of the player serves the growth of all his generals in turn.
     [[nodiscard]] Result<void> Select(Database& database, std::string_view generalName);
@@ -116,6 +116,22 @@ private:
     std::map<std::string, Ref<ZevPackageItemInfo>> items;
     const WeaponModels* weaponModels = nullptr; // the server's, from the request
 };
+
+/// Loads the caller with his stock and his own growth values and lets `act(Growth&)` answer a Result<HandlerReply>;
+/// the act stores what it changes (Growth::Save).
+template <class Act> HandlerReply ActOnGrowth(RequestContext& context, Act act)
+{
+    return ActOnPlayer(
+        context, PlayerSave::ByAct,
+        [&](PlayerScope& player) -> Result<HandlerReply>
+        {
+            auto growth = Growth::Of(std::move(player), context);
+            if (!growth)
+                return growth.error();
+            return act(*growth);
+        },
+        &LoadStockPlayer);
+}
 
 /// Folds the stored growth into the main data: the skill points into the player record, each listed general's
 /// lock into his summary and his pieces, techniques, awakening, skills and talent into his detail, and each

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +28,6 @@ namespace R = HuntRules;
 #define HUNT_TRY(expr)                                                                                                 \
     if (auto done_ = (expr); !done_)                                                                                   \
     return StoreFailure(context.name, done_.error())
-
-int64_t SystemNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 /// One kind of hunt of one player: how many he has made and when the free one-hunt comes back.
 struct HuntRecord
@@ -226,9 +219,8 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
 } // namespace
 
 Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
-                             ZevMainPBRespExt& ext)
+                             ZevMainPBRespExt& ext, int64_t now)
 {
-    const int64_t now = SystemNowMs();
     auto horse = LoadHunt(db, accountId, zone, "horse", now);
     if (!horse)
         return horse.error();
@@ -240,13 +232,11 @@ Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string&
     return {};
 }
 
-void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterHuntHandlers(HandlerTable& table)
 {
-    if (!nowMs)
-        nowMs = &SystemNowMs;
-    table.RegisterTyped<ZevHuntHorseReq>("DoHuntHorse", [nowMs](ZevHuntHorseReq& req, RequestContext& context)
-                                         { return HuntHorse(req, context, nowMs()); });
-    table.RegisterTyped<ZevHuntSoulReq>("DoHuntSoul", [nowMs](ZevHuntSoulReq& req, RequestContext& context)
-                                        { return HuntSoul(req, context, nowMs()); });
+    table.RegisterTyped<ZevHuntHorseReq>("DoHuntHorse", [](ZevHuntHorseReq& req, RequestContext& context)
+                                         { return HuntHorse(req, context, context.now); });
+    table.RegisterTyped<ZevHuntSoulReq>("DoHuntSoul", [](ZevHuntSoulReq& req, RequestContext& context)
+                                        { return HuntSoul(req, context, context.now); });
 }
 } // namespace zev::devserver

@@ -4,7 +4,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -22,14 +21,14 @@ struct PlayerState;
 /// day (the first one at once), otherwise each hunt costs gold (type 2 when short); the results come from fixed
 /// pools in turn, counted per player, so a test knows what the next hunt brings. Horse hunts store fodder,
 /// horses and horse pieces in the player's stock; soul hunts keep the souls they found and refuse (type 3) a hunt
-/// whose souls would pass the bag's capacity (experience souls do not count). nowMs is the server's clock (the
-/// system clock when empty).
-void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+/// whose souls would pass the bag's capacity (experience souls do not count). The free hunt's day runs on the
+/// request's clock.
+void RegisterHuntHandlers(HandlerTable& table);
 
-/// The main data's hunt states from the store (prices, next best, free countdowns on the system clock, as the
-/// main data). The souls found join the fight-soul bag, which the fight-soul part of the main data sends.
+/// The main data's hunt states from the store (prices, next best, free countdowns from `nowMs`, the request's
+/// time). The souls found join the fight-soul bag, which the fight-soul part of the main data sends.
 [[nodiscard]] Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone,
-                                           const PlayerState& state, ZevMainPBRespExt& ext);
+                                           const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
 
 namespace HuntRules
 {

@@ -16,7 +16,7 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = HuntRules;
+namespace Hunt = HuntRules;
 
 class HuntHandlersTest : public HandlerFixture
 {
@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterHuntHandlers(table, [this] { return now; });
+        now = 1'000'000'000;
+        RegisterHuntHandlers(table);
         SetGold(1000);
     }
     void SetGold(int32_t gold)
@@ -58,54 +59,52 @@ protected:
             names.push_back(item->name.str());
         return names;
     }
-
-    int64_t now = 1'000'000'000;
 };
 
 TEST_F(HuntHandlersTest, TheFirstOneHuntIsFreeThenHuntsCostGoldAndTheFreeOneComesBackADayLater)
 {
     const auto free = Horse(1);
-    ASSERT_EQ(free.type, R::Success);
+    ASSERT_EQ(free.type, Hunt::Success);
     EXPECT_EQ(free.playerInfo->gold, 1000);
-    EXPECT_EQ(free.resp->nextFreeTime, R::FreeEveryMs);
-    EXPECT_EQ(free.resp->nextBest, R::BestEvery - 1);
+    EXPECT_EQ(free.resp->nextFreeTime, Hunt::FreeEveryMs);
+    EXPECT_EQ(free.resp->nextBest, Hunt::BestEvery - 1);
     EXPECT_EQ(Names(free), std::vector<std::string>{"forage_1"});
 
     const auto paid = Horse(1);
-    ASSERT_EQ(paid.type, R::Success);
-    EXPECT_EQ(paid.playerInfo->gold, 1000 - R::HorseMoney);
+    ASSERT_EQ(paid.type, Hunt::Success);
+    EXPECT_EQ(paid.playerInfo->gold, 1000 - Hunt::HorseMoney);
     EXPECT_EQ(Names(paid), std::vector<std::string>{"horse_green"});
 
-    now += R::FreeEveryMs;
+    now += Hunt::FreeEveryMs;
     const auto ten = Horse(10);
-    ASSERT_EQ(ten.type, R::Success);
-    EXPECT_EQ(ten.playerInfo->gold, 1000 - R::HorseMoney - R::HorseTenMoney); // the ten-hunt is never free
+    ASSERT_EQ(ten.type, Hunt::Success);
+    EXPECT_EQ(ten.playerInfo->gold, 1000 - Hunt::HorseMoney - Hunt::HorseTenMoney); // the ten-hunt is never free
     ASSERT_EQ(ten.items.Count(), 10u);
     EXPECT_EQ(ten.items[0]->name.str(), "horsesoul_red");
     EXPECT_EQ(ten.resp->nextFreeTime, 0);
     EXPECT_EQ(ten.todayHuntHorseCount, 12);
-    EXPECT_EQ(Horse(1).playerInfo->gold, 1000 - R::HorseMoney - R::HorseTenMoney); // and the one is free again
+    EXPECT_EQ(Horse(1).playerInfo->gold, 1000 - Hunt::HorseMoney - Hunt::HorseTenMoney); // and the one is free again
 }
 
 TEST_F(HuntHandlersTest, AHuntShortOfGoldChangesNothing)
 {
-    ASSERT_EQ(Horse(1).type, R::Success); // the free one
-    SetGold(R::HorseTenMoney - 1);
+    ASSERT_EQ(Horse(1).type, Hunt::Success); // the free one
+    SetGold(Hunt::HorseTenMoney - 1);
     const auto refused = Horse(10);
-    EXPECT_EQ(refused.type, R::NoMoney);
+    EXPECT_EQ(refused.type, Hunt::NoMoney);
     EXPECT_EQ(refused.items.Count(), 0u);
-    EXPECT_EQ(refused.playerInfo->gold, R::HorseTenMoney - 1);
-    EXPECT_EQ(refused.resp->nextBest, R::BestEvery - 1);
+    EXPECT_EQ(refused.playerInfo->gold, Hunt::HorseTenMoney - 1);
+    EXPECT_EQ(refused.resp->nextBest, Hunt::BestEvery - 1);
     SetGold(0);
-    EXPECT_EQ(Soul(10).type, R::NoMoney);
-    EXPECT_EQ(Soul(1).type, R::Success); // its own free hunt
+    EXPECT_EQ(Soul(10).type, Hunt::NoMoney);
+    EXPECT_EQ(Soul(1).type, Hunt::Success); // its own free hunt
 }
 
 TEST_F(HuntHandlersTest, SoulHuntsAddSoulsOfEachNamingFormUntilTheBagIsFull)
 {
     SetGold(100000);
     const auto first = Soul(10);
-    ASSERT_EQ(first.type, R::Success);
+    ASSERT_EQ(first.type, Hunt::Success);
     ASSERT_EQ(first.addFightSouls.Count(), 10u);
     EXPECT_EQ(first.items[1]->name.str(), "fightsoul_3_5_2");
     const FightSoulItem& claw = *first.addFightSouls[1];
@@ -123,24 +122,21 @@ TEST_F(HuntHandlersTest, SoulHuntsAddSoulsOfEachNamingFormUntilTheBagIsFull)
     auto counted = CountFightSouls(*database, *session.accountId, *zone);
     ASSERT_TRUE(counted);
     int32_t held = *counted;
-    while (held + 10 <= R::SoulCapacity)
+    while (held + 10 <= Hunt::SoulCapacity)
     {
-        ASSERT_EQ(Soul(10).type, R::Success);
+        ASSERT_EQ(Soul(10).type, Hunt::Success);
         held += 8;
     }
     const auto full = Soul(10);
-    EXPECT_EQ(full.type, R::Full);
+    EXPECT_EQ(full.type, Hunt::Full);
     EXPECT_EQ(full.addFightSouls.Count(), 0u);
-    EXPECT_EQ(Soul(1).type, R::Success);
+    EXPECT_EQ(Soul(1).type, Hunt::Success);
 }
 
 TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsAndTheirSoulsJoinTheFightSoulBag)
 {
-    // The main data runs on the system clock: so do these hunts.
-    table = HandlerTable{};
-    RegisterHuntHandlers(table);
-    ASSERT_EQ(Soul(1).type, R::Success);
-    ASSERT_EQ(Horse(1).type, R::Success);
+    ASSERT_EQ(Soul(1).type, Hunt::Success);
+    ASSERT_EQ(Horse(1).type, Hunt::Success);
     PlayerStore players(*database);
     auto zone = players.CurrentZone(*session.accountId);
     ASSERT_TRUE(zone);
@@ -149,20 +145,21 @@ TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsAndTheirSoulsJoinTheFig
     ext.resp->playerInfo = MakeRef<ZevPlayerInfo>();
     ext.resp->playerInfo->VipLevel = 2;
     ext.sysInfo = MakeRef<ZevSysInfo>();
-    ASSERT_TRUE(AddHuntMainData(*database, *session.accountId, *zone, PlayerState{}, ext));
+    constexpr int64_t HourMs = 3600 * 1000;
+    ASSERT_TRUE(AddHuntMainData(*database, *session.accountId, *zone, PlayerState{}, ext, now + HourMs));
     ASSERT_NE(ext.huntSoulInitResp, nullptr);
-    EXPECT_GT(ext.huntSoulInitResp->nextFreeTime, R::FreeEveryMs - 60 * 1000);
-    EXPECT_EQ(ext.huntSoulInitResp->money, R::SoulMoney);
-    EXPECT_EQ(ext.huntSoulInitResp->nextBest, R::BestEvery - 1);
+    EXPECT_EQ(ext.huntSoulInitResp->nextFreeTime, Hunt::FreeEveryMs - HourMs); // counted down on the request's clock
+    EXPECT_EQ(ext.huntSoulInitResp->money, Hunt::SoulMoney);
+    EXPECT_EQ(ext.huntSoulInitResp->nextBest, Hunt::BestEvery - 1);
     ASSERT_NE(ext.huntHorseInitResp, nullptr);
-    EXPECT_EQ(ext.huntHorseInitResp->tenMoney, R::HorseTenMoney);
+    EXPECT_EQ(ext.huntHorseInitResp->tenMoney, Hunt::HorseTenMoney);
     ASSERT_TRUE(AddFightSoulMainData(*database, *session.accountId, *zone, PlayerState{}, ext));
     const bool hunted = std::any_of(ext.fightSouls.begin(), ext.fightSouls.end(),
                                     [](const Ref<FightSoulItem>& soul)
                                     { return soul->type == 1 && soul->star == 2 && soul->subType == 0; });
     EXPECT_TRUE(hunted); // "fightsoul_1_2", the free hunt's soul
     ASSERT_GE(ext.sysInfo->vipLevelInfos.Count(), 1u);
-    EXPECT_EQ(ext.sysInfo->vipLevelInfos[0]->vipFightSoulNum, R::SoulCapacity);
+    EXPECT_EQ(ext.sysInfo->vipLevelInfos[0]->vipFightSoulNum, Hunt::SoulCapacity);
 }
 } // namespace
 } // namespace zev::devserver

@@ -214,20 +214,22 @@ HandlerReply SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, cons
 
 HandlerReply ResetSkillNum(RequestContext& context)
 {
-    auto g = Growth::LoadPlayer(context);
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    ZevResetSkillNumResp reply;
-    if (g->SkillPointsLeft() < G::SkillPoints && g->player.state.gold >= G::ResetSkillGold)
-    {
-        g->player.state.gold -= G::ResetSkillGold;
-        g->Set("player.skillPoints", G::SkillPoints);
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-        reply.success = true;
-    }
-    reply.playerInfo = PlayerRecord(*g);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context,
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           ZevResetSkillNumResp reply;
+                           if (g->SkillPointsLeft() < G::SkillPoints && g->player.state.gold >= G::ResetSkillGold)
+                           {
+                               g->player.state.gold -= G::ResetSkillGold;
+                               g->Set("player.skillPoints", G::SkillPoints);
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                               reply.success = true;
+                           }
+                           reply.playerInfo = PlayerRecord(*g);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context, const Statuses& statuses)

@@ -83,12 +83,9 @@ struct Caller
     std::string duty;
 };
 
-Result<Caller> LoadCaller(RequestContext& context)
+Result<Caller> CallerOf(RequestContext& context, PlayerScope self)
 {
-    auto self = PlayerScope::Load(context);
-    if (!self)
-        return self.error();
-    Caller c{std::move(*self), std::nullopt, {}};
+    Caller c{std::move(self), std::nullopt, {}};
     LegionStore store(context.database, c.self.zone);
     auto own = store.LegionOf(c.self.accountId);
     if (!own)
@@ -104,6 +101,19 @@ Result<Caller> LoadCaller(RequestContext& context)
         return duty.error();
     c.duty = *duty;
     return c;
+}
+
+/// Loads the caller with his legion and lets `act(Caller*)` answer; the act stores what it changes.
+template <class Act> HandlerReply ActOnCaller(RequestContext& context, Act act)
+{
+    return ActOnPlayer(context, PlayerSave::ByAct,
+                       [&](PlayerScope& self) -> Result<HandlerReply>
+                       {
+                           auto c = CallerOf(context, std::move(self));
+                           if (!c)
+                               return c.error();
+                           return act(&*c);
+                       });
 }
 
 Result<StoredBoss> LoadBoss(Database& db, const std::string& zone, int32_t legionId, const LegionBossRule& rule)
@@ -258,92 +268,96 @@ List<Ref<ZevRewardRecord>> RankRewards()
 
 HandlerReply InitLegionBoss(RequestContext& context)
 {
-    auto c = LoadCaller(context);
-    if (!c)
-        return Failure(RequestName::InitLegionBoss, c.error());
-    ZevLegionBoss reply;
-    reply.rankRewards = RankRewards();
-    if (!c->legion)
-        return HandlerReply::Message(reply); // outside a legion there is no boss to show
-    const int64_t now = context.now;
-    for (const LegionBossRule& rule : LegionBossRules::Bosses)
-    {
-        auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
-        if (!boss)
-            return Failure(RequestName::InitLegionBoss, boss.error());
-        auto item = Item(context, *c, rule, *boss, now);
-        if (!item)
-            return Failure(RequestName::InitLegionBoss, item.error());
-        reply.bosses.Add(*item);
-    }
-    return HandlerReply::Message(reply);
+    return ActOnCaller(context,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           ZevLegionBoss reply;
+                           reply.rankRewards = RankRewards();
+                           if (!c->legion)
+                               return HandlerReply::Message(reply); // outside a legion there is no boss to show
+                           const int64_t now = context.now;
+                           for (const LegionBossRule& rule : LegionBossRules::Bosses)
+                           {
+                               auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
+                               if (!boss)
+                                   return Failure(RequestName::InitLegionBoss, boss.error());
+                               auto item = Item(context, *c, rule, *boss, now);
+                               if (!item)
+                                   return Failure(RequestName::InitLegionBoss, item.error());
+                               reply.bosses.Add(*item);
+                           }
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& context)
 {
-    auto c = LoadCaller(context);
-    if (!c)
-        return Failure(RequestName::ActiveLegionBoss, c.error());
-    ZevActiveLegionBossResp reply;
-    const LegionBossRule* rule = RuleOf(req.bossId.str());
-    if (!rule)
-        return BadRequestReply(context, "no such legion boss");
-    const int64_t now = context.now;
-    // The caller's own legion, whatever legion the request names.
-    if (!c->legion)
-    {
-        reply.status = Summon::NoSuchArmy;
-        return HandlerReply::Message(reply);
-    }
-    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-    if (!boss)
-        return Failure(RequestName::ActiveLegionBoss, boss.error());
-    if (c->duty != "Chief" && c->duty != "SubChief")
-        reply.status = Summon::NoAuthority;
-    else if (c->legion->level < LegionRules::UnlockBossLevel)
-        reply.status = Summon::NotEnoughArmyLevel;
-    else if (boss->active)
-        reply.status = Summon::IsActive;
-    else if (boss->coolUntil > now)
-        reply.status = Summon::NotEnoughCooldownTime;
-    else
-    {
-        boss->active = true;
-        boss->lifeLeft = rule->life;
-        boss->killer.clear();
-        if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-            return Failure(RequestName::ActiveLegionBoss, saved.error());
-        // A new summon starts a new ranking; today's attacks stay counted.
-        if (auto cleared = context.database.Execute(
-                "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
-                {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
-            !cleared)
-            return Failure(RequestName::ActiveLegionBoss, cleared.error());
-    }
-    auto item = Item(context, *c, *rule, *boss, now);
-    if (!item)
-        return Failure(RequestName::ActiveLegionBoss, item.error());
-    reply.legionBossItem = *item;
-    return HandlerReply::Message(reply);
+    return ActOnCaller(
+        context,
+        [&](Caller* const c) -> HandlerReply
+        {
+            ZevActiveLegionBossResp reply;
+            const LegionBossRule* rule = RuleOf(req.bossId.str());
+            if (!rule)
+                return BadRequestReply(context, "no such legion boss");
+            const int64_t now = context.now;
+            // The caller's own legion, whatever legion the request names.
+            if (!c->legion)
+            {
+                reply.status = Summon::NoSuchArmy;
+                return HandlerReply::Message(reply);
+            }
+            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+            if (!boss)
+                return Failure(RequestName::ActiveLegionBoss, boss.error());
+            if (c->duty != "Chief" && c->duty != "SubChief")
+                reply.status = Summon::NoAuthority;
+            else if (c->legion->level < LegionRules::UnlockBossLevel)
+                reply.status = Summon::NotEnoughArmyLevel;
+            else if (boss->active)
+                reply.status = Summon::IsActive;
+            else if (boss->coolUntil > now)
+                reply.status = Summon::NotEnoughCooldownTime;
+            else
+            {
+                boss->active = true;
+                boss->lifeLeft = rule->life;
+                boss->killer.clear();
+                if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
+                    return Failure(RequestName::ActiveLegionBoss, saved.error());
+                // A new summon starts a new ranking; today's attacks stay counted.
+                if (auto cleared = context.database.Execute(
+                        "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
+                        {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
+                    !cleared)
+                    return Failure(RequestName::ActiveLegionBoss, cleared.error());
+            }
+            auto item = Item(context, *c, *rule, *boss, now);
+            if (!item)
+                return Failure(RequestName::ActiveLegionBoss, item.error());
+            reply.legionBossItem = *item;
+            return HandlerReply::Message(reply);
+        });
 }
 
 HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
 {
-    auto c = LoadCaller(context);
-    if (!c)
-        return Failure(RequestName::ReloadLegionBossItem, c.error());
-    const LegionBossRule* rule = RuleOf(req.bossId.str());
-    if (!rule)
-        return BadRequestReply(context, "no such legion boss");
-    if (!c->legion)
-        return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
-    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-    if (!boss)
-        return Failure(RequestName::ReloadLegionBossItem, boss.error());
-    auto item = Item(context, *c, *rule, *boss, context.now);
-    if (!item)
-        return Failure(RequestName::ReloadLegionBossItem, item.error());
-    return HandlerReply::Message(**item);
+    return ActOnCaller(context,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           const LegionBossRule* rule = RuleOf(req.bossId.str());
+                           if (!rule)
+                               return BadRequestReply(context, "no such legion boss");
+                           if (!c->legion)
+                               return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
+                           auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+                           if (!boss)
+                               return Failure(RequestName::ReloadLegionBossItem, boss.error());
+                           auto item = Item(context, *c, *rule, *boss, context.now);
+                           if (!item)
+                               return Failure(RequestName::ReloadLegionBossItem, item.error());
+                           return HandlerReply::Message(**item);
+                       });
 }
 
 HandlerReply LevelReply(const std::filesystem::path& levelFolder)
@@ -364,101 +378,106 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder)
 HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
                              const std::filesystem::path& levelFolder)
 {
-    auto c = LoadCaller(context);
-    if (!c)
-        return Failure(RequestName::StartLegionBoss, c.error());
-    const LegionBossRule* rule = RuleOf(req.bossId.str());
-    if (!rule)
-        return BadRequestReply(context, "no such legion boss");
-    if (!c->legion)
-        return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
-    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-    if (!boss)
-        return Failure(RequestName::StartLegionBoss, boss.error());
-    if (!boss->active)
-        return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
-    auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
-    if (!hurts)
-        return Failure(RequestName::StartLegionBoss, hurts.error());
-    if (HurtOf(*hurts, c->self.accountId, DayOf(context.now)).attacks >= LegionBossRules::AttacksPerDay)
-        return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
-    return LevelReply(levelFolder);
+    return ActOnCaller(context,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           const LegionBossRule* rule = RuleOf(req.bossId.str());
+                           if (!rule)
+                               return BadRequestReply(context, "no such legion boss");
+                           if (!c->legion)
+                               return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
+                           auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+                           if (!boss)
+                               return Failure(RequestName::StartLegionBoss, boss.error());
+                           if (!boss->active)
+                               return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
+                           auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
+                           if (!hurts)
+                               return Failure(RequestName::StartLegionBoss, hurts.error());
+                           if (HurtOf(*hurts, c->self.accountId, DayOf(context.now)).attacks >=
+                               LegionBossRules::AttacksPerDay)
+                               return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
+                           return LevelReply(levelFolder);
+                       });
 }
 
 HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context)
 {
     if (req.hurt < 0)
         return BadRequestReply(context, "a negative hurt");
-    auto c = LoadCaller(context);
-    if (!c)
-        return Failure(RequestName::LegionBossBattleEnd, c.error());
-    ZevLegionBossBattleEndResp reply;
-    const LegionBossRule* rule = RuleOf(req.bossId.str());
-    if (!c->legion)
-        reply.status = Attack::NotInTheArmy;
-    else if (!rule)
-        reply.status = Attack::NoSuchBoss;
-    if (reply.status != Attack::Attack)
-    {
-        reply.playerInfo = PlayerRecordOf(c->self);
-        return HandlerReply::Message(reply);
-    }
-    const int64_t now = context.now;
-    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-    if (!boss)
-        return Failure(RequestName::LegionBossBattleEnd, boss.error());
-    auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
-    if (!hurts)
-        return Failure(RequestName::LegionBossBattleEnd, hurts.error());
-    MemberHurt mine = HurtOf(*hurts, c->self.accountId, DayOf(now));
-    if (!boss->active)
-    {
-        // Killed by another while this fight ran: nothing is credited.
-        reply.status = Attack::NotActive;
-        reply.lastAttackNickName = Text(boss->killer);
-        reply.playerInfo = PlayerRecordOf(c->self);
-        return HandlerReply::Message(reply);
-    }
-    if (mine.attacks >= LegionBossRules::AttacksPerDay)
-    {
-        reply.status = Attack::NoCount;
-        reply.playerInfo = PlayerRecordOf(c->self);
-        return HandlerReply::Message(reply);
-    }
-    const int64_t credited = std::min(req.hurt, boss->lifeLeft);
-    boss->lifeLeft -= credited;
-    mine.damage += credited;
-    ++mine.attacks;
-    reply.totalHurt = credited;
-    reply.silver = static_cast<int32_t>(std::min<int64_t>(credited / LegionBossRules::DamagePerSilver, INT32_MAX));
-    c->self.state.silver += reply.silver;
-    if (boss->lifeLeft <= 0)
-    {
-        boss->active = false;
-        boss->lifeLeft = 0;
-        boss->coolUntil = now + LegionBossRules::CoolDownMs;
-        boss->killer = c->self.state.nickName;
-        reply.status = Attack::Kill;
-        reply.jt = rule->killReward;
-        reply.lastAttackNickName = Text(boss->killer);
-    }
-    if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-        return Failure(RequestName::LegionBossBattleEnd, saved.error());
-    if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
-        return Failure(RequestName::LegionBossBattleEnd, saved.error());
-    if (auto saved = c->self.Save(context.database); !saved)
-        return Failure(RequestName::LegionBossBattleEnd, saved.error());
-    reply.playerInfo = PlayerRecordOf(c->self);
-    if (reply.jt > 0)
-    {
-        // The killing blow's contribution is the member's, as the technologies and the store spend it.
-        auto jt = LegionStore(context.database, c->self.zone)
-                      .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
-        if (!jt)
-            return Failure(RequestName::LegionBossBattleEnd, jt.error());
-        reply.playerInfo->jt = *jt;
-    }
-    return HandlerReply::Message(reply);
+    return ActOnCaller(
+        context,
+        [&](Caller* const c) -> HandlerReply
+        {
+            ZevLegionBossBattleEndResp reply;
+            const LegionBossRule* rule = RuleOf(req.bossId.str());
+            if (!c->legion)
+                reply.status = Attack::NotInTheArmy;
+            else if (!rule)
+                reply.status = Attack::NoSuchBoss;
+            if (reply.status != Attack::Attack)
+            {
+                reply.playerInfo = PlayerRecordOf(c->self);
+                return HandlerReply::Message(reply);
+            }
+            const int64_t now = context.now;
+            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+            if (!boss)
+                return Failure(RequestName::LegionBossBattleEnd, boss.error());
+            auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
+            if (!hurts)
+                return Failure(RequestName::LegionBossBattleEnd, hurts.error());
+            MemberHurt mine = HurtOf(*hurts, c->self.accountId, DayOf(now));
+            if (!boss->active)
+            {
+                // Killed by another while this fight ran: nothing is credited.
+                reply.status = Attack::NotActive;
+                reply.lastAttackNickName = Text(boss->killer);
+                reply.playerInfo = PlayerRecordOf(c->self);
+                return HandlerReply::Message(reply);
+            }
+            if (mine.attacks >= LegionBossRules::AttacksPerDay)
+            {
+                reply.status = Attack::NoCount;
+                reply.playerInfo = PlayerRecordOf(c->self);
+                return HandlerReply::Message(reply);
+            }
+            const int64_t credited = std::min(req.hurt, boss->lifeLeft);
+            boss->lifeLeft -= credited;
+            mine.damage += credited;
+            ++mine.attacks;
+            reply.totalHurt = credited;
+            reply.silver =
+                static_cast<int32_t>(std::min<int64_t>(credited / LegionBossRules::DamagePerSilver, INT32_MAX));
+            c->self.state.silver += reply.silver;
+            if (boss->lifeLeft <= 0)
+            {
+                boss->active = false;
+                boss->lifeLeft = 0;
+                boss->coolUntil = now + LegionBossRules::CoolDownMs;
+                boss->killer = c->self.state.nickName;
+                reply.status = Attack::Kill;
+                reply.jt = rule->killReward;
+                reply.lastAttackNickName = Text(boss->killer);
+            }
+            if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
+                return Failure(RequestName::LegionBossBattleEnd, saved.error());
+            if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
+                return Failure(RequestName::LegionBossBattleEnd, saved.error());
+            if (auto saved = c->self.Save(context.database); !saved)
+                return Failure(RequestName::LegionBossBattleEnd, saved.error());
+            reply.playerInfo = PlayerRecordOf(c->self);
+            if (reply.jt > 0)
+            {
+                // The killing blow's contribution is the member's, as the technologies and the store spend it.
+                auto jt = LegionStore(context.database, c->self.zone)
+                              .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
+                if (!jt)
+                    return Failure(RequestName::LegionBossBattleEnd, jt.error());
+                reply.playerInfo->jt = *jt;
+            }
+            return HandlerReply::Message(reply);
+        });
 }
 } // namespace
 

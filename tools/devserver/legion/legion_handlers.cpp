@@ -14,7 +14,6 @@
 #include "protocol/messages/sys_info.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <type_traits>
@@ -28,16 +27,10 @@ constexpr std::string_view Chief = ZevMemberType::DUTY_CHIEF;
 constexpr std::string_view SubChief = ZevMemberType::DUTY_SUBCHIEF;
 constexpr std::string_view Soldier = ZevMemberType::DUTY_SOLDIER;
 
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // The log's day ("2026-12-29") and time ("14:05"), in UTC.
-std::pair<std::string, std::string> DayAndTime()
+std::pair<std::string, std::string> DayAndTime(int64_t nowMs)
 {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(nowMs / 1000);
     std::tm parts{};
     gmtime_r(&now, &parts);
     char day[16];
@@ -206,28 +199,21 @@ public:
 
     Result<void> Log(int32_t legionId, const std::string& content)
     {
-        const auto [day, time] = DayAndTime();
+        const auto [day, time] = DayAndTime(self.now);
         return store.AddLog(legionId, day, time, content);
     }
 };
 
-HandlerReply StoreFailure(std::string_view request, const Error& error)
+// Runs `act` with the caller's legions, which store what they change; a store failure (an unexpected Result
+// error) answers the server error, logged under the request's name.
+template <class Act> HandlerReply WithLegions(std::string_view, RequestContext& context, Act act)
 {
-    LogError("devserver: " + std::string(request) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the legions cannot be read");
-}
-
-// Runs `act` with the caller's legions; a store failure (an unexpected Result error) answers the server error.
-template <class Act> HandlerReply WithLegions(std::string_view request, RequestContext& context, Act act)
-{
-    auto self = PlayerScope::Load(context);
-    if (!self)
-        return StoreFailure(request, self.error());
-    Legions legions(context, std::move(*self));
-    Result<HandlerReply> reply = act(legions);
-    if (!reply)
-        return StoreFailure(request, reply.error());
-    return std::move(*reply);
+    return ActOnPlayer(context, PlayerSave::ByAct,
+                       [&](PlayerScope& self)
+                       {
+                           Legions legions(context, std::move(self));
+                           return act(legions);
+                       });
 }
 
 template <class M> Result<HandlerReply> Reply(const M& message)
@@ -260,7 +246,7 @@ Result<HandlerReply> InitLegion(Legions& l)
             reply.isLegion = true;
             reply.legionInfo = MakeRef<ZevInitLegionInfo>();
             reply.legionInfo->legionInfo = *info;
-            auto day = l.store.DayOf(l.self.accountId, LegionToday());
+            auto day = l.store.DayOf(l.self.accountId, LegionToday(l.self.now));
             if (!day)
                 return day.error();
             reply.legionInfo->selfInfo = LegionSelfInfo(*duty, *day);
@@ -300,7 +286,7 @@ Result<HandlerReply> InitLegion(Legions& l)
     auto rejoin = l.store.RejoinAt(l.self.accountId);
     if (!rejoin)
         return rejoin.error();
-    reply.remainingTime = std::max<int64_t>(0, *rejoin - NowMs());
+    reply.remainingTime = std::max<int64_t>(0, *rejoin - l.self.now);
     return Reply(reply);
 }
 
@@ -654,7 +640,7 @@ Result<void> Leave(Legions& l, int64_t accountId)
 {
     if (auto removed = l.store.RemoveMember(accountId); !removed)
         return removed.error();
-    return l.store.SetRejoinAt(accountId, NowMs() + LegionRules::RejoinWaitMs);
+    return l.store.SetRejoinAt(accountId, l.self.now + LegionRules::RejoinWaitMs);
 }
 
 Result<HandlerReply> Appoint(Legions& l, const ZevAppointReq& request)
@@ -836,9 +822,9 @@ void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<Legio
 }
 } // namespace
 
-std::string LegionToday()
+std::string LegionToday(int64_t nowMs)
 {
-    return DayAndTime().first;
+    return DayAndTime(nowMs).first;
 }
 
 Ref<ZevSelfInfo> LegionSelfInfo(const std::string& duty, const LegionDayRecord& day)
@@ -878,7 +864,7 @@ Ref<ZevLegionMember> MakeLegionMember(LegionStore& store, PlayerStore& players, 
                 packet->id = id;
                 member->packets.Add(packet);
             }
-    if (auto day = store.DayOf(record.accountId, LegionToday()); day)
+    if (auto day = store.DayOf(record.accountId, LegionToday(viewer.now)); day)
         member->todayDonate = day->donated;
     return member;
 }

@@ -54,8 +54,8 @@ struct LegionStatuses
     std::optional<int32_t> Take(const std::string& name);
 };
 
-/// The legion's day for its daily counts ("2026-12-29", UTC).
-[[nodiscard]] std::string LegionToday();
+/// The legion's day for its daily counts ("2026-12-29", the UTC day of `nowMs` on the server's clock).
+[[nodiscard]] std::string LegionToday(int64_t nowMs);
 
 /// A member as the legion replies carry him, seen by `viewer`: the packets are those the viewer may still open.
 [[nodiscard]] Ref<ZevLegionMember> MakeLegionMember(LegionStore& store, PlayerStore& players, const PlayerScope& viewer,

@@ -6,7 +6,6 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
 
-#include <chrono>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -98,13 +97,11 @@ TEST_F(LegionHandlersTest, InitLegionGivesTheJoinScreenUntilThePlayerFoundsALegi
 TEST_F(LegionHandlersTest, APlayerWhoLeftWaitsBeforeTheJoinScreenLetsHimIn)
 {
     const int64_t id = Play("guanyu", 20, 500);
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     ASSERT_TRUE(LegionStore(*database, "zone1").SetRejoinAt(id, now + LegionRules::RejoinWaitMs));
-    const auto reply = Init();
-    EXPECT_GT(reply.remainingTime, 0);
-    EXPECT_LE(reply.remainingTime, LegionRules::RejoinWaitMs);
+    now += 1000;
+    EXPECT_EQ(Init().remainingTime, LegionRules::RejoinWaitMs - 1000); // counted on the request's clock
+    now += LegionRules::RejoinWaitMs;
+    EXPECT_EQ(Init().remainingTime, 0);
 }
 
 TEST_F(LegionHandlersTest, CreateLegionRefusesATakenNameAndAnEmptyPurse)

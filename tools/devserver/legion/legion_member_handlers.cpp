@@ -49,12 +49,11 @@ struct Caller
     }
 };
 
-Result<Caller> LoadCaller(RequestContext& context)
+// The caller's legion, his duty and its members.
+Result<Caller> CallerOf(RequestContext& context, PlayerScope self)
 {
-    auto self = PlayerScope::Load(context);
-    if (!self)
-        return self.error();
-    Caller c{*self, LegionStore(context.database, self->zone), PlayerStore(context.database), {}, {}, {}};
+    const std::string zone = self.zone;
+    Caller c{std::move(self), LegionStore(context.database, zone), PlayerStore(context.database), {}, {}, {}};
     auto own = c.store.LegionOf(c.self.accountId);
     if (!own)
         return own.error();
@@ -75,12 +74,6 @@ Result<Caller> LoadCaller(RequestContext& context)
     return c;
 }
 
-HandlerReply Failed(std::string_view request, const Error& error)
-{
-    LogError("devserver: " + std::string(request) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the legions cannot be read");
-}
-
 template <class M> Result<HandlerReply> Reply(const M& message)
 {
     return HandlerReply::Message(message);
@@ -95,7 +88,7 @@ Result<HandlerReply> Battle(Caller& c, const ZevLegionBattleReq& request, const 
         reply.status = ZevLegionBattleStatus::status_NotInArmy;
         return Reply(reply);
     }
-    auto day = c.store.DayOf(c.self.accountId, LegionToday());
+    auto day = c.store.DayOf(c.self.accountId, LegionToday(c.self.now));
     if (!day)
         return day.error();
     if (day->battles >= LegionRules::MaxBattleCount)
@@ -216,7 +209,7 @@ Result<HandlerReply> Donate(Caller& c, const ZevDonateReq& request, RequestConte
     if (!kind)
         return HandlerReply::Error(ServerCode::unkownError,
                                    "no donation of kind " + std::to_string(request.donateType));
-    auto day = c.store.DayOf(c.self.accountId, LegionToday());
+    auto day = c.store.DayOf(c.self.accountId, LegionToday(c.self.now));
     if (!day)
         return day.error();
     const LegionMemberRecord* me = c.Member(Text(PlayerIdOf(c.self.accountId)));
@@ -299,13 +292,15 @@ void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<Legio
                                           {
                                               if (auto queued = statuses->Take(std::string(name)))
                                                   return StatusOnly<Resp>(*queued);
-                                              auto caller = LoadCaller(context);
-                                              if (!caller)
-                                                  return Failed(name, caller.error());
-                                              Result<HandlerReply> reply = act(*caller, request, context);
-                                              if (!reply)
-                                                  return Failed(name, reply.error());
-                                              return std::move(*reply);
+                                              // The act stores what it changes.
+                                              return ActOnPlayer(context, PlayerSave::ByAct,
+                                                                 [&](PlayerScope& self) -> Result<HandlerReply>
+                                                                 {
+                                                                     auto caller = CallerOf(context, std::move(self));
+                                                                     if (!caller)
+                                                                         return caller.error();
+                                                                     return act(*caller, request, context);
+                                                                 });
                                           }));
 }
 } // namespace

@@ -198,6 +198,12 @@ TEST_F(LegionMemberHandlersTest, ADonationPaysOnceADayAndRaisesTheLegion)
     EXPECT_EQ(again.status, ZevDonateStatus::status_Donated);
     EXPECT_EQ(Stored(chief).gold, 500 - LegionRules::CreateMoney);
     EXPECT_EQ(Donate(ZevDonateType::type_junior, legion + 1).status, ZevDonateStatus::status_NotInArmy);
+
+    now += 24LL * 3600 * 1000; // the next UTC day of the server's clock
+    const auto tomorrow = Donate(ZevDonateType::type_junior);
+    EXPECT_EQ(tomorrow.status, 0);
+    ASSERT_TRUE(tomorrow.member);
+    EXPECT_EQ(tomorrow.member->todayDonate, LegionRules::Donate1Val);
 }
 
 TEST_F(LegionMemberHandlersTest, ADonationLevelsTheLegionUpAndRefusesWhatThePlayerCannotPay)

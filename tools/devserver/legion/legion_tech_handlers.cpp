@@ -48,9 +48,9 @@ const LegionTechRule* RuleOf(std::string_view type)
     return nullptr;
 }
 
-std::string Today()
+std::string DayOf(int64_t nowMs)
 {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(nowMs / 1000);
     std::tm parts{};
     gmtime_r(&now, &parts);
     char day[16];
@@ -107,7 +107,7 @@ Result<void> SaveTech(Database& db, const std::string& zone, int32_t legionId, s
                       {zone, int64_t{legionId}, std::string(type), int64_t{tech.level}, int64_t{tech.exp}});
 }
 
-Result<Member> LoadMember(Database& db, const std::string& zone, int64_t accountId)
+Result<Member> LoadMember(Database& db, const std::string& zone, int64_t accountId, int64_t nowMs)
 {
     auto rows = db.Query("SELECT jt, day, contribution_used, gold_used, researches FROM legion_tech_players "
                          "WHERE zone = ? AND account_id = ?",
@@ -125,7 +125,7 @@ Result<Member> LoadMember(Database& db, const std::string& zone, int64_t account
         member.researches = static_cast<int32_t>(SqlInt(row.at(4)));
     }
     // A new day gives every way its researches again.
-    if (const std::string today = Today(); member.day != today)
+    if (const std::string today = DayOf(nowMs); member.day != today)
     {
         member.day = today;
         member.contributionUsed = 0;
@@ -161,7 +161,7 @@ Result<Context> Load(RequestContext& request)
             return legion.error();
         c.legion = *legion;
     }
-    auto member = LoadMember(request.database, c.self.zone, c.self.accountId);
+    auto member = LoadMember(request.database, c.self.zone, c.self.accountId, c.self.now);
     if (!member)
         return member.error();
     c.member = *member;
@@ -424,11 +424,11 @@ void RegisterLegionTechHandlers(HandlerTable& table)
     table.Register(std::string(RequestName::LegionResearchten), TypedHandler<ZevLegionResearchtenReq>(ResearchSeveral));
 }
 
-Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone,
-                                   const PlayerState&, ZevMainPBRespExt& ext)
+Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                   ZevMainPBRespExt& ext, int64_t now)
 {
     ext.legionInfos = List<Ref<LegionTechInfo>>::New();
-    auto member = LoadMember(database, zone, accountId);
+    auto member = LoadMember(database, zone, accountId, now);
     if (!member)
         return member.error();
     if (ext.resp && ext.resp->playerInfo)

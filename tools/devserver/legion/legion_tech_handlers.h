@@ -48,11 +48,11 @@ struct LegionTechRules
 };
 
 /// "InitLegionTech", "LegionResearch" and "LegionResearchten" on the legion's stored technologies and the caller's
-/// researches of the day, in place of any earlier answers of those names.
+/// researches of the day (a UTC day of the request's clock), in place of any earlier answers of those names.
 void RegisterLegionTechHandlers(HandlerTable& table);
 
 /// The main data's technology records (the stored levels of the caller's legion, every one at level 0 outside a
 /// legion) in place of any the reply carried, and the caller's legion contribution.
 [[nodiscard]] Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone,
-                                                 const PlayerState& state, ZevMainPBRespExt& ext);
+                                                 const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
 } // namespace zev::devserver

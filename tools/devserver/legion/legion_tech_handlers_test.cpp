@@ -98,7 +98,7 @@ TEST_F(LegionTechHandlersTest, ResearchesSpendAddExperienceWithAFixedCriticalAnd
 {
     // Outside a legion the main data resets every technology to level 0.
     ZevMainPBRespExt outside;
-    ASSERT_TRUE(AddLegionTechMainData(*database, id, "zone1", PlayerState{}, outside));
+    ASSERT_TRUE(AddLegionTechMainData(*database, id, "zone1", PlayerState{}, outside, now));
     ASSERT_EQ(outside.legionInfos.Count(), LegionTechRules::Techs.size());
     for (const auto& info : outside.legionInfos)
         EXPECT_EQ(info->level, 0) << info->type.str();
@@ -130,7 +130,7 @@ TEST_F(LegionTechHandlersTest, ResearchesSpendAddExperienceWithAFixedCriticalAnd
     auto sample = MakeRef<LegionTechInfo>();
     sample->type = Text("attack");
     ext->legionInfos.Add(sample);
-    ASSERT_TRUE(AddLegionTechMainData(*database, id, "zone1", PlayerState{}, *ext));
+    ASSERT_TRUE(AddLegionTechMainData(*database, id, "zone1", PlayerState{}, *ext, now));
     ASSERT_EQ(ext->legionInfos.Count(), LegionTechRules::Techs.size());
     EXPECT_EQ(ext->legionInfos[0]->type, "frontlife");
     EXPECT_EQ(ext->legionInfos[0]->level, 2);
@@ -165,6 +165,16 @@ TEST_F(LegionTechHandlersTest, RefusalsComeInTheClientsOrderAndChangeNothing)
     poor.gold = 5;
     ASSERT_TRUE(PlayerStore(*database).Save(id, "zone1", poor));
     EXPECT_EQ(Once(1, "frontlife").status, ZevLegionResearchStatus::MoneyNotEnough);
+}
+
+TEST_F(LegionTechHandlersTest, TheDaysResearchesComeBackOnTheNextDayOfTheServersClock)
+{
+    Found();
+    EXPECT_EQ(Once(1, "frontlife").status, ZevLegionResearchStatus::AddExp);
+    EXPECT_EQ(Once(1, "frontlife").status, ZevLegionResearchStatus::LevelUp);
+    EXPECT_EQ(Init().techs[0]->researchs[1]->leaveCount, LegionTechRules::GoldPerDay - 2);
+    now += 24LL * 3600 * 1000;
+    EXPECT_EQ(Init().techs[0]->researchs[1]->leaveCount, LegionTechRules::GoldPerDay);
 }
 
 TEST_F(LegionTechHandlersTest, ATokenResearchSpendsFromTheStockAndAnswersTheStack)

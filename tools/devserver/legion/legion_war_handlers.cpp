@@ -209,36 +209,26 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the legion war cannot be read");
 }
 
-/// The caller in the legion he names; none (with the reply to send) otherwise.
-std::optional<Caller> LoadCaller(RequestContext& context, std::string_view name, std::optional<int32_t> legionId,
-                                 HandlerReply& refusal)
+/// Loads the caller in the legion he names (any of his when none is named) and lets `act(Caller*)` answer; the act
+/// stores what it changes. A caller outside that legion is refused.
+template <class Act> HandlerReply ActOnCaller(RequestContext& context, std::optional<int32_t> legionId, Act act)
 {
-    auto self = PlayerScope::Load(context);
-    if (!self)
-    {
-        refusal = Failure(name, self.error());
-        return std::nullopt;
-    }
-    LegionStore store(context.database, self->zone);
-    auto own = store.LegionOf(self->accountId);
-    if (!own)
-    {
-        refusal = Failure(name, own.error());
-        return std::nullopt;
-    }
-    if (!*own || (legionId && **own != *legionId))
-    {
-        refusal = HandlerReply::Error(ServerCode::unkownError, "not a member of that legion");
-        return std::nullopt;
-    }
-    auto legion = store.Find(**own);
-    auto duty = store.DutyOf(self->accountId);
-    if (!legion || !*legion || !duty)
-    {
-        refusal = HandlerReply::Error(ServerCode::unkownError, "the legion cannot be read");
-        return std::nullopt;
-    }
-    return Caller{std::move(*self), **legion, *duty};
+    return ActOnPlayer(context, PlayerSave::ByAct,
+                       [&](PlayerScope& self) -> Result<HandlerReply>
+                       {
+                           LegionStore store(context.database, self.zone);
+                           auto own = store.LegionOf(self.accountId);
+                           if (!own)
+                               return own.error();
+                           if (!*own || (legionId && **own != *legionId))
+                               return HandlerReply::Error(ServerCode::unkownError, "not a member of that legion");
+                           auto legion = store.Find(**own);
+                           auto duty = store.DutyOf(self.accountId);
+                           if (!legion || !*legion || !duty)
+                               return HandlerReply::Error(ServerCode::unkownError, "the legion cannot be read");
+                           Caller c{std::move(self), **legion, *duty};
+                           return act(&c);
+                       });
 }
 
 Ref<ZevLegionWarLegionDetail> Detail(const Caller& c, const Season& s, const std::vector<Team>& teams)
@@ -370,65 +360,66 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
 
 HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 {
-    HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::InitLegionWar, req.legionId, refusal);
-    if (!c)
-        return refusal;
-    const int64_t now = context.now;
-    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
-    if (!season)
-        return Failure(RequestName::InitLegionWar, season.error());
-    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
-    if (!teams)
-        return Failure(RequestName::InitLegionWar, teams.error());
-    auto all = AllFormation(context.database, *c, *teams);
-    if (!all)
-        return Failure(RequestName::InitLegionWar, all.error());
-    ZevInitLegionWarResp reply;
-    reply.allFormation = *all;
-    reply.schedule = Schedule(*season, now);
-    reply.myLegionDetail = Detail(*c, *season, *teams);
-    if (season->matched)
-    {
-        auto enemy = MakeRef<ZevLegionWarLegionDetail>();
-        enemy->zone = Text(StandInZone);
-        enemy->legionName = Text(StandInName);
-        enemy->level = 1;
-        enemy->icon = Text(c->legion.flag);
-        enemy->score = season->enemyScore;
-        reply.enemyLegionDetail = enemy;
-    }
-    reply.step = season->step;
-    reply.registered = season->registered;
-    reply.winCount = season->winCount;
-    reply.matched = season->matched;
-    reply.canFight = season->matched && season->step == Step::Fight;
-    return HandlerReply::Message(reply);
+    return ActOnCaller(context, req.legionId,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           const int64_t now = context.now;
+                           auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
+                           if (!season)
+                               return Failure(RequestName::InitLegionWar, season.error());
+                           auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
+                           if (!teams)
+                               return Failure(RequestName::InitLegionWar, teams.error());
+                           auto all = AllFormation(context.database, *c, *teams);
+                           if (!all)
+                               return Failure(RequestName::InitLegionWar, all.error());
+                           ZevInitLegionWarResp reply;
+                           reply.allFormation = *all;
+                           reply.schedule = Schedule(*season, now);
+                           reply.myLegionDetail = Detail(*c, *season, *teams);
+                           if (season->matched)
+                           {
+                               auto enemy = MakeRef<ZevLegionWarLegionDetail>();
+                               enemy->zone = Text(StandInZone);
+                               enemy->legionName = Text(StandInName);
+                               enemy->level = 1;
+                               enemy->icon = Text(c->legion.flag);
+                               enemy->score = season->enemyScore;
+                               reply.enemyLegionDetail = enemy;
+                           }
+                           reply.step = season->step;
+                           reply.registered = season->registered;
+                           reply.winCount = season->winCount;
+                           reply.matched = season->matched;
+                           reply.canFight = season->matched && season->step == Step::Fight;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
 {
-    HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarRegister, req.legionId, refusal);
-    if (!c)
-        return refusal;
-    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
-    if (!season)
-        return Failure(RequestName::LegionWarRegister, season.error());
-    ZevLegionWarRegisterResp reply;
-    if (c->duty != ZevMemberType::DUTY_CHIEF && c->duty != ZevMemberType::DUTY_SUBCHIEF)
-        reply.status = ZevLegionWarRegisterStatus::NoAuthority;
-    else if (season->step != Step::Register)
-        reply.status = ZevLegionWarRegisterStatus::WrongDate;
-    else if (season->registered)
-        reply.status = ZevLegionWarRegisterStatus::Registered;
-    else
-    {
-        season->registered = true;
-        if (auto saved = SaveSeason(context.database, c->self.zone, c->legion.id, *season); !saved)
-            return Failure(RequestName::LegionWarRegister, saved.error());
-    }
-    return HandlerReply::Message(reply);
+    return ActOnCaller(context, req.legionId,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
+                           if (!season)
+                               return Failure(RequestName::LegionWarRegister, season.error());
+                           ZevLegionWarRegisterResp reply;
+                           if (c->duty != ZevMemberType::DUTY_CHIEF && c->duty != ZevMemberType::DUTY_SUBCHIEF)
+                               reply.status = ZevLegionWarRegisterStatus::NoAuthority;
+                           else if (season->step != Step::Register)
+                               reply.status = ZevLegionWarRegisterStatus::WrongDate;
+                           else if (season->registered)
+                               reply.status = ZevLegionWarRegisterStatus::Registered;
+                           else
+                           {
+                               season->registered = true;
+                               if (auto saved = SaveSeason(context.database, c->self.zone, c->legion.id, *season);
+                                   !saved)
+                                   return Failure(RequestName::LegionWarRegister, saved.error());
+                           }
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 /// The caller's teams as asked, kept sound: owned generals only, five at most, each general and each skill in
@@ -460,70 +451,70 @@ std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, Caller& 
 
 HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context)
 {
-    HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarChangeFormation, req.legionId, refusal);
-    if (!c)
-        return refusal;
-    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
-    if (!season)
-        return Failure(RequestName::LegionWarChangeFormation, season.error());
-    ZevLegionWarChangeFormationResp reply;
-    if (season->step != Step::Prepare)
-        reply.status = ZevLegionWarChangeFormationStatus::WrongDate;
-    else if (auto saved = SaveTeams(context.database, c->self.zone, c->legion.id, c->self.accountId,
-                                    SoundTeams(req, *c));
-             !saved)
-        return Failure(RequestName::LegionWarChangeFormation, saved.error());
-    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
-    if (!teams)
-        return Failure(RequestName::LegionWarChangeFormation, teams.error());
-    auto all = AllFormation(context.database, *c, *teams);
-    if (!all)
-        return Failure(RequestName::LegionWarChangeFormation, all.error());
-    reply.allFormation = *all;
-    reply.myLegionDetail = Detail(*c, *season, *teams);
-    return HandlerReply::Message(reply);
+    return ActOnCaller(context, req.legionId,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
+                           if (!season)
+                               return Failure(RequestName::LegionWarChangeFormation, season.error());
+                           ZevLegionWarChangeFormationResp reply;
+                           if (season->step != Step::Prepare)
+                               reply.status = ZevLegionWarChangeFormationStatus::WrongDate;
+                           else if (auto saved = SaveTeams(context.database, c->self.zone, c->legion.id,
+                                                           c->self.accountId, SoundTeams(req, *c));
+                                    !saved)
+                               return Failure(RequestName::LegionWarChangeFormation, saved.error());
+                           auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
+                           if (!teams)
+                               return Failure(RequestName::LegionWarChangeFormation, teams.error());
+                           auto all = AllFormation(context.database, *c, *teams);
+                           if (!all)
+                               return Failure(RequestName::LegionWarChangeFormation, all.error());
+                           reply.allFormation = *all;
+                           reply.myLegionDetail = Detail(*c, *season, *teams);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply LegionWarRank(RequestContext& context)
 {
-    HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarRank, std::nullopt, refusal);
-    if (!c)
-        return refusal;
-    LegionStore store(context.database, c->self.zone);
-    auto legions = store.All();
-    if (!legions)
-        return Failure(RequestName::LegionWarRank, legions.error());
-    const int64_t now = context.now;
-    std::vector<Ref<LegionWarRankItem>> items;
-    for (const LegionRecord& legion : *legions)
-    {
-        auto stored = LoadSeason(context.database, c->self.zone, legion.id);
-        if (!stored)
-            return Failure(RequestName::LegionWarRank, stored.error());
-        if (!*stored)
-            continue;
-        Season s = **stored;
-        Advance(s, now);
-        auto item = MakeRef<LegionWarRankItem>();
-        item->zone = Text(c->self.zone);
-        item->legionId = legion.id;
-        item->legionName = Text(legion.name);
-        item->icon = Text(legion.flag);
-        item->winCount = s.winCount;
-        items.push_back(item);
-    }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Ref<LegionWarRankItem>& a, const Ref<LegionWarRankItem>& b)
-                     { return a->winCount > b->winCount; });
-    ZevLegionWarRankResp reply;
-    for (size_t i = 0; i < items.size(); ++i)
-    {
-        items[i]->rank = static_cast<int32_t>(i) + 1;
-        reply.items.Add(items[i]);
-    }
-    return HandlerReply::Message(reply);
+    return ActOnCaller(context, std::nullopt,
+                       [&](Caller* const c) -> HandlerReply
+                       {
+                           LegionStore store(context.database, c->self.zone);
+                           auto legions = store.All();
+                           if (!legions)
+                               return Failure(RequestName::LegionWarRank, legions.error());
+                           const int64_t now = context.now;
+                           std::vector<Ref<LegionWarRankItem>> items;
+                           for (const LegionRecord& legion : *legions)
+                           {
+                               auto stored = LoadSeason(context.database, c->self.zone, legion.id);
+                               if (!stored)
+                                   return Failure(RequestName::LegionWarRank, stored.error());
+                               if (!*stored)
+                                   continue;
+                               Season s = **stored;
+                               Advance(s, now);
+                               auto item = MakeRef<LegionWarRankItem>();
+                               item->zone = Text(c->self.zone);
+                               item->legionId = legion.id;
+                               item->legionName = Text(legion.name);
+                               item->icon = Text(legion.flag);
+                               item->winCount = s.winCount;
+                               items.push_back(item);
+                           }
+                           std::stable_sort(items.begin(), items.end(),
+                                            [](const Ref<LegionWarRankItem>& a, const Ref<LegionWarRankItem>& b)
+                                            { return a->winCount > b->winCount; });
+                           ZevLegionWarRankResp reply;
+                           for (size_t i = 0; i < items.size(); ++i)
+                           {
+                               items[i]->rank = static_cast<int32_t>(i) + 1;
+                               reply.items.Add(items[i]);
+                           }
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -42,12 +41,6 @@ struct Defence
     int32_t stage = 1;
     int64_t collectedMs = 0; // 0: never collected
 };
-
-int64_t SystemNowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 Result<Defence> LoadDefence(Database& db, const PlayerScope& p)
 {
@@ -287,15 +280,13 @@ HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
 }
 } // namespace
 
-void RegisterDefenceHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+void RegisterDefenceHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    if (!nowMs)
-        nowMs = &SystemNowMs;
     table.RegisterTyped<ShouChengEnterSceneReq>(std::string(RequestName::EnterDefenceCityUi), &Enter);
     table.RegisterTyped<ShouchengLevelData>(std::string(RequestName::UpdateDefenceCityWuJiangLevel), &LevelUp);
     table.RegisterTyped<XiehcengReq>(std::string(RequestName::GuajiSliverRewards),
-                                     [nowMs](XiehcengReq& req, RequestContext& context)
-                                     { return Collect(req, context, nowMs()); });
+                                     [](XiehcengReq& req, RequestContext& context)
+                                     { return Collect(req, context, context.now); });
     table.RegisterTyped<TiaozhanShouchengData>(std::string(RequestName::EnterDefenceCityFight),
                                                [levelFolder](TiaozhanShouchengData& req, RequestContext& context)
                                                { return Fight(req, context, levelFolder); });

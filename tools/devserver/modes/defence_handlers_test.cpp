@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterDefenceHandlers(table, std::filesystem::path("res") / "levels", [this] { return now; });
+        now = 1'000'000;
+        RegisterDefenceHandlers(table, std::filesystem::path("res") / "levels");
     }
     ShouChengEnterSceneRes Enter(std::initializer_list<const char*> names = {"", "", ""})
     {
@@ -41,7 +42,6 @@ protected:
         req.isTrue = first;
         return Ask<XiehcengResp>("guajiSliverRewards", req).silver;
     }
-    int64_t now = 1'000'000;
 };
 
 TEST_F(DefenceHandlersTest, TheOpeningNamesTheConfiguredDefendersAtLevelOneWithGrowingPrices)

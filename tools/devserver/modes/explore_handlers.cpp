@@ -179,27 +179,24 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the exploration cannot be read");
 }
 
+const ModeState<Journey> JourneyMode{[](Database& db, const PlayerScope& p) { return Load(db, p.accountId, p.zone); },
+                                     &Save};
+
+// The change answers its reply, null when the player lacks the gold.
 template <class Reply>
 HandlerReply WithJourney(RequestContext& context,
                          const std::function<Result<Ref<Reply>>(PlayerScope&, Journey&, int64_t)>& change)
 {
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto j = Load(context.database, p->accountId, p->zone);
-    if (!j)
-        return Failure(context.name, j.error());
-    const int64_t now = context.now;
-    auto reply = change(*p, *j, now);
-    if (!reply)
-        return Failure(context.name, reply.error());
-    if (!*reply)
-        return HandlerReply::Error(NoGold, "not enough gold");
-    auto saved = Save(context.database, *p, *j);
-    auto savedPlayer = saved ? p->Save(context.database) : saved;
-    if (!savedPlayer)
-        return Failure(context.name, savedPlayer.error());
-    return HandlerReply::Message(**reply);
+    return ActOnPlayer(context.name, context, JourneyMode,
+                       [&](PlayerScope& p, Journey& j)
+                       {
+                           auto reply = change(p, j, p.now);
+                           if (!reply)
+                               return Failure(context.name, reply.error());
+                           if (!*reply)
+                               return HandlerReply::Error(NoGold, "not enough gold");
+                           return HandlerReply::Message(**reply);
+                       });
 }
 
 HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)

@@ -15,10 +15,8 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -44,20 +42,6 @@ constexpr const char* BotPrefix = "king_bot_";
 constexpr std::uintmax_t MaxLevelBytes = 1 << 20;
 constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
 
-std::function<int64_t()>& Clock()
-{
-    static std::function<int64_t()> clock;
-    return clock;
-}
-
-int64_t NowMs()
-{
-    if (Clock())
-        return Clock()();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 std::filesystem::path& LevelFolder()
 {
     static std::filesystem::path folder;
@@ -74,7 +58,7 @@ struct King
     Formations formations;
     int64_t nextFight = 0; // server time (ms) from which the next battle is allowed
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyBattles + bought - used); }
-    [[nodiscard]] int64_t Cooldown() const { return std::max<int64_t>(0, nextFight - NowMs()); }
+    [[nodiscard]] int64_t Cooldown(int64_t now) const { return std::max<int64_t>(0, nextFight - now); }
 };
 
 std::string Encode(const Formations& formations)
@@ -139,7 +123,7 @@ Result<void> SaveKing(Database& db, const PlayerScope& p, const King& k)
         {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought}, Encode(k.formations), k.nextFight});
 }
 
-Ref<ZevWangZheInfo> Info(const King& k)
+Ref<ZevWangZheInfo> Info(const King& k, int64_t now)
 {
     auto info = MakeRef<ZevWangZheInfo>();
     info->leaveCount = k.Left();
@@ -148,7 +132,7 @@ Ref<ZevWangZheInfo> Info(const King& k)
     info->buyCount = k.bought;
     info->buyMoney = BuyMoney;
     info->resetCDMoney = ResetCDMoney;
-    info->nextFightTime = k.Cooldown();
+    info->nextFightTime = k.Cooldown(now);
     return info;
 }
 
@@ -400,7 +384,7 @@ HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
                                return HandlerReply::Error(BadFormation, "the king formations are not set");
                            if (k.Left() == 0)
                                return HandlerReply::Error(NoCount, "no king battle left today");
-                           if (k.Cooldown() > 0)
+                           if (k.Cooldown(p.now) > 0)
                                return HandlerReply::Error(NoCount, "the next king battle is not allowed yet");
                            ZevWangZheBattleResp reply;
                            reply.levelInfos = KingLevels();
@@ -425,7 +409,7 @@ HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& conte
                            if (k.Left() == 0)
                                return HandlerReply::Error(NoCount, "no king battle left today");
                            ++k.used;
-                           k.nextFight = NowMs() + CooldownMs;
+                           k.nextFight = p.now + CooldownMs;
                            ZevWangZheBattleEndResp reply;
                            reply.isWin = req.winCount > req.loseCount;
                            if (reply.isWin && k.rank > 1)
@@ -448,7 +432,7 @@ HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& conte
                                    "UPDATE king_records SET revenged = 1 WHERE account_id = ? AND zone = ? "
                                    "AND opponent = ? AND win = 0 AND my_challenge = 0",
                                    {p.accountId, p.zone, opponent});
-                           reply.wangZheInfo = Info(k);
+                           reply.wangZheInfo = Info(k, p.now);
                            return HandlerReply::Message(reply);
                        });
 }
@@ -479,7 +463,7 @@ HandlerReply KingPurchase(std::string_view request, RequestContext& context, int
                                if (!addsBattle)
                                    k.nextFight = 0;
                            }
-                           reply.wangZheInfo = Info(k);
+                           reply.wangZheInfo = Info(k, p.now);
                            reply.playerInfo = PlayerRecordOf(p);
                            return HandlerReply::Message(reply);
                        });
@@ -552,7 +536,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
 } // namespace
 
 Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
-                             ZevMainPBRespExt& ext)
+                             ZevMainPBRespExt& ext, int64_t now)
 {
     const PlayerScope p{accountId, zone, state};
     auto king = LoadKing(database, p);
@@ -560,7 +544,7 @@ Result<void> AddKingMainData(Database& database, int64_t accountId, const std::s
         return king.error();
     if (!ext.wangZheInfo)
         ext.wangZheInfo = MakeRef<ZevWangZhePB>();
-    ext.wangZheInfo->info = Info(*king);
+    ext.wangZheInfo->info = Info(*king, now);
     ext.wangZheInfo->formations = FormationRecords(king->formations);
     return {};
 }
@@ -597,10 +581,9 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
         });
 }
 
-void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     LevelFolder() = std::move(levelFolder);
-    Clock() = std::move(nowMs);
     table.RegisterTyped<ZevWangZheChangeFormationReq>(std::string(RequestName::WangZheChangeFormation),
                                                       WangZheChangeFormation);
     table.RegisterTyped<ZevWangZheSelectOppReq>(std::string(RequestName::SelectWangZheOpp), SelectWangZheOpp);

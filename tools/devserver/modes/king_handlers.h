@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -26,12 +25,12 @@ struct RequestContext;
 /// one with each series won, a cooldown of ten minutes after each series (bought off for gold), and fight records
 /// for both players of a series. The battles' set-ups are the level folder's arena level (empty records without
 /// one). The formations, the rank, the battles used and the records live in the server's database per account and
-/// zone. `nowMs` replaces the wall clock in tests.
-void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
-                          std::function<int64_t()> nowMs = {});
+/// zone. The cooldown runs on the request's clock.
+void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
 /// "LoadLadder" for the king ranking: the zone's king players by rank.
 [[nodiscard]] HandlerReply KingLadder(ZevRankReq& req, RequestContext& context);
-/// The main data's king record: the stored formations and state.
+/// The main data's king record: the stored formations and state, its cooldown counted from `nowMs`, the
+/// request's time.
 [[nodiscard]] Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone,
-                                           const PlayerState& state, ZevMainPBRespExt& ext);
+                                           const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
 } // namespace zev::devserver

@@ -27,11 +27,12 @@ protected:
         ModeHandlersFixture::SetUp();
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         RegisterPvpHandlers(table);
-        RegisterKingHandlers(table, dir.path(), [this] { return now; });
+        now = 1'000'000;
+        RegisterKingHandlers(table, dir.path());
         Store([](PlayerState& s) { s.gold = 100; });
         SetFormations();
     }
-    // The king clock is the process's: leave the system clock behind for the tests after this one.
+    // The king's level folder is the process's: leave none behind for the tests after this one.
     void TearDown() override
     {
         HandlerTable unused;
@@ -78,7 +79,6 @@ protected:
     }
 
     ScopedTempDir dir;
-    int64_t now = 1'000'000;
 };
 } // namespace
 

@@ -24,14 +24,8 @@ protected:
         ModeHandlersFixture::SetUp();
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         RegisterPvpHandlers(table);
-        RegisterPvpBattleHandlers(table, dir.path(), [this] { return now; });
-    }
-    // The arena's clock is the process's: leave the system clock behind for the tests after this one.
-    void TearDown() override
-    {
-        HandlerTable unused;
-        RegisterPvpBattleHandlers(unused, dir.path());
-        ModeHandlersFixture::TearDown();
+        now = 1'000'000;
+        RegisterPvpBattleHandlers(table, dir.path());
     }
 
     static ZevStartPVPReq Start(const char* opponent)
@@ -52,7 +46,6 @@ protected:
     }
 
     ScopedTempDir dir{"zev-pvp-levels"};
-    int64_t now = 1'000'000;
 };
 } // namespace
 

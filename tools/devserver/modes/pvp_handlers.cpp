@@ -22,9 +22,7 @@
 #include "protocol/messages/sys_info.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -51,21 +49,6 @@ constexpr int64_t CooldownMs = 600000; // after each fight
 // Level sources are small; a bigger file is not one.
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 
-// The server's clock in ms; the system clock unless the registration was given one.
-std::function<int64_t()>& Clock()
-{
-    static std::function<int64_t()> clock;
-    return clock;
-}
-
-int64_t NowMs()
-{
-    if (Clock())
-        return Clock()();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 struct Arena
 {
     int32_t rank = 0;
@@ -73,7 +56,7 @@ struct Arena
     int32_t bought = 0;
     std::vector<std::string> formation;
     int64_t nextFight = 0; // server time from which the next fight is allowed
-    [[nodiscard]] int64_t Cooldown() const { return std::max<int64_t>(0, nextFight - NowMs()); }
+    [[nodiscard]] int64_t Cooldown(int64_t now) const { return std::max<int64_t>(0, nextFight - now); }
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights + bought - used); }
 };
 
@@ -187,7 +170,7 @@ Ref<ZevRankPlayerInfo> Ranked(Database& db, const std::string& zone, int32_t ran
     return info;
 }
 
-Ref<ZevPVPInfo> PvpInfo(const Arena& a)
+Ref<ZevPVPInfo> PvpInfo(const Arena& a, int64_t now)
 {
     auto info = MakeRef<ZevPVPInfo>();
     info->rank = a.rank;
@@ -196,7 +179,7 @@ Ref<ZevPVPInfo> PvpInfo(const Arena& a)
     info->buyCount = a.bought;
     info->buyMoney = BuyMoney;
     info->resetCDMoney = ResetCDMoney;
-    info->nextFightTime = a.Cooldown();
+    info->nextFightTime = a.Cooldown(now);
     for (const auto& name : a.formation)
         info->formation->wuJiangs.Add(Text(name));
     return info;
@@ -247,7 +230,7 @@ Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, con
 HandlerReply GetPVPInfo(ZevPVPReq&, RequestContext& context)
 {
     return ActOnPlayer("GetPVPInfo", context, ArenaMode,
-                       [](PlayerScope&, Arena& a) { return HandlerReply::Message(*PvpInfo(a)); });
+                       [](PlayerScope& p, Arena& a) { return HandlerReply::Message(*PvpInfo(a, p.now)); });
 }
 
 HandlerReply CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
@@ -376,7 +359,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
             reply.battleEnd->resp = MakeRef<ZevBattleEndResp>();
             reply.battleEnd->resp->isWin = req.isWin;
             reply.battleEnd->playerInfo = PlayerRecordOf(p);
-            reply.pvpInfo = PvpInfo(a);
+            reply.pvpInfo = PvpInfo(a, p.now);
             return HandlerReply::Message(reply);
         });
 }
@@ -396,7 +379,7 @@ HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, in
                                if (!addsFight)
                                    a.nextFight = 0; // the reset ends the cooldown
                            }
-                           reply.info = PvpInfo(a);
+                           reply.info = PvpInfo(a, p.now);
                            reply.playerInfo = PlayerRecordOf(p);
                            return HandlerReply::Message(reply);
                        });
@@ -528,12 +511,12 @@ HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
 } // namespace
 
 Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                              ZevMainPBRespExt& ext)
+                              ZevMainPBRespExt& ext, int64_t now)
 {
     auto arena = LoadArena(database, accountId, zone);
     if (!arena)
         return arena.error();
-    ext.pvpInfo = PvpInfo(*arena);
+    ext.pvpInfo = PvpInfo(*arena, now);
     return {};
 }
 
@@ -544,9 +527,8 @@ void AddFightSeriesRules(ZevSysInfo& rules)
     rules.searchOppWaitTime = FightSeriesLookSeconds;
 }
 
-void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    Clock() = std::move(nowMs);
     table.RegisterTyped<ZevStartPVPReq>(
         std::string(RequestName::PVPBattle),
         [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> HandlerReply
@@ -557,7 +539,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                 {
                     if (a.Left() == 0)
                         return HandlerReply::Error(NoCount, "no arena fight left today");
-                    if (a.Cooldown() > 0)
+                    if (a.Cooldown(p.now) > 0)
                         return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
                     auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
                     if (!opponentRank)
@@ -574,7 +556,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                     auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
                     if (!file || !(*file)->firstLevelInfo)
                         return HandlerReply::Error(ServerCode::unkownError, "the arena level does not read");
-                    a.nextFight = NowMs() + CooldownMs;
+                    a.nextFight = p.now + CooldownMs;
                     return HandlerReply::Message(*(*file)->firstLevelInfo);
                 });
         });

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -26,12 +25,12 @@ struct PlayerState;
 void RegisterPvpHandlers(HandlerTable& table);
 /// "PVPBattle": the arena level (the folder's "level_pvp.json") for an opponent of the ladder, 930 without a
 /// fight left and 923 for an unknown opponent or a pending cooldown; each fight starts a cooldown of 600 s, which
-/// "PVPResetCD" ends for its price. `nowMs` is the server's clock (the system clock when empty).
-void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder,
-                               std::function<int64_t()> nowMs = {});
-/// The main data's arena record from the stored entry (a first sync gives the player his rank).
+/// "PVPResetCD" ends for its price. The cooldown runs on the request's clock.
+void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder);
+/// The main data's arena record from the stored entry (a first sync gives the player his rank), its cooldown
+/// counted from `nowMs`, the request's time.
 [[nodiscard]] Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone,
-                                            const PlayerState& state, ZevMainPBRespExt& ext);
+                                            const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
 /// The rule record's settings of the cross-server and melee automatic fight series: the level that shows them, how
 /// much stronger than the player an opponent may be before a series refreshes it, and how long a refreshed one
 /// is looked at first.

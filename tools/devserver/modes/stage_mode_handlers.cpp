@@ -125,12 +125,21 @@ List<Text> DropsOf(const char* mode, int32_t chapter, int32_t stage)
     return drops;
 }
 
-// One request's view of a stage: the caller, its chapter's attempts and the stage, all stored again at the end.
-struct Play
+// A stage's stored state: its chapter's attempts, the stage, and whether it or its chapter is still locked.
+struct StageState
 {
-    PlayerScope player;
     int32_t used = 0;
     Stage stage;
+    bool chapterLocked = false;
+    bool stageLocked = false; // the stage before it is not passed
+};
+
+// One request's view of a stage: the caller with his chapter's attempts and the stage, stored again at the end.
+struct Play
+{
+    PlayerScope& player;
+    int32_t& used;
+    Stage& stage;
     bool chapterLocked = false;
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
 };
@@ -141,32 +150,32 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
 {
     if (!IsStage(chapter, stage))
         return HandlerReply::Error(NoSuchLevel, "no such stage");
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    Database& db = context.database;
-    Play play;
-    play.player = std::move(*p);
-    auto used = LoadUsed(db, play.player, mode, chapter);
-    auto s = LoadStage(db, play.player, mode, chapter, stage);
-    auto before = LoadStage(db, play.player, mode, chapter, stage - 1);
-    if (!used || !s || (stage > 1 && !before))
-        return ModeFailure(request, "the stage cannot be read");
-    if (stage > 1 && !before->passed)
-        return HandlerReply::Error(LockedStage, "the stage is locked");
-    play.used = *used;
-    play.stage = *s;
-    auto locked = ChapterLocked(db, play.player, mode, chapter);
-    if (!locked)
-        return ModeFailure(request, "the chapter cannot be read");
-    play.chapterLocked = *locked;
-    HandlerReply reply = act(play);
-    if (reply.IsError())
-        return reply;
-    if (!SaveUsed(db, play.player, mode, chapter, play.used) ||
-        !SaveStage(db, play.player, mode, chapter, stage, play.stage) || !play.player.Save(db))
-        return ModeFailure(request, "the stage cannot be stored");
-    return reply;
+    const ModeState<StageState> state{[&](Database& db, const PlayerScope& p) -> Result<StageState>
+                                      {
+                                          auto used = LoadUsed(db, p, mode, chapter);
+                                          auto s = LoadStage(db, p, mode, chapter, stage);
+                                          auto before = LoadStage(db, p, mode, chapter, stage - 1);
+                                          if (!used || !s || (stage > 1 && !before))
+                                              return MakeError("the stage cannot be read");
+                                          auto locked = ChapterLocked(db, p, mode, chapter);
+                                          if (!locked)
+                                              return MakeError("the chapter cannot be read");
+                                          return StageState{*used, *s, *locked, stage > 1 && !before->passed};
+                                      },
+                                      [&](Database& db, const PlayerScope& p, const StageState& s) -> Result<void>
+                                      {
+                                          if (auto saved = SaveUsed(db, p, mode, chapter, s.used); !saved)
+                                              return saved;
+                                          return SaveStage(db, p, mode, chapter, stage, s.stage);
+                                      }};
+    return ActOnPlayer(request, context, state,
+                       [&](PlayerScope& p, StageState& s)
+                       {
+                           if (s.stageLocked)
+                               return HandlerReply::Error(LockedStage, "the stage is locked");
+                           Play play{p, s.used, s.stage, s.chapterLocked};
+                           return act(play);
+                       });
 }
 
 Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
@@ -439,16 +448,15 @@ template <class All, class Chapter, class StageOf>
 Result<Ref<All>> StoredChapter(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, Chapter chapterOf,
                                StageOf stageOf)
 {
-    Play play;
-    play.player = p;
     auto used = LoadUsed(db, p, mode, chapter);
     auto locked = ChapterLocked(db, p, mode, chapter);
     if (!used)
         return used.error();
     if (!locked)
         return locked.error();
-    play.used = *used;
-    play.chapterLocked = *locked;
+    PlayerScope player = p;
+    Stage none;
+    const Play play{player, *used, none, *locked};
     auto all = MakeRef<All>();
     all->info = chapterOf(chapter, play);
     for (int32_t stage = 1; stage <= StageCount; ++stage)

@@ -1,7 +1,7 @@
 #include "devserver/server/dev_server.h"
 
 #include "core/crypto/request_sign.h"
-#include "devserver/chat_bridge.h"
+#include "devserver/server/chat_bridge.h"
 #include "devserver/server/fair_mutex.h"
 #include "devserver/server/first_connect.h"
 #include "devserver/server/game.h"
@@ -429,7 +429,7 @@ DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std
     Impl* self = impl.get();
     impl->chat = std::make_unique<ChatBridge>([self](const std::string& zone, const std::string& playerId)
                                               { return self->ChatPlayerOf(zone, playerId); },
-                                              "chat", impl->options.chat);
+                                              "chat", impl->options.chat, [self] { return self->Now(); });
     impl->chat->SetLineGate([self](const std::string& zone, const std::string& playerId, int32_t group)
                             { return self->game->TakeChatLine(zone, playerId, group); });
 }
@@ -662,7 +662,7 @@ Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& 
     auto zone = PlayerStore(*impl->database).CurrentZone(accountId);
     if (!zone)
         return zone.error();
-    return impl->game->SendMail(*impl->database, accountId, *zone, mail);
+    return impl->game->SendMail(*impl->database, accountId, *zone, mail, impl->Now());
 }
 
 Result<std::string> DevServer::OfferDescendant(std::string_view account, int32_t sex, int32_t quality)

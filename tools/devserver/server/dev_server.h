@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/crypto/session_keys.h"
-#include "devserver/chat_bridge.h"
+#include "devserver/server/chat_bridge.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/next_replies.h"

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] virtual Result<void> SetLegionWarStep(Database& database, const std::string& zone, int32_t legionId,
                                                         int32_t step, int64_t now, int64_t leaveMs) = 0;
     [[nodiscard]] virtual Result<int64_t> SendMail(Database& database, int64_t accountId, const std::string& zone,
-                                                   const MailToSend& mail) = 0;
+                                                   const MailToSend& mail, int64_t now) = 0;
     [[nodiscard]] virtual Result<std::string> OfferDescendant(Database& database, int64_t accountId, int32_t sex,
                                                               int32_t quality, int64_t now) = 0;
 };

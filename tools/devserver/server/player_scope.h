@@ -39,18 +39,19 @@ struct PlayerScope
     [[nodiscard]] GeneralRecord* Find(std::string_view name);
 };
 
+/// How a family loads the caller: PlayerScope::Load, or a loader that prepares more of his (the stock's seed).
+using PlayerLoader = Result<PlayerScope> (*)(RequestContext& context);
+
 /// How a family keeps its own state of the player beside his PlayerState.
 template <class State> struct ModeState
 {
     std::function<Result<State>(Database&, const PlayerScope&)> load;
     std::function<Result<void>(Database&, const PlayerScope&, const State&)> save; // empty: the family saves its own
+    PlayerLoader player = &PlayerScope::Load;                                      // how the caller is loaded
 };
 
 /// Logs what went wrong and answers the generic server error.
 [[nodiscard]] HandlerReply ModeFailure(std::string_view request, std::string_view what);
-
-/// How a family loads the caller: PlayerScope::Load, or a loader that prepares more of his (the stock's seed).
-using PlayerLoader = Result<PlayerScope> (*)(RequestContext& context);
 
 /// Whether the caller is stored once his act answered, or the act stores what it changes itself.
 enum class PlayerSave
@@ -88,7 +89,7 @@ template <class State, class Act>
 zev::devserver::HandlerReply zev::devserver::ActOnPlayer(std::string_view request, RequestContext& context,
                                                          const ModeState<State>& mode, Act act)
 {
-    auto player = PlayerScope::Load(context);
+    auto player = mode.player(context);
     if (!player)
         return ModeFailure(request, player.error().message);
     auto state = mode.load(context.database, *player);

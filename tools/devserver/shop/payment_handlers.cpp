@@ -1,6 +1,7 @@
 #include "devserver/shop/payment_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/condition_gift_handlers.h"
@@ -21,12 +22,7 @@ namespace zev::devserver
 {
 namespace
 {
-struct Player
-{
-    int64_t accountId = 0;
-    std::string zone;
-    PlayerState state;
-};
+using Player = PlayerScope;
 
 HandlerReply Failure(std::string_view name, const Error& error)
 {
@@ -34,20 +30,11 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the order cannot be read");
 }
 
-Result<Player> LoadPlayer(RequestContext& context)
+/// Loads the caller and lets `act(Player*)` answer; the act stores what it changes.
+template <class Act> HandlerReply ActOnPayer(RequestContext& context, Act act)
 {
-    PlayerStore players(context.database);
-    Player p;
-    p.accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(p.accountId);
-    if (!zone)
-        return zone.error();
-    p.zone = *zone;
-    auto state = players.Load(p.accountId, p.zone);
-    if (!state)
-        return state.error();
-    p.state = std::move(*state);
-    return p;
+    return ActOnPlayer(context, PlayerSave::ByAct,
+                       [&](PlayerScope& player) -> Result<HandlerReply> { return act(&player); });
 }
 
 const PayProduct* FindProduct(int32_t id)
@@ -136,41 +123,45 @@ Result<std::vector<SqlRow>> OwnOrder(RequestContext& context, const Player& p, c
 
 HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    ZevCreateOrderResp reply;
-    const PayProduct* product = FindProduct(request.productId);
-    if (!product)
-        return HandlerReply::Message(reply); // created false
-    auto count = context.database.Query("SELECT COUNT(*) FROM player_orders");
-    if (!count)
-        return Failure(context.name, count.error());
-    const std::string serial = "SN" + std::to_string(p->accountId) + "-" + std::to_string(SqlInt((*count)[0][0]) + 1);
-    if (auto kept = context.database.Execute("INSERT INTO player_orders (serial, account_id, zone, product_id, paid, "
-                                             "credited) VALUES (?, ?, ?, ?, 0, 0)",
-                                             {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
-        !kept)
-        return Failure(context.name, kept.error());
-    reply.created = true;
-    reply.serialNum = Text(serial);
-    return HandlerReply::Message(reply);
+    return ActOnPayer(context,
+                      [&](Player* const p) -> HandlerReply
+                      {
+                          ZevCreateOrderResp reply;
+                          const PayProduct* product = FindProduct(request.productId);
+                          if (!product)
+                              return HandlerReply::Message(reply); // created false
+                          auto count = context.database.Query("SELECT COUNT(*) FROM player_orders");
+                          if (!count)
+                              return Failure(context.name, count.error());
+                          const std::string serial =
+                              "SN" + std::to_string(p->accountId) + "-" + std::to_string(SqlInt((*count)[0][0]) + 1);
+                          if (auto kept = context.database.Execute(
+                                  "INSERT INTO player_orders (serial, account_id, zone, product_id, paid, "
+                                  "credited) VALUES (?, ?, ?, ?, 0, 0)",
+                                  {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
+                              !kept)
+                              return Failure(context.name, kept.error());
+                          reply.created = true;
+                          reply.serialNum = Text(serial);
+                          return HandlerReply::Message(reply);
+                      });
 }
 
 HandlerReply SignOrder(SignOrderReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto order = OwnOrder(context, *p, request.orderId.str());
-    if (!order)
-        return Failure(context.name, order.error());
-    if (order->empty())
-        return HandlerReply::Error(ServerCode::WRONG_PB, "not an order of the session's player");
-    SignOrderResp reply;
-    reply.notifyId = Text("notify-" + request.orderId.str());
-    reply.gameSign = Text("sign-" + request.orderId.str() + "-" + request.pid.str());
-    return HandlerReply::Message(reply);
+    return ActOnPayer(context,
+                      [&](Player* const p) -> HandlerReply
+                      {
+                          auto order = OwnOrder(context, *p, request.orderId.str());
+                          if (!order)
+                              return Failure(context.name, order.error());
+                          if (order->empty())
+                              return HandlerReply::Error(ServerCode::WRONG_PB, "not an order of the session's player");
+                          SignOrderResp reply;
+                          reply.notifyId = Text("notify-" + request.orderId.str());
+                          reply.gameSign = Text("sign-" + request.orderId.str() + "-" + request.pid.str());
+                          return HandlerReply::Message(reply);
+                      });
 }
 
 // A web order's page: an address that the client opens in the browser.
@@ -181,111 +172,119 @@ std::string PageOf(const std::string& way, const std::string& serial)
 
 HandlerReply AibeiOrder(ABOrderReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto order = OwnOrder(context, *p, request.order.str());
-    if (!order)
-        return Failure(context.name, order.error());
-    ABOrderResp reply;
-    reply.success = !order->empty();
-    reply.url = Text(reply.success ? PageOf("aibei", request.order.str()) : std::string());
-    return HandlerReply::Message(reply);
+    return ActOnPayer(context,
+                      [&](Player* const p) -> HandlerReply
+                      {
+                          auto order = OwnOrder(context, *p, request.order.str());
+                          if (!order)
+                              return Failure(context.name, order.error());
+                          ABOrderResp reply;
+                          reply.success = !order->empty();
+                          reply.url = Text(reply.success ? PageOf("aibei", request.order.str()) : std::string());
+                          return HandlerReply::Message(reply);
+                      });
 }
 
 HandlerReply PayWayOrder(BFBOrderReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto order = OwnOrder(context, *p, request.order.str());
-    if (!order)
-        return Failure(context.name, order.error());
-    BFBOrderResp reply;
-    const bool known = !order->empty() && request.deviceID.str() == "1";
-    reply.success = Text(known ? "0" : "1");
-    reply.url = Text(known ? PageOf("way" + request.payType.str(), request.order.str()) : std::string());
-    reply.pid = request.pid;
-    return HandlerReply::Message(reply);
+    return ActOnPayer(context,
+                      [&](Player* const p) -> HandlerReply
+                      {
+                          auto order = OwnOrder(context, *p, request.order.str());
+                          if (!order)
+                              return Failure(context.name, order.error());
+                          BFBOrderResp reply;
+                          const bool known = !order->empty() && request.deviceID.str() == "1";
+                          reply.success = Text(known ? "0" : "1");
+                          reply.url =
+                              Text(known ? PageOf("way" + request.payType.str(), request.order.str()) : std::string());
+                          reply.pid = request.pid;
+                          return HandlerReply::Message(reply);
+                      });
 }
 
 HandlerReply UnionOrder(checkUnionPayTNReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto order = OwnOrder(context, *p, request.orderId.str());
-    if (!order)
-        return Failure(context.name, order.error());
-    checkUnionPayTNResp reply;
-    reply.success = !order->empty();
-    reply.tn = Text(reply.success ? "tn-" + request.orderId.str() : std::string());
-    return HandlerReply::Message(reply);
+    return ActOnPayer(context,
+                      [&](Player* const p) -> HandlerReply
+                      {
+                          auto order = OwnOrder(context, *p, request.orderId.str());
+                          if (!order)
+                              return Failure(context.name, order.error());
+                          checkUnionPayTNResp reply;
+                          reply.success = !order->empty();
+                          reply.tn = Text(reply.success ? "tn-" + request.orderId.str() : std::string());
+                          return HandlerReply::Message(reply);
+                      });
 }
 
 HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto rows = context.database.Query("SELECT serial, product_id FROM player_orders WHERE account_id = ? AND "
-                                       "zone = ? AND paid = 1 AND credited = 0 ORDER BY rowid",
-                                       {p->accountId, p->zone});
-    if (!rows)
-        return Failure(context.name, rows.error());
-    std::vector<const PayProduct*> bought;
-    for (const SqlRow& row : *rows)
-    {
-        if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt(row[1]))))
-            bought.push_back(product);
-        if (auto done =
-                context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?", {SqlText(row[0])});
-            !done)
-            return Failure(context.name, done.error());
-    }
-    auto reply = Credit(context, *p, bought);
-    if (!reply)
-        return Failure(context.name, reply.error());
-    return HandlerReply::Message(**reply);
+    return ActOnPayer(
+        context,
+        [&](Player* const p) -> HandlerReply
+        {
+            auto rows = context.database.Query("SELECT serial, product_id FROM player_orders WHERE account_id = ? AND "
+                                               "zone = ? AND paid = 1 AND credited = 0 ORDER BY rowid",
+                                               {p->accountId, p->zone});
+            if (!rows)
+                return Failure(context.name, rows.error());
+            std::vector<const PayProduct*> bought;
+            for (const SqlRow& row : *rows)
+            {
+                if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt(row[1]))))
+                    bought.push_back(product);
+                if (auto done = context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?",
+                                                         {SqlText(row[0])});
+                    !done)
+                    return Failure(context.name, done.error());
+            }
+            auto reply = Credit(context, *p, bought);
+            if (!reply)
+                return Failure(context.name, reply.error());
+            return HandlerReply::Message(**reply);
+        });
 }
 
 HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    ZevCheckOrderIosResp reply;
-    std::vector<const PayProduct*> bought;
-    for (const Text& receipt : request.receipts)
-    {
-        auto rows = context.database.Query("SELECT product_id, account_id FROM player_receipts WHERE receipt = ?",
-                                           {receipt.str()});
-        if (!rows)
-            return Failure(context.name, rows.error());
-        if (rows->empty())
-            continue; // not accepted (yet): the client keeps it
-        const int64_t owner = SqlInt((*rows)[0][1], -1);
-        if (owner == -1)
+    return ActOnPayer(
+        context,
+        [&](Player* const p) -> HandlerReply
         {
-            if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt((*rows)[0][0]))))
-                bought.push_back(product);
-            if (auto done =
-                    context.database.Execute("UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
-                                             {p->accountId, p->zone, receipt.str()});
-                !done)
-                return Failure(context.name, done.error());
-        }
-        else if (owner != p->accountId)
-            continue; // another player's purchase
-        reply.receipts.Add(receipt);
-    }
-    auto resp = Credit(context, *p, bought);
-    if (!resp)
-        return Failure(context.name, resp.error());
-    reply.resp = *resp;
-    LogInfo("devserver: receipt check: " + std::to_string(reply.receipts.Count()) + " of " +
-            std::to_string(request.receipts.Count()) + " confirmed");
-    return HandlerReply::Message(reply);
+            ZevCheckOrderIosResp reply;
+            std::vector<const PayProduct*> bought;
+            for (const Text& receipt : request.receipts)
+            {
+                auto rows = context.database.Query(
+                    "SELECT product_id, account_id FROM player_receipts WHERE receipt = ?", {receipt.str()});
+                if (!rows)
+                    return Failure(context.name, rows.error());
+                if (rows->empty())
+                    continue; // not accepted (yet): the client keeps it
+                const int64_t owner = SqlInt((*rows)[0][1], -1);
+                if (owner == -1)
+                {
+                    if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt((*rows)[0][0]))))
+                        bought.push_back(product);
+                    if (auto done = context.database.Execute(
+                            "UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
+                            {p->accountId, p->zone, receipt.str()});
+                        !done)
+                        return Failure(context.name, done.error());
+                }
+                else if (owner != p->accountId)
+                    continue; // another player's purchase
+                reply.receipts.Add(receipt);
+            }
+            auto resp = Credit(context, *p, bought);
+            if (!resp)
+                return Failure(context.name, resp.error());
+            reply.resp = *resp;
+            LogInfo("devserver: receipt check: " + std::to_string(reply.receipts.Count()) + " of " +
+                    std::to_string(request.receipts.Count()) + " confirmed");
+            return HandlerReply::Message(reply);
+        });
 }
 
 HandlerReply GameQuit(ServerAccept&, RequestContext& context)

@@ -46,17 +46,12 @@ void Add(HandlerTable& table, std::string_view name, std::function<Result<Handle
     table.RegisterTyped<Req>(std::string(name),
                              [act](Req& req, RequestContext& context)
                              {
-                                 auto p = PlayerScope::Load(context);
-                                 if (!p)
-                                     return ModeFailure(context.name, p.error().message);
-                                 Call call{*p, context.database, context, context.now};
-                                 auto reply = act(req, call);
-                                 if (!reply)
-                                     return ModeFailure(context.name, reply.error().message);
-                                 if (!reply->IsError())
-                                     if (auto saved = p->Save(context.database); !saved)
-                                         return ModeFailure(context.name, saved.error().message);
-                                 return *reply;
+                                 return ActOnPlayer(context, PlayerSave::AfterAct,
+                                                    [&](PlayerScope& p)
+                                                    {
+                                                        Call call{p, context.database, context, context.now};
+                                                        return act(req, call);
+                                                    });
                              });
 }
 
@@ -107,7 +102,8 @@ Result<int32_t> ApprenticesIn(Call& k, const std::string& general)
                                               [&](const ChildRow& c) { return c.master == general && !c.leftMaster; }));
 }
 
-template <class Resp> Result<HandlerReply> WithChild(Call& k, Resp reply, const std::optional<ChildRow>& row)
+// The reply, carrying the child's record when there is one.
+template <class Resp> Result<HandlerReply> ReplyWithChild(Call& k, Resp reply, const std::optional<ChildRow>& row)
 {
     if (row)
     {
@@ -133,13 +129,13 @@ Result<HandlerReply> SetName(SetNickNameReq& r, Call& k, int64_t growMs)
     else if (name.size() > name_status::MaxBytes)
         reply.status = name_status::TooLong;
     if (reply.status != 0)
-        return WithChild(k, reply, *row);
+        return ReplyWithChild(k, reply, *row);
     (*row)->name = name;
     (*row)->growEndsMs = k.now + growMs;
     (*row)->growTotalMs = growMs;
     if (auto saved = SaveChild(k.db, k.p.accountId, k.p.zone, **row); !saved)
         return saved.error();
-    return WithChild(k, reply, *row);
+    return ReplyWithChild(k, reply, *row);
 }
 
 Result<HandlerReply> Apprentice(ApprenticWujiangReq& r, Call& k)
@@ -157,7 +153,7 @@ Result<HandlerReply> Apprentice(ApprenticWujiangReq& r, Call& k)
     else if (!master)
         reply.status = NotOwned;
     if (reply.status != 0)
-        return WithChild(k, reply, *row);
+        return ReplyWithChild(k, reply, *row);
     auto in = ApprenticesIn(k, master->name);
     auto buys = MentorBuys(k.db, k.p, master->name);
     if (!in)
@@ -167,7 +163,7 @@ Result<HandlerReply> Apprentice(ApprenticWujiangReq& r, Call& k)
     if (*in >= BaseApprentices + *buys)
     {
         reply.status = Full;
-        return WithChild(k, reply, *row);
+        return ReplyWithChild(k, reply, *row);
     }
     (*row)->master = master->name;
     (*row)->leftMaster = false;
@@ -179,7 +175,7 @@ Result<HandlerReply> Apprentice(ApprenticWujiangReq& r, Call& k)
         return records.error();
     reply.wujiang = records->first;
     reply.zevWuJiang = records->second;
-    return WithChild(k, reply, *row);
+    return ReplyWithChild(k, reply, *row);
 }
 
 Result<HandlerReply> Graduate(GraduateReq& r, Call& k)
@@ -293,7 +289,7 @@ Result<HandlerReply> Train(TrainBookReq& r, Call& k)
     reply.wujiang = records->second;
     reply.playerInfo = *info;
     reply.descendantTrainInfo = TrainInfoOf(*counts, k.now);
-    return WithChild(k, reply, *row);
+    return ReplyWithChild(k, reply, *row);
 }
 
 Result<HandlerReply> BuyTrains(TrainBuyBookReq& r, Call& k)
@@ -426,7 +422,7 @@ Result<HandlerReply> Publish(PostChildInfoReq& r, Call& k)
     if (!info)
         return info.error();
     reply.playerInfo = *info;
-    return WithChild(k, reply, *row);
+    return ReplyWithChild(k, reply, *row);
 }
 
 Result<HandlerReply> Revoke(RevokeChildInfoReq& r, Call& k)
@@ -444,7 +440,7 @@ Result<HandlerReply> Revoke(RevokeChildInfoReq& r, Call& k)
         if (auto saved = SaveChild(k.db, k.p.accountId, k.p.zone, **row); !saved)
             return saved.error();
     }
-    return WithChild(k, reply, *row);
+    return ReplyWithChild(k, reply, *row);
 }
 
 Result<HandlerReply> Candidates(Call& k, const std::vector<OfferedChild>& found)
@@ -549,7 +545,7 @@ Result<HandlerReply> Marry(MarriageReq& r, Call& k)
     if (!info)
         return info.error();
     reply.playerInfo = *info;
-    return WithChild(k, reply, *row);
+    return ReplyWithChild(k, reply, *row);
 }
 } // namespace
 

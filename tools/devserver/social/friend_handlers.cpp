@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -272,11 +271,9 @@ constexpr int64_t DayMs = 24LL * 60 * 60 * 1000;
 /// The longest id list "MultApply" and "DeleteFriend" take: one request must not run unbounded work.
 constexpr size_t MaxIds = 100;
 
-using Clock = std::function<int64_t()>;
-
-int64_t Today(const Clock& clock)
+int64_t Today(const RequestContext& context)
 {
-    return clock() / DayMs;
+    return context.now / DayMs;
 }
 
 Result<std::vector<std::string>> FriendIds(Database& db, const std::string& zone, const std::string& player)
@@ -360,7 +357,7 @@ Result<std::vector<int64_t>> ZoneAccounts(Database& db, const std::string& zone)
     return ids;
 }
 
-HandlerReply CheckFriends(RequestContext& context, const Clock& clock)
+HandlerReply CheckFriends(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
@@ -372,7 +369,7 @@ HandlerReply CheckFriends(RequestContext& context, const Clock& clock)
     if (!rows)
         return ModeFailure(context.name, rows.error().message);
     ZevInitFriendResp reply;
-    const int64_t today = Today(clock);
+    const int64_t today = Today(context);
     for (const SqlRow& row : *rows)
     {
         auto record = RecordOf(context.database, p->zone, SqlText(row[0]));
@@ -438,13 +435,13 @@ HandlerReply Gain(const std::string& from, RequestContext& context)
 }
 
 /// Gives power once a day to the named friend, or to every friend for an empty name.
-HandlerReply Reward(const std::string& to, RequestContext& context, const Clock& clock)
+HandlerReply Reward(const std::string& to, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
-    const int64_t today = Today(clock);
+    const int64_t today = Today(context);
     std::vector<SqlValue> params{p->zone, me, today};
     std::string filter;
     if (!to.empty())
@@ -641,7 +638,7 @@ Ref<ZevFriendRecord> NewFriendRecord(const ZevPlayerRecord& record)
 
 /// Accepts the applications of the named players (every waiting one for none named); the new friends.
 Result<List<Ref<ZevFriendRecord>>> Agree(RequestContext& context, const PlayerScope& p,
-                                         const std::optional<std::string>& only, const Clock& clock)
+                                         const std::optional<std::string>& only)
 {
     const std::string me = PlayerIdOf(p.accountId);
     auto ids = Applicants(context.database, p.zone, me);
@@ -657,7 +654,7 @@ Result<List<Ref<ZevFriendRecord>>> Agree(RequestContext& context, const PlayerSc
             return record.error();
         if (!*record)
             continue;
-        auto made = MakeFriends(context.database, p.zone, me, id, clock());
+        auto made = MakeFriends(context.database, p.zone, me, id, context.now);
         if (!made)
             return made.error();
         if (!*made)
@@ -667,12 +664,12 @@ Result<List<Ref<ZevFriendRecord>>> Agree(RequestContext& context, const PlayerSc
     return added;
 }
 
-HandlerReply SingleAgree(ZevSingleReq& req, RequestContext& context, const Clock& clock)
+HandlerReply SingleAgree(ZevSingleReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
-    auto added = Agree(context, *p, req.playerId.str(), clock);
+    auto added = Agree(context, *p, req.playerId.str());
     if (!added)
         return HandlerReply::Error(FriendListFull, added.error().message);
     ZevSingleAgreeResp reply;
@@ -681,12 +678,12 @@ HandlerReply SingleAgree(ZevSingleReq& req, RequestContext& context, const Clock
     return HandlerReply::Message(reply);
 }
 
-HandlerReply AgreeAll(RequestContext& context, const Clock& clock)
+HandlerReply AgreeAll(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
-    auto added = Agree(context, *p, std::nullopt, clock);
+    auto added = Agree(context, *p, std::nullopt);
     if (!added)
         return HandlerReply::Error(FriendListFull, added.error().message);
     ZevAllAgreeResp reply;
@@ -714,15 +711,8 @@ HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
 
 } // namespace
 
-void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
+void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    if (!clock)
-        clock = []
-        {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        };
     // In place of any fixed sample answers of these names.
     table.Register("chatInitInfo",
                    TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
@@ -740,8 +730,8 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
     using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
     using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
     table.Register(std::string(RequestName::CheckFriends),
-                   TypedHandler<ServerAccept>(Empty([clock](ServerAccept&, RequestContext& context)
-                                                    { return CheckFriends(context, clock); })));
+                   TypedHandler<ServerAccept>(
+                       Empty([](ServerAccept&, RequestContext& context) { return CheckFriends(context); })));
     table.Register(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
                                                              [](ZevSingleReq& req, RequestContext& context)
                                                              {
@@ -755,16 +745,15 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
         std::string(RequestName::GainAll),
         TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
     table.Register(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
-                                                               [clock](ZevSingleReq& req, RequestContext& context)
+                                                               [](ZevSingleReq& req, RequestContext& context)
                                                                {
                                                                    if (req.playerId.IsNullOrEmpty())
                                                                        return HandlerReply::Error(UnknownPlayer,
                                                                                                   "no friend named");
-                                                                   return Reward(req.playerId.str(), context, clock);
+                                                                   return Reward(req.playerId.str(), context);
                                                                })));
-    table.Register(std::string("RewardAll"),
-                   TypedHandler<ServerAccept>(
-                       Empty([clock](ServerAccept&, RequestContext& context) { return Reward("", context, clock); })));
+    table.Register(std::string("RewardAll"), TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
+                                                                              { return Reward("", context); })));
     table.Register(std::string(RequestName::DeleteFriend),
                    TypedHandler<ZevDeleteFriendReq>(
                        std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
@@ -778,11 +767,11 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                    TypedHandler<ServerAccept>(
                        Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
     table.Register(std::string(RequestName::SingleAgree),
-                   TypedHandler<ZevSingleReq>(Single([clock](ZevSingleReq& req, RequestContext& context)
-                                                     { return SingleAgree(req, context, clock); })));
-    table.Register(std::string(RequestName::AgreeAll),
-                   TypedHandler<ServerAccept>(
-                       Empty([clock](ServerAccept&, RequestContext& context) { return AgreeAll(context, clock); })));
+                   TypedHandler<ZevSingleReq>(
+                       Single([](ZevSingleReq& req, RequestContext& context) { return SingleAgree(req, context); })));
+    table.Register(
+        std::string(RequestName::AgreeAll),
+        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return AgreeAll(context); })));
     // The single form names the applicant; the all form is an empty message, which reads as no name.
     table.Register(std::string(RequestName::RefuseOnce), TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 
 namespace zev::devserver
 {
@@ -16,11 +15,10 @@ class HandlerTable;
 /// 923 for an unknown player); its "FriendDetail" answers the legion's members too.
 /// The friend list itself: "CheckFriends" (the friends in the order they were made, the cap, waiting
 /// applications), the power gifts "SingleGain", "GainAll", "SingleReward" and "RewardAll" (a friend may be given
-/// power once a day of `clock`, in ms, the system clock when empty; the gift waits until collected),
+/// power once a day of the request's clock; the gift waits until collected),
 /// "DeleteFriend", the candidates "RefreshFriend", "SearchFriend" (by nickname or player id; status 3 for
 /// nobody, 2 for oneself), "MultApply", and the answers "CheckApplies", "SingleAgree", "AgreeAll" and
 /// "RefuseOnce" (one applicant named, or all of them for an empty message); an accepted application makes both
 /// accounts friends.
-void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder,
-                            std::function<int64_t()> clock = {});
+void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder);
 } // namespace zev::devserver

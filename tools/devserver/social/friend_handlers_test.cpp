@@ -37,7 +37,8 @@ protected:
         rival = Role("caocao", "Cao", {{"wujiang_a", 10, 2, 1, 1, 100}, {"wujiang_b", 10, 2, 0, 1, 200}});
         me = Role("liubei", "Liu", {});
         RegisterMailChatHandlers(table, {});
-        RegisterFriendHandlers(table, dir.path(), [this] { return nowMs; });
+        now = 1000;
+        RegisterFriendHandlers(table, dir.path());
     }
 
     int64_t Role(const char* account, const char* nick, std::vector<GeneralRecord> generals)
@@ -88,7 +89,6 @@ protected:
 
     ScopedTempDir dir{"friend-handlers"};
     int64_t rival = 0, me = 0;
-    int64_t nowMs = 1000;
 };
 } // namespace
 
@@ -218,7 +218,7 @@ TEST_F(FriendHandlersTest, PowerIsGivenOnceADayAndCollectedOnce)
     EXPECT_FALSE(again.playerInfo);
     EXPECT_FALSE(OnlyFriendOf("caocao")->hasPower);
 
-    nowMs += 24LL * 60 * 60 * 1000;
+    now += 24LL * 60 * 60 * 1000;
     EXPECT_TRUE(OnlyFriendOf("liubei")->canReward);
     EXPECT_EQ(Ask<ZevRewardResp>("RewardAll", ServerAccept{}).count, 2);
 }

@@ -17,7 +17,6 @@
 #include "protocol/messages/social.h"
 #include "protocol/messages/zone.h"
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -28,12 +27,6 @@ namespace zev::devserver
 namespace
 {
 using Mail = ZevPlayerMailDetail;
-
-int64_t NowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 // Fixed width, so the texts sort in time order as the client sorts them.
 std::string TimeText(int64_t ms)
@@ -198,7 +191,8 @@ Result<std::vector<ChatLineRecord>> ZoneLines(Database& db, const std::vector<Ch
     return lines;
 }
 
-Ref<ZevChatInfo> ChatAfter(const std::vector<ChatLineRecord>& lines, const std::string& after, const std::string& me)
+Ref<ZevChatInfo> ChatAfter(const std::vector<ChatLineRecord>& lines, const std::string& after, const std::string& me,
+                           int64_t now)
 {
     auto info = MakeRef<ZevChatInfo>();
     info->time = Text(after);
@@ -216,7 +210,7 @@ Ref<ZevChatInfo> ChatAfter(const std::vector<ChatLineRecord>& lines, const std::
         info->time = Text(line.time);
     }
     info->success = true;
-    info->serverTime = NowMs();
+    info->serverTime = now;
     return info;
 }
 
@@ -231,16 +225,15 @@ HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<
     if (!last)
         return ModeFailure(context.name, last.error().message);
     const int64_t line = SqlInt((*last)[0][0]) + 1;
-    if (auto added = context.database.Execute(
-            "INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(), TimeText(NowMs()),
-             PlayerIdOf(p->accountId)});
+    if (auto added = context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                              {p->zone, line, int64_t{req.chatType}, p->state.nickName,
+                                               req.content.str(), TimeText(context.now), PlayerIdOf(p->accountId)});
         !added)
         return ModeFailure(context.name, added.error().message);
     auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);
     if (!lines)
         return ModeFailure(context.name, lines.error().message);
-    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName));
+    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName, context.now));
 }
 
 Result<Ref<ZevBlockPlayerResp>> BlockList(Database& db, const PlayerScope& p)
@@ -401,7 +394,7 @@ HandlerReply SyncChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord
     auto lines = ZoneLines(context.database, *seed, p->zone, req.chatType, false);
     if (!lines)
         return ModeFailure(context.name, lines.error().message);
-    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName));
+    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName, context.now));
 }
 
 HandlerReply SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed,
@@ -439,7 +432,8 @@ HandlerReply SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRe
 
 } // namespace
 
-Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail)
+Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail,
+                          int64_t now)
 {
     auto last = database.Query("SELECT COALESCE(MAX(id), 0) FROM player_mails WHERE account_id = ? AND zone = ? AND "
                                "is_personal = ?",
@@ -451,7 +445,7 @@ Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::stri
             "INSERT INTO player_mails (account_id, zone, is_personal, id, status, title, content, sender, item_id, "
             "item_count, granted, send_time, expired) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
             {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}, id, int64_t{Mail::Status_New}, mail.title, mail.content,
-             mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount}, TimeText(NowMs()),
+             mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount}, TimeText(now),
              int64_t{mail.expired ? 1 : 0}});
         !added)
         return added.error();

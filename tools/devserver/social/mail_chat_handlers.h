@@ -31,9 +31,10 @@ struct MailToSend
     bool expired = false; ///< its collect answers Status_expired and grants nothing
 };
 
-/// Stores the mail for the player of that account in that zone under the next free id; that id.
+/// Stores the mail for the player of that account in that zone under the next free id, sent at `now` (ms of the
+/// server's clock); that id.
 [[nodiscard]] Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone,
-                                        const MailToSend& mail);
+                                        const MailToSend& mail, int64_t now);
 
 /// The player's mails (table player_mails): "RefreshMail", "readMail" (status 1), "clickMailAttachement" (the
 /// stack granted once, status 2; a second time Status_Fail), "getAllMailAttachement", "deleteMail" and

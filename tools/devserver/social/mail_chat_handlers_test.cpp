@@ -35,7 +35,7 @@ protected:
         mail.itemId = item;
         mail.itemCount = count;
         mail.expired = expired;
-        auto id = StoreMail(*database, liubei, "zone1", mail);
+        auto id = StoreMail(*database, liubei, "zone1", mail, now);
         EXPECT_TRUE(id);
         return id ? *id : 0;
     }
@@ -160,6 +160,25 @@ TEST_F(MailChatHandlersTest, ChatLinesOfTwoAccountsReachBothAndTheTickerHandsEac
     EXPECT_EQ(Ask<ZevMainChatInfo>("syncMainChatInfo", ticker).detailList.Count(), 0u);
     line.content = Text("");
     EXPECT_EQ(Refused("plainChat", line), 908);
+}
+
+TEST_F(MailChatHandlersTest, AChatLineAndAMailAreStampedWithTheServersClock)
+{
+    now = 1'700'000'000'123;
+    ZevDoChatReq line;
+    line.content = Text("hello");
+    line.chatType = 1;
+    const auto said = Ask<ZevChatInfo>("plainChat", line);
+    EXPECT_EQ(said.serverTime, now);
+    ASSERT_EQ(said.detailList.Count(), 1u);
+    EXPECT_EQ(said.detailList[0]->time, Text("001700000000123"));
+
+    now = 1'700'000'005'000;
+    const int64_t id = Send();
+    const auto mails = Ask<ZevPlayerMailInfo>("RefreshMail", ServerAccept{}).mails;
+    ASSERT_EQ(mails.Count(), 1u);
+    EXPECT_EQ(mails[0]->id, id);
+    EXPECT_EQ(mails[0]->sendTime, Text("001700000005000"));
 }
 
 TEST_F(MailChatHandlersTest, BlocksAreKeptPerPlayer)

@@ -10,7 +10,6 @@
 #include "protocol/messages/chat_bus.h"
 #include "protocol/messages/inventory.h"
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -31,12 +30,6 @@ const char* TrumpetOf(int32_t group)
     default:
         return nullptr;
     }
-}
-
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 // As the zone's other chat lines keep their time: fixed width, so the texts sort in time order.
@@ -67,7 +60,7 @@ HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& gr
         return StockFailure(context.name, p.error());
     const std::string playerId = PlayerIdOf(p->accountId);
     ZevChatInfo reply;
-    reply.serverTime = NowMs();
+    reply.serverTime = context.now;
     const auto counts = [&]() -> Result<void>
     {
         for (auto [group, count] : {std::pair{ChatGroup::ChatGroup_Zone, &reply.num_xiaolaba},
@@ -100,9 +93,10 @@ HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& gr
         auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {p->zone});
         if (!last)
             return StockFailure(context.name, last.error());
-        if (auto added = context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                                  {p->zone, SqlInt((*last)[0][0]) + 1, int64_t{req.chatType},
-                                                   p->state.nickName, req.content.str(), TimeText(NowMs()), playerId});
+        if (auto added =
+                context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                         {p->zone, SqlInt((*last)[0][0]) + 1, int64_t{req.chatType}, p->state.nickName,
+                                          req.content.str(), TimeText(context.now), playerId});
             !added)
             return StockFailure(context.name, added.error());
         grants.Grant(p->zone, playerId, req.chatType);

@@ -54,6 +54,16 @@ TEST_F(PaidChatHandlersTest, EachZoneLineSpendsATrumpetAndGrantsTheBridgeOneLine
     EXPECT_EQ(lines->size(), 2u);
 }
 
+TEST_F(PaidChatHandlersTest, APaidLineIsStampedWithTheServersClock)
+{
+    now = 1'700'000'000'123;
+    EXPECT_EQ(Say(1).serverTime, now);
+    auto lines = database->Query("SELECT time FROM chat_lines WHERE zone = 'zone1'");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(SqlText((*lines)[0][0]), "001700000000123");
+}
+
 TEST_F(PaidChatHandlersTest, ASilencedPlayerSpendsNothingAndOtherChannelsAreRefused)
 {
     grants->Silence("zone1", me, 5);

@@ -10,7 +10,6 @@
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -24,11 +23,8 @@ namespace
 constexpr const char* SmallTrumpet = "item_xiaohao_xiaolaba";
 
 // As the zone's other chat lines keep their time: fixed width, so the texts sort in time order.
-std::string TimeText()
+std::string TimeText(int64_t ms)
 {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
     char text[24];
     std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
     return text;
@@ -125,7 +121,7 @@ HandlerReply SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOu
         return StockFailure(context.name, last.error());
     if (auto added = context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
                                               {p->zone, SqlInt((*last)[0][0]) + 1, PlayerIdOf(p->accountId),
-                                               p->state.nickName, other, req.content.str(), TimeText()});
+                                               p->state.nickName, other, req.content.str(), TimeText(context.now)});
         !added)
         return StockFailure(context.name, added.error());
     auto left = Spend(context.database, *p, stack);

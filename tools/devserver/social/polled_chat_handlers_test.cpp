@@ -84,6 +84,16 @@ TEST_F(PolledChatHandlersTest, PrivateLinesCostATrumpetAndEachPollBringsOnlyWhat
     EXPECT_TRUE(Poll("someone else", -1).detailList.IsNullOrEmpty());
 }
 
+TEST_F(PolledChatHandlersTest, APrivateLineIsStampedWithTheServersClock)
+{
+    now = 1'700'000'000'123;
+    ASSERT_TRUE(Say(otherId, "hello").success);
+    auto lines = database->Query("SELECT time FROM private_chat_lines WHERE zone = 'zone1'");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(SqlText((*lines)[0][0]), "001700000000123");
+}
+
 TEST_F(PolledChatHandlersTest, WithoutATrumpetNothingIsKeptAndBadLinesAreRefused)
 {
     Trumpets(me, 0);

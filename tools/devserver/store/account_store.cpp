@@ -3,7 +3,6 @@
 #include "devserver/store/database.h"
 #include "devserver/store/store.h"
 
-#include <chrono>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -154,8 +153,7 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
     auto guid = RandomHex(16);
     if (!guid)
         return guid.error();
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t now = database.RequestTime() / 1000; // seconds of the server's clock
     if (auto added =
             database.Execute("INSERT INTO accounts (name, pwd_salt, pwd_hash, guid, udid, channel, created) VALUES (?, "
                              "?, ?, ?, ?, ?, ?)",

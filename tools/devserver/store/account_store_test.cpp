@@ -66,6 +66,16 @@ TEST_F(AccountStoreTest, ALoginFindsTheAccountAndChecksItsPassword)
     EXPECT_TRUE(store->LoginOrCreate("caocao", digest, "udid", "ch"));
 }
 
+TEST_F(AccountStoreTest, ANewAccountIsMadeAtTheTimeOfTheRequestThatMadeIt)
+{
+    database->SetRequestTime(1'700'000'000'500);
+    ASSERT_TRUE(store->LoginOrCreate("caocao", digest, "udid", "ch"));
+    auto rows = database->Query("SELECT created FROM accounts WHERE name = 'caocao'");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(SqlInt(rows->at(0).at(0)), 1'700'000'000); // in seconds
+}
+
 // A hash prepared outside the server's lock stands in for hashing only when it was made of the same digest and
 // the salt that applies: a stale or foreign one is worked out again, never trusted.
 TEST_F(AccountStoreTest, APreparedHashIsUsedOnlyForItsOwnDigestAndSalt)

@@ -1,9 +1,10 @@
 #include "core/crypto/base64.h"
-#include "devserver/chat_bridge.h"
+#include "devserver/server/chat_bridge.h"
 #include "protocol/codec.h"
 #include "protocol/messages/chat_bus.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -250,6 +251,37 @@ TEST(ChatBridgeTest, StampsSendersDeliversPrivateLinesAndKeepsABacklog)
     ASSERT_EQ((*resp)->contents.Count(), 2u);
     EXPECT_EQ((*resp)->contents[0]->chatType, ChatGroup::ChatGroup_Zone);
     EXPECT_EQ((*resp)->contents[1]->chatType, ChatGroup::ChatGroup_Private);
+}
+
+TEST(ChatBridgeTest, LinesAndTheBacklogAnswerCarryTheGivenClocksTime)
+{
+    std::atomic<int64_t> now{1'700'000'000'123};
+    ChatBridge bridge(TwoPlayers, "chat", {}, [&now] { return now.load(); });
+    auto port = bridge.Start();
+    ASSERT_TRUE(port);
+    Client liu(*port), guan(*port);
+    ASSERT_TRUE(liu.Login("s1", "p1"));
+    ASSERT_TRUE(guan.Login("s1", "p2"));
+    guan.Envelope("register", "chatZone.chat.s1");
+    guan.Envelope("send", "p", "{}", "ping-1");
+    ASSERT_TRUE(guan.Read());
+
+    ChatZoneReq said;
+    said.content = Text("hello zone");
+    liu.Envelope("send", "chatZone", Base64Encode(Serialize(said)));
+    auto line = guan.Read();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(ContentOf(*line).time, 1'700'000'000'123);
+
+    now = 1'700'000'005'000;
+    guan.Envelope("send", "firstChat", Base64Encode(Serialize(CheckChatContentReq{})), "r-backlog");
+    auto backlog = guan.Read();
+    ASSERT_TRUE(backlog);
+    auto resp = Parse<CheckChatContentResp>(*Base64Decode((*backlog)["body"]["msg"].get<std::string>()));
+    ASSERT_TRUE(resp);
+    EXPECT_EQ((*resp)->time, 1'700'000'005'000);
+    ASSERT_EQ((*resp)->contents.Count(), 1u);
+    EXPECT_EQ((*resp)->contents[0]->content->time, 1'700'000'000'123);
 }
 
 TEST(ChatBridgeTest, RefusesSendsBeforeTheLogin)

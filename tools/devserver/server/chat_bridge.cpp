@@ -1,4 +1,4 @@
-#include "devserver/chat_bridge.h"
+#include "devserver/server/chat_bridge.h"
 
 #include "core/crypto/base64.h"
 #include "core/crypto/md5.h"
@@ -37,12 +37,6 @@ constexpr std::size_t ReadChunk = 64 * 1024; // a frame's buffer grows only by w
 constexpr int SocketSendBytes = 256 * 1024;
 
 using Clock = std::chrono::steady_clock;
-
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 template <class T> std::string Payload(const T& msg)
 {
@@ -96,6 +90,9 @@ struct ChatBridge::Impl
     ChatDirectory directory;
     std::string channel;
     ChatBridgeLimits limits;
+    std::function<int64_t()> clock; // the lines' time, never empty
+
+    [[nodiscard]] int64_t NowMs() const { return clock(); }
     mutable std::mutex mutex; // everything below
     ChatLineGate lineGate;
     int listener = -1;
@@ -576,12 +573,21 @@ struct ChatBridge::Impl
     }
 };
 
-ChatBridge::ChatBridge(ChatDirectory directory, std::string channel, ChatBridgeLimits limits)
+ChatBridge::ChatBridge(ChatDirectory directory, std::string channel, ChatBridgeLimits limits,
+                       std::function<int64_t()> clock)
     : impl(std::make_shared<Impl>())
 {
     impl->directory = std::move(directory);
     impl->channel = std::move(channel);
     impl->limits = limits;
+    if (!clock)
+        clock = []
+        {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+    impl->clock = std::move(clock);
 }
 
 Result<ChatEnvelope> ChatBridge::ReadEnvelope(std::string_view body)
@@ -711,7 +717,7 @@ void ChatBridge::PublishSystem(const std::string& zone, const std::string& langu
     std::lock_guard lock(impl->mutex);
     ChatContent c;
     c.content = Text(text);
-    c.time = NowMs();
+    c.time = impl->NowMs();
     c.zone = Text(zone);
     const std::string address = zone.empty() ? "chatSystemAll." + impl->channel + "." + language
                                              : "chatSystemZone." + impl->channel + "." + zone + "." + language;

@@ -67,7 +67,9 @@ struct ChatEnvelope
 class ChatBridge final
 {
 public:
-    explicit ChatBridge(ChatDirectory directory, std::string channel = "chat", ChatBridgeLimits limits = {});
+    /// `clock` gives the lines' time in ms: the game server's one clock (the system clock when empty).
+    explicit ChatBridge(ChatDirectory directory, std::string channel = "chat", ChatBridgeLimits limits = {},
+                        std::function<int64_t()> clock = {});
     ~ChatBridge(); // stops
     ChatBridge(const ChatBridge&) = delete;
     ChatBridge& operator=(const ChatBridge&) = delete;
