@@ -31,7 +31,6 @@ using enum Waits;
 // The one list of windows that the code names and no shipped session opens. A name that a session opens, or that
 // the code no longer names, is stale here and fails the census.
 constexpr UnopenedWindow UnopenedWindows[] = {
-    {"ui_win_BaZhenTuFormation", Unreached},
     {"ui_win_ChangeLanguage", Unreached},
     {"ui_win_ChooseLegionFlag", Unreached},
     {"ui_win_ConquerAppointTitle", Unreached},
@@ -65,9 +64,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_activityJumpPublicity", Unreached},
     {"ui_win_activityPvebattleend", Unreached},
     {"ui_win_alwaysattacksaodang", Unreached},
-    {"ui_win_battleend", Unreached},
-    {"ui_win_battleend_alwaysattackwujiang", Unreached},
-    {"ui_win_bazhentubattleend", Unreached},
     {"ui_win_bind", Unreached},
     {"ui_win_buyConsumeGood", Unreached},
     {"ui_win_buygift", Unreached},
@@ -122,11 +118,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_leijidenglu", Unreached},
     {"ui_win_leijiduihuan", Unreached},
     {"ui_win_lianxuchongzhi", Unreached},
-    {"ui_win_liezhuanxiaoguandetail", Unreached},
     {"ui_win_lifetimecard", Unreached},
     {"ui_win_lifetimecardgift", Unreached},
-    {"ui_win_limitbossbattle", Unreached},
-    {"ui_win_limitbossbattleend", Unreached},
     {"ui_win_limitbossformation", Unreached},
     {"ui_win_mail_attachement", Unreached},
     {"ui_win_mail_content", Unreached},
