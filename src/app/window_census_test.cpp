@@ -164,8 +164,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_wangzhevs", Unreached},
     {"ui_win_wuJiangTalentSkill", Unreached},
     {"ui_win_wzstore_content", Unreached},
-    {"ui_win_xianrenbattleend", Unreached},
-    {"ui_win_xianrenxiaoguandetail", Unreached},
     {"ui_win_xiaofeirank", Unreached},
 };
 
