@@ -122,8 +122,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_lifetimecardgift", Unreached},
     {"ui_win_limitbossformation", Unreached},
     {"ui_win_mail_attachement", Unreached},
-    {"ui_win_mail_content", Unreached},
-    {"ui_win_maildetail", Unreached},
     {"ui_win_meleepvpbattleend", Unreached},
     {"ui_win_monthcard", Unreached},
     {"ui_win_monthcardgift", Unreached},

@@ -1,7 +1,10 @@
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/legion.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/mail_records.h"
 #include "protocol/messages/requests.h"
 
 #include <string>
@@ -18,6 +21,7 @@ protected:
         Open();
         RegisterDevStateHandlers(table);
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
+        RegisterMailChatHandlers(table, {});
     }
 
     /// Logs the account in as a player of the zone.
@@ -69,6 +73,22 @@ TEST_F(DevStateHandlersTest, ALegionOfTheStateIsFoundedFirstAndJoinedByTheNext)
     EXPECT_EQ(Init().legionInfo->legionInfo->name, "Peach Garden") << "nothing changed";
 }
 
+TEST_F(DevStateHandlersTest, AMailOfTheStateIsInTheMailboxToReadAndCollect)
+{
+    Play("liubei");
+    EXPECT_EQ(Ask<ZevPlayerMailInfo>("RefreshMail", ServerAccept{}).mails.Count(), 0u);
+    EXPECT_EQ(Said(Set(R"({"mail": "Welcome"})")), "put the mail \"Welcome\" (id 1) in the mailbox");
+    const auto mails = Ask<ZevPlayerMailInfo>("RefreshMail", ServerAccept{}).mails;
+    ASSERT_EQ(mails.Count(), 1u);
+    EXPECT_EQ(mails[0]->title, Text("Welcome"));
+    ZevMailReq key;
+    key.isPersonal = mails[0]->isPersonal;
+    key.mailId = mails[0]->id;
+    EXPECT_EQ(Ask<ZevPlayerMailDetail>("readMail", key).status, ZevPlayerMailDetail::Status_Read);
+    EXPECT_EQ(Ask<ZevClickMailAttachementResp>("clickMailAttachement", key).status,
+              ZevClickMailAttachementResp::Status_Success);
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -86,6 +106,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legion": "Peach Garden", "gold": 1})", "no key \"gold\""},
         {R"({"legion": ""})", "a legion's name of 1 to 64 bytes"},
         {R"({"legion": 7})", "a legion's name of 1 to 64 bytes"},
+        {R"({"mail": ""})", "a mail's title of 1 to 64 bytes"},
+        {R"({"mail": ["Welcome"]})", "a mail's title of 1 to 64 bytes"},
     };
     for (const auto& c : cases)
     {

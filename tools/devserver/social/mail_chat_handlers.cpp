@@ -70,6 +70,8 @@ Ref<Mail> MailOf(const SqlRow& row)
         attachment->ItemNum = static_cast<int32_t>(SqlInt(row[7]));
         mail->attachements.Add(attachment);
     }
+    // The mailbox lists a mail on its page by kind: without one, no page shows it.
+    mail->mailType = static_cast<int32_t>(item.empty() ? ZevEmailType::GONGGAO : ZevEmailType::JIANGLI);
     mail->sendTime = Text(SqlText(row[9]));
     return mail;
 }
@@ -464,10 +466,9 @@ Result<void> AddMailMainData(Database& database, int64_t accountId, const std::s
     auto mails = Mails(database, accountId, zone);
     if (!mails)
         return mails.error();
-    if (mails->empty())
-        return {};
     if (!ext.mails)
         ext.mails = MakeRef<ZevPlayerMailInfo>();
+    ext.mails->mails = List<Ref<ZevPlayerMailDetail>>::New();
     for (const StoredMail& stored : *mails)
         ext.mails->mails.Add(stored.mail);
     return {};
