@@ -61,8 +61,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     for (const auto& [key, value] : state.items())
     {
         if (key != "legion" && key != "mail")
-            return BadRequestReply(context, "the sample state has no key \"" + key +
-                                                "\" (it takes \"legion\" and \"mail\")");
+            return BadRequestReply(context,
+                                   "the sample state has no key \"" + key + "\" (it takes \"legion\" and \"mail\")");
         if (key == "legion" && (!value.is_string() || value.get<std::string>().empty() ||
                                 value.get<std::string>().size() > MaxLegionNameBytes))
             return BadRequestReply(context, "\"legion\" takes a legion's name of 1 to 64 bytes");

@@ -1,7 +1,7 @@
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/legion/legion_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
