@@ -123,18 +123,15 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_calloutgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_chat", Unreached,
-     "the main city's chat button opens the chat only for a chat type other than 0, and the server's main data sets 0; "
-     "no sample state sets it yet"},
     {"ui_win_chat_detail", Unreached,
-     "the main city's chat button opens the chat only for a chat type other than 0, and the server's main data sets 0; "
-     "no sample state sets it yet"},
+     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
+     "nothing for a typed line; not walked further"},
     {"ui_win_chat_detail_left", Unreached,
-     "the main city's chat button opens the chat only for a chat type other than 0, and the server's main data sets 0; "
-     "no sample state sets it yet"},
+     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
+     "nothing for a typed line; not walked further"},
     {"ui_win_chat_head", Unreached,
-     "the main city's chat button opens the chat only for a chat type other than 0, and the server's main data sets 0; "
-     "no sample state sets it yet"},
+     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
+     "nothing for a typed line; not walked further"},
     {"ui_win_choosePayWay", Unreached,
      "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
     {"ui_win_dailypay", Unreached,
@@ -168,8 +165,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
      "shows its reward in place)"},
     {"ui_win_friendbattle", Unreached,
-     "the main city's chat button opens the chat only for a chat type other than 0, and the server's main data sets 0; "
-     "no sample state sets it yet"},
+     "the friends' duel opens from a friend's row or a chat line; the sample role has no friend and the chat shows no "
+     "line"},
     {"ui_win_globalpvedetail", Unreached,
      "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
      "stage info"},

@@ -5,6 +5,7 @@
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/city/services_handlers.h"
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/gamedata/descendant_state.h"
@@ -124,7 +125,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData,
           &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData,
           &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData, &AddTaskMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddAlwaysAttackMainData})
+          &AddVipMainData, &AddAlwaysAttackMainData, &AddSampleStateMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     // The parts that run on time read the request's.

@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_mail.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
@@ -60,9 +61,12 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "the sample state is a JSON object such as {\"legion\": \"NAME\"}");
     for (const auto& [key, value] : state.items())
     {
-        if (key != "legion" && key != "mail")
-            return BadRequestReply(context,
-                                   "the sample state has no key \"" + key + "\" (it takes \"legion\" and \"mail\")");
+        if (key != "legion" && key != "mail" && key != "chatType")
+            return BadRequestReply(context, "the sample state has no key \"" + key +
+                                                "\" (it takes \"legion\", \"mail\" and \"chatType\")");
+        if (key == "chatType" &&
+            (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
+            return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
         if (key == "legion" && (!value.is_string() || value.get<std::string>().empty() ||
                                 value.get<std::string>().size() > MaxLegionNameBytes))
             return BadRequestReply(context, "\"legion\" takes a legion's name of 1 to 64 bytes");
@@ -88,6 +92,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (!put)
             return ModeFailure(context.name, put.error().message);
         said += (said.empty() ? "" : "; ") + *put;
+    }
+    if (state.contains("chatType"))
+    {
+        auto set = SetSampleChatType(context.database, player->accountId, player->zone,
+                                     static_cast<int32_t>(state.at("chatType").get<int64_t>()));
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
     }
     ServerAccept reply;
     reply.accStr = Text(said);

@@ -1,3 +1,4 @@
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/server/handler_testing.h"
@@ -5,6 +6,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
 
 #include <string>
@@ -89,6 +91,24 @@ TEST_F(DevStateHandlersTest, AMailOfTheStateIsInTheMailboxToReadAndCollect)
               ZevClickMailAttachementResp::Status_Success);
 }
 
+TEST_F(DevStateHandlersTest, AChatTypeOfTheStateIsInTheMainDataUntilZeroSetsTheSamplesAgain)
+{
+    Play("liubei");
+    const auto chatType = [this]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        return ext.chatType;
+    };
+    EXPECT_EQ(chatType(), 0);
+    EXPECT_EQ(Said(Set(R"({"chatType": 1})")), "set the chat type 1");
+    EXPECT_EQ(chatType(), 1);
+    EXPECT_EQ(Said(Set(R"({"chatType": 4})")), "set the chat type 4");
+    EXPECT_EQ(chatType(), 4) << "the last one set holds";
+    EXPECT_EQ(Said(Set(R"({"chatType": 0})")), "set the chat type 0");
+    EXPECT_EQ(chatType(), 0);
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -108,6 +128,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legion": 7})", "a legion's name of 1 to 64 bytes"},
         {R"({"mail": ""})", "a mail's title of 1 to 64 bytes"},
         {R"({"mail": ["Welcome"]})", "a mail's title of 1 to 64 bytes"},
+        {R"({"chatType": 7})", "a whole number from 0 to 6"},
+        {R"({"chatType": "1"})", "a whole number from 0 to 6"},
     };
     for (const auto& c : cases)
     {

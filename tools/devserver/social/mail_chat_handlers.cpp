@@ -268,8 +268,14 @@ HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
+    // Naming no player asks for the list as it stands: the chat window reads its blocked players so.
     if (req.playerId.IsNullOrEmpty())
-        return BadRequestReply(context, "no player named");
+    {
+        auto list = BlockList(context.database, *p);
+        if (!list)
+            return ModeFailure(context.name, list.error().message);
+        return HandlerReply::Message(**list);
+    }
     auto done = block ? context.database.Execute("INSERT OR REPLACE INTO player_blocks VALUES (?, ?, ?, ?)",
                                                  {p->accountId, p->zone, req.playerId.str(), req.serverId.str()})
                       : context.database.Execute(

@@ -193,6 +193,13 @@ TEST_F(MailChatHandlersTest, BlocksAreKeptPerPlayer)
     block.playerId = Text("p42");
     block.serverId = Text("s1");
     ASSERT_EQ(Ask<ZevBlockPlayerResp>("BlockPlayer", block).blockPlayers.Count(), 1u);
+    // Naming no player reads the list, changing nothing: the chat window asks so when it opens.
+    for (const char* name : {"BlockPlayer", "UnBlockPlayer"})
+    {
+        SCOPED_TRACE(name);
+        const auto listed = Ask<ZevBlockPlayerResp>(name, ZevBlockPlayerReq{});
+        ASSERT_EQ(listed.blockPlayers.Count(), 1u);
+    }
     EXPECT_EQ(Ask<ZevBlockPlayerResp>("UnBlockPlayer", block).blockPlayers.Count(), 0u);
 }
 } // namespace zev::devserver
