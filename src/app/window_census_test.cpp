@@ -304,15 +304,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "save one by its taps"},
     {"ui_win_qianggou", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_receiveditemview", Unreached,
-     "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
-     "shows its reward in place)"},
     {"ui_win_rewardwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_saodang", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
     {"ui_win_shoucheng", Unreached,
      "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
     {"ui_win_shouchengbattle", Unreached,
@@ -344,8 +338,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_start_zoneProp2_audit", Unreached,
      "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
      "(zev_devserver --review-tag), which the in-process server of a session never sends"},
-    {"ui_win_strategy", ByDesign,
-     "the start window of a publisher build with a submit tag, in place of ui_win_start; the desktop build has none"},
+    {"ui_win_strategy", Unreached,
+     "the review-mode home window in place of ui_win_start: shown only when the first connect carries a review tag "
+     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
     {"ui_win_unhunter", Unreached,
      "the web page frame the start window's record button opens for an http(s) record page address; the sample "
      "configuration sets none"},
