@@ -17,6 +17,7 @@ namespace
 /// Why a window named in the code is opened by no shipped session.
 enum class Waits
 {
+    ByDesign,  ///< nothing in the program may open it: a debug screen, another platform's host
     Unreached, ///< no shipped session reaches it yet: its road waits for a session (or a sample state) to walk it
 };
 
@@ -24,206 +25,351 @@ struct UnopenedWindow
 {
     const char* name;
     Waits why;
+    const char* reason; ///< what keeps it closed, as found on its road
 };
 
 using enum Waits;
 
-// The one list of windows that the code names and no shipped session opens. A name that a session opens, or that
-// the code no longer names, is stale here and fails the census.
+// The one list of windows that the code names and no shipped session opens, each with its reason: those nothing may
+// open by design, and those whose road no session walks yet. A name that a session opens, or that the code no
+// longer names, is stale here and fails the census.
 constexpr UnopenedWindow UnopenedWindows[] = {
-    {"ui_win_BaZhenTuFormation", Unreached},
-    {"ui_win_ChangeLanguage", Unreached},
-    {"ui_win_ChooseLegionFlag", Unreached},
-    {"ui_win_ConquerAppointTitle", Unreached},
-    {"ui_win_ConquerBarrier", Unreached},
-    {"ui_win_ConquerBarrierdetail", Unreached},
-    {"ui_win_ConquerBattleend", Unreached},
-    {"ui_win_ConquerStateAward", Unreached},
-    {"ui_win_CountryTask", Unreached},
-    {"ui_win_CountryWarBattleEnd", Unreached},
-    {"ui_win_CountryWarCityDetail", Unreached},
-    {"ui_win_CountryWarEncounter", Unreached},
-    {"ui_win_CountryWarEnemyMemberTeam", Unreached},
-    {"ui_win_CountryWarEventDetail", Unreached},
-    {"ui_win_CountryWarFightRecord", Unreached},
-    {"ui_win_CountryWarFightReward", Unreached},
-    {"ui_win_CountryWarMemberTeam", Unreached},
-    {"ui_win_CountryWarRank", Unreached},
-    {"ui_win_CountryWarStrikeResult", Unreached},
-    {"ui_win_CountryWarTeamFormation", Unreached},
-    {"ui_win_CreateRoleReward", Unreached},
-    {"ui_win_CrossPvpFormation", Unreached},
-    {"ui_win_CrossPvpHostingFight", Unreached},
-    {"ui_win_CrossPvpOpp", Unreached},
-    {"ui_win_CrossPvpRank", Unreached},
-    {"ui_win_CrossPvpRankReward", Unreached},
-    {"ui_win_DescendantBegin", Unreached},
-    {"ui_win_DescendantMarrage", Unreached},
-    {"ui_win_DescendantMarried", Unreached},
-    {"ui_win_DescendantTrain", Unreached},
-    {"ui_win_DestinyUp", Unreached},
-    {"ui_win_GiftGiving", Unreached},
-    {"ui_win_HostingFightSummary", Unreached},
-    {"ui_win_LegionWarRank", Unreached},
-    {"ui_win_LegionwarRecordDetail", Unreached},
-    {"ui_win_LuaUIAccumulate", Unreached},
-    {"ui_win_LuaUILegionHunting", Unreached},
-    {"ui_win_MagicWeapon", Unreached},
-    {"ui_win_MasterApprentices", Unreached},
-    {"ui_win_MatchingOpp", Unreached},
-    {"ui_win_MeleePvpDetail", Unreached},
-    {"ui_win_MeleePvpFormation", Unreached},
-    {"ui_win_MeleePvpHostingFight", Unreached},
-    {"ui_win_MeleePvpRank", Unreached},
-    {"ui_win_MeleePvpRankReward", Unreached},
-    {"ui_win_PVETest", Unreached},
-    {"ui_win_PayWay", Unreached},
-    {"ui_win_Strengthen", Unreached},
-    {"ui_win_Sworn", Unreached},
-    {"ui_win_WuJiangInherit", Unreached},
-    {"ui_win_activity", Unreached},
-    {"ui_win_activity23", Unreached},
-    {"ui_win_activityJumpPublicity", Unreached},
-    {"ui_win_activityPvebattleend", Unreached},
-    {"ui_win_alwaysattacksaodang", Unreached},
-    {"ui_win_battle", Unreached},
-    {"ui_win_battleend", Unreached},
-    {"ui_win_battleend_alwaysattackwujiang", Unreached},
-    {"ui_win_battleend_itemContent", Unreached},
-    {"ui_win_battleend_pvewujiangContent", Unreached},
-    {"ui_win_battleend_wujiangContent", Unreached},
-    {"ui_win_bazhentubattleend", Unreached},
-    {"ui_win_bind", Unreached},
-    {"ui_win_buyConsumeGood", Unreached},
-    {"ui_win_buygift", Unreached},
-    {"ui_win_calloutgift", Unreached},
-    {"ui_win_changename", Unreached},
-    {"ui_win_chat", Unreached},
-    {"ui_win_chat_detail", Unreached},
-    {"ui_win_chat_detail_left", Unreached},
-    {"ui_win_chat_head", Unreached},
-    {"ui_win_choosePayWay", Unreached},
-    {"ui_win_choosehead", Unreached},
-    {"ui_win_dailyTask_content", Unreached},
-    {"ui_win_dailypay", Unreached},
-    {"ui_win_daychongzhi", Unreached},
-    {"ui_win_dayqianggou", Unreached},
-    {"ui_win_dayxianshi", Unreached},
-    {"ui_win_dayxiaofei", Unreached},
-    {"ui_win_destinyunlock", Unreached},
-    {"ui_win_donaterank", Unreached},
-    {"ui_win_duihuan", Unreached},
-    {"ui_win_eatsoul", Unreached},
-    {"ui_win_eatwatermelon", Unreached},
-    {"ui_win_explore", Unreached},
-    {"ui_win_exploreformation", Unreached},
-    {"ui_win_exploregrade", Unreached},
-    {"ui_win_fightrecord", Unreached},
-    {"ui_win_fightreward", Unreached},
-    {"ui_win_friendbattle", Unreached},
-    {"ui_win_globalpvedetail", Unreached},
-    {"ui_win_growthfund", Unreached},
-    {"ui_win_guaji", Unreached},
-    {"ui_win_guajibossbattle", Unreached},
-    {"ui_win_guajibossbattleend", Unreached},
-    {"ui_win_hengsaobattleend", Unreached},
-    {"ui_win_hengsaoxiaoguandetail", Unreached},
-    {"ui_win_horseDrop", Unreached},
-    {"ui_win_horseTalentBatchRefresh", Unreached},
-    {"ui_win_horseconcise", Unreached},
-    {"ui_win_horsepackage", Unreached},
-    {"ui_win_hubaobattleend", Unreached},
-    {"ui_win_hubaoitemdetail", Unreached},
-    {"ui_win_hubaorobrecord", Unreached},
-    {"ui_win_hubaosearch", Unreached},
-    {"ui_win_huodong", Unreached},
-    {"ui_win_huodongguide", Unreached},
-    {"ui_win_hurtinfo", Unreached},
-    {"ui_win_hurtinfoDetail", Unreached},
-    {"ui_win_jianianhuarule", Unreached},
-    {"ui_win_legionMail", Unreached},
-    {"ui_win_legionWarBattleRecord", Unreached},
-    {"ui_win_legionWarMemberTeam", Unreached},
-    {"ui_win_legionWarSetTeam", Unreached},
-    {"ui_win_legionWarSituation", Unreached},
-    {"ui_win_legionboss", Unreached},
-    {"ui_win_legionbossbattleend", Unreached},
-    {"ui_win_legiondec", Unreached},
-    {"ui_win_legionpacket", Unreached},
-    {"ui_win_legionwarbattleend", Unreached},
-    {"ui_win_legionwarselect", Unreached},
-    {"ui_win_leijiLoginGift", Unreached},
-    {"ui_win_leijidenglu", Unreached},
-    {"ui_win_leijiduihuan", Unreached},
-    {"ui_win_lianxuchongzhi", Unreached},
-    {"ui_win_liezhuanxiaoguandetail", Unreached},
-    {"ui_win_lifetimecard", Unreached},
-    {"ui_win_lifetimecardgift", Unreached},
-    {"ui_win_limitbossbattle", Unreached},
-    {"ui_win_limitbossbattleend", Unreached},
-    {"ui_win_limitbossformation", Unreached},
-    {"ui_win_mail_attachement", Unreached},
-    {"ui_win_mail_content", Unreached},
-    {"ui_win_maildetail", Unreached},
-    {"ui_win_mainChangePassword", Unreached},
-    {"ui_win_meleedec", Unreached},
-    {"ui_win_meleepvpbattleend", Unreached},
-    {"ui_win_monthcard", Unreached},
-    {"ui_win_monthcardgift", Unreached},
-    {"ui_win_mowang", Unreached},
-    {"ui_win_mowangbattleend", Unreached},
-    {"ui_win_nickname", Unreached},
-    {"ui_win_notice", Unreached},
-    {"ui_win_onlinegift", Unreached},
-    {"ui_win_package_content", Unreached},
-    {"ui_win_playerdetail", Unreached},
-    {"ui_win_playerlevelup", Unreached},
-    {"ui_win_playerlevelupunlock", Unreached},
-    {"ui_win_prologue", Unreached},
-    {"ui_win_pveChapterReward", Unreached},
-    {"ui_win_pvpbattle", Unreached},
-    {"ui_win_pvpbattleend", Unreached},
-    {"ui_win_pvpdetail", Unreached},
-    {"ui_win_pvphostilitydetail", Unreached},
-    {"ui_win_qianggou", Unreached},
-    {"ui_win_qunxiong", Unreached},
-    {"ui_win_qunxiongxiaoguan", Unreached},
-    {"ui_win_qunxiongxiaoguandetail", Unreached},
-    {"ui_win_rank", Unreached},
-    {"ui_win_rankreward", Unreached},
-    {"ui_win_receiveditemview", Unreached},
-    {"ui_win_rewardwujiang", Unreached},
-    {"ui_win_rule", Unreached},
-    {"ui_win_ruledialog", Unreached},
-    {"ui_win_saodang", Unreached},
-    {"ui_win_shoucheng", Unreached},
-    {"ui_win_shouchengbattle", Unreached},
-    {"ui_win_shouchengbattleend", Unreached},
-    {"ui_win_showlimitwujiang", Unreached},
-    {"ui_win_showskill", Unreached},
-    {"ui_win_showwujiang", Unreached},
-    {"ui_win_singlerank", Unreached},
-    {"ui_win_spendgold", Unreached},
-    {"ui_win_start", Unreached},
-    {"ui_win_start_audit", Unreached},
-    {"ui_win_start_zoneProp1", Unreached},
-    {"ui_win_start_zoneProp1_audit", Unreached},
-    {"ui_win_start_zoneProp2", Unreached},
-    {"ui_win_start_zoneProp2_audit", Unreached},
-    {"ui_win_strategy", Unreached},
-    {"ui_win_unhunter", Unreached},
-    {"ui_win_vipgift", Unreached},
-    {"ui_win_viplevelup", Unreached},
-    {"ui_win_wangzhehostility", Unreached},
-    {"ui_win_wangzheopp", Unreached},
-    {"ui_win_wangzheoppformation", Unreached},
-    {"ui_win_wangzhevs", Unreached},
-    {"ui_win_wuJiangTalentSkill", Unreached},
-    {"ui_win_wzstore_content", Unreached},
-    {"ui_win_xianren", Unreached},
-    {"ui_win_xianrenbattleend", Unreached},
-    {"ui_win_xianrenxiaoguandetail", Unreached},
-    {"ui_win_xiaofeirank", Unreached},
+    {"ui_win_ChangeLanguage", Unreached, "the start window shows no language button in a session"},
+    {"ui_win_ChooseLegionFlag", Unreached,
+     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
+     "the chief of a new legion"},
+    {"ui_win_ConquerAppointTitle", Unreached,
+     "the conquest centre's states page lists no state for a player who holds none"},
+    {"ui_win_ConquerStateAward", Unreached,
+     "the conquest centre's states page lists no state for a player who holds none"},
+    {"ui_win_CountryWarEncounter", Unreached, "an encounter on the war map; not walked yet"},
+    {"ui_win_CreateRoleReward", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_CrossPvpOpp", Unreached,
+     "the cross-server fight button sends nothing in a session, and the melee opens its opponents only once matched; "
+     "not walked further"},
+    {"ui_win_DescendantBegin", Unreached, "the descendants' windows past the first; not walked yet"},
+    {"ui_win_DescendantMarrage", Unreached, "the descendants' windows past the first; not walked yet"},
+    {"ui_win_DescendantMarried", Unreached, "the descendants' windows past the first; not walked yet"},
+    {"ui_win_DescendantTrain", Unreached, "the descendants' windows past the first; not walked yet"},
+    {"ui_win_DestinyUp", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_GiftGiving", Unreached,
+     "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
+     "no sample state marks one yet"},
+    {"ui_win_HostingFightSummary", Unreached,
+     "the cross-server fight button sends nothing in a session, and the melee opens its opponents only once matched; "
+     "not walked further"},
+    {"ui_win_LegionwarRecordDetail", Unreached,
+     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
+     "state enters a legion in a war yet"},
+    {"ui_win_LuaUIAccumulate", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_LuaUILegionHunting", Unreached,
+     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
+     "raises a legion's level yet"},
+    {"ui_win_MagicWeapon", Unreached,
+     "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
+     "template of that name ships: \"the window template is missing\""},
+    {"ui_win_MasterApprentices", Unreached, "the descendants' windows past the first; not walked yet"},
+    {"ui_win_MatchingOpp", Unreached,
+     "the cross-server fight button sends nothing in a session, and the melee opens its opponents only once matched; "
+     "not walked further"},
+    {"ui_win_MeleePvpDetail", Unreached,
+     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
+     "further"},
+    {"ui_win_MeleePvpFormation", Unreached,
+     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
+     "further"},
+    {"ui_win_MeleePvpHostingFight", Unreached,
+     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
+     "further"},
+    {"ui_win_PVETest", ByDesign,
+     "the debug screen that fights a chosen test level; the program opens it from nowhere, by design"},
+    {"ui_win_PayWay", Unreached,
+     "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
+    {"ui_win_Strengthen", Unreached,
+     "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
+     "template of that name ships: \"the window template is missing\""},
+    {"ui_win_Sworn", Unreached,
+     "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
+     "no sample state marks one yet"},
+    {"ui_win_WuJiangInherit", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_activity", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_activity23", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_activityJumpPublicity", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_activityPvebattleend", Unreached,
+     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
+     "yet"},
+    {"ui_win_alwaysattacksaodang", Unreached,
+     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
+     "yet"},
+    {"ui_win_bind", Unreached,
+     "the account button of the player's information opens nothing for the desktop publisher's accounts"},
+    {"ui_win_buyConsumeGood", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_buygift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_calloutgift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_chat_detail", Unreached,
+     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
+     "nothing for a typed line; not walked further"},
+    {"ui_win_chat_detail_left", Unreached,
+     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
+     "nothing for a typed line; not walked further"},
+    {"ui_win_chat_head", Unreached,
+     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
+     "nothing for a typed line; not walked further"},
+    {"ui_win_choosePayWay", Unreached,
+     "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
+    {"ui_win_dailypay", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_daychongzhi", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_dayqianggou", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_dayxianshi", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_dayxiaofei", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_destinyunlock", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_donaterank", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_duihuan", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_eatsoul", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_eatwatermelon", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_explore", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
+    {"ui_win_exploreformation", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
+    {"ui_win_exploregrade", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
+    {"ui_win_fightreward", Unreached,
+     "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
+     "shows its reward in place)"},
+    {"ui_win_friendbattle", Unreached,
+     "the friends' duel opens from a friend's row or a chat line; the sample role has no friend and the chat shows no "
+     "line"},
+    {"ui_win_globalpvedetail", Unreached,
+     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
+     "stage info"},
+    {"ui_win_growthfund", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_guaji", Unreached,
+     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
+     "stage info"},
+    {"ui_win_guajibossbattle", Unreached,
+     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
+     "stage info"},
+    {"ui_win_guajibossbattleend", Unreached,
+     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
+     "stage info"},
+    {"ui_win_horseDrop", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_horseTalentBatchRefresh", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_horseconcise", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_horsepackage", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_hubaobattleend", Unreached,
+     "the escort's search answers \"hubaosearchfail\": the sample world has no other convoy to rob"},
+    {"ui_win_hubaoitemdetail", Unreached,
+     "the escort's search answers \"hubaosearchfail\": the sample world has no other convoy to rob"},
+    {"ui_win_hubaosearch", Unreached,
+     "the escort's search answers \"hubaosearchfail\": the sample world has no other convoy to rob"},
+    {"ui_win_huodong", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_huodongguide", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_hurtinfoDetail", Unreached, "the damage list's rows open no detail in a session"},
+    {"ui_win_jianianhuarule", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_legionMail", Unreached,
+     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
+     "the chief of a new legion"},
+    {"ui_win_legionWarMemberTeam", Unreached,
+     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
+     "state enters a legion in a war yet"},
+    {"ui_win_legionWarSetTeam", Unreached,
+     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
+     "state enters a legion in a war yet"},
+    {"ui_win_legionWarSituation", Unreached,
+     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
+     "state enters a legion in a war yet"},
+    {"ui_win_legionboss", Unreached,
+     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
+     "raises a legion's level yet"},
+    {"ui_win_legionbossbattleend", Unreached,
+     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
+     "raises a legion's level yet"},
+    {"ui_win_legiondec", Unreached,
+     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
+     "the chief of a new legion"},
+    {"ui_win_legionpacket", Unreached,
+     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
+     "the chief of a new legion"},
+    {"ui_win_legionwarbattleend", Unreached,
+     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
+     "state enters a legion in a war yet"},
+    {"ui_win_legionwarselect", Unreached,
+     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
+     "state enters a legion in a war yet"},
+    {"ui_win_leijiLoginGift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_leijidenglu", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_leijiduihuan", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_lianxuchongzhi", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_lifetimecard", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_lifetimecardgift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_limitbossformation", Unreached,
+     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
+     "raises a legion's level yet"},
+    {"ui_win_mail_attachement", Unreached,
+     "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
+     "not match"},
+    {"ui_win_meleepvpbattleend", Unreached,
+     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
+     "further"},
+    {"ui_win_monthcard", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_monthcardgift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_mowang", Unreached,
+     "opens from the challenge bar with errors: the boss's state table and model are missing from the sample (\"no "
+     "table named by _state\", no asset \"mod__\")"},
+    {"ui_win_mowangbattleend", Unreached,
+     "opens from the challenge bar with errors: the boss's state table and model are missing from the sample (\"no "
+     "table named by _state\", no asset \"mod__\")"},
+    {"ui_win_nickname", Unreached,
+     "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
+     "role"},
+    {"ui_win_onlinegift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_playerlevelup", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_playerlevelupunlock", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_prologue", Unreached,
+     "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
+     "role"},
+    {"ui_win_pveChapterReward", Unreached,
+     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
+     "yet"},
+    {"ui_win_pvpbattleend", Unreached,
+     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
+     "save one by its taps"},
+    {"ui_win_pvpdetail", Unreached,
+     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
+     "save one by its taps"},
+    {"ui_win_pvphostilitydetail", Unreached,
+     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
+     "save one by its taps"},
+    {"ui_win_qianggou", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+    {"ui_win_rewardwujiang", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_shoucheng", Unreached,
+     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
+    {"ui_win_shouchengbattle", Unreached,
+     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
+    {"ui_win_shouchengbattleend", Unreached,
+     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
+    {"ui_win_showlimitwujiang", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_showskill", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_showwujiang", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_spendgold", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_start_audit", Unreached,
+     "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
+     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
+    {"ui_win_start_zoneProp1", Unreached,
+     "the zone list's rows: the start window's zone choice button showed no list in a session; not walked further"},
+    {"ui_win_start_zoneProp1_audit", Unreached,
+     "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
+     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
+    {"ui_win_start_zoneProp2", Unreached,
+     "the zone list's rows: the start window's zone choice button showed no list in a session; not walked further"},
+    {"ui_win_start_zoneProp2_audit", Unreached,
+     "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
+     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
+    {"ui_win_strategy", Unreached,
+     "the review-mode home window in place of ui_win_start: shown only when the first connect carries a review tag "
+     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
+    {"ui_win_unhunter", Unreached,
+     "the web page frame the start window's record button opens for an http(s) record page address; the sample "
+     "configuration sets none"},
+    {"ui_win_vipgift", Unreached,
+     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
+     "the sample's reward centre; not walked yet"},
+    {"ui_win_viplevelup", Unreached,
+     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
+     "session step brings about yet"},
+    {"ui_win_wangzhehostility", Unreached,
+     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
+     "buttons do not open in a session"},
+    {"ui_win_wangzheopp", Unreached,
+     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
+     "buttons do not open in a session"},
+    {"ui_win_wangzheoppformation", Unreached,
+     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
+     "buttons do not open in a session"},
+    {"ui_win_wangzhevs", Unreached,
+     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
+     "buttons do not open in a session"},
+    {"ui_win_wuJiangTalentSkill", Unreached,
+     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
+     "buttons, the bag's horse tab) opened none; not walked further yet"},
+    {"ui_win_wzstore_content", Unreached,
+     "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
+     "not match"},
+    {"ui_win_xiaofeirank", Unreached,
+     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
 };
 
 /// Every quoted window template name ("ui_win_...") in the program's sources and shipped scripts, tests excluded.
@@ -288,6 +434,7 @@ TEST(WindowCensusTest, EveryWindowTheCodeNamesIsOpenedByAShippedSessionOrListedW
     {
         SCOPED_TRACE(window.name);
         EXPECT_TRUE(listed.insert(window.name).second) << "listed twice";
+        EXPECT_GE(std::string_view(window.reason).size(), 10u) << "every listed window says why it stays closed";
         EXPECT_TRUE(named.contains(window.name)) << "no longer named by the code: it leaves the list";
         EXPECT_FALSE(opened.contains(window.name)) << "a shipped session opens it now: it leaves the list";
     }

@@ -82,6 +82,7 @@ void InstallDesktopSdkHost()
                                "onPay",
                                "give",
                                "consume",
+                               "useItem",
                                "task",
                                "userCenter",
                                "pay",

@@ -5,6 +5,7 @@
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
+#include "engine/base/log.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/engine.h"
@@ -316,6 +317,18 @@ TEST_F(GenSDKHelperTest, RoleReportsCarryTheRoleThenTheirOwnValuesInOrder)
     EXPECT_EQ(used[0].args,
               (std::vector<Variant>{Variant("s1"), Variant("Luoyang"), Variant("u9"), Variant("p1"), Variant("Cao"),
                                     Variant(""), Variant("JingYanYaoShui_1"), Variant(""), Variant(int32_t{1})}));
+}
+
+TEST_F(GenSDKHelperTest, TheDesktopHostTakesEveryRoleReportWithoutAWarning)
+{
+    InstallDesktopSdkHost();
+    const SdkRole role{Text("s1"), Text("Luoyang"), Text("u9"), Text("p1"), Text("Cao")};
+    LogCapture log;
+    sdk->levelUp(role, 12, 3);
+    sdk->consume(role, 50, Text("BuyPower"), 150);
+    sdk->task(role, 1, Text("t1"), Text("First"), 2);
+    sdk->useItem(role, Text(""), Text("JingYanYaoShui_1"), Text(""), 1);
+    EXPECT_FALSE(log.Contains(LogType::Warning, "nothing answers")) << log.Count(LogType::Warning);
 }
 } // namespace
 } // namespace zev

@@ -32,6 +32,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/wise_skills.h"
+#include "resources/atlas_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -632,6 +633,11 @@ TEST_F(LegionWarFightTest, TheRankingBadgesTheTopThreeAndMarksOnlyTheOwnLegionOf
         item->winCount = r.rank * 2;
         ranks->items.Add(item);
     }
+    // The medals' atlas, as the program holds it once loaded.
+    auto& atlases = engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+    auto medals = std::make_shared<Atlas>();
+    medals->name = "atlas_pvp";
+    atlases.atlasMap["atlas_pvp"] = medals;
     auto war = MakeRef<ZevInitLegionWarResp>();
     war->winCount = 6;
     Rank* w = Open<Rank>("ui_win_LegionWarRank", {Variant::Shared(ranks), Variant::Shared(legion), Variant::Shared(war)});
@@ -648,7 +654,10 @@ TEST_F(LegionWarFightTest, TheRankingBadgesTheTopThreeAndMarksOnlyTheOwnLegionOf
         EXPECT_EQ(Active(item->firstRankObj), top);
         EXPECT_EQ(Active(item->rankObj), !top);
         if (top)
+        {
             EXPECT_EQ(item->rankPic->spriteName, "ui_paihangbang_xiao" + std::to_string(rows[i].rank));
+            EXPECT_EQ(item->rankPic->atlas, "atlas_pvp") << "a medal without its atlas shows nothing";
+        }
         else
             EXPECT_EQ(TextOf(item->rankLbl), std::to_string(rows[i].rank));
         EXPECT_EQ(Active(item->selectObj), rows[i].marked);

@@ -6,6 +6,7 @@
 #include "legion/legion_common.h"
 #include "legion/zev_legion_flag.h"
 #include "protocol/messages/legion_war.h"
+#include "resources/zev_atlas_helper.h"
 
 #include <string>
 
@@ -35,11 +36,9 @@ void ZevlegionWarRankItem::ZevDoBindValue(const Ref<LegionWarRankItem>& item)
     SetActive(rankObj, !top);
     if (top)
     {
-        if (ui::Sprite* badge = rankPic.Get())
-        {
-            badge->spriteName = "ui_paihangbang_xiao" + std::to_string(item->rank);
-            badge->MakePixelPerfect();
-        }
+        // The medals are in the PVP atlas, which the legion's templates do not load.
+        ZevAtlasHelper::ZevBindSprite(rankPic.Get(), Text("atlas_pvp"),
+                                      Text("ui_paihangbang_xiao" + std::to_string(item->rank)), true);
     }
     else
         SetText(rankLbl, std::to_string(item->rank));

@@ -5,6 +5,7 @@
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/city/services_handlers.h"
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/gamedata/descendant_state.h"
@@ -123,7 +124,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     for (const auto add :
          {&AddTowerMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddServicesMainData,
           &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData, &AddStageModeMainData, &AddMailMainData,
-          &AddTaskMainData, &AddConditionGiftMainData, &AddVipMainData, &AddAlwaysAttackMainData})
+          &AddTaskMainData, &AddConditionGiftMainData, &AddVipMainData, &AddAlwaysAttackMainData,
+          &AddSampleStateMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     // The parts that run on time read the request's.

@@ -1,5 +1,7 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
+#include "devserver/devstate/dev_state_chat.h"
+#include "devserver/devstate/dev_state_mail.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -59,20 +61,48 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "the sample state is a JSON object such as {\"legion\": \"NAME\"}");
     for (const auto& [key, value] : state.items())
     {
-        if (key != "legion")
-            return BadRequestReply(context, "the sample state has no key \"" + key + "\" (it takes \"legion\")");
-        if (!value.is_string() || value.get<std::string>().empty() ||
-            value.get<std::string>().size() > MaxLegionNameBytes)
+        if (key != "legion" && key != "mail" && key != "chatType")
+            return BadRequestReply(context, "the sample state has no key \"" + key +
+                                                "\" (it takes \"legion\", \"mail\" and \"chatType\")");
+        if (key == "chatType" &&
+            (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
+            return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
+        if (key == "legion" && (!value.is_string() || value.get<std::string>().empty() ||
+                                value.get<std::string>().size() > MaxLegionNameBytes))
             return BadRequestReply(context, "\"legion\" takes a legion's name of 1 to 64 bytes");
+        if (key == "mail" && (!value.is_string() || value.get<std::string>().empty() ||
+                              value.get<std::string>().size() > MaxSampleMailTitleBytes))
+            return BadRequestReply(context, "\"mail\" takes a mail's title of 1 to 64 bytes");
     }
     auto player = PlayerScope::Load(context);
     if (!player)
         return ModeFailure(context.name, player.error().message);
-    auto done = JoinLegion(context, *player, state.at("legion").get<std::string>());
-    if (!done)
-        return HandlerReply::Error(923, done.error().message);
+    std::string said;
+    if (state.contains("legion"))
+    {
+        auto done = JoinLegion(context, *player, state.at("legion").get<std::string>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said = *done;
+    }
+    if (state.contains("mail"))
+    {
+        auto put =
+            PutSampleMail(context.database, player->accountId, player->zone, state.at("mail").get<std::string>());
+        if (!put)
+            return ModeFailure(context.name, put.error().message);
+        said += (said.empty() ? "" : "; ") + *put;
+    }
+    if (state.contains("chatType"))
+    {
+        auto set = SetSampleChatType(context.database, player->accountId, player->zone,
+                                     static_cast<int32_t>(state.at("chatType").get<int64_t>()));
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
     ServerAccept reply;
-    reply.accStr = Text(*done);
+    reply.accStr = Text(said);
     return HandlerReply::Message(reply);
 }
 } // namespace

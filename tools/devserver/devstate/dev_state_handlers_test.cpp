@@ -1,7 +1,12 @@
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "protocol/messages/legion.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
 
 #include <string>
@@ -18,6 +23,7 @@ protected:
         Open();
         RegisterDevStateHandlers(table);
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
+        RegisterMailChatHandlers(table, {});
     }
 
     /// Logs the account in as a player of the zone.
@@ -69,6 +75,40 @@ TEST_F(DevStateHandlersTest, ALegionOfTheStateIsFoundedFirstAndJoinedByTheNext)
     EXPECT_EQ(Init().legionInfo->legionInfo->name, "Peach Garden") << "nothing changed";
 }
 
+TEST_F(DevStateHandlersTest, AMailOfTheStateIsInTheMailboxToReadAndCollect)
+{
+    Play("liubei");
+    EXPECT_EQ(Ask<ZevPlayerMailInfo>("RefreshMail", ServerAccept{}).mails.Count(), 0u);
+    EXPECT_EQ(Said(Set(R"({"mail": "Welcome"})")), "put the mail \"Welcome\" (id 1) in the mailbox");
+    const auto mails = Ask<ZevPlayerMailInfo>("RefreshMail", ServerAccept{}).mails;
+    ASSERT_EQ(mails.Count(), 1u);
+    EXPECT_EQ(mails[0]->title, Text("Welcome"));
+    ZevMailReq key;
+    key.isPersonal = mails[0]->isPersonal;
+    key.mailId = mails[0]->id;
+    EXPECT_EQ(Ask<ZevPlayerMailDetail>("readMail", key).status, ZevPlayerMailDetail::Status_Read);
+    EXPECT_EQ(Ask<ZevClickMailAttachementResp>("clickMailAttachement", key).status,
+              ZevClickMailAttachementResp::Status_Success);
+}
+
+TEST_F(DevStateHandlersTest, AChatTypeOfTheStateIsInTheMainDataUntilZeroSetsTheSamplesAgain)
+{
+    Play("liubei");
+    const auto chatType = [this]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        return ext.chatType;
+    };
+    EXPECT_EQ(chatType(), 0);
+    EXPECT_EQ(Said(Set(R"({"chatType": 1})")), "set the chat type 1");
+    EXPECT_EQ(chatType(), 1);
+    EXPECT_EQ(Said(Set(R"({"chatType": 4})")), "set the chat type 4");
+    EXPECT_EQ(chatType(), 4) << "the last one set holds";
+    EXPECT_EQ(Said(Set(R"({"chatType": 0})")), "set the chat type 0");
+    EXPECT_EQ(chatType(), 0);
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -86,6 +126,10 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legion": "Peach Garden", "gold": 1})", "no key \"gold\""},
         {R"({"legion": ""})", "a legion's name of 1 to 64 bytes"},
         {R"({"legion": 7})", "a legion's name of 1 to 64 bytes"},
+        {R"({"mail": ""})", "a mail's title of 1 to 64 bytes"},
+        {R"({"mail": ["Welcome"]})", "a mail's title of 1 to 64 bytes"},
+        {R"({"chatType": 7})", "a whole number from 0 to 6"},
+        {R"({"chatType": "1"})", "a whole number from 0 to 6"},
     };
     for (const auto& c : cases)
     {

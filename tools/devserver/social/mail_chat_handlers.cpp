@@ -63,6 +63,8 @@ Ref<Mail> MailOf(const SqlRow& row)
         attachment->ItemNum = static_cast<int32_t>(SqlInt(row[7]));
         mail->attachements.Add(attachment);
     }
+    // The mailbox lists a mail on its page by kind: without one, no page shows it.
+    mail->mailType = static_cast<int32_t>(item.empty() ? ZevEmailType::GONGGAO : ZevEmailType::JIANGLI);
     mail->sendTime = Text(SqlText(row[9]));
     return mail;
 }
@@ -259,8 +261,14 @@ HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
+    // Naming no player asks for the list as it stands: the chat window reads its blocked players so.
     if (req.playerId.IsNullOrEmpty())
-        return BadRequestReply(context, "no player named");
+    {
+        auto list = BlockList(context.database, *p);
+        if (!list)
+            return ModeFailure(context.name, list.error().message);
+        return HandlerReply::Message(**list);
+    }
     auto done = block ? context.database.Execute("INSERT OR REPLACE INTO player_blocks VALUES (?, ?, ?, ?)",
                                                  {p->accountId, p->zone, req.playerId.str(), req.serverId.str()})
                       : context.database.Execute(
@@ -458,10 +466,9 @@ Result<void> AddMailMainData(Database& database, int64_t accountId, const std::s
     auto mails = Mails(database, accountId, zone);
     if (!mails)
         return mails.error();
-    if (mails->empty())
-        return {};
     if (!ext.mails)
         ext.mails = MakeRef<ZevPlayerMailInfo>();
+    ext.mails->mails = List<Ref<ZevPlayerMailDetail>>::New();
     for (const StoredMail& stored : *mails)
         ext.mails->mails.Add(stored.mail);
     return {};

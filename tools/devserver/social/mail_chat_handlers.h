@@ -47,7 +47,8 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
 /// The zone chat's plain line (the polled chat handlers register "doChat" around it): appends a line of the caller.
 [[nodiscard]] Handler PlainChat(std::vector<ChatLineRecord> seed);
 
-/// Puts the player's stored mails into the main data after the sample's.
+/// Puts the player's stored mails into the main data in place of the sample's: a mail the store does not hold could
+/// be listed but never read.
 [[nodiscard]] Result<void> AddMailMainData(Database& database, int64_t accountId, const std::string& zone,
                                            const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

@@ -1,10 +1,12 @@
 #include "devserver/social/mail_chat_handlers.h"
 
 #include "devserver/server/handler_testing.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
@@ -77,6 +79,29 @@ TEST_F(MailChatHandlersTest, AMailIsReadCollectedOnceAndDeletedWithoutLeavingThe
     EXPECT_EQ(Ask<Mail>("deleteMail", Key(id)).status, Mail::Status_DontShow);
     EXPECT_EQ(StatusOf(id), Mail::Status_DontShow); // kept, for the client to hide
     EXPECT_EQ(Refused("readMail", Key(id + 7)), 908);
+}
+
+TEST_F(MailChatHandlersTest, TheMainDataListsOnlyTheMailsTheServerCanRead)
+{
+    // The sample's main data carries a mail of its own, which no store holds.
+    const auto listed = [this]
+    {
+        ZevMainPBRespExt ext;
+        ext.mails = MakeRef<ZevPlayerMailInfo>();
+        auto sample = MakeRef<Mail>();
+        sample->id = 1;
+        ext.mails->mails.Add(sample);
+        EXPECT_TRUE(AddMailMainData(*database, liubei, "zone1", PlayerState{}, ext));
+        return ext.mails->mails;
+    };
+    EXPECT_EQ(listed().Count(), 0u);
+    const int64_t id = Send();
+    const auto mails = listed();
+    ASSERT_EQ(mails.Count(), 1u);
+    EXPECT_EQ(mails[0]->id, id);
+    EXPECT_EQ(mails[0]->mailType, static_cast<int32_t>(ZevEmailType::JIANGLI)) << "a mail with an attachment";
+    for (const auto& mail : mails)
+        EXPECT_EQ(Ask<Mail>("readMail", Key(mail->id)).status, Mail::Status_Read);
 }
 
 TEST_F(MailChatHandlersTest, GoldMailRaisesTheGoldOnceAndAnExpiredMailGrantsNothing)
@@ -187,6 +212,13 @@ TEST_F(MailChatHandlersTest, BlocksAreKeptPerPlayer)
     block.playerId = Text("p42");
     block.serverId = Text("s1");
     ASSERT_EQ(Ask<ZevBlockPlayerResp>("BlockPlayer", block).blockPlayers.Count(), 1u);
+    // Naming no player reads the list, changing nothing: the chat window asks so when it opens.
+    for (const char* name : {"BlockPlayer", "UnBlockPlayer"})
+    {
+        SCOPED_TRACE(name);
+        const auto listed = Ask<ZevBlockPlayerResp>(name, ZevBlockPlayerReq{});
+        ASSERT_EQ(listed.blockPlayers.Count(), 1u);
+    }
     EXPECT_EQ(Ask<ZevBlockPlayerResp>("UnBlockPlayer", block).blockPlayers.Count(), 0u);
 }
 } // namespace zev::devserver

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+struct PlayerState;
+
+/// The highest chat type a sample state sets; 0 is the sample's own (no chat window).
+inline constexpr int32_t MaxSampleChatType = 6;
+
+/// {"chatType": N}: the player's main data carries chat type N from now on (0: the sample's again). Kept as the
+/// player's claim of kind "devSample", so that no table of the game's own changes.
+[[nodiscard]] Result<std::string> SetSampleChatType(Database& database, int64_t accountId, const std::string& zone,
+                                                    int32_t chatType);
+
+/// Puts the chat type a sample state set into the main data; nothing when none was set.
+[[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
+                                                  const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver
