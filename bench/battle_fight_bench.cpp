@@ -4,7 +4,9 @@
 // frames, the frames per second of simulation and the share of the set-up (to message 116); the label the goal, the
 // ratio to it (at 4x and 10x the units: to the 1x figure of the same run) and the digest of the battle's events, which
 // a change that keeps how battles play keeps. The battle runs without skills, with skills that release by
-// themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
+// themselves, and with the player generals' main skills tapped every 1.5 s ("taps"). Times are the thread's CPU
+// time. The bigger battles last longer and keep more of their units alive, so beside the whole battle's ratio the
+// cost of one living unit's frame is given ("us_per_unit_frame", its ratio to 1x "unit_frame_x_of_1x").
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/flock/flock.h"
@@ -30,7 +32,7 @@
 #include "testing/scoped_data_root.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -234,6 +236,15 @@ enum class Skills
     Tapped,
 };
 
+/// The CPU time of this thread: the battle runs on it alone, and on a busy machine its wall time says more of the
+/// other processes than of the battle.
+double CpuSeconds()
+{
+    timespec t{};
+    (void)clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 constexpr double GoalMs = 5;
 // How far the cost may grow with the units: at most 5x the 1x cost at 4x, 15x at 10x.
 double GrowthGoal(int32_t scale)
@@ -243,8 +254,9 @@ double GrowthGoal(int32_t scale)
 
 void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
 {
-    // The 1x figure of this run, which the bigger battles' ratios are taken to.
+    // The 1x figures of this run, which the bigger battles' ratios are taken to.
     static double oneXMs = 0;
+    static double oneXUnitFrameUs = 0;
     std::string digest;
     Battle battle;
     int64_t frames = 0;
@@ -252,19 +264,25 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
     double totalSeconds = 0;
     int64_t battles = 0;
     int64_t tapped = 0;
+    int64_t unitFrames = 0; // the living units summed over the fight's frames
     bool won = false;
     for (auto _ : state)
     {
         battle.level->Recycle();
         BattleSimulation simulation;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         auto fightStart = start;
         int64_t* releases = &tapped;
         LevelBehaviour* level = battle.level;
-        simulation.onFightFrame = [&fightStart, skills, level, releases](int32_t f)
+        int64_t* alive = &unitFrames;
+        simulation.onFightFrame = [&fightStart, skills, level, releases, alive](int32_t f)
         {
             if (f == 0)
-                fightStart = std::chrono::steady_clock::now();
+                fightStart = CpuSeconds();
+            for (const auto* camp : {&level->player, &level->activeEnemy})
+                for (const Handle<Soldier>& h : *camp)
+                    if (Soldier::Alive(h.Get()))
+                        ++*alive;
             if (skills == Skills::Tapped && f % 45 == 0)
                 for (const Handle<Soldier>& h : level->player)
                     if (Soldier* s = h.Get(); s && s->IsWujiang() && s->IsMainSkillReady())
@@ -279,7 +297,7 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
         if (skills == Skills::Tapped)
             GiveTappedSkills(*info);
         const BattleSimulation::Outcome out = simulation.Run(battle.engine, info);
-        const auto end = std::chrono::steady_clock::now();
+        const double end = CpuSeconds();
         if (!out.finished || !out.end)
         {
             state.SkipWithError("the battle did not end");
@@ -287,8 +305,8 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
         }
         won = out.end->isWin;
         frames += out.frames;
-        setupSeconds += std::chrono::duration<double>(fightStart - start).count();
-        totalSeconds += std::chrono::duration<double>(end - start).count();
+        setupSeconds += fightStart - start;
+        totalSeconds += end - start;
         ++battles;
     }
     {
@@ -319,12 +337,21 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
     state.counters["won"] = won ? 1 : 0;
     state.counters["taps"] = static_cast<double>(tapped) / static_cast<double>(battles);
     const double ms = totalSeconds / static_cast<double>(battles) * 1e3;
+    // The cost of a living unit's frame: flat when the battle grows with its units, however long the bigger battle
+    // lasts and however many of its units live on.
+    const double unitFrameUs = unitFrames > 0 ? totalSeconds * 1e6 / static_cast<double>(unitFrames) : 0;
+    state.counters["unitFrames"] = static_cast<double>(unitFrames) / static_cast<double>(battles);
+    state.counters["us_per_unit_frame"] = unitFrameUs;
     char label[128];
     if (scale == 1)
     {
         if (skills == Skills::None)
+        {
             oneXMs = ms;
+            oneXUnitFrameUs = unitFrameUs;
+        }
         state.counters["goal_ms"] = GoalMs;
+        state.counters["of_goal"] = ms / GoalMs;
         std::snprintf(label, sizeof label, "goal %.0f ms, %.1fx of goal, digest %s", GoalMs, ms / GoalMs,
                       digest.c_str());
     }
@@ -332,6 +359,9 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
     {
         state.counters["goal_x_of_1x"] = GrowthGoal(scale);
         state.counters["x_of_1x"] = ms / oneXMs;
+        state.counters["of_goal"] = ms / oneXMs / GrowthGoal(scale);
+        if (oneXUnitFrameUs > 0)
+            state.counters["unit_frame_x_of_1x"] = unitFrameUs / oneXUnitFrameUs;
         std::snprintf(label, sizeof label, "goal %.0fx of 1x, %.1fx of 1x, digest %s", GrowthGoal(scale), ms / oneXMs,
                       digest.c_str());
     }

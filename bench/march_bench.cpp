@@ -5,6 +5,7 @@
 #include "battle/ai/soldier_steer.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
+#include "bench_goal.h"
 #include "core/layer_manager.h"
 #include "core/math/range_box_2d.h"
 #include "core/msg_center.h"
@@ -121,7 +122,10 @@ void BM_MarchFrameOfMoveStates(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MarchFrameOfMoveStates)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Each figure beside its goal (bench_goal.h).
+const bench::Goals goals{{"BM_MarchTargetSteerMove/30", bench::Us(10)},
+                         {"BM_MarchTargetSteerMove/50", bench::Reported()},
+                         {"BM_MarchFrameOfMoveStates", bench::Reported()}};
 } // namespace
 } // namespace zev
-
-BENCHMARK_MAIN();

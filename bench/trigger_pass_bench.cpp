@@ -13,7 +13,7 @@
 #include "engine/transform.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -116,6 +116,14 @@ Battle MakeBattle(Engine& engine, bool battleMatrix)
     return battle;
 }
 
+/// The CPU time of this thread, which the pass runs on alone.
+double CpuSeconds()
+{
+    timespec t{};
+    (void)clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 /// Moves every moving object one step, back and forth, so the battle keeps its shape over the run.
 void Move(Battle& battle, int64_t step)
 {
@@ -143,17 +151,18 @@ void BM_TriggerPass(benchmark::State& state)
     {
         if (moving)
             Move(battle, step++);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         // A copy, as the physics step makes: receivers may change the list.
         const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
         pass.Run(colliders);
-        passSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        passSeconds += CpuSeconds() - start;
     }
     state.counters["colliders"] = static_cast<double>(detail::PhysicsRegistry::Colliders().size());
     state.counters["pairs"] = static_cast<double>(pass.PairCount());
     constexpr double GoalUs = 10;
     const double us = state.iterations() > 0 ? passSeconds / static_cast<double>(state.iterations()) * 1e6 : 0;
     state.counters["goal_us"] = GoalUs;
+    state.counters["of_goal"] = us / GoalUs;
     char label[64];
     std::snprintf(label, sizeof label, "goal %.0f us, %.1fx of goal", GoalUs, us / GoalUs);
     state.SetLabel(label);

@@ -107,13 +107,17 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
     {
         Soldier* e = *it;
+        // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
+        const bool inSight = Vector2::Dot(e->pos - u.pos, c.forward) < u.visionRange;
+        if (!inSight && u.SurelyOutOfAtkRange(*e))
+            continue;
         if (e == c.target.Get() || !Soldier::CanLock(e))
             continue;
         if (u.IsInAtkRange(*e))
             return CrowdExit{R::Attack, TargetParam(e)};
         if (level.IsPVPLikeBattleLevel() && e->isLongRange)
             continue;
-        if (!(Vector2::Dot(e->pos - u.pos, c.forward) < u.visionRange))
+        if (!inSight)
             continue;
         if (!u.HasBrotherBetween(*e))
             return CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};

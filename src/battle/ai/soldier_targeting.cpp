@@ -193,6 +193,11 @@ bool Soldier::IsInAtkRange(Soldier& target)
     return target.inRangeBox->IsCircleInterBox(pos, atkRange);
 }
 
+bool Soldier::SurelyOutOfAtkRange(const Soldier& target) const
+{
+    return !target.inRangeBox || (target.steer && InCircleReach(target, pos, atkRange) == Reach::Out);
+}
+
 bool Soldier::CanRevenge(const Soldier* enemy) const
 {
     if (!Alive(enemy) || enemy->soldierId != attackerId || !CanLock(enemy))
@@ -216,7 +221,7 @@ bool Soldier::IsObstacled(Vector2 dir, float dist) const
         return false;
     const Vector3 p = transform().position();
     return Physics::CapsuleCastHitsAny(p, p + Vector3::up() * (2 * midHeight), bodyRadius + 0.1f, {dir.x, 0, dir.y},
-                                       dist, 1 << gameObject().layer());
+                                       dist, 1 << gameObject().layer(), wayBlockers);
 }
 
 bool Soldier::Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const

@@ -129,6 +129,51 @@ TEST_F(SoldierTargetingTest, TheEnemyInReachIsTheLastListedWhoseRangeBoxOfAnySha
     }
 }
 
+TEST_F(SoldierTargetingTest, AnEnemyIsSurelyOutOfReachOnlyWhereTheFullTestSaysNoAndMakesNothing)
+{
+    // The scan of a crowding unit passes over such an enemy without the full test, so the answer may be "surely
+    // out" only where that test answers no and neither makes the enemy's steering nor places a range box.
+    using LocalUtils::AdditionalMath::AABB2D;
+    struct Case
+    {
+        const char* what;
+        Vector2 at;
+        bool square;  // a 2 x 2 box instead of the round one of radius 0.5
+        bool steered; // its steering made before
+        bool noBox;
+        bool surelyOut;
+    };
+    const Case cases[] = {
+        {"round, steered, out of reach", {0, 1.6f}, false, true, false, true},
+        {"round, steered, in reach", {0, 1.4f}, false, true, false, false},
+        {"round, out of reach, its steering not made yet", {0, 1.6f}, false, false, false, false},
+        {"square, out of reach", {0, 2.1f}, true, true, false, false},
+        {"square, in reach", {0, 1.9f}, true, true, false, false},
+        {"no range box", {0, 0.5f}, false, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        level->player.clear();
+        level->activeEnemy.clear();
+        Soldier& me = Walker(CampType::Red, {0, 0});
+        Soldier& e = Walker(CampType::Black, c.at);
+        if (c.square)
+            e.inRangeBox = std::make_unique<AABB2D>(2.0f, 2.0f);
+        if (c.noBox)
+            e.inRangeBox.reset();
+        if (c.steered)
+            (void)e.Steer();
+        const bool surelyOut = me.SurelyOutOfAtkRange(e);
+        EXPECT_EQ(surelyOut, c.surelyOut);
+        EXPECT_EQ(e.steer != nullptr, c.steered); // asking made nothing
+        if (surelyOut)
+        {
+            EXPECT_FALSE(me.IsInAtkRange(e));
+        }
+    }
+}
+
 TEST_F(SoldierTargetingTest, RevengeNeedsTheSameIncarnationInSight)
 {
     Soldier& me = Walker(CampType::Red, {0, 0});

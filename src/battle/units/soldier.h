@@ -13,6 +13,7 @@
 #include "engine/base/vector.h"
 #include "protocol/messages/battle_units.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -423,9 +424,14 @@ public:
     [[nodiscard]] Soldier* InRangeEnemy();
     [[nodiscard]] static bool CanLock(const Soldier* target);
     [[nodiscard]] bool IsInAtkRange(Soldier& target);
+    /// Whether IsInAtkRange would answer false without changing anything: the target has no range box, or a round
+    /// one out of the unit's reach and its steering made.
+    [[nodiscard]] bool SurelyOutOfAtkRange(const Soldier& target) const;
     [[nodiscard]] bool CanRevenge(const Soldier* enemy) const;
     [[nodiscard]] bool HasBrotherBetween(const Soldier& target) const;
     [[nodiscard]] bool IsObstacled(Vector2 dir, float dist) const;
+    /// The camp-mates that last blocked the unit's ways, tried first by the next way checks.
+    mutable std::array<Handle<Collider>, 4> wayBlockers;
     bool Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const;
     [[nodiscard]] Vector2 GetTurnDirOf(Vector2 targetDir, bool& isRight) const;
     [[nodiscard]] static Vector2 TrackTurnDirOf(Vector2 targetDir, bool right);

@@ -416,8 +416,16 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
 bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance,
                                  int32_t layerMask, QueryTriggerInteraction triggers)
 {
+    Blockers none;
+    return CapsuleCastHitsAny(point0, point1, radius, direction, maxDistance, layerMask, none, triggers);
+}
+
+bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance,
+                                 int32_t layerMask, Blockers& blockers, QueryTriggerInteraction triggers)
+{
     // CapsuleCast finds a hit exactly when one of its candidates, not overlapping the capsule at the start, is touched
-    // at one of its steps; which one is nearest does not matter here, so the first such answers.
+    // at one of its steps; which one is nearest does not matter here, so the first such answers. A collider that
+    // passes these tests lies in the candidates' box, so the blocker tried first changes no answer.
     if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
         return false;
     const Vector3 dir = direction.normalized();
@@ -425,22 +433,40 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
     const Vector3 middle = (point0 + point1) * 0.5f;
     const float around = radius + (point1 - point0).magnitude() * 0.5f;
     const float sweep = SweepLength(maxDistance);
-    thread_local std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    const auto stops = [&](const Collider& c)
     {
-        if (!Seen(*c, layerMask, triggers) ||
-            detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
-            continue;
-        const detail::WorldShape shape = c->WorldShape();
+        if (!Seen(c, layerMask, triggers) ||
+            detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), middle, dir, sweep, around))
+            return false;
+        const detail::WorldShape shape = c.WorldShape();
         float lo = 0;
         float hi = 0;
         float distance = 0;
         if (BesideLevelSweep(shape, point0, point1, radius, dir) ||
             !SweepWindow(shape, point0, point1, radius, dir, lo, hi) || detail::ShapesOverlap(start, shape))
-            continue;
-        if (SweepHitsIn(shape, point0, point1, radius, dir, maxDistance, lo, hi, distance, Physics::Infinity, true))
+            return false;
+        return SweepHitsIn(shape, point0, point1, radius, dir, maxDistance, lo, hi, distance, Physics::Infinity, true);
+    };
+    std::array<const Collider*, std::tuple_size_v<Blockers>> tried{};
+    for (size_t k = 0; k < blockers.size(); ++k)
+    {
+        tried[k] = blockers[k].Get();
+        if (tried[k] && stops(*tried[k]))
+        {
+            if (k > 0)
+                std::rotate(blockers.begin(), blockers.begin() + static_cast<std::ptrdiff_t>(k),
+                            blockers.begin() + static_cast<std::ptrdiff_t>(k) + 1);
             return true;
+        }
     }
+    thread_local std::vector<Collider*> near;
+    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+        if (std::find(tried.begin(), tried.end(), c) == tried.end() && stops(*c))
+        {
+            std::rotate(blockers.begin(), blockers.end() - 1, blockers.end());
+            blockers[0] = Handle<Collider>(*c);
+            return true;
+        }
     return false;
 }
 

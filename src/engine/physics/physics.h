@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/handle.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/ray.h"
 #include "engine/base/vector.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -66,6 +68,13 @@ public:
     /// Whether CapsuleCast would find a hit, without finding the nearest: the first collider met answers.
     [[nodiscard]] static bool CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
                                                  float maxDistance = Infinity, int32_t layerMask = AllLayers,
+                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// The colliders that stopped a caller's last casts, latest first.
+    using Blockers = std::array<Handle<Collider>, 4>;
+    /// The same answer, trying first the colliders that stopped the caller's last casts, to which a hit then adds
+    /// its collider: a unit casting many ways from one place is mostly stopped by a few neighbours.
+    [[nodiscard]] static bool CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
+                                                 float maxDistance, int32_t layerMask, Blockers& blockers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     /// Every collider the swept capsule meets, by distance then id.
     [[nodiscard]] static std::vector<RaycastHit>

@@ -374,6 +374,69 @@ TEST(CapsuleCastTest, WhetherAnyIsHitAnswersAsTheNearestHitDoesInACrowd)
     EXPECT_GT(misses, 100);
 }
 
+TEST(CapsuleCastTest, TheBlockersTriedFirstChangeNoAnswerEvenWhenTheyWentAwayOrOff)
+{
+    // One caller's blockers kept over every cast of a walk through a crowd, while blockers it holds are disabled,
+    // destroyed, moved far off or put on a layer the casts do not see: each answer is the nearest hit's.
+    Engine engine;
+    for (int32_t i = 0; i < 48; ++i)
+    {
+        GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
+        const int32_t row = i / 8;
+        unit.transform().SetPosition(
+            {static_cast<float>(i % 8) * 1.3f + static_cast<float>(i % 3) * 0.17f, 0, static_cast<float>(row) * 1.1f});
+        auto& capsule = unit.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.45f;
+        capsule.center = {0, 1, 0};
+    }
+    Physics::Blockers blockers;
+    int32_t hits = 0;
+    int32_t misses = 0;
+    int32_t changed = 0;
+    for (int32_t from = 0; from < 30; ++from)
+    {
+        SCOPED_TRACE(from);
+        const int32_t row = from / 6;
+        const Vector3 p{static_cast<float>(from % 6) * 1.9f - 1.2f, 0, static_cast<float>(row) * 1.6f - 1.7f};
+        for (int32_t heading = 0; heading < 16; ++heading)
+            for (const float length : {0.3f, 2.0f, 9.0f})
+            {
+                const float angle = static_cast<float>(heading) * 0.3927f;
+                const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
+                RaycastHit hit;
+                const int32_t mask = ~(1 << 9);
+                const bool nearest = Physics::CapsuleCast(p, p + Vector3{0, 2, 0}, 0.5f, dir, hit, length, mask);
+                SCOPED_TRACE(std::to_string(heading) + " " + std::to_string(length));
+                EXPECT_EQ(Physics::CapsuleCastHitsAny(p, p + Vector3{0, 2, 0}, 0.5f, dir, length, mask, blockers),
+                          nearest);
+                (nearest ? hits : misses) += 1;
+            }
+        // The latest blocker goes away in one of four ways; the others stay in the list, as a caller keeps them.
+        Collider* latest = blockers[0].Get();
+        if (!latest)
+            continue;
+        GameObject& object = latest->gameObject();
+        switch (changed++ % 4)
+        {
+        case 0:
+            latest->SetEnabled(false);
+            break;
+        case 1:
+            object.transform().SetPosition({200, 0, 200});
+            break;
+        case 2:
+            object.SetLayer(9);
+            break;
+        default:
+            engine.world().DestroyImmediate(object);
+            break;
+        }
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(misses, 100);
+    EXPECT_GE(changed, 20);
+}
+
 TEST(CharacterControllerTest, MoveStopsAtAWallAndSlidesAlongIt)
 {
     Engine engine;
