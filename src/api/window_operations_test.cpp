@@ -12,6 +12,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
+#include "protocol/messages/startup.h"
 
 #include <functional>
 #include <string>
