@@ -40,36 +40,38 @@ Ref<ZevBookTech> Technique(const Ref<ZevWuJiang>& w, const std::string& type)
 
 HandlerReply Activate(ZevBookTechActiveReq& req, RequestContext& context)
 {
-    auto g = Growth::Load(context, req.wuJiangName.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    const std::string type = req.techType.str();
-    ZevBookTechActivrResp reply;
-    if (!IsTechnique(type))
-        reply.status = ZevBookTechActiveStatus::HaveNoBook;
-    else if (g->Get(Key(type, "active")) != 0)
-        reply.status = ZevBookTechActiveStatus::IsActive;
-    else
-    {
-        auto book = g->Item(context, "book_" + type);
-        if (!book)
-            return GrowthFailure(context.name, book.error());
-        if ((*book)->count < 1)
-            reply.status = ZevBookTechActiveStatus::HaveNoBook;
-        else
-        {
-            --(*book)->count;
-            g->Set(Key(type, "active"), 1);
-            g->Set(Key(type, "level"), 1);
-            if (auto saved = g->Save(context); !saved)
-                return GrowthFailure(context.name, saved.error());
-            reply.status = ZevBookTechActiveStatus::Success;
-        }
-        reply.bookItem = *book;
-    }
-    reply.wuJiang = g->Detail();
-    reply.bookTech = IsTechnique(type) ? Technique(reply.wuJiang, type) : nullptr;
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.wuJiangName.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           const std::string type = req.techType.str();
+                           ZevBookTechActivrResp reply;
+                           if (!IsTechnique(type))
+                               reply.status = ZevBookTechActiveStatus::HaveNoBook;
+                           else if (g->Get(Key(type, "active")) != 0)
+                               reply.status = ZevBookTechActiveStatus::IsActive;
+                           else
+                           {
+                               auto book = g->Item(context, "book_" + type);
+                               if (!book)
+                                   return GrowthFailure(context.name, book.error());
+                               if ((*book)->count < 1)
+                                   reply.status = ZevBookTechActiveStatus::HaveNoBook;
+                               else
+                               {
+                                   --(*book)->count;
+                                   g->Set(Key(type, "active"), 1);
+                                   g->Set(Key(type, "level"), 1);
+                                   if (auto saved = g->Save(context); !saved)
+                                       return GrowthFailure(context.name, saved.error());
+                                   reply.status = ZevBookTechActiveStatus::Success;
+                               }
+                               reply.bookItem = *book;
+                           }
+                           reply.wuJiang = g->Detail();
+                           reply.bookTech = IsTechnique(type) ? Technique(reply.wuJiang, type) : nullptr;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 /// One research on the technique; its result (status 0 or 1 when it passed).
@@ -121,73 +123,77 @@ Result<Ref<ZevBookTechResearchResult>> ResearchOnce(Growth& g, RequestContext& c
 HandlerReply ResearchTen(ZevBookTechResearchTenReq& req, RequestContext& context, const Statuses& statuses)
 {
     const Ref<ZevBookTechResearchReq> one = req.req ? req.req : MakeRef<ZevBookTechResearchReq>();
-    auto g = Growth::Load(context, one->wuJiangName.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    const std::string type = one->techType.str();
-    ZevBookTechResearchTenResp reply;
-    if (const auto queued = TakeQueued(statuses))
-    {
-        auto result = MakeRef<ZevBookTechResearchResult>();
-        result->status = *queued;
-        reply.results.Add(result);
-    }
-    else if (!IsTechnique(type))
-    {
-        auto result = MakeRef<ZevBookTechResearchResult>();
-        result->status = S::NotActive;
-        reply.results.Add(result);
-    }
-    else
-    {
-        for (int32_t i = 0; i < std::max(0, req.count); ++i)
-        {
-            auto result = ResearchOnce(*g, context, type, one->reserarchType);
-            if (!result)
-                return GrowthFailure(context.name, result.error());
-            reply.results.Add(*result);
-            if ((*result)->status != S::AddExp && (*result)->status != S::LevelUp)
-                break;
-        }
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-        auto material = g->Item(context, G::BookResearchMaterial);
-        if (!material)
-            return GrowthFailure(context.name, material.error());
-        reply.packageItems.Add(*material);
-    }
-    reply.wuJiang = g->Detail();
-    reply.playerInfo = PlayerRecordOf(g->player);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, one->wuJiangName.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           const std::string type = one->techType.str();
+                           ZevBookTechResearchTenResp reply;
+                           if (const auto queued = TakeQueued(statuses))
+                           {
+                               auto result = MakeRef<ZevBookTechResearchResult>();
+                               result->status = *queued;
+                               reply.results.Add(result);
+                           }
+                           else if (!IsTechnique(type))
+                           {
+                               auto result = MakeRef<ZevBookTechResearchResult>();
+                               result->status = S::NotActive;
+                               reply.results.Add(result);
+                           }
+                           else
+                           {
+                               for (int32_t i = 0; i < std::max(0, req.count); ++i)
+                               {
+                                   auto result = ResearchOnce(*g, context, type, one->reserarchType);
+                                   if (!result)
+                                       return GrowthFailure(context.name, result.error());
+                                   reply.results.Add(*result);
+                                   if ((*result)->status != S::AddExp && (*result)->status != S::LevelUp)
+                                       break;
+                               }
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                               auto material = g->Item(context, G::BookResearchMaterial);
+                               if (!material)
+                                   return GrowthFailure(context.name, material.error());
+                               reply.packageItems.Add(*material);
+                           }
+                           reply.wuJiang = g->Detail();
+                           reply.playerInfo = PlayerRecordOf(g->player);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply Intensify(ZevBookTechIntensifyRes& req, RequestContext& context)
 {
-    auto g = Growth::Load(context, req.wujiangName.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    const std::string type = req.bookType.str();
-    ZevBookTechIntensifyResp reply;
-    reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    const Ref<ZevBookTech> tech = IsTechnique(type) ? Technique(g->Detail(), type) : nullptr;
-    if (tech && tech->isBreakUp && tech->level == req.level)
-    {
-        auto material = g->Item(context, G::BreakMaterial);
-        if (!material)
-            return GrowthFailure(context.name, material.error());
-        if ((*material)->count >= G::BookBreakMaterials)
-        {
-            (*material)->count -= G::BookBreakMaterials;
-            g->Set(Key(type, "break"), tech->breaklevel + 1);
-            if (auto saved = g->Save(context); !saved)
-                return GrowthFailure(context.name, saved.error());
-            reply.status = true;
-        }
-        reply.packageItems.Add(*material);
-    }
-    reply.wuJiang = g->Detail();
-    reply.playerInfo = PlayerRecordOf(g->player);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.wujiangName.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           const std::string type = req.bookType.str();
+                           ZevBookTechIntensifyResp reply;
+                           reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
+                           const Ref<ZevBookTech> tech = IsTechnique(type) ? Technique(g->Detail(), type) : nullptr;
+                           if (tech && tech->isBreakUp && tech->level == req.level)
+                           {
+                               auto material = g->Item(context, G::BreakMaterial);
+                               if (!material)
+                                   return GrowthFailure(context.name, material.error());
+                               if ((*material)->count >= G::BookBreakMaterials)
+                               {
+                                   (*material)->count -= G::BookBreakMaterials;
+                                   g->Set(Key(type, "break"), tech->breaklevel + 1);
+                                   if (auto saved = g->Save(context); !saved)
+                                       return GrowthFailure(context.name, saved.error());
+                                   reply.status = true;
+                               }
+                               reply.packageItems.Add(*material);
+                           }
+                           reply.wuJiang = g->Detail();
+                           reply.playerInfo = PlayerRecordOf(g->player);
+                           return HandlerReply::Message(reply);
+                       });
 }
 } // namespace
 

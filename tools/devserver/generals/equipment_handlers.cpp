@@ -63,64 +63,68 @@ template <class Reply> void Finish(Reply& reply, const Growth& g)
 
 HandlerReply LevelupOne(ZevZevEquipLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto g = Growth::Load(context, req.owner.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    ZevEquipLevelupResp reply;
-    if (const auto queued = TakeQueued(statuses))
-        reply.status = *queued;
-    else if (!IsPiece(req.equipType))
-        reply.status = G::EquipAtTop;
-    else if (reply.status = LevelRefusal(*g, req.equipType); reply.status == G::EquipLevelled)
-    {
-        Raise(*g, req.equipType, 1);
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-    }
-    Finish(reply, *g);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.owner.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           ZevEquipLevelupResp reply;
+                           if (const auto queued = TakeQueued(statuses))
+                               reply.status = *queued;
+                           else if (!IsPiece(req.equipType))
+                               reply.status = G::EquipAtTop;
+                           else if (reply.status = LevelRefusal(*g, req.equipType); reply.status == G::EquipLevelled)
+                           {
+                               Raise(*g, req.equipType, 1);
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                           }
+                           Finish(reply, *g);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 /// The automatic and all-pieces level-ups: `pieces` raised by up to `levels` each.
 HandlerReply LevelupMany(ZevZevEquipLevelupReq& req, RequestContext& context, const Statuses& statuses, bool allPieces,
                          int32_t levels, bool allStatuses)
 {
-    auto g = Growth::Load(context, req.owner.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    ZevEquipAutoLevelupRespExt reply;
-    reply.resp = MakeRef<ZevEquipAutoLevelupResp>();
-    ZevEquipAutoLevelupResp& resp = *reply.resp;
-    if (const auto queued = TakeQueued(statuses))
-        resp.status = *queued;
-    else if (!allPieces && !IsPiece(req.equipType))
-        resp.status = allStatuses ? G::AllNothingRaised : G::EquipAtTop;
-    else
-    {
-        int32_t gained = 0;
-        int32_t firstRefusal = 0;
-        for (int32_t piece = 0; piece < G::Pieces; ++piece)
-        {
-            if (!allPieces && piece != req.equipType)
-                continue;
-            if (firstRefusal == 0)
-                firstRefusal = LevelRefusal(*g, piece);
-            const auto [levelsGained, spent] = Raise(*g, piece, levels);
-            gained += levelsGained;
-            resp.costMoney += static_cast<int32_t>(spent);
-        }
-        resp.leave1Count = gained;
-        if (allStatuses)
-            resp.status = gained > 0 ? G::AllLevelled : G::AllNothingRaised;
-        else
-            resp.status = gained > 0 ? G::EquipLevelled : firstRefusal;
-        if (gained > 0)
-            if (auto saved = g->Save(context); !saved)
-                return GrowthFailure(context.name, saved.error());
-    }
-    reply.wuJiang = g->Detail();
-    reply.playerInfo = PlayerRecordOf(g->player);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.owner.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           ZevEquipAutoLevelupRespExt reply;
+                           reply.resp = MakeRef<ZevEquipAutoLevelupResp>();
+                           ZevEquipAutoLevelupResp& resp = *reply.resp;
+                           if (const auto queued = TakeQueued(statuses))
+                               resp.status = *queued;
+                           else if (!allPieces && !IsPiece(req.equipType))
+                               resp.status = allStatuses ? G::AllNothingRaised : G::EquipAtTop;
+                           else
+                           {
+                               int32_t gained = 0;
+                               int32_t firstRefusal = 0;
+                               for (int32_t piece = 0; piece < G::Pieces; ++piece)
+                               {
+                                   if (!allPieces && piece != req.equipType)
+                                       continue;
+                                   if (firstRefusal == 0)
+                                       firstRefusal = LevelRefusal(*g, piece);
+                                   const auto [levelsGained, spent] = Raise(*g, piece, levels);
+                                   gained += levelsGained;
+                                   resp.costMoney += static_cast<int32_t>(spent);
+                               }
+                               resp.leave1Count = gained;
+                               if (allStatuses)
+                                   resp.status = gained > 0 ? G::AllLevelled : G::AllNothingRaised;
+                               else
+                                   resp.status = gained > 0 ? G::EquipLevelled : firstRefusal;
+                               if (gained > 0)
+                                   if (auto saved = g->Save(context); !saved)
+                                       return GrowthFailure(context.name, saved.error());
+                           }
+                           reply.wuJiang = g->Detail();
+                           reply.playerInfo = PlayerRecordOf(g->player);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 /// Why the piece cannot break up now; BrokeUp when it can.
@@ -171,45 +175,47 @@ Result<void> BreakUp(Growth& g, RequestContext& context, int32_t piece, List<Ref
 
 HandlerReply Breakup(ZevEquipBreakupReq& req, RequestContext& context, const Statuses& statuses, bool allPieces)
 {
-    auto g = Growth::Load(context, req.owner.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    ZevEquipBreakupResp reply;
-    if (const auto queued = TakeQueued(statuses))
-        reply.status = *queued;
-    else if (!allPieces && !IsPiece(req.equipType))
-        reply.status = G::BreakAtTop;
-    else
-    {
-        const int32_t before = g->GeneralBreak();
-        int32_t firstRefusal = -1;
-        bool any = false;
-        for (int32_t piece = 0; piece < G::Pieces; ++piece)
-        {
-            if (!allPieces && piece != req.equipType)
-                continue;
-            auto refusal = BreakRefusal(*g, context, piece);
-            if (!refusal)
-                return GrowthFailure(context.name, refusal.error());
-            if (firstRefusal < 0)
-                firstRefusal = *refusal;
-            if (*refusal != G::BrokeUp)
-                continue;
-            if (auto broke = BreakUp(*g, context, piece, reply.mats); !broke)
-                return GrowthFailure(context.name, broke.error());
-            any = true;
-        }
-        if (any)
-        {
-            if (auto saved = g->Save(context); !saved)
-                return GrowthFailure(context.name, saved.error());
-            reply.status = g->GeneralBreak() > before ? G::BreakGeneralRose : G::BrokeUp;
-        }
-        else
-            reply.status = firstRefusal;
-    }
-    reply.wuJiang = g->Detail();
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.owner.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           ZevEquipBreakupResp reply;
+                           if (const auto queued = TakeQueued(statuses))
+                               reply.status = *queued;
+                           else if (!allPieces && !IsPiece(req.equipType))
+                               reply.status = G::BreakAtTop;
+                           else
+                           {
+                               const int32_t before = g->GeneralBreak();
+                               int32_t firstRefusal = -1;
+                               bool any = false;
+                               for (int32_t piece = 0; piece < G::Pieces; ++piece)
+                               {
+                                   if (!allPieces && piece != req.equipType)
+                                       continue;
+                                   auto refusal = BreakRefusal(*g, context, piece);
+                                   if (!refusal)
+                                       return GrowthFailure(context.name, refusal.error());
+                                   if (firstRefusal < 0)
+                                       firstRefusal = *refusal;
+                                   if (*refusal != G::BrokeUp)
+                                       continue;
+                                   if (auto broke = BreakUp(*g, context, piece, reply.mats); !broke)
+                                       return GrowthFailure(context.name, broke.error());
+                                   any = true;
+                               }
+                               if (any)
+                               {
+                                   if (auto saved = g->Save(context); !saved)
+                                       return GrowthFailure(context.name, saved.error());
+                                   reply.status = g->GeneralBreak() > before ? G::BreakGeneralRose : G::BrokeUp;
+                               }
+                               else
+                                   reply.status = firstRefusal;
+                           }
+                           reply.wuJiang = g->Detail();
+                           return HandlerReply::Message(reply);
+                       });
 }
 } // namespace
 

@@ -63,19 +63,21 @@ HandlerReply Sworn(ZevWuJiangReq& req, RequestContext& context)
 
 HandlerReply Lock(ZevWuJiangReq& req, RequestContext& context)
 {
-    auto g = Growth::Load(context, req.wuJiangName.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    // The request names no wanted state: each one turns the stored lock over.
-    const bool locked = g->Get(GrowthRules::LockKey) == 0;
-    g->Set(GrowthRules::LockKey, locked ? 1 : 0);
-    if (auto saved = g->Save(context); !saved)
-        return GrowthFailure(context.name, saved.error());
-    ZevLockWuJiangResp reply;
-    reply.wuJiang = SummaryOf(*g->general);
-    reply.wuJiang->isLocked = locked;
-    reply.success = true;
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.wuJiangName.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           // The request names no wanted state: each one turns the stored lock over.
+                           const bool locked = g->Get(GrowthRules::LockKey) == 0;
+                           g->Set(GrowthRules::LockKey, locked ? 1 : 0);
+                           if (auto saved = g->Save(context); !saved)
+                               return GrowthFailure(context.name, saved.error());
+                           ZevLockWuJiangResp reply;
+                           reply.wuJiang = SummaryOf(*g->general);
+                           reply.wuJiang->isLocked = locked;
+                           reply.success = true;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)

@@ -82,11 +82,6 @@ void FillPieceDetail(ZevEquipAttrDetail& d, const std::string& model, int32_t le
 }
 } // namespace
 
-Result<Growth> Growth::Load(RequestContext& context, std::string_view generalName)
-{
-    return LoadFor(context, generalName, true);
-}
-
 Result<Growth> Growth::Of(PlayerScope player, RequestContext& context)
 {
     Growth growth;
@@ -109,24 +104,6 @@ Result<void> Growth::Select(Database& database, std::string_view generalName)
         return own.error();
     values = std::move(*own);
     return {};
-}
-
-Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view generalName, bool withGeneral)
-{
-    Growth growth;
-    auto player = LoadStockPlayer(context);
-    if (!player)
-        return player.error();
-    growth.player = std::move(*player);
-    growth.weaponModels = context.weaponModels;
-    if (withGeneral)
-        if (auto selected = growth.Select(context.database, generalName); !selected)
-            return selected.error();
-    auto shared = LoadValues(context.database, growth.player.accountId, growth.player.zone, PlayerRow);
-    if (!shared)
-        return shared.error();
-    growth.playerValues = std::move(*shared);
-    return growth;
 }
 
 Result<void> Growth::Save(RequestContext& context)

@@ -84,8 +84,6 @@ public:
     PlayerScope player; // with his stock
     GeneralRecord* general = nullptr;
 
-    /// The player and his general of that name; a general he does not own is refused with code 923.
-    [[nodiscard]] static Result<Growth> Load(RequestContext& context, std::string_view generalName);
     /// The player alone (no general), loaded with his stock (LoadStockPlayer), for his own values.
     [[nodiscard]] static Result<Growth> Of(PlayerScope player, RequestContext& context);
     /// Turns to the player's general of that name, as Load would give him, with the player as he was loaded:
@@ -109,8 +107,6 @@ public:
     [[nodiscard]] Ref<ZevWuJiang> Detail() const;
 
 private:
-    [[nodiscard]] static Result<Growth> LoadFor(RequestContext& context, std::string_view generalName,
-                                                bool withGeneral);
     std::map<std::string, int64_t> values;       // the general's
     std::map<std::string, int64_t> playerValues; // the player's
     std::map<std::string, Ref<ZevPackageItemInfo>> items;
@@ -140,6 +136,18 @@ template <class Act> HandlerReply ActOnGrowth(RequestContext& context, Act act)
 
 /// The refusal of a general the player does not own (or a store failure), as its reply.
 [[nodiscard]] HandlerReply GrowthFailure(std::string_view request, const Error& error);
+
+/// ActOnGrowth for the caller's general of that name; a general he does not own is refused with code 923.
+template <class Act> HandlerReply ActOnGrowth(RequestContext& context, std::string_view generalName, Act act)
+{
+    return ActOnGrowth(context,
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           if (auto selected = growth.Select(context.database, generalName); !selected)
+                               return GrowthFailure(context.name, selected.error());
+                           return act(growth);
+                       });
+}
 
 /// The queued status for the next growth request, when a test queued one.
 [[nodiscard]] std::optional<int32_t> TakeQueued(const std::shared_ptr<LevelupStatuses>& statuses);

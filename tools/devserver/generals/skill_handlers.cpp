@@ -66,62 +66,66 @@ Result<ZevWuJiangBreakupResp> AwakeReply(Growth& g, RequestContext& context, int
 
 HandlerReply Awakeup(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto g = Growth::Load(context, req.name.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
-    const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
-    auto souls = g->Item(context, SoulItem(*g));
-    if (!souls)
-        return GrowthFailure(context.name, souls.error());
-    const int32_t need = G::AwakeSouls * (level + 1);
-    int32_t status = 0;
-    if (const auto queued = TakeQueued(statuses))
-        status = *queued;
-    else if (g->general->star < G::AwakeStar)
-        status = NotAwakeable;
-    else if (level >= G::AwakeMaxLevel)
-        status = AwakeAtTop;
-    else if (level > 0 && active < G::AwakeSlots)
-        status = SlotsFirst;
-    else if ((*souls)->count < need)
-        status = PurseShort;
-    else
-    {
-        (*souls)->count -= need;
-        g->Set("awake.level", level + 1);
-        g->Set("awake.active", 0);
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-    }
-    auto reply = AwakeReply(*g, context, status);
-    return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+    return ActOnGrowth(context, req.name.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
+                           const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
+                           auto souls = g->Item(context, SoulItem(*g));
+                           if (!souls)
+                               return GrowthFailure(context.name, souls.error());
+                           const int32_t need = G::AwakeSouls * (level + 1);
+                           int32_t status = 0;
+                           if (const auto queued = TakeQueued(statuses))
+                               status = *queued;
+                           else if (g->general->star < G::AwakeStar)
+                               status = NotAwakeable;
+                           else if (level >= G::AwakeMaxLevel)
+                               status = AwakeAtTop;
+                           else if (level > 0 && active < G::AwakeSlots)
+                               status = SlotsFirst;
+                           else if ((*souls)->count < need)
+                               status = PurseShort;
+                           else
+                           {
+                               (*souls)->count -= need;
+                               g->Set("awake.level", level + 1);
+                               g->Set("awake.active", 0);
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                           }
+                           auto reply = AwakeReply(*g, context, status);
+                           return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+                       });
 }
 
 HandlerReply Activate(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto g = Growth::Load(context, req.name.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
-    const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
-    const int64_t cost = int64_t{G::ActivateSilver} * level;
-    int32_t status = 0;
-    if (const auto queued = TakeQueued(statuses))
-        status = *queued;
-    else if (level == 0 || active >= G::AwakeSlots)
-        status = NotAwakeable;
-    else if (g->player.state.silver < cost)
-        status = PurseShort;
-    else
-    {
-        g->player.state.silver -= cost;
-        g->Set("awake.active", active + 1);
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-    }
-    auto reply = AwakeReply(*g, context, status);
-    return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+    return ActOnGrowth(context, req.name.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
+                           const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
+                           const int64_t cost = int64_t{G::ActivateSilver} * level;
+                           int32_t status = 0;
+                           if (const auto queued = TakeQueued(statuses))
+                               status = *queued;
+                           else if (level == 0 || active >= G::AwakeSlots)
+                               status = NotAwakeable;
+                           else if (g->player.state.silver < cost)
+                               status = PurseShort;
+                           else
+                           {
+                               g->player.state.silver -= cost;
+                               g->Set("awake.active", active + 1);
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                           }
+                           auto reply = AwakeReply(*g, context, status);
+                           return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+                       });
 }
 
 std::string SkillKey(int32_t type, const char* what)
@@ -146,70 +150,75 @@ int32_t SkillRefusal(const Growth& g, int32_t type)
 
 HandlerReply SkillLevelup(ZevSkillLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto g = Growth::Load(context, req.owner.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    ZevSkillLevelupResp reply;
-    if (const auto queued = TakeQueued(statuses))
-        reply.status = *queued;
-    else if (req.type < 1 || req.type > 3)
-        reply.status = SkillBadType;
-    else
-    {
-        int32_t gained = 0;
-        for (int32_t refusal = SkillRefusal(*g, req.type); refusal == 0 && (gained == 0 || req.islevelAll);
-             refusal = SkillRefusal(*g, req.type))
-        {
-            const int64_t level = g->Get(SkillKey(req.type, "level"), 1);
-            g->player.state.silver -= G::SkillSilver * level;
-            g->Set("player.skillPoints", g->SkillPointsLeft() - 1);
-            g->Set(SkillKey(req.type, "level"), level + 1);
-            ++gained;
-        }
-        reply.status = gained > 0 ? 0 : SkillRefusal(*g, req.type);
-        if (gained > 0)
-            if (auto saved = g->Save(context); !saved)
-                return GrowthFailure(context.name, saved.error());
-    }
-    reply.wuJiang = g->Detail();
-    reply.playerInfo = PlayerRecord(*g);
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.owner.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           ZevSkillLevelupResp reply;
+                           if (const auto queued = TakeQueued(statuses))
+                               reply.status = *queued;
+                           else if (req.type < 1 || req.type > 3)
+                               reply.status = SkillBadType;
+                           else
+                           {
+                               int32_t gained = 0;
+                               for (int32_t refusal = SkillRefusal(*g, req.type);
+                                    refusal == 0 && (gained == 0 || req.islevelAll);
+                                    refusal = SkillRefusal(*g, req.type))
+                               {
+                                   const int64_t level = g->Get(SkillKey(req.type, "level"), 1);
+                                   g->player.state.silver -= G::SkillSilver * level;
+                                   g->Set("player.skillPoints", g->SkillPointsLeft() - 1);
+                                   g->Set(SkillKey(req.type, "level"), level + 1);
+                                   ++gained;
+                               }
+                               reply.status = gained > 0 ? 0 : SkillRefusal(*g, req.type);
+                               if (gained > 0)
+                                   if (auto saved = g->Save(context); !saved)
+                                       return GrowthFailure(context.name, saved.error());
+                           }
+                           reply.wuJiang = g->Detail();
+                           reply.playerInfo = PlayerRecord(*g);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto g = Growth::Load(context, req.owner.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    ZevSkillBreakupResp reply;
-    if (const auto queued = TakeQueued(statuses))
-        reply.status = *queued;
-    else if (req.type < 1 || req.type > 3)
-        reply.status = SkillBadType;
-    else
-    {
-        const int64_t level = g->Get(SkillKey(req.type, "level"), 1);
-        const int64_t breakLevel = g->Get(SkillKey(req.type, "break"));
-        auto mat = g->Item(context, "skill_mat_" + std::to_string(req.type));
-        if (!mat)
-            return GrowthFailure(context.name, mat.error());
-        reply.mat = *mat;
-        if (breakLevel >= G::SkillMaxBreak)
-            reply.status = SkillBreakAtTop;
-        else if (level < G::SkillBreakStep * (breakLevel + 1))
-            reply.status = SkillNotAtCap;
-        else if ((*mat)->count < breakLevel + 1)
-            reply.status = SkillMaterialShort;
-        else
-        {
-            (*mat)->count -= static_cast<int32_t>(breakLevel + 1);
-            g->Set(SkillKey(req.type, "break"), breakLevel + 1);
-            if (auto saved = g->Save(context); !saved)
-                return GrowthFailure(context.name, saved.error());
-        }
-    }
-    reply.wuJiang = g->Detail();
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.owner.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           ZevSkillBreakupResp reply;
+                           if (const auto queued = TakeQueued(statuses))
+                               reply.status = *queued;
+                           else if (req.type < 1 || req.type > 3)
+                               reply.status = SkillBadType;
+                           else
+                           {
+                               const int64_t level = g->Get(SkillKey(req.type, "level"), 1);
+                               const int64_t breakLevel = g->Get(SkillKey(req.type, "break"));
+                               auto mat = g->Item(context, "skill_mat_" + std::to_string(req.type));
+                               if (!mat)
+                                   return GrowthFailure(context.name, mat.error());
+                               reply.mat = *mat;
+                               if (breakLevel >= G::SkillMaxBreak)
+                                   reply.status = SkillBreakAtTop;
+                               else if (level < G::SkillBreakStep * (breakLevel + 1))
+                                   reply.status = SkillNotAtCap;
+                               else if ((*mat)->count < breakLevel + 1)
+                                   reply.status = SkillMaterialShort;
+                               else
+                               {
+                                   (*mat)->count -= static_cast<int32_t>(breakLevel + 1);
+                                   g->Set(SkillKey(req.type, "break"), breakLevel + 1);
+                                   if (auto saved = g->Save(context); !saved)
+                                       return GrowthFailure(context.name, saved.error());
+                               }
+                           }
+                           reply.wuJiang = g->Detail();
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply ResetSkillNum(RequestContext& context)
@@ -234,29 +243,31 @@ HandlerReply ResetSkillNum(RequestContext& context)
 
 HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto g = Growth::Load(context, req.wuJiangName.str());
-    if (!g)
-        return GrowthFailure(context.name, g.error());
-    WuJiangTalentLevelUpResp reply;
-    const int64_t level = g->Get("talent.level");
-    const int64_t cost = G::TalentSilver * (level + 1);
-    if (const auto queued = TakeQueued(statuses))
-        reply.status = *queued;
-    else if (level >= G::TalentMaxLevel)
-        reply.status = TalentAtTop;
-    else if (g->player.state.silver < cost)
-        reply.status = TalentSilverShort;
-    else
-    {
-        g->player.state.silver -= cost;
-        g->Set("talent.level", level + 1);
-        if (auto saved = g->Save(context); !saved)
-            return GrowthFailure(context.name, saved.error());
-    }
-    reply.playerInfo = PlayerRecord(*g);
-    reply.wuJiangDetails = List<Ref<ZevWuJiang>>::New();
-    reply.wuJiangDetails.Add(g->Detail());
-    return HandlerReply::Message(reply);
+    return ActOnGrowth(context, req.wuJiangName.str(),
+                       [&](Growth& growth) -> Result<HandlerReply>
+                       {
+                           Growth* const g = &growth;
+                           WuJiangTalentLevelUpResp reply;
+                           const int64_t level = g->Get("talent.level");
+                           const int64_t cost = G::TalentSilver * (level + 1);
+                           if (const auto queued = TakeQueued(statuses))
+                               reply.status = *queued;
+                           else if (level >= G::TalentMaxLevel)
+                               reply.status = TalentAtTop;
+                           else if (g->player.state.silver < cost)
+                               reply.status = TalentSilverShort;
+                           else
+                           {
+                               g->player.state.silver -= cost;
+                               g->Set("talent.level", level + 1);
+                               if (auto saved = g->Save(context); !saved)
+                                   return GrowthFailure(context.name, saved.error());
+                           }
+                           reply.playerInfo = PlayerRecord(*g);
+                           reply.wuJiangDetails = List<Ref<ZevWuJiang>>::New();
+                           reply.wuJiangDetails.Add(g->Detail());
+                           return HandlerReply::Message(reply);
+                       });
 }
 } // namespace
 
