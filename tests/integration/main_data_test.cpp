@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -365,6 +366,10 @@ TEST_F(MainDataOverTheWireTest, TheServersReplyFillsEveryOtherCacheWithWhatItSen
     stored.generals = {{"wujiang_zhaoyun", 10, 2}};
     SeedPlayer("zhugeliang", stored);
     ASSERT_NO_FATAL_FAILURE(SeedAlwaysAttackRun("zhugeliang", "wujiang_zhaoyun,10,0\n"));
+    // A mail in his mailbox: the main data lists the mails the server holds.
+    devserver::MailToSend mail;
+    mail.title = "welcome";
+    ASSERT_TRUE(server->SendMail("zhugeliang", mail));
     Text error = "unset";
     const Ref<ZevMainPBRespExt> reply = SyncMainInfo(&error);
     ASSERT_TRUE(reply) << error.str();
