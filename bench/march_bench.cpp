@@ -41,7 +41,8 @@ struct Field
             {
                 // Rows of five, 2.5 apart, the camps 30 apart.
                 const float x = -5 + 2.5f * static_cast<float>(i % 5);
-                const float row = 2.5f * static_cast<float>(i / 5);
+                const int32_t rank = i / 5;
+                const float row = 2.5f * static_cast<float>(rank);
                 const Vector2 at = camp == CampType::Red ? Vector2{x, -row} : Vector2{x, 30 + row};
                 Soldier& s = engine.CreateObject("unit").AddComponent<Soldier>();
                 s.camp = camp;

@@ -67,7 +67,8 @@ Battle MakeBattle(Engine& engine, bool battleMatrix)
     {
         const int32_t camp = i % 2;
         const float x = -5.0f + static_cast<float>((i / 2) % 6) * 2.0f;
-        const float y = static_cast<float>(i / 12) * 2.0f + (camp == 0 ? 0.0f : 3.0f);
+        const int32_t rank = i / 12;
+        const float y = static_cast<float>(rank) * 2.0f + (camp == 0 ? 0.0f : 3.0f);
         GameObject& unit = engine.CreateObject("unit");
         unit.SetLayer(LayerMask::NameToLayer(body[camp]));
         unit.transform().SetPosition({x, 0, y});
@@ -102,10 +103,11 @@ Battle MakeBattle(Engine& engine, bool battleMatrix)
     for (int32_t i = 0; i < 40; ++i)
     {
         const int32_t camp = i % 2;
+        const int32_t rank = i / 10;
         GameObject& arrow = engine.CreateObject("arrow");
         arrow.SetLayer(LayerMask::NameToLayer(weapon[camp]));
         arrow.transform().SetPosition(
-            {-5.0f + static_cast<float>(i % 10), 1, static_cast<float>(i / 10) * 3.0f + (camp == 0 ? -1.0f : 12.0f)});
+            {-5.0f + static_cast<float>(i % 10), 1, static_cast<float>(rank) * 3.0f + (camp == 0 ? -1.0f : 12.0f)});
         Kinematic(arrow);
         auto& sphere = arrow.AddComponent<SphereCollider>();
         sphere.radius = 0.2f;

@@ -425,7 +425,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
 {
     // CapsuleCast finds a hit exactly when one of its candidates, not overlapping the capsule at the start, is touched
     // at one of its steps; which one is nearest does not matter here, so the first such answers. A collider that
-    // passes these tests lies in the candidates' box, so the blocker tried first changes no answer.
+    // passes these tests lies in the candidates' box, so the blockers tried first change no answer.
     if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
         return false;
     const Vector3 dir = direction.normalized();

@@ -849,14 +849,21 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 uint32_t end;
                 uint32_t layerBit;
                 uint32_t meets;
+                bool trigger; // one of its boxes is a trigger's
             };
             std::array<Run, 32> runs;
             size_t runCount = 0;
             for (uint32_t p = begin; p < end; ++p)
-                if (runCount == 0 || runs[runCount - 1].layerBit != s.cellEntries[p].layerBit)
-                    runs[runCount++] = {p, p + 1, s.cellEntries[p].layerBit, s.cellEntries[p].meets};
+            {
+                const CellEntry& e = s.cellEntries[p];
+                if (runCount == 0 || runs[runCount - 1].layerBit != e.layerBit)
+                    runs[runCount++] = {p, p + 1, e.layerBit, e.meets, e.trigger};
                 else
+                {
                     runs[runCount - 1].end = p + 1;
+                    runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
+                }
+            }
             const auto test = [&](const CellEntry& p, const CellEntry& q)
             {
                 // Taken in the order of the entries, as the pass has always compared them.
@@ -877,7 +884,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 {
                     const Run& u = runs[r];
                     const Run& v = runs[t];
-                    if ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0)
+                    // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
+                    if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
                         continue;
                     for (uint32_t p = u.begin; p < u.end; ++p)
                         for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
