@@ -61,7 +61,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "bZevUIManager",                 // the test packs' launcher stand-in "ui_win_b" of the campaign's end-to-end test
     "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
                                      // open it with one
-    "aZevUIManager",                 // the test packs' launcher stand-in "ui_win_a" of the boss modes' end-to-end test
+    "aZevUIManager",                 // the test packs' plain window "ui_win_a" that end-to-end tests open
     "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
     "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
     "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
