@@ -1,5 +1,7 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
+#include "devserver/devstate/legion_sample_state.h"
+#include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -44,6 +46,7 @@ Result<std::string> JoinLegion(RequestContext& context, const PlayerScope& playe
     }
     LegionRecord legion;
     legion.name = name;
+    legion.flag = SampleLegionFlag;
     auto id = store.Create(legion);
     if (!id)
         return id.error();
@@ -59,8 +62,16 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "the sample state is a JSON object such as {\"legion\": \"NAME\"}");
     for (const auto& [key, value] : state.items())
     {
+        if (key == "legionLevel")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > LegionRules::MaxLevel)
+                return BadRequestReply(context, "\"legionLevel\" takes a level of 1 to " +
+                                                    std::to_string(LegionRules::MaxLevel));
+            continue;
+        }
         if (key != "legion")
-            return BadRequestReply(context, "the sample state has no key \"" + key + "\" (it takes \"legion\")");
+            return BadRequestReply(context, "the sample state has no key \"" + key +
+                                                "\" (it takes \"legion\" and \"legionLevel\")");
         if (!value.is_string() || value.get<std::string>().empty() ||
             value.get<std::string>().size() > MaxLegionNameBytes)
             return BadRequestReply(context, "\"legion\" takes a legion's name of 1 to 64 bytes");
@@ -68,11 +79,24 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     auto player = PlayerScope::Load(context);
     if (!player)
         return ModeFailure(context.name, player.error().message);
-    auto done = JoinLegion(context, *player, state.at("legion").get<std::string>());
-    if (!done)
-        return HandlerReply::Error(923, done.error().message);
+    // The legion first: a level asked with it is the new legion's.
+    std::string said;
+    if (state.contains("legion"))
+    {
+        auto done = JoinLegion(context, *player, state.at("legion").get<std::string>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said = *done;
+    }
+    if (state.contains("legionLevel"))
+    {
+        auto done = SetSampleLegionLevel(context, *player, state.at("legionLevel").get<int32_t>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
+    }
     ServerAccept reply;
-    reply.accStr = Text(*done);
+    reply.accStr = Text(said);
     return HandlerReply::Message(reply);
 }
 } // namespace

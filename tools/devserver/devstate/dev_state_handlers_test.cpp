@@ -69,6 +69,28 @@ TEST_F(DevStateHandlersTest, ALegionOfTheStateIsFoundedFirstAndJoinedByTheNext)
     EXPECT_EQ(Init().legionInfo->legionInfo->name, "Peach Garden") << "nothing changed";
 }
 
+TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)
+{
+    Play("sunjian");
+    EXPECT_EQ(Said(Set(R"({"legion": "Wu", "legionLevel": 3})")),
+              "founded the legion \"Wu\" as its chief; the legion \"Wu\" is at level 3");
+    const auto founded = Init();
+    ASSERT_TRUE(founded.isLegion && founded.legionInfo && founded.legionInfo->legionInfo);
+    EXPECT_EQ(founded.legionInfo->legionInfo->flag, "ui_skill_sunjian0") << "the home shows the flag, not an empty frame";
+    EXPECT_EQ(founded.legionInfo->legionInfo->level, 3);
+    EXPECT_EQ(Said(Set(R"({"legionLevel": 5})")), "the legion \"Wu\" is at level 5");
+    EXPECT_EQ(Init().legionInfo->legionInfo->level, 5);
+}
+
+TEST_F(DevStateHandlersTest, ALegionLevelWithoutALegionIsRefusedWithNothingChanged)
+{
+    Play("liubei");
+    const HandlerReply refused = Set(R"({"legionLevel": 3})");
+    EXPECT_EQ(refused.code, 923);
+    EXPECT_NE(refused.text.find("no legion"), std::string::npos) << refused.text;
+    EXPECT_FALSE(Init().isLegion);
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -86,6 +108,10 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legion": "Peach Garden", "gold": 1})", "no key \"gold\""},
         {R"({"legion": ""})", "a legion's name of 1 to 64 bytes"},
         {R"({"legion": 7})", "a legion's name of 1 to 64 bytes"},
+        {R"({"legionLevel": 0})", "a level of 1 to 10"},
+        {R"({"legionLevel": 11})", "a level of 1 to 10"},
+        {R"({"legionLevel": "3"})", "a level of 1 to 10"},
+        {R"({"legionLevel": 2.5})", "a level of 1 to 10"},
     };
     for (const auto& c : cases)
     {
