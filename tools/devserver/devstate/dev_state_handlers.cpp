@@ -1,6 +1,7 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
 #include "devserver/devstate/legion_sample_state.h"
+#include "devserver/devstate/legion_war_sample_state.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
@@ -69,9 +70,15 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(LegionRules::MaxLevel));
             continue;
         }
+        if (key == "legionWarStep")
+        {
+            if (!value.is_string() || !IsSampleLegionWarStep(value.get<std::string>()))
+                return BadRequestReply(context, "\"legionWarStep\" takes \"register\", \"prepare\" or \"fight\"");
+            continue;
+        }
         if (key != "legion")
             return BadRequestReply(context, "the sample state has no key \"" + key +
-                                                "\" (it takes \"legion\" and \"legionLevel\")");
+                                                "\" (it takes \"legion\", \"legionLevel\" and \"legionWarStep\")");
         if (!value.is_string() || value.get<std::string>().empty() ||
             value.get<std::string>().size() > MaxLegionNameBytes)
             return BadRequestReply(context, "\"legion\" takes a legion's name of 1 to 64 bytes");
@@ -91,6 +98,13 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     if (state.contains("legionLevel"))
     {
         auto done = SetSampleLegionLevel(context, *player, state.at("legionLevel").get<int32_t>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
+    }
+    if (state.contains("legionWarStep"))
+    {
+        auto done = SetSampleLegionWarStep(context, *player, state.at("legionWarStep").get<std::string>());
         if (!done)
             return HandlerReply::Error(923, done.error().message);
         said += (said.empty() ? "" : "; ") + *done;

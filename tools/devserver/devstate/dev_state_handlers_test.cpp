@@ -1,7 +1,9 @@
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
 
 #include <string>
@@ -18,6 +20,7 @@ protected:
         Open();
         RegisterDevStateHandlers(table);
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
+        RegisterLegionWarHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -82,13 +85,34 @@ TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelA
     EXPECT_EQ(Init().legionInfo->legionInfo->level, 5);
 }
 
-TEST_F(DevStateHandlersTest, ALegionLevelWithoutALegionIsRefusedWithNothingChanged)
+TEST_F(DevStateHandlersTest, ALegionStateWithoutALegionIsRefusedWithNothingChanged)
 {
     Play("liubei");
-    const HandlerReply refused = Set(R"({"legionLevel": 3})");
-    EXPECT_EQ(refused.code, 923);
-    EXPECT_NE(refused.text.find("no legion"), std::string::npos) << refused.text;
+    for (const char* state : {R"({"legionLevel": 3})", R"({"legionWarStep": "fight"})"})
+    {
+        SCOPED_TRACE(state);
+        const HandlerReply refused = Set(state);
+        EXPECT_EQ(refused.code, 923);
+        EXPECT_NE(refused.text.find("no legion"), std::string::npos) << refused.text;
+    }
     EXPECT_FALSE(Init().isLegion);
+}
+
+TEST_F(DevStateHandlersTest, ARegisteredLegionsWarMovesToTheFightsAgainstItsMatchedOpponent)
+{
+    Play("liubei");
+    EXPECT_EQ(Said(Set(R"({"legion": "Shu", "legionWarStep": "register"})")),
+              "founded the legion \"Shu\" as its chief; the guild war is in its register step");
+    const auto legion = Init().legionInfo->legionInfo;
+    ZevLegionWarReq war;
+    war.legionId = legion->id;
+    EXPECT_EQ(Ask<ZevInitLegionWarResp>("InitLegionWar", war).step, ZevLegionWarStep::Register);
+    ASSERT_EQ(Ask<ZevLegionWarRegisterResp>("LegionWarRegister", war).status, 0);
+    EXPECT_EQ(Said(Set(R"({"legionWarStep": "fight"})")), "the guild war is in its fight step");
+    const auto fights = Ask<ZevInitLegionWarResp>("InitLegionWar", war);
+    EXPECT_EQ(fights.step, ZevLegionWarStep::Fight);
+    EXPECT_TRUE(fights.matched) << "the registered legion met its stand-in opponent";
+    ASSERT_TRUE(fights.enemyLegionDetail);
 }
 
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
@@ -112,6 +136,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legionLevel": 11})", "a level of 1 to 10"},
         {R"({"legionLevel": "3"})", "a level of 1 to 10"},
         {R"({"legionLevel": 2.5})", "a level of 1 to 10"},
+        {R"({"legionWarStep": "end"})", "takes \"register\", \"prepare\" or \"fight\""},
+        {R"({"legionWarStep": 3})", "takes \"register\", \"prepare\" or \"fight\""},
     };
     for (const auto& c : cases)
     {
