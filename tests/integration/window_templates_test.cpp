@@ -65,8 +65,6 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
     "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
     "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
-    "robberyLauncherZevUIManager",   // the same, of the escort robbery's end-to-end test
-    "legionWarLauncherZevUIManager", // the same, of the guild war fight's end-to-end test
     "legionDuelLauncherZevUIManager", // the same, of the legion road's member duel
     "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
