@@ -66,13 +66,10 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
     "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
     "legionDuelLauncherZevUIManager", // the same, of the legion road's member duel
-    "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
                                      // hub steps back at once with its toast; the carnival's tests open it with one
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
                                      // over and the window steps back at once; its tests open it after a battle
-    "seriesLauncherZevUIManager",      // the launcher's stand-in class of the melee series' end-to-end test
-    "crossSeriesLauncherZevUIManager", // the same, of the cross-server series' end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:
