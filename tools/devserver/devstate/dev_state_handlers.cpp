@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
+#include "devserver/devstate/generals_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
 #include "devserver/legion/legion_handlers.h"
@@ -8,6 +9,7 @@
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/requests.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -70,6 +72,16 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(LegionRules::MaxLevel));
             continue;
         }
+        if (key == "generals")
+        {
+            const bool names = value.is_array() && !value.empty() && value.size() <= MaxSampleGenerals &&
+                               std::all_of(value.begin(), value.end(), [](const nlohmann::json& name)
+                                           { return name.is_string() && IsSampleGeneralName(name.get<std::string>()); });
+            if (!names)
+                return BadRequestReply(context, "\"generals\" takes 1 to " + std::to_string(MaxSampleGenerals) +
+                                                    " general names \"wujiang_...\"");
+            continue;
+        }
         if (key == "legionWarStep")
         {
             if (!value.is_string() || !IsSampleLegionWarStep(value.get<std::string>()))
@@ -78,7 +90,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         }
         if (key != "legion")
             return BadRequestReply(context, "the sample state has no key \"" + key +
-                                                "\" (it takes \"legion\", \"legionLevel\" and \"legionWarStep\")");
+                                                "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\" and \"generals\")");
         if (!value.is_string() || value.get<std::string>().empty() ||
             value.get<std::string>().size() > MaxLegionNameBytes)
             return BadRequestReply(context, "\"legion\" takes a legion's name of 1 to 64 bytes");
@@ -86,14 +98,22 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     auto player = PlayerScope::Load(context);
     if (!player)
         return ModeFailure(context.name, player.error().message);
-    // The legion first: a level asked with it is the new legion's.
+    // The generals first, saved before the legion's own records; then the legion: a level asked with it is the new
+    // legion's.
     std::string said;
+    if (state.contains("generals"))
+    {
+        auto done = GrantSampleGenerals(context, *player, state.at("generals").get<std::vector<std::string>>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said = *done;
+    }
     if (state.contains("legion"))
     {
         auto done = JoinLegion(context, *player, state.at("legion").get<std::string>());
         if (!done)
             return HandlerReply::Error(923, done.error().message);
-        said = *done;
+        said += (said.empty() ? "" : "; ") + *done;
     }
     if (state.contains("legionLevel"))
     {

@@ -2,6 +2,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
@@ -115,6 +116,25 @@ TEST_F(DevStateHandlersTest, ARegisteredLegionsWarMovesToTheFightsAgainstItsMatc
     ASSERT_TRUE(fights.enemyLegionDetail);
 }
 
+TEST_F(DevStateHandlersTest, GrantedGeneralsComeAtTheLevelOfTheBestOneAndOwnedOnesStayAsTheyAre)
+{
+    const int64_t id = LogIn("liubei");
+    PlayerState state;
+    state.nickName = "liubei";
+    state.level = 20;
+    state.generals = {{"wujiang_guanyu", 7, 3, 0, 1, 3000}, {"wujiang_zhangfei", 4, 1, 0, 1, 1200}};
+    ASSERT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
+    EXPECT_EQ(Said(Set(R"({"generals": ["wujiang_guanyu", "wujiang_liubei", "wujiang_zhugeliang"]})")),
+              "granted 2 generals: wujiang_liubei, wujiang_zhugeliang");
+    const auto stored = PlayerStore(*database).Load(id, "zone1");
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->generals.size(), 4u);
+    EXPECT_EQ(stored->generals[0].star, 3) << "an owned general is left as he is";
+    EXPECT_EQ(stored->generals[2].name, "wujiang_liubei");
+    EXPECT_EQ(stored->generals[2].level, 7);
+    EXPECT_EQ(stored->generals[3].name, "wujiang_zhugeliang");
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -138,6 +158,9 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legionLevel": 2.5})", "a level of 1 to 10"},
         {R"({"legionWarStep": "end"})", "takes \"register\", \"prepare\" or \"fight\""},
         {R"({"legionWarStep": 3})", "takes \"register\", \"prepare\" or \"fight\""},
+        {R"({"generals": []})", "1 to 10 general names"},
+        {R"({"generals": ["guanyu"]})", "1 to 10 general names"},
+        {R"({"generals": "wujiang_guanyu"})", "1 to 10 general names"},
     };
     for (const auto& c : cases)
     {
