@@ -168,11 +168,13 @@ namespace zev
 {
 namespace
 {
-/// The test packs' plain window "ui_win_a", which end-to-end tests open where a step needs a window of its own.
-class PlainTestWindow final : public UIManager
+/// The test packs' plain windows "ui_win_a" and "ui_win_b", which end-to-end tests open where a step needs a window
+/// of its own.
+template <int Which> class PlainTestWindow final : public UIManager
 {
 };
 } // namespace
 
-ZEV_REGISTER_TYPE_AS(PlainTestWindow, "aZevUIManager").Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(PlainTestWindow<0>, "aZevUIManager").Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(PlainTestWindow<1>, "bZevUIManager").Base<UIManager>();
 } // namespace zev
