@@ -168,8 +168,8 @@ namespace zev
 {
 namespace
 {
-/// The test packs' plain windows "ui_win_a" and "ui_win_b", which end-to-end tests open where a step needs a window
-/// of its own.
+/// The test packs' plain windows "ui_win_a", "ui_win_b" and "ui_win_c", which end-to-end tests open where a step
+/// needs a window of its own.
 template <int Which> class PlainTestWindow final : public UIManager
 {
 };
@@ -177,4 +177,5 @@ template <int Which> class PlainTestWindow final : public UIManager
 
 ZEV_REGISTER_TYPE_AS(PlainTestWindow<0>, "aZevUIManager").Base<UIManager>();
 ZEV_REGISTER_TYPE_AS(PlainTestWindow<1>, "bZevUIManager").Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(PlainTestWindow<2>, "cZevUIManager").Base<UIManager>();
 } // namespace zev

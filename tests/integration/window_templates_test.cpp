@@ -58,14 +58,13 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "WiseSkillsDisplayZevUIManager", // the same, for two teams
     "nicknameZevUIManager",          // the role naming of a zone entry; zev's own run opens it on that road
     "prologueZevUIManager",          // starts the prologue battle; its level test opens it
-    "bZevUIManager",                 // the test packs' launcher stand-in "ui_win_b" of the campaign's end-to-end test
+    "aZevUIManager",                 // the test packs' plain window "ui_win_a" that end-to-end tests open
+    "bZevUIManager",                 // the same, "ui_win_b"
+    "cZevUIManager",                 // the same, "ui_win_c"
     "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
                                      // open it with one
-    "aZevUIManager",                 // the test packs' plain window "ui_win_a" that end-to-end tests open
-    "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
     "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
-    "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
-    "legionDuelLauncherZevUIManager", // the same, of the legion road's member duel
+    "legionDuelLauncherZevUIManager", // the launcher's stand-in class of the legion road's member duel
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
                                      // hub steps back at once with its toast; the carnival's tests open it with one
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
