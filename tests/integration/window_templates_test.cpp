@@ -63,7 +63,6 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "cZevUIManager",                 // the same, "ui_win_c"
     "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
                                      // open it with one
-    "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
                                      // hub steps back at once with its toast; the carnival's tests open it with one
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
