@@ -4,6 +4,7 @@
 // duels the other member through the shipped launcher on the PVP battle screen with the server's level and back to
 // the legion window, picks his red packet and makes the day's donation.
 #include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
