@@ -46,9 +46,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_CreateRoleReward", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_CrossPvpOpp", Unreached,
-     "the cross-server fight button sends nothing in a session, and the melee opens its opponents only once matched; "
-     "not walked further"},
     {"ui_win_DescendantBegin", Unreached, "the descendants' windows past the first; not walked yet"},
     {"ui_win_DescendantMarrage", Unreached, "the descendants' windows past the first; not walked yet"},
     {"ui_win_DescendantMarried", Unreached, "the descendants' windows past the first; not walked yet"},
@@ -59,9 +56,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_GiftGiving", Unreached,
      "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
      "no sample state marks one yet"},
-    {"ui_win_HostingFightSummary", Unreached,
-     "the cross-server fight button sends nothing in a session, and the melee opens its opponents only once matched; "
-     "not walked further"},
     {"ui_win_LegionwarRecordDetail", Unreached,
      "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
      "state enters a legion in a war yet"},
@@ -74,16 +68,7 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
      "template of that name ships: \"the window template is missing\""},
     {"ui_win_MasterApprentices", Unreached, "the descendants' windows past the first; not walked yet"},
-    {"ui_win_MatchingOpp", Unreached,
-     "the cross-server fight button sends nothing in a session, and the melee opens its opponents only once matched; "
-     "not walked further"},
     {"ui_win_MeleePvpDetail", Unreached,
-     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
-     "further"},
-    {"ui_win_MeleePvpFormation", Unreached,
-     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
-     "further"},
-    {"ui_win_MeleePvpHostingFight", Unreached,
      "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
      "further"},
     {"ui_win_PVETest", ByDesign,
@@ -221,12 +206,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_legionWarSituation", Unreached,
      "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
      "state enters a legion in a war yet"},
-    {"ui_win_legionboss", Unreached,
-     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
-     "raises a legion's level yet"},
-    {"ui_win_legionbossbattleend", Unreached,
-     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
-     "raises a legion's level yet"},
     {"ui_win_legiondec", Unreached,
      "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
      "the chief of a new legion"},
@@ -254,27 +233,15 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_lifetimecardgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_limitbossformation", Unreached,
-     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
-     "raises a legion's level yet"},
     {"ui_win_mail_attachement", Unreached,
      "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
      "not match"},
-    {"ui_win_meleepvpbattleend", Unreached,
-     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
-     "further"},
     {"ui_win_monthcard", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
     {"ui_win_monthcardgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_mowang", Unreached,
-     "opens from the challenge bar with errors: the boss's state table and model are missing from the sample (\"no "
-     "table named by _state\", no asset \"mod__\")"},
-    {"ui_win_mowangbattleend", Unreached,
-     "opens from the challenge bar with errors: the boss's state table and model are missing from the sample (\"no "
-     "table named by _state\", no asset \"mod__\")"},
     {"ui_win_nickname", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
@@ -293,9 +260,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_pveChapterReward", Unreached,
      "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
      "yet"},
-    {"ui_win_pvpbattleend", Unreached,
-     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
-     "save one by its taps"},
     {"ui_win_pvpdetail", Unreached,
      "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
      "save one by its taps"},

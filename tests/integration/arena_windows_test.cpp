@@ -1,20 +1,20 @@
 // The arena against the development server over loopback, through its windows: opened from the PVP tab bar,
-// an opponent chosen and challenged through the formation and the launcher, the result sent from the PVP end
-// window with the new rank; the beaten player finds the lost defence in his fight records and avenges it from
-// the revenge window.
+// an opponent chosen and challenged through the formation and the shipped launcher, the fight on the PVP battle
+// screen on the game clock, the result sent from the PVP end window with the rank it leaves; the challenged player
+// finds the defence in his fight records and strikes back from the revenge window.
+//
+// The formation window is stood in for by the test window "ui_win_a": the test confirms its line-up.
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "core/msg_center.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "gamedata/state/arena_caches.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"
@@ -23,10 +23,8 @@
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
-#include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,20 +34,7 @@ namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher: keeps what it was opened with.
-class ArenaLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
-class ArenaWindowsLoopbackTest : public testing::LoopbackTest
+class ArenaWindowsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -63,65 +48,26 @@ protected:
                       // Both players are past the arena's unlock level.
                       [](devserver::DevServer& s)
                       { RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}}, [](devserver::PlayerState& p) { p.level = 30; }); });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
+        for (const char* name : {"a", "b"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"pvpbottom", "ui_win_pvp", "ui_item_pvpladderrank", "ui_win_pvpdetail",
-                                 "ui_win_pvphostilitydetail", "ui_win_pvpbattleend", "scene_pvpnew"})
-            mapping += std::string(name) + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
-        mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
-        mapping += "sound_gongxi_jjc,Sources/Product/UI/PVP/sound_gongxi_jjc.wav\r\n";
-        for (const char* name :
-             {"ui_win_fightrecord", "ui_item_fightrecord", "ui_win_battleend_pvewujiangContent",
-              "ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent",
-              "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        for (const auto& [name, path] : resources->AssetMappingArray())
+            mapping += name + "," + path + "\r\n";
+        resources->LoadAssetMapping(mapping);
+        InstallModes();
         UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_c");
-            if (name == "ui_win_pveformation")
-                return Text("ui_win_a");
-            return name;
-        };
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-    }
-    void TearDown() override
-    {
-        UIController::checkWindowHook = {};
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        { return name == "ui_win_pveformation" ? Text("ui_win_a") : name; };
     }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     void Enter(const char* account)
     {
         ASSERT_TRUE(ConnectAndLogin(account));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
         if (!controller)
-        {
-            GameObject& root = engine.CreateObject("root");
-            controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
-            controller->RegisterEventHooks();
-        }
+            OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
@@ -150,33 +96,24 @@ protected:
         RunUntil([arena] { return arena && arena->initInfo; });
         return arena;
     }
-    /// The launcher's start request once a detail window's fight was confirmed.
+    /// A detail window's fight confirmed and fought through the shipped launcher on the PVP battle screen to its
+    /// end window; the start request the level was started with.
     Ref<ZevStartPVPReq> Confirm(PVPPlayerDetailBaseZevUIManager& detail)
     {
         detail.OnTiaoZhanZevClick(Variant());
         EXPECT_TRUE(Idle("ui_win_a")); // the formation's stand-in
         detail.ZevOnFormationFight({Variant(VariantList{Variant(std::string("wujiang_guanyu"))}), Variant(VariantList{})});
-        EXPECT_TRUE(Idle("ui_win_c", 600));
-        auto* launcher = Top<ArenaLauncherStandIn>();
-        return launcher && launcher->kept.Count() > 0 ? launcher->kept[0].AsShared<ZevStartPVPReq>() : nullptr;
+        EXPECT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_pvpbattleend"))
+            << "the current window is " << controller->currentWindow.str();
+        return level->info.AsShared<ZevStartPVPReq>();
     }
-    /// The end window of an arena fight won against the request's opponent.
-    pvpbattleendZevUIManager* Won(const Ref<ZevStartPVPReq>& req)
+    /// The end window once the server answered the result.
+    pvpbattleendZevUIManager* Ended()
     {
-        auto info = std::make_shared<BattleEndInfo>();
-        info->isWin = true;
-        info->info = Variant::Shared(req);
-        UIManager::Pars pars = UIManager::Pars::New();
-        pars.Add(Variant::Shared(info));
-        pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevHurtRecord>>>(List<Ref<ZevHurtRecord>>{MakeRef<ZevHurtRecord>()})));
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                             Text("ui_win_pvpbattleend"), pars, false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_pvpbattleend", 600));
-        return Top<pvpbattleendZevUIManager>();
+        auto* end = Top<pvpbattleendZevUIManager>();
+        EXPECT_TRUE(end && RunUntil([end] { return end->battleEndRespInfo != nullptr; }, 600));
+        return end;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 } // namespace
 
@@ -211,23 +148,25 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->oppId.str(), defenderId);
 
-    pvpbattleendZevUIManager* end = Won(attack);
+    pvpbattleendZevUIManager* end = Ended();
     ASSERT_TRUE(end && end->battleEndRespInfo);
-    EXPECT_TRUE(end->battleEndRespInfo->isWin);
-    EXPECT_EQ(wrapper->state.pvpCache->pvpInfo->rank, 501);
+    const bool attackerWon = end->battleEndRespInfo->isWin;
+    EXPECT_EQ(attackerWon, battleEnd->isWin);
+    EXPECT_EQ(wrapper->state.pvpCache->pvpInfo->rank, attackerWon ? 501 : 502) << "a won challenge swaps the ranks";
     const std::string attackerId = wrapper->ZevPlayerInfo()->playerId.str();
 
     // The defender's records hold the lost defence; its row opens the revenge window, which strikes back.
     Enter("zhou-yu");
     arena = OpenArena();
     ASSERT_TRUE(arena);
-    EXPECT_EQ(arena->pvpInfo->rank, 502);
+    EXPECT_EQ(arena->pvpInfo->rank, attackerWon ? 502 : 501);
     Ref<ZevPVPFightRecordResp> records;
     ZevInitPVPFightRecord(*wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return records != nullptr; }));
     ASSERT_FALSE(records->records.IsNullOrEmpty());
     const Ref<ZevFightRecord> defence = records->records[0];
-    EXPECT_FALSE(defence->win || defence->myChanllenge || defence->revenged);
+    EXPECT_EQ(defence->win, !attackerWon) << "the defender's side of the fight";
+    EXPECT_FALSE(defence->myChanllenge || defence->revenged);
     EXPECT_EQ(defence->oppInfo->playerID.str(), attackerId);
     arena->OnPVPRecordZevClick(defence);
     ASSERT_TRUE(RunUntil([this] { return Top<pvphostilitydetailZevUIManager>() && !controller->isShowingWindow; }, 600));
@@ -236,9 +175,9 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     const Ref<ZevStartPVPReq> strike = Confirm(*revenge);
     ASSERT_TRUE(strike);
     EXPECT_EQ(strike->oppId.str(), attackerId);
-    end = Won(strike);
-    ASSERT_TRUE(end);
-    EXPECT_EQ(wrapper->state.pvpCache->pvpInfo->rank, 501);
+    end = Ended();
+    ASSERT_TRUE(end && end->battleEndRespInfo);
+    EXPECT_EQ(end->battleEndRespInfo->isWin, battleEnd->isWin);
     records = nullptr;
     ZevInitPVPFightRecord(*wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return records != nullptr; }));
@@ -246,5 +185,3 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     EXPECT_TRUE(records->records[1]->revenged);
 }
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::ArenaLauncherStandIn, "cZevUIManager").Base<zev::UIManager>();

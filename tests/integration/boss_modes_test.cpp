@@ -1,21 +1,11 @@
-// The two boss modes against the development server over loopback: after the main sync each mode window opens
-// with the stored attempts, its fight goes to the battle launcher with the mode's start message, the server's
-// boss level is fought, the end window reports the damage, and its confirm leads back to the mode window with
-// one attempt less.
-//
-// The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
-// windows "ui_win_a" and "ui_win_c"; the test runs the level as they do.
-#include "api/zev_http_wrapper.h"
+// The two boss modes against the development server over loopback, with the shipped templates, launcher, battle
+// screen and end windows: after the main sync each mode window opens with the stored attempts, its fight goes to
+// the launcher with the mode's start message, the server's boss level is fought on the game clock to the mode's end
+// window, which reports the damage the battle dealt, and its confirm leads back to the reloaded mode window with one
+// attempt less.
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -24,38 +14,18 @@
 #include "modes/challenge/xianren_zev_ui_manager.h"
 #include "modes/challenge/xianrenbattleend_zev_ui_manager.h"
 #include "modes/modes_install.h"
-#include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/tower.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
 
 namespace zev
 {
 namespace
 {
 using challenge::VariantsOf;
-
-/// The launcher's stand-in: keeps its parameters, the start message among them.
-class BossLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
 
 class BossModesLoopbackTest : public testing::ModeLoopbackTest
 {
@@ -70,57 +40,13 @@ protected:
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       },
                       nullptr);
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
-                                 "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
-                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
-        for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
-        for (const char* name : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".png\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_a");
-            return name;
-        };
-        UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
     }
-
-    /// The end window's confirm, once it shows.
-    bool Confirm()
-    {
-        Transform* found = controller->uiManager ? controller->uiManager->transform().Find("Window/btns/Sure") : nullptr;
-        if (!found)
-            return false;
-        GameObject* sure = &found->gameObject();
-        if (!RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8))
-            return false;
-        sure->GetComponent<UIEvent>()->OnClick();
-        return true;
-    }
-
-    ResManager* manager = nullptr;
 };
 
-TEST_F(BossModesLoopbackTest, AXianrenStageIsFoughtToItsEndWindowAndAnAttemptIsSpent)
+TEST_F(BossModesLoopbackTest, AXianrenStageIsFoughtThroughTheLauncherToItsEndWindowAndAnAttemptIsSpent)
 {
     ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
     ASSERT_TRUE(LoadMain());
@@ -136,33 +62,23 @@ TEST_F(BossModesLoopbackTest, AXianrenStageIsFoughtToItsEndWindowAndAnAttemptIsS
     const VariantList team{Variant(VariantsOf(mode->myResp->formation->wuJiangs)), Variant(0),
                            Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_a"));
-    auto* launcher = Top<BossLauncherStandIn>();
-    ASSERT_NE(launcher, nullptr);
-    const auto start = launcher->kept.Count() > 0 ? launcher->kept[0].AsShared<StartXianRenReq>() : nullptr;
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->levelId, 0);
-    EXPECT_FALSE(start->wuJiangs.IsNullOrEmpty());
-
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("startXianRen", start);
-    ASSERT_TRUE(end);
-    ASSERT_TRUE(OpenOver("ui_win_xianrenbattleend", {Variant::Shared(end), Variant()}));
+    ASSERT_TRUE(FoughtTo("ui_win_battle", "ui_win_xianrenbattleend")) << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "startXianRen");
     auto* screen = Top<xianrenbattleendZevUIManager>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->battleResp);
+    ASSERT_TRUE(RunUntil([screen] { return screen->battleResp != nullptr; }, 600)) << "the end window asks the server";
     EXPECT_TRUE(screen->battleResp->success);
-    EXPECT_EQ(screen->battleResp->totalHurt, xianrenbattleendZevUIManager::ZevOutcome(*end).hurt);
-    ASSERT_TRUE(Confirm());
+    EXPECT_EQ(screen->battleResp->totalHurt, xianrenbattleendZevUIManager::ZevOutcome(*battleEnd).hurt);
+    ASSERT_TRUE(Tap("Window/btns/Sure"));
 
-    ASSERT_TRUE(Idle("ui_win_xianren", 600));
+    ASSERT_TRUE(Idle("ui_win_xianren", 600)) << "the current window is " << controller->currentWindow.str();
     mode = Top<xianrenZevUIManager>();
     ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->myResp->leaveCount, 2);
-    EXPECT_EQ(mode->leaveCount->text(), "2");
+    ASSERT_TRUE(RunUntil([mode] { return mode->myResp && mode->myResp->leaveCount == 2; }, 300));
+    EXPECT_TRUE(RunUntil([mode] { return mode->leaveCount->text() == "2"; }, 300));
 }
 
-TEST_F(BossModesLoopbackTest, ADemonKingFightReportsItsDamageAndSpendsAnAttempt)
+TEST_F(BossModesLoopbackTest, ADemonKingFightThroughTheLauncherReportsItsDamageAndSpendsAnAttempt)
 {
     ASSERT_TRUE(ConnectAndLogin("sima-yi"));
     ASSERT_TRUE(LoadMain());
@@ -175,25 +91,19 @@ TEST_F(BossModesLoopbackTest, ADemonKingFightReportsItsDamageAndSpendsAnAttempt)
     // The formation window's confirmed team comes back to the mode window as event 125.
     const VariantList team{Variant(VariantList{Variant("wujiang_guanyu")}), Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_a"));
-    const auto start = Top<BossLauncherStandIn>()->kept[0].AsShared<ZevStartMoWangReq>();
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
-
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("startMoWang", start);
-    ASSERT_TRUE(end);
-    ASSERT_TRUE(OpenOver("ui_win_mowangbattleend", {Variant::Shared(end), Variant()}));
+    ASSERT_TRUE(FoughtTo("ui_win_battle", "ui_win_mowangbattleend")) << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "startMoWang");
     auto* screen = Top<mowangbattleendZevUIManager>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->battleResp);
-    EXPECT_EQ(screen->battleResp->totalHurt, mowangbattleendZevUIManager::ZevHurt(*end));
-    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(RunUntil([screen] { return screen->battleResp != nullptr; }, 600)) << "the end window asks the server";
+    EXPECT_EQ(screen->battleResp->totalHurt, mowangbattleendZevUIManager::ZevHurt(*battleEnd));
+    EXPECT_GT(screen->battleResp->totalHurt, 0) << "the shipped team hurts the boss";
+    ASSERT_TRUE(Tap("Window/btns/Sure"));
 
-    ASSERT_TRUE(Idle("ui_win_mowang", 600));
-    EXPECT_EQ(Top<mowangZevUIManager>()->myResp->leaveCount, 2);
+    ASSERT_TRUE(Idle("ui_win_mowang", 600)) << "the current window is " << controller->currentWindow.str();
+    mode = Top<mowangZevUIManager>();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(RunUntil([mode] { return mode->myResp && mode->myResp->leaveCount == 2; }, 300));
 }
 } // namespace
-
-ZEV_REGISTER_TYPE_AS(BossLauncherStandIn, "aZevUIManager").Base<UIManager>();
 } // namespace zev

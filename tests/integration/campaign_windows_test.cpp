@@ -2,10 +2,8 @@
 // on the frontier, stage 1-1 is fought from its detail through the shipped launcher and battle screen as
 // "PVEBattle" to the end screen, whose confirm leads back to the map rebuilt where the outcome leaves the stage
 // cursor (a won and a lost fight); then a stage the server holds as passed is swept and the window shows the
-// server's tokens, attempts and gains.
-//
-// The biographies' fight and the map's rewards keep the test windows "ui_win_b" and "ui_win_c" for the launcher and
-// the battle screen; the test runs the level as they do.
+// server's tokens, attempts and gains; a biography stage is fought the same way as "LieZhuanBattle" and the window
+// draws the merged biography; the map's rewards are taken.
 #include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -61,19 +59,6 @@ namespace zev
 {
 namespace
 {
-/// The launcher's stand-in: keeps its parameters, the start message among them.
-class LauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 class CampaignWindowsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
@@ -129,16 +114,7 @@ protected:
               "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
               "ui_win_liezhuanxiaoguandetail"})
             mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
-        // The biographies open the launcher with the other windows hidden, by its own name.
-        mapping += "ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n";
         manager->LoadAssetMapping(mapping);
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"bZevUIManager"})");
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_b");
-            return name;
-        };
         UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
         InstallModes();
@@ -408,15 +384,9 @@ TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTh
     EXPECT_EQ(map->normalStarRewardProps[1]->boxIcon->spriteName, "ui_com_baoxiang2_2");
 }
 
-TEST_F(CampaignWindowsLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWindowDrawsTheMergedBiography)
+TEST_F(ShippedCampaignLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWindowDrawsTheMergedBiography)
 {
-    ASSERT_TRUE(ConnectAndLogin("ma-liang"));
-    ASSERT_TRUE(LoadMain());
-    GameObject& root = engine.CreateObject("root");
-    controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
-    controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_NO_FATAL_FAILURE(Start(std::filesystem::path("res") / "levels"));
 
     // The window shows the general's biography from the main data, stage 1 open with the day's attempts.
     ASSERT_TRUE(OpenOver("ui_win_liezhuan", UIManager::Pars{Variant(std::string("wujiang_guanyu"))}));
@@ -436,23 +406,19 @@ TEST_F(CampaignWindowsLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWi
     auto* detail = Top<liezhuanxiaoguandetailZevUIManager>();
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    EXPECT_FALSE(window->gameObject().activeSelf()) << "hidden under the launcher";
-    auto* launcher = Top<LauncherStandIn>();
-    ASSERT_NE(launcher, nullptr);
-    const Ref<ZevStartLieZhuanReq> start =
-        launcher->kept.Count() > 0 ? launcher->kept[0].AsShared<ZevStartLieZhuanReq>() : nullptr;
+    ASSERT_TRUE(Idle("ui_win_battle", 1200)) << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "LieZhuanBattle");
+    const auto start = level->info.AsShared<ZevStartLieZhuanReq>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->wuJiangName, "wujiang_guanyu");
     EXPECT_EQ(start->xiaoguanId, 1);
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight(start, "LieZhuanBattle");
-    ASSERT_TRUE(end);
 
-    // The end screen sends "LieZhuanBattleEnd"; its confirm leads back to the window, unhidden.
-    ASSERT_TRUE(OpenOver("ui_win_battleend", BattleEndManager::EndPars(end, 30, {})));
+    // The battle screen fights it to the end screen, which sends "LieZhuanBattleEnd"; its confirm leads back to the
+    // window, reloaded.
+    ASSERT_TRUE(Idle("ui_win_battleend", 30 * 200)) << "the current window is " << controller->currentWindow.str();
     auto* screen = Top<battleendZevUIManager>();
-    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen && screen->info);
+    const std::shared_ptr<BattleEndInfo> end = screen->info;
     GameObject* sure =
         end->isWin ? screen->sureBtn.Get() : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
     ASSERT_TRUE(RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8));
@@ -478,5 +444,4 @@ TEST_F(CampaignWindowsLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWi
 }
 } // namespace
 
-ZEV_REGISTER_TYPE_AS(LauncherStandIn, "bZevUIManager").Base<UIManager>();
 } // namespace zev

@@ -1,6 +1,7 @@
 // The polled chat screen against the development server over loopback: another player's line arrives with the
 // first poll and names its sender, the player's own line spends a small trumpet, blocking the sender takes his
-// lines off the page, and a private line comes back in its conversation.
+// lines off the page, a duel from a sender's head goes through the shipped launcher to the server's level fought on
+// the PVP battle screen, and a private line comes back in its conversation.
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -11,25 +12,19 @@
 #include "devserver/social/mail_chat_handlers.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/state_hooks.h"
 #include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "social/friends/friendbattle_zev_ui_manager.h"
-#include "ui/name_map_helper.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -39,19 +34,6 @@ namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher: keeps what it was opened with.
-class ChatDuelLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 class ChatScreenLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
@@ -64,25 +46,15 @@ protected:
                           // Above the sample rules' chat level.
                           RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState& p) { p.level = 20; });
                       });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        // The shipped mapping (the duel preview and its cells among it), with the test packs' home.
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"chatDuelLauncherZevUIManager"})");
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
     }
 
     void TearDown() override
     {
-        NameMapHelper::instance()->Load("{}");
         StateHooks::Clear();
         ModeLoopbackTest::TearDown();
     }
@@ -135,7 +107,6 @@ protected:
         return rows;
     }
 
-    ResManager* manager = nullptr;
     std::vector<std::string> toasts;
 };
 
@@ -181,7 +152,6 @@ TEST_F(ChatScreenLoopbackTest, ADuelWithASenderPassesThePreviewAndTheLauncherToT
     Say("duel me");
     Enter("cao-cao", 1);
     OpenCity();
-    MakeBattleParts();
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(ActionPar([] {}));
     pars.Add(Variant(std::string()));
@@ -196,16 +166,13 @@ TEST_F(ChatScreenLoopbackTest, ADuelWithASenderPassesThePreviewAndTheLauncherToT
     EXPECT_EQ(preview->oppInfo->playerID.str(), zhou);
 
     preview->OnBattleZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    auto* launcher = Top<ChatDuelLauncherStandIn>();
-    ASSERT_TRUE(launcher);
-    ASSERT_EQ(launcher->kept.Count(), 4u);
-    const auto duel = launcher->kept[0].AsShared<ZevSingleReq>();
+    // Straight to the server's duel level through the shipped launcher, fought on the PVP battle screen.
+    ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_pvpbattleend"))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), RequestName::FriendBattle);
+    const auto duel = level->info.AsShared<ZevSingleReq>();
     ASSERT_TRUE(duel);
     EXPECT_EQ(duel->playerId.str(), zhou);
-    EXPECT_EQ(launcher->kept[1].AsString(), zhou);
-    const std::shared_ptr<BattleEndInfo> end = Fight(RequestName::FriendBattle, duel);
-    ASSERT_TRUE(end) << "the server's duel level loads and is fought to its end";
 }
 
 TEST_F(ChatScreenLoopbackTest, APrivateLineSpendsATrumpetAndComesBackInTheConversation)
@@ -227,5 +194,3 @@ TEST_F(ChatScreenLoopbackTest, APrivateLineSpendsATrumpetAndComesBackInTheConver
 }
 } // namespace
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::ChatDuelLauncherStandIn, "chatDuelLauncherZevUIManager").Base<zev::UIManager>();

@@ -1,19 +1,13 @@
 // The city defence and the ba-gua board against the development server over loopback: a defender is raised for
 // its silver, idle silver is collected, the defence battle of the server's level is fought to its end window and
-// back to the city defence window, and a ba-gua slot rises with a potion of the stock.
-//
-// The battle launcher and battle screen are stood in for by the test windows "ui_win_a" and "ui_win_c" (the boss
-// modes' test registers them); the test runs the level as they do.
+// back to the city defence window, and a ba-gua slot rises with a potion of the stock. The defence's challenge goes
+// through the shipped launcher, the defence battle screen on the game clock and the shipped end window.
 #include "api/city/inventory_api.h"
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/bagua/ba_gua_yin_yang_zev_ui_manager.h"
@@ -24,11 +18,7 @@
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -56,41 +46,12 @@ protected:
                           RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.silver = 5000; });
                       });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_shoucheng", "ui_item_shoucheng", "ui_item_shouchengwujiang",
-                                 "ui_win_shouchengbattleend", "ui_win_baguayinyang"})
-            mapping += std::string(name) + ",Sources/Product/UI/CityDefence/" + name + ".prefab\r\n";
-        mapping += "ui_item_exp,Sources/Product/UI/WuJiangDetail/ui_item_exp.prefab\r\n"
-                   "ui_win_rule,Sources/Product/UI/Popups/ui_win_rule.prefab\r\n"
-                   "ui_item_xianren,Sources/Product/UI/Challenge/ui_item_xianren.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_a");
-            return name;
-        };
-        UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
         ASSERT_TRUE(ConnectAndLogin("sun-quan") && Grant() && LoadMain());
         OpenCity();
     }
-
-    std::shared_ptr<BattleEndInfo> Fight(const Ref<TiaozhanShouchengData>& start)
-    {
-        return ModeLoopbackTest::Fight(RequestName::EnterDefenceCityFight, start);
-    }
-
-    ResManager* manager = nullptr;
 };
 
 TEST_F(CityDefenceLoopbackTest, ADefenderIsRaisedIdleSilverCollectedAndTheDefenceFoughtToItsEndAndBack)
@@ -116,23 +77,19 @@ TEST_F(CityDefenceLoopbackTest, ADefenderIsRaisedIdleSilverCollectedAndTheDefenc
     ASSERT_TRUE(RunUntil([defence] { return defence->Yinbishu->text() == "4900"; }, 30 * 6));
     EXPECT_FALSE(shouchengZevUIManager::isSend());
 
-    // The challenge goes to the launcher; the battle runs the server's defence level.
+    // The challenge goes through the launcher to the defence screen, which fights the server's defence level.
     defence->OnShouchengtiaozhanBtnClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_a"));
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    auto start = MakeRef<TiaozhanShouchengData>();
-    start->playerId = wrapper->ZevPlayerInfo()->playerId;
-    const std::shared_ptr<BattleEndInfo> end = Fight(start);
-    ASSERT_TRUE(end);
-    ASSERT_TRUE(OpenOver("ui_win_shouchengbattleend", {Variant::Shared(end), Variant()}));
+    ASSERT_TRUE(FoughtTo("ui_win_shouchengbattle", "ui_win_shouchengbattleend"))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), RequestName::EnterDefenceCityFight);
+    const std::shared_ptr<BattleEndInfo> end = battleEnd;
     auto* screen = Top<shouchengbattleendZevUIManager>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->shouchengBattleEndResp);
+    ASSERT_TRUE(RunUntil([screen] { return screen->shouchengBattleEndResp != nullptr; }, 600))
+        << "the end window asks the server";
     EXPECT_EQ(screen->shouchengBattleEndResp->isWin, end->isWin);
     EXPECT_EQ(screen->fail->activeSelf(), !end->isWin);
-    Transform* sure = screen->transform().Find("Window/Sure");
-    ASSERT_NE(sure, nullptr);
-    sure->gameObject().GetComponent<UIEvent>()->OnClick();
+    ASSERT_TRUE(Tap("Window/Sure"));
 
     ASSERT_TRUE(Idle("ui_win_shoucheng", 600));
     defence = Top<shouchengZevUIManager>();

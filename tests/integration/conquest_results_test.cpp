@@ -1,10 +1,10 @@
 // A conquest barrier fought to its end against the development server over loopback: the barrier window starts
-// the battle, the end window reports the win and shows it, its confirm goes back to the barrier window, which
+// the battle through the shipped launcher, the battle screen fights it on the game clock, the end window reports the
+// win and shows it, its confirm goes back to the barrier window, which
 // reloads with the barrier passed, and the map's state awards then claim the city's award once.
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/battle_end_manager.h"
 #include "boot/zev_battle_loading.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
@@ -13,13 +13,13 @@
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_battleend_zev_ui_manager.h"
@@ -35,11 +35,8 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "resources/atlas_manager.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
@@ -51,41 +48,9 @@
 
 namespace zev
 {
-/// Stands in for the battle launcher: sends the start request it is given, as the launcher does, and keeps the
-/// level the server answers; the battle itself is stood in for by "ui_win_a".
-class ConquestResultsLauncherStandIn final : public UIManager
-{
-public:
-    inline static Ref<ZevreqConquerBattleBegin> request;
-    inline static Ref<LevelInfo> level;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        request = pars && pars.Count() > 0 ? pars[0].AsShared<ZevreqConquerBattleBegin>() : nullptr;
-        onFinished();
-    }
-    void Fight()
-    {
-        ZevHttpWrapper::instance()->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(
-            Text("reqZlzyBattleBegin"), request,
-            [this](const Ref<LevelInfo>& reply)
-            {
-                level = reply;
-                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_a"), Pars::New(), false, nullptr);
-            },
-            nullptr, RequestFlags{.showLoading = false, .retry = false});
-    }
-};
-ZEV_REGISTER_TYPE(ConquestResultsLauncherStandIn).Base<UIManager>();
-
-/// The battle window's stand-in: shows nothing; the test opens the end window over it, as the battle's end does.
-class ConquestResultsBattleStandIn final : public UIManager
-{
-};
-ZEV_REGISTER_TYPE(ConquestResultsBattleStandIn).Base<UIManager>();
-
 namespace
 {
-class ConquestResultsLoopbackTest : public testing::LoopbackTest
+class ConquestResultsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -105,34 +70,20 @@ protected:
                                return devserver::HandlerReply::Message(ServerAccept{});
                            });
             });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
-        ASSERT_TRUE(shipped);
-        // The first line of a name wins: the stand-ins go before the shipped launcher.
-        manager->LoadAssetMapping("ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n"
-                                  "ui_win_a,Sources/Product/UI/TestWindows/ui_win_a.prefab\r\n" +
-                                  *shipped);
-        zev::testing::UseSampleTableRoot();
-        ResTableContainer::UnloadAll();
-        UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("conquest-results-player");
         ButtonList::Clear();
         mainZevUIManager::ResetStatics();
         mainZevUIManager::RegisterHooks();
+        InstallModes();
         RegisterNationWarHooks();
-        NameMapHelper::instance()->Load(
-            R"({"BattleTempZevUIManager":"ConquestResultsLauncherStandIn","aZevUIManager":"ConquestResultsBattleStandIn"})");
         UIController::checkWindowHook = [](const Text& name)
         {
             static const std::set<std::string> open{
                 "ui_win_main",       "ui_win_conquer", "ui_win_ConquerBarrier",   "ui_win_ConquerBarrierdetail",
-                "ui_win_BattleTemp", "ui_win_a",       "ui_win_ConquerBattleend", "ui_win_ConquerStateAward"};
+                "ui_win_BattleTemp", "ui_win_battle",  "ui_win_ConquerBattleend", "ui_win_ConquerStateAward"};
             const std::string& n = name.str();
             return open.contains(n) || n.starts_with("ui_item_") || n.starts_with("ui_win_battleend_") ? name
                                                                                                        : Text("");
@@ -141,11 +92,7 @@ protected:
 
     void TearDown() override
     {
-        UIController::checkWindowHook = {};
-        NameMapHelper::instance()->Load("{}");
-        testing::DropTables();
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        ModeLoopbackTest::TearDown();
         mainZevUIManager::ResetStatics();
         ButtonList::Clear();
     }
@@ -184,14 +131,6 @@ protected:
         return RunUntil([&] { return passed; });
     }
 
-    bool Idle(const char* window)
-    {
-        const bool reached =
-            RunUntil([&] { return controller->currentWindow == window && !controller->isShowingWindow; }, 600);
-        RunUntil([] { return false; }, 10);
-        return reached;
-    }
-
     template <class T> T* Current() const { return dynamic_cast<T*>(controller->uiManager.Get()); }
 
     static bool Passed(const ZevBarrierInfoResp& info, int32_t barrier)
@@ -201,9 +140,6 @@ protected:
                 return status->isPass;
         return false;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 
 TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarriersAndItsCitysAwardIsClaimedOnce)
@@ -220,11 +156,7 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
         won->actionPlayerCount = 3;
         ASSERT_TRUE(Win(won));
     }
-    GameObject& root = engine.CreateObject("root");
-    controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_main");
-    controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_main"));
+    OpenCity("ui_win_main");
     Current<mainZevUIManager>()->OnZhuLuZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_conquer"));
     auto* map = Current<ConquerZevUIManager>();
@@ -241,43 +173,35 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
     ZevConquerBarrierListItem* marker = barriers->barriers[1].Get();
     marker->clickWrapper->onClick(Handle<GameObject>(marker->gameObject()));
     ASSERT_TRUE(Idle("ui_win_ConquerBarrierdetail"));
-    Current<ConquerBarrierdetailZevUIManager>()->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    Current<ConquestResultsLauncherStandIn>()->Fight();
-    ASSERT_TRUE(Idle("ui_win_a"));
-    ASSERT_TRUE(ConquestResultsLauncherStandIn::level);
-
-    // The battle's end: won with two of the three generals standing.
-    auto record = std::make_shared<BattleEndInfo>();
-    record->isWin = true;
-    record->alivePlayerCnt = 2;
-    record->info = Variant::Shared(ConquestResultsLauncherStandIn::request);
-    for (const char* name : {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun"})
-    {
-        PlayerInfoOnBattleEnd line;
-        line.name = name;
-        line.killCnt = 1;
-        record->playerInfo.push_back(line);
-    }
     const Ref<ZevBarrierInfoResp> before = barriers->BarriersInfo;
-    controller->ShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_ConquerBattleend"),
-                           BattleEndManager::EndPars(record, 61, List<Ref<ZevHurtRecord>>::New()), false, nullptr);
-    ASSERT_TRUE(Idle("ui_win_ConquerBattleend"));
+    Current<ConquerBarrierdetailZevUIManager>()->OnTiaoZhanZevClick(Variant());
+
+    // The launcher fights the server's shared level on the battle screen to the conquest's end window.
+    ASSERT_TRUE(FoughtTo("ui_win_battle", "ui_win_ConquerBattleend"))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "reqZlzyBattleBegin");
+    ASSERT_TRUE(battleEnd->isWin) << "the shipped team takes the barrier";
     auto* end = Current<ConquerBattleendZevUIManager>();
     ASSERT_NE(end, nullptr);
-    ASSERT_TRUE(end->battleEndRespInfo && end->battleEndRespInfo->isWin);
-    EXPECT_EQ(end->battleEndRespInfo->star, 2);
+    ASSERT_TRUE(RunUntil([&] { return end->battleEndRespInfo != nullptr; }, 600)) << "the end window asks the server";
+    ASSERT_TRUE(end->battleEndRespInfo->isWin);
+    EXPECT_GE(end->battleEndRespInfo->star, 1);
+    EXPECT_LE(end->battleEndRespInfo->star, 3);
     EXPECT_EQ(end->battleEndRespInfo->items.Count(), 1u) << "the barrier's drop";
     ASSERT_TRUE(RunUntil([&] { return end->sureBtn && end->sureBtn->activeSelf(); }, 300)) << "after the kill sequence";
 
-    end->OnSureZevClick(Variant(Handle<GameObject>(end->gameObject())));
-    ASSERT_TRUE(Idle("ui_win_ConquerBarrier"));
+    ui::UiSystem::For(engine).events().SimulateClick(*end->sureBtn.Get());
+    ASSERT_TRUE(Idle("ui_win_ConquerBarrier", 600)) << "the current window is " << controller->currentWindow.str();
+    barriers = Current<ConquerBarrierZevUIManager>();
+    ASSERT_NE(barriers, nullptr);
     ASSERT_TRUE(RunUntil([&] { return barriers->BarriersInfo != before; }, 300)) << "the confirm reloads the barriers";
     EXPECT_TRUE(Passed(*barriers->BarriersInfo, 312));
 
     // Back on the map, the state's awards: city 31 is passed and its award claimable.
     barriers->ZevReturnBack(Handle<GameObject>(barriers->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_conquer"));
+    ASSERT_TRUE(Idle("ui_win_conquer", 600));
+    map = Current<ConquerZevUIManager>();
+    ASSERT_NE(map, nullptr);
     ASSERT_TRUE(RunUntil([&] { return map->currentStateID == 3 && ConquerZevUIManager::isEnabelMapMove; }, 600));
     map->OnStateRewardBtnZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_ConquerStateAward"));

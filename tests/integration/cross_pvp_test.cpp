@@ -1,23 +1,19 @@
-// The cross-server mode against the development server over loopback, through its windows: the defender saves
-// his three teams in the team editor; the attacker challenges him from the main window, sees both sides' teams in
-// the opponents window and launches the match; the three rounds are played out on the PVP battle screen, which
-// sends the round and match results; a new main window shows the score change; and the defender avenges the lost
-// defence from his fight records.
+// The cross-server mode against the development server over loopback, through its windows and the shipped
+// launcher, PVP battle screen and end window: the defender saves his three teams in the team editor; the attacker
+// challenges him from the main window, sees both sides' teams in the opponents window and launches the match; the
+// rounds are fought on the PVP battle screen on the game clock, which sends the round and match results to the end
+// window; a new main window shows the score change; and the defender avenges the lost defence from his fight records.
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
-#include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
@@ -27,40 +23,22 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher: keeps what it was opened with.
-class CrossLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 const std::vector<devserver::GeneralRecord> Generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                      {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
                                                      {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
-class CrossPvpLoopbackTest : public testing::LoopbackTest
+class CrossPvpLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -73,50 +51,18 @@ protected:
                       },
                       [](devserver::DevServer& s)
                       { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        std::string text = mapping.str();
-        text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        manager->LoadAssetMapping(text);
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"crossLauncherZevUIManager"})");
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-    }
-    void TearDown() override
-    {
-        NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
     }
 
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     void Enter(const char* account)
     {
         ASSERT_TRUE(ConnectAndLogin(account));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
         if (!controller)
-        {
-            GameObject& root = engine.CreateObject("root");
-            controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
-            controller->RegisterEventHooks();
-        }
+            OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
@@ -133,29 +79,15 @@ protected:
         engine.RunFrames(20);
         return main;
     }
-    UIManager::Pars Launched()
+    /// The match the opponents window launched, fought round by round on the PVP battle screen to the end window.
+    pvpbattleendZevUIManager* FightMatch()
     {
-        EXPECT_TRUE(Idle("ui_win_BattleTemp"));
-        auto* launcher = Top<CrossLauncherStandIn>();
-        EXPECT_TRUE(launcher);
-        return launcher ? launcher->kept : UIManager::Pars::New();
-    }
-    /// The PVP battle screen as the launcher opens it for this match, and the rounds ended one by one.
-    pvpbattleZevUIManager* OpenBattleScreen(const UIManager::Pars& launched)
-    {
-        UIManager::Pars pars{Variant(VariantList{}), launched[0]};
-        for (size_t i = 1; i < launched.Count(); ++i)
-            pars.Add(launched[i]);
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                             Text("ui_win_pvpbattle"), pars, true, nullptr);
-        EXPECT_TRUE(Idle("ui_win_pvpbattle"));
-        return Top<pvpbattleZevUIManager>();
-    }
-    void EndRound(bool won)
-    {
-        auto end = std::make_shared<BattleEndInfo>();
-        end->isWin = won;
-        MsgCenter::instance()->Broadcast(MsgDef::Notify_BattleEnd, Variant::Shared(end));
+        EXPECT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the current window is " << controller->currentWindow.str();
+        auto* screen = Top<pvpbattleZevUIManager>();
+        EXPECT_TRUE(screen && screen->isCrossPvp);
+        EXPECT_TRUE(Idle("ui_win_pvpbattleend", 30 * 600)) << "the current window is "
+                                                            << controller->currentWindow.str();
+        return Top<pvpbattleendZevUIManager>();
     }
     Ref<ZevPVPFightRecordResp> Records()
     {
@@ -164,9 +96,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return records != nullptr; }));
         return records;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 } // namespace
 
@@ -206,32 +135,20 @@ TEST_F(CrossPvpLoopbackTest, TeamsAreSavedAMatchIsPlayedOnTheBattleScreenAndTheD
     for (const auto& row : opp->oppWindow->formations)
         EXPECT_EQ(row->fight->text(), "???");
     opp->OnFightBtnZevClick(Variant());
-    const UIManager::Pars launched = Launched();
-    ASSERT_EQ(launched.Count(), 6u);
-    ASSERT_TRUE(launched[0].AsShared<LevelInfo>());
-    EXPECT_EQ(launched[1].AsString(), defenderId);
-    EXPECT_EQ(launched[4].AsInt(), 0);
-    EXPECT_EQ(launched[5].AsInt(), 0);
-
-    // Three rounds won: the screen asks for the next teams twice, then ends the match.
-    pvpbattleZevUIManager* screen = OpenBattleScreen(launched);
-    ASSERT_TRUE(screen && screen->isCrossPvp);
-    for (int32_t next = 1; next <= 2; ++next)
-    {
-        EndRound(true);
-        ASSERT_TRUE(RunUntil([screen, next] { return screen->oppFormationId == next; })) << next;
-        EXPECT_EQ(screen->myFormationId, 0);
-    }
-    EndRound(true);
-    ASSERT_TRUE(Idle("ui_win_pvpbattleend"));
+    pvpbattleendZevUIManager* end = FightMatch();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(RunUntil([end] { return end->scoreObj->activeSelf(); }, 30 * 5)) << "the match's score change shows";
+    const std::string shownChange = end->scoreChange->text();
 
     // A new main window shows the score change and the spent challenge.
     controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
     ASSERT_TRUE(Idle("ui_win_home"));
     main = OpenMain();
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->crossPvpInfo->crossPvpInfo->pvpInfo->score, scoreBefore + 20);
-    EXPECT_EQ(main->myScore->text(), std::to_string(scoreBefore + 20));
+    const int32_t scoreAfter = main->crossPvpInfo->crossPvpInfo->pvpInfo->score;
+    EXPECT_NE(scoreAfter, scoreBefore);
+    EXPECT_EQ(shownChange, std::to_string(std::abs(scoreAfter - scoreBefore)));
+    EXPECT_EQ(main->myScore->text(), std::to_string(scoreAfter));
     EXPECT_EQ(main->crossPvpInfo->crossPvpInfo->leaveCount, 4);
     EXPECT_GT(main->crossPvpInfo->crossPvpInfo->nextFightTime, 0);
 
@@ -253,22 +170,9 @@ TEST_F(CrossPvpLoopbackTest, TeamsAreSavedAMatchIsPlayedOnTheBattleScreenAndTheD
     const std::string attackerId = defence->oppInfo->playerID.str();
     EXPECT_EQ(opp->oppPlayerId.str(), attackerId);
     opp->OnFightBtnZevClick(Variant());
-    const UIManager::Pars strike = Launched();
-    ASSERT_EQ(strike.Count(), 6u);
-    EXPECT_EQ(strike[1].AsString(), attackerId);
-    screen = OpenBattleScreen(strike);
-    ASSERT_TRUE(screen);
-    for (int32_t next = 1; next <= 2; ++next)
-    {
-        EndRound(true);
-        ASSERT_TRUE(RunUntil([screen, next] { return screen->oppFormationId == next; })) << next;
-    }
-    EndRound(true);
-    ASSERT_TRUE(Idle("ui_win_pvpbattleend"));
+    ASSERT_NE(FightMatch(), nullptr);
     const auto after = Records();
     ASSERT_TRUE(after && after->records.Count() == 2u);
     EXPECT_TRUE(after->records[1]->revenged);
 }
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::CrossLauncherStandIn, "crossLauncherZevUIManager").Base<zev::UIManager>();

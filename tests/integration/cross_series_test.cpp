@@ -1,6 +1,7 @@
-// The cross-server automatic fight series against the development server over loopback, with stand-ins for its
-// script windows: a step challenges from the main window, the opponents window judges the opponent, counts down in
-// the matching window and starts the battle; back on a new main window the finished series opens its summary.
+// The cross-server automatic fight series against the development server over loopback: a step challenges from the
+// main window, the opponents window judges the opponent, counts down in the matching window and starts the battle
+// through the shipped launcher, the PVP battle screen fights the match's rounds on the game clock, and the finished
+// series opens its summary.
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -12,11 +13,10 @@
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
@@ -27,44 +27,25 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "script_host_testing.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher (the script windows open as plain windows): keeps what it was opened with.
-template <int Kind> class CrossSeriesStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 const std::vector<devserver::GeneralRecord> CrossSeriesGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                                 {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
                                                                 {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
-class CrossSeriesLoopbackTest : public testing::LoopbackTest
+class CrossSeriesLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -78,52 +59,18 @@ protected:
                       },
                       [](devserver::DevServer& s)
                       { RegisterGrant(s, CrossSeriesGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        std::string text = mapping.str();
-        text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_HostingFightSummary"})
-            text += std::string(name) + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(text);
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"crossSeriesLauncherZevUIManager"})");
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-    }
-    void TearDown() override
-    {
-        NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
     }
 
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     void Enter(const char* account)
     {
         ASSERT_TRUE(ConnectAndLogin(account));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
         if (!controller)
-        {
-            GameObject& root = engine.CreateObject("root");
-            controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
-            controller->RegisterEventHooks();
-        }
+            OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
@@ -140,29 +87,11 @@ protected:
         engine.RunFrames(20);
         return main;
     }
-    UIManager::Pars Launched()
+    /// The match the series launched, on the PVP battle screen as the shipped launcher opens it.
+    pvpbattleZevUIManager* Launched()
     {
-        EXPECT_TRUE(Idle("ui_win_BattleTemp"));
-        auto* launcher = Top<CrossSeriesStandIn<0>>();
-        EXPECT_TRUE(launcher);
-        return launcher ? launcher->kept : UIManager::Pars::New();
-    }
-    /// The PVP battle screen as the launcher opens it for this match, and the rounds ended one by one.
-    pvpbattleZevUIManager* OpenBattleScreen(const UIManager::Pars& launched)
-    {
-        UIManager::Pars pars{Variant(VariantList{}), launched[0]};
-        for (size_t i = 1; i < launched.Count(); ++i)
-            pars.Add(launched[i]);
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                             Text("ui_win_pvpbattle"), pars, true, nullptr);
-        EXPECT_TRUE(Idle("ui_win_pvpbattle"));
+        EXPECT_TRUE(Idle("ui_win_pvpbattle", 2400)) << "the current window is " << controller->currentWindow.str();
         return Top<pvpbattleZevUIManager>();
-    }
-    void EndRound(bool won)
-    {
-        auto end = std::make_shared<BattleEndInfo>();
-        end->isWin = won;
-        MsgCenter::instance()->Broadcast(MsgDef::Notify_BattleEnd, Variant::Shared(end));
     }
     Ref<ZevPVPFightRecordResp> Records()
     {
@@ -173,8 +102,6 @@ protected:
         return records;
     }
 
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
     std::shared_ptr<std::atomic<int64_t>> serverClock = std::make_shared<std::atomic<int64_t>>(1'800'000'000'000);
 };
 } // namespace
@@ -208,18 +135,15 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
     ASSERT_TRUE(Idle("ui_win_MatchingOpp", 1200));
     EXPECT_GT(opp->myMaxFight, 0);
     EXPECT_GT(opp->oppMaxFight, 0);
-    const UIManager::Pars launched = Launched();
-    ASSERT_EQ(launched.Count(), 6u);
+    pvpbattleZevUIManager* screen = Launched();
+    ASSERT_TRUE(screen && screen->isCrossPvp);
     EXPECT_EQ(counted, 4);
     EXPECT_EQ(wrapper->HostingHadFightCount, 1);
     EXPECT_EQ(wrapper->HostingFightCount, 0);
 
-    // Back on a new main window the series is done: its summary opens.
-    controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
-    controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                         Text("ui_win_crosspvp"), UIManager::Pars::New(), false, nullptr);
-    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1200));
+    // The match's rounds fought on the game clock, the series is done: its summary opens.
+    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 600)) << "the current window is "
+                                                               << controller->currentWindow.str();
     EXPECT_TRUE(wrapper->InHostingFight); // left for the summary window
 }
 
@@ -258,25 +182,18 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
     EXPECT_TRUE(wrapper->OppConditionSelected);
     EXPECT_TRUE(wrapper->FightConditionSelected);
 
-    // Each step: the opponents window, the matching window's countdown, the launcher; the battle is won.
+    // Each step: the opponents window, the matching window's countdown, the launcher and the match's rounds fought on
+    // the game clock.
     for (int32_t fight = 1; fight <= 2; ++fight)
     {
         SCOPED_TRACE(fight);
         ASSERT_TRUE(Idle("ui_win_MatchingOpp", 1200));
-        const UIManager::Pars launched = Launched();
-        ASSERT_EQ(launched.Count(), 6u);
+        pvpbattleZevUIManager* screen = Launched();
+        ASSERT_TRUE(screen && screen->isCrossPvp);
         EXPECT_EQ(wrapper->HostingHadFightCount, fight);
         EXPECT_EQ(wrapper->HostingFightCount, 2 - fight);
-        pvpbattleZevUIManager* screen = OpenBattleScreen(launched);
-        ASSERT_TRUE(screen);
-        for (int32_t round = 0; round < 3 && controller->currentWindow == "ui_win_pvpbattle"; ++round)
-        {
-            EndRound(true);
-            RunUntil([this] { return controller->currentWindow != "ui_win_pvpbattle" || !controller->isShowingWindow; },
-                     120);
-            engine.RunFrames(30);
-        }
-        ASSERT_TRUE(Idle("ui_win_pvpbattleend", 1200));
+        ASSERT_TRUE(Idle("ui_win_pvpbattleend", 30 * 600)) << "the current window is "
+                                                            << controller->currentWindow.str();
         serverClock->fetch_add(601'000); // past the cooldown the server puts between challenges
         // During a series the end window presses its own sure and the series goes on from a new main window.
         if (fight == 1)
@@ -285,18 +202,18 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
                 << controller->currentWindow.str();
         }
     }
-    EXPECT_EQ(wrapper->HostingWinCount, 2);
+    const int32_t wins = wrapper->HostingWinCount;
+    EXPECT_GE(wins, 0);
+    EXPECT_LE(wins, 2);
 
     // The last fight done, the summary opens; its script shows the wins and its sure ends the series.
     ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1800));
     UIManager* summary = controller->uiManager.Get();
     ASSERT_TRUE(summary && summary->hasLuaScript);
-    EXPECT_EQ(label(*summary, "wins"), "2/2");
+    EXPECT_EQ(label(*summary, "wins"), std::to_string(wins) + "/2") << "the matches the battles won";
     summary->Invoke(Variant(), Text("OnSureZevClick"));
     EXPECT_FALSE(wrapper->InHostingFight);
     EXPECT_EQ(wrapper->HostingHadFightCount, 0);
     EXPECT_EQ(wrapper->HostingWinCount, 0);
 }
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::CrossSeriesStandIn<0>, "crossSeriesLauncherZevUIManager").Base<zev::UIManager>();

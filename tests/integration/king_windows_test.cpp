@@ -1,7 +1,8 @@
 // The king mode against the development server over loopback, through its windows: opened from the PVP tab bar,
 // a player of the zone picked in the opponent window and challenged, the series of battle set-ups handed to the
-// launcher, the result sent from the PVP end window and the king window showing the spent challenge; the beaten
-// player finds the lost defence in his fight records and avenges it through the revenge and versus windows.
+// shipped launcher and fought on the PVP battle screen on the game clock, the result sent from the PVP end window and
+// the king window showing the spent challenge; the defender finds the defence in his fight records and avenges it
+// through the revenge and versus windows.
 
 #include "api/modes/king_api.h"
 #include "api/modes/pvp_api.h"
@@ -11,12 +12,11 @@
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/arena_caches.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
@@ -28,41 +28,23 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "ui/name_map_helper.h"
 #include "ui/popups/zev_rule_dialog_view.h"
+#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher: keeps what it was opened with.
-class KingLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 const std::vector<devserver::GeneralRecord> KingWindowsGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                                 {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
                                                                 {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
-class KingWindowsLoopbackTest : public testing::LoopbackTest
+class KingWindowsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -76,41 +58,16 @@ protected:
             },
             [](devserver::DevServer& s)
             { RegisterGrant(s, KingWindowsGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        // The shipped mapping with the test packs' windows: the launcher's stand-in among them.
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        std::string text = mapping.str();
-        for (const char* name : {"home", "a", "b"})
-            text += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(text);
-        // The launcher's template with the stand-in's class.
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"kingLauncherZevUIManager"})");
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-    }
-    void TearDown() override
-    {
-        NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        // The test packs' plain window beside which the tab bar opens the king window.
+        std::string mapping = "ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n";
+        for (const auto& [name, path] : resources->AssetMappingArray())
+            mapping += name + "," + path + "\r\n";
+        resources->LoadAssetMapping(mapping);
+        InstallModes();
     }
 
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     void Enter(const char* account)
     {
         ASSERT_TRUE(ConnectAndLogin(account));
@@ -118,12 +75,7 @@ protected:
         ASSERT_TRUE(LoadMain());
         LocalPlayerData::SetBool(ZevRuleDialogView::FlagKey(ZevERuleDialogType::WangZhe), false);
         if (!controller)
-        {
-            GameObject& root = engine.CreateObject("root");
-            controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
-            controller->RegisterEventHooks();
-        }
+            OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
@@ -163,31 +115,14 @@ protected:
         EXPECT_TRUE(Idle("ui_win_wangzhe"));
         return Top<wangzheZevUIManager>();
     }
-    /// The launcher's parameters once the series was asked for.
-    UIManager::Pars Launched()
+    /// The series the shipped launcher hands to the PVP battle screen, fought on the game clock to its end window.
+    pvpbattleendZevUIManager* Fought()
     {
-        EXPECT_TRUE(Idle("ui_win_BattleTemp"));
-        auto* launcher = Top<KingLauncherStandIn>();
-        EXPECT_TRUE(launcher) << (controller->uiManager ? controller->uiManager->TypeName() : std::string("none"));
-        return launcher ? launcher->kept : UIManager::Pars::New();
-    }
-    /// The end window of a king series against that opponent.
-    pvpbattleendZevUIManager* Ended(const std::string& opponent, int32_t wins, int32_t losses)
-    {
-        UIManager::Pars pars = UIManager::Pars::New();
-        pars.Add(Variant(opponent));
-        pars.Add(Variant(wins));
-        pars.Add(Variant(losses));
-        pars.Add(Variant::Shared(
-            std::make_shared<List<Ref<ZevHurtRecord>>>(List<Ref<ZevHurtRecord>>{MakeRef<ZevHurtRecord>()})));
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                             Text("ui_win_pvpbattleend"), pars, false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_pvpbattleend"));
+        EXPECT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the current window is " << controller->currentWindow.str();
+        EXPECT_TRUE(Idle("ui_win_pvpbattleend", 30 * 600)) << "the current window is "
+                                                            << controller->currentWindow.str();
         return Top<pvpbattleendZevUIManager>();
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 } // namespace
 
@@ -208,16 +143,11 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     opp->OnSelectZevClick(0, opp->opps[0]->opp);
     EXPECT_EQ(opp->oppWindow->formations[0]->fight->text() == "???", opp->opp->rank == 1);
     opp->OnFightBtnZevClick(Variant());
-    const UIManager::Pars series = Launched();
-    ASSERT_EQ(series.Count(), 6u);
-    EXPECT_EQ(series[1].AsString(), defenderId);
-    EXPECT_TRUE(series[4].AsBool());
-    ASSERT_EQ(series[5].kind(), Variant::Kind::List);
-    EXPECT_EQ(series[5].AsList().size(), 3u);
-    EXPECT_TRUE(series[0].AsShared<LevelInfo>());
-
-    pvpbattleendZevUIManager* end = Ended(defenderId, 2, 1);
+    pvpbattleendZevUIManager* end = Fought();
     ASSERT_TRUE(end);
+    EXPECT_EQ(end->oppId.str(), defenderId);
+    EXPECT_GE(end->winCount + end->loseCount, 2) << "a series is best of three";
+    const bool attackerWon = end->winCount > end->loseCount;
     ASSERT_TRUE(RunUntil([this] { return wrapper->state.wangZheCache->wangZheInfo->info->leaveCount == 2; }));
     EXPECT_GT(ZevWangZheNextFightTime(*wrapper), 0);
 
@@ -239,7 +169,8 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     ASSERT_TRUE(RunUntil([&] { return records != nullptr; }));
     ASSERT_EQ(records->records.Count(), 1u);
     const Ref<ZevFightRecord> defence = records->records[0];
-    EXPECT_FALSE(defence->win || defence->myChanllenge || defence->revenged);
+    EXPECT_EQ(defence->win, !attackerWon) << "the defender's side of the series";
+    EXPECT_FALSE(defence->myChanllenge || defence->revenged);
     const std::string attackerId = defence->oppInfo->playerID.str();
     EXPECT_FALSE(attackerId.empty());
     EXPECT_NE(attackerId, defenderId);
@@ -253,11 +184,9 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     auto* vs = Top<wangzhevsZevUIManager>();
     ASSERT_TRUE(vs);
     vs->OnFightBtnZevClick(Variant());
-    const UIManager::Pars strike = Launched();
-    ASSERT_EQ(strike.Count(), 6u);
-    EXPECT_EQ(strike[1].AsString(), attackerId);
-
-    ASSERT_TRUE(Ended(attackerId, 2, 0));
+    end = Fought();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->oppId.str(), attackerId);
     ASSERT_TRUE(RunUntil([this] { return wrapper->state.wangZheCache->wangZheInfo->info->leaveCount == 2; }));
     records = nullptr;
     ZevInitWangZheFightRecord(
@@ -267,5 +196,3 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     EXPECT_TRUE(records->records[1]->revenged);
 }
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::KingLauncherStandIn, "kingLauncherZevUIManager").Base<zev::UIManager>();

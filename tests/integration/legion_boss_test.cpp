@@ -1,52 +1,33 @@
-// The legion boss against the development server over loopback: a founder whose legion reached the unlock level
-// opens the boss window, summons the first boss, fights it through the launcher (the server's boss level run on the
-// virtual clock), sees the end window report the damage the server credited, and confirming returns to the boss
-// window, which asks for the boss again and shows the new damage.
-//
-// The battle launcher is stood in for by a window of its name that keeps its parameters, the battle screen by the
-// test window "ui_win_c".
+// The legion boss against the development server over loopback, with the shipped templates, launcher, boss battle
+// screen and end window: a founder whose legion reached the unlock level opens the boss window, summons the first
+// boss, fights it through the launcher (the server's boss level on the game clock), sees the end window report the
+// damage the server credited, and confirming returns to the reloaded boss window, which shows the new damage.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
-#include "battle/stage/fx_manager.h"
-#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
-#include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
-#include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
-#include "gamedata/tables/res_table_container.h"
-#include "gamedata/tables/table_root_testing.h"
+#include "engine/ui/label.h"
 #include "legion/boss/legionboss_zev_ui_manager.h"
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "sample_tables_testing.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,20 +35,7 @@ namespace zev
 {
 namespace
 {
-/// The launcher's stand-in: keeps its parameters, the start message among them.
-class LegionBossLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
-class LegionBossLoopbackTest : public testing::LoopbackTest
+class LegionBossLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -95,83 +63,18 @@ protected:
                                          return devserver::HandlerReply::Message(ServerAccept{});
                                      });
                       });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        // The shipped tables: the generals fight with their own rows and the bosses have theirs.
-        zev::testing::UseSampleTableRoot();
-        ResTableContainer::UnloadAll();
-        {
-            ResourcePackWriter writer("Sources/Product/UI/LegionBossStandIns");
-            const std::string json = R"({"name":"ui_win_BattleTemp","layer":5,"components":[)"
-                                     R"({"type":"ui.Panel","depth":1},{"type":"LegionBossLauncherStandIn"}]})";
-            ASSERT_TRUE(writer
-                            .AddAsset("Sources/Product/UI/LegionBossStandIns/ui_win_BattleTemp.prefab",
-                                      AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end()))
-                            .ok());
-            ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/ui/legionbossstandins").ok());
-        }
-        std::string mapping =
-            "ui_win_BattleTemp,Sources/Product/UI/LegionBossStandIns/ui_win_BattleTemp.prefab\r\n";
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
-                                 "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
-                                 "ui_item_hurtrank"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_legionboss", "ui_item_legionboss", "ui_win_legionbossbattleend"})
-            mapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".prefab\r\n";
-        mapping += "scene_worldboss,Sources/Product/UI/Challenge/scene_worldboss.prefab\r\n";
-        mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
-        // The shipped mapping after the stand-ins (the first entry of a name wins): the level's scene, models and
-        // clips load, so its units take the field and the fight deals damage.
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream all;
-        all << shipped.rdbuf();
-        manager->LoadAssetMapping(mapping + all.str());
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        GlobalDelegate::debate =
-            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-        {
-            if (init)
-                init();
-            if (done)
-                done();
-        };
         InstallModes();
     }
     void TearDown() override
     {
-        GlobalDelegate::debate = {};
         SysDelegate::showWarning = {};
-        testing::DropTables();
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        ModeLoopbackTest::TearDown();
     }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
-    {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
-                                             std::move(pars), false, nullptr);
-        return Idle(window);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     template <class Req, class Resp> Ref<Resp> Ask(const char* url, Ref<Req> request)
     {
         Ref<Resp> got;
@@ -188,51 +91,6 @@ protected:
         return got;
     }
 
-    /// Runs the level of the start message from the server, as the launcher and the battle screen do.
-    template <class Start> std::shared_ptr<BattleEndInfo> Fight(const char* url, const Ref<Start>& start)
-    {
-        auto* bus = MsgCenter::instance();
-        auto token = std::make_shared<int>(0);
-        std::shared_ptr<std::function<void()>> startAction;
-        bool startAsked = false;
-        std::shared_ptr<BattleEndInfo> end;
-        bus->Subscribe(MsgDef::Notify_LevelLoaded,
-                       MsgAction::Bind(token, &startAction,
-                                       [&](const Variant& v)
-                                       {
-                                           const VariantList& list = v.AsList();
-                                           if (list.size() > 1)
-                                               startAction = list[1].AsShared<std::function<void()>>();
-                                       }));
-        bus->Subscribe(MsgDef::Notify_PVEStart,
-                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-        bus->Subscribe(MsgDef::Notify_BattleEnd,
-                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-        level->StartLevel<Start>(Text(url), start);
-        int32_t fightFrames = 0;
-        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-        {
-            engine.Step(Engine::DefaultStep);
-            if (startAction)
-            {
-                const auto run = std::move(startAction);
-                startAction = nullptr;
-                (*run)();
-            }
-            if (startAsked)
-            {
-                startAsked = false;
-                level->DoStartBattle();
-            }
-            if (level->IsGaming() && ++fightFrames == 30 * 90)
-                level->TimeOut();
-        }
-        return end;
-    }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    LevelBehaviour* level = nullptr;
     std::vector<std::string> warnings;
 };
 
@@ -253,11 +111,7 @@ TEST_F(LegionBossLoopbackTest, ASummonedBossIsFoughtAndTheEndLeadsBackToTheRefre
     ASSERT_TRUE(bosses);
     ASSERT_FALSE(bosses->bosses.IsNullOrEmpty());
 
-    GameObject& root = engine.CreateObject("root");
-    controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
-    controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    OpenCity();
     ASSERT_TRUE(OpenOver("ui_win_legionboss", {Variant::Shared(bosses), Variant::Shared(init->legionInfo->legionInfo),
                                                Variant::Shared(init->legionInfo->selfInfo)}));
     auto* window = Top<legionbossZevUIManager>();
@@ -275,19 +129,13 @@ TEST_F(LegionBossLoopbackTest, ASummonedBossIsFoughtAndTheEndLeadsBackToTheRefre
     const VariantList team{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
                            Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    const auto start = Top<LegionBossLauncherStandIn>()->kept[0].AsShared<ZevStartLegionBossReq>();
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->bossId, boss->bossId);
-    EXPECT_EQ(start->legionId, init->legionInfo->legionInfo->id);
-
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("StartLegionBoss", start);
-    ASSERT_TRUE(end);
-    ASSERT_TRUE(OpenOver("ui_win_legionbossbattleend", {Variant::Shared(end), Variant()}));
+    ASSERT_TRUE(FoughtTo("ui_win_limitbossbattle", "ui_win_legionbossbattleend"))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "StartLegionBoss");
+    const std::shared_ptr<BattleEndInfo> end = battleEnd;
     auto* screen = Top<legionbossbattleendZevUIManager>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->battleEndResp);
+    ASSERT_TRUE(RunUntil([screen] { return screen->battleEndResp != nullptr; }, 600)) << "the end window asks the server";
     const int64_t credited = screen->battleEndResp->totalHurt;
     EXPECT_GT(legionbossbattleendZevUIManager::TotalHurt(*end), 0);
     EXPECT_GT(credited, 0);
@@ -295,14 +143,16 @@ TEST_F(LegionBossLoopbackTest, ASummonedBossIsFoughtAndTheEndLeadsBackToTheRefre
     EXPECT_EQ(credited, std::min(legionbossbattleendZevUIManager::TotalHurt(*end), life));
     ASSERT_TRUE(RunUntil([&] { return screen->hurt->text() == std::to_string(credited); }, 30 * 5));
 
-    screen->OnSureZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_legionboss"));
-    ASSERT_EQ(Top<legionbossZevUIManager>(), window);
-    ASSERT_TRUE(RunUntil([&] { return boss->leaveCount == boss->totalCount - 1; }));
-    EXPECT_EQ(boss->myHurt, credited);
-    EXPECT_EQ(boss->leaveLife, life - credited);
+    ASSERT_TRUE(Tap("Window/btns/Sure"));
+    ASSERT_TRUE(Idle("ui_win_legionboss", 600)) << "the current window is " << controller->currentWindow.str();
+    window = Top<legionbossZevUIManager>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [window]
+        { return window->currentBoss && window->currentBoss->leaveCount == window->currentBoss->totalCount - 1; },
+        600));
+    EXPECT_EQ(window->currentBoss->myHurt, credited);
+    EXPECT_EQ(window->currentBoss->leaveLife, life - credited);
 }
 } // namespace
-
-ZEV_REGISTER_TYPE(LegionBossLauncherStandIn).Base<UIManager>();
 } // namespace zev

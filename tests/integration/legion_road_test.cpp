@@ -1,9 +1,10 @@
 // The legion's main road against the development server over loopback: a player without a legion founds one
 // from the join window and lands in the legion window through the main city's re-entry (message 1002); a
 // second account applies, and the chief accepts it on the applications page. In a two-member legion the chief
-// duels the other member up to the battle launcher (stood in for) with the server's level, picks his red packet and
-// makes the day's donation.
+// duels the other member through the shipped launcher on the PVP battle screen with the server's level and back to
+// the legion window, picks his red packet and makes the day's donation.
 #include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
@@ -12,7 +13,6 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
@@ -24,7 +24,10 @@
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 #include "legion/legionpacket_zev_ui_manager.h"
-#include "loopback_testing.h"
+#include "battle/stage/battle_camera.h"
+#include "boot/init_behaviour.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
@@ -33,7 +36,6 @@
 #include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
@@ -48,20 +50,7 @@ namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher: keeps what it was opened with.
-class LegionDuelLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
-class LegionRoadTest : public testing::LoopbackTest
+class LegionRoadTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -99,7 +88,8 @@ protected:
             static const std::set<std::string> open{"ui_win_main",         "ui_win_legion",
                                                     "ui_win_addLegion",    "ui_win_createLegion",
                                                     "ui_win_legionmemberdetail", "ui_win_legionpacket",
-                                                    "ui_win_donate"};
+                                                    "ui_win_donate",       "ui_win_BattleTemp",
+                                                    "ui_win_pvpbattle",    "ui_win_pvpbattleend"};
             return open.contains(name.str()) ? name : Text("");
         };
         SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
@@ -119,11 +109,8 @@ protected:
 
     void TearDown() override
     {
-        NameMapHelper::instance()->Load("{}");
-        UIController::checkWindowHook = {};
         testing::DropTables();
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        ModeLoopbackTest::TearDown();
         mainZevUIManager::ResetStatics();
         ButtonList::Clear();
     }
@@ -171,7 +158,6 @@ protected:
     }
 
     ResManager* manager = nullptr;
-    UIController* controller = nullptr;
     std::vector<std::string> dialogs;
     std::function<void()> sure;
 };
@@ -248,7 +234,7 @@ TEST_F(LegionRoadTest, APlayerFoundsALegionLandsInItAndAcceptsASecondAccountsApp
     EXPECT_FALSE(home->applyHint->activeSelf());
 
     // The chief makes the new member his vice chief from the member detail.
-    const Ref<ZevLegionMember> fei = home->members[1];
+    Ref<ZevLegionMember> fei = home->members[1];
     EXPECT_EQ(fei->nickName, "zhang-fei");
     home->OnMemberDetailZevClick(fei);
     ASSERT_TRUE(Idle("ui_win_legionmemberdetail"));
@@ -300,7 +286,11 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     ASSERT_TRUE(LoadMain()); // the founding's price in the cached record
 
     // The member page lists both, the other member's row with his packet, and the red dot is on.
-    NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"legionDuelLauncherZevUIManager"})");
+    // The battle's parts, for the duel through the shipped launcher and PVP battle screen.
+    MakeBattleParts();
+    engine.CreateObject("Init").AddComponent<InitBehaviour>();
+    engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+    InstallModes();
     mainZevUIManager* main = OpenMain();
     ASSERT_NE(main, nullptr);
     main->OnLegionZevClick(Variant());
@@ -308,7 +298,7 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     auto* home = Current<legionZevUIManager>();
     ASSERT_NE(home, nullptr);
     ASSERT_EQ(home->members.Count(), 2u);
-    const Ref<ZevLegionMember> fei = home->members[1];
+    Ref<ZevLegionMember> fei = home->members[1];
     EXPECT_EQ(fei->nickName, "zhang-fei");
     ASSERT_EQ(fei->packets.Count(), 1u);
     EXPECT_TRUE(home->memberHint->activeSelf());
@@ -320,17 +310,16 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     home->OnMemberBtnZevClick(fei);
     ASSERT_TRUE(RunUntil([&] { return home->oppInfo != nullptr; }));
     home->ZevDoBattle(home->myInfo, home->oppInfo);
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    auto* launcher = Current<LegionDuelLauncherStandIn>();
-    ASSERT_NE(launcher, nullptr);
-    ASSERT_GE(launcher->kept.Count(), 4u);
-    const auto level = launcher->kept[0].AsShared<LevelInfo>();
-    ASSERT_TRUE(level);
-    EXPECT_EQ(launcher->kept[1].AsString(), fei->playerId.str());
-    EXPECT_EQ(launcher->kept[2].AsString(), "zhang-fei");
+    ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_pvpbattleend"))
+        << "the current window is " << controller->currentWindow.str();
     EXPECT_EQ(home->selfInfo->todayBattleCount, 1);
-    launcher->ZevReturnBack(Handle<GameObject>(launcher->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_legion"));
+    const bool won = battleEnd->isWin;
+    ASSERT_TRUE(ModeLoopbackTest::Tap(won ? "Window/btns/Sure" : "Window/lose/btns/Sure", 30 * 10));
+    ASSERT_TRUE(Idle("ui_win_legion")) << "the current window is " << controller->currentWindow.str();
+    home = Current<legionZevUIManager>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->members.Count(), 2u);
+    fei = home->members[1];
 
     // His red packet: the share in the packet window, the gold in the player's record, the dot off.
     const int32_t goldBefore = wrapper->ZevPlayerInfo()->gold;
@@ -372,9 +361,4 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBefore - cost);
 }
 } // namespace
-} // namespace zev
-
-namespace zev
-{
-ZEV_REGISTER_TYPE_AS(LegionDuelLauncherStandIn, "legionDuelLauncherZevUIManager").Base<UIManager>();
 } // namespace zev

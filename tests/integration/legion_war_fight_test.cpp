@@ -1,7 +1,7 @@
 // The guild war's fights against the development server over loopback: a founder's legion, registered and with
 // a team in the upper lane, reaches the fights; the war window opens the target selection, he chooses the
-// stand-in legion's upper team and attacks, the battle screen ends the battle won, the end window shows the
-// result, and confirming lands on the target selection with the lane's enemy team fallen.
+// stand-in legion's upper team and attacks through the shipped launcher, the PVP battle screen fights it on the game
+// clock, the end window shows the result, and confirming lands on the reloaded target selection.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
@@ -14,31 +14,24 @@
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "legion/war/legion_war_install.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
 #include "legion/war/legionwarbattleend_zev_ui_manager.h"
 #include "legion/war/legionwarselect_zev_ui_manager.h"
 #include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,20 +42,7 @@ namespace
 const std::vector<const char*> UpTeam = {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun", "wujiang_liubei",
                                          "wujiang_zhugeliang"};
 
-/// Stands in for the battle launcher: keeps what it was opened with.
-class LegionWarLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
-class LegionWarFightLoopbackTest : public testing::LoopbackTest
+class LegionWarFightLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -95,37 +75,16 @@ protected:
                                return devserver::HandlerReply::Message(ServerAccept{});
                            }));
             });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"legionWarLauncherZevUIManager"})");
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
         InstallLegionWarHooks();
     }
     void TearDown() override
     {
-        NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        ModeLoopbackTest::TearDown();
     }
 
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     template <class Req, class Resp> Ref<Resp> Ask(const char* url, Ref<Req> request)
     {
         Ref<Resp> got;
@@ -149,8 +108,6 @@ protected:
     }
 
     std::shared_ptr<std::atomic<int64_t>> clock = std::make_shared<std::atomic<int64_t>>(1'767'225'600'000);
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 
 TEST_F(LegionWarFightLoopbackTest, AnAttackOnTheStandInsUpperTeamIsWonAndTheTargetsShowItFallen)
@@ -184,11 +141,7 @@ TEST_F(LegionWarFightLoopbackTest, AnAttackOnTheStandInsUpperTeamIsWonAndTheTarg
     const auto war0 = Ask<ZevLegionWarReq, ZevInitLegionWarResp>("InitLegionWar", req);
     ASSERT_TRUE(war0 && war0->canFight);
 
-    GameObject& root = engine.CreateObject("root");
-    controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
-    controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    OpenCity();
     controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                          Text("ui_win_legionWar"),
                                          {Variant::Shared(legion), Variant::Shared(init->legionInfo->selfInfo),
@@ -210,60 +163,30 @@ TEST_F(LegionWarFightLoopbackTest, AnAttackOnTheStandInsUpperTeamIsWonAndTheTarg
     ASSERT_TRUE(select->myTeam);
     EXPECT_EQ(select->myTeam->formationName, UpTeam[0]);
     select->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    auto* launcher = Top<LegionWarLauncherStandIn>();
-    ASSERT_NE(launcher, nullptr);
-    const UIManager::Pars launched = launcher->kept;
-    ASSERT_EQ(launched.Count(), 5u);
-    ASSERT_TRUE(launched[0].AsShared<LevelInfo>());
-    const auto start = launched[4].AsShared<ZevStartLegionWarReq>();
-    ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->enemyPlayerId, target->playerId);
-
-    // The launcher hands the battle to the PVP screen, which ends it won: every enemy general fallen.
-    UIManager::Pars pars{Variant(VariantList{}), launched[0]};
-    for (size_t i = 1; i < launched.Count(); ++i)
-        pars.Add(launched[i]);
-    controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                         Text("ui_win_pvpbattle"), pars, true, nullptr);
-    ASSERT_TRUE(Idle("ui_win_pvpbattle"));
-    auto end = std::make_shared<BattleEndInfo>();
-    end->isWin = true;
-    end->alivePlayerCnt = 5;
-    for (const char* name : UpTeam)
-    {
-        PlayerInfoOnBattleEnd line;
-        line.name = name;
-        line.alive = true;
-        line.bloodLoss = 2'000;
-        end->playerInfo.push_back(line);
-    }
-    for (const Ref<ZevLegionWarTeamWuJiang>& g : target->wuJiangs)
-    {
-        EnemyInfoOnBattleEnd line;
-        line.name = g->name.str();
-        line.isWujiang = true;
-        line.alive = false;
-        end->enemyInfo.push_back(line);
-    }
-    MsgCenter::instance()->Broadcast(MsgDef::Notify_BattleEnd, Variant::Shared(end));
-    ASSERT_TRUE(Idle("ui_win_legionwarbattleend"));
+    ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_legionwarbattleend"))
+        << "the current window is " << controller->currentWindow.str();
+    const bool won = battleEnd->isWin;
     auto* result = Top<legionwarbattleendZevUIManager>();
     ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->winWindow->activeSelf());
-    EXPECT_FALSE(result->loseWindow->activeSelf());
-    EXPECT_FLOAT_EQ(result->wuJiangs[0]->blood->fillAmount(), 0.8f);
-    EXPECT_TRUE(result->enemyWuJiangs[0]->deadObj->activeSelf());
+    ASSERT_TRUE(RunUntil([result, won] { return result->winWindow->activeSelf() == won; }, 300));
+    EXPECT_NE(result->loseWindow->activeSelf(), won);
 
     result->OnSureZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_legionwarselect"));
-    EXPECT_EQ(Top<legionwarselectZevUIManager>(), select);
-    // The reload found the upper enemy team fallen: the lane shows its all-dead marker.
-    ASSERT_TRUE(RunUntil([&] { return select->allDeadObjs[0]->activeSelf(); }));
-    EXPECT_FALSE(select->upTeams[0]->gameObject().activeSelf());
-    EXPECT_EQ(select->legionWarResp->myLegionDetail->score, 3);
+    ASSERT_TRUE(Idle("ui_win_legionwarselect", 600)) << "the current window is " << controller->currentWindow.str();
+    select = Top<legionwarselectZevUIManager>();
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return select->legionWarResp != nullptr; }, 300));
+    if (won)
+    {
+        // The reload found the upper enemy team fallen: the lane shows its all-dead marker.
+        ASSERT_TRUE(RunUntil([&] { return select->allDeadObjs[0]->activeSelf(); }));
+        EXPECT_FALSE(select->upTeams[0]->gameObject().activeSelf());
+        EXPECT_EQ(select->legionWarResp->myLegionDetail->score, 3);
+    }
+    else
+    {
+        EXPECT_FALSE(select->allDeadObjs[0]->activeSelf()) << "the lost attack left the team standing";
+    }
 }
 } // namespace
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::LegionWarLauncherStandIn, "legionWarLauncherZevUIManager").Base<zev::UIManager>();

@@ -2,11 +2,8 @@
 // limited boss window opens in the server's open slot, its fight reaches the launcher with the start message,
 // the server's boss level is fought, the end window reports the damage and shows the server's rewards; the
 // ba-zhen-tu window shows the layer the server answers, its fight reaches the launcher as a PVP battle, the
-// server's arena level is fought and the end window shows the server's answer to "BaZhenTuFightEnd".
-//
-// The first pair of tests stands in for the battle launcher and battle screens with a recording window and the test
-// window "ui_win_c", runs the level as they do and sends the ba-zhen-tu result as the PVP battle screen does; the
-// second pair fights through the shipped launcher, boss battle screen and PVP battle screen, and opens ba-zhen-tu
+// server's arena level is fought and the end window shows the server's answer to "BaZhenTuFightEnd". Both fight
+// through the shipped launcher, boss battle screen and PVP battle screen on the game clock, and ba-zhen-tu opens
 // through its first-of-the-day intro.
 #include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
@@ -15,12 +12,9 @@
 #include "battle/level/level_behaviour_requests.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_battle_end_zev_ui_manager.h"
@@ -31,10 +25,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/tower.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
 
 #include <filesystem>
@@ -46,157 +37,6 @@ namespace zev
 {
 namespace
 {
-/// The launcher's stand-in: keeps its parameters, the start message among them.
-class LimitBossLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
-class LimitBossLoopbackTest : public testing::ModeLoopbackTest
-{
-protected:
-    void SetUp() override
-    {
-        StartLoopback("limitboss-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      nullptr);
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        // The launcher's stand-in ships in a bundle of its own, its class named in the template.
-        {
-            ResourcePackWriter writer("Sources/Product/UI/LimitBossStandIns");
-            const std::string json = R"({"name":"ui_win_limitbosslauncher","layer":5,"components":[)"
-                                     R"({"type":"ui.Panel","depth":1},{"type":"LimitBossLauncherStandIn"}]})";
-            ASSERT_TRUE(writer
-                            .AddAsset("Sources/Product/UI/LimitBossStandIns/ui_win_limitbosslauncher.prefab",
-                                      AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end()))
-                            .ok());
-            ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/ui/limitbossstandins").ok());
-        }
-        std::string mapping =
-            "ui_win_limitbosslauncher,Sources/Product/UI/LimitBossStandIns/ui_win_limitbosslauncher.prefab\r\n";
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
-                                 "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_limitboss", "ui_win_limitbossbattleend", "ui_win_bazhentu",
-                                 "ui_win_bazhentubattleend"})
-            mapping += std::string(name) + ",Sources/Product/UI/LimitBoss/" + name + ".prefab\r\n";
-        mapping += "scene_worldboss,Sources/Product/UI/Challenge/scene_worldboss.prefab\r\n";
-        mapping += "ui_item_explorereward,Sources/Product/UI/Explore/ui_item_explorereward.prefab\r\n";
-        mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_limitbosslauncher");
-            return name;
-        };
-        UIDelegate::UseMarkChangedHelper();
-        MakeBattleParts();
-        InstallModes();
-    }
-
-    ResManager* manager = nullptr;
-};
-
-TEST_F(LimitBossLoopbackTest, TheLimitedBossIsFoughtInItsOpenSlotToTheEndWindowWithTheServersRewards)
-{
-    ASSERT_TRUE(ConnectAndLogin("lu-bu"));
-    ASSERT_TRUE(LoadMain());
-    OpenCity();
-    ASSERT_TRUE(OpenOver("ui_win_limitboss"));
-    auto* mode = Top<limitbossZevUIManager>();
-    ASSERT_NE(mode, nullptr);
-    ASSERT_TRUE(RunUntil([mode] { return mode->leaveCount->text() == "3"; }));
-    EXPECT_TRUE(mode->CanFight) << "the server's slot is open";
-
-    const VariantList team{Variant(VariantList{Variant("wujiang_guanyu")}), Variant(VariantList{})};
-    MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_limitbosslauncher"));
-    const auto start = Top<LimitBossLauncherStandIn>()->kept[0].AsShared<ZevStartLimitBossReq>();
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
-
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("startLimitBoss", start);
-    ASSERT_TRUE(end);
-    ASSERT_TRUE(OpenOver("ui_win_limitbossbattleend", {Variant::Shared(end), Variant()}));
-    auto* screen = Top<limitbossbattleendZevUIManager>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->battleResp);
-    EXPECT_TRUE(screen->battleResp->success);
-    EXPECT_EQ(screen->battleResp->totalHurt, std::max(0, limitbossbattleendZevUIManager::ZevHurt(*end)));
-    EXPECT_GT(screen->battleResp->rewardItems.Count(), 0u);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ASSERT_NE(facade, nullptr);
-    EXPECT_EQ(facade->limitBossResp->leaveCount, 2) << "the held record took the reply";
-}
-
-TEST_F(LimitBossLoopbackTest, ABaZhenTuArrayIsFoughtToTheEndWindowWithTheServersAnswer)
-{
-    ASSERT_TRUE(ConnectAndLogin("zhuge-kongming"));
-    ASSERT_TRUE(LoadMain());
-    OpenCity();
-    ASSERT_TRUE(OpenOver("ui_win_bazhentu"));
-    auto* mode = Top<BaZhenTuZevUIManager>();
-    ASSERT_NE(mode, nullptr);
-    mode->OnStartFightZevClick(Variant()); // past the day's intro
-    ASSERT_TRUE(RunUntil([mode] { return mode->arrayResp != nullptr; }));
-    ASSERT_TRUE(mode->layerResp);
-    EXPECT_EQ(mode->layerResp->arrayInfo.Count(), 8u);
-    mode->ZevOnSelectClick(mode->layerResp->arrayInfo[2]->id, mode->layerResp->arrayInfo[2]);
-    ASSERT_TRUE(RunUntil([mode] { return !mode->Turning(); }));
-
-    const VariantList team{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
-                           Variant(VariantList{})};
-    MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_limitbosslauncher"));
-    const UIManager::Pars kept = Top<LimitBossLauncherStandIn>()->kept;
-    ASSERT_EQ(kept.Count(), 5u);
-    const auto start = kept[0].AsShared<ZveBaZhenTuFightReq>();
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->curLayer, 0);
-    EXPECT_EQ(start->guanQiaId, 3);
-
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("BaZhenTuFightStart", start);
-    ASSERT_TRUE(end);
-    // The PVP battle screen's result request.
-    auto result = MakeRef<ZevBaZhenTuBattleEndReq>();
-    result->curLayer = start->curLayer;
-    result->guanQia = start->guanQiaId;
-    result->isWin = end->isWin;
-    Ref<ZevBattleEndRespExt> reply;
-    ZevBaZhenTuBattleEnd(*ZevHttpWrapper::instance(), result,
-                         [&reply](const Ref<ZevBattleEndRespExt>& r) { reply = r; }, nullptr);
-    ASSERT_TRUE(RunUntil([&reply] { return reply != nullptr; }));
-    ASSERT_TRUE(OpenOver("ui_win_bazhentubattleend", {Variant(VariantList{}), Variant::Shared(reply)}));
-    auto* screen = Top<BaZhenTuBattleEndZevUIManager>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->reply);
-    ASSERT_TRUE(screen->reply->resp);
-    EXPECT_EQ(screen->reply->resp->isWin, end->isWin);
-    EXPECT_EQ(screen->battleEndRespInfo->isWin, end->isWin);
-}
-
 /// The modes with the shipped launcher and battle screens.
 class ShippedLimitBossLoopbackTest : public testing::ModeLoopbackTest
 {
@@ -311,6 +151,4 @@ TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayI
     EXPECT_EQ(screen->reply->resp->moneyAdd, ended->isWin ? 50 : 0) << "the server's silver for a first-layer gate";
 }
 } // namespace
-
-ZEV_REGISTER_TYPE(LimitBossLauncherStandIn).Base<UIManager>();
 } // namespace zev

@@ -1,21 +1,19 @@
 // The melee match against the development server over loopback, through its windows: the melee window opens on
 // the mode's state, joins and is matched, buys another opponent with silver, starts the battle through the melee
-// formation window, plays it on the PVP battle screen, reaches the melee battle end window with the fight's
-// score, and goes back to a new melee window that shows the fought battle.
+// formation window and the shipped launcher, fights it on the PVP battle screen on the game clock, reaches the melee
+// battle end window with the fight's score, and its button goes back to a new melee window that shows the fought
+// battle.
 
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "modes/pvp/melee/melee_pvp_rank_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
@@ -25,40 +23,21 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher: keeps what it was opened with.
-class MeleeLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 const std::vector<devserver::GeneralRecord> MeleeMatchGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                                {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
                                                                {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
-class MeleeMatchLoopbackTest : public testing::LoopbackTest
+class MeleeMatchLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -88,46 +67,15 @@ protected:
                                   p.silver = 5000;
                               });
             });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        std::string text = mapping.str();
-        text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        manager->LoadAssetMapping(text);
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"meleeLauncherZevUIManager"})");
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
         ASSERT_TRUE(ConnectAndLogin("melee-player"));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
-    }
-    void TearDown() override
-    {
-        NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        OpenCity();
     }
 
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     MeleePvpZevUIManager* OpenMain()
     {
         controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
@@ -137,9 +85,6 @@ protected:
         EXPECT_TRUE(main && RunUntil([main] { return static_cast<bool>(main->PVPBottomViewObj); }));
         return main;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 } // namespace
 
@@ -178,44 +123,29 @@ TEST_F(MeleeMatchLoopbackTest, AMatchIsJoinedRefreshedFoughtAndReportedBackToANe
     ASSERT_TRUE(formation);
     ASSERT_TRUE(RunUntil([formation] { return formation->initResp != nullptr; }));
     formation->DoFightClick();
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    auto* launcher = Top<MeleeLauncherStandIn>();
-    ASSERT_TRUE(launcher);
-    const UIManager::Pars launched = launcher->kept;
-    ASSERT_EQ(launched.Count(), 5u);
-    ASSERT_TRUE(launched[0].AsShared<LevelInfo>());
-    const auto req = launched[4].AsShared<ZevMeleeStartBattleReq>();
-    ASSERT_TRUE(req);
-    EXPECT_FALSE(req->wuJiangs.IsNullOrEmpty());
 
-    // The battle on the PVP battle screen ends in the melee end window.
-    UIManager::Pars pars{Variant(VariantList{}), launched[0]};
-    for (size_t i = 1; i < launched.Count(); ++i)
-        pars.Add(launched[i]);
-    controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                         Text("ui_win_pvpbattle"), pars, true, nullptr);
-    ASSERT_TRUE(Idle("ui_win_pvpbattle"));
+    // The launcher hands the server's level to the PVP battle screen, whose battle ends in the melee end window.
+    ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the current window is " << controller->currentWindow.str();
     auto* screen = Top<pvpbattleZevUIManager>();
     ASSERT_TRUE(screen && screen->isMeleePVP);
-    auto end = std::make_shared<BattleEndInfo>();
-    end->isWin = true;
-    PlayerInfoOnBattleEnd own;
-    own.name = "wujiang_guanyu";
-    end->playerInfo.push_back(own);
-    MsgCenter::instance()->Broadcast(MsgDef::Notify_BattleEnd, Variant::Shared(end));
-    ASSERT_TRUE(Idle("ui_win_meleepvpbattleend", 1200));
+    battleEnd = nullptr;
+    ASSERT_TRUE(Idle("ui_win_meleepvpbattleend", 30 * 200)) << "the current window is "
+                                                             << controller->currentWindow.str();
+    ASSERT_TRUE(battleEnd);
     auto* endWindow = Top<meleepvpbattleendZevUIManager>();
     ASSERT_TRUE(endWindow);
     ASSERT_TRUE(RunUntil([endWindow] { return endWindow->battleResp != nullptr; }));
     EXPECT_EQ(endWindow->battleResp->status, 0);
     EXPECT_EQ(endWindow->score->text(), std::to_string(endWindow->battleResp->record->score));
-    EXPECT_TRUE(endWindow->battleEndRespInfo && endWindow->battleEndRespInfo->isWin);
+    ASSERT_TRUE(endWindow->battleEndRespInfo);
+    EXPECT_EQ(endWindow->battleEndRespInfo->isWin, battleEnd->isWin);
 
-    // Its button goes back; a new melee window shows the fought battle.
-    controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
-    main = OpenMain();
+    // Its button goes back to a new melee window that shows the fought battle.
+    ASSERT_TRUE(Tap(battleEnd->isWin ? "Window/btns/Sure" : "Window/lose/btns/Sure", 30 * 10));
+    ASSERT_TRUE(Idle("ui_win_meleepvp", 600)) << "the current window is " << controller->currentWindow.str();
+    main = Top<MeleePvpZevUIManager>();
     ASSERT_TRUE(main);
+    ASSERT_TRUE(RunUntil([main] { return main->currentMeleePvpInfo != nullptr; }));
     EXPECT_EQ(main->currentMeleePvpInfo->battleCount, 1);
     EXPECT_EQ(main->currentMeleePvpInfo->status, 3);
     EXPECT_TRUE(main->resultObj->activeSelf());
@@ -254,5 +184,3 @@ TEST_F(MeleeMatchLoopbackTest, TheRankingOpensWithThisSeasonAndTheServersLastSea
     EXPECT_EQ(ranks, (std::vector<int32_t>{1, 2}));
 }
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::MeleeLauncherStandIn, "meleeLauncherZevUIManager").Base<zev::UIManager>();

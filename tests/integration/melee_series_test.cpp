@@ -1,6 +1,6 @@
-// The melee automatic fight series against the development server over loopback, with stand-ins for its script
-// windows: a step joins, refreshes an opponent judged too strong, counts down and starts the battle with the melee
-// formation; back on a new melee window the finished series opens its summary.
+// The melee automatic fight series against the development server over loopback: a step joins, refreshes an
+// opponent judged too strong, counts down and starts the battle with the melee formation through the shipped
+// launcher, the PVP battle screen fights it on the game clock, and the finished series opens its summary.
 
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -11,11 +11,10 @@
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
@@ -24,42 +23,23 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "script_host_testing.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher (the script windows open as plain windows): keeps what it was opened with.
-template <int Kind> class SeriesStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 const std::vector<devserver::GeneralRecord> MeleeSeriesGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                                 {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
                                                                 {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
-class MeleeSeriesLoopbackTest : public testing::LoopbackTest
+class MeleeSeriesLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -81,48 +61,15 @@ protected:
                                   p.silver = 5000;
                               });
             });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        std::string text = mapping.str();
-        text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_HostingFightSummary"})
-            text += std::string(name) + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(text);
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"seriesLauncherZevUIManager"})");
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
         ASSERT_TRUE(ConnectAndLogin("melee-series-player"));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
-    }
-    void TearDown() override
-    {
-        NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        OpenCity();
     }
 
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     MeleePvpZevUIManager* OpenMain()
     {
         controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
@@ -132,9 +79,6 @@ protected:
         EXPECT_TRUE(main && RunUntil([main] { return static_cast<bool>(main->PVPBottomViewObj); }));
         return main;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
 };
 } // namespace
 
@@ -170,23 +114,20 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     ASSERT_TRUE(
         RunUntil([main, &first] { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
 
-    // The countdown, then the battle with the melee formation; the launcher counts the fight.
-    ASSERT_TRUE(Idle("ui_win_BattleTemp", 2400));
+    // The countdown, then the battle with the melee formation through the launcher, which counts the fight, on the
+    // PVP battle screen.
+    ASSERT_TRUE(Idle("ui_win_pvpbattle", 2400)) << "the current window is " << controller->currentWindow.str();
     EXPECT_EQ(counted, 4);
-    auto* launcher = Top<SeriesStandIn<0>>();
-    ASSERT_TRUE(launcher);
-    const auto req = launcher->kept.Count() > 4 ? launcher->kept[4].AsShared<ZevMeleeStartBattleReq>() : nullptr;
-    ASSERT_TRUE(req);
-    EXPECT_FALSE(req->wuJiangs.IsNullOrEmpty());
+    auto* screen = Top<pvpbattleZevUIManager>();
+    ASSERT_TRUE(screen && screen->isMeleePVP);
     EXPECT_EQ(wrapper->HostingHadFightCount, 1);
     EXPECT_EQ(wrapper->HostingFightCount, 0);
 
-    // Back on a new melee window the series is done: its summary opens.
-    controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
-    controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                         Text("ui_win_meleepvp"), UIManager::Pars::New(), false, nullptr);
-    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1200));
+    // The battle's end finishes the series: its summary opens.
+    battleEnd = nullptr;
+    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 200)) << "the current window is "
+                                                               << controller->currentWindow.str();
+    EXPECT_TRUE(battleEnd) << "the battle was fought to its end";
     EXPECT_TRUE(wrapper->InHostingFight); // left for the summary window
 }
 
@@ -231,5 +172,3 @@ TEST_F(MeleeSeriesLoopbackTest, TheShippedSetupScriptSetsTheSeriesAndItsStartJoi
     EXPECT_TRUE(wrapper->StopHostingFight);
 }
 } // namespace zev
-
-ZEV_REGISTER_TYPE_AS(zev::SeriesStandIn<0>, "seriesLauncherZevUIManager").Base<zev::UIManager>();

@@ -11,6 +11,10 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
@@ -66,6 +70,9 @@ void ModeLoopbackTest::MakeBattleParts()
     engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     engine.CreateObject("FXManager").AddComponent<FXManager>();
     level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+    MsgCenter::instance()->Subscribe(
+        MsgDef::Notify_BattleEnd,
+        MsgAction::Bind(endToken, &battleEnd, [this](const Variant& v) { battleEnd = v.AsShared<BattleEndInfo>(); }));
     GlobalDelegate::debate = [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
     {
         if (init)
@@ -95,6 +102,24 @@ bool ModeLoopbackTest::OpenOver(const char* window, UIManager::Pars pars)
     controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
                                          std::move(pars), false, nullptr);
     return Idle(window);
+}
+
+bool ModeLoopbackTest::Tap(const char* path, int frames)
+{
+    Transform* found = controller->uiManager ? controller->uiManager->transform().Find(path) : nullptr;
+    if (!found)
+        return false;
+    GameObject* widget = &found->gameObject();
+    if (!RunUntil([widget] { return widget->activeInHierarchy(); }, frames))
+        return false;
+    ui::UiSystem::For(engine).events().SimulateClick(*widget);
+    return true;
+}
+
+bool ModeLoopbackTest::FoughtTo(const char* screen, const char* endWindow)
+{
+    battleEnd = nullptr;
+    return Idle(screen, 1200) && Idle(endWindow, 30 * 200) && battleEnd != nullptr;
 }
 
 std::shared_ptr<BattleEndInfo> ModeLoopbackTest::RunLevel(const std::function<void()>& start)
@@ -138,3 +163,19 @@ std::shared_ptr<BattleEndInfo> ModeLoopbackTest::RunLevel(const std::function<vo
     return end;
 }
 } // namespace zev::testing
+
+namespace zev
+{
+namespace
+{
+/// The test packs' plain windows "ui_win_a", "ui_win_b" and "ui_win_c", which end-to-end tests open where a step
+/// needs a window of its own.
+template <int Which> class PlainTestWindow final : public UIManager
+{
+};
+} // namespace
+
+ZEV_REGISTER_TYPE_AS(PlainTestWindow<0>, "aZevUIManager").Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(PlainTestWindow<1>, "bZevUIManager").Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(PlainTestWindow<2>, "cZevUIManager").Base<UIManager>();
+} // namespace zev

@@ -42,6 +42,11 @@ protected:
     bool Idle(const char* window, int frames = 300);
     /// Opens the window over the current one and waits until it is idle.
     bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New());
+    /// Taps the widget at `path` under the current window as a player does, once it shows within the frames.
+    bool Tap(const char* path, int frames = 30 * 8);
+    /// A fight handed to the shipped launcher: the battle screen shows, then on the game clock the end window, with
+    /// the battle's end kept in `battleEnd`.
+    bool FoughtTo(const char* screen, const char* endWindow);
     template <class T> T* Top() const
     {
         return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
@@ -58,9 +63,11 @@ protected:
 
     UIController* controller = nullptr;
     LevelBehaviour* level = nullptr;
+    std::shared_ptr<BattleEndInfo> battleEnd; ///< the last battle's end, kept from `MakeBattleParts` on
     ResManager* resources = nullptr; ///< made by `UseShippedContent`
 
 private:
     bool shipped = false;
+    std::shared_ptr<int> endToken = std::make_shared<int>(0);
 };
 } // namespace zev::testing

@@ -4,17 +4,11 @@
 // the rank, the qunxiong result goes through the facade as the campaign end screen sends it, and the lists show
 // one attempt less when they bind again.
 //
-// The battle launcher and battle screen are stood in for by the test windows "ui_win_a" and "ui_win_c"; the
-// test runs the level as they do.
-#include "api/modes/stage_modes_api.h"
+// Both fights go through the shipped launcher, the battle screen on the game clock and the shipped end windows.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -29,11 +23,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "resources/atlas_manager.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -59,37 +49,9 @@ protected:
                 o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             nullptr);
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name :
-             {"ui_win_hengsao", "ui_win_hengsaoxiaoguan", "ui_item_hengsao", "ui_win_hengsaoxiaoguandetail",
-              "ui_win_hengsaobattleend", "ui_win_qunxiong", "ui_win_qunxiongxiaoguan", "ui_item_qunxiong",
-              "ui_win_qunxiongxiaoguandetail", "atlas_hdlt"})
-            mapping += std::string(name) + ",Sources/Product/UI/HengSao/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_item_smallstar", "ui_item_star"})
-            mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
-        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_a");
-            return name;
-        };
-        UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         InstallModes();
     }
     bool Change(const char* window)
@@ -98,8 +60,6 @@ protected:
                                                UIManager::Pars(), true, nullptr);
         return Idle(window);
     }
-
-    ResManager* manager = nullptr;
 };
 
 TEST_F(StageModesLoopbackTest, AHengsaoFightReportsItsKillsCountsThemUpAndSpendsAnAttempt)
@@ -128,37 +88,23 @@ TEST_F(StageModesLoopbackTest, AHengsaoFightReportsItsKillsCountsThemUpAndSpends
     EXPECT_EQ(start->daGuanId, 1);
     EXPECT_EQ(start->xiaoGuanId, 1);
 
-    // The detail closes, the list answers event 125 and gives way; the chapter window to the launcher.
+    // The detail closes, the list answers event 125 and gives way; the chapter window to the launcher, whose battle
+    // screen fights the server's level with the shipped tables on the game clock.
     detail->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_a"));
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("startHengSao", start);
-    ASSERT_TRUE(end);
-    // Without the tables the level's units stand still and nobody falls: the record takes the kills of a fought
-    // battle, one count per general of the line-up, zero included.
-    end->playerInfo.clear();
+    ASSERT_TRUE(FoughtTo("ui_win_battle", "ui_win_hengsaobattleend"))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "startHengSao");
     int32_t kills = 0;
-    for (size_t i = 0; i < start->wuJiangs.Count(); ++i)
-    {
-        PlayerInfoOnBattleEnd general;
-        general.name = start->wuJiangs[i].str();
-        general.killCnt = 3 * static_cast<int32_t>(i);
+    for (const PlayerInfoOnBattleEnd& general : battleEnd->playerInfo)
         kills += general.killCnt;
-        end->playerInfo.push_back(general);
-    }
-    ASSERT_GT(kills, 0);
-
-    ASSERT_TRUE(OpenOver("ui_win_hengsaobattleend", {Variant::Shared(end)}));
     auto* screen = Top<hengsaobattleendZevUIManager>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->battleEnd);
+    ASSERT_TRUE(RunUntil([screen] { return screen->battleEnd != nullptr; }, 600)) << "the end window asks the server";
     EXPECT_EQ(screen->battleEnd->killCount, kills) << "the server took the reported kills";
     ASSERT_TRUE(RunUntil([screen] { return screen->rankObj->activeSelf(); }, 30 * 4));
     EXPECT_EQ(screen->killLabel->text(), std::to_string(kills));
     EXPECT_EQ(screen->rank->text(), "1") << "the only player of the stage";
-    Transform* sure = screen->transform().Find("Window/btns/Sure");
-    ASSERT_NE(sure, nullptr);
-    sure->gameObject().GetComponent<UIEvent>()->OnClick();
+    ASSERT_TRUE(Tap("Window/btns/Sure"));
 
     ASSERT_TRUE(Idle("ui_win_hengsao", 600));
     chapter = Top<hengsaoZevUIManager>();
@@ -192,20 +138,14 @@ TEST_F(StageModesLoopbackTest, AQunxiongFightStartsOnTheServersLevelAndItsResult
         VariantList{Variant(VariantsOf(detail->formation->wuJiangs)), Variant(VariantList{})});
     ASSERT_TRUE(start);
 
+    // The campaign end screen reports the result through the facade.
     detail->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_a"));
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight("startQunXiong", start);
-    ASSERT_TRUE(end);
-
-    // The campaign end screen's report of the result.
-    bool answered = false;
-    ZevQunXiongBattleEnd(
-        *ZevHttpWrapper::instance(), start->daGuanId, start->xiaoGuanId, end->isWin, end->alivePlayerCnt,
-        List<Ref<KillWuJiangItem>>::New(), 30, [&answered](const Ref<ZevBattleEndResp>&) { answered = true; }, nullptr);
-    ASSERT_TRUE(RunUntil([&answered] { return answered; }, 300));
-
-    ASSERT_TRUE(Change("ui_win_qunxiong"));
+    ASSERT_TRUE(FoughtTo("ui_win_battle", "ui_win_battleend"))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "startQunXiong");
+    ASSERT_TRUE(Tap(battleEnd->isWin ? "Window/btns/Sure" : "Window/lose/btns/Sure", 30 * 10))
+        << "the end screen offers the way on once the server answered the result";
+    ASSERT_TRUE(Idle("ui_win_qunxiong", 600)) << "the current window is " << controller->currentWindow.str();
     Top<qunxiongZevUIManager>()->OnDaGuan0ZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_qunxiongxiaoguan"));
     EXPECT_EQ(Top<qunxiongxiaoguanZevUIManager>()->count->text(), "[ff5a00]4[-][ffe5d2]/5[-]");

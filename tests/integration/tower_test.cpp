@@ -1,10 +1,11 @@
 // The tower against the development server over loopback: after the main sync the tower window shows the stored
 // floor with its fight-soul drops and the day's runs, its tab bar switches to another mode, and a floor's fight
-// from the detail window goes back to the tower and on to the battle launcher with the tower's start message,
-// whose level the server answers; a won floor's end window reports it, and its next floor chains through the
-// real floor detail (and through the formation's fight) back to the tower and on to the launcher.
+// from the detail window goes back to the tower and on to the shipped launcher with the tower's start message,
+// whose level the server answers and the PVP battle screen fights on the game clock; a won floor's end window reports
+// it, and its next floor chains through the real floor detail (and through the formation's fight) back to the tower
+// and on to the launcher.
 //
-// The battle launcher and the floor detail are stood in for by the test windows "ui_win_slow" and "ui_win_c".
+// The formation window is stood in for by the test window "ui_win_c": the test confirms its line-up.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -16,10 +17,8 @@
 #include "core/msg_def.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 #include "modes/challenge/tower/tongtianbattleend_zev_ui_manager.h"
 #include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"
@@ -28,10 +27,8 @@
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
-#include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
 
 #include <filesystem>
@@ -43,20 +40,7 @@ namespace zev
 {
 namespace
 {
-/// The launcher's stand-in: keeps its parameters, the start message among them.
-class TowerLauncherStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
-class TowerLoopbackTest : public testing::LoopbackTest
+class TowerLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -69,73 +53,21 @@ protected:
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       },
                       nullptr);
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "slow", "c", "a"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_tongtian", "ui_item_tongtianrewarditem", "huodongbottom", "scene_ttt",
-                                 "fx_ui_ttt_yun", "fx_ui_ttt", "fx_ui_ttt_glow1", "fx_ui_ttt_glow2", "ui_win_xianren",
-                                 "ui_item_xianren", "scene_dlzd_pvp", "ui_win_tongtiandetail",
-                                 "ui_win_tongtianbattleend"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
-        for (const char* name : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".png\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_slow");
-            if (name == "ui_win_tongtiandetail")
-                return Text("ui_win_c");
-            return name;
-        };
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        std::string mapping = "ui_win_c,Sources/Product/UI/TestWindows/ui_win_c.prefab\r\n";
+        for (const auto& [name, path] : resources->AssetMappingArray())
+            mapping += name + "," + path + "\r\n";
+        resources->LoadAssetMapping(mapping);
         InstallModes();
     }
-    void TearDown() override
-    {
-        UIController::checkWindowHook = {};
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
-    }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
-    void OpenCity()
-    {
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
-    }
     tongtianZevUIManager* OpenTower()
     {
         controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                                Text("ui_win_tongtian"), UIManager::Pars(), true, nullptr);
-        return Idle("ui_win_tongtian") ? Top<tongtianZevUIManager>() : nullptr;
+        return Idle("ui_win_tongtian", 600) ? Top<tongtianZevUIManager>() : nullptr;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    LevelBehaviour* level = nullptr;
 };
 
 TEST_F(TowerLoopbackTest, TheTowerShowsTheStoredFloorAndItsBarSwitchesModes)
@@ -172,129 +104,93 @@ TEST_F(TowerLoopbackTest, AFloorsFightGoesBackToTheTowerAndStartsOnTheServersLev
     tongtianZevUIManager* tower = OpenTower();
     ASSERT_NE(tower, nullptr);
     tower->OnFightZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_c")) << "the challenge opens the floor detail";
+    ASSERT_TRUE(Idle("ui_win_tongtiandetail")) << "the challenge opens the floor detail";
 
     tower->ZevDoFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("")}), Variant(1),
                                            Variant(VariantList{})});
-    ASSERT_TRUE(Idle("ui_win_slow"));
-    auto* launcher = Top<TowerLauncherStandIn>();
-    ASSERT_NE(launcher, nullptr);
-    ASSERT_EQ(launcher->kept.Count(), 7u);
-    const auto start = launcher->kept[0].AsShared<ZevTongTianBattleReq>();
+    // The server answers the start with its level, which the PVP battle screen fights; the run counts at its end.
+    ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the current window is " << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "TongTianBattle");
+    const auto start = level->info.AsShared<ZevTongTianBattleReq>();
     ASSERT_TRUE(start);
     ASSERT_EQ(start->wuJiangs.Count(), 2u);
     EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
-    EXPECT_EQ(launcher->kept[2].AsString(), "Guard 1");
-
-    // The server answers the start with its level and counts the run.
-    auto token = std::make_shared<int>(0);
-    bool loaded = false;
-    MsgCenter::instance()->Subscribe(MsgDef::Notify_LevelLoaded,
-                                     MsgAction::Bind(token, &loaded, [&loaded](const Variant&) { loaded = true; }));
-    level->StartLevel<ZevTongTianBattleReq>(Text("TongTianBattle"), start);
-    EXPECT_TRUE(RunUntil([&loaded] { return loaded; }, 600));
     EXPECT_EQ(ZevHttpWrapper::instance()->state.tongTianCache->info->todayCount, 0) << "the cache waits for the end";
 }
 
 TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
 {
-    ASSERT_TRUE(ConnectAndLogin("sima-yi"));
-    ASSERT_TRUE(LoadMain());
-    OpenCity();
-    // The real detail this time; the battle screen and the formation window are stood in for by "ui_win_a" and
-    // "ui_win_c".
     UIController::checkWindowHook = [](const Text& name)
-    {
-        if (name == "ui_win_BattleTemp")
-            return Text("ui_win_slow");
-        if (name == "ui_win_tongtianformation")
-            return Text("ui_win_c");
-        return name;
-    };
-    tongtianZevUIManager* tower = OpenTower();
-    ASSERT_NE(tower, nullptr);
+    { return name == "ui_win_tongtianformation" ? Text("ui_win_c") : name; };
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    // Each path on a fresh run of its own player: a run's fallen generals may not fight again.
     for (const bool throughFormation : {false, true})
     {
         SCOPED_TRACE(throughFormation);
+        wrapper->ZevClear(); // the last player's caches go
+        ASSERT_TRUE(ConnectAndLogin(throughFormation ? "sima-shi" : "sima-yi"));
+        ASSERT_TRUE(LoadMain());
+        if (!controller)
+            OpenCity();
+        else
+            controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
+        ASSERT_TRUE(Idle("ui_win_home", 600));
+        ASSERT_NE(OpenTower(), nullptr);
         const int32_t floor = facade->state.tongTianCache->info->currentFloor;
-        // The floor starts from the tower as its detail's fight does, then the server answers its level.
-        auto start = std::make_shared<ZevTongTianBattleReq>();
-        start->wuJiangs.Add(Text("wujiang_guanyu"));
-        start->wuJiangs.Add(Text("wujiang_zhangfei"));
-        tongtianZevUIManager::ZevStartFight(start->wuJiangs, List<Text>::New());
-        ASSERT_TRUE(Idle("ui_win_slow"));
-        bool loaded = false;
-        auto token = std::make_shared<int>(0);
-        MsgCenter::instance()->Subscribe(MsgDef::Notify_LevelLoaded,
-                                         MsgAction::Bind(token, &loaded, [&loaded](const Variant&) { loaded = true; }));
-        level->StartLevel<ZevTongTianBattleReq>(Text("TongTianBattle"), start);
-        ASSERT_TRUE(RunUntil([&loaded] { return loaded; }, 600));
-
-        // The battle screen, then its end: both generals and both guards fought; the guards fell.
-        Top<UIManager>()->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_a"),
-                                        UIManager::Pars(), true, nullptr);
-        ASSERT_TRUE(Idle("ui_win_a"));
-        auto record = std::make_shared<BattleEndInfo>();
-        record->isWin = true;
-        record->info = Variant::Shared(start);
-        for (const char* name : {"wujiang_guanyu", "wujiang_zhangfei"})
-        {
-            PlayerInfoOnBattleEnd unit;
-            unit.name = name;
-            unit.alive = true;
-            record->playerInfo.push_back(unit);
-        }
-        Top<UIManager>()->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                        Text("ui_win_tongtianbattleend"), UIManager::Pars{Variant::Shared(record), Variant()},
-                                        true, nullptr);
-        ASSERT_TRUE(Idle("ui_win_tongtianbattleend", 600));
+        ASSERT_EQ(floor, 1);
+        // The floor starts from the tower as its detail's fight does, and is fought to its end window.
+        auto line = List<Text>::New();
+        line.Add(Text("wujiang_guanyu"));
+        line.Add(Text("wujiang_zhangfei"));
+        tongtianZevUIManager::ZevStartFight(line, List<Text>::New());
+        ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_tongtianbattleend"))
+            << "the current window is " << controller->currentWindow.str();
         auto* end = Top<tongtianbattleendZevUIManager>();
         ASSERT_NE(end, nullptr);
         ASSERT_TRUE(RunUntil([end] { return end->reply != nullptr; }, 600));
         ASSERT_TRUE(end->reply->resp);
-        EXPECT_TRUE(end->reply->resp->isWin);
+        const bool won = end->reply->resp->isWin;
+        ASSERT_TRUE(won) << "the shipped first floor is won";
         EXPECT_FALSE(end->reply->resp->rewardItems.IsNullOrEmpty()) << "a won floor pays fight souls";
-        EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, floor + 1) << "the server moved the run on";
+        const int32_t next = floor + 1;
+        EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, next) << "the server moved the run on";
 
         end->OnFightZevClick(Variant());
         ASSERT_TRUE(Idle("ui_win_tongtiandetail"));
         auto* detail = Top<tongtiandetailZevUIManager>();
         ASSERT_NE(detail, nullptr);
-        EXPECT_EQ(detail->guarder->text(), "Guard " + std::to_string(floor + 1));
-        if (throughFormation)
-        {
-            detail->OnFormationZevClick(Variant());
-            ASSERT_TRUE(Idle("ui_win_c"));
-            // What the formation's fight button hands on: its line-up and its own back level.
-            ASSERT_TRUE(detail->onFight);
-            (*detail->onFight)(VariantList{Variant(VariantList{Variant("wujiang_zhangfei")}), Variant(2),
-                                           Variant(VariantList{})});
-        }
-        else
-            detail->OnTiaoZhanZevClick(Variant());
-        ASSERT_TRUE(Idle("ui_win_slow", 600));
-        ASSERT_FALSE(controller->Windows.empty());
-        EXPECT_EQ(controller->Windows.back()->windowName, "ui_win_tongtian") << "the chain went back to the tower";
-        auto* launcher = Top<TowerLauncherStandIn>();
-        ASSERT_NE(launcher, nullptr);
-        ASSERT_EQ(launcher->kept.Count(), 7u);
-        const auto next = launcher->kept[0].AsShared<ZevTongTianBattleReq>();
-        ASSERT_TRUE(next);
+        EXPECT_EQ(detail->guarder->text(), "Guard " + std::to_string(next));
         // The detail's own fight sends the run's cached line-up, the formation's fight its own.
         List<Text> sent = throughFormation ? List<Text>::New()
                                            : tongtiandetailZevUIManager::FightLine(*facade->state.tongTianCache->info);
         if (throughFormation)
-            sent.Add(Text("wujiang_zhangfei"));
-        ASSERT_EQ(next->wuJiangs.Count(), sent.Count());
+        {
+            detail->OnFormationZevClick(Variant());
+            ASSERT_TRUE(Idle("ui_win_c"));
+            // What the formation's fight button hands on: its line-up (one general still standing in the run, as
+            // the server lets no fallen one fight again) and its own back level.
+            const ZevTongTianInfo& run = *facade->state.tongTianCache->info;
+            const Text standing = run.isDead("wujiang_zhangfei") ? Text("wujiang_guanyu") : Text("wujiang_zhangfei");
+            ASSERT_FALSE(run.isDead(standing.view())) << "a general of the won floor still stands";
+            ASSERT_TRUE(detail->onFight);
+            (*detail->onFight)(VariantList{Variant(VariantList{Variant(standing.str())}), Variant(2),
+                                           Variant(VariantList{})});
+            sent.Add(standing);
+        }
+        else
+            detail->OnTiaoZhanZevClick(Variant());
+
+        // The chain went back to the tower and on to the launcher with the next floor's line-up.
+        ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_tongtianbattleend"))
+            << "the current window is " << controller->currentWindow.str();
+        const auto chained = level->info.AsShared<ZevTongTianBattleReq>();
+        ASSERT_TRUE(chained);
+        ASSERT_EQ(chained->wuJiangs.Count(), sent.Count());
         for (size_t i = 0; i < sent.Count(); ++i)
-            EXPECT_EQ(next->wuJiangs[i], sent[i]) << i;
-        EXPECT_EQ(launcher->kept[2].AsString(), "Guard " + std::to_string(floor + 1));
-        controller->ReturnBack(Handle<GameObject>(launcher->gameObject()), nullptr);
-        ASSERT_TRUE(Idle("ui_win_tongtian"));
+            EXPECT_EQ(chained->wuJiangs[i], sent[i]) << i;
+        ASSERT_TRUE(Tap("Window/btns/Sure"));
+        ASSERT_TRUE(Idle("ui_win_tongtian", 600)) << "the current window is " << controller->currentWindow.str();
     }
 }
 } // namespace
-
-ZEV_REGISTER_TYPE_AS(TowerLauncherStandIn, "slowZevUIManager").Base<UIManager>();
 } // namespace zev

@@ -58,26 +58,15 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "WiseSkillsDisplayZevUIManager", // the same, for two teams
     "nicknameZevUIManager",          // the role naming of a zone entry; zev's own run opens it on that road
     "prologueZevUIManager",          // starts the prologue battle; its level test opens it
-    "bZevUIManager",                 // the test packs' launcher stand-in "ui_win_b" of the campaign's end-to-end test
+    "aZevUIManager",                 // the test packs' plain window "ui_win_a" that end-to-end tests open
+    "bZevUIManager",                 // the same, "ui_win_b"
+    "cZevUIManager",                 // the same, "ui_win_c"
     "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
                                      // open it with one
-    "aZevUIManager",                 // the test packs' launcher stand-in "ui_win_a" of the boss modes' end-to-end test
-    "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
-    "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
-    "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
-    "crossLauncherZevUIManager",     // the same, of the cross-server mode's end-to-end test
-    "robberyLauncherZevUIManager",   // the same, of the escort robbery's end-to-end test
-    "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
-    "meleeLauncherZevUIManager",     // the same, of the melee match's end-to-end test
-    "legionWarLauncherZevUIManager", // the same, of the guild war fight's end-to-end test
-    "legionDuelLauncherZevUIManager", // the same, of the legion road's member duel
-    "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
                                      // hub steps back at once with its toast; the carnival's tests open it with one
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
                                      // over and the window steps back at once; its tests open it after a battle
-    "seriesLauncherZevUIManager",      // the launcher's stand-in class of the melee series' end-to-end test
-    "crossSeriesLauncherZevUIManager", // the same, of the cross-server series' end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

@@ -2,11 +2,16 @@
 
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_mail.h"
+#include "devserver/devstate/generals_sample_state.h"
+#include "devserver/devstate/legion_sample_state.h"
+#include "devserver/devstate/legion_war_sample_state.h"
+#include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/requests.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -46,6 +51,7 @@ Result<std::string> JoinLegion(RequestContext& context, const PlayerScope& playe
     }
     LegionRecord legion;
     legion.name = name;
+    legion.flag = SampleLegionFlag;
     auto id = store.Create(legion);
     if (!id)
         return id.error();
@@ -61,9 +67,33 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "the sample state is a JSON object such as {\"legion\": \"NAME\"}");
     for (const auto& [key, value] : state.items())
     {
+        if (key == "legionLevel")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > LegionRules::MaxLevel)
+                return BadRequestReply(context, "\"legionLevel\" takes a level of 1 to " +
+                                                    std::to_string(LegionRules::MaxLevel));
+            continue;
+        }
+        if (key == "generals")
+        {
+            const bool names = value.is_array() && !value.empty() && value.size() <= MaxSampleGenerals &&
+                               std::all_of(value.begin(), value.end(), [](const nlohmann::json& name)
+                                           { return name.is_string() && IsSampleGeneralName(name.get<std::string>()); });
+            if (!names)
+                return BadRequestReply(context, "\"generals\" takes 1 to " + std::to_string(MaxSampleGenerals) +
+                                                    " general names \"wujiang_...\"");
+            continue;
+        }
+        if (key == "legionWarStep")
+        {
+            if (!value.is_string() || !IsSampleLegionWarStep(value.get<std::string>()))
+                return BadRequestReply(context, "\"legionWarStep\" takes \"register\", \"prepare\" or \"fight\"");
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
-                                                "\" (it takes \"legion\", \"mail\" and \"chatType\")");
+                                                "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
+                                                "\"generals\", \"mail\" and \"chatType\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -77,13 +107,36 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     auto player = PlayerScope::Load(context);
     if (!player)
         return ModeFailure(context.name, player.error().message);
+    // The generals first, saved before the legion's own records; then the legion: a level asked with it is the new
+    // legion's.
     std::string said;
+    if (state.contains("generals"))
+    {
+        auto done = GrantSampleGenerals(context, *player, state.at("generals").get<std::vector<std::string>>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said = *done;
+    }
     if (state.contains("legion"))
     {
         auto done = JoinLegion(context, *player, state.at("legion").get<std::string>());
         if (!done)
             return HandlerReply::Error(923, done.error().message);
-        said = *done;
+        said += (said.empty() ? "" : "; ") + *done;
+    }
+    if (state.contains("legionLevel"))
+    {
+        auto done = SetSampleLegionLevel(context, *player, state.at("legionLevel").get<int32_t>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
+    }
+    if (state.contains("legionWarStep"))
+    {
+        auto done = SetSampleLegionWarStep(context, *player, state.at("legionWarStep").get<std::string>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
     }
     if (state.contains("mail"))
     {

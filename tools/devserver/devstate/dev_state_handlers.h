@@ -10,9 +10,11 @@ inline constexpr const char* DevStateRequest = "devSampleState";
 
 /// "devSampleState": sets the calling player's state as the object names it, so that a session reaches what a
 /// fresh role cannot. {"legion": NAME}: the player joins the zone's legion of that name as a soldier, or founds it
-/// as its chief when the zone has none (a member of another legion is refused). {"mail": TITLE}: a new mail of
-/// that title with an attachment in the player's mailbox. {"chatType": N}: the main data's chat type N (0 to 6; 0, the
-/// sample's, opens no chat window). The reply's text says what was
-/// done; an object that is not JSON, names an unknown key or a bad value is refused with 908, nothing changed.
+/// as its chief when the zone has none (a member of another legion is refused); {"legionLevel": N} then sets that
+/// legion's level (`SetSampleLegionLevel`) and {"legionWarStep": STEP} moves its guild war (`SetSampleLegionWarStep`);
+/// {"generals": [NAME, ...]} grants generals (`GrantSampleGenerals`). {"mail": TITLE}: a new mail of that title with
+/// an attachment in the player's mailbox. {"chatType": N}: the main data's chat type N (0 to 6; 0, the sample's, opens
+/// no chat window). The reply's text says what was done; an object that is not JSON, names an unknown key or a bad
+/// value is refused with 908, nothing changed.
 void RegisterDevStateHandlers(HandlerTable& table);
 } // namespace zev::devserver

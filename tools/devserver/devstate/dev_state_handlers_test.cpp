@@ -1,9 +1,12 @@
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/main_data.h"
@@ -24,6 +27,7 @@ protected:
         RegisterDevStateHandlers(table);
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
         RegisterMailChatHandlers(table, {});
+        RegisterLegionWarHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -109,6 +113,68 @@ TEST_F(DevStateHandlersTest, AChatTypeOfTheStateIsInTheMainDataUntilZeroSetsTheS
     EXPECT_EQ(chatType(), 0);
 }
 
+TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)
+{
+    Play("sunjian");
+    EXPECT_EQ(Said(Set(R"({"legion": "Wu", "legionLevel": 3})")),
+              "founded the legion \"Wu\" as its chief; the legion \"Wu\" is at level 3");
+    const auto founded = Init();
+    ASSERT_TRUE(founded.isLegion && founded.legionInfo && founded.legionInfo->legionInfo);
+    EXPECT_EQ(founded.legionInfo->legionInfo->flag, "ui_skill_sunjian0") << "the home shows the flag, not an empty frame";
+    EXPECT_EQ(founded.legionInfo->legionInfo->level, 3);
+    EXPECT_EQ(Said(Set(R"({"legionLevel": 5})")), "the legion \"Wu\" is at level 5");
+    EXPECT_EQ(Init().legionInfo->legionInfo->level, 5);
+}
+
+TEST_F(DevStateHandlersTest, ALegionStateWithoutALegionIsRefusedWithNothingChanged)
+{
+    Play("liubei");
+    for (const char* state : {R"({"legionLevel": 3})", R"({"legionWarStep": "fight"})"})
+    {
+        SCOPED_TRACE(state);
+        const HandlerReply refused = Set(state);
+        EXPECT_EQ(refused.code, 923);
+        EXPECT_NE(refused.text.find("no legion"), std::string::npos) << refused.text;
+    }
+    EXPECT_FALSE(Init().isLegion);
+}
+
+TEST_F(DevStateHandlersTest, ARegisteredLegionsWarMovesToTheFightsAgainstItsMatchedOpponent)
+{
+    Play("liubei");
+    EXPECT_EQ(Said(Set(R"({"legion": "Shu", "legionWarStep": "register"})")),
+              "founded the legion \"Shu\" as its chief; the guild war is in its register step");
+    const auto legion = Init().legionInfo->legionInfo;
+    ZevLegionWarReq war;
+    war.legionId = legion->id;
+    EXPECT_EQ(Ask<ZevInitLegionWarResp>("InitLegionWar", war).step, ZevLegionWarStep::Register);
+    ASSERT_EQ(Ask<ZevLegionWarRegisterResp>("LegionWarRegister", war).status, 0);
+    EXPECT_EQ(Said(Set(R"({"legionWarStep": "fight"})")), "the guild war is in its fight step");
+    const auto fights = Ask<ZevInitLegionWarResp>("InitLegionWar", war);
+    EXPECT_EQ(fights.step, ZevLegionWarStep::Fight);
+    EXPECT_TRUE(fights.matched) << "the registered legion met its stand-in opponent";
+    ASSERT_TRUE(fights.enemyLegionDetail);
+}
+
+TEST_F(DevStateHandlersTest, GrantedGeneralsComeAtTheLevelOfTheBestOneAndOwnedOnesStayAsTheyAre)
+{
+    const int64_t id = LogIn("liubei");
+    PlayerState state;
+    state.nickName = "liubei";
+    state.level = 20;
+    state.generals = {{"wujiang_guanyu", 7, 3, 0, 1, 3000}, {"wujiang_zhangfei", 4, 1, 0, 1, 1200}};
+    ASSERT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
+    EXPECT_EQ(Said(Set(R"({"generals": ["wujiang_guanyu", "wujiang_liubei", "wujiang_zhugeliang"]})")),
+              "granted 2 generals: wujiang_liubei, wujiang_zhugeliang");
+    const auto stored = PlayerStore(*database).Load(id, "zone1");
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->generals.size(), 4u);
+    EXPECT_EQ(stored->generals[0].star, 3) << "an owned general is left as he is";
+    EXPECT_EQ(stored->generals[2].name, "wujiang_liubei");
+    EXPECT_EQ(stored->generals[2].level, 7);
+    EXPECT_EQ(stored->generals[3].name, "wujiang_zhugeliang");
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -130,6 +196,15 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"mail": ["Welcome"]})", "a mail's title of 1 to 64 bytes"},
         {R"({"chatType": 7})", "a whole number from 0 to 6"},
         {R"({"chatType": "1"})", "a whole number from 0 to 6"},
+        {R"({"legionLevel": 0})", "a level of 1 to 10"},
+        {R"({"legionLevel": 11})", "a level of 1 to 10"},
+        {R"({"legionLevel": "3"})", "a level of 1 to 10"},
+        {R"({"legionLevel": 2.5})", "a level of 1 to 10"},
+        {R"({"legionWarStep": "end"})", "takes \"register\", \"prepare\" or \"fight\""},
+        {R"({"legionWarStep": 3})", "takes \"register\", \"prepare\" or \"fight\""},
+        {R"({"generals": []})", "1 to 10 general names"},
+        {R"({"generals": ["guanyu"]})", "1 to 10 general names"},
+        {R"({"generals": "wujiang_guanyu"})", "1 to 10 general names"},
     };
     for (const auto& c : cases)
     {

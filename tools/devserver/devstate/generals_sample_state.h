@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+struct PlayerScope;
+struct RequestContext;
+
+/// The most generals one sample state grants.
+inline constexpr std::size_t MaxSampleGenerals = 10;
+
+/// {"generals": [NAME, ...]}: the player gains each named general ("wujiang_…") he lacks, at the level of his best
+/// one; the ones he has are left as they are. The text says what was done.
+[[nodiscard]] Result<std::string> GrantSampleGenerals(RequestContext& context, PlayerScope& player,
+                                                      const std::vector<std::string>& names);
+/// Whether the text names a general as `GrantSampleGenerals` takes it.
+[[nodiscard]] bool IsSampleGeneralName(const std::string& name);
+} // namespace zev::devserver
