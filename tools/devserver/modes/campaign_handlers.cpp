@@ -2,6 +2,7 @@
 
 #include "devserver/modes/run_mode_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -91,20 +92,13 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
 }
 
-Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view zone,
-                              const std::vector<GeneralRecord>* starterGenerals, StaminaRule stamina = {})
+// The campaign's own records beside a loaded player.
+Result<Campaign> CampaignOf(Database& db, int64_t accountId, std::string_view zone, PlayerState player)
 {
-    PlayerStore players(db, stamina);
     Campaign c;
     c.accountId = accountId;
     c.zone = std::string(zone);
-    auto player = players.Load(accountId, zone);
-    if (!player)
-        return player.error();
-    c.player = std::move(*player);
-    // Saved below, an unknown player would lose the generals the main sync gives him.
-    if (!c.player.known && starterGenerals)
-        c.player.generals = *starterGenerals;
+    c.player = std::move(player);
     auto rows = db.Query("SELECT chapter, stage, exp, tokens FROM campaign_progress WHERE account_id = ? AND zone = ?",
                          {accountId, c.zone});
     if (!rows)
@@ -146,14 +140,23 @@ Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view 
     return c;
 }
 
+/// The player as a request sees him (PlayerScope: the starter generals for a new one, the stamina rule) and his
+/// campaign.
 Result<Campaign> LoadCampaign(RequestContext& context)
 {
-    PlayerStore players(context.database);
-    const int64_t accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(accountId);
-    if (!zone)
-        return zone.error();
-    return LoadCampaign(context.database, accountId, *zone, context.starterGenerals, context.Stamina());
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return player.error();
+    return CampaignOf(context.database, player->accountId, player->zone, std::move(player->state));
+}
+
+/// The same for the other families' reads and marks, which run without a request of the campaign's.
+Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view zone)
+{
+    auto player = PlayerStore(db).Load(accountId, zone);
+    if (!player)
+        return player.error();
+    return CampaignOf(db, accountId, zone, std::move(*player));
 }
 
 Result<void> SaveCampaign(Database& db, const Campaign& c)
@@ -700,7 +703,7 @@ void RegisterCampaignHandlers(HandlerTable& table)
 
 Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::string_view zone, ZevMainPBRespExt& ext)
 {
-    auto c = LoadCampaign(database, accountId, zone, nullptr);
+    auto c = LoadCampaign(database, accountId, zone);
     if (!c)
         return c.error();
     ext.pveDaGuanIndex = List<Ref<ZevDaGuanIndex>>::New();
@@ -751,7 +754,7 @@ Result<void> MarkCampaignPassed(Database& database, int64_t accountId, std::stri
 {
     if (!IsStage(chapter, stage))
         return Error{0, "no stage " + std::to_string(chapter) + "-" + std::to_string(stage)};
-    auto c = LoadCampaign(database, accountId, zone, nullptr);
+    auto c = LoadCampaign(database, accountId, zone);
     if (!c)
         return c.error();
     if (c->Passed(chapter, stage))
@@ -768,7 +771,7 @@ Result<void> MarkCampaignPassed(Database& database, int64_t accountId, std::stri
 
 Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std::string_view zone, int32_t stagesPassed)
 {
-    auto c = LoadCampaign(database, accountId, zone, nullptr);
+    auto c = LoadCampaign(database, accountId, zone);
     if (!c)
         return c.error();
     const int32_t passed = std::clamp(stagesPassed, 0, ChapterCount * StageCount);
