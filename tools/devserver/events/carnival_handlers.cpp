@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/requests/carnival.h"
+#include "protocol/requests/recharge.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,9 +32,11 @@ struct GoalKind
     int32_t type;
     const char* claim;
 };
-constexpr GoalKind GoalKinds[] = {{1, "GetNewDailyPayGift"},       {2, "GetNewSpendGoldGift"},
-                                  {3, "GetNewAccConsumptionGift"}, {6, "GetNewAccPayGift"},
-                                  {7, "GetNewAccLoginGift"},       {8, "GetNewLianXuGift"}};
+// A descriptor's name is a whole string literal, so its data is terminated text.
+constexpr GoalKind GoalKinds[] = {
+    {1, Requests::GetNewDailyPayGift.name.data()},       {2, Requests::GetNewSpendGoldGift.name.data()},
+    {3, Requests::GetNewAccConsumptionGift.name.data()}, {6, Requests::GetNewAccPayGift.name.data()},
+    {7, Requests::GetNewAccLoginGift.name.data()},       {8, Requests::GetNewLianXuGift.name.data()}};
 
 const GoalKind* GoalOf(int32_t type)
 {

@@ -95,8 +95,10 @@ Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::str
 }
 
 template <class State>
-void RegisterActivity(HandlerTable& table, const RequestInfo& load, const char* claim, int32_t activity)
+void RegisterActivity(HandlerTable& table, const RequestInfo& load, const RequestInfo& claimRequest, int32_t activity)
 {
+    // A descriptor's name is a whole string literal: its data ends with the terminator.
+    const char* claim = claimRequest.name.data();
     table.RegisterTypedInfo<ServerAccept>(load,
                                           [claim, activity](ServerAccept&, RequestContext& context)
                                           {
@@ -109,8 +111,8 @@ void RegisterActivity(HandlerTable& table, const RequestInfo& load, const char* 
                                                   return Failure(context.name, state.error().message);
                                               return HandlerReply::Message(**state);
                                           });
-    table.RegisterTyped<ZevGetHuoDongGiftReq>(
-        claim,
+    table.RegisterTypedInfo<ZevGetHuoDongGiftReq>(
+        claimRequest,
         [activity](ZevGetHuoDongGiftReq& request, RequestContext& context)
         {
             if (request.activityID != activity)
@@ -415,8 +417,9 @@ template <class State> Ref<State> BowlState(int32_t taken, const std::string& dr
 }
 
 template <class State, class Reply>
-void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const char* reward)
+void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const RequestInfo& rewardRequest)
 {
+    const char* reward = rewardRequest.name.data(); // a whole string literal, as above
     table.RegisterTypedInfo<ServerAccept>(refresh,
                                           [reward](ServerAccept&, RequestContext& context)
                                           {
@@ -429,8 +432,8 @@ void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const char* r
                                               return HandlerReply::Message(
                                                   *BowlState<State>(*taken, p->state.nickName, context.now));
                                           });
-    table.RegisterTyped<ServerAccept>(
-        reward,
+    table.RegisterTypedInfo<ServerAccept>(
+        rewardRequest,
         [](ServerAccept&, RequestContext& context)
         {
             auto p = PlayerScope::Load(context);
@@ -1028,8 +1031,9 @@ HandlerReply RewardDiceLap(ServerAccept&, RequestContext& context)
 void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
 {
     SharedChains() = std::make_shared<const GiftChainOptions>(std::move(chains));
-    RegisterActivity<ZevLookForGiftResp>(table, Requests::LoadLookForGift, "GetLookForGift", LookForActivity);
-    RegisterActivity<ZevHuntSoulGiftResp>(table, Requests::LoadHuntSoulGift, "GetHuntSoulGift", HuntSoulActivity);
+    RegisterActivity<ZevLookForGiftResp>(table, Requests::LoadLookForGift, Requests::GetLookForGift, LookForActivity);
+    RegisterActivity<ZevHuntSoulGiftResp>(table, Requests::LoadHuntSoulGift, Requests::GetHuntSoulGift,
+                                          HuntSoulActivity);
     table.RegisterTyped<CallOutGiftRewardsReq>(Requests::HanHuaInit, &HanHuaInit);
     table.RegisterTyped<CallOutGiftRewardsReq>(Requests::HanHuarewards, &HanHuaRewards);
     table.RegisterTyped<ServerAccept>(
@@ -1037,8 +1041,8 @@ void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
         { return ClaimChainGift<ZevOnlineGiftResp, ZevGetOnlineGiftResp>(context, OnlineChain); });
     table.RegisterTyped<ServerAccept>(Requests::GetCreateRoleGift, &GetCreateRoleGift);
     table.RegisterTyped<ZevGetHuoDongGiftReq>(Requests::GetSpendGoldGift, &ClaimSpendGold);
-    RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, Requests::RefreshCaiShen, "RewardCaiShen");
-    RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, Requests::RefreshJuBaoPen, "RewardJuBaoPen");
+    RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, Requests::RefreshCaiShen, Requests::RewardCaiShen);
+    RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, Requests::RefreshJuBaoPen, Requests::RewardJuBaoPen);
     table.RegisterTyped<ZevGetFreePowerReq>(Requests::GetFreePower, &GetFreePower);
     table.RegisterTyped<ServerAccept>(Requests::InitRoulette, &InitRoulette);
     table.RegisterTyped<ServerAccept>(Requests::RefreshRoulette,

@@ -16,6 +16,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/platform.h"
 #include "protocol/requests/recharge.h"
 
 #include <set>
@@ -479,7 +480,9 @@ void RegisterCardHandlers(HandlerTable& table)
     // A fund level pays once, and only from a bought fund at the player's level.
     table.Register(Requests::RewardGrowthFund, TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
     // The order checks grant what the credited items buy and answer the new states.
-    for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
+    // A descriptor's name is a whole string literal, so its data is terminated text.
+    for (const char* check : {Requests::CheckAibeiOrder.name.data(), Requests::CheckSelfPayOrder.name.data(),
+                              Requests::CheckBFBOrder.name.data(), Requests::CheckUnionOrder.name.data()})
         table.Register(check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check, &CheckOrderCards));
 }
 } // namespace zev::devserver
