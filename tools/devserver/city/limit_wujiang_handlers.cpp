@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -229,11 +230,11 @@ Result<void> AddLimitWuJiangMainData(Database&, int64_t, const std::string&, con
 
 void RegisterLimitWuJiangHandlers(HandlerTable& table)
 {
-    table.Register("InitLimitWuJiang", [](RequestContext& context) { return Init(context, context.now); });
-    table.RegisterTyped<ZevStartLimitWuJiangReq>("StartLimitWuJiang",
+    table.Register(Requests::InitLimitWuJiang, [](RequestContext& context) { return Init(context, context.now); });
+    table.RegisterTyped<ZevStartLimitWuJiangReq>(Requests::StartLimitWuJiang,
                                                  [](ZevStartLimitWuJiangReq& req, RequestContext& context)
                                                  { return Start(req, context, context.now); });
-    table.RegisterTyped<ZevRewardLimitWuJiangReq>("RewardLimitWuJiang",
+    table.RegisterTyped<ZevRewardLimitWuJiangReq>(Requests::RewardLimitWuJiang,
                                                   [](ZevRewardLimitWuJiangReq& req, RequestContext& context)
                                                   { return Reward(req, context, context.now); });
 }

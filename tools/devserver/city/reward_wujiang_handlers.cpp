@@ -8,6 +8,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/generals_detail.h"
 
 namespace zev::devserver
 {
@@ -63,7 +64,7 @@ HandlerReply Claim(RequestContext& context, int64_t now)
 
 void RegisterRewardWuJiangHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("RewardWuJiang", [](ServerAccept&, RequestContext& context)
+    table.RegisterTyped<ServerAccept>(Requests::RewardWuJiang, [](ServerAccept&, RequestContext& context)
                                       { return Claim(context, context.now); });
 }
 } // namespace zev::devserver

@@ -12,6 +12,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -234,9 +235,9 @@ Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string&
 
 void RegisterHuntHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevHuntHorseReq>("DoHuntHorse", [](ZevHuntHorseReq& req, RequestContext& context)
+    table.RegisterTyped<ZevHuntHorseReq>(Requests::DoHuntHorse, [](ZevHuntHorseReq& req, RequestContext& context)
                                          { return HuntHorse(req, context, context.now); });
-    table.RegisterTyped<ZevHuntSoulReq>("DoHuntSoul", [](ZevHuntSoulReq& req, RequestContext& context)
+    table.RegisterTyped<ZevHuntSoulReq>(Requests::DoHuntSoul, [](ZevHuntSoulReq& req, RequestContext& context)
                                         { return HuntSoul(req, context, context.now); });
 }
 } // namespace zev::devserver

@@ -16,6 +16,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/legion_war.h"
 
 #include <algorithm>
 #include <ctime>
@@ -157,8 +159,8 @@ Result<std::vector<MemberHurt>> LoadHurts(Database& db, const std::string& zone,
         return rows.error();
     std::vector<MemberHurt> out;
     for (const SqlRow& row : *rows)
-        out.push_back({SqlInt(row.at(0)), SqlInt(row.at(1)), SqlText(row.at(2)),
-                       static_cast<int32_t>(SqlInt(row.at(3)))});
+        out.push_back(
+            {SqlInt(row.at(0)), SqlInt(row.at(1)), SqlText(row.at(2)), static_cast<int32_t>(SqlInt(row.at(3)))});
     return out;
 }
 
@@ -280,10 +282,10 @@ HandlerReply InitLegionBoss(RequestContext& context)
                            {
                                auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
                                if (!boss)
-                                   return Failure(RequestName::InitLegionBoss, boss.error());
+                                   return Failure(Requests::InitLegionBoss.name, boss.error());
                                auto item = Item(context, *c, rule, *boss, now);
                                if (!item)
-                                   return Failure(RequestName::InitLegionBoss, item.error());
+                                   return Failure(Requests::InitLegionBoss.name, item.error());
                                reply.bosses.Add(*item);
                            }
                            return HandlerReply::Message(reply);
@@ -309,7 +311,7 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
             }
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
-                return Failure(RequestName::ActiveLegionBoss, boss.error());
+                return Failure(Requests::ActiveLegionBoss.name, boss.error());
             if (c->duty != "Chief" && c->duty != "SubChief")
                 reply.status = Summon::NoAuthority;
             else if (c->legion->level < LegionRules::UnlockBossLevel)
@@ -324,17 +326,17 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
                 boss->lifeLeft = rule->life;
                 boss->killer.clear();
                 if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-                    return Failure(RequestName::ActiveLegionBoss, saved.error());
+                    return Failure(Requests::ActiveLegionBoss.name, saved.error());
                 // A new summon starts a new ranking; today's attacks stay counted.
                 if (auto cleared = context.database.Execute(
                         "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
                         {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
                     !cleared)
-                    return Failure(RequestName::ActiveLegionBoss, cleared.error());
+                    return Failure(Requests::ActiveLegionBoss.name, cleared.error());
             }
             auto item = Item(context, *c, *rule, *boss, now);
             if (!item)
-                return Failure(RequestName::ActiveLegionBoss, item.error());
+                return Failure(Requests::ActiveLegionBoss.name, item.error());
             reply.legionBossItem = *item;
             return HandlerReply::Message(reply);
         });
@@ -352,10 +354,10 @@ HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContex
                                return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
                            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
                            if (!boss)
-                               return Failure(RequestName::ReloadLegionBossItem, boss.error());
+                               return Failure(Requests::ReloadLegionBossItem.name, boss.error());
                            auto item = Item(context, *c, *rule, *boss, context.now);
                            if (!item)
-                               return Failure(RequestName::ReloadLegionBossItem, item.error());
+                               return Failure(Requests::ReloadLegionBossItem.name, item.error());
                            return HandlerReply::Message(**item);
                        });
 }
@@ -388,12 +390,12 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
                                return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
                            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
                            if (!boss)
-                               return Failure(RequestName::StartLegionBoss, boss.error());
+                               return Failure(Requests::StartLegionBoss.name, boss.error());
                            if (!boss->active)
                                return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
                            auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
                            if (!hurts)
-                               return Failure(RequestName::StartLegionBoss, hurts.error());
+                               return Failure(Requests::StartLegionBoss.name, hurts.error());
                            if (HurtOf(*hurts, c->self.accountId, DayOf(context.now)).attacks >=
                                LegionBossRules::AttacksPerDay)
                                return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
@@ -423,10 +425,10 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
             const int64_t now = context.now;
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
-                return Failure(RequestName::LegionBossBattleEnd, boss.error());
+                return Failure(Requests::LegionBossBattleEnd.name, boss.error());
             auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
             if (!hurts)
-                return Failure(RequestName::LegionBossBattleEnd, hurts.error());
+                return Failure(Requests::LegionBossBattleEnd.name, hurts.error());
             MemberHurt mine = HurtOf(*hurts, c->self.accountId, DayOf(now));
             if (!boss->active)
             {
@@ -461,11 +463,11 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 reply.lastAttackNickName = Text(boss->killer);
             }
             if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-                return Failure(RequestName::LegionBossBattleEnd, saved.error());
+                return Failure(Requests::LegionBossBattleEnd.name, saved.error());
             if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
-                return Failure(RequestName::LegionBossBattleEnd, saved.error());
+                return Failure(Requests::LegionBossBattleEnd.name, saved.error());
             if (auto saved = c->self.Save(context.database); !saved)
-                return Failure(RequestName::LegionBossBattleEnd, saved.error());
+                return Failure(Requests::LegionBossBattleEnd.name, saved.error());
             reply.playerInfo = PlayerRecordOf(c->self);
             if (reply.jt > 0)
             {
@@ -473,7 +475,7 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 auto jt = LegionStore(context.database, c->self.zone)
                               .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
                 if (!jt)
-                    return Failure(RequestName::LegionBossBattleEnd, jt.error());
+                    return Failure(Requests::LegionBossBattleEnd.name, jt.error());
                 reply.playerInfo->jt = *jt;
             }
             return HandlerReply::Message(reply);
@@ -483,23 +485,19 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
 
 void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(std::string(RequestName::InitLegionBoss),
-                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                              { return InitLegionBoss(context); }));
-    table.Register(std::string(RequestName::ActiveLegionBoss),
+    table.Register(Requests::InitLegionBoss, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                                                        { return InitLegionBoss(context); }));
+    table.Register(Requests::ActiveLegionBoss,
                    TypedHandler<ZevActiveLegionBossReq>([](ZevActiveLegionBossReq& req, RequestContext& context)
                                                         { return ActiveLegionBoss(req, context); }));
-    table.Register(
-        std::string(RequestName::ReloadLegionBossItem),
-        TypedHandler<ZevReloadLegionBossItemReq>([](ZevReloadLegionBossItemReq& req, RequestContext& context)
-                                                 { return ReloadLegionBossItem(req, context); }));
-    table.Register(
-        std::string(RequestName::StartLegionBoss),
-        TypedHandler<ZevStartLegionBossReq>([levelFolder](ZevStartLegionBossReq& req, RequestContext& context)
-                                            { return StartLegionBoss(req, context, levelFolder); }));
-    table.Register(
-        std::string(RequestName::LegionBossBattleEnd),
-        TypedHandler<ZevLegionBossBattleEndReq>([](ZevLegionBossBattleEndReq& req, RequestContext& context)
-                                                { return LegionBossBattleEnd(req, context); }));
+    table.Register(Requests::ReloadLegionBossItem,
+                   TypedHandler<ZevReloadLegionBossItemReq>([](ZevReloadLegionBossItemReq& req, RequestContext& context)
+                                                            { return ReloadLegionBossItem(req, context); }));
+    table.Register(Requests::StartLegionBoss, TypedHandler<ZevStartLegionBossReq>(
+                                                  [levelFolder](ZevStartLegionBossReq& req, RequestContext& context)
+                                                  { return StartLegionBoss(req, context, levelFolder); }));
+    table.Register(Requests::LegionBossBattleEnd,
+                   TypedHandler<ZevLegionBossBattleEndReq>([](ZevLegionBossBattleEndReq& req, RequestContext& context)
+                                                           { return LegionBossBattleEnd(req, context); }));
 }
 } // namespace zev::devserver

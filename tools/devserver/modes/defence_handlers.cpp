@@ -7,6 +7,8 @@
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/challenge.h"
 
 #include <algorithm>
 #include <array>
@@ -282,14 +284,14 @@ HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
 
 void RegisterDefenceHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<ShouChengEnterSceneReq>(std::string(RequestName::EnterDefenceCityUi), &Enter);
-    table.RegisterTyped<ShouchengLevelData>(std::string(RequestName::UpdateDefenceCityWuJiangLevel), &LevelUp);
-    table.RegisterTyped<XiehcengReq>(std::string(RequestName::GuajiSliverRewards),
+    table.RegisterTyped<ShouChengEnterSceneReq>(std::string(Requests::EnterDefenceCityUi.name), &Enter);
+    table.RegisterTyped<ShouchengLevelData>(std::string(Requests::UpdateDefenceCityWuJiangLevel.name), &LevelUp);
+    table.RegisterTyped<XiehcengReq>(std::string(Requests::GuajiSliverRewards.name),
                                      [](XiehcengReq& req, RequestContext& context)
                                      { return Collect(req, context, context.now); });
-    table.RegisterTyped<TiaozhanShouchengData>(std::string(RequestName::EnterDefenceCityFight),
+    table.RegisterTyped<TiaozhanShouchengData>(std::string(Requests::EnterDefenceCityFight.name),
                                                [levelFolder](TiaozhanShouchengData& req, RequestContext& context)
                                                { return Fight(req, context, levelFolder); });
-    table.RegisterTyped<ShouchengBattleEndReq>(std::string(RequestName::DefenceCityFightEnd), &FightEnd);
+    table.RegisterTyped<ShouchengBattleEndReq>(Requests::DefenceCityFightEnd, &FightEnd);
 }
 } // namespace zev::devserver

@@ -13,6 +13,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/arena.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -584,16 +585,16 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
 void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     LevelFolder() = std::move(levelFolder);
-    table.RegisterTyped<ZevWangZheChangeFormationReq>(std::string(RequestName::WangZheChangeFormation),
+    table.RegisterTyped<ZevWangZheChangeFormationReq>(std::string(Requests::WangZheChangeFormation.name),
                                                       WangZheChangeFormation);
-    table.RegisterTyped<ZevWangZheSelectOppReq>(std::string(RequestName::SelectWangZheOpp), SelectWangZheOpp);
-    table.RegisterTyped<ZevWangZheBattleReq>(std::string(RequestName::WangZheBattle), WangZheBattle);
-    table.RegisterTyped<ZevWangZheBattleEndReq>(std::string(RequestName::WangZheBattleEnd), WangZheBattleEnd);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadWangZheRank), LoadWangZheRank);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::BuyWangZheCount), BuyWangZheCount);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::WangZheResetCD), WangZheResetCD);
-    table.RegisterTyped<ZevRankPlayerDetailReq>(std::string(RequestName::WangZheRankPlayerDetail),
+    table.RegisterTyped<ZevWangZheSelectOppReq>(std::string(Requests::SelectWangZheOpp.name), SelectWangZheOpp);
+    table.RegisterTyped<ZevWangZheBattleReq>(std::string(Requests::WangZheBattle.name), WangZheBattle);
+    table.RegisterTyped<ZevWangZheBattleEndReq>(std::string(Requests::WangZheBattleEnd.name), WangZheBattleEnd);
+    table.RegisterTyped<ServerAccept>(std::string(Requests::LoadWangZheRank.name), LoadWangZheRank);
+    table.RegisterTyped<ServerAccept>(std::string(Requests::BuyWangZheCount.name), BuyWangZheCount);
+    table.RegisterTyped<ServerAccept>(std::string(Requests::WangZheResetCD.name), WangZheResetCD);
+    table.RegisterTyped<ZevRankPlayerDetailReq>(std::string(Requests::WangZheRankPlayerDetail.name),
                                                 WangZheRankPlayerDetail);
-    table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitWangZheFightRecord), InitWangZheFightRecord);
+    table.RegisterTyped<ZevPVPLadderReq>(std::string(Requests::InitWangZheFightRecord.name), InitWangZheFightRecord);
 }
 } // namespace zev::devserver

@@ -16,6 +16,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/social.h"
 
 #include <algorithm>
 #include <charconv>
@@ -714,25 +716,25 @@ HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
 void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     // In place of any fixed sample answers of these names.
-    table.Register("chatInitInfo",
+    table.Register(Requests::ChatInitInfo,
                    TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
                        [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
     table.Register(
-        std::string(RequestName::FriendDetail),
+        Requests::FriendDetail,
         TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
     table.Register(
-        std::string(RequestName::SingleApply),
+        Requests::SingleApply,
         TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
-    table.Register(std::string(RequestName::FriendBattle),
+    table.Register(Requests::FriendBattle,
                    TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
                        [levelFolder](ZevSingleReq& req, RequestContext& context)
                        { return FriendBattle(req, context, levelFolder); })));
     using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
     using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
-    table.Register(std::string(RequestName::CheckFriends),
+    table.Register(std::string(Requests::CheckFriends.name),
                    TypedHandler<ServerAccept>(
                        Empty([](ServerAccept&, RequestContext& context) { return CheckFriends(context); })));
-    table.Register(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
+    table.Register(std::string(Requests::SingleGain.name), TypedHandler<ZevSingleReq>(Single(
                                                              [](ZevSingleReq& req, RequestContext& context)
                                                              {
                                                                  // Naming nobody would collect from everyone.
@@ -742,9 +744,9 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                                  return Gain(req.playerId.str(), context);
                                                              })));
     table.Register(
-        std::string(RequestName::GainAll),
+        std::string(Requests::GainAll.name),
         TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
-    table.Register(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
+    table.Register(std::string(Requests::SingleReward.name), TypedHandler<ZevSingleReq>(Single(
                                                                [](ZevSingleReq& req, RequestContext& context)
                                                                {
                                                                    if (req.playerId.IsNullOrEmpty())
@@ -754,25 +756,24 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                                })));
     table.Register(std::string("RewardAll"), TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
                                                                               { return Reward("", context); })));
-    table.Register(std::string(RequestName::DeleteFriend),
+    table.Register(std::string(Requests::DeleteFriend.name),
                    TypedHandler<ZevDeleteFriendReq>(
                        std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
-    table.Register(std::string(RequestName::RefreshFriend),
-                   TypedHandler<ServerAccept>(
-                       Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
-    table.Register(std::string(RequestName::SearchFriend), TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
-    table.Register(std::string(RequestName::MultApply),
+    table.Register(Requests::RefreshFriend, TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
+                                                                             { return RefreshFriend(context); })));
+    table.Register(Requests::SearchFriend, TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
+    table.Register(Requests::MultApply,
                    TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
-    table.Register(std::string(RequestName::CheckApplies),
+    table.Register(std::string(Requests::CheckApplies.name),
                    TypedHandler<ServerAccept>(
                        Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
-    table.Register(std::string(RequestName::SingleAgree),
+    table.Register(std::string(Requests::SingleAgree.name),
                    TypedHandler<ZevSingleReq>(
                        Single([](ZevSingleReq& req, RequestContext& context) { return SingleAgree(req, context); })));
     table.Register(
-        std::string(RequestName::AgreeAll),
+        std::string(Requests::AgreeAll.name),
         TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return AgreeAll(context); })));
     // The single form names the applicant; the all form is an empty message, which reads as no name.
-    table.Register(std::string(RequestName::RefuseOnce), TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
+    table.Register(Requests::RefuseOnce, TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
 }
 } // namespace zev::devserver

@@ -9,6 +9,7 @@
 #include "protocol/codec.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/requests/chat.h"
 
 #include <cstdio>
 #include <map>
@@ -115,8 +116,8 @@ HandlerReply SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOu
         return StockFailure(context.name, owned.error());
     if (*owned <= 0)
         return HandlerReply::Message(ZevChatInfo{});
-    auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?",
-                                       {p->zone});
+    auto last =
+        context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?", {p->zone});
     if (!last)
         return StockFailure(context.name, last.error());
     if (auto added = context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -150,17 +151,17 @@ void RegisterPolledChatHandlers(HandlerTable& table, std::vector<ChatLineRecord>
 {
     auto handed = std::make_shared<HandedOut>();
     table.Register(
-        std::string(RequestName::DoSingleChat),
+        Requests::DoSingleChat,
         TypedHandler<ZevSingleChatReq>(std::function<HandlerReply(ZevSingleChatReq&, RequestContext&)>(
             [handed](ZevSingleChatReq& req, RequestContext& context) { return SingleChat(req, context, *handed); })));
-    table.Register(std::string(RequestName::SysSingleChat),
+    table.Register(Requests::SysSingleChat,
                    TypedHandler<ZevSysSingleChatReq>(std::function<HandlerReply(ZevSysSingleChatReq&, RequestContext&)>(
                        [handed](ZevSysSingleChatReq& req, RequestContext& context)
                        { return SyncSingleChat(req, context, *handed); })));
 
     // The plain line keeps the line; this one takes its price first and tells the stock left.
     Handler keep = PlainChat(std::move(seed));
-    table.Register(std::string(RequestName::DoChat),
+    table.Register(Requests::DoChat,
                    TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
                        [keep](ZevDoChatReq& req, RequestContext& context)
                        {
