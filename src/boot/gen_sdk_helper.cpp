@@ -17,6 +17,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/common.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"
@@ -436,9 +437,8 @@ void GenSDKHelper::doQuit()
     req->accStr = facade->state.playerInfo ? facade->state.playerInfo->playerId : Text("");
     Handle<GenSDKHelper> self(*this);
     const auto finish = Weak(*this, &GenSDKHelper::FinishOnce);
-    facade->ZevHttpRequest<ServerAccept, ServerAccept>(
-        Text("gamequit"), std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish,
-        RequestFlags{.showLoading = false, .retry = false});
+    facade->ZevHttpRequest(
+        Requests::Gamequit, std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish);
     // Some outcomes of the queue call nothing back (911, 921, 954, 946): the wait is bounded.
     StartRoutine("QuitWait",
                  [](Handle<GenSDKHelper> bridge, float seconds) -> Routine

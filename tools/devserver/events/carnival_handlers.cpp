@@ -12,6 +12,8 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
+#include "protocol/requests/carnival.h"
+#include "protocol/requests/recharge.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,9 +32,11 @@ struct GoalKind
     int32_t type;
     const char* claim;
 };
-constexpr GoalKind GoalKinds[] = {{1, "GetNewDailyPayGift"},       {2, "GetNewSpendGoldGift"},
-                                  {3, "GetNewAccConsumptionGift"}, {6, "GetNewAccPayGift"},
-                                  {7, "GetNewAccLoginGift"},       {8, "GetNewLianXuGift"}};
+// A descriptor's name is a whole string literal, so its data is terminated text.
+constexpr GoalKind GoalKinds[] = {
+    {1, Requests::GetNewDailyPayGift.name.data()},       {2, Requests::GetNewSpendGoldGift.name.data()},
+    {3, Requests::GetNewAccConsumptionGift.name.data()}, {6, Requests::GetNewAccPayGift.name.data()},
+    {7, Requests::GetNewAccLoginGift.name.data()},       {8, Requests::GetNewLianXuGift.name.data()}};
 
 const GoalKind* GoalOf(int32_t type)
 {
@@ -343,7 +347,7 @@ std::vector<CarnivalActivity> SampleCarnival()
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities)
 {
     auto shared = std::make_shared<const std::vector<CarnivalActivity>>(std::move(activities));
-    table.Register(std::string(RequestName::GetActivityList),
+    table.Register(Requests::GetActivityList,
                    TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq& request, RequestContext& context)
                                                     { return GetActivityList(shared, request, context); }));
     for (const GoalKind& kind : GoalKinds)
@@ -354,6 +358,6 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
                                                [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
                                                { return GetDailyTaskGift(shared, request, context); });
     RegisterCarnivalShopHandlers(table, shared);
-    table.RegisterTyped<SigleActivityReq>(std::string(RequestName::GetSigleActivity), &GetSigleActivity);
+    table.RegisterTyped<SigleActivityReq>(Requests::GetSigleActivity, &GetSigleActivity);
 }
 } // namespace zev::devserver

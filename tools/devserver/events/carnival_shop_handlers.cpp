@@ -5,6 +5,7 @@
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/carnival.h"
 
 #include <string>
 #include <utility>
@@ -39,10 +40,11 @@ struct SaleKind
     const char* claim;
     bool serverWide;
 };
-constexpr SaleKind SaleKinds[] = {{14, "GetPlayerLimitTimeGift", false},
-                                  {15, "GetPlayerLimitTimeDailyGift", false},
-                                  {16, "GetLimitTimeZoneGift", true},
-                                  {17, "GetLimitTimeZoneAccGift", true}};
+// A descriptor's name is a whole string literal, so its data is terminated text.
+constexpr SaleKind SaleKinds[] = {{14, Requests::GetPlayerLimitTimeGift.name.data(), false},
+                                  {15, Requests::GetPlayerLimitTimeDailyGift.name.data(), false},
+                                  {16, Requests::GetLimitTimeZoneGift.name.data(), true},
+                                  {17, Requests::GetLimitTimeZoneAccGift.name.data(), true}};
 
 const SaleKind* SaleOf(int32_t type)
 {

@@ -16,6 +16,8 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/platform.h"
+#include "protocol/requests/recharge.h"
 
 #include <set>
 #include <string>
@@ -357,8 +359,7 @@ HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
 HandlerReply GetMonthCard(ServerAccept&, RequestContext& context)
 {
     return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
-        context, "month", &MonthCardOf,
-        [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
+        context, "month", &MonthCardOf, [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
         [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state, Ref<ZevPlayerInfo> player)
         {
             r.status = ok;
@@ -472,14 +473,16 @@ Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string&
 
 void RegisterCardHandlers(HandlerTable& table)
 {
-    table.Register("InitMonthCard", TypedHandler<ServerAccept>(&InitMonthCard));
-    table.Register("InitLifeTimeCard", TypedHandler<ServerAccept>(&InitLifeTimeCard));
-    table.Register("GetMonthCard", TypedHandler<ServerAccept>(&GetMonthCard));
-    table.Register("GetLifeTimeCard", TypedHandler<ServerAccept>(&GetLifeTimeCard));
+    table.Register(Requests::InitMonthCard, TypedHandler<ServerAccept>(&InitMonthCard));
+    table.Register(Requests::InitLifeTimeCard, TypedHandler<ServerAccept>(&InitLifeTimeCard));
+    table.Register(Requests::GetMonthCard, TypedHandler<ServerAccept>(&GetMonthCard));
+    table.Register(Requests::GetLifeTimeCard, TypedHandler<ServerAccept>(&GetLifeTimeCard));
     // A fund level pays once, and only from a bought fund at the player's level.
-    table.Register("RewardGrowthFund", TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
+    table.Register(Requests::RewardGrowthFund, TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
     // The order checks grant what the credited items buy and answer the new states.
-    for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
+    // A descriptor's name is a whole string literal, so its data is terminated text.
+    for (const char* check : {Requests::CheckAibeiOrder.name.data(), Requests::CheckSelfPayOrder.name.data(),
+                              Requests::CheckBFBOrder.name.data(), Requests::CheckUnionOrder.name.data()})
         table.Register(check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check, &CheckOrderCards));
 }
 } // namespace zev::devserver
