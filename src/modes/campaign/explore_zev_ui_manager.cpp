@@ -36,6 +36,7 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/campaign.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -885,7 +886,7 @@ void Window::Visit()
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
         {
             const ZevPlayerInfo* player = facade->ZevPlayerInfo().get();
-            sdk->consume(GenSDKHelper::PlayerRole(), myResp->exploreVisitMoney, Text("ExploreVisit"),
+            sdk->consume(GenSDKHelper::PlayerRole(), myResp->exploreVisitMoney, Text(Requests::ExploreVisit.name),
                          player ? player->gold : 0);
         }
     const List<Text> owned = GetAllWuJiangNames(*facade);

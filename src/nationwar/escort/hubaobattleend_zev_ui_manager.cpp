@@ -17,6 +17,7 @@
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/nation_war_escort.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
 
@@ -77,7 +78,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                      if (goldAfter > goldBefore)
                                          if (GenSDKHelper* sdk = GenSDKHelper::instance())
                                              sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore,
-                                                       Text("HuBaoBattleEnd"), goldAfter);
+                                                       Text(Requests::HuBaoBattleEnd.name), goldAfter);
                                      ZevLoadValue(reply ? reply : LocalLoss(), once.Take());
                                  }),
                       WhileAlive(*this,

@@ -27,6 +27,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/arena.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
@@ -289,7 +290,7 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
                 [self, price, goldBefore, acceptAnyAnswer](bool success)
                 {
                     if (success)
-                        GenSDKHelper::ReportSpend(price, Text("BuyWangZheCount"), goldBefore);
+                        GenSDKHelper::ReportSpend(price, Text(Requests::BuyWangZheCount.name), goldBefore);
                     if (!success && !acceptAnyAnswer)
                         return;
                     Window* w = self.Get();
