@@ -16,6 +16,8 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/login.h"
+#include "protocol/requests/account.h"
+#include "protocol/requests/login.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/object_cache.h"
 #include "ui/ui_controller.h"
@@ -136,7 +138,7 @@ Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog&
     }
     const Handle<startZevUIManager> handle(*window);
     const std::size_t mark = requests.Mark();
-    const auto refused = [&] { return requests.FailureSince(mark, {"newUserLogin"}); };
+    const auto refused = [&] { return requests.FailureSince(mark, {Requests::NewUserLogin.name}); };
     const auto answered = [&]
     {
         return !handle || !warning.empty() || !refused().empty() || Shown(handle->loginPanel) ||
@@ -191,7 +193,9 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     }
     std::fprintf(out, "zev: start window: the account panel is shown; registering %s\n", account.c_str());
     const std::size_t mark = requests.Mark();
-    const auto refused = [&] { return requests.FailureSince(mark, {"newRegister", "newUserLogin"}); };
+    const auto refused = [&] {
+        return requests.FailureSince(mark, {Requests::NewRegister.name, Requests::NewUserLogin.name});
+    };
     window->Invoke(Variant(Handle<GameObject>()), Text("OnRegisterZevClick"));
     Type(window->rAccount, account);
     Type(window->rPassword, password);

@@ -1,5 +1,7 @@
 #include "protocol/request_descriptor.h"
 #include "protocol/requests/inventory.h"
+#include "protocol/requests/melee_pvp.h"
+#include "protocol/requests/signin.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -20,6 +22,27 @@ TEST(RequestCatalogueTest, FindsADescriptorByItsExactNameOnly)
     {
         SCOPED_TRACE(near);
         EXPECT_EQ(FindRequest(near), nullptr);
+    }
+}
+
+TEST(RequestCatalogueTest, KeepsTheServersSpellingByteForByte)
+{
+    struct Case
+    {
+        const RequestInfo& request;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {Requests::RewardGoalTaskLimitTimeBuy, "RewardGoalTaskLimitTimeBuy "},
+        {Requests::RefreshMeleePVPOPP, "RefreshMeleePVPOPP "},
+        {Requests::RefreshMeleePVPOPPTrimmed, "RefreshMeleePVPOPP"},
+        {Requests::GetVitalityBoxreWard, "getVitalityBoxreWard"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.request.name, c.name);
+        EXPECT_EQ(FindRequest(c.name), &c.request);
     }
 }
 

@@ -139,7 +139,8 @@ TEST_F(HttpAdapterTest, CodesTheTransportKeepsGiveTheScriptNoCallback)
     {
         got.clear();
         const size_t at = fake->sent().size();
-        HttpAdapter::httpRequest("luaBagList", {}, Record(), RequestFlags{.showLoading = false, .retry = false, .includeOther = true});
+        HttpAdapter::httpRequest("luaBagList", {}, Record(),
+                                 RequestFlags{.showLoading = false, .retry = false, .includeOther = true});
         ASSERT_EQ(fake->sent().size(), at + 1) << code;
         fake->Answer(at, ServerError(code, ""));
         Frames(3);
@@ -189,29 +190,50 @@ TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
 
 TEST_F(HttpAdapterTest, ARawRequestMadeWhileARetryOfferIsOpenGoesOutAfterTheReplayAndIsAnswered)
 {
-    HttpAdapter::httpRequest("luaFirst", {1}, Record(), RequestFlags{.showLoading = false, .includeOther = true});
+    HttpAdapter::httpRequest("luaBagBuy", {1}, Record(), RequestFlags{.showLoading = false, .includeOther = true});
     fake->Answer(0, Body({})); // an empty reply: 811, offered for a retry
     Frames(2);
     ASSERT_EQ(offers.size(), 1u);
     ASSERT_TRUE(http->bRetrying);
-    HttpAdapter::httpSingleRequest("luaSecond", {2}, Record(), RequestFlags{.showLoading = false, .retry = false});
+    HttpAdapter::httpSingleRequest("luaBagList", {2}, Record(), RequestFlags{.showLoading = false, .retry = false});
     Frames(2);
     EXPECT_EQ(fake->sent().size(), 1u); // held while the offer is open
 
     offers[0](); // the player retries
     Frames(2);
     ASSERT_GE(fake->sent().size(), 2u);
-    EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "URL"), "luaFirst");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "URL"), "luaBagBuy");
     fake->Answer(1, Ok(ZevObjPackage<LuaResp>()));
     Frames(3);
     ASSERT_EQ(fake->sent().size(), 3u);
-    EXPECT_EQ(FindHttpHeader(fake->sent()[2].headers, "URL"), "luaSecond");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[2].headers, "URL"), "luaBagList");
     fake->Answer(2, Ok(Payload("Cg==")));
     Frames(2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_FALSE(got[0]->Bytes); // the envelope had no reply proper
     EXPECT_TRUE(got[0]->ServerError.IsNull());
     EXPECT_EQ(*got[1]->Bytes, (std::vector<uint8_t>{10}));
+}
+
+TEST_F(HttpAdapterTest, ARawRequestOfNoDescriptorIsAnsweredAtOnceAndNeverSent)
+{
+    for (const char* name : {"luaBagLis", "luabaglist", "luaBagList ", ""})
+    {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        got.clear();
+        HttpAdapter::httpSingleRequest(name, {1}, Record(), RequestFlags{.showLoading = false, .retry = false});
+        HttpAdapter::httpRequest(name, {2}, Record(), RequestFlags{.showLoading = false, .includeOther = true});
+        Frames(2);
+        EXPECT_TRUE(fake->sent().empty());
+        ASSERT_EQ(got.size(), 2u);
+        for (const auto& info : got)
+        {
+            EXPECT_EQ(info->ServerError, HttpAdapter::UnknownRequest);
+            EXPECT_FALSE(info->Bytes);
+        }
+        EXPECT_TRUE(log.Contains(LogType::Error, "is no request of the protocol"));
+    }
 }
 
 TEST_F(HttpAdapterTest, ScriptsDecodePayloadsIntoTheClientsMessagesByClassName)

@@ -45,6 +45,7 @@ ZEV_REQUEST(MeleePVPJoin, "MeleePVPJoin", ServerAccept, ZevMeleePVPJoinResp);
 ZEV_REQUEST(MeleeRank, "MeleeRank", ServerAccept, ZevMeleeRankResp);
 ZEV_REQUEST(RefreshMeleePVP, "RefreshMeleePVP", ServerAccept, ZevMeleePvpInfo);
 ZEV_REQUEST(RefreshMeleePVPOPP, "RefreshMeleePVPOPP ", ServerAccept, ZevMeleePVPRefreshOPPResp);
+// The name as it arrives: a header value loses its trailing blanks on the way, and the server answers both.
 ZEV_REQUEST(RefreshMeleePVPOPPTrimmed, "RefreshMeleePVPOPP", ServerAccept, ZevMeleePVPRefreshOPPResp);
 ZEV_REQUEST(SelectCrossPvpOpp, "selectCrossPvpOpp", ServerAccept, ZevSelectCrossPvpOppResp);
 } // namespace Requests

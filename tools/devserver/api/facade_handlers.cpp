@@ -17,6 +17,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/startup.h"
 
 #include <algorithm>
 #include <utility>
@@ -71,28 +72,27 @@ Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string
 
 void RegisterFacadeHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("updataCache",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          // The client replaces its records with these: they must be the
-                                          // stored runs the main data reported, never blank ones.
-                                          auto player = PlayerScope::Load(context);
-                                          if (!player)
-                                              return Unreadable(context.name, player.error());
-                                          auto attack = StoredAlwaysAttackInfo(context.database, player->accountId,
-                                                                               player->zone, player->state);
-                                          if (!attack)
-                                              return Unreadable(context.name, attack.error());
-                                          auto tower = StoredTongTianInfo(context.database, player->accountId,
-                                                                          player->zone, player->state);
-                                          if (!tower)
-                                              return Unreadable(context.name, tower.error());
-                                          UpdataCacheResp reply;
-                                          reply.alwaysAttackInfo = *attack;
-                                          reply.tongTianInfo = *tower;
-                                          return HandlerReply::Message(reply);
-                                      });
-    table.RegisterTyped<ServerAccept>("loadTime",
+    table.RegisterTyped<ServerAccept>(
+        Requests::UpdataCache,
+        [](ServerAccept&, RequestContext& context)
+        {
+            // The client replaces its records with these: they must be the
+            // stored runs the main data reported, never blank ones.
+            auto player = PlayerScope::Load(context);
+            if (!player)
+                return Unreadable(context.name, player.error());
+            auto attack = StoredAlwaysAttackInfo(context.database, player->accountId, player->zone, player->state);
+            if (!attack)
+                return Unreadable(context.name, attack.error());
+            auto tower = StoredTongTianInfo(context.database, player->accountId, player->zone, player->state);
+            if (!tower)
+                return Unreadable(context.name, tower.error());
+            UpdataCacheResp reply;
+            reply.alwaysAttackInfo = *attack;
+            reply.tongTianInfo = *tower;
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ServerAccept>(Requests::LoadTime,
                                       [](ServerAccept&, RequestContext& context)
                                       {
                                           auto state = LoadPlayer(context);
@@ -106,7 +106,7 @@ void RegisterFacadeHandlers(HandlerTable& table)
                                           return HandlerReply::Message(*times);
                                       });
     table.RegisterTyped<ServerAccept>(
-        "syncSysInfo",
+        Requests::SyncSysInfo,
         [](ServerAccept& request, RequestContext& context)
         {
             auto state = LoadPlayer(context);

@@ -13,6 +13,11 @@
 #include "protocol/messages/login.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/account.h"
+#include "protocol/requests/login.h"
+#include "protocol/requests/platform.h"
+#include "protocol/requests/signin.h"
+#include "protocol/requests/zone.h"
 
 #include <algorithm>
 #include <map>
@@ -130,9 +135,8 @@ HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bo
     if (digestText.empty())
         return BadRequestReply(context, "the password is not a digest");
 
-    auto login =
-        context.accounts.LoginOrCreate(request.usr.view(), digestText, request.udid.view(), request.channel.view(),
-                                       context.preparedHash);
+    auto login = context.accounts.LoginOrCreate(request.usr.view(), digestText, request.udid.view(),
+                                                request.channel.view(), context.preparedHash);
     if (!login)
     {
         if (login.error().code == AccountStore::WrongPassword)
@@ -151,9 +155,8 @@ HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool
     const std::string digestText = DigestOf(request.pwd);
     if (digestText.empty())
         return BadRequestReply(context, "the password is not a digest");
-    auto login =
-        context.accounts.Register(request.account.view(), digestText, request.udid.view(), request.channel.view(),
-                                  context.preparedHash);
+    auto login = context.accounts.Register(request.account.view(), digestText, request.udid.view(),
+                                           request.channel.view(), context.preparedHash);
     if (!login)
     {
         if (login.error().code == AccountStore::NameTaken)
@@ -427,36 +430,42 @@ HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
 void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<GuideStepReward> guideRewards)
 {
     table.RegisterTyped<UserLoginRequest>(
-        std::string(RequestName::NewUserLogin),
+        Requests::NewUserLogin,
         [realNameCheck](UserLoginRequest& r, RequestContext& c) { return NewUserLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<RegisterRequest>(
-        std::string(RequestName::NewRegister),
+        Requests::NewRegister,
         [realNameCheck](RegisterRequest& r, RequestContext& c) { return NewRegister(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevAnonLoginReq>(
-        std::string(RequestName::NewAnonLogin),
+        Requests::NewAnonLogin,
         [realNameCheck](ZevAnonLoginReq& r, RequestContext& c) { return NewAnonLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevGenLoginReq>(
-        std::string(GenLoginName),
+        Requests::GenLogin,
         [realNameCheck](ZevGenLoginReq& r, RequestContext& c) { return GenLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevJOVLoginReq>(
-        std::string(RequestName::JovLogin),
+        Requests::JovLogin,
         [realNameCheck](ZevJOVLoginReq& r, RequestContext& c) { return JovLogin(r, c, realNameCheck); },
         Access::Session);
-    table.RegisterTyped<ZevBindUserReq>(std::string(RequestName::NewBindUser), NewBindUser);
-    table.ReadsPasswordTyped<UserLoginRequest>(RequestName::NewUserLogin, [](const UserLoginRequest& r)
-                                               { return std::optional(PasswordUse{r.usr.str(), DigestOf(r.pwd)}); });
-    table.ReadsPasswordTyped<RegisterRequest>(RequestName::NewRegister, [](const RegisterRequest& r)
-                                              { return std::optional(PasswordUse{r.account.str(), DigestOf(r.pwd)}); });
+    table.RegisterTyped<ZevBindUserReq>(Requests::NewBindUser, NewBindUser);
+    table.ReadsPasswordTyped<UserLoginRequest>(Requests::NewUserLogin.name,
+                                               [](const UserLoginRequest& r) {
+                                                   return std::optional(PasswordUse{r.usr.str(), DigestOf(r.pwd)});
+                                               });
+    table.ReadsPasswordTyped<RegisterRequest>(Requests::NewRegister.name,
+                                              [](const RegisterRequest& r) {
+                                                  return std::optional(PasswordUse{r.account.str(), DigestOf(r.pwd)});
+                                              });
     // A bound account gets a new salt: no account name to look one up by.
-    table.ReadsPasswordTyped<ZevBindUserReq>(RequestName::NewBindUser, [](const ZevBindUserReq& r)
-                                             { return std::optional(PasswordUse{{}, DigestOf(r.pwd)}); });
-    table.RegisterTyped<RealNameReq>(std::string(RequestName::RealNameAuth), RealNameAuth);
-    table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::CheckGuide), CheckGuide);
-    table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::GuideStepFinished),
+    table.ReadsPasswordTyped<ZevBindUserReq>(Requests::NewBindUser.name,
+                                             [](const ZevBindUserReq& r) {
+                                                 return std::optional(PasswordUse{{}, DigestOf(r.pwd)});
+                                             });
+    table.RegisterTyped<RealNameReq>(Requests::RealNameAuth, RealNameAuth);
+    table.RegisterTyped<ZevGuideListPB>(Requests::CheckGuide, CheckGuide);
+    table.RegisterTyped<ZevGuideListPB>(Requests::GuideStepFinished,
                                         [rewards = std::move(guideRewards)](ZevGuideListPB& r, RequestContext& c)
                                         { return GuideStepFinished(r, c, rewards); });
 }

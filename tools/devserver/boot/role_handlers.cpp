@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/zone.h"
 
 #include <chrono>
 #include <string>
@@ -177,9 +178,9 @@ HandlerReply ConfirmFirstWujiang(ServerAccept2& request, RequestContext& context
 
 void RegisterRoleHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevEnterCreateRoleReq>(std::string(RequestName::EnterCreateRole), EnterCreateRole);
-    table.RegisterTyped<ZevSetNicknameRequest>(std::string(RequestName::ConfirmNickName), ConfirmNickName);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetPlayerFirstWujiangList), GetFirstWujiangList);
-    table.RegisterTyped<ServerAccept2>(std::string(RequestName::ConfirmFirstWujiang), ConfirmFirstWujiang);
+    table.RegisterTyped<ZevEnterCreateRoleReq>(Requests::EnterCreateRole, EnterCreateRole);
+    table.RegisterTyped<ZevSetNicknameRequest>(Requests::ConfirmNickName, ConfirmNickName);
+    table.RegisterTyped<ServerAccept>(Requests::GetPlayerFirstWujiangList, GetFirstWujiangList);
+    table.RegisterTyped<ServerAccept2>(Requests::ConfirmFirstWujiang, ConfirmFirstWujiang);
 }
 } // namespace zev::devserver

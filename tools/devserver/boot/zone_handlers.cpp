@@ -6,6 +6,7 @@
 #include "devserver/store/account_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/zone.h"
 
 #include <string>
 
@@ -42,6 +43,6 @@ HandlerReply DoChooseZone(ZevLoginZoneRequest& request, RequestContext& context)
 
 void RegisterZoneHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevLoginZoneRequest>(std::string(RequestName::DoChooseZone), DoChooseZone);
+    table.RegisterTyped<ZevLoginZoneRequest>(Requests::DoChooseZone, DoChooseZone);
 }
 } // namespace zev::devserver

@@ -9,6 +9,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/challenge.h"
 
 #include <algorithm>
 #include <array>
@@ -55,8 +56,8 @@ double AddVal(int32_t type, int32_t level)
 Result<Board> LoadBoard(Database& db, const PlayerScope& p, bool& fresh)
 {
     Board board;
-    auto rows = db.Query("SELECT type, level, exp FROM bagua_slots WHERE account_id = ? AND zone = ?",
-                         {p.accountId, p.zone});
+    auto rows =
+        db.Query("SELECT type, level, exp FROM bagua_slots WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!rows)
         return rows.error();
     fresh = rows->empty();
@@ -184,9 +185,9 @@ Result<int32_t> Spend(Database& db, const PlayerScope& p, Board& board, int32_t 
     return s.level > before ? Rose : ExpOnly;
 }
 
-HandlerReply RaiseSlot(std::string_view name, RequestContext& context, int32_t type,
-                    const std::function<Result<int32_t>(Database&, const PlayerScope&, Board&,
-                                                        List<Ref<ZevPackageItemInfo>>&)>& act)
+HandlerReply RaiseSlot(
+    std::string_view name, RequestContext& context, int32_t type,
+    const std::function<Result<int32_t>(Database&, const PlayerScope&, Board&, List<Ref<ZevPackageItemInfo>>&)>& act)
 {
     if (type < 0 || type >= SlotCount)
         return HandlerReply::Error(ServerCode::unkownError, "no ba-gua slot " + std::to_string(type));
@@ -223,58 +224,57 @@ HandlerReply Init(ServerAccept&, RequestContext& context)
 HandlerReply LevelUpWith(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
     return RaiseSlot("yybgLevelup", context, req.id,
-                  [&req](Database& db, const PlayerScope& p, Board& board, List<Ref<ZevPackageItemInfo>>& changed)
-                      -> Result<int32_t>
-                  {
-                      const Potion* potion = nullptr;
-                      for (const Potion& candidate : Potions)
-                          if (req.yaoshuiName.str() == candidate.name)
-                              potion = &candidate;
-                      // A potion of the other kind does not feed this slot.
-                      if (!potion || potion != PotionFor(req.id))
-                          return NoPotion;
-                      bool spentOne = false;
-                      return Spend(db, p, board, req.id, *potion, changed,
-                                   [&spentOne](int32_t)
-                                   {
-                                       const bool stop = spentOne;
-                                       spentOne = true;
-                                       return stop;
-                                   });
-                  });
+                     [&req](Database& db, const PlayerScope& p, Board& board,
+                            List<Ref<ZevPackageItemInfo>>& changed) -> Result<int32_t>
+                     {
+                         const Potion* potion = nullptr;
+                         for (const Potion& candidate : Potions)
+                             if (req.yaoshuiName.str() == candidate.name)
+                                 potion = &candidate;
+                         // A potion of the other kind does not feed this slot.
+                         if (!potion || potion != PotionFor(req.id))
+                             return NoPotion;
+                         bool spentOne = false;
+                         return Spend(db, p, board, req.id, *potion, changed,
+                                      [&spentOne](int32_t)
+                                      {
+                                          const bool stop = spentOne;
+                                          spentOne = true;
+                                          return stop;
+                                      });
+                     });
 }
 
 HandlerReply LevelUpOnce(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
     return RaiseSlot("yybgAutoLevelOnce", context, req.id,
-                  [&req](Database& db, const PlayerScope& p, Board& board, List<Ref<ZevPackageItemInfo>>& changed)
-                      -> Result<int32_t>
-                  {
-                      const Potion* potion = PotionFor(req.id);
-                      return Spend(db, p, board, req.id, *potion, changed, [](int32_t risen) { return risen >= 1; });
-                  });
+                     [&req](Database& db, const PlayerScope& p, Board& board,
+                            List<Ref<ZevPackageItemInfo>>& changed) -> Result<int32_t>
+                     {
+                         const Potion* potion = PotionFor(req.id);
+                         return Spend(db, p, board, req.id, *potion, changed, [](int32_t risen) { return risen >= 1; });
+                     });
 }
 
 HandlerReply LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
     return RaiseSlot("yybgAutoLevelup", context, req.id,
-                  [&req](Database& db, const PlayerScope& p, Board& board, List<Ref<ZevPackageItemInfo>>& changed)
-                      -> Result<int32_t>
-                  {
-                      const Potion* potion = PotionFor(req.id);
-                      return Spend(db, p, board, req.id, *potion, changed, [](int32_t) { return false; });
-                  });
+                     [&req](Database& db, const PlayerScope& p, Board& board,
+                            List<Ref<ZevPackageItemInfo>>& changed) -> Result<int32_t>
+                     {
+                         const Potion* potion = PotionFor(req.id);
+                         return Spend(db, p, board, req.id, *potion, changed, [](int32_t) { return false; });
+                     });
 }
 } // namespace
 
 void RegisterBaGuaHandlers(HandlerTable& table)
 {
-    table.Register(std::string(RequestName::InitYybgFoster),
+    table.Register(Requests::InitYybgFoster,
                    TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(&Init)));
     using LevelUp = std::function<HandlerReply(ZevBaGuaLevelUpReq&, RequestContext&)>;
-    table.Register(std::string(RequestName::YybgLevelup), TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpWith)));
-    table.Register(std::string(RequestName::YybgAutoLevelOnce),
-                   TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpOnce)));
-    table.Register(std::string(RequestName::YybgAutoLevelup), TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpAuto)));
+    table.Register(Requests::YybgLevelup, TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpWith)));
+    table.Register(Requests::YybgAutoLevelOnce, TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpOnce)));
+    table.Register(Requests::YybgAutoLevelup, TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpAuto)));
 }
 } // namespace zev::devserver

@@ -7,6 +7,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/rewards.h"
 
 #include <algorithm>
 #include <array>
@@ -137,6 +138,6 @@ Result<void> AddFightRewardMainData(Database& database, int64_t accountId, const
 
 void RegisterFightRewardHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevGetFightRewardReq>(std::string(RequestName::GetFightReward), GetFightReward);
+    table.RegisterTyped<ZevGetFightRewardReq>(Requests::GetFightReward, GetFightReward);
 }
 } // namespace zev::devserver

@@ -15,6 +15,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/horses.h"
 #include "protocol/requests/inventory.h"
 
 #include <algorithm>
@@ -308,11 +309,12 @@ void RegisterInventoryHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::SellItem, &Sell);
     table.RegisterTyped(Requests::SellItems, &SellAll);
     table.RegisterTyped(Requests::UseItem, &Use);
-    table.RegisterTyped<ZevHorseCompoundReq>("horseCompound", &Compound);
-    table.RegisterTyped<ZevHorseDecomposeReq>("horseDecomposeReward", [](ZevHorseDecomposeReq& req, RequestContext& c)
+    table.RegisterTyped<ZevHorseCompoundReq>(Requests::HorseCompound, &Compound);
+    table.RegisterTyped<ZevHorseDecomposeReq>(Requests::HorseDecomposeReward,
+                                              [](ZevHorseDecomposeReq& req, RequestContext& c)
                                               { return Decompose(req, c, true); });
-    table.RegisterTyped<ZevHorseDecomposeReq>("horseDecompose", [](ZevHorseDecomposeReq& req, RequestContext& c)
+    table.RegisterTyped<ZevHorseDecomposeReq>(Requests::HorseDecompose, [](ZevHorseDecomposeReq& req, RequestContext& c)
                                               { return Decompose(req, c, false); });
-    table.RegisterTyped<ZevBatchHorseDecomposeReq>("horseDecomposeBatch", &DecomposeBatch);
+    table.RegisterTyped<ZevBatchHorseDecomposeReq>(Requests::HorseDecomposeBatch, &DecomposeBatch);
 }
 } // namespace zev::devserver

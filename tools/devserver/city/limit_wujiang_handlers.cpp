@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <chrono>
@@ -238,11 +239,11 @@ void RegisterLimitWuJiangHandlers(HandlerTable& table, std::function<int64_t()> 
 {
     if (!nowMs)
         nowMs = &SystemNowMs;
-    table.Register("InitLimitWuJiang", [nowMs](RequestContext& context) { return Init(context, nowMs()); });
-    table.RegisterTyped<ZevStartLimitWuJiangReq>("StartLimitWuJiang",
+    table.Register(Requests::InitLimitWuJiang, [nowMs](RequestContext& context) { return Init(context, nowMs()); });
+    table.RegisterTyped<ZevStartLimitWuJiangReq>(Requests::StartLimitWuJiang,
                                                  [nowMs](ZevStartLimitWuJiangReq& req, RequestContext& context)
                                                  { return Start(req, context, nowMs()); });
-    table.RegisterTyped<ZevRewardLimitWuJiangReq>("RewardLimitWuJiang",
+    table.RegisterTyped<ZevRewardLimitWuJiangReq>(Requests::RewardLimitWuJiang,
                                                   [nowMs](ZevRewardLimitWuJiangReq& req, RequestContext& context)
                                                   { return Reward(req, context, nowMs()); });
 }

@@ -8,6 +8,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <chrono>
 
@@ -72,7 +73,7 @@ HandlerReply Claim(RequestContext& context, int64_t now)
 void RegisterRewardWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
 {
     auto clock = nowMs ? std::move(nowMs) : std::function<int64_t()>(&SystemNowMs);
-    table.RegisterTyped<ServerAccept>("RewardWuJiang", [clock](ServerAccept&, RequestContext& context)
+    table.RegisterTyped<ServerAccept>(Requests::RewardWuJiang, [clock](ServerAccept&, RequestContext& context)
                                       { return Claim(context, clock()); });
 }
 } // namespace zev::devserver

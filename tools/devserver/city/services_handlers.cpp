@@ -16,6 +16,10 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/account.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/startup.h"
+#include "protocol/requests/zone.h"
 
 #include <algorithm>
 #include <string>
@@ -240,11 +244,11 @@ Result<void> AddServicesMainData(Database& database, int64_t accountId, const st
 
 void RegisterServicesHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("getPlayerLevelUp", &GetPlayerLevelUp);
-    table.RegisterTyped<ServerAccept>("getCenterNotice", &GetCenterNotice);
-    table.RegisterTyped<ZevChangeNickNameReq>("changeNickName", &ChangeNickName);
-    table.RegisterTyped<ZevChooseHeadReq>("chooseChatHead", &ChooseChatHead);
-    table.RegisterTyped<ZevChangePasswordReq>("repassword", &RePassword);
-    table.RegisterTyped<UpdateBugReq>("playerFeedback", &PlayerFeedback);
+    table.RegisterTyped<ServerAccept>(Requests::GetPlayerLevelUp, &GetPlayerLevelUp);
+    table.RegisterTyped<ServerAccept>(Requests::GetCenterNotice, &GetCenterNotice);
+    table.RegisterTyped<ZevChangeNickNameReq>(Requests::ChangeNickName, &ChangeNickName);
+    table.RegisterTyped<ZevChooseHeadReq>(Requests::ChooseChatHead, &ChooseChatHead);
+    table.RegisterTyped<ZevChangePasswordReq>(Requests::Repassword, &RePassword);
+    table.RegisterTyped<UpdateBugReq>(Requests::PlayerFeedback, &PlayerFeedback);
 }
 } // namespace zev::devserver

@@ -10,6 +10,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/recruit.h"
 
 #include <string>
 
@@ -239,9 +240,9 @@ HandlerReply BuyTalk(RequestContext& context)
 
 void RegisterTavernHandlers(HandlerTable& table)
 {
-    table.Register("initJiuGuanInfo", &Init);
-    table.RegisterTyped<TavernRefreshReq>("jiuGuanRefreshEvent", &Refresh);
-    table.RegisterTyped<TavernReq>("jiuGuanTalk", &Talk);
-    table.Register("jiuGuanTalkVipBuy", &BuyTalk);
+    table.Register(Requests::InitJiuGuanInfo, &Init);
+    table.RegisterTyped<TavernRefreshReq>(Requests::JiuGuanRefreshEvent, &Refresh);
+    table.RegisterTyped<TavernReq>(Requests::JiuGuanTalk, &Talk);
+    table.Register(Requests::JiuGuanTalkVipBuy, &BuyTalk);
 }
 } // namespace zev::devserver

@@ -47,6 +47,7 @@
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/main_data.h"
 
 #include <string>
 
@@ -190,8 +191,8 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
 
 void RegisterMainDataHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo), &SyncMainInfo);
+    table.RegisterTyped<ZevMainPBReq>(Requests::SyncMainInfo, &SyncMainInfo);
     // Once a player is set up, his main data only reads: the syncs of many players are answered together.
-    table.ReadsFirst(RequestName::SyncMainInfo);
+    table.ReadsFirst(Requests::SyncMainInfo.name);
 }
 } // namespace zev::devserver

@@ -4,6 +4,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/dev_state.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -79,6 +80,6 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
 
 void RegisterDevStateHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>(DevStateRequest, SetState);
+    table.RegisterTyped<ServerAccept>(Requests::DevSampleState, SetState);
 }
 } // namespace zev::devserver

@@ -12,6 +12,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
+#include "protocol/requests/carnival.h"
 
 #include <algorithm>
 #include <memory>
@@ -343,7 +344,7 @@ std::vector<CarnivalActivity> SampleCarnival()
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities)
 {
     auto shared = std::make_shared<const std::vector<CarnivalActivity>>(std::move(activities));
-    table.Register(std::string(RequestName::GetActivityList),
+    table.Register(Requests::GetActivityList,
                    TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq& request, RequestContext& context)
                                                     { return GetActivityList(shared, request, context); }));
     for (const GoalKind& kind : GoalKinds)
@@ -354,6 +355,6 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
                                                [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
                                                { return GetDailyTaskGift(shared, request, context); });
     RegisterCarnivalShopHandlers(table, shared);
-    table.RegisterTyped<SigleActivityReq>(std::string(RequestName::GetSigleActivity), &GetSigleActivity);
+    table.RegisterTyped<SigleActivityReq>(Requests::GetSigleActivity, &GetSigleActivity);
 }
 } // namespace zev::devserver

@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/carnival.h"
 
 #include <algorithm>
 #include <array>
@@ -62,25 +63,25 @@ constexpr std::array<Donatable, 3> CampDonatables{
 const EventConfig StrawBoat{"CaoChuanJieJian",
                             2,
                             CaoChuanJieJianRankType,
-                            RequestName::ArrowByGrasShipInit,
-                            RequestName::ArrowByGrasShipDonate,
-                            RequestName::ArrowByGrasShipActivityReward,
+                            Requests::ArrowByGrasShipInit.name,
+                            Requests::ArrowByGrasShipDonate.name,
+                            Requests::ArrowByGrasShipActivityReward.name,
                             "Hand in arrows for the straw boats.",
                             BoatDonatables};
 const EventConfig Snowman{"Snowman",
                           1,
                           SnowmanRankType,
-                          RequestName::SnowManInit,
-                          RequestName::BuildSnowMan,
-                          RequestName::RewardSnowMan,
+                          Requests::SnowManInit.name,
+                          Requests::BuildSnowMan.name,
+                          Requests::RewardSnowMan.name,
                           "Hand in snow for the snowman.",
                           CampDonatables};
 const EventConfig Army{"DaYanSanJun",
                        3,
                        DaYanSanJunRankType,
-                       RequestName::AllOfTheArmedForcesInit,
-                       RequestName::AllOfTheArmedForcesDonate,
-                       RequestName::AllOfTheArmedForcesActivityReward,
+                       Requests::AllOfTheArmedForcesInit.name,
+                       Requests::AllOfTheArmedForcesDonate.name,
+                       Requests::AllOfTheArmedForcesActivityReward.name,
                        "Hand in supplies for the army's review.",
                        CampDonatables};
 constexpr const EventConfig* Events[] = {&StrawBoat, &Snowman, &Army};

@@ -17,6 +17,9 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/carnival.h"
+#include "protocol/requests/recharge.h"
+#include "protocol/requests/signin.h"
 
 #include <algorithm>
 #include <array>
@@ -91,20 +94,21 @@ Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::str
     return state;
 }
 
-template <class State> void RegisterActivity(HandlerTable& table, const char* load, const char* claim, int32_t activity)
+template <class State>
+void RegisterActivity(HandlerTable& table, const RequestInfo& load, const char* claim, int32_t activity)
 {
-    table.RegisterTyped<ServerAccept>(load,
-                                      [claim, activity](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          auto state = ActivityState<State>(context.database, p->accountId, p->zone,
-                                                                            claim, activity, context.now);
-                                          if (!state)
-                                              return Failure(context.name, state.error().message);
-                                          return HandlerReply::Message(**state);
-                                      });
+    table.RegisterTypedInfo<ServerAccept>(load,
+                                          [claim, activity](ServerAccept&, RequestContext& context)
+                                          {
+                                              auto p = PlayerScope::Load(context);
+                                              if (!p)
+                                                  return Failure(context.name, p.error().message);
+                                              auto state = ActivityState<State>(context.database, p->accountId, p->zone,
+                                                                                claim, activity, context.now);
+                                              if (!state)
+                                                  return Failure(context.name, state.error().message);
+                                              return HandlerReply::Message(**state);
+                                          });
     table.RegisterTyped<ZevGetHuoDongGiftReq>(
         claim,
         [activity](ZevGetHuoDongGiftReq& request, RequestContext& context)
@@ -227,9 +231,9 @@ Result<ChainPlace> LoadOrStartChain(Database& db, int64_t accountId, const std::
                           SqlInt(rows->front().at(1))};
     const std::vector<int64_t>& waits = o.*chain.waits;
     const ChainPlace fresh{0, now + (waits.empty() ? 0 : std::max<int64_t>(0, waits.front()))};
-    if (auto kept = db.Execute(
-            "INSERT INTO player_gift_chains (account_id, zone, chain, taken, due_at) VALUES (?, ?, ?, 0, ?)",
-            {accountId, zone, std::string(chain.name), fresh.dueAt});
+    if (auto kept =
+            db.Execute("INSERT INTO player_gift_chains (account_id, zone, chain, taken, due_at) VALUES (?, ?, ?, 0, ?)",
+                       {accountId, zone, std::string(chain.name), fresh.dueAt});
         !kept)
         return kept.error();
     return fresh;
@@ -410,20 +414,21 @@ template <class State> Ref<State> BowlState(int32_t taken, const std::string& dr
     return state;
 }
 
-template <class State, class Reply> void RegisterBowl(HandlerTable& table, const char* refresh, const char* reward)
+template <class State, class Reply>
+void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const char* reward)
 {
-    table.RegisterTyped<ServerAccept>(refresh,
-                                      [reward](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
-                                          if (!taken)
-                                              return Failure(context.name, taken.error().message);
-                                          return HandlerReply::Message(
-                                              *BowlState<State>(*taken, p->state.nickName, context.now));
-                                      });
+    table.RegisterTypedInfo<ServerAccept>(refresh,
+                                          [reward](ServerAccept&, RequestContext& context)
+                                          {
+                                              auto p = PlayerScope::Load(context);
+                                              if (!p)
+                                                  return Failure(context.name, p.error().message);
+                                              auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
+                                              if (!taken)
+                                                  return Failure(context.name, taken.error().message);
+                                              return HandlerReply::Message(
+                                                  *BowlState<State>(*taken, p->state.nickName, context.now));
+                                          });
     table.RegisterTyped<ServerAccept>(
         reward,
         [](ServerAccept&, RequestContext& context)
@@ -1023,30 +1028,30 @@ HandlerReply RewardDiceLap(ServerAccept&, RequestContext& context)
 void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
 {
     SharedChains() = std::make_shared<const GiftChainOptions>(std::move(chains));
-    RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
-    RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
-    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuaInit", &HanHuaInit);
-    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuarewards", &HanHuaRewards);
+    RegisterActivity<ZevLookForGiftResp>(table, Requests::LoadLookForGift, "GetLookForGift", LookForActivity);
+    RegisterActivity<ZevHuntSoulGiftResp>(table, Requests::LoadHuntSoulGift, "GetHuntSoulGift", HuntSoulActivity);
+    table.RegisterTyped<CallOutGiftRewardsReq>(Requests::HanHuaInit, &HanHuaInit);
+    table.RegisterTyped<CallOutGiftRewardsReq>(Requests::HanHuarewards, &HanHuaRewards);
     table.RegisterTyped<ServerAccept>(
-        "GetOnlineGift", [](ServerAccept&, RequestContext& context)
+        Requests::GetOnlineGift, [](ServerAccept&, RequestContext& context)
         { return ClaimChainGift<ZevOnlineGiftResp, ZevGetOnlineGiftResp>(context, OnlineChain); });
-    table.RegisterTyped<ServerAccept>("GetCreateRoleGift", &GetCreateRoleGift);
-    table.RegisterTyped<ZevGetHuoDongGiftReq>("GetSpendGoldGift", &ClaimSpendGold);
-    RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, "RefreshCaiShen", "RewardCaiShen");
-    RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, "RefreshJuBaoPen", "RewardJuBaoPen");
-    table.RegisterTyped<ZevGetFreePowerReq>("GetFreePower", &GetFreePower);
-    table.RegisterTyped<ServerAccept>("InitRoulette", &InitRoulette);
-    table.RegisterTyped<ServerAccept>("RefreshRoulette",
+    table.RegisterTyped<ServerAccept>(Requests::GetCreateRoleGift, &GetCreateRoleGift);
+    table.RegisterTyped<ZevGetHuoDongGiftReq>(Requests::GetSpendGoldGift, &ClaimSpendGold);
+    RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, Requests::RefreshCaiShen, "RewardCaiShen");
+    RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, Requests::RefreshJuBaoPen, "RewardJuBaoPen");
+    table.RegisterTyped<ZevGetFreePowerReq>(Requests::GetFreePower, &GetFreePower);
+    table.RegisterTyped<ServerAccept>(Requests::InitRoulette, &InitRoulette);
+    table.RegisterTyped<ServerAccept>(Requests::RefreshRoulette,
                                       [](ServerAccept&, RequestContext& context) { return RenewRoulette(context); });
-    table.RegisterTyped<ZevStartRouletteReq>("StartRoulette", &Spin);
-    table.RegisterTyped<ZevRewardRouletteReq>("RewardRoulette", &RewardRoulette);
-    table.RegisterTyped<ServerAccept>("InitDice", &InitDice);
-    table.RegisterTyped<ServerAccept>("StartDice",
+    table.RegisterTyped<ZevStartRouletteReq>(Requests::StartRoulette, &Spin);
+    table.RegisterTyped<ZevRewardRouletteReq>(Requests::RewardRoulette, &RewardRoulette);
+    table.RegisterTyped<ServerAccept>(Requests::InitDice, &InitDice);
+    table.RegisterTyped<ServerAccept>(Requests::StartDice,
                                       [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 1); });
-    table.RegisterTyped<ServerAccept>("StartTenDices",
+    table.RegisterTyped<ServerAccept>(Requests::StartTenDices,
                                       [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 10); });
-    table.RegisterTyped<ServerAccept>("RewardDiceLap", &RewardDiceLap);
-    table.RegisterTyped<ZevGiftCodeReq>("RewardGiftCode", &RedeemCode);
+    table.RegisterTyped<ServerAccept>(Requests::RewardDiceLap, &RewardDiceLap);
+    table.RegisterTyped<ZevGiftCodeReq>(Requests::RewardGiftCode, &RedeemCode);
 }
 
 namespace

@@ -14,6 +14,8 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/rewards.h"
+#include "protocol/requests/signin.h"
 
 #include <algorithm>
 #include <array>
@@ -94,8 +96,9 @@ Result<Ref<SignInitResp>> SignState(Database& db, int64_t accountId, const std::
     {
         auto reward = MakeRef<SignReward>();
         reward->day = day;
-        reward->signStatus = day <= *signedDays ? ESignStatus::SIGNED
-                                                : (day == *signedDays + 1 ? ESignStatus::CAN_SIGN : ESignStatus::CANNOT_SIGN);
+        reward->signStatus = day <= *signedDays
+                                 ? ESignStatus::SIGNED
+                                 : (day == *signedDays + 1 ? ESignStatus::CAN_SIGN : ESignStatus::CANNOT_SIGN);
         reward->rewardItem = Gold(SignGold(day));
         state->signRewards.Add(reward);
     }
@@ -118,9 +121,9 @@ HandlerReply SignToday(SignReq& request, RequestContext& context)
     // Only the month's next day can be signed; any other answers no success and changes nothing.
     if (request.day == *signedDays + 1 && request.day <= MonthDays)
     {
-        if (auto kept = context.database.Execute(
-                "INSERT INTO player_signs (account_id, zone, month, day) VALUES (?, ?, ?, ?)",
-                {p->accountId, p->zone, int64_t{SignMonth}, int64_t{request.day}});
+        if (auto kept =
+                context.database.Execute("INSERT INTO player_signs (account_id, zone, month, day) VALUES (?, ?, ?, ?)",
+                                         {p->accountId, p->zone, int64_t{SignMonth}, int64_t{request.day}});
             !kept)
             return Failure(context.name, kept.error().message);
         if (auto paid = Pay(context, *p, SignGold(request.day)); !paid)
@@ -177,8 +180,8 @@ struct DailyTask
     int32_t gold;
 };
 constexpr std::array<DailyTask, 3> DailyTasks{{{"dailytask_login", 1, 1, 1, 20, 10},
-                                              {"dailytask_recruit", 0, 1, 1, 20, 10},
-                                              {"dailytask_battle", 2, 3, 0, 30, 20}}};
+                                               {"dailytask_recruit", 0, 1, 1, 20, 10},
+                                               {"dailytask_battle", 2, 3, 0, 30, 20}}};
 
 struct Chest
 {
@@ -219,7 +222,7 @@ int32_t Vitality(const std::vector<std::string>& taken)
 }
 
 Result<List<Ref<ZevDailyTaskVitalityBox>>> ChestStates(Database& db, int64_t accountId, const std::string& zone,
-                                                        int32_t vitality)
+                                                       int32_t vitality)
 {
     auto boxes = List<Ref<ZevDailyTaskVitalityBox>>::New();
     for (const Chest& chest : Chests)
@@ -273,9 +276,10 @@ HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
     DailyTaskResp reply;
     if (task->progress >= task->total && !Contains(*taken, task->id))
     {
-        if (auto kept = context.database.Execute(
-                "INSERT OR REPLACE INTO player_tasks (account_id, zone, task_id, progress, taken) VALUES (?, ?, ?, ?, 1)",
-                {p->accountId, p->zone, std::string(task->id), int64_t{task->progress}});
+        if (auto kept =
+                context.database.Execute("INSERT OR REPLACE INTO player_tasks (account_id, zone, task_id, progress, "
+                                         "taken) VALUES (?, ?, ?, ?, 1)",
+                                         {p->accountId, p->zone, std::string(task->id), int64_t{task->progress}});
             !kept)
             return Failure(context.name, kept.error().message);
         if (auto paid = Pay(context, *p, task->gold); !paid)
@@ -358,9 +362,9 @@ Result<Ref<ZevGoalTaskItem>> GoalItem(Database& db, const PlayerScope& p, const 
     item->taskType = Text(task.byLevel ? "level" : "login");
     item->needCount = task.need;
     item->currentCount = task.byLevel ? p.state.level : task.need;
-    item->status = *taken ? ZevEGoalTaskStatus::Received
-                          : (item->currentCount >= task.need ? ZevEGoalTaskStatus::Completed
-                                                             : ZevEGoalTaskStatus::UnFinished);
+    item->status =
+        *taken ? ZevEGoalTaskStatus::Received
+               : (item->currentCount >= task.need ? ZevEGoalTaskStatus::Completed : ZevEGoalTaskStatus::UnFinished);
     item->rewards.Add(Gold(task.gold));
     return item;
 }
@@ -544,7 +548,7 @@ Result<Ref<ZevLeiJiLoginGiftResp>> AccGifts(Database& db, int64_t accountId, con
 
 void RegisterGoalHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("InitGoalTask",
+    table.RegisterTyped<ServerAccept>(Requests::InitGoalTask,
                                       [](ServerAccept&, RequestContext& context)
                                       {
                                           auto p = PlayerScope::Load(context);
@@ -555,43 +559,43 @@ void RegisterGoalHandlers(HandlerTable& table)
                                               return Failure(context.name, state.error().message);
                                           return HandlerReply::Message(**state);
                                       });
-    table.RegisterTyped<ZevRewardGoalTaskReq>(
-        "RewardGoalTask",
-        [](ZevRewardGoalTaskReq& request, RequestContext& context)
-        {
-            const GoalTask* task = nullptr;
-            for (const GoalTask& t : GoalTasks)
-                if (request.taskId.str() == t.id)
-                    task = &t;
-            if (!task)
-                return BadRequestReply(context, "no such goal task");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return Failure(context.name, p.error().message);
-            auto before = GoalItem(context.database, *p, *task);
-            if (!before)
-                return Failure(context.name, before.error().message);
-            ZevRewardGoalTaskResp reply;
-            if ((*before)->status == ZevEGoalTaskStatus::Completed)
-            {
-                auto took = TakeEventClaim(context.database, *p, context.name, task->id);
-                if (!took)
-                    return Failure(context.name, took.error().message);
-                if (auto paid = Pay(context, *p, task->gold); !paid)
-                    return Failure(context.name, paid.error().message);
-                reply.success = *took;
-            }
-            auto state = GoalState(context.database, *p);
-            if (!state)
-                return Failure(context.name, state.error().message);
-            for (const auto& item : (*state)->tasks)
-                if (item->taskId == request.taskId)
-                    reply.item = item;
-            reply.total = (*state)->total;
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
-    table.RegisterTyped<ServerAccept>("RewardGoalTaskTotal",
+    table.RegisterTyped<ZevRewardGoalTaskReq>(Requests::RewardGoalTask,
+                                              [](ZevRewardGoalTaskReq& request, RequestContext& context)
+                                              {
+                                                  const GoalTask* task = nullptr;
+                                                  for (const GoalTask& t : GoalTasks)
+                                                      if (request.taskId.str() == t.id)
+                                                          task = &t;
+                                                  if (!task)
+                                                      return BadRequestReply(context, "no such goal task");
+                                                  auto p = PlayerScope::Load(context);
+                                                  if (!p)
+                                                      return Failure(context.name, p.error().message);
+                                                  auto before = GoalItem(context.database, *p, *task);
+                                                  if (!before)
+                                                      return Failure(context.name, before.error().message);
+                                                  ZevRewardGoalTaskResp reply;
+                                                  if ((*before)->status == ZevEGoalTaskStatus::Completed)
+                                                  {
+                                                      auto took =
+                                                          TakeEventClaim(context.database, *p, context.name, task->id);
+                                                      if (!took)
+                                                          return Failure(context.name, took.error().message);
+                                                      if (auto paid = Pay(context, *p, task->gold); !paid)
+                                                          return Failure(context.name, paid.error().message);
+                                                      reply.success = *took;
+                                                  }
+                                                  auto state = GoalState(context.database, *p);
+                                                  if (!state)
+                                                      return Failure(context.name, state.error().message);
+                                                  for (const auto& item : (*state)->tasks)
+                                                      if (item->taskId == request.taskId)
+                                                          reply.item = item;
+                                                  reply.total = (*state)->total;
+                                                  reply.playerInfo = PlayerRecordOf(*p);
+                                                  return HandlerReply::Message(reply);
+                                              });
+    table.RegisterTyped<ServerAccept>(Requests::RewardGoalTaskTotal,
                                       [](ServerAccept&, RequestContext& context)
                                       {
                                           auto p = PlayerScope::Load(context);
@@ -601,7 +605,8 @@ void RegisterGoalHandlers(HandlerTable& table)
                                           if (!state)
                                               return Failure(context.name, state.error().message);
                                           ZevRewardGoalTaskTotalResp reply;
-                                          const bool allDone = (*state)->total == static_cast<int32_t>(GoalTasks.size());
+                                          const bool allDone =
+                                              (*state)->total == static_cast<int32_t>(GoalTasks.size());
                                           if (allDone && !(*state)->totalReceived)
                                           {
                                               auto took = TakeEventClaim(context.database, *p, context.name, "");
@@ -670,7 +675,7 @@ HandlerReply BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
 void RegisterGiftHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevRewardLevelGiftReq>(
-        "RewardLevelGift",
+        Requests::RewardLevelGift,
         [](ZevRewardLevelGiftReq& request, RequestContext& context)
         {
             if (std::find(GiftLevels.begin(), GiftLevels.end(), request.Level) == GiftLevels.end())
@@ -700,7 +705,7 @@ void RegisterGiftHandlers(HandlerTable& table)
             return HandlerReply::Message(reply);
         });
     table.RegisterTyped<ZevRewardLoginGiftReq>(
-        "RewardLoginGift",
+        Requests::RewardLoginGift,
         [](ZevRewardLoginGiftReq& request, RequestContext& context)
         {
             if (request.day < 1 || request.day > LoginDays)
@@ -728,46 +733,46 @@ void RegisterGiftHandlers(HandlerTable& table)
             reply.playerInfo = PlayerRecordOf(*p);
             return HandlerReply::Message(reply);
         });
-    table.RegisterTyped<ZevLeiJiLoginGiftReq>(
-        "getAccLoginGift",
-        [](ZevLeiJiLoginGiftReq& request, RequestContext& context)
-        {
-            const AccItem* acc = nullptr;
-            for (const AccItem& a : AccItems)
-                if (a.type == request.type && a.id == request.id)
-                    acc = &a;
-            if (!acc)
-                return BadRequestReply(context, "no such accumulated-login gift");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return Failure(context.name, p.error().message);
-            LeiJiLoginGiftRewardResp reply;
-            reply.infos = List<Ref<WuJiangBase>>::New();
-            reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
-            if (LoggedDays >= acc->totalDays)
-            {
-                auto took = TakeEventClaim(context.database, *p, context.name, AccKey(acc->type, acc->id));
-                if (!took)
-                    return Failure(context.name, took.error().message);
-                if (*took)
-                    if (auto paid = Pay(context, *p, acc->gold); !paid)
-                        return Failure(context.name, paid.error().message);
-                reply.success = *took;
-            }
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
+    table.RegisterTyped<ZevLeiJiLoginGiftReq>(Requests::GetAccLoginGift,
+                                              [](ZevLeiJiLoginGiftReq& request, RequestContext& context)
+                                              {
+                                                  const AccItem* acc = nullptr;
+                                                  for (const AccItem& a : AccItems)
+                                                      if (a.type == request.type && a.id == request.id)
+                                                          acc = &a;
+                                                  if (!acc)
+                                                      return BadRequestReply(context, "no such accumulated-login gift");
+                                                  auto p = PlayerScope::Load(context);
+                                                  if (!p)
+                                                      return Failure(context.name, p.error().message);
+                                                  LeiJiLoginGiftRewardResp reply;
+                                                  reply.infos = List<Ref<WuJiangBase>>::New();
+                                                  reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
+                                                  if (LoggedDays >= acc->totalDays)
+                                                  {
+                                                      auto took = TakeEventClaim(context.database, *p, context.name,
+                                                                                 AccKey(acc->type, acc->id));
+                                                      if (!took)
+                                                          return Failure(context.name, took.error().message);
+                                                      if (*took)
+                                                          if (auto paid = Pay(context, *p, acc->gold); !paid)
+                                                              return Failure(context.name, paid.error().message);
+                                                      reply.success = *took;
+                                                  }
+                                                  reply.playerInfo = PlayerRecordOf(*p);
+                                                  return HandlerReply::Message(reply);
+                                              });
 }
 } // namespace
 
 void RegisterTaskHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<SignReq>("SignToday", &SignToday);
-    table.RegisterTyped<ServerAccept>("GetTotalSignReward", &GetTotalSignReward);
-    table.RegisterTyped<ServerAccept>("clickReward", &ClickReward);
-    table.RegisterTyped<ServerAccept>("getVitalityBoxreWard", &OpenChest);
+    table.RegisterTyped<SignReq>(Requests::SignToday, &SignToday);
+    table.RegisterTyped<ServerAccept>(Requests::GetTotalSignReward, &GetTotalSignReward);
+    table.RegisterTyped<ServerAccept>(Requests::ClickReward, &ClickReward);
+    table.RegisterTyped<ServerAccept>(Requests::GetVitalityBoxreWard, &OpenChest);
     RegisterGoalHandlers(table);
-    table.RegisterTyped<ZevBuyOnSaleItemReq>(std::string(RequestName::RewardGoalTaskLimitTimeBuy), &BuyGoalOffer);
+    table.RegisterTyped<ZevBuyOnSaleItemReq>(Requests::RewardGoalTaskLimitTimeBuy, &BuyGoalOffer);
     RegisterGiftHandlers(table);
 }
 

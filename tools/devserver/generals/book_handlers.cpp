@@ -6,6 +6,7 @@
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/requests/equipment.h"
 
 #include <algorithm>
 #include <string>
@@ -193,10 +194,10 @@ HandlerReply Intensify(ZevBookTechIntensifyRes& req, RequestContext& context)
 
 void RegisterBookHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
-    table.RegisterTyped<ZevBookTechActiveReq>("BookTechActive", &Activate);
-    table.RegisterTyped<ZevBookTechResearchTenReq>("BookTechResearchTen",
+    table.RegisterTyped<ZevBookTechActiveReq>(Requests::BookTechActive, &Activate);
+    table.RegisterTyped<ZevBookTechResearchTenReq>(Requests::BookTechResearchTen,
                                                    [statuses](ZevBookTechResearchTenReq& req, RequestContext& c)
                                                    { return ResearchTen(req, c, statuses); });
-    table.RegisterTyped<ZevBookTechIntensifyRes>("BookTechIntensify", &Intensify);
+    table.RegisterTyped<ZevBookTechIntensifyRes>(Requests::BookTechIntensify, &Intensify);
 }
 } // namespace zev::devserver

@@ -6,6 +6,7 @@
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/requests/equipment.h"
 
 #include <string>
 
@@ -215,21 +216,24 @@ HandlerReply Breakup(ZevEquipBreakupReq& req, RequestContext& context, const Sta
 
 void RegisterEquipmentHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
-    table.RegisterTyped<ZevZevEquipLevelupReq>("LevelupEquip", [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::LevelupEquip,
+                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
                                                { return LevelupOne(req, c, statuses); });
-    table.RegisterTyped<ZevZevEquipLevelupReq>("AutoLevelupEquip",
+    table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::AutoLevelupEquip,
                                                [statuses](ZevZevEquipLevelupReq& req, RequestContext& c) {
                                                    return LevelupMany(req, c, statuses, false, G::MaxEquipLevel, false);
                                                });
-    table.RegisterTyped<ZevZevEquipLevelupReq>("LevelUpAllEquip",
+    table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::LevelUpAllEquip,
                                                [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
                                                { return LevelupMany(req, c, statuses, true, 1, false); });
-    table.RegisterTyped<ZevZevEquipLevelupReq>("AutoLevelupAllEquip",
+    table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::AutoLevelupAllEquip,
                                                [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
                                                { return LevelupMany(req, c, statuses, true, G::MaxEquipLevel, true); });
-    table.RegisterTyped<ZevEquipBreakupReq>("EquipBreakup", [statuses](ZevEquipBreakupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevEquipBreakupReq>(Requests::EquipBreakup,
+                                            [statuses](ZevEquipBreakupReq& req, RequestContext& c)
                                             { return Breakup(req, c, statuses, false); });
-    table.RegisterTyped<ZevEquipBreakupReq>("BreakUpAllEquip", [statuses](ZevEquipBreakupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevEquipBreakupReq>(Requests::BreakUpAllEquip,
+                                            [statuses](ZevEquipBreakupReq& req, RequestContext& c)
                                             { return Breakup(req, c, statuses, true); });
 }
 } // namespace zev::devserver

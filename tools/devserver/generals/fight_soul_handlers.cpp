@@ -8,6 +8,8 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <string>
@@ -414,13 +416,13 @@ HandlerReply UnloadOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
 
 void RegisterFightSoulHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevEquipFightSoulReq>("EquipFightSoul", Equip);
-    table.RegisterTyped<ZevUnloadFightSoulReq>("UnloadFightSoul", Unload);
-    table.RegisterTyped<ZevEatFightSoulReq>("EatFightSoul", Eat);
-    table.RegisterTyped<ZevEatFightSoulExpReq>("EatFightSoulExp", EatExp);
-    table.RegisterTyped<ZevAutoEatFightSoulExpReq>("autoEatFightSoulExp", AutoEatExp);
-    table.RegisterTyped<ZevEquipFightSoulOneReq>("EquipFightSoulOne", EquipOne);
-    table.RegisterTyped<ZevUnloadFightSoulOneReq>("UnloadFightSoulOne", UnloadOne);
+    table.RegisterTyped<ZevEquipFightSoulReq>(Requests::EquipFightSoul, Equip);
+    table.RegisterTyped<ZevUnloadFightSoulReq>(Requests::UnloadFightSoul, Unload);
+    table.RegisterTyped<ZevEatFightSoulReq>(Requests::EatFightSoul, Eat);
+    table.RegisterTyped<ZevEatFightSoulExpReq>(Requests::EatFightSoulExp, EatExp);
+    table.RegisterTyped<ZevAutoEatFightSoulExpReq>(Requests::AutoEatFightSoulExp, AutoEatExp);
+    table.RegisterTyped<ZevEquipFightSoulOneReq>(Requests::EquipFightSoulOne, EquipOne);
+    table.RegisterTyped<ZevUnloadFightSoulOneReq>(Requests::UnloadFightSoulOne, UnloadOne);
 }
 
 Result<void> AddFightSoulMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

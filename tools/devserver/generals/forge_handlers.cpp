@@ -10,6 +10,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/equipment.h"
 
 #include <algorithm>
 #include <chrono>
@@ -72,7 +73,6 @@ struct Forge
         return nullptr;
     }
 };
-
 
 int32_t ForgeNeed(int32_t forgeLevel)
 {
@@ -468,14 +468,16 @@ Result<void> PrepareForge(RequestContext& context)
 
 void RegisterForgeHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("ExclusiveForge", [](ServerAccept&, RequestContext& c) { return ListForge(c); });
-    table.RegisterTyped<ServerAccept>("exclusiveWeapons",
+    table.RegisterTyped<ServerAccept>(Requests::ExclusiveForge,
+                                      [](ServerAccept&, RequestContext& c) { return ListForge(c); });
+    table.RegisterTyped<ServerAccept>(Requests::ExclusiveWeapons,
                                       [](ServerAccept&, RequestContext& c) { return ListWeapons(c); });
-    table.RegisterTyped<QuenchingReq>("Quenching", [](QuenchingReq& req, RequestContext& c) { return Quench(req, c); });
-    table.RegisterTyped<ForgeReq>("Forge", [](ForgeReq& req, RequestContext& c) { return StartForge(req, c); });
-    table.RegisterTyped<FastForgeReq>("FastForge",
+    table.RegisterTyped<QuenchingReq>(Requests::Quenching,
+                                      [](QuenchingReq& req, RequestContext& c) { return Quench(req, c); });
+    table.RegisterTyped<ForgeReq>(Requests::Forge, [](ForgeReq& req, RequestContext& c) { return StartForge(req, c); });
+    table.RegisterTyped<FastForgeReq>(Requests::FastForge,
                                       [](FastForgeReq& req, RequestContext& c) { return FastForge(req, c); });
-    table.RegisterTyped<ForgeCompleteReq>("ForgeComplete",
+    table.RegisterTyped<ForgeCompleteReq>(Requests::ForgeComplete,
                                           [](ForgeCompleteReq& req, RequestContext& c) { return Collect(req, c); });
 }
 } // namespace zev::devserver

@@ -7,6 +7,7 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <string>
 #include <vector>
@@ -108,6 +109,6 @@ Result<void> ApplyStoredFormation(Database& database, int64_t accountId, const s
 
 void RegisterFormationHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevChangeFormationReq>("ChangeFormation", &ChangeFormation);
+    table.RegisterTyped<ZevChangeFormationReq>(Requests::ChangeFormation, &ChangeFormation);
 }
 } // namespace zev::devserver

@@ -8,6 +8,7 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <algorithm>
 #include <string>
@@ -144,15 +145,15 @@ HandlerReply Inherit(WuJiangInheritReq& req, RequestContext& context, bool store
 
 void RegisterGeneralActionsHandlers(HandlerTable& table, std::shared_ptr<KillItemStatuses> statuses)
 {
-    table.RegisterTyped<ZevUseWuJiangKillItemReq>("UseWuJiangKillItem",
+    table.RegisterTyped<ZevUseWuJiangKillItemReq>(Requests::UseWuJiangKillItem,
                                                   [statuses](ZevUseWuJiangKillItemReq& req, RequestContext& c)
                                                   { return UseKillItem(req, c, statuses); });
-    table.RegisterTyped<ZevWuJiangReq>("jieYi", &Sworn);
-    table.RegisterTyped<ZevWuJiangReq>("lockoptimize", &Lock);
-    table.RegisterTyped<ZevDestinyUpReq>("addwujiangDestiny", &Destiny);
-    table.RegisterTyped<WuJiangInheritReq>("WuJiangInheritInfo", [](WuJiangInheritReq& req, RequestContext& c)
+    table.RegisterTyped<ZevWuJiangReq>(Requests::JieYi, &Sworn);
+    table.RegisterTyped<ZevWuJiangReq>(Requests::Lockoptimize, &Lock);
+    table.RegisterTyped<ZevDestinyUpReq>(Requests::AddwujiangDestiny, &Destiny);
+    table.RegisterTyped<WuJiangInheritReq>(Requests::WuJiangInheritInfo, [](WuJiangInheritReq& req, RequestContext& c)
                                            { return Inherit(req, c, false); });
-    table.RegisterTyped<WuJiangInheritReq>("WuJiangInherit", [](WuJiangInheritReq& req, RequestContext& c)
+    table.RegisterTyped<WuJiangInheritReq>(Requests::WuJiangInherit, [](WuJiangInheritReq& req, RequestContext& c)
                                            { return Inherit(req, c, true); });
 }
 } // namespace zev::devserver

@@ -16,6 +16,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <algorithm>
 #include <charconv>
@@ -239,8 +240,7 @@ HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
     Ref<ZevWuJiang> detail = DetailOf(*general);
     // The client copies the detail's master record over the general's: it carries the apprentices.
-    if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), context.now);
-        !filled)
+    if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), context.now); !filled)
         return StoreFailure(context.name, filled.error());
     return HandlerReply::Message(*detail);
 }
@@ -263,19 +263,20 @@ std::optional<int32_t> LevelupStatuses::Take()
 
 void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
-    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", &Detail);
-    table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevWuJiangReq>(Requests::WuJiangDetail, &Detail);
+    table.RegisterTyped<ZevWuJiangLevelupReq>(Requests::WuJiangLevelup,
+                                              [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
                                               { return Levelup(req, c, statuses); });
-    table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelOnce",
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>(Requests::WuJiangAutoLevelOnce,
                                                   [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
                                                   { return AutoLevel(req, c, statuses, 1); });
-    table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelup",
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>(Requests::WuJiangAutoLevelup,
                                                   [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
                                                   { return AutoLevel(req, c, statuses, R::MaxLevel); });
-    table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangBreakup", &Starup);
+    table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangBreakup, &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
     Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
-    table.Register("WuJiangDetailAddAttribute",
+    table.Register(Requests::WuJiangDetailAddAttribute,
                    [](RequestContext&)
                    {
                        // Its five records are required: a role with no such bonus has them at zero.

@@ -4,6 +4,7 @@
 #include "devserver/server/handler_table.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/horses.h"
 
 namespace zev::devserver
 {
@@ -28,6 +29,6 @@ HandlerReply CheckHorseSoul(ServerAccept&, RequestContext& context)
 
 void RegisterHorseBagHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("checkHorseSoul", &CheckHorseSoul);
+    table.RegisterTyped<ServerAccept>(Requests::CheckHorseSoul, &CheckHorseSoul);
 }
 } // namespace zev::devserver

@@ -3,6 +3,7 @@
 #include "devserver/server/handler_table.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/requests/campaign.h"
 
 #include <charconv>
 #include <fstream>
@@ -123,7 +124,7 @@ void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path&
 {
     auto sources = std::make_shared<const std::vector<HorseDropSource>>(Load(tablePath));
     Handler earlier = std::move(otherItems);
-    table.Register(std::string(RequestName::DropGuide),
+    table.Register(Requests::DropGuide,
                    [sources, earlier](RequestContext& context) -> HandlerReply
                    {
                        ZevDropGuideReq req;

@@ -7,6 +7,7 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/horses.h"
 
 namespace zev::devserver
 {
@@ -68,7 +69,7 @@ HandlerReply SureGiftHorse(ZevHorseTalentCustomGetReq& req, RequestContext& cont
 
 void RegisterHorseGiftHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("checkHorse", &CheckHorse);
-    table.RegisterTyped<ZevHorseTalentCustomGetReq>("sureGiftHorse", &SureGiftHorse);
+    table.RegisterTyped<ServerAccept>(Requests::CheckHorse, &CheckHorse);
+    table.RegisterTyped<ZevHorseTalentCustomGetReq>(Requests::SureGiftHorse, &SureGiftHorse);
 }
 } // namespace zev::devserver

@@ -11,6 +11,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/horses.h"
 
 #include <algorithm>
 #include <optional>
@@ -353,15 +354,15 @@ HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
 
 void RegisterHorseHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("initHorse", &InitHorse);
-    table.RegisterTyped<ZevHorseDetailReq>("horseDetail", &HorseDetail);
-    table.RegisterTyped<ZevEatFodderReq>("eatFodder", &EatFodder);
-    table.RegisterTyped<ZevAutoEatFodderReq>("autoEatFodder", &AutoEatFodder);
-    table.RegisterTyped<ZevHorseBreakupReq>("horseBreakup", &HorseBreakup);
-    table.RegisterTyped<ZevHorseConciseReq>("horseConcise", &HorseConcise);
-    table.RegisterTyped<SaveConciseReq>("saveConcise", &SaveConcise);
-    table.RegisterTyped<ZevEquipHorseReq>("equipHorse", &EquipHorse);
-    table.RegisterTyped<ZevUnloadHorseReq>("unloadHorse", &UnloadHorse);
-    table.RegisterTyped<ZevEquipHorseReq>("changeHorse", &ChangeHorse);
+    table.RegisterTyped<ServerAccept>(Requests::InitHorse, &InitHorse);
+    table.RegisterTyped<ZevHorseDetailReq>(Requests::HorseDetail, &HorseDetail);
+    table.RegisterTyped<ZevEatFodderReq>(Requests::EatFodder, &EatFodder);
+    table.RegisterTyped<ZevAutoEatFodderReq>(Requests::AutoEatFodder, &AutoEatFodder);
+    table.RegisterTyped<ZevHorseBreakupReq>(Requests::HorseBreakup, &HorseBreakup);
+    table.RegisterTyped<ZevHorseConciseReq>(Requests::HorseConcise, &HorseConcise);
+    table.RegisterTyped<SaveConciseReq>(Requests::SaveConcise, &SaveConcise);
+    table.RegisterTyped<ZevEquipHorseReq>(Requests::EquipHorse, &EquipHorse);
+    table.RegisterTyped<ZevUnloadHorseReq>(Requests::UnloadHorse, &UnloadHorse);
+    table.RegisterTyped<ZevEquipHorseReq>(Requests::ChangeHorse, &ChangeHorse);
 }
 } // namespace zev::devserver

@@ -10,6 +10,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/horses.h"
 
 #include <algorithm>
 #include <array>
@@ -158,7 +159,7 @@ void AddHorseTalentRules(ZevSysInfo& rules)
 
 void RegisterHorseTalentHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevHorseTalentRefreshReq>("refreshHorseTalent", &RefreshHorseTalent);
-    table.RegisterTyped<ZevHorseTalentRefreshSureReq>("sureTalent", &SureTalent);
+    table.RegisterTyped<ZevHorseTalentRefreshReq>(Requests::RefreshHorseTalent, &RefreshHorseTalent);
+    table.RegisterTyped<ZevHorseTalentRefreshSureReq>(Requests::SureTalent, &SureTalent);
 }
 } // namespace zev::devserver

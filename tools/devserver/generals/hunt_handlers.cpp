@@ -12,6 +12,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -244,9 +245,9 @@ void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
 {
     if (!nowMs)
         nowMs = &SystemNowMs;
-    table.RegisterTyped<ZevHuntHorseReq>("DoHuntHorse", [nowMs](ZevHuntHorseReq& req, RequestContext& context)
+    table.RegisterTyped<ZevHuntHorseReq>(Requests::DoHuntHorse, [nowMs](ZevHuntHorseReq& req, RequestContext& context)
                                          { return HuntHorse(req, context, nowMs()); });
-    table.RegisterTyped<ZevHuntSoulReq>("DoHuntSoul", [nowMs](ZevHuntSoulReq& req, RequestContext& context)
+    table.RegisterTyped<ZevHuntSoulReq>(Requests::DoHuntSoul, [nowMs](ZevHuntSoulReq& req, RequestContext& context)
                                         { return HuntSoul(req, context, nowMs()); });
 }
 } // namespace zev::devserver

@@ -11,6 +11,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -340,8 +341,8 @@ Result<void> AddSouls(Database& db, int64_t accountId, const std::string& zone, 
 
 void RegisterRecruitHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevLookForReq>("DoLookFor", [](ZevLookForReq& req, RequestContext& context)
+    table.RegisterTyped<ZevLookForReq>(Requests::DoLookFor, [](ZevLookForReq& req, RequestContext& context)
                                        { return LookFor(req, context, context.now); });
-    table.RegisterTyped<ZevSummonReq>("SummonWuJiang", &Summon);
+    table.RegisterTyped<ZevSummonReq>(Requests::SummonWuJiang, &Summon);
 }
 } // namespace zev::devserver

@@ -9,6 +9,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <string>
 
@@ -260,16 +261,20 @@ HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context
 
 void RegisterSkillHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
-    table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangAwakeup", [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangAwakeup,
+                                              [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
                                               { return Awakeup(req, c, statuses); });
-    table.RegisterTyped<ZevWuJiangBreakupReq>("wuJiangActive", [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangActive,
+                                              [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
                                               { return Activate(req, c, statuses); });
-    table.RegisterTyped<ZevSkillLevelupReq>("SkillLevelup", [statuses](ZevSkillLevelupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevSkillLevelupReq>(Requests::SkillLevelup,
+                                            [statuses](ZevSkillLevelupReq& req, RequestContext& c)
                                             { return SkillLevelup(req, c, statuses); });
-    table.RegisterTyped<ZevSkillBreakupReq>("SkillBreakup", [statuses](ZevSkillBreakupReq& req, RequestContext& c)
+    table.RegisterTyped<ZevSkillBreakupReq>(Requests::SkillBreakup,
+                                            [statuses](ZevSkillBreakupReq& req, RequestContext& c)
                                             { return SkillBreakup(req, c, statuses); });
-    table.Register("ResetSkillNum", &ResetSkillNum);
-    table.RegisterTyped<WuJiangTalentLevelUpReq>("levelUpFactionSkill",
+    table.Register(Requests::ResetSkillNum, &ResetSkillNum);
+    table.RegisterTyped<WuJiangTalentLevelUpReq>(Requests::LevelUpFactionSkill,
                                                  [statuses](WuJiangTalentLevelUpReq& req, RequestContext& c)
                                                  { return TalentLevelup(req, c, statuses); });
 }

@@ -11,6 +11,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
+#include "protocol/requests/recruit.h"
 
 #include <algorithm>
 #include <string>
@@ -416,10 +417,10 @@ HandlerReply Advance(ZevAdvanceWiseSkillReq& req, RequestContext& context)
 
 void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails)
 {
-    table.RegisterTyped<ServerAccept>("InitWiseSkill", [initFails](ServerAccept&, RequestContext& context)
+    table.RegisterTyped<ServerAccept>(Requests::InitWiseSkill, [initFails](ServerAccept&, RequestContext& context)
                                       { return Init(context, initFails); });
-    table.RegisterTyped<ZevActivateWiseSkillReq>("ActivateWiseSkill", &Activate);
-    table.RegisterTyped<ZevIntensifyWiseSkillReq>("IntensifyWiseSkill", &Intensify);
-    table.RegisterTyped<ZevAdvanceWiseSkillReq>("AdvanceWiseSkill", &Advance);
+    table.RegisterTyped<ZevActivateWiseSkillReq>(Requests::ActivateWiseSkill, &Activate);
+    table.RegisterTyped<ZevIntensifyWiseSkillReq>(Requests::IntensifyWiseSkill, &Intensify);
+    table.RegisterTyped<ZevAdvanceWiseSkillReq>(Requests::AdvanceWiseSkill, &Advance);
 }
 } // namespace zev::devserver

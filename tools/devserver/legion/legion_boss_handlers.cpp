@@ -16,6 +16,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/legion_war.h"
 
 #include <algorithm>
 #include <ctime>
@@ -147,8 +149,8 @@ Result<std::vector<MemberHurt>> LoadHurts(Database& db, const std::string& zone,
         return rows.error();
     std::vector<MemberHurt> out;
     for (const SqlRow& row : *rows)
-        out.push_back({SqlInt(row.at(0)), SqlInt(row.at(1)), SqlText(row.at(2)),
-                       static_cast<int32_t>(SqlInt(row.at(3)))});
+        out.push_back(
+            {SqlInt(row.at(0)), SqlInt(row.at(1)), SqlText(row.at(2)), static_cast<int32_t>(SqlInt(row.at(3)))});
     return out;
 }
 
@@ -260,7 +262,7 @@ HandlerReply InitLegionBoss(RequestContext& context)
 {
     auto c = LoadCaller(context);
     if (!c)
-        return Failure(RequestName::InitLegionBoss, c.error());
+        return Failure(Requests::InitLegionBoss.name, c.error());
     ZevLegionBoss reply;
     reply.rankRewards = RankRewards();
     if (!c->legion)
@@ -270,10 +272,10 @@ HandlerReply InitLegionBoss(RequestContext& context)
     {
         auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
         if (!boss)
-            return Failure(RequestName::InitLegionBoss, boss.error());
+            return Failure(Requests::InitLegionBoss.name, boss.error());
         auto item = Item(context, *c, rule, *boss, now);
         if (!item)
-            return Failure(RequestName::InitLegionBoss, item.error());
+            return Failure(Requests::InitLegionBoss.name, item.error());
         reply.bosses.Add(*item);
     }
     return HandlerReply::Message(reply);
@@ -283,7 +285,7 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
 {
     auto c = LoadCaller(context);
     if (!c)
-        return Failure(RequestName::ActiveLegionBoss, c.error());
+        return Failure(Requests::ActiveLegionBoss.name, c.error());
     ZevActiveLegionBossResp reply;
     const LegionBossRule* rule = RuleOf(req.bossId.str());
     if (!rule)
@@ -297,7 +299,7 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
     }
     auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
     if (!boss)
-        return Failure(RequestName::ActiveLegionBoss, boss.error());
+        return Failure(Requests::ActiveLegionBoss.name, boss.error());
     if (c->duty != "Chief" && c->duty != "SubChief")
         reply.status = Summon::NoAuthority;
     else if (c->legion->level < LegionRules::UnlockBossLevel)
@@ -312,17 +314,17 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
         boss->lifeLeft = rule->life;
         boss->killer.clear();
         if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-            return Failure(RequestName::ActiveLegionBoss, saved.error());
+            return Failure(Requests::ActiveLegionBoss.name, saved.error());
         // A new summon starts a new ranking; today's attacks stay counted.
         if (auto cleared = context.database.Execute(
                 "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
                 {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
             !cleared)
-            return Failure(RequestName::ActiveLegionBoss, cleared.error());
+            return Failure(Requests::ActiveLegionBoss.name, cleared.error());
     }
     auto item = Item(context, *c, *rule, *boss, now);
     if (!item)
-        return Failure(RequestName::ActiveLegionBoss, item.error());
+        return Failure(Requests::ActiveLegionBoss.name, item.error());
     reply.legionBossItem = *item;
     return HandlerReply::Message(reply);
 }
@@ -331,7 +333,7 @@ HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContex
 {
     auto c = LoadCaller(context);
     if (!c)
-        return Failure(RequestName::ReloadLegionBossItem, c.error());
+        return Failure(Requests::ReloadLegionBossItem.name, c.error());
     const LegionBossRule* rule = RuleOf(req.bossId.str());
     if (!rule)
         return BadRequestReply(context, "no such legion boss");
@@ -339,10 +341,10 @@ HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContex
         return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
     auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
     if (!boss)
-        return Failure(RequestName::ReloadLegionBossItem, boss.error());
+        return Failure(Requests::ReloadLegionBossItem.name, boss.error());
     auto item = Item(context, *c, *rule, *boss, context.now);
     if (!item)
-        return Failure(RequestName::ReloadLegionBossItem, item.error());
+        return Failure(Requests::ReloadLegionBossItem.name, item.error());
     return HandlerReply::Message(**item);
 }
 
@@ -366,7 +368,7 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
 {
     auto c = LoadCaller(context);
     if (!c)
-        return Failure(RequestName::StartLegionBoss, c.error());
+        return Failure(Requests::StartLegionBoss.name, c.error());
     const LegionBossRule* rule = RuleOf(req.bossId.str());
     if (!rule)
         return BadRequestReply(context, "no such legion boss");
@@ -374,12 +376,12 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
         return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
     auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
     if (!boss)
-        return Failure(RequestName::StartLegionBoss, boss.error());
+        return Failure(Requests::StartLegionBoss.name, boss.error());
     if (!boss->active)
         return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
     auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
     if (!hurts)
-        return Failure(RequestName::StartLegionBoss, hurts.error());
+        return Failure(Requests::StartLegionBoss.name, hurts.error());
     if (HurtOf(*hurts, c->self.accountId, DayOf(context.now)).attacks >= LegionBossRules::AttacksPerDay)
         return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
     return LevelReply(levelFolder);
@@ -391,7 +393,7 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
         return BadRequestReply(context, "a negative hurt");
     auto c = LoadCaller(context);
     if (!c)
-        return Failure(RequestName::LegionBossBattleEnd, c.error());
+        return Failure(Requests::LegionBossBattleEnd.name, c.error());
     ZevLegionBossBattleEndResp reply;
     const LegionBossRule* rule = RuleOf(req.bossId.str());
     if (!c->legion)
@@ -406,10 +408,10 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
     const int64_t now = context.now;
     auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
     if (!boss)
-        return Failure(RequestName::LegionBossBattleEnd, boss.error());
+        return Failure(Requests::LegionBossBattleEnd.name, boss.error());
     auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
     if (!hurts)
-        return Failure(RequestName::LegionBossBattleEnd, hurts.error());
+        return Failure(Requests::LegionBossBattleEnd.name, hurts.error());
     MemberHurt mine = HurtOf(*hurts, c->self.accountId, DayOf(now));
     if (!boss->active)
     {
@@ -443,11 +445,11 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
         reply.lastAttackNickName = Text(boss->killer);
     }
     if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-        return Failure(RequestName::LegionBossBattleEnd, saved.error());
+        return Failure(Requests::LegionBossBattleEnd.name, saved.error());
     if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
-        return Failure(RequestName::LegionBossBattleEnd, saved.error());
+        return Failure(Requests::LegionBossBattleEnd.name, saved.error());
     if (auto saved = c->self.Save(context.database); !saved)
-        return Failure(RequestName::LegionBossBattleEnd, saved.error());
+        return Failure(Requests::LegionBossBattleEnd.name, saved.error());
     reply.playerInfo = PlayerRecordOf(c->self);
     if (reply.jt > 0)
     {
@@ -455,7 +457,7 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
         auto jt = LegionStore(context.database, c->self.zone)
                       .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
         if (!jt)
-            return Failure(RequestName::LegionBossBattleEnd, jt.error());
+            return Failure(Requests::LegionBossBattleEnd.name, jt.error());
         reply.playerInfo->jt = *jt;
     }
     return HandlerReply::Message(reply);
@@ -464,23 +466,19 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
 
 void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(std::string(RequestName::InitLegionBoss),
-                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                              { return InitLegionBoss(context); }));
-    table.Register(std::string(RequestName::ActiveLegionBoss),
+    table.Register(Requests::InitLegionBoss, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                                                        { return InitLegionBoss(context); }));
+    table.Register(Requests::ActiveLegionBoss,
                    TypedHandler<ZevActiveLegionBossReq>([](ZevActiveLegionBossReq& req, RequestContext& context)
                                                         { return ActiveLegionBoss(req, context); }));
-    table.Register(
-        std::string(RequestName::ReloadLegionBossItem),
-        TypedHandler<ZevReloadLegionBossItemReq>([](ZevReloadLegionBossItemReq& req, RequestContext& context)
-                                                 { return ReloadLegionBossItem(req, context); }));
-    table.Register(
-        std::string(RequestName::StartLegionBoss),
-        TypedHandler<ZevStartLegionBossReq>([levelFolder](ZevStartLegionBossReq& req, RequestContext& context)
-                                            { return StartLegionBoss(req, context, levelFolder); }));
-    table.Register(
-        std::string(RequestName::LegionBossBattleEnd),
-        TypedHandler<ZevLegionBossBattleEndReq>([](ZevLegionBossBattleEndReq& req, RequestContext& context)
-                                                { return LegionBossBattleEnd(req, context); }));
+    table.Register(Requests::ReloadLegionBossItem,
+                   TypedHandler<ZevReloadLegionBossItemReq>([](ZevReloadLegionBossItemReq& req, RequestContext& context)
+                                                            { return ReloadLegionBossItem(req, context); }));
+    table.Register(Requests::StartLegionBoss, TypedHandler<ZevStartLegionBossReq>(
+                                                  [levelFolder](ZevStartLegionBossReq& req, RequestContext& context)
+                                                  { return StartLegionBoss(req, context, levelFolder); }));
+    table.Register(Requests::LegionBossBattleEnd,
+                   TypedHandler<ZevLegionBossBattleEndReq>([](ZevLegionBossBattleEndReq& req, RequestContext& context)
+                                                           { return LegionBossBattleEnd(req, context); }));
 }
 } // namespace zev::devserver

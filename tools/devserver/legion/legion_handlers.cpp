@@ -12,6 +12,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/legion.h"
 
 #include <algorithm>
 #include <chrono>
@@ -900,22 +901,22 @@ void AddLegionRules(ZevSysInfo& rules)
 
 void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses> statuses)
 {
-    table.Register(std::string(RequestName::InitLegion),
+    table.Register(Requests::InitLegion,
                    TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                              { return WithLegions(RequestName::InitLegion, context, InitLegion); }));
-    Add<ZevLegionLogReq, void>(table, RequestName::CheckLegionLog, statuses, CheckLog);
-    Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, RequestName::CheckLegionApply, statuses, CheckApply);
-    Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, RequestName::ApprovalApply, statuses, Approve);
-    Add<ZevLegionDetailReq, void>(table, RequestName::LegionDetail, statuses, Detail);
-    Add<LegionAddReq, ZevLegionAddResp>(table, RequestName::AddLegion, statuses, Join);
-    Add<LegionAddReq, void>(table, RequestName::CancelAddLegion, statuses, Cancel);
-    Add<ZevCreateLegionReq, ZevCreateLegionResp>(table, RequestName::CreateLegion, statuses, Create);
-    Add<LegionSetReq, LegionSetResp>(table, RequestName::LegionSet, statuses, Set);
-    Add<ZevChangeDecReq, ZevChangeDecResp>(table, RequestName::ChangeDec, statuses, ChangeDec);
-    Add<ZevSendMailReq, ZevSendMailResp>(table, RequestName::SendLegionMail, statuses, SendMail);
-    Add<ZevAppointReq, ZevAppointResp>(table, RequestName::Appoint, statuses, Appoint);
-    Add<ZevDemoteReq, ZevDemoteResp>(table, RequestName::Demote, statuses, Demote);
-    Add<ZevDimissReq, ZevDimissResp>(table, RequestName::Dimiss, statuses, Dimiss);
-    Add<ZevQuitReq, ZevQuitResp>(table, RequestName::QuitLegion, statuses, Quit);
+                                              { return WithLegions(Requests::InitLegion.name, context, InitLegion); }));
+    Add<ZevLegionLogReq, void>(table, Requests::CheckLegionLog.name, statuses, CheckLog);
+    Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, Requests::CheckLegionApply.name, statuses, CheckApply);
+    Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, Requests::ApprovalApply.name, statuses, Approve);
+    Add<ZevLegionDetailReq, void>(table, Requests::LegionDetail.name, statuses, Detail);
+    Add<LegionAddReq, ZevLegionAddResp>(table, Requests::AddLegion.name, statuses, Join);
+    Add<LegionAddReq, void>(table, Requests::CancelAddLegion.name, statuses, Cancel);
+    Add<ZevCreateLegionReq, ZevCreateLegionResp>(table, Requests::CreateLegion.name, statuses, Create);
+    Add<LegionSetReq, LegionSetResp>(table, Requests::LegionSet.name, statuses, Set);
+    Add<ZevChangeDecReq, ZevChangeDecResp>(table, Requests::ChangeDec.name, statuses, ChangeDec);
+    Add<ZevSendMailReq, ZevSendMailResp>(table, Requests::SendLegionMail.name, statuses, SendMail);
+    Add<ZevAppointReq, ZevAppointResp>(table, Requests::Appoint.name, statuses, Appoint);
+    Add<ZevDemoteReq, ZevDemoteResp>(table, Requests::Demote.name, statuses, Demote);
+    Add<ZevDimissReq, ZevDimissResp>(table, Requests::Dimiss.name, statuses, Dimiss);
+    Add<ZevQuitReq, ZevQuitResp>(table, Requests::QuitLegion.name, statuses, Quit);
 }
 } // namespace zev::devserver

@@ -13,6 +13,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/legion.h"
 
 #include <algorithm>
 #include <optional>
@@ -314,11 +315,11 @@ void RegisterLegionMemberHandlers(HandlerTable& table, std::filesystem::path lev
                                   std::shared_ptr<LegionStatuses> statuses)
 {
     Add<ZevLegionBattleReq, ZevLegionBattleResp>(
-        table, RequestName::LegionBattle, statuses,
+        table, Requests::LegionBattle.name, statuses,
         [levelFolder](Caller& c, const ZevLegionBattleReq& request, RequestContext&)
         { return Battle(c, request, levelFolder); });
-    Add<ZevLegionPacketReq, ZevLegionPacketResp>(table, RequestName::PickPacket, statuses, Pick);
-    Add<ZevDonateReq, ZevDonateResp>(table, RequestName::Donate, statuses, Donate);
+    Add<ZevLegionPacketReq, ZevLegionPacketResp>(table, Requests::PickPacket.name, statuses, Pick);
+    Add<ZevDonateReq, ZevDonateResp>(table, Requests::Donate.name, statuses, Donate);
 }
 
 Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t gold, int32_t shares)

@@ -12,6 +12,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/legion_war.h"
 
 #include <algorithm>
 #include <ctime>
@@ -102,9 +103,10 @@ Result<StoredTech> LoadTech(Database& db, const std::string& zone, int32_t legio
 Result<void> SaveTech(Database& db, const std::string& zone, int32_t legionId, std::string_view type,
                       const StoredTech& tech)
 {
-    return db.Execute("INSERT INTO legion_techs (zone, legion_id, tech_type, level, exp) VALUES (?, ?, ?, ?, ?) "
-                      "ON CONFLICT (zone, legion_id, tech_type) DO UPDATE SET level = excluded.level, exp = excluded.exp",
-                      {zone, int64_t{legionId}, std::string(type), int64_t{tech.level}, int64_t{tech.exp}});
+    return db.Execute(
+        "INSERT INTO legion_techs (zone, legion_id, tech_type, level, exp) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (zone, legion_id, tech_type) DO UPDATE SET level = excluded.level, exp = excluded.exp",
+        {zone, int64_t{legionId}, std::string(type), int64_t{tech.level}, int64_t{tech.exp}});
 }
 
 Result<Member> LoadMember(Database& db, const std::string& zone, int64_t accountId)
@@ -257,14 +259,14 @@ HandlerReply InitLegionTech(RequestContext& request)
 {
     auto c = Load(request);
     if (!c)
-        return Failure(RequestName::InitLegionTech, c.error());
+        return Failure(Requests::InitLegionTech.name, c.error());
     ZevLegionTechResp reply;
     if (c->legion)
         for (const LegionTechRule& rule : LegionTechRules::Techs)
         {
             auto stored = LoadTech(request.database, c->self.zone, c->legion->id, rule.type);
             if (!stored)
-                return Failure(RequestName::InitLegionTech, stored.error());
+                return Failure(Requests::InitLegionTech.name, stored.error());
             reply.techs.Add(Record(*c, rule, *stored));
         }
     return HandlerReply::Message(reply);
@@ -380,10 +382,10 @@ HandlerReply ResearchOnce(ZevLegionResearchReq& req, RequestContext& request)
 {
     auto c = Load(request);
     if (!c)
-        return Failure(RequestName::LegionResearch, c.error());
+        return Failure(Requests::LegionResearch.name, c.error());
     auto batch = Research(*c, req.researchType, req.techType, 1);
     if (!batch)
-        return Failure(RequestName::LegionResearch, batch.error());
+        return Failure(Requests::LegionResearch.name, batch.error());
     ZevLegionResearchResp reply;
     const ZevLegionResearchResult& r = batch->results.front();
     reply.status = r.status;
@@ -399,12 +401,12 @@ HandlerReply ResearchSeveral(ZevLegionResearchtenReq& req, RequestContext& reque
 {
     auto c = Load(request);
     if (!c)
-        return Failure(RequestName::LegionResearchten, c.error());
+        return Failure(Requests::LegionResearchten.name, c.error());
     const int32_t way = req.req ? req.req->researchType : -1;
     const Text type = req.req ? req.req->techType : Text("");
     auto batch = Research(*c, way, type, req.techcount);
     if (!batch)
-        return Failure(RequestName::LegionResearchten, batch.error());
+        return Failure(Requests::LegionResearchten.name, batch.error());
     ZevListLegionResearchResp reply;
     for (const ZevLegionResearchResult& r : batch->results)
         reply.results.Add(MakeRef<ZevLegionResearchResult>(r));
@@ -417,15 +419,14 @@ HandlerReply ResearchSeveral(ZevLegionResearchtenReq& req, RequestContext& reque
 
 void RegisterLegionTechHandlers(HandlerTable& table)
 {
-    table.Register(
-        std::string(RequestName::InitLegionTech),
-        TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context) { return InitLegionTech(context); }));
-    table.Register(std::string(RequestName::LegionResearch), TypedHandler<ZevLegionResearchReq>(ResearchOnce));
-    table.Register(std::string(RequestName::LegionResearchten), TypedHandler<ZevLegionResearchtenReq>(ResearchSeveral));
+    table.Register(Requests::InitLegionTech, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                                                        { return InitLegionTech(context); }));
+    table.Register(Requests::LegionResearch, TypedHandler<ZevLegionResearchReq>(ResearchOnce));
+    table.Register(Requests::LegionResearchten, TypedHandler<ZevLegionResearchtenReq>(ResearchSeveral));
 }
 
-Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone,
-                                   const PlayerState&, ZevMainPBRespExt& ext)
+Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                   ZevMainPBRespExt& ext)
 {
     ext.legionInfos = List<Ref<LegionTechInfo>>::New();
     auto member = LoadMember(database, zone, accountId);

@@ -12,6 +12,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/legion_war.h"
 
 #include <algorithm>
 #include <fstream>
@@ -115,7 +116,10 @@ std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32
                           {war.self.zone, int64_t{legionId}, int64_t{season ? season->round : 0}});
     if (!season || !teams || !lives || !locks)
     {
-        refusal = Failure(name, !season ? season.error() : !teams ? teams.error() : !lives ? lives.error() : locks.error());
+        refusal = Failure(name, !season  ? season.error()
+                                : !teams ? teams.error()
+                                : !lives ? lives.error()
+                                         : locks.error());
         return std::nullopt;
     }
     war.season = *season;
@@ -154,12 +158,12 @@ Result<void> SaveLife(Database& db, const War& war, const std::string& owner, co
 Result<void> SaveLock(Database& db, const std::string& zone, int32_t legionId, int32_t round, const std::string& owner,
                       const std::string& formation, const Lock& lock)
 {
-    return db.Execute("INSERT INTO legion_war_locks (zone, legion_id, round, owner, formation, attacker, attacker_name, "
-                      "until_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (zone, legion_id, round, owner, formation) "
-                      "DO UPDATE SET attacker = excluded.attacker, attacker_name = excluded.attacker_name, "
-                      "until_ms = excluded.until_ms",
-                      {zone, int64_t{legionId}, int64_t{round}, owner, formation, lock.attacker, lock.attackerName,
-                       lock.until});
+    return db.Execute(
+        "INSERT INTO legion_war_locks (zone, legion_id, round, owner, formation, attacker, attacker_name, "
+        "until_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (zone, legion_id, round, owner, formation) "
+        "DO UPDATE SET attacker = excluded.attacker, attacker_name = excluded.attacker_name, "
+        "until_ms = excluded.until_ms",
+        {zone, int64_t{legionId}, int64_t{round}, owner, formation, lock.attacker, lock.attackerName, lock.until});
 }
 
 Ref<ZevLegionWarTeamWuJiang> General(const std::string& name, const Life& life, const GeneralRecord* record)
@@ -300,7 +304,8 @@ const LegionWarTeamRow* FindOwn(const War& war, const std::string& formation)
 int32_t StandInLane(const ZevStartLegionWarReq& req)
 {
     for (int32_t lane = ZevLegionWarFormationPos::Up; lane <= ZevLegionWarFormationPos::Down; ++lane)
-        if (req.enemyPlayerId.str() == StandInOwner(lane) && req.enemyFormationName.str() == LegionWarStandIn::Generals[0])
+        if (req.enemyPlayerId.str() == StandInOwner(lane) &&
+            req.enemyFormationName.str() == LegionWarStandIn::Generals[0])
             return lane;
     return 0;
 }
@@ -337,7 +342,7 @@ HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, 
 {
     const int64_t now = context.now;
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::StartLegionWar, req.legionId, now, refusal);
+    auto war = LoadWar(context, Requests::StartLegionWar.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
     ZevStartLegionWarResp reply;
@@ -360,7 +365,7 @@ HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, 
         if (auto saved = SaveLock(context.database, war->self.zone, war->legion.id, war->season.round, key.first,
                                   key.second, lock);
             !saved)
-            return Failure(RequestName::StartLegionWar, saved.error());
+            return Failure(Requests::StartLegionWar.name, saved.error());
         war->locks[key] = lock;
     }
     reply.allTeam = AllTeam(*war, now);
@@ -429,7 +434,7 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
     if (!req.startReq)
         return HandlerReply::Error(ServerCode::unkownError, "no start request");
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::LegionWarBattleEnd, req.startReq->legionId, now, refusal);
+    auto war = LoadWar(context, Requests::LegionWarBattleEnd.name, req.startReq->legionId, now, refusal);
     if (!war)
         return refusal;
     ZevLegionWarBattleEndResp reply;
@@ -477,19 +482,19 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
     const std::vector<std::string> enemyGenerals(std::begin(LegionWarStandIn::Generals),
                                                  std::end(LegionWarStandIn::Generals));
     if (auto done = settle(ownOwner, ownFormation, own->generals, req.wuJiangs, !req.isWin); !done)
-        return Failure(RequestName::LegionWarBattleEnd, done.error());
+        return Failure(Requests::LegionWarBattleEnd.name, done.error());
     if (auto done = settle(enemyOwner, enemyFormation, enemyGenerals, req.enemies, req.isWin); !done)
-        return Failure(RequestName::LegionWarBattleEnd, done.error());
+        return Failure(Requests::LegionWarBattleEnd.name, done.error());
     if (auto scored = AddLegionWarScores(context.database, war->self.zone, war->legion.id,
                                          req.isWin ? Rules::WinScore : 0, req.isWin ? 0 : Rules::WinScore);
         !scored)
-        return Failure(RequestName::LegionWarBattleEnd, scored.error());
-    if (auto freed = context.database.Execute("DELETE FROM legion_war_locks WHERE zone = ? AND legion_id = ? AND "
-                                              "round = ? AND owner = ? AND formation = ?",
-                                              {war->self.zone, int64_t{war->legion.id}, int64_t{war->season.round},
-                                               enemyOwner, enemyFormation});
+        return Failure(Requests::LegionWarBattleEnd.name, scored.error());
+    if (auto freed = context.database.Execute(
+            "DELETE FROM legion_war_locks WHERE zone = ? AND legion_id = ? AND "
+            "round = ? AND owner = ? AND formation = ?",
+            {war->self.zone, int64_t{war->legion.id}, int64_t{war->season.round}, enemyOwner, enemyFormation});
         !freed)
-        return Failure(RequestName::LegionWarBattleEnd, freed.error());
+        return Failure(Requests::LegionWarBattleEnd.name, freed.error());
     war->locks.erase(key);
     const Ref<ZevLegionWarTeam> mine = OwnTeam(*war, *own);
     const Ref<ZevLegionWarTeam> theirs = StandInTeam(*war, lane, now);
@@ -500,7 +505,7 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
              int64_t{req.isWin ? 1 : 0}, std::string(LegionWarStandIn::Name), Encode(mine->wuJiangs),
              Encode(theirs->wuJiangs)});
         !recorded)
-        return Failure(RequestName::LegionWarBattleEnd, recorded.error());
+        return Failure(Requests::LegionWarBattleEnd.name, recorded.error());
     reply.isWin = req.isWin;
     reply.wuJiangs = mine->wuJiangs;
     reply.enemies = theirs->wuJiangs;
@@ -511,7 +516,7 @@ HandlerReply GetBattleTeam(ZevLegionWarReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::LegionWarGetBattleTeam, req.legionId, now, refusal);
+    auto war = LoadWar(context, Requests::LegionWarGetBattleTeam.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
     return HandlerReply::Message(*AllTeam(*war, now));
@@ -521,7 +526,7 @@ HandlerReply RefreshLegionDetail(ZevLegionWarReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::RefreshLegionDetail, req.legionId, now, refusal);
+    auto war = LoadWar(context, Requests::RefreshLegionDetail.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
     ZevRefreshLegionDetailResp reply;
@@ -560,12 +565,12 @@ HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::LegionWarReward, req.legionId, now, refusal);
+    auto war = LoadWar(context, Requests::LegionWarReward.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
     auto fights = RoundFights(context.database, *war);
     if (!fights)
-        return Failure(RequestName::LegionWarReward, fights.error());
+        return Failure(Requests::LegionWarReward.name, fights.error());
     const Ref<ZevLegionWarAllTeam> all = AllTeam(*war, now);
     ZevLegionWarRewardResp reply;
     auto alive = [](const Ref<ZevLegionWarTeam>& t)
@@ -606,15 +611,16 @@ HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
 HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
 {
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::LegionWarFightRecord, req.legionId, context.now, refusal);
+    auto war = LoadWar(context, Requests::LegionWarFightRecord.name, req.legionId, context.now, refusal);
     if (!war)
         return refusal;
-    auto rows = context.database.Query("SELECT account_id, ms, is_attack, pos, is_win, enemy, player_generals, "
-                                       "enemy_generals FROM legion_war_fights WHERE zone = ? AND legion_id = ? ORDER BY "
-                                       "ms DESC",
-                                       {war->self.zone, int64_t{war->legion.id}});
+    auto rows =
+        context.database.Query("SELECT account_id, ms, is_attack, pos, is_win, enemy, player_generals, "
+                               "enemy_generals FROM legion_war_fights WHERE zone = ? AND legion_id = ? ORDER BY "
+                               "ms DESC",
+                               {war->self.zone, int64_t{war->legion.id}});
     if (!rows)
-        return Failure(RequestName::LegionWarFightRecord, rows.error());
+        return Failure(Requests::LegionWarFightRecord.name, rows.error());
     ZevLegionWarFightRecordResp reply;
     for (const SqlRow& r : *rows)
     {
@@ -627,8 +633,7 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
         {
             record->player->nickName = Text(owner->nickName);
             record->player->level = owner->level;
-            record->player->headTexture =
-                Text(owner->generals.empty() ? std::string() : owner->generals.front().name);
+            record->player->headTexture = Text(owner->generals.empty() ? std::string() : owner->generals.front().name);
         }
         record->player->wuJiangs = Decode(SqlText(r.at(6)));
         record->enemy->nickName = Text(SqlText(r.at(5)));
@@ -642,24 +647,22 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
 
 void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(std::string(RequestName::LegionWarGetBattleTeam),
+    table.Register(Requests::LegionWarGetBattleTeam,
                    TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                  { return GetBattleTeam(req, context); }));
-    table.Register(
-        std::string(RequestName::StartLegionWar),
-        TypedHandler<ZevStartLegionWarReq>([levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
-                                           { return StartLegionWar(req, context, levelFolder); }));
-    table.Register(
-        std::string(RequestName::LegionWarBattleEnd),
-        TypedHandler<ZevLegionWarBattleEndReq>([](ZevLegionWarBattleEndReq& req, RequestContext& context)
-                                               { return LegionWarBattleEnd(req, context); }));
-    table.Register(std::string(RequestName::RefreshLegionDetail),
+    table.Register(Requests::StartLegionWar,
+                   TypedHandler<ZevStartLegionWarReq>([levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
+                                                      { return StartLegionWar(req, context, levelFolder); }));
+    table.Register(Requests::LegionWarBattleEnd,
+                   TypedHandler<ZevLegionWarBattleEndReq>([](ZevLegionWarBattleEndReq& req, RequestContext& context)
+                                                          { return LegionWarBattleEnd(req, context); }));
+    table.Register(Requests::RefreshLegionDetail,
                    TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                  { return RefreshLegionDetail(req, context); }));
-    table.Register(std::string(RequestName::LegionWarReward),
+    table.Register(Requests::LegionWarReward,
                    TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                  { return LegionWarReward(req, context); }));
-    table.Register(std::string(RequestName::LegionWarFightRecord),
+    table.Register(Requests::LegionWarFightRecord,
                    TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                  { return LegionWarFightRecord(req, context); }));
 }

@@ -11,6 +11,7 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/legion_war.h"
 
 #include <algorithm>
 #include <ctime>
@@ -105,15 +106,15 @@ Result<std::optional<Season>> LoadSeason(Database& db, const std::string& zone, 
 
 Result<void> SaveSeason(Database& db, const std::string& zone, int32_t legionId, const Season& s)
 {
-    return db.Execute("INSERT INTO legion_war_seasons (zone, legion_id, round, step, step_ends_ms, registered, matched, "
-                      "win_count, score, enemy_score, results) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                      "ON CONFLICT (zone, legion_id) DO UPDATE SET round = excluded.round, step = excluded.step, "
-                      "step_ends_ms = excluded.step_ends_ms, registered = excluded.registered, "
-                      "matched = excluded.matched, win_count = excluded.win_count, score = excluded.score, "
-                      "enemy_score = excluded.enemy_score, results = excluded.results",
-                      {zone, int64_t{legionId}, int64_t{s.round}, int64_t{s.step}, s.stepEnds,
-                       int64_t{s.registered ? 1 : 0}, int64_t{s.matched ? 1 : 0}, int64_t{s.winCount},
-                       int64_t{s.score}, int64_t{s.enemyScore}, s.results});
+    return db.Execute(
+        "INSERT INTO legion_war_seasons (zone, legion_id, round, step, step_ends_ms, registered, matched, "
+        "win_count, score, enemy_score, results) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (zone, legion_id) DO UPDATE SET round = excluded.round, step = excluded.step, "
+        "step_ends_ms = excluded.step_ends_ms, registered = excluded.registered, "
+        "matched = excluded.matched, win_count = excluded.win_count, score = excluded.score, "
+        "enemy_score = excluded.enemy_score, results = excluded.results",
+        {zone, int64_t{legionId}, int64_t{s.round}, int64_t{s.step}, s.stepEnds, int64_t{s.registered ? 1 : 0},
+         int64_t{s.matched ? 1 : 0}, int64_t{s.winCount}, int64_t{s.score}, int64_t{s.enemyScore}, s.results});
 }
 
 /// Runs the season's steps up to now: registration, preparation (a registered legion meets its stand-in
@@ -174,8 +175,8 @@ Result<std::vector<Team>> LoadTeams(Database& db, const std::string& zone, int32
         return rows.error();
     std::vector<Team> out;
     for (const SqlRow& r : *rows)
-        out.push_back({SqlInt(r.at(0)), static_cast<int32_t>(SqlInt(r.at(1))), Split(SqlText(r.at(2))),
-                       Split(SqlText(r.at(3)))});
+        out.push_back(
+            {SqlInt(r.at(0)), static_cast<int32_t>(SqlInt(r.at(1))), Split(SqlText(r.at(2))), Split(SqlText(r.at(3)))});
     return out;
 }
 
@@ -187,10 +188,10 @@ Result<void> SaveTeams(Database& db, const std::string& zone, int32_t legionId, 
         return cleared;
     int64_t slot = 0;
     for (const Team& t : teams)
-        if (auto saved = db.Execute("INSERT INTO legion_war_teams (zone, account_id, slot, legion_id, pos, generals, "
-                                    "skills) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                    {zone, accountId, slot++, int64_t{legionId}, int64_t{t.pos}, Join(t.generals),
-                                     Join(t.skills)});
+        if (auto saved = db.Execute(
+                "INSERT INTO legion_war_teams (zone, account_id, slot, legion_id, pos, generals, "
+                "skills) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {zone, accountId, slot++, int64_t{legionId}, int64_t{t.pos}, Join(t.generals), Join(t.skills)});
             !saved)
             return saved;
     return {};
@@ -371,19 +372,19 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
 HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 {
     HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::InitLegionWar, req.legionId, refusal);
+    auto c = LoadCaller(context, Requests::InitLegionWar.name, req.legionId, refusal);
     if (!c)
         return refusal;
     const int64_t now = context.now;
     auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
     if (!season)
-        return Failure(RequestName::InitLegionWar, season.error());
+        return Failure(Requests::InitLegionWar.name, season.error());
     auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
     if (!teams)
-        return Failure(RequestName::InitLegionWar, teams.error());
+        return Failure(Requests::InitLegionWar.name, teams.error());
     auto all = AllFormation(context.database, *c, *teams);
     if (!all)
-        return Failure(RequestName::InitLegionWar, all.error());
+        return Failure(Requests::InitLegionWar.name, all.error());
     ZevInitLegionWarResp reply;
     reply.allFormation = *all;
     reply.schedule = Schedule(*season, now);
@@ -409,12 +410,12 @@ HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
 {
     HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarRegister, req.legionId, refusal);
+    auto c = LoadCaller(context, Requests::LegionWarRegister.name, req.legionId, refusal);
     if (!c)
         return refusal;
     auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
     if (!season)
-        return Failure(RequestName::LegionWarRegister, season.error());
+        return Failure(Requests::LegionWarRegister.name, season.error());
     ZevLegionWarRegisterResp reply;
     if (c->duty != ZevMemberType::DUTY_CHIEF && c->duty != ZevMemberType::DUTY_SUBCHIEF)
         reply.status = ZevLegionWarRegisterStatus::NoAuthority;
@@ -426,7 +427,7 @@ HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
     {
         season->registered = true;
         if (auto saved = SaveSeason(context.database, c->self.zone, c->legion.id, *season); !saved)
-            return Failure(RequestName::LegionWarRegister, saved.error());
+            return Failure(Requests::LegionWarRegister.name, saved.error());
     }
     return HandlerReply::Message(reply);
 }
@@ -461,25 +462,25 @@ std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, Caller& 
 HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context)
 {
     HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarChangeFormation, req.legionId, refusal);
+    auto c = LoadCaller(context, Requests::LegionWarChangeFormation.name, req.legionId, refusal);
     if (!c)
         return refusal;
     auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
     if (!season)
-        return Failure(RequestName::LegionWarChangeFormation, season.error());
+        return Failure(Requests::LegionWarChangeFormation.name, season.error());
     ZevLegionWarChangeFormationResp reply;
     if (season->step != Step::Prepare)
         reply.status = ZevLegionWarChangeFormationStatus::WrongDate;
-    else if (auto saved = SaveTeams(context.database, c->self.zone, c->legion.id, c->self.accountId,
-                                    SoundTeams(req, *c));
+    else if (auto saved =
+                 SaveTeams(context.database, c->self.zone, c->legion.id, c->self.accountId, SoundTeams(req, *c));
              !saved)
-        return Failure(RequestName::LegionWarChangeFormation, saved.error());
+        return Failure(Requests::LegionWarChangeFormation.name, saved.error());
     auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
     if (!teams)
-        return Failure(RequestName::LegionWarChangeFormation, teams.error());
+        return Failure(Requests::LegionWarChangeFormation.name, teams.error());
     auto all = AllFormation(context.database, *c, *teams);
     if (!all)
-        return Failure(RequestName::LegionWarChangeFormation, all.error());
+        return Failure(Requests::LegionWarChangeFormation.name, all.error());
     reply.allFormation = *all;
     reply.myLegionDetail = Detail(*c, *season, *teams);
     return HandlerReply::Message(reply);
@@ -488,20 +489,20 @@ HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, Reque
 HandlerReply LegionWarRank(RequestContext& context)
 {
     HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarRank, std::nullopt, refusal);
+    auto c = LoadCaller(context, Requests::LegionWarRank.name, std::nullopt, refusal);
     if (!c)
         return refusal;
     LegionStore store(context.database, c->self.zone);
     auto legions = store.All();
     if (!legions)
-        return Failure(RequestName::LegionWarRank, legions.error());
+        return Failure(Requests::LegionWarRank.name, legions.error());
     const int64_t now = context.now;
     std::vector<Ref<LegionWarRankItem>> items;
     for (const LegionRecord& legion : *legions)
     {
         auto stored = LoadSeason(context.database, c->self.zone, legion.id);
         if (!stored)
-            return Failure(RequestName::LegionWarRank, stored.error());
+            return Failure(Requests::LegionWarRank.name, stored.error());
         if (!*stored)
             continue;
         Season s = **stored;
@@ -530,19 +531,18 @@ HandlerReply LegionWarRank(RequestContext& context)
 
 void RegisterLegionWarHandlers(HandlerTable& table)
 {
-    table.Register(std::string(RequestName::InitLegionWar),
+    table.Register(Requests::InitLegionWar,
                    TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                  { return InitLegionWar(req, context); }));
-    table.Register(std::string(RequestName::LegionWarRegister),
+    table.Register(Requests::LegionWarRegister,
                    TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                  { return LegionWarRegister(req, context); }));
-    table.Register(std::string(RequestName::LegionWarChangeFormation),
-                   TypedHandler<ZevLegionWarChangeFormationReq>(
-                       [](ZevLegionWarChangeFormationReq& req, RequestContext& context)
-                       { return LegionWarChangeFormation(req, context); }));
-    table.Register(std::string(RequestName::LegionWarRank),
-                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                              { return LegionWarRank(context); }));
+    table.Register(
+        Requests::LegionWarChangeFormation,
+        TypedHandler<ZevLegionWarChangeFormationReq>([](ZevLegionWarChangeFormationReq& req, RequestContext& context)
+                                                     { return LegionWarChangeFormation(req, context); }));
+    table.Register(Requests::LegionWarRank, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                                                       { return LegionWarRank(context); }));
 }
 
 Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t legionId, int32_t step, int64_t now,
@@ -569,8 +569,9 @@ Result<LegionWarSeasonState> LegionWarSeasonNow(Database& database, const std::s
     if (!s)
         return s.error();
     const int32_t current = s->step == Step::End ? Step::Fight : s->step;
-    return LegionWarSeasonState{s->round,  s->step, s->matched, s->score, s->enemyScore,
-                                s->stepEnds - static_cast<int64_t>(current) * LegionWarRules::StepMs};
+    return LegionWarSeasonState{s->round,      s->step,
+                                s->matched,    s->score,
+                                s->enemyScore, s->stepEnds - static_cast<int64_t>(current) * LegionWarRules::StepMs};
 }
 
 Result<void> AddLegionWarScores(Database& database, const std::string& zone, int32_t legionId, int32_t mine,

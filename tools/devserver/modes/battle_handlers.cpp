@@ -9,6 +9,8 @@
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/campaign.h"
 
 #include <fstream>
 #include <iterator>
@@ -59,7 +61,7 @@ std::optional<HandlerReply> RefuseWithoutPower(RequestContext& context, int32_t 
 
 void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<ZevStartPVEPB>("PVEBattle",
+    table.RegisterTyped<ZevStartPVEPB>(Requests::PVEBattle,
                                        [levelFolder](ZevStartPVEPB& request, RequestContext& context) -> HandlerReply
                                        {
                                            HandlerReply level =
@@ -70,9 +72,9 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                return *refused;
                                            return level;
                                        });
-    table.ReadsFirst("PVEBattle"); // the level and the stamina are only read: the win pays
+    table.ReadsFirst(Requests::PVEBattle.name); // the level and the stamina are only read: the win pays
     table.RegisterTyped<ZevStartLieZhuanReq>(
-        std::string(RequestName::LieZhuanBattle),
+        Requests::LieZhuanBattle,
         [levelFolder](ZevStartLieZhuanReq& request, RequestContext& context) -> HandlerReply
         {
             if (request.wuJiangName.IsNullOrEmpty())
@@ -84,7 +86,7 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                 return *refused;
             return level;
         });
-    table.RegisterTyped<ZevGlobalPVEInfoReq>(std::string(RequestName::InitGeneralBattle),
+    table.RegisterTyped<ZevGlobalPVEInfoReq>(Requests::InitGeneralBattle,
                                              [](ZevGlobalPVEInfoReq& request, RequestContext&) -> HandlerReply
                                              {
                                                  ZevGlobalPVEInfoResp reply;
@@ -96,7 +98,7 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                      reply.rewards.Add(Text(item));
                                                  return HandlerReply::Message(reply);
                                              });
-    table.RegisterTyped<ZevStartGlobalPVEPB>("startGeneralBattle",
+    table.RegisterTyped<ZevStartGlobalPVEPB>(Requests::StartGeneralBattle,
                                              [levelFolder](ZevStartGlobalPVEPB&, RequestContext&) -> HandlerReply
                                              { return LevelOf(levelFolder, EventLevelChapter, EventLevelStage); });
 }

@@ -10,6 +10,8 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/challenge.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -316,7 +318,7 @@ HandlerReply FightLevelReply(const std::filesystem::path& levelFolder)
 void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZveBaZhenTuFightReq>(
-        std::string(RequestName::BaZhenTuFightStart),
+        Requests::BaZhenTuFightStart,
         [levelFolder](ZveBaZhenTuFightReq& req, RequestContext& context)
         {
             return ActOnPlayer("BaZhenTuFightStart", context, MazeMode,
@@ -345,11 +347,11 @@ Result<void> AddBaZhenTuMainData(Database& database, int64_t accountId, const st
 
 void RegisterBaZhenTuHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::InitBaZhenTu), InitBaZhenTu);
-    table.RegisterTyped<ZevBaZhenTuReq>(std::string(RequestName::ChangeGateLimitInfo), ChangeGateLimitInfo);
-    table.RegisterTyped<ZevBaZhenTuReq>(std::string(RequestName::BahZhenTuLayerReward), BahZhenTuLayerReward);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::BaZhenTuNextLayer), BaZhenTuNextLayer);
-    table.RegisterTyped<ZevBaZhenTuBattleEndReq>(std::string(RequestName::BaZhenTuFightEnd), BaZhenTuFightEnd);
-    table.RegisterTyped<ZevBaZhenTuSaoDangReq>(std::string(RequestName::BaZhenTuSaoDang), BaZhenTuSaoDang);
+    table.RegisterTyped<ServerAccept>(Requests::InitBaZhenTu, InitBaZhenTu);
+    table.RegisterTyped<ZevBaZhenTuReq>(Requests::ChangeGateLimitInfo, ChangeGateLimitInfo);
+    table.RegisterTyped<ZevBaZhenTuReq>(Requests::BahZhenTuLayerReward, BahZhenTuLayerReward);
+    table.RegisterTyped<ServerAccept>(Requests::BaZhenTuNextLayer, BaZhenTuNextLayer);
+    table.RegisterTyped<ZevBaZhenTuBattleEndReq>(Requests::BaZhenTuFightEnd, BaZhenTuFightEnd);
+    table.RegisterTyped<ZevBaZhenTuSaoDangReq>(Requests::BaZhenTuSaoDang, BaZhenTuSaoDang);
 }
 } // namespace zev::devserver

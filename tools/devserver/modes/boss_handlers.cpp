@@ -13,6 +13,10 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/challenge.h"
+#include "protocol/requests/tower.h"
 
 #include <algorithm>
 #include <fstream>
@@ -476,13 +480,13 @@ Result<void> AddBossMainData(Database& database, int64_t accountId, const std::s
 void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<StartXianRenReq>(
-        "startXianRen", [levelFolder](StartXianRenReq&, RequestContext& context)
+        Requests::StartXianRen, [levelFolder](StartXianRenReq&, RequestContext& context)
         { return StartBoss("startXianRen", XianRen, context, levelFolder, &XianRenRecord); });
     table.RegisterTyped<ZevStartMoWangReq>(
-        "startMoWang", [levelFolder](ZevStartMoWangReq&, RequestContext& context)
+        Requests::StartMoWang, [levelFolder](ZevStartMoWangReq&, RequestContext& context)
         { return StartBoss("startMoWang", MoWang, context, levelFolder, &MoWangRecord); });
     table.RegisterTyped<ZevStartLimitBossReq>(
-        std::string(RequestName::StartLimitBoss),
+        Requests::StartLimitBoss,
         [levelFolder](ZevStartLimitBossReq&, RequestContext& context)
         {
             return WithBoss("startLimitBoss", LimitBoss, context,
@@ -499,17 +503,17 @@ void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelF
 
 void RegisterBossHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<XianRenReq>(std::string(RequestName::LoadXianRenResp), LoadXianRenResp);
-    table.RegisterTyped<XianRenBattleEndReq>(std::string(RequestName::XianRenBattleEnd), XianRenBattleEnd);
-    table.RegisterTyped<XianRenBuffReq>(std::string(RequestName::XianRenBuff), XianRenBuff);
-    table.RegisterTyped<XianRenSaoDangReq>(std::string(RequestName::XianRenSaoDang), XianRenSaoDang);
-    table.RegisterTyped<ZevSingleRankReq>(std::string(RequestName::GetXianRenRank), GetXianRenRank);
-    table.RegisterTyped<ZevMoWangReq>(std::string(RequestName::LoadMoWangResp), LoadMoWangResp);
-    table.RegisterTyped<ZevMoWangBattleEndReq>(std::string(RequestName::MoWangBattleEnd), MoWangBattleEnd);
-    table.RegisterTyped<ZevMoWangBuffReq>(std::string(RequestName::MoWangBuff), MoWangBuff);
-    table.RegisterTyped<ZevSingleRankReq>(std::string(RequestName::GetMoWangRank), GetMoWangRank);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadLimitBossResp), LoadLimitBossResp);
-    table.RegisterTyped<ZevLimitBossBattleEndReq>(std::string(RequestName::LimitBossBattleEnd), LimitBossBattleEnd);
-    table.RegisterTyped<ZevSingleRankReq>(std::string(RequestName::GetLimitBossRank), GetLimitBossRank);
+    table.RegisterTyped<XianRenReq>(Requests::LoadXianRenResp, LoadXianRenResp);
+    table.RegisterTyped<XianRenBattleEndReq>(Requests::XianRenBattleEnd, XianRenBattleEnd);
+    table.RegisterTyped<XianRenBuffReq>(Requests::XianRenBuff, XianRenBuff);
+    table.RegisterTyped<XianRenSaoDangReq>(Requests::XianRenSaoDang, XianRenSaoDang);
+    table.RegisterTyped<ZevSingleRankReq>(Requests::GetXianRenRank, GetXianRenRank);
+    table.RegisterTyped<ZevMoWangReq>(Requests::LoadMoWangResp, LoadMoWangResp);
+    table.RegisterTyped<ZevMoWangBattleEndReq>(Requests::MoWangBattleEnd, MoWangBattleEnd);
+    table.RegisterTyped<ZevMoWangBuffReq>(Requests::MoWangBuff, MoWangBuff);
+    table.RegisterTyped<ZevSingleRankReq>(Requests::GetMoWangRank, GetMoWangRank);
+    table.RegisterTyped<ServerAccept>(Requests::LoadLimitBossResp, LoadLimitBossResp);
+    table.RegisterTyped<ZevLimitBossBattleEndReq>(Requests::LimitBossBattleEnd, LimitBossBattleEnd);
+    table.RegisterTyped<ZevSingleRankReq>(Requests::GetLimitBossRank, GetLimitBossRank);
 }
 } // namespace zev::devserver

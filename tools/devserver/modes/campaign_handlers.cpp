@@ -12,6 +12,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/campaign.h"
 
 #include <algorithm>
 #include <iterator>
@@ -687,15 +688,15 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context)
 
 void RegisterCampaignHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevDaGuanDetailReq>(std::string(RequestName::LoadPVEDaGuanDetail), LoadDetail);
-    table.ReadsFirst(RequestName::LoadPVEDaGuanDetail);
-    table.RegisterTyped<ZevPVEBattleEndReq>(std::string(RequestName::PVEBattleEnd), BattleEnd);
-    table.RegisterTyped<ZevPVESaoDangReq>(std::string(RequestName::PVESaoDang), SaoDang);
-    table.RegisterTyped<ZevBuyPVECountReq>(std::string(RequestName::BuyPVECount), BuyCount);
-    table.RegisterTyped<ZevBuySaodanglingReq>(std::string(RequestName::BuySaodangling), BuyTokens);
-    table.RegisterTyped<ZevGetDaguanRewardReq>(std::string(RequestName::GetDaguanReward), Chest);
-    table.RegisterTyped<ZevGetPassRewardReq>(std::string(RequestName::GetPassReward), PassReward);
-    table.RegisterTyped<ZevPveChapterRewardReq>(std::string(RequestName::GetPassChapterReward), PassChapterReward);
+    table.RegisterTyped<ZevDaGuanDetailReq>(Requests::LoadPVEDaGuanDetail, LoadDetail);
+    table.ReadsFirst(Requests::LoadPVEDaGuanDetail.name);
+    table.RegisterTyped<ZevPVEBattleEndReq>(Requests::PVEBattleEnd, BattleEnd);
+    table.RegisterTyped<ZevPVESaoDangReq>(Requests::PVESaoDang, SaoDang);
+    table.RegisterTyped<ZevBuyPVECountReq>(Requests::BuyPVECount, BuyCount);
+    table.RegisterTyped<ZevBuySaodanglingReq>(Requests::BuySaodangling, BuyTokens);
+    table.RegisterTyped<ZevGetDaguanRewardReq>(Requests::GetDaguanReward, Chest);
+    table.RegisterTyped<ZevGetPassRewardReq>(Requests::GetPassReward, PassReward);
+    table.RegisterTyped<ZevPveChapterRewardReq>(Requests::GetPassChapterReward, PassChapterReward);
 }
 
 Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::string_view zone, ZevMainPBRespExt& ext)

@@ -13,6 +13,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <algorithm>
 #include <fstream>
@@ -809,20 +812,18 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& conte
 void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     LevelFolder() = std::move(levelFolder);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::InitCrossPvp), InitCrossPvp);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::SelectCrossPvpOpp), SelectCrossPvpOpp);
-    table.RegisterTyped<ZevCrossRevengeReq>(std::string(RequestName::GetRevengeCrossPvpOpp), GetRevengeCrossPvpOpp);
-    table.RegisterTyped<ZevCrossFormationPB>(std::string(RequestName::StartCrossPvpBattle), StartCrossPvpBattle);
-    table.RegisterTyped<ZevCrossPvpBattleEndReq>(std::string(RequestName::CrossPvpBattleEnd), CrossPvpBattleEnd);
-    table.RegisterTyped<ZevCrossPvpAllBattleEndReq>(std::string(RequestName::CrossPvpAllBattleEnd),
-                                                    CrossPvpAllBattleEnd);
-    table.RegisterTyped<ZevCrossFormationPB>(std::string(RequestName::ChangeCrossFormation), ChangeCrossFormation);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::CrossPvpBuyCount), CrossPvpBuyCount);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::CrossPvpResetCD), CrossPvpResetCD);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::CheckCrossPvpReward), CheckCrossPvpReward);
-    table.Register(std::string(RequestName::GetWorshipReward), TypedHandler<ServerAccept>(GetWorshipReward));
-    table.Register(std::string(RequestName::InitCrossPVPFightRecord),
-                   TypedHandler<ZevPVPLadderReq>(InitCrossPVPFightRecord));
+    table.RegisterTyped<ServerAccept>(Requests::InitCrossPvp, InitCrossPvp);
+    table.RegisterTyped<ServerAccept>(Requests::SelectCrossPvpOpp, SelectCrossPvpOpp);
+    table.RegisterTyped<ZevCrossRevengeReq>(Requests::GetRevengeCrossPvpOpp, GetRevengeCrossPvpOpp);
+    table.RegisterTyped<ZevCrossFormationPB>(Requests::StartCrossPvpBattle, StartCrossPvpBattle);
+    table.RegisterTyped<ZevCrossPvpBattleEndReq>(Requests::CrossPvpBattleEnd, CrossPvpBattleEnd);
+    table.RegisterTyped<ZevCrossPvpAllBattleEndReq>(Requests::CrossPvpAllBattleEnd, CrossPvpAllBattleEnd);
+    table.RegisterTyped<ZevCrossFormationPB>(Requests::ChangeCrossFormation, ChangeCrossFormation);
+    table.RegisterTyped<ServerAccept>(Requests::CrossPvpBuyCount, CrossPvpBuyCount);
+    table.RegisterTyped<ServerAccept>(Requests::CrossPvpResetCD, CrossPvpResetCD);
+    table.RegisterTyped<ServerAccept>(Requests::CheckCrossPvpReward, CheckCrossPvpReward);
+    table.Register(Requests::GetWorshipReward, TypedHandler<ServerAccept>(GetWorshipReward));
+    table.Register(Requests::InitCrossPVPFightRecord, TypedHandler<ZevPVPLadderReq>(InitCrossPVPFightRecord));
 }
 
 void SetCrossOppFightPercents(std::vector<int32_t> percents)

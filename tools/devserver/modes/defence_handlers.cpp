@@ -7,6 +7,8 @@
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/challenge.h"
 
 #include <algorithm>
 #include <array>
@@ -291,14 +293,13 @@ void RegisterDefenceHandlers(HandlerTable& table, std::filesystem::path levelFol
 {
     if (!nowMs)
         nowMs = &SystemNowMs;
-    table.RegisterTyped<ShouChengEnterSceneReq>(std::string(RequestName::EnterDefenceCityUi), &Enter);
-    table.RegisterTyped<ShouchengLevelData>(std::string(RequestName::UpdateDefenceCityWuJiangLevel), &LevelUp);
-    table.RegisterTyped<XiehcengReq>(std::string(RequestName::GuajiSliverRewards),
-                                     [nowMs](XiehcengReq& req, RequestContext& context)
+    table.RegisterTyped<ShouChengEnterSceneReq>(Requests::EnterDefenceCityUi, &Enter);
+    table.RegisterTyped<ShouchengLevelData>(Requests::UpdateDefenceCityWuJiangLevel, &LevelUp);
+    table.RegisterTyped<XiehcengReq>(Requests::GuajiSliverRewards, [nowMs](XiehcengReq& req, RequestContext& context)
                                      { return Collect(req, context, nowMs()); });
-    table.RegisterTyped<TiaozhanShouchengData>(std::string(RequestName::EnterDefenceCityFight),
+    table.RegisterTyped<TiaozhanShouchengData>(Requests::EnterDefenceCityFight,
                                                [levelFolder](TiaozhanShouchengData& req, RequestContext& context)
                                                { return Fight(req, context, levelFolder); });
-    table.RegisterTyped<ShouchengBattleEndReq>(std::string(RequestName::DefenceCityFightEnd), &FightEnd);
+    table.RegisterTyped<ShouchengBattleEndReq>(Requests::DefenceCityFightEnd, &FightEnd);
 }
 } // namespace zev::devserver

@@ -13,6 +13,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/campaign.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <algorithm>
 #include <string>
@@ -381,11 +383,10 @@ Result<void> AddExploreMainData(Database& database, int64_t accountId, const std
 
 void RegisterExploreHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadExploreResp), LoadExploreResp);
-    table.RegisterTyped<ZevStartExploreReq>(std::string(RequestName::StartExplore), StartExplore);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetExploreReward), GetExploreReward);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::ExploreVisit), ExploreVisit);
-    table.RegisterTyped<ZevChangeExploreLevelIdReq>(std::string(RequestName::ChangeExploreLevelId),
-                                                    ChangeExploreLevelId);
+    table.RegisterTyped<ServerAccept>(Requests::LoadExploreResp, LoadExploreResp);
+    table.RegisterTyped<ZevStartExploreReq>(Requests::StartExplore, StartExplore);
+    table.RegisterTyped<ServerAccept>(Requests::GetExploreReward, GetExploreReward);
+    table.RegisterTyped<ServerAccept>(Requests::ExploreVisit, ExploreVisit);
+    table.RegisterTyped<ZevChangeExploreLevelIdReq>(Requests::ChangeExploreLevelId, ChangeExploreLevelId);
 }
 } // namespace zev::devserver

@@ -8,6 +8,8 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/campaign.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -239,11 +241,11 @@ HandlerReply FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
 
 void RegisterIdleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<GuajiPlayerInfo>(std::string(RequestName::EnterGuanQia), EnterGuanQia);
-    table.RegisterTyped<LevelData>(std::string(RequestName::UpdateWuJiangLevel), UpdateLevel);
-    table.RegisterTyped<GuajiPlayerInfo>(std::string(RequestName::GuanQiaDebugData), DebugData);
-    table.RegisterTyped<TiaozhanGuajiData>("enterFight", [levelFolder](TiaozhanGuajiData&, RequestContext&)
+    table.RegisterTyped<GuajiPlayerInfo>(Requests::EnterGuanQia, EnterGuanQia);
+    table.RegisterTyped<LevelData>(Requests::UpdateWuJiangLevel, UpdateLevel);
+    table.RegisterTyped<GuajiPlayerInfo>(Requests::GuanQiaDebugData, DebugData);
+    table.RegisterTyped<TiaozhanGuajiData>(Requests::EnterFight, [levelFolder](TiaozhanGuajiData&, RequestContext&)
                                            { return LevelReply(levelFolder); });
-    table.RegisterTyped<GuajiBossBattleEndReq>(std::string(RequestName::FightEnd), FightEnd);
+    table.RegisterTyped<GuajiBossBattleEndReq>(Requests::FightEnd, FightEnd);
 }
 } // namespace zev::devserver

@@ -13,6 +13,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/arena.h"
 
 #include <algorithm>
 #include <chrono>
@@ -601,16 +602,14 @@ void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder
 {
     LevelFolder() = std::move(levelFolder);
     Clock() = std::move(nowMs);
-    table.RegisterTyped<ZevWangZheChangeFormationReq>(std::string(RequestName::WangZheChangeFormation),
-                                                      WangZheChangeFormation);
-    table.RegisterTyped<ZevWangZheSelectOppReq>(std::string(RequestName::SelectWangZheOpp), SelectWangZheOpp);
-    table.RegisterTyped<ZevWangZheBattleReq>(std::string(RequestName::WangZheBattle), WangZheBattle);
-    table.RegisterTyped<ZevWangZheBattleEndReq>(std::string(RequestName::WangZheBattleEnd), WangZheBattleEnd);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadWangZheRank), LoadWangZheRank);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::BuyWangZheCount), BuyWangZheCount);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::WangZheResetCD), WangZheResetCD);
-    table.RegisterTyped<ZevRankPlayerDetailReq>(std::string(RequestName::WangZheRankPlayerDetail),
-                                                WangZheRankPlayerDetail);
-    table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitWangZheFightRecord), InitWangZheFightRecord);
+    table.RegisterTyped<ZevWangZheChangeFormationReq>(Requests::WangZheChangeFormation, WangZheChangeFormation);
+    table.RegisterTyped<ZevWangZheSelectOppReq>(Requests::SelectWangZheOpp, SelectWangZheOpp);
+    table.RegisterTyped<ZevWangZheBattleReq>(Requests::WangZheBattle, WangZheBattle);
+    table.RegisterTyped<ZevWangZheBattleEndReq>(Requests::WangZheBattleEnd, WangZheBattleEnd);
+    table.RegisterTyped<ServerAccept>(Requests::LoadWangZheRank, LoadWangZheRank);
+    table.RegisterTyped<ServerAccept>(Requests::BuyWangZheCount, BuyWangZheCount);
+    table.RegisterTyped<ServerAccept>(Requests::WangZheResetCD, WangZheResetCD);
+    table.RegisterTyped<ZevRankPlayerDetailReq>(Requests::WangZheRankPlayerDetail, WangZheRankPlayerDetail);
+    table.RegisterTyped<ZevPVPLadderReq>(Requests::InitWangZheFightRecord, InitWangZheFightRecord);
 }
 } // namespace zev::devserver

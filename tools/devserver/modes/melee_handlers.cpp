@@ -11,6 +11,8 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <algorithm>
 #include <set>
@@ -468,14 +470,14 @@ HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
 
 void RegisterMeleeHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>("InitMeleePVPEquip", Init);
-    table.RegisterTyped<ZevMeleePVPAutoEquipReq>("MeleePVPAutoEquip", AutoEquip);
-    table.RegisterTyped<ZevEquipFightSoulReq>("MeleePVPEquipFightSoul", EquipSoul);
-    table.RegisterTyped<ZevUnloadFightSoulReq>("MeleePVPUnloadFightSoul", UnloadSoul);
-    table.RegisterTyped<ZevEquipFightSoulOneReq>("MeleePVPEquipFightSoulOne", EquipSoulOne);
-    table.RegisterTyped<ZevUnloadFightSoulOneReq>("MeleePVPUnloadFightSoulOne", UnloadSoulOne);
-    table.RegisterTyped<ZevEquipHorseReq>("MeleePVPEquipHorse", EquipHorse);
-    table.RegisterTyped<ZevEquipHorseReq>("MeleePVPChangeHorse", ChangeHorse);
-    table.RegisterTyped<ZevUnloadHorseReq>("MeleePVPUnloadHorse", UnloadHorse);
+    table.RegisterTyped<ServerAccept>(Requests::InitMeleePVPEquip, Init);
+    table.RegisterTyped<ZevMeleePVPAutoEquipReq>(Requests::MeleePVPAutoEquip, AutoEquip);
+    table.RegisterTyped<ZevEquipFightSoulReq>(Requests::MeleePVPEquipFightSoul, EquipSoul);
+    table.RegisterTyped<ZevUnloadFightSoulReq>(Requests::MeleePVPUnloadFightSoul, UnloadSoul);
+    table.RegisterTyped<ZevEquipFightSoulOneReq>(Requests::MeleePVPEquipFightSoulOne, EquipSoulOne);
+    table.RegisterTyped<ZevUnloadFightSoulOneReq>(Requests::MeleePVPUnloadFightSoulOne, UnloadSoulOne);
+    table.RegisterTyped<ZevEquipHorseReq>(Requests::MeleePVPEquipHorse, EquipHorse);
+    table.RegisterTyped<ZevEquipHorseReq>(Requests::MeleePVPChangeHorse, ChangeHorse);
+    table.RegisterTyped<ZevUnloadHorseReq>(Requests::MeleePVPUnloadHorse, UnloadHorse);
 }
 } // namespace zev::devserver

@@ -13,6 +13,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -662,18 +664,18 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, int64_t openDelayMs)
 {
     Config() = Settings{std::move(levelFolder), openDelayMs, {}, {}};
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::InitMeleePvp), InitMeleePvp);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMeleePVP), RefreshMeleePVP);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleePVPJoin), MeleePVPJoin);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMeleePVPOPP), RefreshMeleePVPOPP);
+    table.RegisterTyped<ServerAccept>(Requests::InitMeleePvp, InitMeleePvp);
+    table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVP, RefreshMeleePVP);
+    table.RegisterTyped<ServerAccept>(Requests::MeleePVPJoin, MeleePVPJoin);
+    table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVPOPP, RefreshMeleePVPOPP);
     // The name ends with a blank, and an HTTP header's value loses its trailing blanks on the way: what arrives is
     // the trimmed name.
-    table.RegisterTyped<ServerAccept>("RefreshMeleePVPOPP", RefreshMeleePVPOPP);
-    table.RegisterTyped<ZevMeleeStartBattleReq>(std::string(RequestName::MeleeStartBattle), MeleeStartBattle);
-    table.RegisterTyped<ZevMeleePvpBattleEndReq>(std::string(RequestName::MeleePvpBattleEnd), MeleePvpBattleEnd);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetBattleReward), GetBattleReward);
-    table.RegisterTyped<ZevMeleePVPDeclarationReq>(std::string(RequestName::MeleePVPDeclaration), MeleePVPDeclaration);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleeRank), MeleeRank);
+    table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVPOPPTrimmed, RefreshMeleePVPOPP);
+    table.RegisterTyped<ZevMeleeStartBattleReq>(Requests::MeleeStartBattle, MeleeStartBattle);
+    table.RegisterTyped<ZevMeleePvpBattleEndReq>(Requests::MeleePvpBattleEnd, MeleePvpBattleEnd);
+    table.RegisterTyped<ServerAccept>(Requests::GetBattleReward, GetBattleReward);
+    table.RegisterTyped<ZevMeleePVPDeclarationReq>(Requests::MeleePVPDeclaration, MeleePVPDeclaration);
+    table.RegisterTyped<ServerAccept>(Requests::MeleeRank, MeleeRank);
 }
 
 void SetMeleeStandInFightPercents(std::vector<int32_t> percents)

@@ -20,6 +20,9 @@
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/generals_detail.h"
 
 #include <algorithm>
 #include <chrono>
@@ -548,7 +551,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
 {
     Clock() = std::move(nowMs);
     table.RegisterTyped<ZevStartPVPReq>(
-        std::string(RequestName::PVPBattle),
+        Requests::PVPBattle,
         [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> HandlerReply
         {
             return ActOnPlayer(
@@ -582,16 +585,16 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
 
 void RegisterPvpHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevPVPReq>(std::string(RequestName::GetPVPInfo), GetPVPInfo);
-    table.RegisterTyped<ZevPVPOppReq>(std::string(RequestName::CheckOpponent), CheckOpponent);
-    table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitPVPLadder), InitPVPLadder);
-    table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitPVPFightRecord), InitPVPFightRecord);
-    table.RegisterTyped<ZevPVPBattleEndReq>(std::string(RequestName::PVPBattleEnd), PVPBattleEnd);
-    table.RegisterTyped<ZevBuyPvpCountReq>(std::string(RequestName::BuyPvpCount), BuyPvpCount);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::PVPResetCD), PVPResetCD);
-    table.RegisterTyped<ZevChangeFormationReq>(std::string(RequestName::PVPChangeFormation), PVPChangeFormation);
-    table.RegisterTyped<ZevRankReq>(std::string(RequestName::LoadLadder), LoadLadder);
-    table.RegisterTyped<ZevRankPlayerDetailReq>(std::string(RequestName::RankPlayerDetail), RankPlayerDetail);
-    table.RegisterTyped<ZevCheckRewardReq>(std::string(RequestName::CheckRankReward), CheckRankReward);
+    table.RegisterTyped<ZevPVPReq>(Requests::GetPVPInfo, GetPVPInfo);
+    table.RegisterTyped<ZevPVPOppReq>(Requests::CheckOpponent, CheckOpponent);
+    table.RegisterTyped<ZevPVPLadderReq>(Requests::InitPVPLadder, InitPVPLadder);
+    table.RegisterTyped<ZevPVPLadderReq>(Requests::InitPVPFightRecord, InitPVPFightRecord);
+    table.RegisterTyped<ZevPVPBattleEndReq>(Requests::PVPBattleEnd, PVPBattleEnd);
+    table.RegisterTyped<ZevBuyPvpCountReq>(Requests::BuyPvpCount, BuyPvpCount);
+    table.RegisterTyped<ServerAccept>(Requests::PVPResetCD, PVPResetCD);
+    table.RegisterTyped<ZevChangeFormationReq>(Requests::PVPChangeFormation, PVPChangeFormation);
+    table.RegisterTyped<ZevRankReq>(Requests::LoadLadder, LoadLadder);
+    table.RegisterTyped<ZevRankPlayerDetailReq>(Requests::RankPlayerDetail, RankPlayerDetail);
+    table.RegisterTyped<ZevCheckRewardReq>(Requests::CheckRankReward, CheckRankReward);
 }
 } // namespace zev::devserver

@@ -17,6 +17,10 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/challenge.h"
+#include "protocol/requests/tower.h"
 
 #include <algorithm>
 #include <fstream>
@@ -758,17 +762,15 @@ Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int6
 
 void RegisterRunModeHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevAlwaysAttackBattleEndReq>(std::string(RequestName::AlwaysAttackBattleEnd),
-                                                     AlwaysAttackBattleEnd);
-    table.RegisterTyped<ZevAlwaysAttackSaoDangReq>(std::string(RequestName::AlwaysAttackSaoDang), AlwaysAttackSaoDang);
-    table.RegisterTyped<ZevAlwaysAttackSaoDangReq>(std::string(RequestName::AlwaysAttackChongFeng),
-                                                   AlwaysAttackChongFeng);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::AlwaysAttackRestart), AlwaysAttackRestart);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanInfo), GuoGuanInfo);
-    table.RegisterTyped<ResetGuoGuanGuanQiaReq>(std::string(RequestName::ResetGuoGuanInfo), ResetGuoGuanInfo);
-    table.RegisterTyped<ZevGuoGuanBattleEndReq>(std::string(RequestName::GuoGuanBattleEnd), GuoGuanBattleEnd);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::RewardGuoGuan), RewardGuoGuan);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanReward), GuoGuanReward);
+    table.RegisterTyped<ZevAlwaysAttackBattleEndReq>(Requests::AlwaysAttackBattleEnd, AlwaysAttackBattleEnd);
+    table.RegisterTyped<ZevAlwaysAttackSaoDangReq>(Requests::AlwaysAttackSaoDang, AlwaysAttackSaoDang);
+    table.RegisterTyped<ZevAlwaysAttackSaoDangReq>(Requests::AlwaysAttackChongFeng, AlwaysAttackChongFeng);
+    table.RegisterTyped<ServerAccept>(Requests::AlwaysAttackRestart, AlwaysAttackRestart);
+    table.RegisterTyped<ServerAccept>(Requests::GuoGuanInfo, GuoGuanInfo);
+    table.RegisterTyped<ResetGuoGuanGuanQiaReq>(Requests::ResetGuoGuanInfo, ResetGuoGuanInfo);
+    table.RegisterTyped<ZevGuoGuanBattleEndReq>(Requests::GuoGuanBattleEnd, GuoGuanBattleEnd);
+    table.RegisterTyped<ServerAccept>(Requests::RewardGuoGuan, RewardGuoGuan);
+    table.RegisterTyped<ServerAccept>(Requests::GuoGuanReward, GuoGuanReward);
 }
 
 Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, const std::string& zone,
@@ -804,14 +806,14 @@ Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, cons
 
 void RegisterAlwaysAttackStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<ZevAlwaysAttackBattleReq>(std::string(RequestName::AlwaysAttackBattle),
+    table.RegisterTyped<ZevAlwaysAttackBattleReq>(Requests::AlwaysAttackBattle,
                                                   [levelFolder](ZevAlwaysAttackBattleReq& req, RequestContext& context)
                                                   { return AlwaysAttackBattle(req, context, levelFolder); });
 }
 
 void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<ZevGuoGuanBattleReq>(std::string(RequestName::GuoGuanBattle),
+    table.RegisterTyped<ZevGuoGuanBattleReq>(Requests::GuoGuanBattle,
                                              [levelFolder](ZevGuoGuanBattleReq& req, RequestContext& context)
                                              { return GuoGuanBattle(req, context, levelFolder); });
 }

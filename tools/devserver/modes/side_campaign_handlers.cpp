@@ -18,6 +18,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/campaign.h"
 
 #include <algorithm>
 #include <fstream>
@@ -576,31 +578,31 @@ Result<void> AddBiographyMainData(Database& database, int64_t accountId, const s
 
 void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs)
 {
-    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::LieZhuanDetail), LieZhuanDetail);
-    table.RegisterTyped<ZevBuyLieZhuanCountReq>(std::string(RequestName::BuyLieZhuanCount), BuyLieZhuanCount);
-    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::LieZhuanBattleEnd), LieZhuanBattleEnd);
-    table.RegisterTyped<ZevLieZhuanSaoDangReq>(std::string(RequestName::LieZhuanSaoDang), LieZhuanSaoDang);
-    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::ActivityPveDetail),
+    table.RegisterTyped<ZevLieZhuanReq>(Requests::LieZhuanDetail, LieZhuanDetail);
+    table.RegisterTyped<ZevBuyLieZhuanCountReq>(Requests::BuyLieZhuanCount, BuyLieZhuanCount);
+    table.RegisterTyped<ZevLieZhuanEndReq>(Requests::LieZhuanBattleEnd, LieZhuanBattleEnd);
+    table.RegisterTyped<ZevLieZhuanSaoDangReq>(Requests::LieZhuanSaoDang, LieZhuanSaoDang);
+    table.RegisterTyped<ZevLieZhuanReq>(Requests::ActivityPveDetail,
                                         [leaveMs](ZevLieZhuanReq& req, RequestContext& context)
                                         { return ActivityPveDetailHandler(req, context, leaveMs); });
-    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd),
+    table.RegisterTyped<ZevLieZhuanEndReq>(Requests::ActivityPveBattleEnd,
                                            [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context) {
                                                return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, req.isWin,
                                                                    1, false, req.killItems, leaveMs);
                                            });
-    table.RegisterTyped<ActivityPveSaoDangReq>(std::string(RequestName::ActivityPveSaoDang),
+    table.RegisterTyped<ActivityPveSaoDangReq>(Requests::ActivityPveSaoDang,
                                                [leaveMs](ActivityPveSaoDangReq& req, RequestContext& context)
                                                {
                                                    return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, true,
                                                                        req.count, true, List<Ref<KillWuJiangItem>>(),
                                                                        leaveMs);
                                                });
-    table.RegisterTyped<ZevGlobalPVEEndReq>(std::string(RequestName::EndGeneralBattle), EndGeneralBattle);
+    table.RegisterTyped<ZevGlobalPVEEndReq>(Requests::EndGeneralBattle, EndGeneralBattle);
 }
 
 void RegisterActivityPveStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<StartActivityPveReq>(std::string(RequestName::ActivityPveBattle),
+    table.RegisterTyped<StartActivityPveReq>(Requests::ActivityPveBattle,
                                              [levelFolder](StartActivityPveReq& req, RequestContext& context)
                                              { return ActivityPveBattle(req, context, levelFolder); });
 }

@@ -13,6 +13,9 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/arena.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/challenge.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -487,15 +490,15 @@ Result<void> AddStageModeMainData(Database& database, int64_t accountId, const s
 void RegisterStageModeHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZevStartHengSaoReq>(
-        std::string(RequestName::StartHengSao), [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
+        Requests::StartHengSao, [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
         { return StartStage("startHengSao", HengSao, req, context, levelFolder, HengSaoLevel); });
     table.RegisterTyped<ZevStartQunXiongReq>(
-        std::string(RequestName::StartQunXiong), [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
+        Requests::StartQunXiong, [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
         { return StartStage("startQunXiong", QunXiong, req, context, levelFolder, QunXiongLevel); });
-    table.RegisterTyped<ZevQunXiongEndPB>(std::string(RequestName::QunXiongBattleEnd), QunXiongBattleEnd);
-    table.RegisterTyped<ZevQunXiongSaoDangReq>(std::string(RequestName::QunXiongSaoDang), QunXiongSaoDang);
-    table.RegisterTyped<ZevHengSaoEndPB>(std::string(RequestName::HengSaoBattleEnd), HengSaoBattleEnd);
-    table.RegisterTyped<ZevHengSaoSaoDangReq>(std::string(RequestName::HengSaoSaoDang), HengSaoSaoDang);
-    table.RegisterTyped<ZevHengSaoRankReq>(std::string(RequestName::GetHengSaoRank), GetHengSaoRank);
+    table.RegisterTyped<ZevQunXiongEndPB>(Requests::QunXiongBattleEnd, QunXiongBattleEnd);
+    table.RegisterTyped<ZevQunXiongSaoDangReq>(Requests::QunXiongSaoDang, QunXiongSaoDang);
+    table.RegisterTyped<ZevHengSaoEndPB>(Requests::HengSaoBattleEnd, HengSaoBattleEnd);
+    table.RegisterTyped<ZevHengSaoSaoDangReq>(Requests::HengSaoSaoDang, HengSaoSaoDang);
+    table.RegisterTyped<ZevHengSaoRankReq>(Requests::GetHengSaoRank, GetHengSaoRank);
 }
 } // namespace zev::devserver

@@ -5,6 +5,7 @@
 #include "devserver/server/wire.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
+#include "protocol/requests/battle.h"
 
 #include <fstream>
 #include <initializer_list>
@@ -46,11 +47,11 @@ HandlerReply TestLevel(RequestContext& context, const std::filesystem::path& lev
 
 void RegisterTestBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<PVPReq>("TestPVPVBattle",
+    table.RegisterTyped<PVPReq>(Requests::TestPVPVBattle,
                                 [levelFolder](PVPReq& req, RequestContext& context) {
                                     return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs});
                                 });
-    table.RegisterTyped<PVEReq>("TestPVEBattle",
+    table.RegisterTyped<PVEReq>(Requests::TestPVEBattle,
                                 [levelFolder](PVEReq& req, RequestContext& context) {
                                     return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs});
                                 });

@@ -13,6 +13,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/tower.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -381,12 +383,12 @@ Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::
 void RegisterTowerHandlers(HandlerTable& table, std::filesystem::path levelFolder, bool chargeAlwaysOpen)
 {
     chargeOpen = chargeAlwaysOpen;
-    table.RegisterTyped<ZevTongTianBattleReq>("TongTianBattle",
+    table.RegisterTyped<ZevTongTianBattleReq>(Requests::TongTianBattle,
                                               [levelFolder](ZevTongTianBattleReq& req, RequestContext& context)
                                               { return TongTianBattle(req, context, levelFolder); });
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::ResetTongTian), ResetTongTian);
-    table.RegisterTyped<ZevTongTianBattleEndReq>(std::string(RequestName::TongTianBattleEnd), TongTianBattleEnd);
-    table.RegisterTyped<ZevTongTianSaoDangReq>(std::string(RequestName::TongTianSaoDang), TongTianSaoDang);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::TongTianChongFeng), TongTianChongFeng);
+    table.RegisterTyped<ServerAccept>(Requests::ResetTongTian, ResetTongTian);
+    table.RegisterTyped<ZevTongTianBattleEndReq>(Requests::TongTianBattleEnd, TongTianBattleEnd);
+    table.RegisterTyped<ZevTongTianSaoDangReq>(Requests::TongTianSaoDang, TongTianSaoDang);
+    table.RegisterTyped<ServerAccept>(Requests::TongTianChongFeng, TongTianChongFeng);
 }
 } // namespace zev::devserver

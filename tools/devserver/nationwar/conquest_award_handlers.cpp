@@ -12,6 +12,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <algorithm>
 #include <functional>
@@ -370,9 +371,9 @@ Result<HandlerReply> Rank(ServerAccept&, PlayerScope& p, RequestContext& c)
 
 void RegisterConquestAwardHandlers(HandlerTable& table)
 {
-    Add<ZevReqConquerBattleEnd>(table, RequestName::ReqZlzyBattleEnd, &BattleEnd);
+    Add<ZevReqConquerBattleEnd>(table, Requests::ReqZlzyBattleEnd.name, &BattleEnd);
     Add<ZevReqStatePassAwardInfo>(
-        table, RequestName::ReqStatePassAwardInfo,
+        table, Requests::ReqStatePassAwardInfo.name,
         [](ZevReqStatePassAwardInfo& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
         {
             auto awards = AwardsOf(c.database, p, req.stateSid);
@@ -382,7 +383,7 @@ void RegisterConquestAwardHandlers(HandlerTable& table)
             reply.difficultyStateAwards = *awards;
             return HandlerReply::Message(reply);
         });
-    Add<ZevReqGetStatePassAward>(table, RequestName::ReqGetStatePassAward, &ClaimAward);
-    Add<ServerAccept>(table, RequestName::ReqZlzyRank, &Rank);
+    Add<ZevReqGetStatePassAward>(table, Requests::ReqGetStatePassAward.name, &ClaimAward);
+    Add<ServerAccept>(table, Requests::ReqZlzyRank.name, &Rank);
 }
 } // namespace zev::devserver

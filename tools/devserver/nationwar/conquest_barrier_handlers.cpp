@@ -7,6 +7,7 @@
 #include "devserver/store/database.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <string>
 #include <utility>
@@ -80,7 +81,7 @@ Result<Ref<ZevZlzyFightLimit>> ConquestFightLimit(Database& database, int64_t ac
 
 void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(std::string(RequestName::BuyFightTimes),
+    table.Register(Requests::BuyFightTimes,
                    TypedHandler<ServerAccept>(
                        [](ServerAccept&, RequestContext& context)
                        {
@@ -102,40 +103,39 @@ void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path 
                                return ModeFailure(context.name, saved.error().message);
                            return HandlerReply::Message(*LimitOf(*f));
                        }));
-    table
-        .Register(std::string(RequestName::ReqZlzyBattleBegin),
-                  TypedHandler<ZevreqConquerBattleBegin>(
-                      [levelFolder = std::move(levelFolder)](ZevreqConquerBattleBegin& req, RequestContext& context)
-                      {
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return ModeFailure(context.name, p.error().message);
-                          const int32_t place = req.citySid - req.stateId * 10;
-                          const int32_t barrier = req.barrierSid - req.citySid * 10;
-                          auto open = StateOpen(context.database, p->accountId, p->zone, req.stateId);
-                          if (!open)
-                              return ModeFailure(context.name, open.error().message);
-                          if (!*open || place < 1 || place > ConquestCitiesPerState || barrier < 1 ||
-                              barrier > ConquestBarriersPerCity)
-                              return BadRequestReply(context, "no such open conquest barrier");
-                          auto f = Load(context.database, p->accountId, p->zone);
-                          if (!f)
-                              return ModeFailure(context.name, f.error().message);
-                          if (LimitOf(*f)->leaveFightCount < 1)
-                              return HandlerReply::Error(NoFight, "no conquest fight left");
-                          HandlerReply level = StageLevelReply(levelFolder, LevelChapter, LevelStage);
-                          if (level.IsError())
-                              return level;
-                          ++f->used;
-                          if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
-                              return ModeFailure(context.name, put.error().message);
-                          // The battle's end is answered only for a barrier begun.
-                          if (auto begun = context.database.Execute(
-                                  "INSERT OR IGNORE INTO conquest_battles VALUES (?, ?, ?)",
-                                  {p->accountId, p->zone, int64_t{req.barrierSid}});
-                              !begun)
-                              return ModeFailure(context.name, begun.error().message);
-                          return level;
-                      }));
+    table.Register(Requests::ReqZlzyBattleBegin,
+                   TypedHandler<ZevreqConquerBattleBegin>(
+                       [levelFolder = std::move(levelFolder)](ZevreqConquerBattleBegin& req, RequestContext& context)
+                       {
+                           auto p = PlayerScope::Load(context);
+                           if (!p)
+                               return ModeFailure(context.name, p.error().message);
+                           const int32_t place = req.citySid - req.stateId * 10;
+                           const int32_t barrier = req.barrierSid - req.citySid * 10;
+                           auto open = StateOpen(context.database, p->accountId, p->zone, req.stateId);
+                           if (!open)
+                               return ModeFailure(context.name, open.error().message);
+                           if (!*open || place < 1 || place > ConquestCitiesPerState || barrier < 1 ||
+                               barrier > ConquestBarriersPerCity)
+                               return BadRequestReply(context, "no such open conquest barrier");
+                           auto f = Load(context.database, p->accountId, p->zone);
+                           if (!f)
+                               return ModeFailure(context.name, f.error().message);
+                           if (LimitOf(*f)->leaveFightCount < 1)
+                               return HandlerReply::Error(NoFight, "no conquest fight left");
+                           HandlerReply level = StageLevelReply(levelFolder, LevelChapter, LevelStage);
+                           if (level.IsError())
+                               return level;
+                           ++f->used;
+                           if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
+                               return ModeFailure(context.name, put.error().message);
+                           // The battle's end is answered only for a barrier begun.
+                           if (auto begun =
+                                   context.database.Execute("INSERT OR IGNORE INTO conquest_battles VALUES (?, ?, ?)",
+                                                            {p->accountId, p->zone, int64_t{req.barrierSid}});
+                               !begun)
+                               return ModeFailure(context.name, begun.error().message);
+                           return level;
+                       }));
 }
 } // namespace zev::devserver

@@ -7,6 +7,7 @@
 #include "devserver/store/database.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <array>
 #include <map>
@@ -172,7 +173,7 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
 } // namespace
 
 Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountId, const std::string& zone,
-                                           int32_t state)
+                                            int32_t state)
 {
     auto progress = Load(database, accountId, zone);
     if (!progress)
@@ -205,10 +206,9 @@ Result<void> PassConquestBarriers(Database& database, int64_t accountId, const s
 
 void RegisterConquestMapHandlers(HandlerTable& table)
 {
-    table.Register(
-        std::string(RequestName::ReqZlzyConfig),
-        TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(Config()); }));
-    Add<ServerAccept>(table, RequestName::ReqZlzySummaryInfo,
+    table.Register(Requests::ReqZlzyConfig, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&)
+                                                                       { return HandlerReply::Message(Config()); }));
+    Add<ServerAccept>(table, Requests::ReqZlzySummaryInfo.name,
                       [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                       {
                           auto progress = Load(c.database, p.accountId, p.zone);
@@ -230,7 +230,7 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                               return limit.error();
                           return HandlerReply::Message(reply);
                       });
-    Add<ZevBarrierInfoReq>(table, RequestName::ReqZlzyCityBarriers,
+    Add<ZevBarrierInfoReq>(table, Requests::ReqZlzyCityBarriers.name,
                            [](ZevBarrierInfoReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                            {
                                auto progress = Load(c.database, p.accountId, p.zone);

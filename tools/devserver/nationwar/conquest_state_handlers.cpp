@@ -7,6 +7,7 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <algorithm>
 #include <functional>
@@ -190,9 +191,9 @@ Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& 
 
 void RegisterConquestStateHandlers(HandlerTable& table)
 {
-    Add<ZevReqStateUpLevel>(table, RequestName::ReqStateUpLevel, &ReqStateUpLevel);
-    Add<ZevReqStateGetAward>(table, RequestName::ReqGetStateAward, &ReqGetStateAward);
-    Add<ZevReqZlzyStateShow>(table, RequestName::ReqZlzyStateShow, &ReqZlzyStateShow);
-    Add<ZevReqAppointedManager>(table, RequestName::AppointedManager, &AppointedManager);
+    Add<ZevReqStateUpLevel>(table, Requests::ReqStateUpLevel.name, &ReqStateUpLevel);
+    Add<ZevReqStateGetAward>(table, Requests::ReqGetStateAward.name, &ReqGetStateAward);
+    Add<ZevReqZlzyStateShow>(table, Requests::ReqZlzyStateShow.name, &ReqZlzyStateShow);
+    Add<ZevReqAppointedManager>(table, Requests::AppointedManager.name, &AppointedManager);
 }
 } // namespace zev::devserver

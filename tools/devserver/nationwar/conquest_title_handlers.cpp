@@ -10,6 +10,8 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <algorithm>
 #include <array>
@@ -373,9 +375,9 @@ Result<void> AddConquestTitles(Database& database, int64_t accountId, const std:
 
 void RegisterConquestTitleHandlers(HandlerTable& table)
 {
-    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo, &ReqWujiangTeamInfo);
-    Add<ServerAccept>(table, "reqZlzyAttribute", &ReqZlzyAttribute);
-    Add<ZevReqWujiangUpTitle>(table, RequestName::ReqWuJiangUpTitle, &ReqWuJiangUpTitle);
-    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove, &OneKeyAppointOrRemove);
+    Add<ServerAccept>(table, Requests::ReqWujiangTeamInfo.name, &ReqWujiangTeamInfo);
+    Add<ServerAccept>(table, Requests::ReqZlzyAttribute.name, &ReqZlzyAttribute);
+    Add<ZevReqWujiangUpTitle>(table, Requests::ReqWuJiangUpTitle.name, &ReqWuJiangUpTitle);
+    Add<ZevQuickAppointReq>(table, Requests::OneKeyAppointOrRemove.name, &OneKeyAppointOrRemove);
 }
 } // namespace zev::devserver

@@ -9,6 +9,7 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/requests/nation_war_conquest.h"
 
 #include <array>
 #include <memory>
@@ -306,8 +307,7 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
         &LoadStockPlayer);
 }
 
-Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p,
-                                          RequestContext& c, VisitRow& v)
+Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollDay(v, now);
@@ -318,8 +318,7 @@ Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p,
-                                       RequestContext& c, VisitRow& v)
+Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     RollDay(v, c.now);
     ZevrespTianziLookFor reply;
@@ -350,8 +349,7 @@ Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p,
-                                            RequestContext& c, VisitRow& v)
+Result<HandlerReply> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollPatrol(v, now);
@@ -367,8 +365,7 @@ Result<HandlerReply> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p,
     return HandlerReply::Message(*SilverOf(v, p, now));
 }
 
-Result<HandlerReply> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req,
-                                     PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<HandlerReply> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollPatrol(v, now);
@@ -409,8 +406,7 @@ Result<HandlerReply> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p,
-                                          RequestContext& c, VisitRow& v)
+Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollPatrol(v, now);
@@ -433,8 +429,7 @@ Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyRandomEvent(ServerAccept&, PlayerScope& p,
-                                     RequestContext& c, VisitRow& v)
+Result<HandlerReply> ZlzyRandomEvent(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     if (auto rolled = RollEvents(c.database, p, v, now); !rolled)
@@ -504,25 +499,25 @@ Result<void> SetConquestPatrolLeft(Database& database, int64_t accountId, const 
 
 void RegisterConquestVisitHandlers(HandlerTable& table)
 {
-    Add<ServerAccept>(table, RequestName::ZlzyPatrolAreaConfig,
+    Add<ServerAccept>(table, Requests::ZlzyPatrolAreaConfig.name,
                       [](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
                       { return ZlzyPatrolAreaConfig(accept, p, context, v); });
-    Add<ServerAccept>(table, RequestName::ZlzyTianZiLookFor,
+    Add<ServerAccept>(table, Requests::ZlzyTianZiLookFor.name,
                       [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
                       { return ZlzyTianZiLookFor(accept, p, c, v); });
-    Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForBegin,
+    Add<ServerAccept>(table, Requests::ZlzyLingDiLookForBegin.name,
                       [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
                       { return ZlzyLingDiLookForBegin(accept, p, c, v); });
-    Add<ZevReqUpToSilverLookFor>(table, RequestName::ZlzyLingDiSpeed,
+    Add<ZevReqUpToSilverLookFor>(table, Requests::ZlzyLingDiSpeed.name,
                                  [](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
                                  { return ZlzyLingDiSpeed(req, p, c, v); });
-    Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForEnd,
+    Add<ServerAccept>(table, Requests::ZlzyLingDiLookForEnd.name,
                       [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
                       { return ZlzyLingDiLookForEnd(accept, p, c, v); });
-    Add<ServerAccept>(table, RequestName::ZlzyRandomEvent,
+    Add<ServerAccept>(table, Requests::ZlzyRandomEvent.name,
                       [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
                       { return ZlzyRandomEvent(accept, p, c, v); });
-    Add<ZevReqRandomEventReward>(table, RequestName::ZlzyRandomEventtRewards, &ZlzyRandomEventtRewards);
-    Add<ZevReqRandomEventQuestion>(table, RequestName::ZlzyRandomEventtQuestion, &ZlzyRandomEventtQuestion);
+    Add<ZevReqRandomEventReward>(table, Requests::ZlzyRandomEventtRewards.name, &ZlzyRandomEventtRewards);
+    Add<ZevReqRandomEventQuestion>(table, Requests::ZlzyRandomEventtQuestion.name, &ZlzyRandomEventtQuestion);
 }
 } // namespace zev::devserver

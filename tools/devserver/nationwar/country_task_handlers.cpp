@@ -14,6 +14,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/nation_war_task.h"
 
 #include <cstdio>
 #include <string>
@@ -550,12 +551,12 @@ Result<void> RecordCountryWarFight(Database& db, const PlayerScope& p, bool isWi
 
 void RegisterCountryTaskHandlers(HandlerTable& table)
 {
-    Answer(table, RequestName::InitCountryTask, &InitCountryTask);
-    Answer(table, RequestName::GetCountryTaskReward, &GetCountryTaskReward);
-    Answer(table, RequestName::GetCountryTaskPersonalReward, &GetCountryTaskPersonalReward);
-    Answer(table, RequestName::InitCWDailyTask, &InitCWDailyTask);
-    Answer(table, RequestName::GetCWDailyTaskReward, &GetCWDailyTaskReward);
-    Answer(table, RequestName::GetCWDailyBoxReward, &GetCWDailyBoxReward);
+    Answer(table, Requests::InitCountryTask.name, &InitCountryTask);
+    Answer(table, Requests::GetCountryTaskReward.name, &GetCountryTaskReward);
+    Answer(table, Requests::GetCountryTaskPersonalReward.name, &GetCountryTaskPersonalReward);
+    Answer(table, Requests::InitCWDailyTask.name, &InitCWDailyTask);
+    Answer(table, Requests::GetCWDailyTaskReward.name, &GetCWDailyTaskReward);
+    Answer(table, Requests::GetCWDailyBoxReward.name, &GetCWDailyBoxReward);
     Answer(table, "CountryWarFightRecord", &AnswerCountryWarFightRecord);
     Answer(table, "CountryWarOpenFightBox", &CountryWarOpenFightBox);
 }

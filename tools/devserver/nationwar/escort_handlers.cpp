@@ -13,6 +13,8 @@
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/battle.h"
+#include "protocol/requests/nation_war_escort.h"
 
 #include <algorithm>
 #include <ctime>
@@ -79,9 +81,10 @@ Result<std::vector<SlotRow>> Slots(Database& db, int64_t accountId, const std::s
     std::vector<SlotRow> slots(escort::Slots);
     for (int32_t i = 0; i < escort::Slots; ++i)
         slots[static_cast<size_t>(i)].pos = i + 1;
-    auto rows = db.Query("SELECT pos, status, type, grade, ends_ms, generals FROM escort_slots WHERE account_id = ? AND "
-                         "zone = ?",
-                         {accountId, zone});
+    auto rows =
+        db.Query("SELECT pos, status, type, grade, ends_ms, generals FROM escort_slots WHERE account_id = ? AND "
+                 "zone = ?",
+                 {accountId, zone});
     if (!rows)
         return rows.error();
     for (const SqlRow& row : *rows)
@@ -121,8 +124,8 @@ Result<std::vector<Choice>> Choices(Database& db)
 /// The stored power brought up to `now`: a point for every whole 30 minutes since the last one was due.
 Result<Power> PowerOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
-    auto rows = db.Query("SELECT rob_power, next_ms FROM escort_power WHERE account_id = ? AND zone = ?",
-                         {accountId, zone});
+    auto rows =
+        db.Query("SELECT rob_power, next_ms FROM escort_power WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!rows)
         return rows.error();
     Power power;
@@ -168,8 +171,9 @@ struct Loss
 /// What robbers took from the slot's convoy on its current journey.
 Result<Loss> LossOf(Database& db, int64_t accountId, const std::string& zone, const SlotRow& slot)
 {
-    auto rows = db.Query("SELECT val, gold FROM escort_losses WHERE account_id = ? AND zone = ? AND pos = ? AND ends_ms = ?",
-                         {accountId, zone, int64_t{slot.pos}, slot.endsMs});
+    auto rows =
+        db.Query("SELECT val, gold FROM escort_losses WHERE account_id = ? AND zone = ? AND pos = ? AND ends_ms = ?",
+                 {accountId, zone, int64_t{slot.pos}, slot.endsMs});
     if (!rows)
         return rows.error();
     if (rows->empty())
@@ -295,7 +299,7 @@ Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestCont
         {
             auto stack = AddToStock(c.database, p,
                                     slot.type == static_cast<int32_t>(ZevEHuBaoType::Exp) ? "item_xiaohao_jingyan_3"
-                                                                                           : "money_hb",
+                                                                                          : "money_hb",
                                     reply.rewardVal);
             if (!stack)
                 return stack.error();
@@ -469,10 +473,10 @@ Result<HandlerReply> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, Reques
             case ZevEHuBaoType::Exp:
             case ZevEHuBaoType::Item:
             {
-                auto stack = AddToStock(c.database, p,
-                                        t.slot.type == static_cast<int32_t>(ZevEHuBaoType::Exp) ? "item_xiaohao_jingyan_3"
-                                                                                               : "money_hb",
-                                        reply.val);
+                auto stack = AddToStock(
+                    c.database, p,
+                    t.slot.type == static_cast<int32_t>(ZevEHuBaoType::Exp) ? "item_xiaohao_jingyan_3" : "money_hb",
+                    reply.val);
                 if (!stack)
                     return stack.error();
                 reply.items.Add(*stack);
@@ -483,12 +487,12 @@ Result<HandlerReply> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, Reques
                 break;
             }
         }
-        if (auto put = c.database.Execute(
-                "INSERT INTO escort_rob_records (account_id, zone, robber_id, robber_name, robber_level, time_ms, held, "
-                "type, grade, val, gold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {t.accountId, p.zone, p.accountId, p.state.nickName, int64_t{p.state.level}, now,
-                 int64_t{req.isWin ? 0 : 1}, int64_t{t.slot.type}, int64_t{t.slot.grade}, int64_t{reply.val},
-                 int64_t{reply.gold}});
+        if (auto put = c.database.Execute("INSERT INTO escort_rob_records (account_id, zone, robber_id, robber_name, "
+                                          "robber_level, time_ms, held, "
+                                          "type, grade, val, gold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                          {t.accountId, p.zone, p.accountId, p.state.nickName, int64_t{p.state.level},
+                                           now, int64_t{req.isWin ? 0 : 1}, int64_t{t.slot.type}, int64_t{t.slot.grade},
+                                           int64_t{reply.val}, int64_t{reply.gold}});
             !put)
             return put.error();
     }
@@ -575,7 +579,7 @@ int32_t escort::RewardVal(int32_t type, int32_t grade)
 
 void RegisterEscortHandlers(HandlerTable& table)
 {
-    Add<ZevHuBaoReq>(table, RequestName::LoadHuBaoResp,
+    Add<ZevHuBaoReq>(table, Requests::LoadHuBaoResp.name,
                      [](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                      {
                          auto escort = EscortOf(c.database, p.accountId, p.zone, c.now);
@@ -583,17 +587,17 @@ void RegisterEscortHandlers(HandlerTable& table)
                              return escort.error();
                          return HandlerReply::Message(**escort);
                      });
-    Add<ZevStartHuSongReq>(table, RequestName::StartHuSong, &Start);
-    Add<ZevHuBaoRewardReq>(table, RequestName::GetHuBaoReward, &Collect);
-    Add<ZevHuBaoSearchReq>(table, RequestName::HuBaoSearch, &Search);
-    Add<ZevHuBaoBattleEndReq>(table, RequestName::HuBaoBattleEnd, &BattleEnd);
-    Add<ZevRobRecordReq>(table, RequestName::GetRobRecords, &RobRecords);
+    Add<ZevStartHuSongReq>(table, Requests::StartHuSong.name, &Start);
+    Add<ZevHuBaoRewardReq>(table, Requests::GetHuBaoReward.name, &Collect);
+    Add<ZevHuBaoSearchReq>(table, Requests::HuBaoSearch.name, &Search);
+    Add<ZevHuBaoBattleEndReq>(table, Requests::HuBaoBattleEnd.name, &BattleEnd);
+    Add<ZevRobRecordReq>(table, Requests::GetRobRecords.name, &RobRecords);
 }
 
 void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
     Add<ZevHuBaoBattleReq>(
-        table, "HuBaoBattle",
+        table, Requests::HuBaoBattle.name,
         [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
         {
             const int64_t now = c.now;

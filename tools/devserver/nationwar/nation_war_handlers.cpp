@@ -15,6 +15,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/generals_detail.h"
+#include "protocol/requests/nation_war_map.h"
 
 #include <algorithm>
 #include <array>
@@ -298,8 +300,7 @@ Result<void> StartMarch(Database& db, const PlayerScope& p, const std::string& t
                       {p.accountId, p.zone, team, int64_t{from}, int64_t{to}, arriveMs});
 }
 
-Result<Ref<CountryWarFormation>> LoadWarTeam(Database& db, const PlayerScope& p, const std::string& name,
-                                             int64_t now)
+Result<Ref<CountryWarFormation>> LoadWarTeam(Database& db, const PlayerScope& p, const std::string& name, int64_t now)
 {
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
     if (!w)
@@ -512,8 +513,7 @@ Result<HandlerReply> CountryWarRefreshCity(CountryWarRefreshCityReq& req, Player
     return HandlerReply::Message(**city);
 }
 
-Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db,
-                                    Ctx& c)
+Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -546,8 +546,7 @@ Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p,
-                                       Database& db, Ctx& c)
+Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -577,8 +576,7 @@ Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req,
-                                                PlayerScope& p, Database& db, Ctx& c)
+Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
@@ -608,8 +606,7 @@ Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarMove(CountryWarCityReq& req, PlayerScope& p,
-                                    Database& db, Ctx& c)
+Result<HandlerReply> CountryWarMove(CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto team = LoadWarTeam(db, p, req.formationName.str(), now);
@@ -672,8 +669,7 @@ Result<HandlerReply> CountryWarStartBattle(const std::filesystem::path& levelFol
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p,
-                                      Database& db, Ctx& c)
+Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
@@ -716,8 +712,7 @@ Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarBattleEnd(CountryWarBattleEndReq& req,
-                                         PlayerScope& p, Database& db, Ctx& c)
+Result<HandlerReply> CountryWarBattleEnd(CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     auto team = LoadWarTeam(db, p, TeamName, c.now);
     if (!team)
@@ -739,7 +734,8 @@ Result<HandlerReply> CountryWarBattleEnd(CountryWarBattleEndReq& req,
 }
 
 Result<HandlerReply> CountryWarStartPersonEvent(const std::filesystem::path& levelFolder,
-                                                CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                                CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db,
+                                                Ctx& c)
 {
     const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -769,8 +765,7 @@ Result<HandlerReply> CountryWarStartPersonEvent(const std::filesystem::path& lev
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req,
-                                              PlayerScope& p, Database& db, Ctx& c)
+Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     auto end = Fight(db, p, 0, req.isWin);
     if (!end)
@@ -785,8 +780,7 @@ Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req,
     return HandlerReply::Message(**end);
 }
 
-Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req,
-                                          PlayerScope& p, Database& db, Ctx& c)
+Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     CountryWarFastReviveResp reply;
     if (req.formationName.str() != TeamName)
@@ -822,8 +816,7 @@ HandlerReply Optimize(RequestContext& context)
         &LoadStockPlayer);
 }
 
-Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req,
-                                               PlayerScope& p, Database& db, Ctx& c)
+Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     CountryWarChangeFormationResp reply;
@@ -855,9 +848,7 @@ Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req,
 }
 
 // A city's defenders (the player's own teams, then the garrison) or its enemies.
-template <class Req>
-Result<HandlerReply> ShowTeams(bool enemies, Req& req, PlayerScope& p,
-                               Database& db, Ctx& c)
+template <class Req> Result<HandlerReply> ShowTeams(bool enemies, Req& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
@@ -907,57 +898,57 @@ Result<void> EndCountryWar(Database& db, const std::string& zone)
 
 void RegisterNationWarHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    Add<CountryWarRefreshFormationReq>(table, "CountryWarRefreshFormation",
+    Add<CountryWarRefreshFormationReq>(table, Requests::CountryWarRefreshFormation.name,
                                        [](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
                                        { return CountryWarRefreshFormation(req, p, db, c); });
-    Add<CountryWarRefreshCityReq>(table, "CountryWarRefreshCity", &CountryWarRefreshCity);
-    Add<ServerAccept>(table, "CountryWarRefreshWorldEvent",
+    Add<CountryWarRefreshCityReq>(table, Requests::CountryWarRefreshCity.name, &CountryWarRefreshCity);
+    Add<ServerAccept>(table, Requests::CountryWarRefreshWorldEvent.name,
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarRefreshWorldEventResp{}); });
-    Add<ServerAccept>(table, "CountryWarRefreshPersonEvent",
+    Add<ServerAccept>(table, Requests::CountryWarRefreshPersonEvent.name,
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarPersonEvent{}); });
-    Add<ServerAccept>(table, "InitCountryWar",
+    Add<ServerAccept>(table, Requests::InitCountryWar.name,
                       [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
                       { return InitCountryWar(accept, p, db, c); });
-    Add<ServerAccept>(table, "CountryWarRefresh",
+    Add<ServerAccept>(table, Requests::CountryWarRefresh.name,
                       [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
                       { return CountryWarRefresh(accept, p, db, c); });
-    Add<CountryWarCityReq>(table, "CountryWarCityDetail",
+    Add<CountryWarCityReq>(table, Requests::CountryWarCityDetail.name,
                            [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
                            { return AnswerCountryWarCityDetail(req, p, db, c); });
-    Add<CountryWarCityReq>(table, "CountryWarMove",
+    Add<CountryWarCityReq>(table, Requests::CountryWarMove.name,
                            [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
                            { return CountryWarMove(req, p, db, c); });
-    Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
+    Add<CountryWarAttackReq>(table, Requests::CountryWarStartBattle.name,
                              [levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
                              { return CountryWarStartBattle(levelFolder, req, p, db, c); });
-    Add<CountryWarAttackReq>(table, "CountryWarAttack",
+    Add<CountryWarAttackReq>(table, Requests::CountryWarAttack.name,
                              [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
                              { return CountryWarAttack(req, p, db, c); });
-    Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
+    Add<CountryWarBattleEndReq>(table, Requests::CountryWarBattleEnd.name,
                                 [](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
                                 { return CountryWarBattleEnd(req, p, db, c); });
     Add<CountryWarStartPersonEventReq>(
-        table, "CountryWarStartPersonEvent",
+        table, Requests::CountryWarStartPersonEvent.name,
         [levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
         { return CountryWarStartPersonEvent(levelFolder, req, p, db, c); });
-    Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
+    Add<CountryWarPersonEventEndReq>(table, Requests::CountryWarPersonEventEnd.name,
                                      [](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
                                      { return CountryWarPersonEventEnd(req, p, db, c); });
-    Add<CountryWarFastReviveReq>(table, "CountryWarFastRevive",
+    Add<CountryWarFastReviveReq>(table, Requests::CountryWarFastRevive.name,
                                  [](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
                                  { return CountryWarFastRevive(req, p, db, c); });
 
     // Every general of the player, so that the client refreshes them and redraws the war teams' fight.
-    table.Register("optimize", &Optimize);
-    Add<ZevChangeFormationReq>(table, "CountryWarChangeFormation",
+    table.Register(Requests::Optimize, &Optimize);
+    Add<ZevChangeFormationReq>(table, Requests::CountryWarChangeFormation.name,
                                [](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
                                { return CountryWarChangeFormation(req, p, db, c); });
-    Add<CountryWarShowDefenderReq>(table, "CountryWarShowDefender",
+    Add<CountryWarShowDefenderReq>(table, Requests::CountryWarShowDefender.name,
                                    [](CountryWarShowDefenderReq& req, PlayerScope& p, Database& db, Ctx& c)
                                    { return ShowTeams(false, req, p, db, c); });
-    Add<CountryWarShowEnemyReq>(table, "CountryWarShowEnemy",
+    Add<CountryWarShowEnemyReq>(table, Requests::CountryWarShowEnemy.name,
                                 [](CountryWarShowEnemyReq& req, PlayerScope& p, Database& db, Ctx& c)
                                 { return ShowTeams(true, req, p, db, c); });
 }

@@ -7,6 +7,7 @@
 #include "devserver/store/player_store.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/nation_war_map.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +31,8 @@ constexpr std::array<int32_t, 3> RankTypes{1, 2, 3};
 constexpr std::size_t RankRows = 50;
 
 // The start owner of each city, as res/tables/CountryWarCityTable.csv and the war map's handlers list them.
-constexpr std::array<std::pair<int32_t, int32_t>, 8> StartOwners{{{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 3},
-                                                                    {7, 1}, {8, 2}}};
+constexpr std::array<std::pair<int32_t, int32_t>, 8> StartOwners{
+    {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 1}, {8, 2}}};
 
 int32_t StartOwner(int32_t cityId)
 {
@@ -155,8 +156,8 @@ Result<std::vector<WarEntry>> LoadEntries(Database& db, const std::string& zone,
 // His country, the cities his war took and the praise he received.
 Result<void> Fill(Database& db, const std::string& zone, WarEntry& e)
 {
-    auto country = db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?",
-                            {e.accountId, zone});
+    auto country =
+        db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?", {e.accountId, zone});
     if (!country)
         return country.error();
     if (!country->empty())
@@ -355,7 +356,8 @@ Result<HandlerReply> Like(const CountryWarLikeReq& req, PlayerScope& p, Database
         reply.status = LikeNoneLeft;
     else
     {
-        if (auto stored = db.Execute("INSERT INTO country_war_likes VALUES (?, ?, ?, ?)", {p.zone, p.accountId, target, day});
+        if (auto stored =
+                db.Execute("INSERT INTO country_war_likes VALUES (?, ?, ?, ?)", {p.zone, p.accountId, target, day});
             !stored)
             return stored.error();
         --left;
@@ -417,15 +419,15 @@ Result<void> SetCountryWarPhases(Database& db, const std::string& zone, const Co
 
 void RegisterWarSituationHandlers(HandlerTable& table)
 {
-    table.Register("CountryWarSituation",
+    table.Register(Requests::CountryWarSituation,
                    Scoped<CountryWarSituationReq>("CountryWarSituation",
                                                   [](CountryWarSituationReq& req, PlayerScope& p, RequestContext& c)
                                                   { return Situation(req, p, c.database, c.now); }));
-    table.Register("CountryWarLike",
+    table.Register(Requests::CountryWarLike,
                    Scoped<CountryWarLikeReq>("CountryWarLike",
                                              [](CountryWarLikeReq& req, PlayerScope& p, RequestContext& c)
                                              { return Like(req, p, c.database, c.now); }));
-    table.Register("CountryWarRank",
+    table.Register(Requests::CountryWarRank,
                    Scoped<CountryWarRankReq>("CountryWarRank",
                                              [](CountryWarRankReq& req, PlayerScope& p, RequestContext& c)
                                              { return Rank(req, p, c.database); }));

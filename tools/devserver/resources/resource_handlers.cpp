@@ -1,6 +1,7 @@
 #include "devserver/resources/resource_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "protocol/requests/startup.h"
 
 #include <chrono>
 #include <httplib.h>
@@ -129,7 +130,7 @@ void ResourceStore::AnswerGet(const std::string& name, httplib::Response& respon
 void RegisterResourceHandlers(HandlerTable& table, ResourceStore& store)
 {
     table.RegisterTyped<CheckResourceReq>(
-        std::string(RequestName::CheckResource),
+        Requests::CheckResource,
         [&store](CheckResourceReq& request, RequestContext&)
         {
             store.RecordCheck(request);

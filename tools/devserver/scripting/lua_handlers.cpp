@@ -7,6 +7,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/common.h"
 
 #include <map>
 #include <memory>
@@ -54,7 +55,7 @@ void RegisterLuaHandlers(HandlerTable& table)
         return it->second;
     };
 
-    table.RegisterTyped<ServerAccept>("luaBagList",
+    table.RegisterTyped<ServerAccept>(Requests::LuaBagList,
                                       [bagOf](ServerAccept& request, RequestContext& context)
                                       {
                                           if (request.accStr.str() == BadPayloadSwitch)
@@ -76,7 +77,7 @@ void RegisterLuaHandlers(HandlerTable& table)
                                           return HandlerReply::Message(items);
                                       });
 
-    table.RegisterTyped<ServerAccept>("luaBagBuy",
+    table.RegisterTyped<ServerAccept>(Requests::LuaBagBuy,
                                       [bagOf](ServerAccept& request, RequestContext& context)
                                       {
                                           for (auto& [id, count] : bagOf(context))

@@ -14,6 +14,7 @@
 #include "devserver/store/log_keeper.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
+#include "protocol/requests/login.h"
 
 #include <algorithm>
 #include <atomic>
@@ -166,6 +167,8 @@ struct DevServer::Impl
         game = ComposeGame(table, options);
         RegisterValidationHandlers(table, validationLogs);
         composed = table.CheckOneOwnerEach();
+        if (composed)
+            composed = table.CheckEveryNameDescribed();
     }
 
     // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.
@@ -214,17 +217,17 @@ struct DevServer::Impl
         std::unique_lock lock(mutex);
         // A first connect is signed under the default key. One without a sign is still served: it only opens a
         // session, and every request of that session must be signed.
-        if (name == RequestName::FirstConnect && !header("sign").empty() &&
+        if (name == Requests::FirstConnect.name && !header("sign").empty() &&
             !IsRequestSign(header("sign"), header("Session"), header("zoneTag"),
                            DefaultSessionKey(options.constants.defaultKeyWord)))
             return RefuseSign(name, header("sign"));
-        if (name == RequestName::FirstConnect && !options.refuseFirstConnects.empty())
+        if (name == Requests::FirstConnect.name && !options.refuseFirstConnects.empty())
         {
             const ReplyOverride refusal = options.refuseFirstConnects.front();
             options.refuseFirstConnects.erase(options.refuseFirstConnects.begin());
             return Refuse(name, refusal.code, refusal.text);
         }
-        if (name == RequestName::FirstConnect)
+        if (name == Requests::FirstConnect.name)
             return AnswerFirstConnect(body, header("Session"), IsTrue(header("IncludeOther")), options.constants,
                                       options.switches, sessions);
 
@@ -400,11 +403,11 @@ struct DevServer::Impl
     }
 
     DevServerOptions options;
-    FairMutex mutex;                 // guards everything below but the HTTP server itself; granted in arrival order
-    std::shared_mutex tableGuard;    // held shared by the answers on readers, alone (with `mutex`) by table changes
+    FairMutex mutex;              // guards everything below but the HTTP server itself; granted in arrival order
+    std::shared_mutex tableGuard; // held shared by the answers on readers, alone (with `mutex`) by table changes
     HandlerTable table;
     std::unique_ptr<Game> game; // the features, composed into the table once
-    Result<void> composed; // a request with two owners in the registration above fails the start
+    Result<void> composed;      // a request with two owners in the registration above fails the start
     NextReplies nextReplies;
     std::shared_ptr<ValidationLogs> validationLogs = std::make_shared<ValidationLogs>();
     SessionTable sessions;

@@ -148,6 +148,15 @@ public:
     {
         return Register(request, TypedHandler<Request>(std::move(handler)), access);
     }
+    /// The typed form for a helper that registers several requests of one request record: no check that the
+    /// descriptors name that record (RegisterTyped checks it).
+    template <class Request>
+    bool RegisterTypedInfo(const RequestInfo& request,
+                           std::type_identity_t<std::function<HandlerReply(Request&, RequestContext&)>> handler,
+                           Access access = Access::Account)
+    {
+        return Register(request, TypedHandler<Request>(std::move(handler)), access);
+    }
     /// By text: the tests' own requests. The server's start refuses a name that no descriptor bears
     /// (CheckEveryNameDescribed).
     bool Register(std::string name, Handler handler, Access access = Access::Account);

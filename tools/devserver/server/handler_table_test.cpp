@@ -5,6 +5,8 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "engine/base/log.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/requests/inventory.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,40 @@ TEST(HandlerTableTest, TheStartupCheckNamesARequestRegisteredTwiceOrReplaced)
             EXPECT_NE(checked.error().message.find(c.error), std::string::npos) << checked.error().message;
         }
     }
+}
+
+TEST(HandlerTableTest, TheStartupCheckRefusesANameThatNoDescriptorBears)
+{
+    HandlerTable table;
+    EXPECT_TRUE(table.Register(Requests::UseItem, Answering(940)));
+    EXPECT_TRUE(table.CheckEveryNameDescribed());
+    for (const char* name : {"useitem", "useItem ", "UseItem"})
+    {
+        SCOPED_TRACE(name);
+        HandlerTable misspelt;
+        misspelt.Register(name, Answering(940));
+        const auto checked = misspelt.CheckEveryNameDescribed();
+        ASSERT_FALSE(checked);
+        EXPECT_NE(checked.error().message.find(std::string("\"") + name + "\""), std::string::npos)
+            << checked.error().message;
+    }
+}
+
+TEST(HandlerTableTest, ATypedRegistrationParsesTheDescriptorsRequestRecord)
+{
+    HandlerTable table;
+    ASSERT_TRUE(table.RegisterTyped(Requests::UseItem, [](ZevPackageUseItem& request, RequestContext&)
+                                    { return HandlerReply::Error(request.useCount == 3 ? 940 : 941); }));
+    ZevPackageUseItem sent;
+    sent.useCount = 3;
+    const auto body = Serialize(sent);
+    auto database = Database::OpenInMemory();
+    ASSERT_TRUE(database);
+    AccountStore accounts(**database);
+    Session session;
+    const HeaderList headers;
+    RequestContext context{Requests::UseItem.name, body, session, accounts, **database, "127.0.0.1", headers};
+    EXPECT_EQ(table.Find("useItem")->handler(context).code, 940);
 }
 
 TEST(HandlerTableTest, TheServerRegistersEveryRequestNameOnceAndReplacesNone)

@@ -3,6 +3,7 @@
 #include "devserver/server/handler_table.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/battle.h"
 
 #include <string>
 #include <utility>
@@ -11,7 +12,7 @@ namespace zev::devserver
 {
 void RegisterValidationHandlers(HandlerTable& table, std::shared_ptr<ValidationLogs> logs)
 {
-    table.RegisterTyped<ZevValidationPB>(std::string(RequestName::Validation),
+    table.RegisterTyped<ZevValidationPB>(Requests::Validation,
                                          [logs](ZevValidationPB& request, RequestContext&)
                                          {
                                              if (logs)

@@ -16,6 +16,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/recharge.h"
 
 #include <set>
 #include <string>
@@ -357,8 +358,7 @@ HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
 HandlerReply GetMonthCard(ServerAccept&, RequestContext& context)
 {
     return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
-        context, "month", &MonthCardOf,
-        [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
+        context, "month", &MonthCardOf, [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
         [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state, Ref<ZevPlayerInfo> player)
         {
             r.status = ok;
@@ -472,12 +472,12 @@ Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string&
 
 void RegisterCardHandlers(HandlerTable& table)
 {
-    table.Register("InitMonthCard", TypedHandler<ServerAccept>(&InitMonthCard));
-    table.Register("InitLifeTimeCard", TypedHandler<ServerAccept>(&InitLifeTimeCard));
-    table.Register("GetMonthCard", TypedHandler<ServerAccept>(&GetMonthCard));
-    table.Register("GetLifeTimeCard", TypedHandler<ServerAccept>(&GetLifeTimeCard));
+    table.Register(Requests::InitMonthCard, TypedHandler<ServerAccept>(&InitMonthCard));
+    table.Register(Requests::InitLifeTimeCard, TypedHandler<ServerAccept>(&InitLifeTimeCard));
+    table.Register(Requests::GetMonthCard, TypedHandler<ServerAccept>(&GetMonthCard));
+    table.Register(Requests::GetLifeTimeCard, TypedHandler<ServerAccept>(&GetLifeTimeCard));
     // A fund level pays once, and only from a bought fund at the player's level.
-    table.Register("RewardGrowthFund", TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
+    table.Register(Requests::RewardGrowthFund, TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
     // The order checks grant what the credited items buy and answer the new states.
     for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
         table.Register(check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check, &CheckOrderCards));

@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/recharge.h"
 
 #include <array>
 #include <string>
@@ -174,7 +175,7 @@ HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
 
 void RegisterConditionGiftHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevConditionGiftReq>("getConditionalReward", &Claim);
+    table.RegisterTyped<ZevConditionGiftReq>(Requests::GetConditionalReward, &Claim);
 }
 
 Result<void> AddConditionGiftMainData(Database& database, int64_t accountId, const std::string& zone,

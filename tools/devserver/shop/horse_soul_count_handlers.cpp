@@ -6,6 +6,7 @@
 #include "devserver/server/wire.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/shop.h"
 
 namespace zev::devserver
 {
@@ -29,6 +30,6 @@ HandlerReply CheckHorseSoulCount(ZevHorseSoulCountReq& request, RequestContext& 
 
 void RegisterHorseSoulCountHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevHorseSoulCountReq>("checkHorseSoulCount", &CheckHorseSoulCount);
+    table.RegisterTyped<ZevHorseSoulCountReq>(Requests::CheckHorseSoulCount, &CheckHorseSoulCount);
 }
 } // namespace zev::devserver

@@ -11,6 +11,8 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/rewards.h"
+#include "protocol/requests/recharge.h"
+#include "protocol/requests/rewards.h"
 
 #include <string>
 
@@ -197,12 +199,12 @@ void RegisterPayGiftHandlers(HandlerTable& table)
 {
     for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift"})
         table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
-    table.RegisterTyped<ServerAccept>("GetLifeTimeCardGift", &GetLifeTimeCardGift);
-    table.RegisterTyped<ServerAccept>("GetMonthCardGift", &GetMonthCardGift);
-    table.RegisterTyped<RewardWelfareReq>("RewardMonthCardWelfare", &RewardMonthCardWelfare);
-    table.RegisterTyped<ServerAccept>("RewardVIPGift", &RewardVIPGift);
-    table.RegisterTyped<ZevRewardVIPLevelGiftReq>("RewardVIPLevelGift", &RewardVIPLevelGift);
-    table.RegisterTyped<ZevRewardFirstPayGiftReq>("GetFirstPayGift", &GetFirstPayGift);
-    table.RegisterTyped<ZevDayPayLittleReq>("chaoZhiGiftReward", &ChaoZhiGiftReward);
+    table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
+    table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);
+    table.RegisterTyped<RewardWelfareReq>(Requests::RewardMonthCardWelfare, &RewardMonthCardWelfare);
+    table.RegisterTyped<ServerAccept>(Requests::RewardVIPGift, &RewardVIPGift);
+    table.RegisterTyped<ZevRewardVIPLevelGiftReq>(Requests::RewardVIPLevelGift, &RewardVIPLevelGift);
+    table.RegisterTyped<ZevRewardFirstPayGiftReq>(Requests::GetFirstPayGift, &GetFirstPayGift);
+    table.RegisterTyped<ZevDayPayLittleReq>(Requests::ChaoZhiGiftReward, &ChaoZhiGiftReward);
 }
 } // namespace zev::devserver

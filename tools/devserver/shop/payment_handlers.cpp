@@ -12,6 +12,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/shop.h"
 
 #include <algorithm>
 #include <string>
@@ -297,14 +299,14 @@ HandlerReply GameQuit(ServerAccept&, RequestContext& context)
 
 void RegisterPaymentHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevCreateOrderReq>("CreateOnlyOrder", &CreateOrder);
-    table.RegisterTyped<ZevCreateOrderReq>("createOrder", &CreateOrder);
-    table.RegisterTyped<SignOrderReq>("getKeshNeedfulInfo", &SignOrder);
-    table.RegisterTyped<ABOrderReq>("doAibeiOrder", &AibeiOrder);
-    table.RegisterTyped<BFBOrderReq>("upOrderTopayfu", &PayWayOrder);
-    table.RegisterTyped<checkUnionPayTNReq>("doUnionOrder", &UnionOrder);
-    table.RegisterTyped<ZevCheckOrderIosReq>("checkReceiptOrder", &CheckReceipts);
-    table.RegisterTyped<ServerAccept>("gamequit", &GameQuit);
+    table.RegisterTyped<ZevCreateOrderReq>(Requests::CreateOnlyOrder, &CreateOrder);
+    table.RegisterTyped<ZevCreateOrderReq>(Requests::CreateOrder, &CreateOrder);
+    table.RegisterTyped<SignOrderReq>(Requests::GetKeshNeedfulInfo, &SignOrder);
+    table.RegisterTyped<ABOrderReq>(Requests::DoAibeiOrder, &AibeiOrder);
+    table.RegisterTyped<BFBOrderReq>(Requests::UpOrderTopayfu, &PayWayOrder);
+    table.RegisterTyped<checkUnionPayTNReq>(Requests::DoUnionOrder, &UnionOrder);
+    table.RegisterTyped<ZevCheckOrderIosReq>(Requests::CheckReceiptOrder, &CheckReceipts);
+    table.RegisterTyped<ServerAccept>(Requests::Gamequit, &GameQuit);
 }
 
 Result<void> MarkOrderPaid(Database& database, const std::string& serial)

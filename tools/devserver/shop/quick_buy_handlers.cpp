@@ -17,6 +17,9 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/recharge.h"
+#include "protocol/requests/shop.h"
 
 #include <string>
 #include <vector>
@@ -109,7 +112,8 @@ Ref<ZevBuySilver> SilverState(int32_t shaken, int32_t vip)
 /// twenty-five (of those) gives five times.
 int32_t Crit(int64_t accountId, int64_t day, int32_t shake)
 {
-    uint64_t x = static_cast<uint64_t>(accountId) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(day) * 0xBF58476D1CE4E5B9ull ^
+    uint64_t x = static_cast<uint64_t>(accountId) * 0x9E3779B97F4A7C15ull ^
+                 static_cast<uint64_t>(day) * 0xBF58476D1CE4E5B9ull ^
                  static_cast<uint64_t>(shake) * 0x94D049BB133111EBull;
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9ull;
@@ -350,11 +354,11 @@ HandlerReply DoBuyGift(ServerAccept&, RequestContext& context)
 
 void RegisterQuickBuyHandlers(HandlerTable& table)
 {
-    table.Register("BuyPower", TypedHandler<BuyReq>(&BuyPower));
-    table.Register("BuySilver", TypedHandler<BuyReq>(&BuySilver));
-    table.Register("BuyConsumeGood", TypedHandler<BuyConsumeGoodReq>(&BuyConsumeGood));
-    table.Register("checkBuyGift", TypedHandler<ServerAccept>(&CheckBuyGift));
-    table.Register("DoBuyGift", TypedHandler<ServerAccept>(&DoBuyGift));
+    table.Register(Requests::BuyPower, TypedHandler<BuyReq>(&BuyPower));
+    table.Register(Requests::BuySilver, TypedHandler<BuyReq>(&BuySilver));
+    table.Register(Requests::BuyConsumeGood, TypedHandler<BuyConsumeGoodReq>(&BuyConsumeGood));
+    table.Register(Requests::CheckBuyGift, TypedHandler<ServerAccept>(&CheckBuyGift));
+    table.Register(Requests::DoBuyGift, TypedHandler<ServerAccept>(&DoBuyGift));
 }
 
 Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

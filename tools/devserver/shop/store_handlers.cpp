@@ -13,6 +13,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
+#include "protocol/requests/shop.h"
 
 #include <cstdio>
 #include <iterator>
@@ -279,9 +280,9 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
 
 void RegisterStoreHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<StoreReq>("InitStore", &InitStore);
-    table.RegisterTyped<StoreReq>("RefreshStore", &RefreshStore);
-    table.RegisterTyped<StoreBuyItemReq>("buyStoreItem", &BuyStoreItem);
+    table.RegisterTyped<StoreReq>(Requests::InitStore, &InitStore);
+    table.RegisterTyped<StoreReq>(Requests::RefreshStore, &RefreshStore);
+    table.RegisterTyped<StoreBuyItemReq>(Requests::BuyStoreItem, &BuyStoreItem);
 }
 
 Result<void> AddStoreMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext,

@@ -13,6 +13,7 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/bonds.h"
 
 #include <algorithm>
 #include <optional>
@@ -292,15 +293,15 @@ Result<HandlerReply> BiographyRewards(BiographyReq& r, PlayerScope& p, Database&
 
 void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, int64_t growMs)
 {
-    Add<ZevWuJiangReq>(table, RequestName::EnterHongYanJieYi, &EnterHongYanJieYi);
-    Add<ZevWuJiangReq>(table, RequestName::JieYiTalk, &JieYiTalk);
-    Add<ZevWuJiangReq>(table, RequestName::InitPackageInfo, &InitPackageInfo);
-    Add<UseGiftReq>(table, RequestName::UseJieYiGift, &UseJieYiGift);
-    Add<SwornDrinkOrSleepReq>(table, RequestName::JieYiDrinkOrSleep,
+    Add<ZevWuJiangReq>(table, Requests::EnterHongYanJieYi.name, &EnterHongYanJieYi);
+    Add<ZevWuJiangReq>(table, Requests::JieYiTalk.name, &JieYiTalk);
+    Add<ZevWuJiangReq>(table, Requests::InitPackageInfo.name, &InitPackageInfo);
+    Add<UseGiftReq>(table, Requests::UseJieYiGift.name, &UseJieYiGift);
+    Add<SwornDrinkOrSleepReq>(table, Requests::JieYiDrinkOrSleep.name,
                               [sleepGivesBirth](SwornDrinkOrSleepReq& r, PlayerScope& p, Database& db, Ctx& c)
                               { return JieYiDrinkOrSleep(sleepGivesBirth, r, p, db, c); });
-    Add<ServerAccept>(table, RequestName::SureWeiWang, &SureWeiWang);
-    Add<BiographyReq>(table, RequestName::BiographyRewards, &BiographyRewards);
+    Add<ServerAccept>(table, Requests::SureWeiWang.name, &SureWeiWang);
+    Add<BiographyReq>(table, Requests::BiographyRewards.name, &BiographyRewards);
     RegisterDescendantHandlers(table, growMs);
 }
 } // namespace zev::devserver

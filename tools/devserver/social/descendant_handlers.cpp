@@ -15,6 +15,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social_records.h"
+#include "protocol/requests/bonds.h"
 
 #include <algorithm>
 #include <optional>
@@ -579,7 +580,7 @@ Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t s
 
 void RegisterDescendantHandlers(HandlerTable& table, int64_t growMs)
 {
-    Add<ServerAccept>(table, RequestName::InitChildInfo,
+    Add<ServerAccept>(table, Requests::InitChildInfo.name,
                       [](ServerAccept&, Call& k) -> Result<HandlerReply>
                       {
                           auto record = InitRecordOf(k.db, k.p, k.now);
@@ -587,18 +588,18 @@ void RegisterDescendantHandlers(HandlerTable& table, int64_t growMs)
                               return record.error();
                           return HandlerReply::Message(**record);
                       });
-    Add<SetNickNameReq>(table, RequestName::SetChildName,
+    Add<SetNickNameReq>(table, Requests::SetChildName.name,
                         [growMs](SetNickNameReq& r, Call& k) { return SetName(r, k, growMs); });
-    Add<ApprenticWujiangReq>(table, RequestName::ApprenticWujiang, &Apprentice);
-    Add<GraduateReq>(table, RequestName::MentoringDisciple, &Graduate);
-    Add<TrainBookReq>(table, RequestName::TrainChild, &Train);
-    Add<TrainBuyBookReq>(table, RequestName::BuyTrainTimes, &BuyTrains);
-    Add<BuyChildPosCountReq>(table, RequestName::BuyChildPosCount, &BuyChildPos);
-    Add<BuyApprenticePosCountReq>(table, RequestName::BuyMentorPos, &BuyMentorSlot);
-    Add<PostChildInfoReq>(table, RequestName::PublishMarriageInfo, &Publish);
-    Add<RevokeChildInfoReq>(table, RequestName::RevokeChildInfo, &Revoke);
-    Add<SearchPartnerReq>(table, RequestName::SearchMarriageObject, &Search);
-    Add<SearchPartnerReq>(table, RequestName::SearchSpecificObject, &FindById);
-    Add<MarriageReq>(table, RequestName::GetMarriage, &Marry);
+    Add<ApprenticWujiangReq>(table, Requests::ApprenticWujiang.name, &Apprentice);
+    Add<GraduateReq>(table, Requests::MentoringDisciple.name, &Graduate);
+    Add<TrainBookReq>(table, Requests::TrainChild.name, &Train);
+    Add<TrainBuyBookReq>(table, Requests::BuyTrainTimes.name, &BuyTrains);
+    Add<BuyChildPosCountReq>(table, Requests::BuyChildPosCount.name, &BuyChildPos);
+    Add<BuyApprenticePosCountReq>(table, Requests::BuyMentorPos.name, &BuyMentorSlot);
+    Add<PostChildInfoReq>(table, Requests::PublishMarriageInfo.name, &Publish);
+    Add<RevokeChildInfoReq>(table, Requests::RevokeChildInfo.name, &Revoke);
+    Add<SearchPartnerReq>(table, Requests::SearchMarriageObject.name, &Search);
+    Add<SearchPartnerReq>(table, Requests::SearchSpecificObject.name, &FindById);
+    Add<MarriageReq>(table, Requests::GetMarriage.name, &Marry);
 }
 } // namespace zev::devserver

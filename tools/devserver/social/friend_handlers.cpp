@@ -16,6 +16,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/common.h"
+#include "protocol/requests/social.h"
 
 #include <algorithm>
 #include <charconv>
@@ -724,66 +726,59 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                 .count();
         };
     // In place of any fixed sample answers of these names.
-    table.Register("chatInitInfo",
+    table.Register(Requests::ChatInitInfo,
                    TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
                        [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
     table.Register(
-        std::string(RequestName::FriendDetail),
+        Requests::FriendDetail,
         TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
     table.Register(
-        std::string(RequestName::SingleApply),
+        Requests::SingleApply,
         TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
-    table.Register(std::string(RequestName::FriendBattle),
+    table.Register(Requests::FriendBattle,
                    TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
                        [levelFolder](ZevSingleReq& req, RequestContext& context)
                        { return FriendBattle(req, context, levelFolder); })));
     using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
     using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
-    table.Register(std::string(RequestName::CheckFriends),
+    table.Register(Requests::CheckFriends,
                    TypedHandler<ServerAccept>(Empty([clock](ServerAccept&, RequestContext& context)
                                                     { return CheckFriends(context, clock); })));
-    table.Register(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
-                                                             [](ZevSingleReq& req, RequestContext& context)
-                                                             {
-                                                                 // Naming nobody would collect from everyone.
-                                                                 if (req.playerId.IsNullOrEmpty())
-                                                                     return HandlerReply::Error(UnknownPlayer,
-                                                                                                "no friend named");
-                                                                 return Gain(req.playerId.str(), context);
-                                                             })));
-    table.Register(
-        std::string(RequestName::GainAll),
-        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
-    table.Register(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
-                                                               [clock](ZevSingleReq& req, RequestContext& context)
-                                                               {
-                                                                   if (req.playerId.IsNullOrEmpty())
-                                                                       return HandlerReply::Error(UnknownPlayer,
-                                                                                                  "no friend named");
-                                                                   return Reward(req.playerId.str(), context, clock);
-                                                               })));
-    table.Register(std::string("RewardAll"),
-                   TypedHandler<ServerAccept>(
-                       Empty([clock](ServerAccept&, RequestContext& context) { return Reward("", context, clock); })));
-    table.Register(std::string(RequestName::DeleteFriend),
+    table.Register(Requests::SingleGain, TypedHandler<ZevSingleReq>(Single(
+                                             [](ZevSingleReq& req, RequestContext& context)
+                                             {
+                                                 // Naming nobody would collect from everyone.
+                                                 if (req.playerId.IsNullOrEmpty())
+                                                     return HandlerReply::Error(UnknownPlayer, "no friend named");
+                                                 return Gain(req.playerId.str(), context);
+                                             })));
+    table.Register(Requests::GainAll, TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
+                                                                       { return Gain("", context); })));
+    table.Register(Requests::SingleReward, TypedHandler<ZevSingleReq>(Single(
+                                               [clock](ZevSingleReq& req, RequestContext& context)
+                                               {
+                                                   if (req.playerId.IsNullOrEmpty())
+                                                       return HandlerReply::Error(UnknownPlayer, "no friend named");
+                                                   return Reward(req.playerId.str(), context, clock);
+                                               })));
+    table.Register(Requests::RewardAll, TypedHandler<ServerAccept>(Empty([clock](ServerAccept&, RequestContext& context)
+                                                                         { return Reward("", context, clock); })));
+    table.Register(Requests::DeleteFriend,
                    TypedHandler<ZevDeleteFriendReq>(
                        std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
-    table.Register(std::string(RequestName::RefreshFriend),
-                   TypedHandler<ServerAccept>(
-                       Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
-    table.Register(std::string(RequestName::SearchFriend), TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
-    table.Register(std::string(RequestName::MultApply),
+    table.Register(Requests::RefreshFriend, TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
+                                                                             { return RefreshFriend(context); })));
+    table.Register(Requests::SearchFriend, TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
+    table.Register(Requests::MultApply,
                    TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
-    table.Register(std::string(RequestName::CheckApplies),
-                   TypedHandler<ServerAccept>(
-                       Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
-    table.Register(std::string(RequestName::SingleAgree),
+    table.Register(Requests::CheckApplies, TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
+                                                                            { return CheckApplies(context); })));
+    table.Register(Requests::SingleAgree,
                    TypedHandler<ZevSingleReq>(Single([clock](ZevSingleReq& req, RequestContext& context)
                                                      { return SingleAgree(req, context, clock); })));
-    table.Register(std::string(RequestName::AgreeAll),
-                   TypedHandler<ServerAccept>(
-                       Empty([clock](ServerAccept&, RequestContext& context) { return AgreeAll(context, clock); })));
+    table.Register(Requests::AgreeAll, TypedHandler<ServerAccept>(Empty([clock](ServerAccept&, RequestContext& context)
+                                                                        { return AgreeAll(context, clock); })));
     // The single form names the applicant; the all form is an empty message, which reads as no name.
-    table.Register(std::string(RequestName::RefuseOnce), TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
+    table.Register(Requests::RefuseOnce, TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
 }
 } // namespace zev::devserver

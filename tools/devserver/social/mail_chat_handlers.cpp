@@ -16,6 +16,9 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/chat.h"
+#include "protocol/requests/mail.h"
+#include "protocol/requests/zone.h"
 
 #include <chrono>
 #include <cstdio>
@@ -103,10 +106,10 @@ Result<StoredMail> FindMail(Database& db, const PlayerScope& p, bool isPersonal,
 
 Result<void> SetStatus(Database& db, const PlayerScope& p, const Mail& mail, int32_t status, bool granted)
 {
-    return db.Execute("UPDATE player_mails SET status = ?, granted = ? WHERE account_id = ? AND zone = ? AND "
-                      "is_personal = ? AND id = ?",
-                      {int64_t{status}, int64_t{granted ? 1 : 0}, p.accountId, p.zone,
-                       int64_t{mail.isPersonal ? 1 : 0}, mail.id});
+    return db.Execute(
+        "UPDATE player_mails SET status = ?, granted = ? WHERE account_id = ? AND zone = ? AND "
+        "is_personal = ? AND id = ?",
+        {int64_t{status}, int64_t{granted ? 1 : 0}, p.accountId, p.zone, int64_t{mail.isPersonal ? 1 : 0}, mail.id});
 }
 
 // Grants the mail's stack (or its gold) once; Status_Fail for a mail granted before, unknown or without
@@ -231,10 +234,9 @@ HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<
     if (!last)
         return ModeFailure(context.name, last.error().message);
     const int64_t line = SqlInt((*last)[0][0]) + 1;
-    if (auto added = context.database.Execute(
-            "INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(), TimeText(NowMs()),
-             PlayerIdOf(p->accountId)});
+    if (auto added = context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                              {p->zone, line, int64_t{req.chatType}, p->state.nickName,
+                                               req.content.str(), TimeText(NowMs()), PlayerIdOf(p->accountId)});
         !added)
         return ModeFailure(context.name, added.error().message);
     auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);
@@ -268,11 +270,12 @@ HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
         return ModeFailure(context.name, p.error().message);
     if (req.playerId.IsNullOrEmpty())
         return BadRequestReply(context, "no player named");
-    auto done = block ? context.database.Execute("INSERT OR REPLACE INTO player_blocks VALUES (?, ?, ?, ?)",
-                                                 {p->accountId, p->zone, req.playerId.str(), req.serverId.str()})
-                      : context.database.Execute(
-                            "DELETE FROM player_blocks WHERE account_id = ? AND zone = ? AND player_id = ?",
-                            {p->accountId, p->zone, req.playerId.str()});
+    auto done =
+        block
+            ? context.database.Execute("INSERT OR REPLACE INTO player_blocks VALUES (?, ?, ?, ?)",
+                                       {p->accountId, p->zone, req.playerId.str(), req.serverId.str()})
+            : context.database.Execute("DELETE FROM player_blocks WHERE account_id = ? AND zone = ? AND player_id = ?",
+                                       {p->accountId, p->zone, req.playerId.str()});
     if (!done)
         return ModeFailure(context.name, done.error().message);
     auto list = BlockList(context.database, *p);
@@ -476,25 +479,24 @@ Result<void> AddMailMainData(Database& database, int64_t accountId, const std::s
 void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seedLines)
 {
     auto seed = std::make_shared<const std::vector<ChatLineRecord>>(std::move(seedLines));
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMail), &RefreshMail);
-    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ReadMail), &ReadMail);
-    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ClickMailAttachement), &ClickMailAttachement);
-    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::GetAllMailAttachement), &GetAllMailAttachement);
-    table.RegisterTyped<ZevMailReq>(std::string(RequestName::DeleteMail), &DeleteMail);
-    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::DeleteAllMail), &DeleteAllMail);
+    table.RegisterTyped<ServerAccept>(Requests::RefreshMail, &RefreshMail);
+    table.RegisterTyped<ZevMailReq>(Requests::ReadMail, &ReadMail);
+    table.RegisterTyped<ZevMailReq>(Requests::ClickMailAttachement, &ClickMailAttachement);
+    table.RegisterTyped<ZevAllMailReq>(Requests::GetAllMailAttachement, &GetAllMailAttachement);
+    table.RegisterTyped<ZevMailReq>(Requests::DeleteMail, &DeleteMail);
+    table.RegisterTyped<ZevAllMailReq>(Requests::DeleteAllMail, &DeleteAllMail);
 
-    table.RegisterTyped<ZevSysChatReq>(std::string(RequestName::SyncChatInfo),
-                                       [seed](ZevSysChatReq& req, RequestContext& context)
+    table.RegisterTyped<ZevSysChatReq>(Requests::SyncChatInfo, [seed](ZevSysChatReq& req, RequestContext& context)
                                        { return SyncChatInfo(seed, req, context); });
     // By account and zone: how many of the zone's lines it has had.
     auto handedOut = std::make_shared<std::map<std::pair<int64_t, std::string>, std::size_t>>();
     auto ticker = [seed, handedOut](ZevMainChatReq& request, RequestContext& context)
     { return SyncMainChatInfo(seed, handedOut, request, context); };
-    table.Register(std::string(RequestName::SyncMainChatInfo), TypedHandler<ZevMainChatReq>(ticker));
+    table.Register(Requests::SyncMainChatInfo, TypedHandler<ZevMainChatReq>(ticker));
 
-    table.RegisterTyped<ZevBlockPlayerReq>("BlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
+    table.RegisterTyped<ZevBlockPlayerReq>(Requests::BlockPlayer, [](ZevBlockPlayerReq& req, RequestContext& context)
                                            { return Block(req, context, true); });
-    table.RegisterTyped<ZevBlockPlayerReq>("UnBlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
+    table.RegisterTyped<ZevBlockPlayerReq>(Requests::UnBlockPlayer, [](ZevBlockPlayerReq& req, RequestContext& context)
                                            { return Block(req, context, false); });
 }
 Handler PlainChat(std::vector<ChatLineRecord> seedLines)

@@ -9,6 +9,7 @@
 #include "protocol/messages/chat.h"
 #include "protocol/messages/chat_bus.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/requests/chat.h"
 
 #include <chrono>
 #include <cstdio>
@@ -150,7 +151,7 @@ int32_t ChatGrants::SilencedHours(const std::string& zone, const std::string& pl
 void RegisterPaidChatHandlers(HandlerTable& table, std::shared_ptr<ChatGrants> grants)
 {
     table.Register(
-        std::string(RequestName::DoNewChat),
+        Requests::DoNewChat,
         TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
             [grants](ZevDoChatReq& req, RequestContext& context) { return PaidChat(req, context, *grants); })));
 }

@@ -9,6 +9,7 @@
 #include "protocol/codec.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/requests/chat.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,9 +27,9 @@ constexpr const char* SmallTrumpet = "item_xiaohao_xiaolaba";
 // As the zone's other chat lines keep their time: fixed width, so the texts sort in time order.
 std::string TimeText()
 {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     char text[24];
     std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
     return text;
@@ -119,8 +120,8 @@ HandlerReply SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOu
         return StockFailure(context.name, owned.error());
     if (*owned <= 0)
         return HandlerReply::Message(ZevChatInfo{});
-    auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?",
-                                       {p->zone});
+    auto last =
+        context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?", {p->zone});
     if (!last)
         return StockFailure(context.name, last.error());
     if (auto added = context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -154,17 +155,17 @@ void RegisterPolledChatHandlers(HandlerTable& table, std::vector<ChatLineRecord>
 {
     auto handed = std::make_shared<HandedOut>();
     table.Register(
-        std::string(RequestName::DoSingleChat),
+        Requests::DoSingleChat,
         TypedHandler<ZevSingleChatReq>(std::function<HandlerReply(ZevSingleChatReq&, RequestContext&)>(
             [handed](ZevSingleChatReq& req, RequestContext& context) { return SingleChat(req, context, *handed); })));
-    table.Register(std::string(RequestName::SysSingleChat),
+    table.Register(Requests::SysSingleChat,
                    TypedHandler<ZevSysSingleChatReq>(std::function<HandlerReply(ZevSysSingleChatReq&, RequestContext&)>(
                        [handed](ZevSysSingleChatReq& req, RequestContext& context)
                        { return SyncSingleChat(req, context, *handed); })));
 
     // The plain line keeps the line; this one takes its price first and tells the stock left.
     Handler keep = PlainChat(std::move(seed));
-    table.Register(std::string(RequestName::DoChat),
+    table.Register(Requests::DoChat,
                    TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
                        [keep](ZevDoChatReq& req, RequestContext& context)
                        {
