@@ -3,19 +3,27 @@
 #include "api/city/inventory_api.h"
 #include "api/city/session_windows_api.h"
 #include "api/events/carnival_windows_api.h"
+#include "api/facade_fields.h"
 #include "api/generals/generals_windows_api.h"
 #include "api/modes/battle_view_api.h"
 #include "api/social/social_windows_api.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/legion.h"
+#include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/startup.h"
+#include "protocol/messages/zone.h"
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zev::testing
@@ -173,5 +181,63 @@ TEST_F(WindowOperationsTest, ANullReplyStillReachesTheCaller)
     server->Reply<ZevGainResp>("GainAll", Ref<ZevGainResp>());
     Frames(2);
     EXPECT_EQ(calls, 1);
+}
+// Windows cannot reach the per-player fields as the facade's own members.
+static_assert(!std::is_convertible_v<ZevHttpWrapper*, FacadePlayerFields*>);
+static_assert(!std::is_convertible_v<ZevHttpWrapper&, FacadePlayerFields&>);
+
+namespace
+{
+using FacadeFieldsTest = FacadeTest;
+} // namespace
+
+TEST_F(FacadeFieldsTest, AHostedFightCountsOnlyWhileHostingWithFightsLeft)
+{
+    const struct
+    {
+        bool hosting;
+        int32_t left;
+        int32_t leftAfter;
+        int32_t doneAfter;
+    } cases[] = {{true, 2, 1, 1}, {true, 0, 0, 0}, {false, 2, 2, 0}};
+    for (const auto& c : cases)
+    {
+        FacadePlayerFields& fields = FacadeFields(*wrapper);
+        fields.InHostingFight = c.hosting;
+        fields.HostingFightCount = c.left;
+        fields.HostingHadFightCount = 0;
+        wrapper->CountHostedFight();
+        EXPECT_EQ(wrapper->PlayerFields().HostingFightCount, c.leftAfter) << c.hosting << c.left;
+        EXPECT_EQ(wrapper->PlayerFields().HostingHadFightCount, c.doneAfter) << c.hosting << c.left;
+    }
+}
+
+TEST_F(FacadeFieldsTest, AHostingRefreshIsSpentOnlyWhileSomeAreLeft)
+{
+    FacadeFields(*wrapper).HostingRefreshCount = 1;
+    wrapper->SpendHostingRefresh();
+    wrapper->SpendHostingRefresh();
+    EXPECT_EQ(wrapper->PlayerFields().HostingRefreshCount, 0);
+}
+
+TEST_F(FacadeFieldsTest, AHostedWinCountsOnlyWhileHosting)
+{
+    FacadeFields(*wrapper).InHostingFight = false;
+    wrapper->CountHostedWin();
+    EXPECT_EQ(wrapper->PlayerFields().HostingWinCount, 0);
+    FacadeFields(*wrapper).InHostingFight = true;
+    wrapper->CountHostedWin();
+    EXPECT_EQ(wrapper->PlayerFields().HostingWinCount, 1);
+    wrapper->StopHosting();
+    EXPECT_TRUE(wrapper->PlayerFields().StopHostingFight);
+}
+
+TEST_F(FacadeFieldsTest, AnOfferedTradeKeepsItsStateAndAPaidOneIsMarked)
+{
+    wrapper->PayConditionTrade(7);
+    wrapper->OfferConditionTrade(7); // already known: stays paid
+    wrapper->OfferConditionTrade(8);
+    EXPECT_FALSE(wrapper->PlayerFields().allConditionTradeDic.at(7));
+    EXPECT_TRUE(wrapper->PlayerFields().allConditionTradeDic.at(8));
 }
 } // namespace zev::testing

@@ -18,7 +18,6 @@
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/startup.h"
-#include "protocol/requests/common.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The development server's own request, which the client never sends: the sample sessions and the end-to-end
-// tests set a player's state with it.
+// The development server's own request: the sample sessions and the end-to-end tests set a player's state with
+// it (the session runner sends it silently).
 
 #include "protocol/request_descriptor.h"
 
@@ -11,7 +11,7 @@ struct ServerAccept;
 
 namespace Requests
 {
-/// Only the development server answers it: the state's name in `accStr`, its word back in the reply's.
+/// The state's name in `accStr`, the server's word back in the reply's.
 ZEV_REQUEST(DevSampleState, "devSampleState", ServerAccept, ServerAccept, .showLoading = false, .retry = false);
 } // namespace Requests
 } // namespace zev
