@@ -1,3 +1,5 @@
+// Before any descriptor header: here, and only here, each declaration also enters the catalogue.
+#define ZEV_REQUEST_CATALOGUE
 #include "protocol/request_descriptor.h"
 
 #include <algorithm>

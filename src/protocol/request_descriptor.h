@@ -48,11 +48,21 @@ struct CatalogueEntry final
 } // namespace zev
 
 /// Declares the descriptor `Requests::id` of the request `name` (the server's spelling, byte for byte) with its
-/// request and reply records and the flags that differ from the common case (`.retry = false`, …), and puts it in
-/// the catalogue. Used inside `namespace zev::Requests` only.
+/// request and reply records and the flags that differ from the common case (`.retry = false`, …). Used inside
+/// `namespace zev::Requests` only. The catalogue's file includes every descriptor header with
+/// ZEV_REQUEST_CATALOGUE defined, and there each declaration also enters the catalogue; elsewhere a descriptor is a
+/// constant and nothing more, so a file that names one runs no code for it at the start.
+#ifdef ZEV_REQUEST_CATALOGUE
 #define ZEV_REQUEST(id, name, Req, Resp, ...)                                                                          \
     inline constexpr ::zev::RequestDescriptor<Req, Resp> id{name, ::zev::RequestFlags{__VA_ARGS__}};                   \
-    inline const ::zev::detail::CatalogueEntry id##InCatalogue                                                         \
+    const ::zev::detail::CatalogueEntry id##InCatalogue                                                                \
     {                                                                                                                  \
         id                                                                                                             \
     }
+#else
+#define ZEV_REQUEST(id, name, Req, Resp, ...)                                                                          \
+    inline constexpr ::zev::RequestDescriptor<Req, Resp> id                                                            \
+    {                                                                                                                  \
+        name, ::zev::RequestFlags { __VA_ARGS__ }                                                                      \
+    }
+#endif

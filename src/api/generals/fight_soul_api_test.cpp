@@ -18,7 +18,7 @@ using testing::ScriptedServer;
 using testing::Soul;
 
 // liubei's detail level, then the cached souls as id:level in cache order.
-std::string Describe(ZevHttpWrapper& w)
+std::string DescribeFightSouls(ZevHttpWrapper& w)
 {
     std::string s = "liubei L" + std::to_string(ZevGetWuJiangDetail(w, Text("liubei"))->detail->level) + " |";
     for (const auto& soul : w.state.fightSoulCache->soulItems)
@@ -51,7 +51,7 @@ Ref<ZevEquipFightSoulResp> EquipReply(bool success)
     return r;
 }
 
-const RequestRow Rows[] = {
+const RequestRow FightSoulRows[] = {
     {"EquipReplacesTheSouls",
      [](ZevHttpWrapper& w, std::string& a) { ZevEquipFightSoul(w, Text("liubei"), 2, 7, Success(a), nullptr); },
      {"EquipFightSoul", "1111", "f1: \"liubei\" f2: 2 f3: 7"},
@@ -178,10 +178,10 @@ const RequestRow Rows[] = {
 
 TEST_P(FightSoulRequestsTest, SendsItsRequestFoldsTheReplyInOrderAndCallsBack)
 {
-    RunRow(GetParam(), [this] { return Describe(*wrapper); });
+    RunRow(GetParam(), [this] { return DescribeFightSouls(*wrapper); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FightSoulRequestsTest, ::testing::ValuesIn(Rows),
+INSTANTIATE_TEST_SUITE_P(Rows, FightSoulRequestsTest, ::testing::ValuesIn(FightSoulRows),
                          [](const ::testing::TestParamInfo<RequestRow>& info) { return std::string(info.param.op); });
 
 using FightSoulLookupsTest = DevelopTest;
