@@ -27,8 +27,8 @@ struct CityHooks final
     /// Shows the received-items popup for `items` (reusing `viewObj` when given) and hands its object to
     /// `onFinished`; rewarded generals not in `allWuJiangNames` are revealed as new.
     using ReceivedItems =
-        std::function<void(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
-                           const List<Text>& allWuJiangNames, ViewAction onFinished, bool isPause)>;
+        Hook<void(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
+                  const List<Text>& allWuJiangNames, ViewAction onFinished, bool isPause)>;
 
     inline static ReceivedItems showReceivedItems;
     /// Hides the received-items popup when it is showing.
