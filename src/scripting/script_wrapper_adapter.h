@@ -13,6 +13,7 @@
 // The shapes name the operations with one callback only, and WrapCallbacksAt those whose callbacks stand before
 // further parameters. Lookup, Reading and Holding bind what is answered at once: a method, a read-only property
 // and a read-write property over a facade value.
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "scripting/http_adapter.h"
 #include "scripting/lua_binding.h"
@@ -224,11 +225,13 @@ template <auto F> void Reading(AdapterClass& cls, const char* name)
     cls.Getter(name, std::function<Result(HttpAdapter&)>(Query<decltype(F)>::template Method<F>()));
 }
 
-/// A read-write property over a value that the facade holds; writing stores it and does nothing else.
+/// A read-write property over one of the facade's per-player fields; writing stores it and does nothing else.
 template <auto M> void Holding(AdapterClass& cls, const char* name)
 {
-    using V = std::decay_t<decltype(std::declval<ZevHttpWrapper&>().*M)>;
-    cls.Property(name, std::function<V(HttpAdapter&)>([](HttpAdapter& self) { return self.Facade().*M; }),
-                 std::function<void(HttpAdapter&, V)>([](HttpAdapter& self, V value) { self.Facade().*M = value; }));
+    using V = std::decay_t<decltype(std::declval<FacadePlayerFields&>().*M)>;
+    cls.Property(name,
+                 std::function<V(HttpAdapter&)>([](HttpAdapter& self) { return FacadeFields(self.Facade()).*M; }),
+                 std::function<void(HttpAdapter&, V)>([](HttpAdapter& self, V value)
+                                                      { FacadeFields(self.Facade()).*M = value; }));
 }
 } // namespace zev::Client::Library::wrappers

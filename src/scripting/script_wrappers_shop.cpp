@@ -357,13 +357,13 @@ constexpr ScriptWrapper Shop[] = {
     {"hasUnRewardVipLevelGiftItem", &Reading<&hasUnRewardVipLevelGiftItem>},
     {"GetGrowthFundGiftItem", &Lookup<&ZevGetGrowthFundGiftItem>},
     // Gift trigger flags.
-    {"playerLevelGiftTrigger", &Holding<&W::ZevPlayerLevelGiftTrigger>},
-    {"advanceGiftTrigger", &Holding<&W::ZevAdvanceGiftTrigger>},
-    {"buyTenGiftTrigger", &Holding<&W::ZevBuyTenGiftTrigger>},
-    {"horseLevelGiftTrigger", &Holding<&W::ZevHorseLevelGiftTrigger>},
-    {"huntSoulLevelGiftTrigger", &Holding<&W::ZevHuntSoulLevelGiftTrigger>},
-    {"swornGiftTrigger", &Holding<&W::ZevSwornGiftTrigger>},
-    {"equipBookGiftTrigger", &Holding<&W::ZevEquipBookGiftTrigger>},
+    {"playerLevelGiftTrigger", &Holding<&FacadePlayerFields::ZevPlayerLevelGiftTrigger>},
+    {"advanceGiftTrigger", &Holding<&FacadePlayerFields::ZevAdvanceGiftTrigger>},
+    {"buyTenGiftTrigger", &Holding<&FacadePlayerFields::ZevBuyTenGiftTrigger>},
+    {"horseLevelGiftTrigger", &Holding<&FacadePlayerFields::ZevHorseLevelGiftTrigger>},
+    {"huntSoulLevelGiftTrigger", &Holding<&FacadePlayerFields::ZevHuntSoulLevelGiftTrigger>},
+    {"swornGiftTrigger", &Holding<&FacadePlayerFields::ZevSwornGiftTrigger>},
+    {"equipBookGiftTrigger", &Holding<&FacadePlayerFields::ZevEquipBookGiftTrigger>},
 
     // Gift list, orders and payment.
     {"GetGiftList", &Wrap<&ZevGetGiftList>},

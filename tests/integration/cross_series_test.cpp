@@ -3,6 +3,7 @@
 // through the shipped launcher, the PVP battle screen fights the match's rounds on the game clock, and the finished
 // series opens its summary.
 
+#include "api/facade_fields.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -115,12 +116,12 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
     rules.searchFightLimit = 10.0f;
     rules.searchOppWaitTime = 1.0f;
     // What the setup window does: one fight.
-    wrapper->InHostingFight = true;
-    wrapper->StopHostingFight = false;
-    wrapper->HostingFightCount = 1;
-    wrapper->HostingHadFightCount = 0;
-    wrapper->HostingRefreshCount = 0;
-    wrapper->OppConditionSelected = true;
+    FacadeFields(*wrapper).InHostingFight = true;
+    FacadeFields(*wrapper).StopHostingFight = false;
+    FacadeFields(*wrapper).HostingFightCount = 1;
+    FacadeFields(*wrapper).HostingHadFightCount = 0;
+    FacadeFields(*wrapper).HostingRefreshCount = 0;
+    FacadeFields(*wrapper).OppConditionSelected = true;
     int32_t counted = 0;
     MsgCenter::instance()->Subscribe(MsgDef::Notify_HostShowCountdown,
                                      MsgAction::FromFunction([&counted](const Variant&) { ++counted; }));
@@ -138,13 +139,13 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
     pvpbattleZevUIManager* screen = Launched();
     ASSERT_TRUE(screen && screen->isCrossPvp);
     EXPECT_EQ(counted, 4);
-    EXPECT_EQ(wrapper->HostingHadFightCount, 1);
-    EXPECT_EQ(wrapper->HostingFightCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, 1);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 0);
 
     // The match's rounds fought on the game clock, the series is done: its summary opens.
     ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 600)) << "the current window is "
                                                                << controller->currentWindow.str();
-    EXPECT_TRUE(wrapper->InHostingFight); // left for the summary window
+    EXPECT_TRUE(FacadeFields(*wrapper).InHostingFight); // left for the summary window
 }
 
 TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryEndsTheSeries)
@@ -177,10 +178,10 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
         setup->Invoke(Variant(), Text("OnSubZevClick"));
     EXPECT_EQ(label(*setup, "count"), "2");
     setup->Invoke(Variant(), Text("OnStartZevClick"));
-    EXPECT_TRUE(wrapper->InHostingFight);
-    EXPECT_EQ(wrapper->HostingFightCount, 2);
-    EXPECT_TRUE(wrapper->OppConditionSelected);
-    EXPECT_TRUE(wrapper->FightConditionSelected);
+    EXPECT_TRUE(FacadeFields(*wrapper).InHostingFight);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 2);
+    EXPECT_TRUE(FacadeFields(*wrapper).OppConditionSelected);
+    EXPECT_TRUE(FacadeFields(*wrapper).FightConditionSelected);
 
     // Each step: the opponents window, the matching window's countdown, the launcher and the match's rounds fought on
     // the game clock.
@@ -190,8 +191,8 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
         ASSERT_TRUE(Idle("ui_win_MatchingOpp", 1200));
         pvpbattleZevUIManager* screen = Launched();
         ASSERT_TRUE(screen && screen->isCrossPvp);
-        EXPECT_EQ(wrapper->HostingHadFightCount, fight);
-        EXPECT_EQ(wrapper->HostingFightCount, 2 - fight);
+        EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, fight);
+        EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 2 - fight);
         ASSERT_TRUE(Idle("ui_win_pvpbattleend", 30 * 600)) << "the current window is "
                                                             << controller->currentWindow.str();
         serverClock->fetch_add(601'000); // past the cooldown the server puts between challenges
@@ -202,7 +203,7 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
                 << controller->currentWindow.str();
         }
     }
-    const int32_t wins = wrapper->HostingWinCount;
+    const int32_t wins = FacadeFields(*wrapper).HostingWinCount;
     EXPECT_GE(wins, 0);
     EXPECT_LE(wins, 2);
 
@@ -212,8 +213,8 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
     ASSERT_TRUE(summary && summary->hasLuaScript);
     EXPECT_EQ(label(*summary, "wins"), std::to_string(wins) + "/2") << "the matches the battles won";
     summary->Invoke(Variant(), Text("OnSureZevClick"));
-    EXPECT_FALSE(wrapper->InHostingFight);
-    EXPECT_EQ(wrapper->HostingHadFightCount, 0);
-    EXPECT_EQ(wrapper->HostingWinCount, 0);
+    EXPECT_FALSE(FacadeFields(*wrapper).InHostingFight);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, 0);
+    EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 0);
 }
 } // namespace zev

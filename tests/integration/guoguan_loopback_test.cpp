@@ -6,6 +6,7 @@
 //
 // The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
 // windows "ui_win_b" and "ui_win_c"; the test runs the level as they do.
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -145,7 +146,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     mode = Top<GuoGuanZevUIManager>();
     ASSERT_NE(mode, nullptr);
     // Back on the ladder the window binds the facade's state again, whatever synced meanwhile.
-    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->info; }));
+    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == FacadeFields(*ZevHttpWrapper::instance()).info; }));
     EXPECT_EQ(mode->currentInfo->current, current);
     ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
     EXPECT_TRUE(mode->currentInfo->isDead("wujiang_guanyu")) << "the ladder holds the line-up's lost general";
@@ -163,7 +164,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
 
     // A main sync and the windows' reload after it (as on a new day) drop the facade's mode state; the ladder
     // takes the server's again, which still holds the lost line-up and the enemies as the battle left them.
-    const Ref<ZevGuoGuanInitInfo> folded = ZevHttpWrapper::instance()->info;
+    const Ref<ZevGuoGuanInitInfo> folded = FacadeFields(*ZevHttpWrapper::instance()).info;
     wrapper->state.isInited = false; // the next load asks the server again
     ASSERT_TRUE(LoadMain());
     controller->tranverseEachWindow([](UIManager& window) { window.ZevAfterReloadValue(); }); // the facade's reload
@@ -171,7 +172,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_TRUE(Idle("ui_win_GuoGuan", 600));
     mode = Top<GuoGuanZevUIManager>();
     ASSERT_NE(mode, nullptr);
-    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->info; }));
+    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == FacadeFields(*ZevHttpWrapper::instance()).info; }));
     ASSERT_NE(mode->info, folded) << "the state was asked of the server again";
     ASSERT_EQ(mode->currentInfo, mode->info->checkGuoGuanInfo(current)) << "the ladder shows the new state's track";
     EXPECT_EQ(mode->currentInfo->current, current);

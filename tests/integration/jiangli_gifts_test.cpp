@@ -1,6 +1,7 @@
 // The condition packs and gift codes against the development server over loopback: a condition pack's tier paid
 // through the payment road (the SDK's pay, pay type 4), claimed once with its items stored, the VIP level-up asked
 // for once the rewards' popup closes; a gift code redeemed from the reward centre and refused the second time.
+#include "api/facade_fields.h"
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAndAsksForTheVipLevelUp)
 {
-    ASSERT_EQ(wrapper->conditionGiftRespsCache.Count(), 1u); // the server's pack came with the main data
+    ASSERT_EQ(FacadeFields(*wrapper).conditionGiftRespsCache.Count(), 1u); // the server's pack came with the main data
     controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                            Text("ui_win_conditiongift"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_conditiongift"));
@@ -128,7 +129,7 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
     engine.SetFocus(false); // back from the SDK's screens
     ASSERT_TRUE(
         RunUntil([&] { return window->curTabItem && window->curTabItem->status == 2 && !wrapper->isRequiring(); }));
-    EXPECT_FALSE(wrapper->allConditionTradeDic.at(101));
+    EXPECT_FALSE(FacadeFields(*wrapper).allConditionTradeDic.at(101));
     EXPECT_EQ(Gold(), goldBefore + 100 + 50); // the recharge's gold, then the tier's
     EXPECT_GT(Vip(), vipBefore);
     EXPECT_EQ(
@@ -156,7 +157,7 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
 
 TEST_F(JiangLiGiftsTest, AGiftCodeIsRedeemedOnceAndRefusedWithItsToastTheSecondTime)
 {
-    wrapper->ZevShowGiftCode = true;
+    FacadeFields(*wrapper).ZevShowGiftCode = true;
     controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                            Text("ui_win_jiangli"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_jiangli"));

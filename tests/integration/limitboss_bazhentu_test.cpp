@@ -5,6 +5,7 @@
 // server's arena level is fought and the end window shows the server's answer to "BaZhenTuFightEnd". Both fight
 // through the shipped launcher, boss battle screen and PVP battle screen on the game clock, and ba-zhen-tu opens
 // through its first-of-the-day intro.
+#include "api/facade_fields.h"
 #include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -100,7 +101,7 @@ TEST_F(ShippedLimitBossLoopbackTest, TheLimitedBossIsFoughtOnItsBattleScreenToTh
     EXPECT_TRUE(screen->battleResp->success);
     EXPECT_EQ(screen->battleResp->totalHurt, std::max(0, limitbossbattleendZevUIManager::ZevHurt(*screen->info)));
     EXPECT_GT(screen->battleResp->rewardItems.Count(), 0u);
-    EXPECT_EQ(ZevHttpWrapper::instance()->limitBossResp->leaveCount, 2) << "the held record took the reply";
+    EXPECT_EQ(FacadeFields(*ZevHttpWrapper::instance()).limitBossResp->leaveCount, 2) << "the held record took the reply";
 }
 
 TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayIsFoughtOnThePvpScreen)
@@ -108,7 +109,7 @@ TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayI
     ASSERT_TRUE(ConnectAndLogin("zhuge-kongming"));
     ASSERT_TRUE(LoadMain());
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ASSERT_TRUE(facade->ZevBaZhenTuFirst) << "never opened today";
+    ASSERT_TRUE(FacadeFields(*facade).ZevBaZhenTuFirst) << "never opened today";
     OpenCity();
 
     // The day's first opening shows the intro, without asking the server; its start loads the layer.
@@ -120,14 +121,14 @@ TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayI
     EXPECT_FALSE(mode->myResp);
     mode->OnStartFightZevClick(Variant());
     ASSERT_TRUE(RunUntil([mode] { return mode->arrayResp != nullptr; }));
-    EXPECT_FALSE(facade->ZevBaZhenTuFirst);
+    EXPECT_FALSE(FacadeFields(*facade).ZevBaZhenTuFirst);
     EXPECT_TRUE(mode->mainWindow->activeSelf());
     EXPECT_FALSE(mode->firstWindow->activeSelf());
     ASSERT_TRUE(mode->layerResp);
     EXPECT_EQ(mode->layerResp->arrayInfo.Count(), 8u);
     // The server keeps the day: a later main sync shows no intro.
     ASSERT_TRUE(LoadMain());
-    EXPECT_FALSE(facade->ZevBaZhenTuFirst);
+    EXPECT_FALSE(FacadeFields(*facade).ZevBaZhenTuFirst);
 
     mode->ZevOnSelectClick(mode->layerResp->arrayInfo[2]->id, mode->layerResp->arrayInfo[2]);
     ASSERT_TRUE(RunUntil([mode] { return !mode->Turning(); }));

@@ -1,6 +1,7 @@
 // The quick buys against the development server over loopback: a power purchase and ten shakes of the money tree
 // paid in gold, the day's counts and the player's gold, power and silver kept in the server's database; the
 // daily buy gift paid through the payment start (pay type 4) and granted at the next ask, once.
+#include "api/facade_fields.h"
 #include "api/shop/payment_api.h"
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -115,7 +116,7 @@ TEST_F(QuickBuyLoopbackTest, TheDailyGiftPaidThroughThePaymentStartIsGrantedAtTh
     ZevcheckBuyGift(*wrapper, [&](const Ref<ZevCheckBuyGiftResp>& r) { offer = r; });
     ASSERT_TRUE(RunUntil([&] { return offer != nullptr; }));
     ASSERT_TRUE(offer->hasShowItem);
-    EXPECT_TRUE(wrapper->showBuyGift);
+    EXPECT_TRUE(FacadeFields(*wrapper).showBuyGift);
     bool asked = false;
     ZevdoBuyGift(*wrapper, [&] { asked = true; });
     ASSERT_TRUE(RunUntil([&] { return asked; }));
@@ -139,7 +140,7 @@ TEST_F(QuickBuyLoopbackTest, TheDailyGiftPaidThroughThePaymentStartIsGrantedAtTh
     ASSERT_TRUE(RunUntil([&] { return granted != nullptr; }));
     ASSERT_TRUE(granted->hasRewardItem);
     EXPECT_FALSE(granted->hasShowItem);
-    EXPECT_FALSE(wrapper->showBuyGift);
+    EXPECT_FALSE(FacadeFields(*wrapper).showBuyGift);
     ASSERT_EQ(granted->buyGiftResp->rewardItems.Count(), 2u);
     EXPECT_EQ(granted->buyGiftResp->rewardItems[0]->itemName, Text(R::GiftRewardItem));
     EXPECT_EQ(Player().silver, silver + R::GiftRewardSilver);

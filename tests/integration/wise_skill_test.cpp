@@ -1,6 +1,7 @@
 // Strategist skills against the development server over loopback: the load, an activation and two
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
@@ -82,7 +83,7 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
     EXPECT_EQ(fire->state, 1);
 
     // A new load reads the stored skill back.
-    wrapper->wiseSkillResp = nullptr;
+    FacadeFields(*wrapper).wiseSkillResp = nullptr;
     ASSERT_TRUE(Load());
     const Ref<ZevWiseSkillData> stored = ZevGetWiseskillData(*wrapper, Text("junshi_huogong"));
     ASSERT_TRUE(stored);

@@ -142,7 +142,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     if (state.contains("mail"))
     {
         auto put =
-            PutSampleMail(context.database, player->accountId, player->zone, state.at("mail").get<std::string>());
+            PutSampleMail(context.database, player->accountId, player->zone, state.at("mail").get<std::string>(),
+                          context.now);
         if (!put)
             return ModeFailure(context.name, put.error().message);
         said += (said.empty() ? "" : "; ") + *put;
