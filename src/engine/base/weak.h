@@ -34,11 +34,33 @@ private:
     Handle<T> owner;
     mutable F fn; // a mutable lambda keeps its state between calls
 };
+
+/// Calls fn while the object behind the handle lives, and whenGone (with the same arguments) once it is gone.
+template <class T, class F, class G> class AliveOrCall final
+{
+public:
+    AliveOrCall(Handle<T> owner, F fn, G whenGone)
+        : owner(std::move(owner)), fn(std::move(fn)), whenGone(std::move(whenGone))
+    {
+    }
+
+    template <class... A> auto operator()(A&&... args) const -> std::invoke_result_t<F&, A...>
+    {
+        if (!owner)
+            return std::invoke(whenGone, std::forward<A>(args)...);
+        return std::invoke(fn, std::forward<A>(args)...);
+    }
+
+private:
+    Handle<T> owner;
+    mutable F fn;
+    mutable G whenGone;
+};
 } // namespace detail
 
-/// A callable that runs `method` (of target's class or a base) on target while target lives, and does nothing once it is destroyed:
-/// the guard a callback that may outlive its component needs. A call after the death answers R()
-/// (nothing for void), as a Delegate whose target is gone does.
+/// A callable that runs `method` (of target's class or a base) on target while target lives, and does nothing once it
+/// is destroyed: the guard a callback that may outlive its component needs. A call after the death answers R() (nothing
+/// for void), as a Delegate whose target is gone does.
 template <class T, class C, class R, class... Args>
 requires std::is_base_of_v<Object, T> && std::is_base_of_v<C, T>
 [[nodiscard]] auto Weak(T& target, R (C::*method)(Args...))
@@ -69,5 +91,14 @@ requires std::is_base_of_v<Object, T>
 [[nodiscard]] auto WhileAlive(T& owner, F fn)
 {
     return detail::AliveCall<T, F>(Handle<T>(owner), std::move(fn));
+}
+
+/// fn while owner lives; once owner is destroyed a call runs whenGone instead (a reply that must still fold
+/// or report when its window closed first). whenGone takes fn's arguments and answers fn's result type.
+template <class T, class F, class G>
+requires std::is_base_of_v<Object, T>
+[[nodiscard]] auto WhileAliveOr(T& owner, F fn, G whenGone)
+{
+    return detail::AliveOrCall<T, F, G>(Handle<T>(owner), std::move(fn), std::move(whenGone));
 }
 } // namespace zev

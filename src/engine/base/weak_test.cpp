@@ -84,6 +84,25 @@ TEST(WeakTest, DoesNothingAndAnswersTheDefaultOnceItsObjectIsDestroyed)
     EXPECT_EQ(answer(), "");
 }
 
+TEST(WeakTest, WhileAliveOrRunsTheOtherFunctionOnceItsObjectIsGone)
+{
+    Engine engine;
+    Counter& counter = engine.CreateObject("c").AddComponent<Counter>();
+    std::string gone;
+    const auto add = WhileAliveOr(
+        counter, [&counter](int v) { return counter.total += v; },
+        [&gone](int v)
+        {
+            gone += std::to_string(v);
+            return -1;
+        });
+    EXPECT_EQ(add(4), 4);
+    EXPECT_EQ(gone, "");
+    engine.world().DestroyImmediate(counter.gameObject());
+    EXPECT_EQ(add(5), -1); // the other function, with the same arguments
+    EXPECT_EQ(gone, "5");
+}
+
 TEST(WeakTest, AMutableFunctionKeepsItsStateBetweenCalls)
 {
     Engine engine;
