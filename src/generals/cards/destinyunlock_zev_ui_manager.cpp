@@ -17,6 +17,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
@@ -25,12 +26,6 @@ namespace zev
 namespace
 {
 
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
 } // namespace
 
 void destinyunlockZevUIManager::ZevInitOther()
@@ -40,7 +35,7 @@ void destinyunlockZevUIManager::ZevInitOther()
     ShowShadow = true;
     if (auto* objects = gameObject().GetComponent<ObjectListContainer>())
         if (GameObject* host = At(objects->pars, 0).Get())
-            item = Handle<ZevDestinyItem>(Ensure<ZevDestinyItem>(*host));
+            item = Handle<ZevDestinyItem>(CellOf<ZevDestinyItem>(*host));
 }
 
 void destinyunlockZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)

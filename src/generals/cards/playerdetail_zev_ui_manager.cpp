@@ -1,6 +1,7 @@
 #include "generals/cards/playerdetail_zev_ui_manager.h"
 
 #include "battle/units/animation_behaviour.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -32,11 +33,6 @@ namespace zev
 {
 namespace
 {
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
 Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
@@ -197,7 +193,7 @@ void playerdetailZevUIManager::ZevLoadValue()
     const bool noGuild = oppInfo->armyName.IsNullOrEmpty();
     if (GameObject* group = armyObj.Get())
         group->SetActive(!noGuild);
-    SetText(armyName, noGuild ? Loc("playerNoArmy").str() : oppInfo->armyName.str());
+    SetText(armyName, noGuild ? kit::Loc("playerNoArmy") : oppInfo->armyName.str());
     if (GameObject* group = fightObj.Get())
         group->transform().SetLocalPosition(noGuild ? Vector3{-285, -5, 0} : Vector3{-393, -5, 0});
 }

@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -289,8 +290,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 void Window::OnRewardBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevRewardWuJiang(*facade,
                      WhileAlive(*this,
                                 [this](bool success)

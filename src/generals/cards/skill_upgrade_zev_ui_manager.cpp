@@ -6,7 +6,9 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "core/parse.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -19,6 +21,7 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/cards/skill_cells.h"
 #include "generals/cards/skill_desc_values.h"
 #include "generals/cards/skill_upgrade_rules.h"
 #include "generals/cards/wu_jiang_talent_skill_item.h"
@@ -46,31 +49,10 @@ using Page = SkillUpgradeZevUIManager;
 
 using namespace page_widgets;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
-std::string Cell(const char* table, const Text& row, const char* column)
-{
-    Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
-    if (!t || row.IsNullOrEmpty())
-        return {};
-    const Text cell = t->Get(row, Text(column));
-    return cell.IsNull() ? std::string() : cell.str();
-}
-
-// A skill without its "skill" row shows empty texts; the gap is logged.
-std::string SkillCell(const Text& resName, const char* column)
-{
-    Ref<IResTable> t = ResTableContainer::GetTable(Text("skill"));
-    if (!t || resName.IsNullOrEmpty() || !t->HasKey(resName))
-    {
-        LogWarning("skill page: no skill row for " + (resName.IsNull() ? std::string("<none>") : resName.str()));
-        return {};
-    }
-    return Cell("skill", resName, column);
-}
+using skill_cells::Cell;
+using skill_cells::SkillCell;
 
 int32_t BreakCapLevel(int32_t breakLevel)
 {
@@ -373,7 +355,7 @@ void Page::LevelUp(bool levelAll)
                 *this,
                 [this](int32_t status) { // A refusal looks like a success that changed nothing unless it says why.
                     if (status != 0)
-                        CityToast(CityLoc(("SkillLevelupStatus_" + std::to_string(status)).c_str()));
+                        kit::ToastStatus("SkillLevelupStatus", status);
                     ZevDoUpdateValue();
                 }),
             nullptr);
@@ -428,7 +410,7 @@ void Page::OnBreakupZevClick()
                 return;
             if (status != 0)
             {
-                CityToast(CityLoc(("SkillBreakupStatus_" + std::to_string(status)).c_str()));
+                kit::ToastStatus("SkillBreakupStatus", status);
                 return;
             }
             page->ZevLoadValue();

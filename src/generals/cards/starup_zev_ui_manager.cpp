@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -40,22 +41,12 @@ namespace
 {
 using Page = StarupZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 using namespace page_widgets;
 
-void Toast(const char* key)
-{
-    CityToast(CityLoc(key));
-}
-
-std::string Loc(const char* key)
-{
-    return CityLoc(key).str();
-}
+using kit::Loc;
+using kit::Toast;
 
 // The general format: at most 7 significant digits, no trailing zeros.
 std::string Short(float value)
@@ -414,7 +405,7 @@ void Page::SendAwakeup()
                                      if (status != 0)
                                          return;
                                      // a refused awakening shows nothing
-                                     Toast("wuJiangAwakeupStatus_0");
+                                     kit::ToastStatus("wuJiangAwakeupStatus", 0);
                                      ZevLoadValue();
                                      if (onPanelActive)
                                          onPanelActive(true);
@@ -448,7 +439,7 @@ void Page::OnStarupZevClick()
                 return;
             if (status != 0)
             {
-                CityToast(CityLoc(("wuJiangBreakupStatus_" + std::to_string(status)).c_str()));
+                kit::ToastStatus("wuJiangBreakupStatus", status);
                 return;
             }
             page->ZevLoadValue();
@@ -476,7 +467,7 @@ void Page::OnWujiangAwakeZevClick()
                                   {
                                       if (status != 0)
                                           return;
-                                      Toast("wuJiangActiceupStatus_0");
+                                      kit::ToastStatus("wuJiangActiceupStatus", 0);
                                       ZevLoadValue();
                                       if (onPanelActive)
                                           onPanelActive(true);

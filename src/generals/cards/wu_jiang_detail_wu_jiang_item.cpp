@@ -7,6 +7,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "generals/cards/general_cell_parts.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/shared_records.h"
@@ -43,30 +44,7 @@ bool InFormation(const ZevHttpWrapper& facade, const Text& name)
 
 void WuJiangDetailWuJiangItem::Awake()
 {
-    GameObject& object = gameObject();
-    if (auto* clicks = object.GetComponent<OnClickContainer>())
-        onDetailZevClick = At(clicks->onClickWrappers, 0);
-    if (auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        checkObj = At(objects->pars, 0);
-        starRoot = At(objects->pars, 1);
-        hint = At(objects->pars, 2);
-        yishangzhen = At(objects->pars, 3);
-        lockObj = At(objects->pars, 4);
-    }
-    if (auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        icon = At(sprites->sprites, 0);
-        headFrame = At(sprites->sprites, 1);
-        talent = At(sprites->sprites, 2);
-    }
-    if (auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        wuJiangName = At(labels->labels, 0);
-        level = At(labels->labels, 1);
-    }
-    if (auto* effects = object.GetComponent<UI3DFxContainer>())
-        fx = At(effects->ui3dFx, 0);
+    TakeGeneralCellParts(*this, lockObj);
 }
 
 void WuJiangDetailWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& val)

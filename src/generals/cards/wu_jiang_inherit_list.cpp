@@ -29,6 +29,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/layer_manager.h"
+#include "ui/lists/list_of.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
@@ -40,19 +41,9 @@
 
 namespace zev
 {
-namespace
-{
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
-} // namespace
-
 Component& WuJiangInheritList::EnsureItem(GameObject& row)
 {
-    return Ensure<WuJiangInheritListItem>(row);
+    return CellOf<WuJiangInheritListItem>(row);
 }
 
 ZEV_REGISTER_TYPE(WuJiangInheritList);

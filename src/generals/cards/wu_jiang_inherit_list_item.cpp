@@ -3,6 +3,7 @@
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/general_cell_parts.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "protocol/messages/equipment.h"
@@ -49,10 +51,7 @@ void Write(const Handle<ui::Label>& label, const std::string& text)
         l->SetText(text);
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 bool InFormation(const Text& name)
 {
@@ -64,30 +63,7 @@ bool InFormation(const Text& name)
 
 void WuJiangInheritListItem::Awake()
 {
-    GameObject& object = gameObject();
-    if (auto* clicks = object.GetComponent<OnClickContainer>())
-        onDetailZevClick = At(clicks->onClickWrappers, 0);
-    if (auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        checkObj = At(objects->pars, 0);
-        starRoot = At(objects->pars, 1);
-        hint = At(objects->pars, 2);
-        yishangzhen = At(objects->pars, 3);
-        lockedObj = At(objects->pars, 4);
-    }
-    if (auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        icon = At(sprites->sprites, 0);
-        headFrame = At(sprites->sprites, 1);
-        talent = At(sprites->sprites, 2);
-    }
-    if (auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        wuJiangName = At(labels->labels, 0);
-        level = At(labels->labels, 1);
-    }
-    if (auto* effects = object.GetComponent<UI3DFxContainer>())
-        fx = At(effects->ui3dFx, 0);
+    TakeGeneralCellParts(*this, lockedObj);
 }
 
 void WuJiangInheritListItem::ZevDoBindValue(const Ref<WuJiangBase>& value)

@@ -5,6 +5,8 @@
 #include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -33,6 +35,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/layer_manager.h"
+#include "ui/lists/list_of.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
@@ -49,23 +52,13 @@ namespace
 {
 using Window = WuJiangInheritZevUIManager;
 
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
-
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
     if (ui::Label* l = label.Get())
         l->SetText(text);
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // The label positions of a slot's lines and differences, in the order of Side::values.
 constexpr std::array<std::size_t, Window::Lines> LeftValues = {1, 2, 3, 4, 5, 6, 7, 37, 41};
@@ -184,7 +177,7 @@ void Window::ZevInitOther()
                 side->addFx = Handle<UI3DFX>(*effects.front());
     if (GameObject* host = _scrollView.Get())
     {
-        _wuJiangList = Handle<WuJiangInheritList>(Ensure<WuJiangInheritList>(*host));
+        _wuJiangList = Handle<WuJiangInheritList>(CellOf<WuJiangInheritList>(*host));
         _wuJiangList->SetOnDetailZevClick(Weak(*this, &Window::OnWuJiangItemClick));
     }
     for (Side* side : {&left, &right})
@@ -213,8 +206,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                    [this, onFinished]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        GetWujiangAttrInfo(
                            *facade,
                            WhileAlive(*this,
@@ -397,8 +389,7 @@ void Window::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
     if (helper && side.general)
         helper->Recycle3DModel(side.general->name);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Handle<WuJiangInheritListItem> chosen(*item);
     const int32_t from = _from;
     ZevLoadWuJiangDetail(*facade, wuJ->name,

@@ -20,25 +20,16 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 
 #include <algorithm>
 
 namespace zev
 {
-namespace
-{
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
-} // namespace
-
 Component& WuJiangKillList::EnsureItem(GameObject& row)
 {
-    return Ensure<WuJiangKillItem>(row);
+    return CellOf<WuJiangKillItem>(row);
 }
 
 void WuJiangKillList::ZevBindValue(const Ref<ZevKillDetail>& value, GameObject& row)

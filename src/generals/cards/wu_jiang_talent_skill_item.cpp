@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/parse.h"
 #include "core/sys_delegate.h"
@@ -17,6 +18,7 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/cards/skill_cells.h"
 #include "generals/cards/skill_desc_values.h"
 #include "generals/cards/skill_upgrade_rules.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
@@ -40,31 +42,10 @@ namespace
 {
 using namespace page_widgets;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
-std::string Cell(const char* table, const Text& row, const char* column)
-{
-    Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
-    if (!t || row.IsNullOrEmpty())
-        return {};
-    const Text cell = t->Get(row, Text(column));
-    return cell.IsNull() ? std::string() : cell.str();
-}
-
-// A skill without its "skill" row shows empty texts; the gap is logged.
-std::string SkillCell(const Text& resName, const char* column)
-{
-    Ref<IResTable> t = ResTableContainer::GetTable(Text("skill"));
-    if (!t || resName.IsNullOrEmpty() || !t->HasKey(resName))
-    {
-        LogWarning("skill page: no skill row for " + (resName.IsNull() ? std::string("<none>") : resName.str()));
-        return {};
-    }
-    return Cell("skill", resName, column);
-}
+using skill_cells::Cell;
+using skill_cells::SkillCell;
 
 void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
 {

@@ -5,6 +5,9 @@
 #include "api/generals/forge_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
+#include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -31,10 +34,7 @@ namespace
 {
 using Window = wujiangdetailZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 const ZevSysInfo* Rules()
 {
@@ -301,8 +301,7 @@ void Window::OnWujiangInhertBtnZevClick(const Variant& sender)
 void Window::OnDescendantBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     if (!facade->PlayerFields().ZevIsOpenDescendent)
     {
         CityToast(CityLoc("Descendant_notOpen"));

@@ -10,6 +10,7 @@
 #include "ui/controls/finger_move.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 
 #include <array>
@@ -20,13 +21,6 @@ namespace
 {
 namespace W = WuJiangDetailWidgets;
 using Window = wujiangdetailZevUIManager;
-
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
 
 // The member of each position of the window's lists, in the order of WuJiangDetailWidgets.
 constexpr std::array<Handle<ui::Label> Window::*, W::Labels.size()> LabelMembers = {
@@ -142,13 +136,13 @@ void Window::TakeWidgets()
             this->*ObjectMembers[k++] = At(pars, i);
         }
         if (GameObject* host = At(pars, ListHosts).Get())
-            wuJiangList = Handle<WuJiangDetailWuJiangList>(Ensure<WuJiangDetailWuJiangList>(*host));
+            wuJiangList = Handle<WuJiangDetailWuJiangList>(CellOf<WuJiangDetailWuJiangList>(*host));
         if (GameObject* host = At(pars, ListHosts + 1).Get())
-            yaoshuiList = Handle<YaoShuiPropList>(Ensure<YaoShuiPropList>(*host));
+            yaoshuiList = Handle<YaoShuiPropList>(CellOf<YaoShuiPropList>(*host));
         if (GameObject* host = At(pars, ListHosts + 2).Get())
-            fingerMove = Handle<FingerMove>(Ensure<FingerMove>(*host));
+            fingerMove = Handle<FingerMove>(CellOf<FingerMove>(*host));
         if (GameObject* host = At(pars, ListHosts + 3).Get())
-            pageTable = Handle<UIPageTable>(Ensure<UIPageTable>(*host));
+            pageTable = Handle<UIPageTable>(CellOf<UIPageTable>(*host));
         stars.clear();
         backStars.clear();
         for (int i = 0; i < W::Stars; ++i)
@@ -162,10 +156,10 @@ void Window::TakeWidgets()
         killSuccessFx = At(pars, shows + 2);
         windows = At(pars, shows + W::ShowObjects.size());
         if (GameObject* host = At(pars, shows + W::ShowObjects.size() + 1).Get())
-            destinyList = Handle<ZevDestinyList>(Ensure<ZevDestinyList>(*host));
+            destinyList = Handle<ZevDestinyList>(CellOf<ZevDestinyList>(*host));
     }
     if (GameObject* panel = KillPanel.Get())
-        wujiangkillUIManager = Handle<wujiangkillZevUIManager>(Ensure<wujiangkillZevUIManager>(*panel));
+        wujiangkillUIManager = Handle<wujiangkillZevUIManager>(CellOf<wujiangkillZevUIManager>(*panel));
     if (GameObject* panel = killPanel.Get())
         if (auto* labels = panel->GetComponent<UILabelContainer>())
         {

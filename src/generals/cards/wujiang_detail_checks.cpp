@@ -1,5 +1,6 @@
 #include "generals/cards/wujiang_detail_checks.h"
 
+#include "city/kit/window_kit.h"
 #include "core/parse.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -17,7 +18,7 @@ namespace zev
 {
 std::string LevelupStatusKey(int32_t status)
 {
-    return "wuJiangLevelupStatus_" + std::to_string(status);
+    return kit::StatusKey("wuJiangLevelupStatus", status);
 }
 
 std::string LevelupRefusal(LevelupPath path, bool potionHeld, int32_t playerLevel, int32_t wuJiangLevel,

@@ -4,7 +4,9 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -40,10 +42,7 @@ namespace
 {
 using Window = wujiangdetailZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 bool IsShown(const Handle<GameObject>& object)
 {
@@ -51,10 +50,7 @@ bool IsShown(const Handle<GameObject>& object)
     return o && o->activeSelf();
 }
 
-void Toast(const std::string& key)
-{
-    CityToast(CityLoc(key.c_str()));
-}
+using kit::Toast;
 
 // Every sprite under the button tinted, and its press-scale behaviour switched.
 void TintButton(GameObject& button, bool enable)

@@ -2,6 +2,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -65,8 +66,7 @@ void Window::OnCloseWujiangkillDetailZevClick(const Variant&)
 bool Window::ZevHasKillItem() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     const WuJiangDetailChecks checks(facade->WuJiangSource());
     for (const auto& potion : ZevgetWuJiangKillYaoShuiItems(*facade))
         if (potion && checks.IsHeld(potion->name))

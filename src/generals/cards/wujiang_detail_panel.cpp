@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -56,10 +57,7 @@ Text Actor(const Text& name, const char* column)
     return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text(column));
 }
 
-Text LocFormat(const std::string& key, const FormatArg& arg)
-{
-    return Text(Format(Localization::Localize(Text(key)), std::span<const FormatArg>(&arg, 1)));
-}
+using kit::LocFormat;
 
 // The breakdown labels' texts in member order (the breakdown panel's label list).
 constexpr std::array<Text WuJiangDetailLabels::*, 33> BreakdownMembers = {

@@ -1,5 +1,6 @@
 #include "core/anim/time_source.h"
 #include "engine/type_registry.h"
+#include "generals/cards/detail_animator_testing.h"
 #include "generals/cards/wu_jiang_detail_wu_jiang_item.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/cards/wujiang_detail_ani.h"
@@ -37,31 +38,6 @@ TEST(WuJiangDetailWuJiangItemTest, TheBreakEffectFollowsTheBreakLevelBands)
         EXPECT_EQ(WuJiangDetailWuJiangItem::BreakFxName(level), name) << level;
 }
 
-// Records what the idle routine asks of the model; a play-once finishes on the next frame.
-class FakeAnimator final : public DetailAnimator
-{
-public:
-    bool shown = true;
-    std::vector<std::string> calls;
-    std::function<void()> pendingFinish;
-
-    [[nodiscard]] bool Shown() const override { return shown; }
-    void Bind(int32_t id, const Text& name) override
-    {
-        calls.push_back("bind" + std::to_string(id) + ":" + name.str());
-    }
-    void Play(int32_t id, bool randomStart, bool fade) override
-    {
-        calls.push_back("play" + std::to_string(id) + (randomStart ? "r" : "") + (fade ? "f" : ""));
-    }
-    void PlayOnce(int32_t id, std::function<void()> onFinish) override
-    {
-        calls.push_back("once" + std::to_string(id));
-        pendingFinish = std::move(onFinish);
-    }
-    [[nodiscard]] bool FirstPass() const override { return false; }
-};
-
 // Answers the draws in order, then 6 (no gesture).
 class ListedRandom final : public GeneralRandom
 {
@@ -86,7 +62,7 @@ protected:
         ListedRandom random;
         random.draws = std::move(draws);
         SetGeneralRandom(&random);
-        auto animator = std::make_shared<FakeAnimator>();
+        auto animator = std::make_shared<RecordingModel>();
         List<Text> names = List<Text>::New();
         for (int32_t i = 0; i < actions; ++i)
             names.Add(Text("act" + std::to_string(i)));
@@ -100,11 +76,7 @@ protected:
                 std::exchange(animator->pendingFinish, nullptr)();
         }
         SetGeneralRandom(nullptr);
-        std::vector<std::string> plays;
-        for (const auto& call : animator->calls)
-            if (call.rfind("bind", 0) != 0)
-                plays.push_back(call);
-        return plays;
+        return animator->Plays();
     }
 };
 

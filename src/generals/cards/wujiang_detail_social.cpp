@@ -5,6 +5,8 @@
 #include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -34,10 +36,7 @@ namespace
 {
 using Window = wujiangdetailZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 bool IsShown(const Handle<GameObject>& object)
 {
@@ -78,8 +77,7 @@ List<Text> Names(const Variant& value)
 void Window::OnFormationBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto confirm = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevChangeFormation));
     auto optimised =
         std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
@@ -96,8 +94,7 @@ void Window::OnFormationBtnZevClick(const Variant& sender)
 void Window::ZevChangeFormation(const std::vector<Variant>& names)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> wuJiangs = Names(names.empty() ? Variant() : names[0]);
     const List<Text> skills = Names(names.size() > 1 ? names[1] : Variant());
     zev::ZevChangeFormation(*facade, wuJiangs, skills,
@@ -128,8 +125,7 @@ void Window::ZevChangeFormation(const std::vector<Variant>& names)
 void Window::OptimizeFormationFinished()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevUpdateHorses(*facade,
                     WhileAlive(*this,
                                [this](const Ref<ZevInitHorseResp>&)
@@ -264,8 +260,7 @@ void Window::OnLockWuJiangZevClick(const Variant&)
                                 [this, name]
                                 {
                                     ZevHttpWrapper* facade = Facade();
-                                    if (!facade)
-                                        return;
+                                    ZEV_FAIL_NULL(facade);
                                     ZevLockWuJiang(*facade, name,
                                                    WhileAlive(*this, [this](const Ref<ZevLockWuJiangResp>& resp)
                                                               { OnLockReply(resp); }),

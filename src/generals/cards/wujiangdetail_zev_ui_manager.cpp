@@ -3,6 +3,9 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
+#include "core/format.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -57,10 +60,7 @@ namespace
 namespace W = WuJiangDetailWidgets;
 using Window = wujiangdetailZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 bool IsShown(const Handle<GameObject>& object)
 {
@@ -117,8 +117,7 @@ void Window::CacheItemTemplates()
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Text name =
         pars && pars.Count() > 0 && pars[0].kind() == Variant::Kind::String ? Text(pars[0].AsString()) : Text("");
     // A general the player does not own opens the formation's first general.

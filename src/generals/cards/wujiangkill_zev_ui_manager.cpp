@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -22,6 +23,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 
 #include <algorithm>
@@ -30,13 +32,6 @@ namespace zev
 {
 namespace
 {
-
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
 
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
@@ -68,12 +63,12 @@ void wujiangkillZevUIManager::ZevBindValue(const std::function<void()>& onFinish
     if (auto* objects = object.GetComponent<ObjectListContainer>())
     {
         if (GameObject* host = At(objects->pars, 0).Get())
-            killList = Handle<WuJiangKillList>(Ensure<WuJiangKillList>(*host));
+            killList = Handle<WuJiangKillList>(CellOf<WuJiangKillList>(*host));
         killBtn = At(objects->pars, 1);
         for (std::size_t i = 0; i < PotionSlots; ++i)
             if (!props[i])
                 if (GameObject* slot = At(objects->pars, 2 + i).Get())
-                    props[i] = Handle<ZevWuJiangKillItemProp>(Ensure<ZevWuJiangKillItemProp>(*slot));
+                    props[i] = Handle<ZevWuJiangKillItemProp>(CellOf<ZevWuJiangKillItemProp>(*slot));
     }
     if (auto* labels = object.GetComponent<UILabelContainer>())
     {
@@ -131,8 +126,7 @@ void wujiangkillZevUIManager::ZevUpdateValue()
 void wujiangkillZevUIManager::BindPotions()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Ref<ZevYaoShuiItem>>& potions = ZevgetWuJiangKillYaoShuiItems(*facade);
     const std::size_t count = potions ? potions->size() : 0;
     const KillPotionAction use = Weak(*this, &wujiangkillZevUIManager::OnYaoShuiItemZevClick);

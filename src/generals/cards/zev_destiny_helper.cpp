@@ -2,6 +2,8 @@
 
 #include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/static_reset.h"
 #include "engine/base/log.h"
 #include "engine/base/rounding.h"
@@ -24,10 +26,7 @@ namespace
 {
 StaticReset dicReset{[] { ZevDestinyHelper::Clear(); }};
 
-const ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // Owned: the general cache holds the name as a real general, not only its souls (the facade's
 // ZevGetWuJiang, without making a text of the name again).
@@ -101,8 +100,7 @@ List<Ref<ZevDestiny>> ZevDestinyHelper::ZevGetDestinies(const Text& wuJiangName,
         return it->second;
     auto collected = List<Ref<ZevDestiny>>::New();
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return collected;
+    ZEV_FAIL_NULL(facade, collected);
     for (const auto& destiny : it->second)
         if (destiny && IsCollected(*facade, *destiny))
             collected.Add(destiny);

@@ -17,6 +17,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
@@ -25,13 +26,6 @@ namespace zev
 {
 namespace
 {
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
-
 int32_t MaxLevel()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -51,7 +45,7 @@ void ZevDestinyItem::Awake()
     {
         for (std::size_t i = 0; i < Heads; ++i)
             if (GameObject* cell = At(objects->pars, i).Get())
-                wuJiangs[i] = Handle<ZevDestinyWuJiangItem>(Ensure<ZevDestinyWuJiangItem>(*cell));
+                wuJiangs[i] = Handle<ZevDestinyWuJiangItem>(CellOf<ZevDestinyWuJiangItem>(*cell));
         levelUpBtn = At(objects->pars, 5);
         levelDetailBtn = At(objects->pars, 6);
         levelMaxBtn = At(objects->pars, 7);

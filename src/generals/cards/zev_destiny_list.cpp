@@ -17,24 +17,15 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
 namespace zev
 {
-namespace
-{
-template <class T> T& Ensure(GameObject& object)
-{
-    if (T* found = object.GetComponent<T>())
-        return *found;
-    return object.AddComponent<T>();
-}
-} // namespace
-
 Component& ZevDestinyList::EnsureItem(GameObject& row)
 {
-    return Ensure<ZevDestinyItem>(row);
+    return CellOf<ZevDestinyItem>(row);
 }
 
 ZEV_REGISTER_TYPE(ZevDestinyList);

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -37,8 +38,7 @@ bool DestinyOwns(const Text& wuJiangName)
 bool DestinyMeets(const ZevDestiny& destiny, int32_t stars)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     for (const Text& name : destiny.wuJiangs)
     {
         const Ref<WuJiangBase> general = ZevGetWuJiang(*facade, name);

@@ -17,6 +17,7 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/cards/skill_cells.h"
 #include "generals/cards/skill_desc_values.h"
 #include "generals/cards/skill_upgrade_rules.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
@@ -40,26 +41,8 @@ namespace
 {
 using namespace page_widgets;
 
-std::string Cell(const char* table, const Text& row, const char* column)
-{
-    Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
-    if (!t || row.IsNullOrEmpty())
-        return {};
-    const Text cell = t->Get(row, Text(column));
-    return cell.IsNull() ? std::string() : cell.str();
-}
-
-// A skill without its "skill" row shows empty texts; the gap is logged.
-std::string SkillCell(const Text& resName, const char* column)
-{
-    Ref<IResTable> t = ResTableContainer::GetTable(Text("skill"));
-    if (!t || resName.IsNullOrEmpty() || !t->HasKey(resName))
-    {
-        LogWarning("skill page: no skill row for " + (resName.IsNull() ? std::string("<none>") : resName.str()));
-        return {};
-    }
-    return Cell("skill", resName, column);
-}
+using skill_cells::Cell;
+using skill_cells::SkillCell;
 
 Text ResName(const Ref<ZevSkill>& skill)
 {

@@ -1,8 +1,8 @@
 #include "generals/cards/zev_wu_jiang_awake_item.h"
 
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -38,10 +38,7 @@ namespace
 {
 using namespace page_widgets;
 
-std::string Loc(const char* key)
-{
-    return CityLoc(key).str();
-}
+using kit::Loc;
 
 // The general format: at most 7 significant digits, no trailing zeros.
 std::string Short(float value)

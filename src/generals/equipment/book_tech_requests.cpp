@@ -6,6 +6,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
@@ -145,7 +147,7 @@ void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& r
         ZevUpdateValue();
         PlayerChanged();
     }
-    CityToast(CityLoc(("booktech_activestatus_" + std::to_string(resp->status)).c_str()));
+    kit::ToastStatus("booktech_activestatus", resp->status);
 }
 
 bool BookTechZevUIManager::ZevBookCanBreakUP() const

@@ -1,6 +1,8 @@
 #include "generals/equipment/equip_pieces.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "generals/cards/wujiang_detail_checks.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -94,14 +96,13 @@ bool IsEquipLevelupFailure(int32_t status)
 
 std::string EquipLevelupStatusKey(int32_t status)
 {
-    return "equipLevelupStatus_" + std::to_string(status);
+    return kit::StatusKey("equipLevelupStatus", status);
 }
 
 bool CanLevelUpPiece(const ZevWuJiang& wuJiang, const EquipPiece& piece)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     const WuJiangStateSource& source = facade->WuJiangSource();
     const WuJiangDetailChecks checks(source);
     const auto rules = source.ZevSysInfo();
@@ -115,8 +116,7 @@ bool CanLevelUpPiece(const ZevWuJiang& wuJiang, const EquipPiece& piece)
 bool CanBreakupPiece(const ZevWuJiang& wuJiang, const EquipPiece& piece)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     const WuJiangStateSource& source = facade->WuJiangSource();
     const WuJiangDetailChecks checks(source);
     const auto rules = source.ZevSysInfo();

@@ -4,7 +4,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -56,11 +58,6 @@ namespace
 {
 using Page = EquipUpgradeZevUIManager;
 
-void Toast(const std::string& text)
-{
-    CityToast(Text(text));
-}
-
 void PlayUI(const char* sound)
 {
     if (SysDelegate::playUISound)
@@ -102,6 +99,21 @@ void SetScale(const Handle<GameObject>& object, float s)
 {
     if (GameObject* o = object.Get())
         o->transform().SetLocalScale(Vector3{s, s, s});
+}
+
+// The page's handler of an automatic levelling reply while it lives; the silver spent is reported either way.
+std::function<void(const Ref<ZevEquipAutoLevelupResp>&)>
+AutoReply(Handle<Page> self, void (Page::*onReply)(const Ref<ZevEquipAutoLevelupResp>&))
+{
+    return [self, onReply](const Ref<ZevEquipAutoLevelupResp>& resp)
+    {
+        if (!resp)
+            return;
+        if (Page* page = self.Get())
+            (page->*onReply)(resp);
+        else
+            ReportEquipSilver(resp->costMoney);
+    };
 }
 } // namespace
 
@@ -321,7 +333,7 @@ void Page::OnLevelupZevClick()
 void Page::OnLevelupReply(int32_t status)
 {
     if (IsEquipLevelupFailure(status))
-        Toast(CityLoc(EquipLevelupStatusKey(status).c_str()).str());
+        kit::Toast(EquipLevelupStatusKey(status));
     else if (gameObject().activeInHierarchy())
         StartSuccess();
     PlayUI("sound_forge");
@@ -336,25 +348,15 @@ void Page::OnAutoLevelupZevClick()
         return;
     ZevStopFX();
     const Handle<Page> self(*this);
-    ZevAutoLevelupEquip(
-        *ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
-        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
-        {
-            if (!resp)
-                return;
-            if (Page* page = self.Get())
-                page->OnAutoLevelupReply(resp);
-            else
-                ReportEquipSilver(resp->costMoney);
-        },
-        nullptr);
+    ZevAutoLevelupEquip(*ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
+                        AutoReply(self, &Page::OnAutoLevelupReply), nullptr);
 }
 
 void Page::OnAutoLevelupReply(const Ref<ZevEquipAutoLevelupResp>& resp)
 {
     ReportEquipSilver(resp->costMoney);
     if (IsEquipLevelupFailure(resp->status))
-        Toast(CityLoc(EquipLevelupStatusKey(resp->status).c_str()).str());
+        kit::Toast(EquipLevelupStatusKey(resp->status));
     else if (gameObject().activeInHierarchy())
         StartSuccess();
 }
@@ -364,25 +366,15 @@ void Page::OnAutoLevelupAllEquipZevClick()
     if (!wuJiang || !EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
     const Handle<Page> self(*this);
-    ZevAutoLevelupAllEquip(
-        *ZevHttpWrapper::instance(), wuJiang->name,
-        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
-        {
-            if (!resp)
-                return;
-            if (Page* page = self.Get())
-                page->OnAutoLevelupAllReply(resp);
-            else
-                ReportEquipSilver(resp->costMoney);
-        },
-        nullptr);
+    ZevAutoLevelupAllEquip(*ZevHttpWrapper::instance(), wuJiang->name, AutoReply(self, &Page::OnAutoLevelupAllReply),
+                           nullptr);
 }
 
 void Page::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)
 {
     ReportEquipSilver(resp->costMoney);
     if (resp->status != 0)
-        Toast(CityLoc(("autoLevelupAllEquipStatus_" + std::to_string(resp->status)).c_str()).str());
+        kit::ToastStatus("autoLevelupAllEquipStatus", resp->status);
     else if (gameObject().activeInHierarchy())
         StartSuccess();
 }

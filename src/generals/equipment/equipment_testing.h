@@ -99,31 +99,9 @@ struct EquipmentPart
 };
 
 /// The detail and equipment parts on the city fixture, under the names the equipment tests use.
-class EquipmentTest : public CityTest
+class EquipmentTest : public DetailTest
 {
 protected:
-    void SetUp() override
-    {
-        CityTest::SetUp();
-        if (!HasFatalFailure())
-            detail.Start();
-    }
-    void TearDown() override
-    {
-        detail.Stop();
-        CityTest::TearDown();
-    }
-    void UseTables(const std::vector<TableDef>& tables) { testing::UseTables(tables); }
-    ZevWuJiangCache& Cache() { return detail.Cache(); }
-    Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)
-    {
-        return detail.General(name, level, star);
-    }
-    Ref<ZevYaoShuiItem> Potion(int32_t id, int32_t held) { return detail.Potion(id, held); }
-    wujiangdetailZevUIManager& MakeWindow() { return detail.MakeWindow(); }
-    void Load(const Ref<ZevWuJiang>& general) { detail.Load(general); }
-    int Sent(const std::string& url) const { return detail.Sent(url); }
-    GameObject& Child(GameObject& parent, const std::string& name) { return detail.Child(parent, name); }
     void Hold(const std::string& itemId, int32_t count) { equipment.Hold(itemId, count); }
     GameObject& Widgets(const std::string& name, int32_t labels, int32_t sprites, int32_t clicks)
     {
@@ -135,8 +113,6 @@ protected:
         return equipment.Equipped(level, levels, breaks, prices);
     }
 
-    DetailPart detail{engine, facade, server};
     EquipmentPart equipment{detail};
-    wujiangdetailZevUIManager*& window = detail.window;
 };
 } // namespace zev::testing

@@ -5,6 +5,8 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -35,10 +37,7 @@ using Window = ExclusiveForgeZevUIManager;
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void SetFill(const Handle<ui::Sprite>& sprite, float fill)
 {
@@ -52,10 +51,7 @@ int32_t Owned(const Text& itemId)
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
-void Toast(const char* key)
-{
-    CityToast(Localization::Localize(Text(key)));
-}
+using kit::Toast;
 
 // Silver is 64-bit; the top bar's check takes 32 bits, so a larger price is judged here and only the offer
 // to buy is left to the bar.
@@ -197,8 +193,7 @@ void Window::OnDragFinished()
 void Window::SetCurrentQuenchingMaterial()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Ref<QuenchingMaterialItem>>& all = ZevGetQuenchingMaterialItemList(*facade);
     if (all.Count() == 0)
         LogWarning("错误的配表数据！！！！！！！");

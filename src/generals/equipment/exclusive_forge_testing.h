@@ -19,15 +19,14 @@
 
 namespace zev::testing
 {
-class ForgeWindowTest : public CityTest
+class ForgeWindowTest : public DetailTest
 {
 protected:
     void SetUp() override
     {
-        CityTest::SetUp();
+        DetailTest::SetUp();
         if (HasFatalFailure())
             return;
-        detail.Start();
         UseTables({
             {"actor", {{"key", {"guanyu", "zhangfei"}}, {"title", {"Guan", "Zhang"}}}},
             {"equip", {{"key", {"equip_blade", "equip_spear"}}, {"title", {"Blade", "Spear"}}}},
@@ -52,20 +51,8 @@ protected:
 
     void TearDown() override
     {
-        detail.Stop();
-        CityTest::TearDown();
+        DetailTest::TearDown();
     }
-    void UseTables(const std::vector<TableDef>& tables) { testing::UseTables(tables); }
-    ZevWuJiangCache& Cache() { return detail.Cache(); }
-    Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)
-    {
-        return detail.General(name, level, star);
-    }
-    Ref<ZevYaoShuiItem> Potion(int32_t id, int32_t held) { return detail.Potion(id, held); }
-    wujiangdetailZevUIManager& MakeWindow() { return detail.MakeWindow(); }
-    void Load(const Ref<ZevWuJiang>& general) { detail.Load(general); }
-    int Sent(const std::string& url) const { return detail.Sent(url); }
-    GameObject& Child(GameObject& parent, const std::string& name) { return detail.Child(parent, name); }
 
     ExclusiveForgeResp& ZevExclusiveForgeInfo() { return *Cache().exclusiveForgeInfo; }
 
@@ -200,7 +187,5 @@ protected:
     }
 
     ExclusiveForgeZevUIManager* forge = nullptr;
-    DetailPart detail{engine, facade, server};
-    wujiangdetailZevUIManager*& window = detail.window;
 };
 } // namespace zev::testing

@@ -6,7 +6,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/parse.h"
 #include "core/util/utils.h"
@@ -56,10 +58,7 @@ using Window = ExclusiveForgeZevUIManager;
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 template <class T> Handle<T> GetOrAdd(const Handle<GameObject>& object)
 {
@@ -83,15 +82,8 @@ void SetFill(const Handle<ui::Sprite>& sprite, float fill)
         s->SetFillAmount(fill);
 }
 
-Text Loc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
-
-void Toast(const Text& key)
-{
-    CityToast(Localization::Localize(key));
-}
+using kit::Loc;
+using kit::Toast;
 
 float UiScale()
 {
@@ -248,8 +240,7 @@ void Window::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     if (initWujiangName.IsNullOrEmpty())
     {
         const List<Ref<ExclusiveWeapon>>& weapons = ZevGetExclusiveWeaponList(*facade);
@@ -283,8 +274,7 @@ void Window::ZevDoShowUI()
 void Window::SetCurrentWeapon(const Text& wuJiangName)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     _currentWeapon = ZevGetExclusiveWeapon(*facade, wuJiangName);
     if (!_currentWeapon)
         return;
@@ -295,8 +285,7 @@ void Window::SetCurrentWeapon(const Text& wuJiangName)
 void Window::LoadExclusiveWeaponListInfo()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Ref<ExclusiveWeapon>>& weapons = ZevGetExclusiveWeaponList(*facade);
     int32_t start = 0;
     if (_currentWeapon)
@@ -352,8 +341,8 @@ void Window::ZevLoadCurrentWeaponInfo()
     ZevAtlasHelper::ZevBindEquipSprite(_weaponIcon.Get(), weapon->weaponName, false);
     ZevStarHelper::ZevBindHeadFrame(_weaponFrame.Get(), weapon->breakLevel, false);
     SetText(_wuJiangName,
-             Loc("e_tips_belong").str() +
-                 ResTableFullNameWrapper::GetItem(Text("actor"), weapon->wuJiangName, Text("title")).str());
+            Loc("e_tips_belong") +
+                ResTableFullNameWrapper::GetItem(Text("actor"), weapon->wuJiangName, Text("title")).str());
 }
 
 void Window::ShowPanels()
@@ -446,7 +435,7 @@ void Window::OnForgeBtnZevClick(const Variant&)
         return;
     for (const auto& material : ZevGetForgeMaterialItemInfos(*facade, _currentWeapon))
         if (material && ZevGetPackageItemNum(*facade, material->itemId) < material->requireNum)
-            return Toast(Text("e_tips_materialLack"));
+            return Toast("e_tips_materialLack");
     ZevSendForgeReq(*facade, _currentWeapon->wuJiangName,
                     WhileAlive(*this,
                                [this](const Text& tip)
@@ -454,7 +443,7 @@ void Window::OnForgeBtnZevClick(const Variant&)
                                    if (tip == Text("e_tips_startForge"))
                                        ShowSuccessAnimation(tip);
                                    else
-                                       Toast(tip);
+                                       Toast(tip.str());
                                    LoadExclusiveWeaponListInfo();
                                }));
 }
@@ -484,7 +473,7 @@ void Window::OnTipsPanelSureBtnZevClick()
                                    {
                                        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                                            bar->UpdateValue();
-                                       Toast(tip);
+                                       Toast(tip.str());
                                        LoadExclusiveWeaponListInfo();
                                    }));
 }
@@ -501,7 +490,7 @@ void Window::OnForgeCompleteBtnZevClick(const Variant&)
                                            if (tip == Text("e_tips_forgeSuccess"))
                                                ShowSuccessAnimation(tip);
                                            else
-                                               Toast(tip);
+                                               Toast(tip.str());
                                            LoadExclusiveWeaponListInfo();
                                        }));
 }

@@ -1,6 +1,8 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
+#include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -108,7 +110,7 @@ void Page::LoadConciseBtnL(bool isConsise)
     const bool in = isConsise || isInHorseConcise;
     Shown(outHorseConciseBtns, !in);
     Shown(inHorseConciseBtns, in);
-    SetText(horseConciseBtnL, Loc(isConsise ? "stopconcise" : "horse_saveConcise"));
+    SetText(horseConciseBtnL, kit::Loc(isConsise ? "stopconcise" : "horse_saveConcise"));
 }
 
 void Page::OnconciseBtnZevClick()
@@ -132,28 +134,27 @@ void Page::SingleConcise()
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = wuJiang->name;
     Request(Requests::HorseConcise, req,
-                                                     WhileAlive(*this,
-                                                                [this](const Ref<ZevHorseConciseResp>& resp)
-                                                                {
-                                                                    if (!resp)
-                                                                        return;
-                                                                    // A refused refine leaves the this as it was, as
-                                                                    // the quick cycle does.
-                                                                    if (!Succeeded(resp->status))
-                                                                    {
-                                                                        Warn("horseconcise_" +
-                                                                             std::to_string(resp->status));
-                                                                        return;
-                                                                    }
-                                                                    isInHorseConcise = true;
-                                                                    LoadConciseBtnL(false);
-                                                                    if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
-                                                                        Toast(Loc("horseAwakeSuccess"));
-                                                                    UpdateStone(resp->item);
-                                                                    horseConciseDetail = resp->horse;
-                                                                    CopyPlayer(resp->playerInfo);
-                                                                    ZevBindConciseAttribute();
-                                                                }));
+            WhileAlive(*this,
+                       [this](const Ref<ZevHorseConciseResp>& resp)
+                       {
+                           if (!resp)
+                               return;
+                           // A refused refine leaves the this as it was, as
+                           // the quick cycle does.
+                           if (!Succeeded(resp->status))
+                           {
+                               Warn(kit::StatusKey("horseconcise", resp->status));
+                               return;
+                           }
+                           isInHorseConcise = true;
+                           LoadConciseBtnL(false);
+                           if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
+                               kit::Toast("horseAwakeSuccess");
+                           UpdateStone(resp->item);
+                           horseConciseDetail = resp->horse;
+                           CopyPlayer(resp->playerInfo);
+                           ZevBindConciseAttribute();
+                       }));
 }
 
 void Page::OnContinueConciseBtnZevClick()
@@ -190,7 +191,7 @@ void Page::OnSaveConciseBtnZevClick()
     {
         StopAllRoutines();
         cycleWaiting = false;
-        Toast(Loc("horseConciseCount", consiseCount));
+        kit::ToastText(kit::LocFormat("horseConciseCount", consiseCount));
         Shown(horseShtretch, false);
         isConsiseOver = false;
         doConsise = false;
@@ -204,21 +205,21 @@ void Page::OnSaveConciseBtnZevClick()
     auto req = MakeRef<SaveConciseReq>();
     req->wuJiang = wuJiang->name;
     Request(Requests::SaveConcise, req,
-                                             WhileAlive(*this,
-                                                        [this](const Ref<SaveConciseResp>& resp)
-                                                        {
-                                                            if (!resp)
-                                                                return;
-                                                            if (!Succeeded(resp->status))
-                                                            {
-                                                                Warn("horseconcise_" + std::to_string(resp->status));
-                                                                return;
-                                                            }
-                                                            UpdateGeneral(resp->wuJiang);
-                                                            ZevUpdateValue();
-                                                            ZevClearConciseArrtibute();
-                                                            Toast(Loc("horse_saveSuccess"));
-                                                        }));
+            WhileAlive(*this,
+                       [this](const Ref<SaveConciseResp>& resp)
+                       {
+                           if (!resp)
+                               return;
+                           if (!Succeeded(resp->status))
+                           {
+                               Warn(kit::StatusKey("horseconcise", resp->status));
+                               return;
+                           }
+                           UpdateGeneral(resp->wuJiang);
+                           ZevUpdateValue();
+                           ZevClearConciseArrtibute();
+                           kit::Toast("horse_saveSuccess");
+                       }));
 }
 
 void Page::OnquickconciseBtnZevClick()
@@ -284,7 +285,7 @@ namespace
 {
 std::string CountText(const Page& page)
 {
-    return Loc("horseConciseCount", page.consiseCount);
+    return kit::LocFormat("horseConciseCount", page.consiseCount);
 }
 } // namespace
 
@@ -304,7 +305,7 @@ Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets ta
             if (!HorseBelowTarget(self->current, targets))
             {
                 self->isConsiseOver = true;
-                Toast(Loc("horseconcise_0") + CountText(*self));
+                kit::ToastText(kit::Loc("horseconcise_0") + CountText(*self));
                 break;
             }
             co_await Child(*self, QuickConsise(self, isAutoAwake));
@@ -320,7 +321,7 @@ Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets ta
             {
                 self->isConsiseOver = true;
                 if (!self->currentIsAwake)
-                    Toast(Loc("horseconcise_0") + CountText(*self));
+                    kit::ToastText(kit::Loc("horseconcise_0") + CountText(*self));
                 break;
             }
             co_await Child(*self, QuickConsise(self, false));
@@ -341,7 +342,7 @@ Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets ta
     if (!self)
         co_return;
     if (!self->isConsiseOver)
-        Toast(Loc("horseconcise_5") + CountText(*self));
+        kit::ToastText(kit::Loc("horseconcise_5") + CountText(*self));
     self->EndQuickRun();
 }
 
@@ -364,7 +365,7 @@ Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
     if (!hadStone && self->Gold() < self->horseResp->conciseMoney)
     {
         self->isConsiseOver = true;
-        Toast(Loc("horseconcise_3") + CountText(*self));
+        kit::ToastText(kit::Loc("horseconcise_3") + CountText(*self));
         co_return;
     }
     ++self->consiseCount;
@@ -391,8 +392,7 @@ Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
             page->isConsiseOver = true;
         }
     };
-    Request(Requests::HorseConcise, req, std::move(onReply),
-                                                     std::move(onError));
+    Request(Requests::HorseConcise, req, std::move(onReply), std::move(onError));
     const auto waiting = [self] { return self && self->cycleWaiting; };
     co_await WaitWhile(waiting);
 }
@@ -407,14 +407,14 @@ void Page::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, 
     if (!Succeeded(resp->status))
     {
         // A refused refine ends the run instead of repeating the refusal for every remaining cycle.
-        Warn("horseconcise_" + std::to_string(resp->status));
+        Warn(kit::StatusKey("horseconcise", resp->status));
         isConsiseOver = true;
         return;
     }
     isInHorseConcise = true;
     if (!IsAwake(wuJiang ? wuJiang->horse : nullptr) && ReplyAwake(resp))
     {
-        Toast(Loc("horseAwakeSuccess") + CountText(*this));
+        kit::ToastText(kit::Loc("horseAwakeSuccess") + CountText(*this));
         isConsiseOver = true;
     }
     UpdateStone(resp->item);
@@ -427,12 +427,12 @@ void Page::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, 
     if (hadStone && !(stone && stone->count > 0) && !isConsiseOver)
     {
         isConsiseOver = true;
-        Toast(Loc("horseconcise_4") + CountText(*this));
+        kit::ToastText(kit::Loc("horseconcise_4") + CountText(*this));
     }
     else if (!hadStone && horseResp && Gold() < horseResp->conciseMoney && !isConsiseOver)
     {
         isConsiseOver = true;
-        Toast(Loc("horseconcise_5") + CountText(*this));
+        kit::ToastText(kit::Loc("horseconcise_5") + CountText(*this));
     }
 }
 
@@ -442,13 +442,13 @@ void Page::AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp)
         return;
     if (resp->status == 1 || resp->status == 2)
     {
-        Warn("horseconcise_" + std::to_string(resp->status));
+        Warn(kit::StatusKey("horseconcise", resp->status));
         return;
     }
     if (!IsAwake(wuJiang ? wuJiang->horse : nullptr) && ReplyAwake(resp))
-        Toast(Loc("horseAwakeSuccess"));
+        kit::Toast("horseAwakeSuccess");
     else
-        Toast(Loc(("horseconcise_" + std::to_string(resp->status)).c_str()));
+        kit::ToastStatus("horseconcise", resp->status);
     UpdateStone(resp->item);
     UpdateGeneral(resp->wuJiang);
     CopyPlayer(resp->playerInfo);

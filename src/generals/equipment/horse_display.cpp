@@ -1,4 +1,6 @@
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -212,7 +214,7 @@ void Page::LoadBtnStatus()
         Shown(horseConciseObj, false);
         Shown(moneyConciseObj, true);
     }
-    SetText(conciseMoneyL, Loc("horseConcise_cost", horseResp->conciseMoney));
+    SetText(conciseMoneyL, kit::LocFormat("horseConcise_cost", horseResp->conciseMoney));
 }
 
 void Page::ShowHorseBreakStar(const Handle<GameObject>& starRoot, const Handle<GameObject>& bigStar,

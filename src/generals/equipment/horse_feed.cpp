@@ -1,4 +1,5 @@
 #include "api/generals/generals_api.h"
+#include "city/kit/window_kit.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"
@@ -98,7 +99,7 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
                                                 UpdateGeneral(resp->wuJiang);
                                                 if (resp->isLevelup)
                                                 {
-                                                    Toast(Loc("horselevelupSuccess"));
+                                                    kit::Toast("horselevelupSuccess");
                                                     OneatHorseBtnZevClick();
                                                 }
                                                 if (ZevHorseFodderList* list = fodderList.Get())
@@ -115,7 +116,7 @@ void Page::HorseLevelUp(bool islevelMax)
     const ZevHorseDetailPB& h = *wuJiang->horse;
     if (h.level >= horseResp->maxLevel)
     {
-        Toast(Loc("horseLevel_max"));
+        kit::Toast("horseLevel_max");
         return;
     }
     bool anyFodder = false;
@@ -124,12 +125,12 @@ void Page::HorseLevelUp(bool islevelMax)
             anyFodder = anyFodder || (f && f->count > 0);
     if (!anyFodder)
     {
-        Toast(Loc("horseLevel_Needfodder"));
+        kit::Toast("horseLevel_Needfodder");
         return;
     }
     if (h.canBreakup)
     {
-        Toast(Loc("horseLevel_needBreak"));
+        kit::Toast("horseLevel_needBreak");
         return;
     }
     auto req = MakeRef<ZevAutoEatFodderReq>();
@@ -151,7 +152,7 @@ void Page::HorseLevelUp(bool islevelMax)
                                                     LoadHorse(true, false);
                                                     OneatHorseBtnZevClick();
                                                     if (resp->isLevelup)
-                                                        Toast(Loc("horselevelupSuccess"));
+                                                        kit::Toast("horselevelupSuccess");
                                                 }));
 }
 
@@ -224,7 +225,7 @@ void Page::OnHorseBreakUpZevClick()
         return;
     if (HorseMaterialCount(*horseResp, h) < h.breakMaterialCount)
     {
-        Toast(Loc("horseBreakUp_notEnough"));
+        kit::Toast("horseBreakUp_notEnough");
         return;
     }
     auto req = MakeRef<ZevHorseBreakupReq>();

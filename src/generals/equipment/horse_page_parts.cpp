@@ -1,6 +1,7 @@
 #include "generals/equipment/horse_page_parts.h"
 
-#include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/sys_delegate.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
@@ -38,21 +39,6 @@ void CopyAptitudes(const ZevHorseDetailPB& from, ZevHorseBase& to)
     to.critAptitude = from.critAptitude;
 }
 
-std::string Loc(const char* key)
-{
-    return Localization::Localize(Text(key)).str();
-}
-
-std::string Loc(const char* key, const FormatArg& arg)
-{
-    return Format(Localization::Localize(Text(key)), std::span<const FormatArg>(&arg, 1));
-}
-
-void Toast(const std::string& text)
-{
-    CityToast(Text(text));
-}
-
 void Warn(const std::string& key)
 {
     if (SysDelegate::showWarning)
@@ -74,9 +60,9 @@ void Alert(const Text& title, const Text& content, const Text& cancelTitle, std:
 void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int32_t>& locked,
                           std::function<void()> onSure)
 {
-    std::string text = Loc("horseTalent_RefreshReplaceTips");
+    std::string text = kit::Loc("horseTalent_RefreshReplaceTips");
     if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, locked))
-        text += Loc("horseTalentContainsUltima");
+        text += kit::Loc("horseTalentContainsUltima");
     if (!SysDelegate::showAlertView)
         return;
     SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
@@ -99,8 +85,7 @@ BlockerGuard::~BlockerGuard()
 void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ServerAccept>();
     if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
         req->accStr = player->playerId;

@@ -64,10 +64,6 @@ struct HorseRow
 /// The name and four aptitudes of the detail, as the grade reads them.
 void CopyAptitudes(const ZevHorseDetailPB& from, ZevHorseBase& to);
 
-/// The localized text of key, formatted with one argument when given.
-[[nodiscard]] std::string Loc(const char* key);
-[[nodiscard]] std::string Loc(const char* key, const FormatArg& arg);
-void Toast(const std::string& text);
 /// The one-button warning titled "warning" with the localized text of key.
 void Warn(const std::string& key);
 /// The two-button alert with the localized title, text and button titles ("sure" for the second).

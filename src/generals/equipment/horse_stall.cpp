@@ -1,4 +1,5 @@
 #include "api/generals/generals_api.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
@@ -342,7 +343,7 @@ void Page::OnEquiphorseBtnZevClick()
     {
         if (!canEquipHorse())
         {
-            Toast(Loc("equipHorse_notSelectTips"));
+            kit::Toast("equipHorse_notSelectTips");
             return;
         }
         const Ref<ZevHorseItemVal> value = FirstPicked(stallData);

@@ -9,6 +9,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/zev_horse_talent_tab.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/equipment/horse_talent_cell_parts.h"
 #include "protocol/messages/horses.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
@@ -19,44 +20,12 @@
 
 namespace zev
 {
-using page_widgets::At;
 using page_widgets::FxAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
 using page_widgets::SpriteAt;
 using namespace horse_talent;
-
-namespace
-{
-Handle<ui::Panel> PanelAt(const GameObject& o, std::size_t i)
-{
-    return At(o, &UIPanelContainer::panels, i);
-}
-
-void SetLock(const Handle<ui::Sprite>& sprite, bool locked)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = locked ? "ui_jc_suo1" : "ui_jc_suo2";
-}
-
-/// The lazy depth of a press: taken once, reused afterwards.
-int32_t PressDepth(int32_t& depth)
-{
-    if (depth == -1)
-        if (const UIController* controller = UIController::instance())
-            depth = controller->CalcDepthOffset();
-    return depth;
-}
-
-void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)
-{
-    if (ui::Panel* p = panel.Get())
-    {
-        p->depth = depth;
-        p->gameObject().SetActive(shown);
-    }
-}
-} // namespace
+using namespace horse_talent_cell;
 
 void HorseTalentBatchRefreshOwnItem::Awake()
 {

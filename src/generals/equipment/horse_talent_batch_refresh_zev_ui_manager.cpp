@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -170,23 +171,23 @@ void Window::OnRefreshBtnZevClick(const Variant&)
     List<int32_t> locks = List<int32_t>::New();
     for (const int32_t pos : *selectedTalentIds)
         locks.Add(pos);
-    ZevRefreshHorseTalent(
-        *facade, wuJiang->name, locks, BatchRefreshCount,
-        WhileAlive(*this,
-                   [this](const Ref<ZevHorseTalentRefreshResp>& resp)
-                   {
-                       if (!resp)
-                           return;
-                       if (resp->status != 0)
-                       {
-                           Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
-                           return;
-                       }
-                       ListResults(*resp);
-                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                           top->UpdateValue();
-                   }),
-        nullptr);
+    ZevRefreshHorseTalent(*facade, wuJiang->name, locks, BatchRefreshCount,
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevHorseTalentRefreshResp>& resp)
+                                     {
+                                         if (!resp)
+                                             return;
+                                         if (resp->status != 0)
+                                         {
+                                             kit::Toast("horseTalent_refreshResultTipsStatus" +
+                                                        std::to_string(resp->status));
+                                             return;
+                                         }
+                                         ListResults(*resp);
+                                         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                             top->UpdateValue();
+                                     }),
+                          nullptr);
 }
 
 void Window::ListResults(const ZevHorseTalentRefreshResp& resp)
@@ -222,7 +223,7 @@ void Window::OnSureBtnZevClick(const Variant&)
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
     if (!list || !list->ZevCheckedValue())
     {
-        Toast(Loc("horseTalent_batchRefreshSelectTips"));
+        kit::Toast("horseTalent_batchRefreshSelectTips");
         return;
     }
     oldFightVal = FightNow();

@@ -2,6 +2,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -111,7 +112,7 @@ void Page::OnTalentBtnZevClick()
         return;
     if (!HasHorse())
     {
-        Toast(Loc("horseTalent_unEquipHorseTips"));
+        kit::Toast("horseTalent_unEquipHorseTips");
         return;
     }
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -120,8 +121,8 @@ void Page::OnTalentBtnZevClick()
     if (sys && player &&
         (wuJiang->horse->level < sys->unlockTalentHorseLevel || player->Level < sys->unlockTalentPlayerLevel))
     {
-        Toast(Format(Localization::Localize(Text("horseTalent_unlockTips")),
-                     {FormatArg(sys->unlockTalentPlayerLevel), FormatArg(sys->unlockTalentHorseLevel)}));
+        kit::ToastText(Format(Localization::Localize(Text("horseTalent_unlockTips")),
+                              {FormatArg(sys->unlockTalentPlayerLevel), FormatArg(sys->unlockTalentHorseLevel)}));
         return;
     }
     if (curHorseStatus == 1)
@@ -157,7 +158,7 @@ void Page::ZevUpdateTalentCostInfo()
     const int32_t scrolls = facade && horseResp ? ZevGetPackageItemNum(*facade, horseResp->talentRefreshUseMat) : 0;
     const auto locks = static_cast<int32_t>(selectedTalentIds->size());
     goldLockCost = LockPrice(sys, locks).lockCost;
-    SetText(horseTalentJuanZhouHaveCount, Loc("package_haveCount", scrolls));
+    SetText(horseTalentJuanZhouHaveCount, kit::LocFormat("package_haveCount", scrolls));
     if (scrolls < 1)
     {
         goldRefreshCost = BaseRefreshCost(sys);
@@ -226,8 +227,7 @@ void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
                                return;
                            if (resp->status != 0)
                            {
-                               Toast(
-                                   Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
+                               kit::Toast("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status));
                                return;
                            }
                            TakeRefreshReply(*resp);

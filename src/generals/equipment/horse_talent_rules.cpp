@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
@@ -74,8 +75,7 @@ bool LosesTopTalent(const List<Ref<ZevHorseTalentInfo>>& present, const std::vec
 void TakeRefreshReply(const ZevHorseTalentRefreshResp& resp)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     if (resp.playerInfo && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(resp.playerInfo);
     if (resp.packageItems)

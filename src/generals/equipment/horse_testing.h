@@ -17,15 +17,14 @@
 
 namespace zev::testing
 {
-class HorseTest : public CityTest
+class HorseTest : public EquipmentTest
 {
 protected:
     void SetUp() override
     {
-        CityTest::SetUp();
+        EquipmentTest::SetUp();
         if (HasFatalFailure())
             return;
-        detail.Start();
         UseTables({
             {"actor", {{"key", {"wujiang_a", "wujiang_b"}}, {"title", {"Guan", "Zhang"}}}},
             {"horse",
@@ -65,29 +64,7 @@ protected:
     {
         Localization::SetLanguageSource({});
         HorseZevUIManager::SetNeedUpdateHorse(false);
-        detail.Stop();
-        CityTest::TearDown();
-    }
-    void UseTables(const std::vector<TableDef>& tables) { testing::UseTables(tables); }
-    ZevWuJiangCache& Cache() { return detail.Cache(); }
-    Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)
-    {
-        return detail.General(name, level, star);
-    }
-    Ref<ZevYaoShuiItem> Potion(int32_t id, int32_t held) { return detail.Potion(id, held); }
-    wujiangdetailZevUIManager& MakeWindow() { return detail.MakeWindow(); }
-    void Load(const Ref<ZevWuJiang>& general) { detail.Load(general); }
-    int Sent(const std::string& url) const { return detail.Sent(url); }
-    GameObject& Child(GameObject& parent, const std::string& name) { return detail.Child(parent, name); }
-    void Hold(const std::string& itemId, int32_t count) { equipment.Hold(itemId, count); }
-    GameObject& Widgets(const std::string& name, int32_t labels, int32_t sprites, int32_t clicks)
-    {
-        return equipment.Widgets(name, labels, sprites, clicks);
-    }
-    Ref<ZevWuJiang> Equipped(int32_t level, std::array<int32_t, 3> levels, std::array<int32_t, 3> breaks,
-                             std::array<int32_t, 3> prices)
-    {
-        return equipment.Equipped(level, levels, breaks, prices);
+        EquipmentTest::TearDown();
     }
 
     /// A button object with the sprite and label the button helper dresses.
@@ -258,8 +235,5 @@ protected:
     std::vector<std::string> reports;
     std::function<void()>& lastCancel = dialogs.lastCancel;
     int updates = 0;
-    DetailPart detail{engine, facade, server};
-    EquipmentPart equipment{detail};
-    wujiangdetailZevUIManager*& window = detail.window;
 };
 } // namespace zev::testing

@@ -6,6 +6,7 @@
 #include "city/inventory/package_records.h"
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_package_bottom_view.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -272,8 +273,7 @@ void Window::ZevUpdateValue()
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckHorseSoul(*facade, WhileAlive(*this,
                                           [this](const Ref<ZevCheckHorseSoulResp>& reply)
                                           {

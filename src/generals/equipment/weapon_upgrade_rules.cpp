@@ -2,7 +2,9 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
+#include "core/format.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/equipment/equip_pieces.h"
 #include "protocol/messages/equipment.h"
@@ -27,8 +29,7 @@ Facts Read()
 {
     Facts facts;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return facts;
+    ZEV_FAIL_NULL(facade, facts);
     facts.rules = facade->state.sysInfo.get();
     facts.playerLevel = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     facts.stage = facade->CurrentLevelId();
@@ -63,15 +64,8 @@ int32_t PieceLevel(const EquipPiece& piece)
     return piece.equip && piece.equip->detail ? piece.equip->detail->level : 0;
 }
 
-std::string Loc(const char* key)
-{
-    return CityLoc(key).str();
-}
-
-std::string LocFormat(const char* key, const FormatArg& arg)
-{
-    return CityLocFormat(key, arg).str();
-}
+using kit::Loc;
+using kit::LocFormat;
 } // namespace
 
 bool WeaponUpgradeRules::AllMatEnough() const

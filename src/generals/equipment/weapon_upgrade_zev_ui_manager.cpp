@@ -4,7 +4,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
@@ -60,10 +62,13 @@ template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
     return Handle<T>(component ? *component : o->AddComponent<T>());
 }
 
-void Toast(const std::string& text)
+// The refusal's toast, when there is one.
+bool ToastRefusal(const std::string& refusal)
 {
-    if (!text.empty())
-        CityToast(Text(text));
+    if (refusal.empty())
+        return false;
+    kit::ToastText(refusal);
+    return true;
 }
 
 void LookOf(const Handle<GameObject>& button, bool enabled)
@@ -305,11 +310,8 @@ void Page::ZevUpdateValue()
 
 void Page::OnBreakupZevClick()
 {
-    if (!wuJiang)
+    if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(false)))
         return;
-    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(false);
-    if (!refusal.empty())
-        return Toast(refusal);
     oldFightVal = FightOf(*wuJiang);
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     ZevEquipBreakup(*ZevHttpWrapper::instance(), wuJiang->name, equipType, piece.equip->detail->breakLevel,
@@ -318,11 +320,8 @@ void Page::OnBreakupZevClick()
 
 void Page::OnAllBreakUpZevClick()
 {
-    if (!wuJiang)
+    if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(true)))
         return;
-    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(true);
-    if (!refusal.empty())
-        return Toast(refusal);
     oldFightVal = FightOf(*wuJiang);
     ZevAllEquipBreakup(*ZevHttpWrapper::instance(), wuJiang->name,
                        WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, true); }), nullptr);
@@ -338,10 +337,10 @@ void Page::OnBreakupReply(int32_t status, bool isAll)
         {
             const int32_t need =
                 isAll ? ZevAllNextBreakUpLevel(*wuJiang) : ZevPiece(*wuJiang, equipType).nextBreakupLevel;
-            Toast(CityLocFormat("unlockBreakupLevel", need).str());
+            kit::ToastText(CityLocFormat("unlockBreakupLevel", need));
         }
         else
-            Toast(CityLoc(("WeaponBreak_" + std::to_string(status)).c_str()).str());
+            kit::ToastStatus("WeaponBreak", status);
         return;
     }
     const auto from = MakeRef<ZevEquipAttrDetail>();
@@ -361,11 +360,8 @@ void Page::OnBreakupReply(int32_t status, bool isAll)
 
 void Page::OnLevelupZevClick()
 {
-    if (!wuJiang)
+    if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false)))
         return;
-    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false);
-    if (!refusal.empty())
-        return Toast(refusal);
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
@@ -384,11 +380,8 @@ void Page::OnLevelupZevClick()
 
 void Page::OnAutoLevelupZevClick()
 {
-    if (!wuJiang)
+    if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false)))
         return;
-    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false);
-    if (!refusal.empty())
-        return Toast(refusal);
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
@@ -408,11 +401,8 @@ void Page::OnAutoLevelupZevClick()
 
 void Page::OnAllLevelUpZevClick()
 {
-    if (!wuJiang)
+    if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(true)))
         return;
-    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(true);
-    if (!refusal.empty())
-        return Toast(refusal);
     if (!EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
     ZevAllLevelupEquip(*ZevHttpWrapper::instance(), wuJiang->name,
@@ -428,13 +418,13 @@ void Page::OnAllLevelUpZevClick()
 void Page::OnLevelupReply(int32_t status)
 {
     if (IsEquipLevelupFailure(status))
-        return Toast(CityLoc(EquipLevelupStatusKey(status).c_str()).str());
+        return kit::Toast(EquipLevelupStatusKey(status));
     if (!gameObject().activeInHierarchy())
         return;
     const auto from = MakeRef<ZevEquipAttrDetail>();
     from->CopyFrom(beforeEquip);
     StartRoutine("ShowCurValue", ShowCurValue(Handle<Page>(*this), from));
-    Toast(CityLoc(EquipLevelupStatusKey(9).c_str()).str());
+    kit::Toast(EquipLevelupStatusKey(9));
     ZevUpdateValue();
 }
 

@@ -1,5 +1,6 @@
 #include "generals/equipment/zev_equip_item.h"
 
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -26,10 +27,7 @@ Text EquipCell(const Text& equipId, const char* column)
     return ResTableFullNameWrapper::GetItem(Text("equip"), equipId, Text(column));
 }
 
-std::string LocFormat(const char* key, const FormatArg& arg)
-{
-    return Format(Localization::Localize(Text(key)), {arg});
-}
+using kit::LocFormat;
 } // namespace
 
 void ZevEquipItem::Awake()

@@ -17,25 +17,16 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 
 #include <string>
 
 namespace zev
 {
-namespace
-{
-template <class T> Component& RowOf(GameObject& row)
-{
-    if (T* item = row.GetComponent<T>())
-        return *item;
-    return row.AddComponent<T>();
-}
-} // namespace
-
 Component& ZevExclusiveForgeAttributeList::EnsureItem(GameObject& row)
 {
-    return RowOf<ZevExclusiveForgeAttributeItem>(row);
+    return CellOf<ZevExclusiveForgeAttributeItem>(row);
 }
 
 void ZevExclusiveForgeAttributeList::ZevBindValue(const Ref<ExclusiveAttributeItem>& val, GameObject& row)

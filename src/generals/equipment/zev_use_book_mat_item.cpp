@@ -4,6 +4,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "generals/equipment/use_material_cell.h"
 #include "generals/equipment/zev_use_mat_prop_item.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/equipment.h"
@@ -17,37 +18,7 @@
 
 namespace zev
 {
-namespace
-{
-void ClearSprite(const Handle<ui::Sprite>& sprite)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName.clear();
-}
-
-bool IsEmpty(const Ref<ZevUseMaterial>& mat)
-{
-    return !mat || mat->name.IsNullOrEmpty();
-}
-
-template <class Cell> void BindClick(Cell& cell)
-{
-    Handle<Cell> self(cell);
-    if (OnClickWrapper* click = cell.onClickEvent.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (Cell* c = self.Get())
-                c->DoOnClick();
-        };
-}
-
-template <class Cell> void UnbindClick(Cell& cell)
-{
-    cell.onAddZevClick = nullptr;
-    if (OnClickWrapper* click = cell.onClickEvent.Get())
-        click->onClick = nullptr;
-}
-} // namespace
+using namespace use_material;
 
 void ZevUseBookMatItem::Awake()
 {

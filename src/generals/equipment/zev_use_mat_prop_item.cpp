@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "generals/equipment/use_material_cell.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/inventory.h"
@@ -17,37 +18,7 @@
 
 namespace zev
 {
-namespace
-{
-void ClearSprite(const Handle<ui::Sprite>& sprite)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName.clear();
-}
-
-bool IsEmpty(const Ref<ZevUseMaterial>& mat)
-{
-    return !mat || mat->name.IsNullOrEmpty();
-}
-
-template <class Cell> void BindClick(Cell& cell)
-{
-    Handle<Cell> self(cell);
-    if (OnClickWrapper* click = cell.onClickEvent.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (Cell* c = self.Get())
-                c->DoOnClick();
-        };
-}
-
-template <class Cell> void UnbindClick(Cell& cell)
-{
-    cell.onAddZevClick = nullptr;
-    if (OnClickWrapper* click = cell.onClickEvent.Get())
-        click->onClick = nullptr;
-}
-} // namespace
+using namespace use_material;
 
 std::string MaterialCountText(int32_t owned, int32_t needed)
 {

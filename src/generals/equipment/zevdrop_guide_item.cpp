@@ -7,6 +7,7 @@
 #include "api/modes/side_campaign_api.h"
 #include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
@@ -36,10 +37,7 @@ bool IsOpen(int32_t status)
            status == ZevGuanQiaStatus::ThreeStar;
 }
 
-std::string Loc(const char* key)
-{
-    return Localization::Localize(Text(key)).str();
-}
+using kit::Loc;
 
 std::string Cell(const char* table, const Text& key, const char* column)
 {

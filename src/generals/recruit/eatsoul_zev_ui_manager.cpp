@@ -3,6 +3,8 @@
 #include "api/generals/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -36,10 +38,7 @@ namespace
 constexpr int32_t ExpType = 6;
 const ui::Color Red{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)())
 {

@@ -4,7 +4,9 @@
 #include "api/generals/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
@@ -41,10 +43,7 @@ namespace
 {
 constexpr int32_t ExpType = 6;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 int32_t ServerCap()
 {

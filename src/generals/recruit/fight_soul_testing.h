@@ -33,15 +33,14 @@ inline Ref<FightSoulItem> SoulOf(int32_t id, int32_t type, int32_t star, int32_t
     return soul;
 }
 
-class FightSoulTest : public CityTest
+class FightSoulTest : public DetailTest
 {
 protected:
     void SetUp() override
     {
-        CityTest::SetUp();
+        DetailTest::SetUp();
         if (HasFatalFailure())
             return;
-        detail.Start();
         UseTables({
             {"actor", {{"key", {"wujiang_a"}}, {"title", {"Guan"}}, {"quality", {"S"}}}},
             {"fightsoul",
@@ -79,20 +78,8 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        detail.Stop();
-        CityTest::TearDown();
+        DetailTest::TearDown();
     }
-    void UseTables(const std::vector<TableDef>& tables) { testing::UseTables(tables); }
-    ZevWuJiangCache& Cache() { return detail.Cache(); }
-    Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)
-    {
-        return detail.General(name, level, star);
-    }
-    Ref<ZevYaoShuiItem> Potion(int32_t id, int32_t held) { return detail.Potion(id, held); }
-    wujiangdetailZevUIManager& MakeWindow() { return detail.MakeWindow(); }
-    void Load(const Ref<ZevWuJiang>& general) { detail.Load(general); }
-    int Sent(const std::string& url) const { return detail.Sent(url); }
-    GameObject& Child(GameObject& parent, const std::string& name) { return detail.Child(parent, name); }
 
     static Ref<FightSoulItem> Soul(int32_t id, int32_t type, int32_t star, int32_t subType = 0)
     {
@@ -135,7 +122,5 @@ protected:
     static bool Shown(const Handle<ui::Sprite>& sprite) { return sprite.Get() && sprite->gameObject().activeSelf(); }
     static bool Shown(const Handle<GameObject>& object) { return object.Get() && object->activeSelf(); }
 
-    DetailPart detail{engine, facade, server};
-    wujiangdetailZevUIManager*& window = detail.window;
 };
 } // namespace zev::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/frame/base_zev_ui_manager.h"
+#include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
@@ -158,5 +159,26 @@ private:
 
     static Routine ShowTime(Handle<HuntWindowBase> self);
     static Routine ShowResults(Handle<HuntWindowBase> self);
+};
+
+/// The part of a hunt window that only its types tell apart: the result cells of type Prop, the kept reply
+/// of type Resp (its items, the record it renews) and the facade's cached record of type InitResp. The
+/// bodies are in hunt_window_of.h, instantiated in each window's file.
+template <class Prop, class InitResp, class Resp> class HuntWindowOf : public HuntWindowBase
+{
+public:
+    Handle<Prop> one;
+    std::vector<Handle<Prop>> ten;
+    Ref<Resp> resp;
+    Ref<InitResp> myInitResp;
+
+protected:
+    [[nodiscard]] int32_t ItemCount() const override;
+    void AddCells() override;
+    void BindCell(int32_t cell, int32_t item) override;
+    /// Keeps a successful reply and renews the cached record from it, then shows the results.
+    void TakeReply(const Ref<Resp>& reply, int32_t count);
+    /// Shows item `item` of the kept reply in a result cell.
+    virtual void BindProp(Prop& prop, int32_t item) = 0;
 };
 } // namespace zev

@@ -2,9 +2,11 @@
 
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "generals/recruit/hunt_window_of.h"
 #include "generals/recruit/zev_hunt_horse_item_prop.h"
 #include "protocol/messages/recruit.h"
 
@@ -31,8 +33,7 @@ HuntPrices hunthorseZevUIManager::Prices() const
 void hunthorseZevUIManager::LoadState()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitHuntHorseResp(*facade,
                          WhileAlive(*this, [this](const Ref<ZevHuntHorseInitResp>& state) { myInitResp = state; }));
 }
@@ -40,38 +41,15 @@ void hunthorseZevUIManager::LoadState()
 void hunthorseZevUIManager::SendHunt(int32_t count)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     DoHuntHorse(*facade, count,
-                WhileAlive(*this,
-                           [this, count](const Ref<ZevHuntHorseResp>& reply)
-                           {
-                               if (!reply || reply->type != ZevHuntHorseResp::Result_success)
-                                   return;
-                               resp = reply;
-                               if (myInitResp && reply->resp && myInitResp != reply->resp)
-                                   myInitResp->CopyFrom(reply->resp);
-                               OnHuntSucceeded(count);
-                           }),
+                WhileAlive(*this, [this, count](const Ref<ZevHuntHorseResp>& reply) { TakeReply(reply, count); }),
                 nullptr);
 }
 
-int32_t hunthorseZevUIManager::ItemCount() const
+void hunthorseZevUIManager::BindProp(ZevHuntHorseItemProp& prop, int32_t item)
 {
-    return resp ? static_cast<int32_t>(resp->items.Count()) : 0;
-}
-
-void hunthorseZevUIManager::AddCells()
-{
-    AttachCells(one, ten);
-}
-
-void hunthorseZevUIManager::BindCell(int32_t cell, int32_t item)
-{
-    if (!resp || item < 0 || item >= ItemCount())
-        return;
-    if (ZevHuntHorseItemProp* prop = CellOf(one, ten, cell))
-        prop->ZevBindValue(resp->items[item]);
+    prop.ZevBindValue(resp->items[item]);
 }
 
 void hunthorseZevUIManager::OpenEquipPage(wujiangdetailZevUIManager& detail)
@@ -93,6 +71,8 @@ void hunthorseZevUIManager::OnequiphorseZevClick(const Variant& sender)
 {
     OnEquipClick(sender);
 }
+
+template class HuntWindowOf<ZevHuntHorseItemProp, ZevHuntHorseInitResp, ZevHuntHorseResp>;
 
 ZEV_REGISTER_TYPE(hunthorseZevUIManager)
     .Base<HuntWindowBase>()

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/ref.h"
 #include "generals/recruit/hunt_window_base.h"
-
-#include <vector>
 
 namespace zev
 {
@@ -13,14 +10,9 @@ struct ZevHuntHorseResp;
 
 /// The horse hunt window "ui_win_hunthorse": horses, horse souls and fodder for gold, over the
 /// facade's cached hunt-horse record itself.
-class hunthorseZevUIManager final : public HuntWindowBase
+class hunthorseZevUIManager final : public HuntWindowOf<ZevHuntHorseItemProp, ZevHuntHorseInitResp, ZevHuntHorseResp>
 {
 public:
-    Handle<ZevHuntHorseItemProp> one;
-    std::vector<Handle<ZevHuntHorseItemProp>> ten;
-    Ref<ZevHuntHorseResp> resp;
-    Ref<ZevHuntHorseInitResp> myInitResp;
-
     void OngoldhunthorseZevClick(const Variant& sender);
     void OngoldhunthorsetenZevClick(const Variant& sender);
     void OnequiphorseZevClick(const Variant& sender);
@@ -30,9 +22,7 @@ protected:
     [[nodiscard]] HuntPrices Prices() const override;
     void LoadState() override;
     void SendHunt(int32_t count) override;
-    [[nodiscard]] int32_t ItemCount() const override;
-    void AddCells() override;
-    void BindCell(int32_t cell, int32_t item) override;
+    void BindProp(ZevHuntHorseItemProp& prop, int32_t item) override;
     void OpenEquipPage(wujiangdetailZevUIManager& detail) override;
 };
 } // namespace zev

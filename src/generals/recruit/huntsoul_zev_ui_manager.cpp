@@ -4,10 +4,13 @@
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
+#include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "generals/recruit/hunt_window_of.h"
 #include "generals/recruit/zev_hunt_soul_item_prop.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/sys_info.h"
@@ -31,8 +34,7 @@ HuntPrices huntsoulZevUIManager::Prices() const
 void huntsoulZevUIManager::LoadState()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitHuntSoulResp(*facade,
                         WhileAlive(*this, [this](const Ref<ZevHuntSoulInitResp>& state) { myInitResp = state; }));
 }
@@ -40,27 +42,16 @@ void huntsoulZevUIManager::LoadState()
 void huntsoulZevUIManager::SendHunt(int32_t count)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     DoHuntSoul(*facade, count,
-               WhileAlive(*this,
-                          [this, count](const Ref<ZevHuntSoulResp>& reply)
-                          {
-                              if (!reply || reply->type != ZevHuntSoulResp::Result_success)
-                                  return;
-                              resp = reply;
-                              if (myInitResp && reply->resp && myInitResp != reply->resp)
-                                  myInitResp->CopyFrom(reply->resp);
-                              OnHuntSucceeded(count);
-                          }),
+               WhileAlive(*this, [this, count](const Ref<ZevHuntSoulResp>& reply) { TakeReply(reply, count); }),
                nullptr);
 }
 
 int32_t huntsoulZevUIManager::FightSoulMaxCount() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return 0;
+    ZEV_FAIL_NULL(facade, 0);
     const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
     return vip ? vip->vipFightSoulNum : 0;
 }
@@ -79,22 +70,9 @@ bool huntsoulZevUIManager::CheckCapacity(int32_t count)
     return false;
 }
 
-int32_t huntsoulZevUIManager::ItemCount() const
+void huntsoulZevUIManager::BindProp(ZevHuntSoulItemProp& prop, int32_t item)
 {
-    return resp ? static_cast<int32_t>(resp->items.Count()) : 0;
-}
-
-void huntsoulZevUIManager::AddCells()
-{
-    AttachCells(one, ten);
-}
-
-void huntsoulZevUIManager::BindCell(int32_t cell, int32_t item)
-{
-    if (!resp || item < 0 || item >= ItemCount())
-        return;
-    if (ZevHuntSoulItemProp* prop = CellOf(one, ten, cell))
-        prop->BindValue(resp->items[item]);
+    prop.BindValue(resp->items[item]);
 }
 
 void huntsoulZevUIManager::OpenEquipPage(wujiangdetailZevUIManager& detail)
@@ -116,6 +94,8 @@ void huntsoulZevUIManager::OnequipsoulZevClick(const Variant& sender)
 {
     OnEquipClick(sender);
 }
+
+template class HuntWindowOf<ZevHuntSoulItemProp, ZevHuntSoulInitResp, ZevHuntSoulResp>;
 
 ZEV_REGISTER_TYPE(huntsoulZevUIManager)
     .Base<HuntWindowBase>()

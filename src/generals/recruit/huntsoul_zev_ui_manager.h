@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/ref.h"
 #include "generals/recruit/hunt_window_base.h"
-
-#include <vector>
 
 namespace zev
 {
@@ -13,14 +10,9 @@ struct ZevHuntSoulResp;
 
 /// The soul hunt window "ui_win_huntsoul": fight souls for gold, over the facade's cached hunt-soul
 /// record itself, refused while the souls would not fit the current VIP level's bag.
-class huntsoulZevUIManager final : public HuntWindowBase
+class huntsoulZevUIManager final : public HuntWindowOf<ZevHuntSoulItemProp, ZevHuntSoulInitResp, ZevHuntSoulResp>
 {
 public:
-    Handle<ZevHuntSoulItemProp> one;
-    std::vector<Handle<ZevHuntSoulItemProp>> ten;
-    Ref<ZevHuntSoulResp> resp;
-    Ref<ZevHuntSoulInitResp> myInitResp;
-
     void OngoldhuntsoulZevClick(const Variant& sender);
     void OngoldhuntsoultenZevClick(const Variant& sender);
     void OnequipsoulZevClick(const Variant& sender);
@@ -37,9 +29,7 @@ protected:
     [[nodiscard]] bool CheckCapacity(int32_t count) override;
     void LoadState() override;
     void SendHunt(int32_t count) override;
-    [[nodiscard]] int32_t ItemCount() const override;
-    void AddCells() override;
-    void BindCell(int32_t cell, int32_t item) override;
+    void BindProp(ZevHuntSoulItemProp& prop, int32_t item) override;
     void OpenEquipPage(wujiangdetailZevUIManager& detail) override;
 };
 } // namespace zev

@@ -4,6 +4,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/game_object.h"
@@ -31,10 +33,7 @@ namespace zev
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<ZevPlayerInfo> Player()
 {
@@ -93,8 +92,7 @@ void limitwujiangZevUIManager::OnLimitWuJiangTenBtnZevClick(const Variant&)
 void limitwujiangZevUIManager::Draw(bool isOne)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     allWuJiangNames = GetAllWuJiangNames(*facade);
     Handle<limitwujiangZevUIManager> self(*this);
     auto onReply = [self, isOne](const Ref<ZevStartLimitWuJiangResp>& reply)

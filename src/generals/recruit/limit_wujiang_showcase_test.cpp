@@ -7,6 +7,7 @@
 #include "engine/ui/root.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "generals/cards/detail_animator_testing.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/recruit/limit_wujiang_showcase.h"
 #include "generals/recruit/limitwujiang_zev_ui_manager.h"
@@ -20,86 +21,13 @@ namespace zev
 {
 namespace
 {
-// Records the model's animation calls; a play-once ends at the end of the frame it was asked in.
-class RecordingModel final : public DetailAnimator
-{
-public:
-    bool shown = true;
-    bool playing = false; ///< the current clip is in its first pass
-    std::vector<std::string> calls;
-    std::function<void()> pendingFinish;
+using testing::ListedRandom;
+using testing::RecordingModel;
 
-    [[nodiscard]] bool Shown() const override { return shown; }
-    void Bind(int32_t id, const Text& name) override
-    {
-        calls.push_back("bind" + std::to_string(id) + ":" + name.str());
-    }
-    void Play(int32_t id, bool randomStart, bool fade) override
-    {
-        calls.push_back("play" + std::to_string(id) + (randomStart ? "r" : "") + (fade ? "f" : ""));
-    }
-    void PlayOnce(int32_t id, std::function<void()> onFinish) override
-    {
-        calls.push_back("once" + std::to_string(id));
-        pendingFinish = std::move(onFinish);
-    }
-    [[nodiscard]] bool FirstPass() const override { return playing; }
-    std::vector<std::string> Plays() const
-    {
-        std::vector<std::string> plays;
-        for (const auto& call : calls)
-            if (call.rfind("bind", 0) != 0)
-                plays.push_back(call);
-        return plays;
-    }
-};
-
-// Answers the listed draws in order, then 1 (keep idling).
-class ListedRandom final : public GeneralRandom
-{
-public:
-    std::deque<int32_t> draws;
-    int32_t Range(int32_t min, int32_t) override
-    {
-        const int32_t d = draws.empty() ? 1 : draws.front();
-        if (!draws.empty())
-            draws.pop_front();
-        return min + d;
-    }
-    float Range(float min, float) override { return min; }
-};
-
-class Host final : public Behaviour
-{
-};
-
-class LimitShowcaseTest : public ::testing::Test
+class LimitShowcaseTest : public testing::ModelRoutineTest
 {
 protected:
-    void TearDown() override
-    {
-        SetGeneralRandom(nullptr);
-        testing::DropTables();
-    }
-    void Frames(RecordingModel& model, int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-        {
-            engine.Step(Engine::DefaultStep);
-            if (model.pendingFinish)
-                std::exchange(model.pendingFinish, nullptr)();
-        }
-    }
-    static List<Text> Names(int32_t n)
-    {
-        List<Text> names = List<Text>::New();
-        for (int32_t i = 0; i < n; ++i)
-            names.Add(Text("act" + std::to_string(i)));
-        return names;
-    }
-
-    Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    LimitShowcaseTest() : ModelRoutineTest("host") {}
 };
 
 TEST_F(LimitShowcaseTest, OneActionOnlyIdlesTwoAlternateAndThreePlayTheSecondThenTheThird)

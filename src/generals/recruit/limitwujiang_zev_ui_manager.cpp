@@ -6,6 +6,8 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -40,10 +42,7 @@ namespace zev
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<ZevPlayerInfo> Player()
 {
@@ -343,8 +342,7 @@ void limitwujiangZevUIManager::OnLimitWuJiangRewardZevClick(const Ref<ZevBoxRewa
 void limitwujiangZevUIManager::OnRewardZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto open =
         WhileAlive(*this,
                    [this](const Ref<ZevCheckRewardResp>& answer)

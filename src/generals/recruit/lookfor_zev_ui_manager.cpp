@@ -7,7 +7,9 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -42,10 +44,7 @@ using lookforparts::Prefixed;
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<ZevPlayerInfo> Player()
 {
@@ -407,8 +406,7 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
     SetActive(right, false);
     SetTopBar(false);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
     auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(false); });
     DoLookFor(*facade, count, false, std::move(onReply), std::move(onError));
@@ -434,8 +432,7 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
     SetActive(right, false);
     SetTopBar(false);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
     auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(true); });
     DoLookFor(*facade, count, true, std::move(onReply), std::move(onError));

@@ -4,6 +4,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -33,10 +35,7 @@ namespace
 {
 using Window = summonZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
@@ -202,8 +201,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 void Window::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitSummon(*facade,
                   WhileAlive(*this,
                              [this](const List<Ref<WuJiangBase>>& owned)
@@ -234,8 +232,7 @@ void Window::OnSummonBtnZevClick(const Variant&)
     if (!currentWuJiang || currentWuJiang->isWuJiang || !ZevCheckSoul())
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Ref<WuJiangBase> general = currentWuJiang;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Soul_" + general->name.str()), Text(""),

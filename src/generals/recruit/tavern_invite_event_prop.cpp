@@ -1,6 +1,7 @@
 #include "generals/recruit/tavern_invite_event_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -38,10 +39,7 @@ void BindHead(const Handle<ui::Sprite>& sprite, const Text& name)
     ZevAtlasHelper::ZevBindSprite(sprite.Get(), Text("atlas_head"), name, true);
 }
 
-std::string Loc(const std::string& key)
-{
-    return CityLoc(key.c_str()).str();
-}
+using kit::Loc;
 
 // Without his record the general has no relation yet; a sworn one shows the relation's title.
 std::string GeneralDescription(const TavernItem& item)

@@ -5,6 +5,8 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -35,10 +37,7 @@ namespace zev
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // Without the top bar (tests, early scenes) the check is the plain comparison.
 bool CheckMoney(int32_t need, bool gold)
@@ -212,8 +211,7 @@ void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
                              [this]
                              {
                                  ZevHttpWrapper* facade = Facade();
-                                 if (!facade)
-                                     return;
+                                 ZEV_FAIL_NULL(facade);
                                  auto onReply =
                                      WhileAlive(*this,
                                                 [this](const Ref<TavernRefreshResp>& reply)

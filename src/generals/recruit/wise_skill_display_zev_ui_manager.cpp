@@ -4,7 +4,6 @@
 #include "engine/type_registry.h"
 #include "gamedata/tables/general_tables.h"
 #include "generals/recruit/wise_skill_slots.h"
-#include "generals/recruit/wiseskill_des_view.h"
 #include "protocol/messages/wise_skills.h"
 #include "ui/template_containers.h"
 
@@ -12,16 +11,7 @@
 
 namespace zev
 {
-namespace
-{
-std::vector<Handle<GameObject>> Range(const std::vector<Handle<GameObject>>& list, size_t from, size_t to)
-{
-    std::vector<Handle<GameObject>> out;
-    for (size_t i = from; i < to && i < list.size(); ++i)
-        out.push_back(list[i]);
-    return out;
-}
-} // namespace
+using WiseSkillSlots::Range;
 
 void WiseSkillDisplayZevUIManager::ZevInitOther()
 {
@@ -46,8 +36,7 @@ void WiseSkillDisplayZevUIManager::ZevInitOther()
 void WiseSkillDisplayZevUIManager::ZevDeActive()
 {
     UIManager::ZevDeActive();
-    if (WiseskillDesView* view = WiseskillDesView::instance())
-        view->RecalDepth = true;
+    WiseSkillSlots::RecalcDescriptionDepth();
 }
 
 void WiseSkillDisplayZevUIManager::ZevInitWiseSkillInfo(const List<Text>& ownIds, const List<Text>& enemyIds,

@@ -4,6 +4,9 @@
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
+#include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -24,10 +27,7 @@ namespace zev
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<ZevIntensifyItem> Fragment(const ZevWiseSkill& skill, bool withExp)
 {
@@ -157,8 +157,7 @@ void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const 
 bool WiseSkillZevUIManager::ZevCheckIsOneZevKeyIntensifyItemsNumEnough(const List<Ref<ZevIntensifyItem>>& materials)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     for (const auto& material : materials)
         if (material && ZevGetPackageItemNum(*facade, material->itemId) > 0)
             return true;
@@ -174,7 +173,7 @@ void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqT
     const int32_t fragments = ZevGetPackageItemNum(*facade, skill->fragmentItemId);
     if (!ZevCheckIsOneZevKeyIntensifyItemsNumEnough(Materials(*facade, _currentSkill->skillId, false)))
     {
-        wiseparts::Toast("wiseSkill_materialLack");
+        kit::Toast("wiseSkill_materialLack");
         return;
     }
     if (fragments >= 1)
@@ -240,7 +239,7 @@ void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
     if (ZevGetPackageItemNum(*facade, cost->consume1Id) < cost->consume1Num ||
         ZevGetPackageItemNum(*facade, cost->consume2Id) < cost->consume2Num)
     {
-        wiseparts::Toast("e_tips_materialLack");
+        kit::Toast("e_tips_materialLack");
         return;
     }
     auto before = MakeRef<ZevWiseSkillData>();

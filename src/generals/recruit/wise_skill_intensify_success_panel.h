@@ -1,30 +1,24 @@
 #pragma once
 
-#include "core/ref.h"
-#include "core/text.h"
 #include "engine/base/handle.h"
-#include "engine/component.h"
+#include "generals/recruit/wise_skill_success_panel.h"
 
 namespace zev
 {
-class GameObject;
 namespace ui
 {
 class Label;
-class Sprite;
 } // namespace ui
 
 /// The intensify success panel: as the activation one, with the new level (label 1).
-class WiseSkillIntensifySuccessPanel final : public Behaviour
+class WiseSkillIntensifySuccessPanel final : public WiseSkillSuccessPanel
 {
 public:
-    Handle<ui::Sprite> _frame;
-    Handle<ui::Sprite> _icon;
-    Handle<ui::Label> _name;
     Handle<ui::Label> _level;
-    Handle<GameObject> _desPanel;
 
     void Awake() override;
-    void ZevBindValue(const Text& skillId);
+
+protected:
+    void BindMore(const ZevWiseSkillInfo& info) override;
 };
 } // namespace zev

@@ -31,6 +31,4 @@ template <class T> Handle<T> Child(GameObject& root, std::string_view path)
 /// Opens "ui_win_dropguide" from the current window, before the 3D layer, with the item, the needed
 /// count and, when given, the action the guide runs after a sweep started from it.
 void OpenDropGuide(const Text& itemId, int32_t count, std::function<void()> onUpdate);
-/// The toast of the strategist screens (2 s moving, 0.5 s waiting) with the localized key.
-void Toast(const char* key);
 } // namespace zev::wiseparts

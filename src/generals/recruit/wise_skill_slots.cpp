@@ -3,6 +3,7 @@
 #include "api/city/hint_checks.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -10,6 +11,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
+#include "generals/recruit/wiseskill_des_view.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/wise_skills.h"
 #include "resources/zev_atlas_helper.h"
@@ -43,8 +45,7 @@ void HideFrom(const Slots& slots, size_t count)
 void WhenLoaded(std::function<void()> then)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckWiseSkillResp(*facade,
                           [then = std::move(then)](const Ref<ZevInitWiseSkillResp>&)
                           {
@@ -123,5 +124,19 @@ Slots TeamSlots(const Handle<GameObject>& group)
     GameObject* object = group.Get();
     auto* list = object ? object->GetComponent<ObjectListContainer>() : nullptr;
     return list ? list->pars : Slots{};
+}
+
+Slots Range(const Slots& list, size_t from, size_t to)
+{
+    Slots out;
+    for (size_t i = from; i < to && i < list.size(); ++i)
+        out.push_back(list[i]);
+    return out;
+}
+
+void RecalcDescriptionDepth()
+{
+    if (WiseskillDesView* view = WiseskillDesView::instance())
+        view->RecalDepth = true;
 }
 } // namespace zev::WiseSkillSlots

@@ -23,7 +23,7 @@ using Slots = std::vector<Handle<GameObject>>;
 /// Hides the slots from the last down to index `count`.
 void HideFrom(const Slots& slots, size_t count);
 /// Runs `then` once the strategist data is loaded: at once from the cache, else after
-/// "InitWiseSkill" (never when that fails or no facade runs).
+/// "InitWiseSkill" (never when that fails; without the facade it logs the broken program and never runs).
 void WhenLoaded(std::function<void()> then);
 /// Shows slot i with the skill's icon and press tip (none, and a log line, for `DontShow`).
 /// The frame is that of `frameLevel`.
@@ -38,5 +38,9 @@ void BindBoss(const Handle<GameObject>& slot, const Text& bossId);
 [[nodiscard]] int32_t HiddenTeams(int32_t rank);
 /// The three skill slots a team group lists in its own object container.
 [[nodiscard]] Slots TeamSlots(const Handle<GameObject>& group);
+/// Entries `from` up to `to` of the list, as far as it goes.
+[[nodiscard]] Slots Range(const Slots& list, size_t from, size_t to);
+/// A display leaving: the skill description view takes its depth again when next shown.
+void RecalcDescriptionDepth();
 } // namespace WiseSkillSlots
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
@@ -39,10 +40,7 @@ int32_t WiseSkillRankID(const ZevWiseSkillData& data)
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 template <class T> Handle<T> GetOrAdd(const Handle<GameObject>& object)
 {
@@ -210,7 +208,7 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
     const Text skillId = _currentSkill->skillId;
     if (ZevGetWiseSkillActiveItemNum(*facade, skillId) < ZevGetWiseSkill(*facade, skillId)->activateItemNum)
     {
-        wiseparts::Toast("e_tips_materialLack");
+        kit::Toast("e_tips_materialLack");
         return;
     }
     oldFight = ZevTopFight(*facade);

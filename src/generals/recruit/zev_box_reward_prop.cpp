@@ -19,51 +19,16 @@
 
 namespace zev
 {
-
 const char* ZevBoxRewardProp::IconColumn(int32_t status)
 {
     return status == 0 ? "cannotreceive" : status == 1 ? "canreceive" : "received";
-}
-
-void ZevBoxRewardProp::Awake()
-{
-    GameObject& object = gameObject();
-    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
-        icon = At(sprites->sprites, 0);
-    if (const auto* labels = object.GetComponent<UILabelContainer>())
-        count = At(labels->labels, 0);
-    if (const auto* panels = object.GetComponent<UIPanelContainer>())
-        detailPanel = At(panels->panels, 0);
-    if (const auto* clicks = object.GetComponent<OnClickContainer>())
-        clickWrapper = At(clicks->onClickWrappers, 0);
-    if (const auto* effects = object.GetComponent<UI3DFxContainer>())
-        fx = At(effects->ui3dFx, 0);
-    items.clear();
-    if (const auto* objects = object.GetComponent<ObjectListContainer>())
-        for (size_t i = 0; i < Cells; ++i)
-        {
-            const Handle<GameObject> cell = At(objects->pars, i);
-            if (GameObject* o = cell.Get(); o && !o->GetComponent<ZevRewardItemProp>())
-                o->AddComponent<ZevRewardItemProp>();
-            items.push_back(cell);
-        }
-    if (ui::Panel* panel = detailPanel.Get())
-        panel->gameObject().SetActive(false);
 }
 
 void ZevBoxRewardProp::ZevBindValue(int32_t index, const Ref<ZevBoxRewardItem>& val, ClickAction clickEvent)
 {
     myVal = val;
     clickAction = std::move(clickEvent);
-    if (OnClickWrapper* wrapper = clickWrapper.Get())
-    {
-        wrapper->onClick = WhileAlive(*this,
-                                      [this](Handle<GameObject>)
-                                      {
-                                          if (clickAction)
-                                              clickAction(myVal);
-                                      });
-    }
+    RouteClick();
     if (!val)
         return;
     if (ui::Sprite* sprite = icon.Get())
@@ -94,16 +59,10 @@ void ZevBoxRewardProp::ZevBindValue(int32_t index, const Ref<ZevBoxRewardItem>& 
     }
 }
 
-void ZevBoxRewardProp::OnPress(bool isPressed)
+void ZevBoxRewardProp::DoClick()
 {
-    ui::Panel* panel = detailPanel.Get();
-    if (!panel)
-        return;
-    if (depth == -1)
-        if (const UIController* controller = UIController::instance())
-            depth = controller->CalcDepthOffset() + 1;
-    panel->depth = depth;
-    panel->gameObject().SetActive(isPressed);
+    if (clickAction)
+        clickAction(myVal);
 }
 
 ZEV_REGISTER_TYPE(ZevBoxRewardProp);

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -48,11 +49,6 @@ void OpenDropGuide(const Text& itemId, int32_t count, std::function<void()> onUp
     if (onUpdate)
         pars.Add(ActionPar(std::move(onUpdate)));
     current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
-}
-
-void Toast(const char* key)
-{
-    CityToast(CityLoc(key));
 }
 } // namespace wiseparts
 
@@ -111,7 +107,7 @@ void ZevWiseSkillIntesifyItem::IntensifyItemClick()
             DoOnIntensifyItemZevClick(_intensifyItem, *this);
         return;
     }
-    wiseparts::Toast("wiseSkill_materialLack");
+    kit::Toast("wiseSkill_materialLack");
 }
 
 void ZevWiseSkillIntesifyItem::AddBtnClick()

@@ -1,0 +1,28 @@
+#include "generals/cards/skill_cells.h"
+
+#include "engine/base/log.h"
+#include "gamedata/tables/i_res_table.h"
+#include "gamedata/tables/res_table_container.h"
+
+namespace zev::skill_cells
+{
+std::string Cell(const char* table, const Text& row, const char* column)
+{
+    Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
+    if (!t || row.IsNullOrEmpty())
+        return {};
+    const Text cell = t->Get(row, Text(column));
+    return cell.IsNull() ? std::string() : cell.str();
+}
+
+std::string SkillCell(const Text& resName, const char* column)
+{
+    Ref<IResTable> t = ResTableContainer::GetTable(Text("skill"));
+    if (!t || resName.IsNullOrEmpty() || !t->HasKey(resName))
+    {
+        LogWarning("skill page: no skill row for " + (resName.IsNull() ? std::string("<none>") : resName.str()));
+        return {};
+    }
+    return Cell("skill", resName, column);
+}
+} // namespace zev::skill_cells
