@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -398,7 +399,9 @@ void Page::ReportSoulUse(int32_t amount) const
 
 void Page::SendAwakeup()
 {
-    ZevWuJiangAwakeUp(*Facade(), wuJiang->name,
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevWuJiangAwakeUp(*facade, wuJiang->name,
                       WhileAlive(*this,
                                  [this](int32_t status)
                                  {

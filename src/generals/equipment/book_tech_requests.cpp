@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -173,8 +174,10 @@ void BookTechZevUIManager::OnbookBreakupBtnZevClick()
     if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
         return CityToast(CityLoc("booktech_breakup_2"));
     const Handle<BookTechZevUIManager> self(*this);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     ZevBookBreakUp(
-        *ZevHttpWrapper::instance(), wuJiang->name, currentBookTech->techType, currentBookTech->level,
+        *facade, wuJiang->name, currentBookTech->techType, currentBookTech->level,
         [self](const Ref<ZevBookTechIntensifyResp>& resp)
         {
             if (resp && resp->status)

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/time.h"
@@ -348,7 +349,9 @@ void Page::OnAutoLevelupZevClick()
         return;
     ZevStopFX();
     const Handle<Page> self(*this);
-    ZevAutoLevelupEquip(*ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevAutoLevelupEquip(*facade, wuJiang->name, piece.equip->detail->level, equipType,
                         AutoReply(self, &Page::OnAutoLevelupReply), nullptr);
 }
 
@@ -366,8 +369,9 @@ void Page::OnAutoLevelupAllEquipZevClick()
     if (!wuJiang || !EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
     const Handle<Page> self(*this);
-    ZevAutoLevelupAllEquip(*ZevHttpWrapper::instance(), wuJiang->name, AutoReply(self, &Page::OnAutoLevelupAllReply),
-                           nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevAutoLevelupAllEquip(*facade, wuJiang->name, AutoReply(self, &Page::OnAutoLevelupAllReply), nullptr);
 }
 
 void Page::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -314,7 +315,9 @@ void Page::OnBreakupZevClick()
         return;
     oldFightVal = FightOf(*wuJiang);
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    ZevEquipBreakup(*ZevHttpWrapper::instance(), wuJiang->name, equipType, piece.equip->detail->breakLevel,
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevEquipBreakup(*facade, wuJiang->name, equipType, piece.equip->detail->breakLevel,
                     WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, false); }), nullptr);
 }
 
@@ -323,7 +326,9 @@ void Page::OnAllBreakUpZevClick()
     if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(true)))
         return;
     oldFightVal = FightOf(*wuJiang);
-    ZevAllEquipBreakup(*ZevHttpWrapper::instance(), wuJiang->name,
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevAllEquipBreakup(*facade, wuJiang->name,
                        WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, true); }), nullptr);
 }
 
@@ -367,8 +372,10 @@ void Page::OnLevelupZevClick()
         return;
     ReportEquipSilver(piece.equip->nextLevelMoney);
     const Handle<Page> self(*this);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     ZevLevelupEquip(
-        *ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
+        *facade, wuJiang->name, piece.equip->detail->level, equipType,
         [self](int32_t status)
         {
             if (Page* page = self.Get())
@@ -386,8 +393,10 @@ void Page::OnAutoLevelupZevClick()
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
     const Handle<Page> self(*this);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     ZevAutoLevelupEquip(
-        *ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
+        *facade, wuJiang->name, piece.equip->detail->level, equipType,
         [self](const Ref<ZevEquipAutoLevelupResp>& resp)
         {
             if (!resp)
@@ -405,7 +414,9 @@ void Page::OnAllLevelUpZevClick()
         return;
     if (!EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
-    ZevAllLevelupEquip(*ZevHttpWrapper::instance(), wuJiang->name,
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevAllLevelupEquip(*facade, wuJiang->name,
                        WhileAlive(*this,
                                   [this](const Ref<ZevEquipAutoLevelupResp>& resp)
                                   {
