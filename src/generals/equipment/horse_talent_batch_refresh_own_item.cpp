@@ -20,30 +20,19 @@
 
 namespace zev
 {
-using page_widgets::FxAt;
 using page_widgets::LabelAt;
-using page_widgets::ObjectAt;
-using page_widgets::SpriteAt;
 using namespace horse_talent;
 using namespace horse_talent_cell;
 
 void HorseTalentBatchRefreshOwnItem::Awake()
 {
+    TakeSlotParts(*this);
     const GameObject& o = gameObject();
-    icon = SpriteAt(o, 0);
-    frame = SpriteAt(o, 1);
-    lockSprite = SpriteAt(o, 2);
     talentLevel = LabelAt(o, 0);
     desName = LabelAt(o, 1);
     desTalentLevel = LabelAt(o, 2);
     desAttribute = LabelAt(o, 3);
-    openObj = ObjectAt(o, 0);
-    notGetObj = ObjectAt(o, 1);
-    recommendObj = ObjectAt(o, 2);
-    detailPanel = PanelAt(o, 0);
     isSelected = false;
-    if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
-        click->onClick = Weak(*this, &HorseTalentBatchRefreshOwnItem::ZevOnLockClick);
 }
 
 void HorseTalentBatchRefreshOwnItem::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction lockAction,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
+#include "generals/cards/page_widgets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,5 +25,21 @@ void SetLock(const Handle<ui::Sprite>& sprite, bool locked);
 /// The lazy depth of a press: taken once, reused afterwards.
 [[nodiscard]] int32_t PressDepth(int32_t& depth);
 void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown);
+
+/// The parts both cells take alike: sprites icon, frame and lock; objects open, not got and recommended; panel
+/// 0 the description; click 0 the lock, handed to the cell's ZevOnLockClick.
+template <class Cell> void TakeSlotParts(Cell& cell)
+{
+    const GameObject& o = cell.gameObject();
+    cell.icon = page_widgets::SpriteAt(o, 0);
+    cell.frame = page_widgets::SpriteAt(o, 1);
+    cell.lockSprite = page_widgets::SpriteAt(o, 2);
+    cell.openObj = page_widgets::ObjectAt(o, 0);
+    cell.notGetObj = page_widgets::ObjectAt(o, 1);
+    cell.recommendObj = page_widgets::ObjectAt(o, 2);
+    cell.detailPanel = PanelAt(o, 0);
+    if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
+        click->onClick = Weak(cell, &Cell::ZevOnLockClick);
+}
 } // namespace horse_talent_cell
 } // namespace zev

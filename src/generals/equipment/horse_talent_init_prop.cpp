@@ -20,29 +20,18 @@
 
 namespace zev
 {
-using page_widgets::FxAt;
 using page_widgets::LabelAt;
-using page_widgets::ObjectAt;
-using page_widgets::SpriteAt;
 using namespace horse_talent;
 using namespace horse_talent_cell;
 
 void HorseTalentInitProp::Awake()
 {
+    TakeSlotParts(*this);
     const GameObject& o = gameObject();
-    icon = SpriteAt(o, 0);
-    frame = SpriteAt(o, 1);
-    lockSprite = SpriteAt(o, 2);
     Handle<ui::Label>* labels[] = {&nameLabel, &attributeLabel, &talentLevel, &notGetDes,
                                    &desName,   &desTalentLevel, &desAttribute};
     for (std::size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = LabelAt(o, i);
-    openObj = ObjectAt(o, 0);
-    notGetObj = ObjectAt(o, 1);
-    recommendObj = ObjectAt(o, 2);
-    detailPanel = PanelAt(o, 0);
-    if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
-        click->onClick = Weak(*this, &HorseTalentInitProp::ZevOnLockClick);
 }
 
 void HorseTalentInitProp::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction onClickEvent, bool selected)
