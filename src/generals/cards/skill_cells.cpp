@@ -1,8 +1,12 @@
 #include "generals/cards/skill_cells.h"
 
 #include "engine/base/log.h"
+#include "engine/game_object.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
+#include "ui/ui_event.h"
+
+#include <utility>
 
 namespace zev::skill_cells
 {
@@ -24,5 +28,15 @@ std::string SkillCell(const Text& resName, const char* column)
         return {};
     }
     return Cell("skill", resName, column);
+}
+
+void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
+{
+    if (OnClickWrapper* c = click.Get())
+        c->onClick = [action = std::move(action)](Handle<GameObject>)
+        {
+            if (action)
+                action();
+        };
 }
 } // namespace zev::skill_cells

@@ -1,14 +1,23 @@
 #pragma once
 
 #include "core/text.h"
+#include "engine/base/handle.h"
 
+#include <functional>
 #include <string>
 
-/// The table cells the skill cells and the skill upgrade page read.
+namespace zev
+{
+class OnClickWrapper;
+} // namespace zev
+
+/// What the skill cells and the skill upgrade page share: the table cells they read and their click relays.
 namespace zev::skill_cells
 {
 /// The cell of a table's row and column; empty when the table, the row or the cell is missing.
 [[nodiscard]] std::string Cell(const char* table, const Text& row, const char* column);
 /// The cell of the skill's "skill" row; a skill without its row shows empty texts and the gap is logged.
 [[nodiscard]] std::string SkillCell(const Text& resName, const char* column);
+/// The click relay runs `action` (nothing when it is empty).
+void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
 } // namespace zev::skill_cells

@@ -47,15 +47,7 @@ using kit::Facade;
 using skill_cells::Cell;
 using skill_cells::SkillCell;
 
-void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
-{
-    if (OnClickWrapper* c = click.Get())
-        c->onClick = [action = std::move(action)](Handle<GameObject>)
-        {
-            if (action)
-                action();
-        };
-}
+using skill_cells::BindClick;
 } // namespace
 
 void WuJiangTalentSkillItem::Awake()

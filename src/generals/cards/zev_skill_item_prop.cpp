@@ -49,15 +49,7 @@ Text ResName(const Ref<ZevSkill>& skill)
     return skill && skill->detail ? skill->detail->resName : Text("");
 }
 
-void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
-{
-    if (OnClickWrapper* c = click.Get())
-        c->onClick = [action = std::move(action)](Handle<GameObject>)
-        {
-            if (action)
-                action();
-        };
-}
+using skill_cells::BindClick;
 } // namespace
 
 void ZevSkillItemProp::Awake()
