@@ -1,5 +1,4 @@
 #include "ui/lists/list_of.h"
-
 #include "ui/lists/lists_testing.h"
 
 #include <string>
@@ -41,6 +40,7 @@ public:
     T CreateEmptyItem() override { return makeEmpty ? makeEmpty() : T{}; }
 
 protected:
+    void PrepareCell(const T& value, Cell& cell) override { cell.events.push_back("prepare " + Show(value)); }
     // What the row's label shows at this moment tells whether the row class bound first.
     void BindCell(const T& value, Cell& cell) override
     {
@@ -79,8 +79,8 @@ TEST_F(ListOfTest, TheCellIsCreatedOncePerRowAndReusedWhenTheRowIsRecycled)
 
     DragForward(list, 200);
     ASSERT_EQ(list.items.back(), first);
-    EXPECT_EQ(cell->events,
-              (std::vector<std::string>{"row 500", "cell 500 over 500", "row 508", "cell 508 over 508"}));
+    EXPECT_EQ(cell->events, (std::vector<std::string>{"prepare 500", "row 500", "cell 500 over 500", "prepare 508",
+                                                      "row 508", "cell 508 over 508"}));
 
     list.UpdateList(Numbers(100, 500), 0, false);
     for (const Handle<GameObject>& row : list.items)
@@ -91,9 +91,9 @@ TEST_F(ListOfTest, TheCellIsCreatedOncePerRowAndReusedWhenTheRowIsRecycled)
     EXPECT_EQ(&OnlyCellOf<IntCellList>(first), cell);
 }
 
-TEST_F(ListOfTest, BindCellSeesTheValueAfterTheRowClassOfEachListKindBoundIt)
+TEST_F(ListOfTest, EachListKindPreparesTheCellThenBindsTheRowThenTheCell)
 {
-    const std::vector<std::string> want = {"row 7", "cell 7 over 7"};
+    const std::vector<std::string> want = {"prepare 7", "row 7", "cell 7 over 7"};
     EXPECT_EQ(EventsOfAFirstRow<IntCellList>(), want) << "click list";
     EXPECT_EQ((EventsOfAFirstRow<RecordingList<int32_t, TestCheckedRow, ZevCheckedListBase<int32_t>>>()), want)
         << "checked list";
@@ -111,12 +111,12 @@ TEST_F(ListOfTest, AnEmptyFillRowGetsTheListsEmptyValueOnBothBinds)
 
     ASSERT_GE(list.items.size(), 2U);
     EXPECT_EQ(OnlyCellOf<HeroCellList>(list.items[0]).events,
-              (std::vector<std::string>{"row Guan", "cell Guan over Guan"}));
+              (std::vector<std::string>{"prepare Guan", "row Guan", "cell Guan over Guan"}));
     for (size_t k = 1; k < list.items.size(); ++k)
     {
         SCOPED_TRACE(k);
         const HeroCellList::Cell& fill = OnlyCellOf<HeroCellList>(list.items[k]);
-        EXPECT_EQ(fill.events, (std::vector<std::string>{"row -", "cell - over -"}));
+        EXPECT_EQ(fill.events, (std::vector<std::string>{"prepare -", "row -", "cell - over -"}));
         EXPECT_EQ(fill.ZevValue(), nullptr);
     }
 }
