@@ -1,6 +1,7 @@
 #include "legion/add_legion_zev_ui_manager.h"
 
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -333,65 +334,66 @@ void Window::OnAddZevClick(const Variant&)
     if (target->isApplied)
     {
         Request(Requests::CancelAddLegion, request,
-                                                WhileAlive(*this,
-                                                           [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
-                                                           {
-                                                               if (!reply)
-                                                                   return;
-                                                               if (reply->legionId >= 1)
-                                                               {
-                                                                   backOnWarning(Text("hasAddLegion"));
-                                                                   return;
-                                                               }
-                                                               info->appliedIds = reply->appliedIds;
-                                                               ZevBindAppliedCount();
-                                                               ZevBindDetail();
-                                                               ZevRefreshRows();
-                                                           }));
+                WhileAlive(*this,
+                           [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
+                           {
+                               if (!reply)
+                                   return;
+                               if (reply->legionId >= 1)
+                               {
+                                   backOnWarning(Text("hasAddLegion"));
+                                   return;
+                               }
+                               info->appliedIds = reply->appliedIds;
+                               ZevBindAppliedCount();
+                               ZevBindDetail();
+                               ZevRefreshRows();
+                           }));
         return;
     }
     Request(Requests::AddLegion, request,
-        WhileAlive(
-            *this,
-            [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
-            {
-                if (!reply)
-                    return;
-                if (reply->status == ZevAddLegionStatus::status_success)
-                {
-                    LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
-                    ZevShowWarning(Loc("tip"), Loc("addStatus_0"), Loc("sure"),
-                                   WhileAlive(*this,
-                                              [this]
-                                              {
-                                                  ZevReturnBack(Handle<GameObject>(gameObject()),
-                                                                []
-                                                                {
-                                                                    if (auto* bus = MsgCenter::instance())
-                                                                        bus->Broadcast(ZevWorkMsg::Notify_RestartLegion,
+            WhileAlive(*this,
+                       [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           if (reply->status == ZevAddLegionStatus::status_success)
+                           {
+                               LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
+                               ZevShowWarning(Loc("tip"), Loc("addStatus_0"), Loc("sure"),
+                                              WhileAlive(*this,
+                                                         [this]
+                                                         {
+                                                             ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                                           []
+                                                                           {
+                                                                               if (auto* bus = MsgCenter::instance())
+                                                                                   bus->Broadcast(
+                                                                                       ZevWorkMsg::Notify_RestartLegion,
                                                                                        Variant());
-                                                                });
-                                              }),
-                                   false);
-                    return;
-                }
-                if (reply->status == ZevAddLegionStatus::status_isMember)
-                {
-                    backOnWarning(Text("hasAddLegion"));
-                    return;
-                }
-                if (reply->info)
-                    info->appliedIds = reply->info->appliedIds;
-                ZevBindAppliedCount();
-                ZevBindDetail();
-                ZevRefreshRows();
-                if (reply->status == ZevAddLegionStatus::status_noLegion)
-                    if (ZevLegionList* list = legionList.Get())
-                        RemoveLegion(list->ZevCheckedValue(), true);
-                ZevShowWarning(Loc("tip"),
-                               LocFormat("addStatus_" + std::to_string(reply->status), {std::to_string(reply->level)}),
+                                                                           });
+                                                         }),
+                                              false);
+                               return;
+                           }
+                           if (reply->status == ZevAddLegionStatus::status_isMember)
+                           {
+                               backOnWarning(Text("hasAddLegion"));
+                               return;
+                           }
+                           if (reply->info)
+                               info->appliedIds = reply->info->appliedIds;
+                           ZevBindAppliedCount();
+                           ZevBindDetail();
+                           ZevRefreshRows();
+                           if (reply->status == ZevAddLegionStatus::status_noLegion)
+                               if (ZevLegionList* list = legionList.Get())
+                                   RemoveLegion(list->ZevCheckedValue(), true);
+                           ZevShowWarning(
+                               Loc("tip"),
+                               LocFormat(kit::StatusKey("addStatus", reply->status), {std::to_string(reply->level)}),
                                Loc("sure"), nullptr, false);
-            }));
+                       }));
 }
 
 void Window::OnCreateZevClick(const Variant&)

@@ -2,6 +2,7 @@
 
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/utf16.h"
@@ -158,7 +159,7 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
                                ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
                                return;
                            }
-                           Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
+                           kit::ToastText(Loc(kit::StatusKey("createLegionStatus", reply->status)));
                            const Handle<GameObject> sender(gameObject());
                            if (reply->status != ZevCreateLegionStatus::status_success)
                            {

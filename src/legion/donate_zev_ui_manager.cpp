@@ -1,5 +1,6 @@
 #include "legion/donate_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -91,12 +92,12 @@ void Window::ZevDonate(int32_t type)
         return;
     if (!selfInfo->enableDonate)
     {
-        Toast(Loc("DonateStatus_2"));
+        kit::Toast("DonateStatus_2");
         return;
     }
     if (selfInfo->hasDonate)
     {
-        Toast(Loc("DonateStatus_1"));
+        kit::Toast("DonateStatus_1");
         return;
     }
     const Kind kind = KindOf(*legionInfo, type);
@@ -119,52 +120,52 @@ void Window::ZevDonate(int32_t type)
     request->donateType = type;
     request->armyId = legionInfo->id;
     Request(Requests::Donate, request,
-        WhileAlive(*this,
-                   [this, kind](const Ref<ZevDonateResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       // The legion window's own records take the new state at once.
-                       if (reply->legionInfo && legionInfo)
-                           legionInfo->CopyFrom(reply->legionInfo);
-                       if (reply->selfInfo && selfInfo)
-                           selfInfo->CopyFrom(reply->selfInfo);
-                       if (reply->status != ZevDonateStatus::status_Success)
-                       {
-                           const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
-                           ZevShowWarning(Loc("tip"), Loc("DonateStatus_" + std::to_string(reply->status)), Loc("sure"),
-                                          WhileAlive(*this,
-                                                     [this, reply, refusedMember]
-                                                     {
-                                                         if (refusedMember)
-                                                             return;
-                                                         ZevBindValue();
-                                                         if (doUpdate)
-                                                             doUpdate(reply->legionInfo, reply->selfInfo,
-                                                                      reply->member);
-                                                     }),
-                                          false);
-                           return;
-                       }
-                       const std::string text =
-                           LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() +
-                           "\n" + LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
-                           LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
-                       ZevShowWarning(Loc("tip"), Text(text), Loc("sure"),
-                                      WhileAlive(*this,
-                                                 [this, reply]
-                                                 {
-                                                     if (!reply->legionInfo || !reply->selfInfo || !reply->member)
-                                                         return;
-                                                     ZevBindValue();
-                                                     if (doUpdate)
-                                                         doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                                                     ZevHttpWrapper* f = Facade();
-                                                     if (f && f->ZevPlayerInfo() && reply->playerInfo)
-                                                         f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                                                 }),
-                                      false);
-                   }));
+            WhileAlive(
+                *this,
+                [this, kind](const Ref<ZevDonateResp>& reply)
+                {
+                    if (!reply)
+                        return;
+                    // The legion window's own records take the new state at once.
+                    if (reply->legionInfo && legionInfo)
+                        legionInfo->CopyFrom(reply->legionInfo);
+                    if (reply->selfInfo && selfInfo)
+                        selfInfo->CopyFrom(reply->selfInfo);
+                    if (reply->status != ZevDonateStatus::status_Success)
+                    {
+                        const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
+                        ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("DonateStatus", reply->status)), Loc("sure"),
+                                       WhileAlive(*this,
+                                                  [this, reply, refusedMember]
+                                                  {
+                                                      if (refusedMember)
+                                                          return;
+                                                      ZevBindValue();
+                                                      if (doUpdate)
+                                                          doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                                                  }),
+                                       false);
+                        return;
+                    }
+                    const std::string text =
+                        LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() +
+                        "\n" + LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
+                        LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
+                    ZevShowWarning(Loc("tip"), Text(text), Loc("sure"),
+                                   WhileAlive(*this,
+                                              [this, reply]
+                                              {
+                                                  if (!reply->legionInfo || !reply->selfInfo || !reply->member)
+                                                      return;
+                                                  ZevBindValue();
+                                                  if (doUpdate)
+                                                      doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                                                  ZevHttpWrapper* f = Facade();
+                                                  if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                                                      f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                                              }),
+                                   false);
+                }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

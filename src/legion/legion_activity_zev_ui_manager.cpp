@@ -1,7 +1,9 @@
 #include "legion/legion_activity_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
+#include "legion/legion_activity_openers.h"
 #include "legion/legion_common.h"
 #include "legion/zev_legion_activity.h"
 #include "protocol/messages/legion.h"
@@ -79,54 +81,12 @@ void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
 
 void Window::OnLegionPVEZevClick(const Variant&)
 {
-    if (!legionInfo)
-        return;
-    const ZevHttpWrapper* facade = Facade();
-    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockLegionBossLevel : 0;
-    if (legionInfo->level < unlock)
-    {
-        Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
-        return;
-    }
-    Request(Requests::InitLegionBoss, MakeRef<ServerAccept>(),
-                                         Weak(*this, &Window::OnLegionBossReply));
-}
-
-void Window::OnLegionBossReply(const Ref<ZevLegionBoss>& reply)
-{
-    if (!reply)
-        return;
-    Pars pars = Pars::New();
-    pars.Add(Variant::Shared(reply));
-    pars.Add(Variant::Shared(legionInfo));
-    pars.Add(Variant::Shared(selfInfo));
-    ZevShowWindowWithOthersHide(Self(), Text("ui_win_legionboss"), pars, true, nullptr);
+    OpenLegionBoss(*this, legionInfo, selfInfo);
 }
 
 void Window::OnLegionPVPZevClick(const Variant&)
 {
-    if (!legionInfo)
-        return;
-    if (!selfInfo || !selfInfo->enableBattle)
-    {
-        Toast(Loc("lockedLegionFunc"));
-        return;
-    }
-    auto request = MakeRef<ZevLegionWarReq>();
-    request->legionId = legionInfo->id;
-    Request(Requests::InitLegionWar, request,
-                                                   Weak(*this, &Window::OnInitLegionWarReply));
-}
-
-void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
-{
-    if (!reply)
-        return;
-    Pars pars = Pars::New();
-    pars.Add(Variant::Shared(legionInfo));
-    pars.Add(Variant::Shared(selfInfo));
-    pars.Add(Variant::Shared(reply));
-    ZevShowWindow(Self(), Text("ui_win_legionWar"), pars, false, nullptr);
+    OpenLegionWar(*this, legionInfo, selfInfo);
 }
 
 void Window::OnLegionHuntingZevClick(const Variant&)

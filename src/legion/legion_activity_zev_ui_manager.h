@@ -9,9 +9,7 @@
 
 namespace zev
 {
-struct ZevInitLegionWarResp;
 struct ZevLegionActivity;
-struct ZevLegionBoss;
 struct ZevLegionInfo;
 struct ZevSelfInfo;
 
@@ -39,8 +37,6 @@ public:
     void OnCloseBtnZevClick(const Variant& sender);
 
 private:
-    void OnLegionBossReply(const Ref<ZevLegionBoss>& reply);
-    void OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply);
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
 };
 } // namespace zev

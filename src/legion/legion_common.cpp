@@ -1,6 +1,7 @@
 #include "legion/legion_common.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/ui/input.h"
@@ -67,22 +68,12 @@ Text LocFormat(const std::string& key, std::vector<std::string> args)
     return Text(Format(Loc(key), std::span<const FormatArg>(formatArgs)));
 }
 
-void Toast(const Text& text)
-{
-    CityToast(text);
-}
-
 void Warning(const Text& content, std::function<void()> onSure)
 {
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(Loc("tip"), content, Loc("sure"), std::move(onSure));
     else if (SysDelegate::showWarning)
         SysDelegate::showWarning(Loc("tip"), content, Loc("sure"), std::move(onSure), false);
-}
-
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
 }
 
 Text PlayerId()

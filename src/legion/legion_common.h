@@ -6,6 +6,7 @@
 
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -62,12 +63,10 @@ void SetPlayerText(const Handle<ui::Label>& label, const std::string& text);
 [[nodiscard]] Text Loc(const std::string& key);
 /// The localized format of the key filled with the arguments.
 [[nodiscard]] Text LocFormat(const std::string& key, std::vector<std::string> args);
-/// The floating toast of the legion windows (2 s of rise after 0.5 s).
-void Toast(const Text& text);
 /// The alert service's one-button warning titled "tip" with the caption "sure", for the legion's panels.
 void Warning(const Text& content, std::function<void()> onSure = {});
 
-[[nodiscard]] ZevHttpWrapper* Facade();
+using kit::Facade;
 /// The player's id, or empty before the main data arrived.
 [[nodiscard]] Text PlayerId();
 

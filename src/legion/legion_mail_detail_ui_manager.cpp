@@ -1,5 +1,6 @@
 #include "legion/legion_mail_detail_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -89,15 +90,15 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
                            legionInfo->hasSendMail = reply->hasSendMail;
                            ZevCheckBtn();
                            if (reply->status == 3)
-                               Toast(Loc("SendMailStatus_3"));
+                               kit::Toast("SendMailStatus_3");
                            else if (reply->status == 0)
                            {
-                               Toast(Loc("SendMailStatus_0"));
+                               kit::Toast("SendMailStatus_0");
                                if (OnFinish)
                                    OnFinish(legionInfo);
                            }
                            else
-                               Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
+                               Warning(Loc(kit::StatusKey("SendMailStatus", reply->status)));
                        }));
 }
 

@@ -1,5 +1,6 @@
 #include "legion/legion_mail_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -80,9 +81,8 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
         ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
         return;
     }
-    Request(Requests::SendLegionMail,
-                                             MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-                                             Weak(*this, &legionMailZevUIManager::OnSendMailReply));
+    Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+            Weak(*this, &legionMailZevUIManager::OnSendMailReply));
 }
 
 void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)
@@ -94,7 +94,7 @@ void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)
     const Handle<GameObject> sender(gameObject());
     if (reply->status == 3)
     {
-        Toast(Loc("SendMailStatus_3"));
+        kit::Toast("SendMailStatus_3");
         return;
     }
     if (reply->status == 0)
@@ -104,13 +104,13 @@ void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)
         ZevReturnBack(sender,
                       [legion, finish]
                       {
-                          Toast(Loc("SendMailStatus_0"));
+                          kit::Toast("SendMailStatus_0");
                           if (finish)
                               finish(legion);
                       });
         return;
     }
-    ZevShowWarning(Loc("tip"), Loc("SendMailStatus_" + std::to_string(reply->status)), Loc("sure"),
+    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("SendMailStatus", reply->status)), Loc("sure"),
                    WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }), false);
 }
 

@@ -8,21 +8,10 @@
 
 namespace zev
 {
-Component& LegionMemberList::EnsureItem(GameObject& row)
+void LegionMemberList::PrepareCell(const Ref<ZevLegionMember>& /*val*/, ZevLegionMemberItem& item)
 {
-    if (auto* item = row.GetComponent<ZevLegionMemberItem>())
-        return *item;
-    return row.AddComponent<ZevLegionMemberItem>();
-}
-
-void LegionMemberList::ZevBindValue(const Ref<ZevLegionMember>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevLegionMemberItem>())
-        if (OnClickWrapper* packet = item->onPacketZevClick.Get())
-        {
-            packet->onClick = Weak(*this, &LegionMemberList::OnPacketZevClickEvent);
-        }
-    ZevListBase::ZevBindValue(val, row);
+    if (OnClickWrapper* packet = item.onPacketZevClick.Get())
+        packet->onClick = Weak(*this, &LegionMemberList::OnPacketZevClickEvent);
 }
 
 void LegionMemberList::OnPacketZevClickEvent(const Handle<GameObject>& sender)

@@ -3,7 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "legion/zev_legion_member_item.h"
-#include "ui/lists/zev_list_base.h"
+#include "ui/lists/list_of.h"
 
 #include <functional>
 
@@ -11,15 +11,14 @@ namespace zev
 {
 struct ZevLegionMember;
 
-class LegionMemberList final : public ZevListBase<Ref<ZevLegionMember>>
+class LegionMemberList final : public ListOf<Ref<ZevLegionMember>, ZevLegionMemberItem>
 {
 public:
     std::function<void(Ref<ZevLegionMember>)> onPacketEvent;
 
     void SetOnPacketZevClick(std::function<void(Ref<ZevLegionMember>)> action) { onPacketEvent = std::move(action); }
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionmember"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevLegionMember>& val, GameObject& row) override;
+    void PrepareCell(const Ref<ZevLegionMember>& val, ZevLegionMemberItem& item) override;
 
     void OnPacketZevClickEvent(const Handle<GameObject>& sender);
     void DoOnPacketZevClick(ZevLegionMemberItem& item);

@@ -4,6 +4,8 @@
 #include "battle/level/level_behaviour.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "legion/legion_common.h"
 #include "legion/legion_member_list.h"
@@ -152,15 +154,15 @@ void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
     auto request = MakeRef<ZevSingleReq>();
     request->playerId = member->playerId;
     Request(Requests::FriendDetail, request,
-                                             WhileAlive(*this,
-                                                        [this, id](const Ref<ZevPlayerBaseInfo>& reply)
-                                                        {
-                                                            if (!reply)
-                                                                return;
-                                                            players[id] = reply;
-                                                            oppInfo = reply;
-                                                            ShowFriendBattle();
-                                                        }));
+            WhileAlive(*this,
+                       [this, id](const Ref<ZevPlayerBaseInfo>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           players[id] = reply;
+                           oppInfo = reply;
+                           ShowFriendBattle();
+                       }));
 }
 
 void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
@@ -169,8 +171,7 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
         return;
     const Handle<Window> self(*this);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // The preview showed the loading screen; a request that fails before any reply must not leave it up.
     ZevLegionBattle(
         *facade, opponent->playerID,
@@ -236,49 +237,49 @@ void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
     request->memberId = member->playerId;
     request->packetId = member->packets[0]->id;
     Request(Requests::PickPacket, request,
-        WhileAlive(
-            *this,
-            [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
-            {
-                if (!reply)
-                    return;
-                if (reply->member)
+            WhileAlive(
+                *this,
+                [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
                 {
-                    member->CopyFrom(reply->member);
-                    ZevDoUpdateMember(member);
-                }
-                else
-                    ZevDoDeleteMember(member);
-                const int32_t status = reply->status;
-                if (status == ZevLegionPacketStatus::Status_Success)
-                {
-                    Pars pars = Pars::New();
-                    pars.Add(Variant(member->nickName.str()));
-                    pars.Add(Variant(reply->gold));
-                    pars.Add(Variant(reply->pickedCount));
-                    pars.Add(Variant(reply->allCount));
-                    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
-                    pars.Add(Variant(reply->totalGold));
-                    ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
-                    ZevHttpWrapper* f = Facade();
-                    if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                    if (!reply)
+                        return;
+                    if (reply->member)
                     {
-                        f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                        const int32_t gold = f->ZevPlayerInfo()->gold;
-                        if (gold > goldBefore)
-                            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                                sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"), gold);
+                        member->CopyFrom(reply->member);
+                        ZevDoUpdateMember(member);
                     }
-                    ZevUpdateMemberHint();
-                    return;
-                }
-                if (status == ZevLegionPacketStatus::Status_NotInArmy)
-                {
-                    ZevShowWarning(Loc("tip"), Loc("pickPacket_2"), Loc("sure"),
-                                   WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
-                    return;
-                }
-                ZevShowWarning(Loc("tip"), Loc("pickPacket_" + std::to_string(status)), Loc("sure"), nullptr, false);
-            }));
+                    else
+                        ZevDoDeleteMember(member);
+                    const int32_t status = reply->status;
+                    if (status == ZevLegionPacketStatus::Status_Success)
+                    {
+                        Pars pars = Pars::New();
+                        pars.Add(Variant(member->nickName.str()));
+                        pars.Add(Variant(reply->gold));
+                        pars.Add(Variant(reply->pickedCount));
+                        pars.Add(Variant(reply->allCount));
+                        pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
+                        pars.Add(Variant(reply->totalGold));
+                        ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
+                        ZevHttpWrapper* f = Facade();
+                        if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                        {
+                            f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                            const int32_t gold = f->ZevPlayerInfo()->gold;
+                            if (gold > goldBefore)
+                                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"), gold);
+                        }
+                        ZevUpdateMemberHint();
+                        return;
+                    }
+                    if (status == ZevLegionPacketStatus::Status_NotInArmy)
+                    {
+                        ZevShowWarning(Loc("tip"), Loc("pickPacket_2"), Loc("sure"),
+                                       WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                        return;
+                    }
+                    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("pickPacket", status)), Loc("sure"), nullptr, false);
+                }));
 }
 } // namespace zev

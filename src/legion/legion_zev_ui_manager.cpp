@@ -1,11 +1,13 @@
 #include "legion/legion_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "legion/legion_activity_openers.h"
 #include "legion/legion_common.h"
 #include "legion/legion_mail_detail_ui_manager.h"
 #include "legion/legion_member_list.h"
@@ -235,8 +237,7 @@ void Window::LoadLog()
     auto request = MakeRef<ZevLegionLogReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request(Requests::CheckLegionLog, request,
-                                               Weak(*this, &Window::OnLegionLogReply));
+    Request(Requests::CheckLegionLog, request, Weak(*this, &Window::OnLegionLogReply));
 }
 
 void Window::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
@@ -267,8 +268,7 @@ void Window::LoadApplies()
     auto request = MakeRef<ZevLegionApplyReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request(Requests::CheckLegionApply, request,
-                                                   Weak(*this, &Window::OnLegionApplyReply));
+    Request(Requests::CheckLegionApply, request, Weak(*this, &Window::OnLegionApplyReply));
 }
 
 void Window::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
@@ -321,14 +321,14 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
                            if ((status == ZevApplyStatus::Pass && accept) ||
                                (status == ZevApplyStatus::Deny && !accept))
                                return;
-                           const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
+                           const Text text = Loc(kit::StatusKey("LegionApplyStatus", status));
                            if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
                            {
                                ZevShowWarning(Loc("tip"), text, Loc("sure"),
                                               WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
                                return;
                            }
-                           Toast(text);
+                           kit::ToastText(text);
                        }));
 }
 
@@ -372,7 +372,7 @@ void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
         return;
     if (activity->activityStatus < 1)
     {
-        Toast(Loc("legionAction_disable"));
+        kit::Toast("legionAction_disable");
         return;
     }
     if (activity->activityID == 1)
@@ -383,60 +383,17 @@ void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
 
 void Window::OnLegionPVEZevClick(const Variant&)
 {
-    if (!legionInfo)
-        return;
-    const ZevHttpWrapper* facade = Facade();
-    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockLegionBossLevel : 0;
-    if (legionInfo->level < unlock)
-    {
-        Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
-        return;
-    }
-    Request(Requests::InitLegionBoss, MakeRef<ServerAccept>(),
-                                         Weak(*this, &Window::OnLegionBossReply));
-}
-
-void Window::OnLegionBossReply(const Ref<ZevLegionBoss>& reply)
-{
-    if (!reply)
-        return;
-    Pars pars = Pars::New();
-    pars.Add(Variant::Shared(reply));
-    pars.Add(Variant::Shared(legionInfo));
-    pars.Add(Variant::Shared(selfInfo));
-    ZevShowWindowWithOthersHide(Self(), Text("ui_win_legionboss"), pars, true, nullptr);
+    OpenLegionBoss(*this, legionInfo, selfInfo);
 }
 
 void Window::OnLegionPVPZevClick(const Variant&)
 {
-    if (!legionInfo)
-        return;
-    if (!selfInfo || !selfInfo->enableBattle)
-    {
-        Toast(Loc("lockedLegionFunc"));
-        return;
-    }
-    auto request = MakeRef<ZevLegionWarReq>();
-    request->legionId = legionInfo->id;
-    Request(Requests::InitLegionWar, request,
-                                                   Weak(*this, &Window::OnInitLegionWarReply));
-}
-
-void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
-{
-    if (!reply)
-        return;
-    Pars pars = Pars::New();
-    pars.Add(Variant::Shared(legionInfo));
-    pars.Add(Variant::Shared(selfInfo));
-    pars.Add(Variant::Shared(reply));
-    ZevShowWindow(Self(), Text("ui_win_legionWar"), pars, false, nullptr);
+    OpenLegionWar(*this, legionInfo, selfInfo);
 }
 
 void Window::OnLegionTecZevClick(const Variant&)
 {
-    Request(Requests::InitLegionTech, MakeRef<ServerAccept>(),
-                                             Weak(*this, &Window::OnLegionTechReply));
+    Request(Requests::InitLegionTech, MakeRef<ServerAccept>(), Weak(*this, &Window::OnLegionTechReply));
 }
 
 void Window::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)

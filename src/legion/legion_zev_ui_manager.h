@@ -18,10 +18,8 @@ class UIPageTable;
 class ZevLegionApplyList;
 class ZevLegionLogList;
 struct ZevApplyRecord;
-struct ZevInitLegionWarResp;
 struct ZevLegionActivity;
 struct ZevLegionApplyResp;
-struct ZevLegionBoss;
 struct ZevLegionInfo;
 struct ZevLegionLogResp;
 struct ZevLegionLogVal;
@@ -115,8 +113,6 @@ public:
 private:
     void OnLegionLogReply(const Ref<ZevLegionLogResp>& reply);
     void OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply);
-    void OnLegionBossReply(const Ref<ZevLegionBoss>& reply);
-    void OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply);
     void OnLegionTechReply(const Ref<ZevLegionTechResp>& reply);
     void WireMemberList();
     void ShowFriendBattle();

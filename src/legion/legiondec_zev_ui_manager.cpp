@@ -1,5 +1,6 @@
 #include "legion/legiondec_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -77,8 +78,7 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(text));
-    Request(Requests::ChangeDec, request,
-                                               Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
+    Request(Requests::ChangeDec, request, Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
 }
 
 void legiondecZevUIManager::OnChangeDecReply(const Ref<ZevChangeDecResp>& reply)
@@ -98,7 +98,7 @@ void legiondecZevUIManager::OnChangeDecReply(const Ref<ZevChangeDecResp>& reply)
                       });
         return;
     }
-    ZevShowWarning(Loc("tip"), Loc("LegionDecStatus_" + std::to_string(reply->status)), Loc("sure"),
+    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("LegionDecStatus", reply->status)), Loc("sure"),
                    WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr); }), false);
 }
 

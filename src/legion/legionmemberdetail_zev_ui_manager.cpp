@@ -1,5 +1,6 @@
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -35,9 +36,9 @@ constexpr Rule DimissRules[] = {{ZevDimissStatus::status_Success, Effect::Back1}
                                 {ZevDimissStatus::status_TargetNotInTheArmy, Effect::WarnBack1},
                                 {ZevDimissStatus::status_CanNotDismissTarget, Effect::None}};
 
-Text Key(const char* prefix, int32_t status)
+Text Key(const char* name, int32_t status)
 {
-    return Loc(std::string(prefix) + std::to_string(status));
+    return Loc(kit::StatusKey(name, status));
 }
 } // namespace
 
@@ -276,7 +277,7 @@ void Window::SendAppoint(const Text& appointDuty)
                                return;
                            }
                            Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                                 Key("AppointStatus_", status), copyAndUpdate);
+                                 Key("AppointStatus", status), copyAndUpdate);
                        }));
 }
 
@@ -298,7 +299,7 @@ void Window::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
     const Ref<ZevLegionMember> target = member;
     const auto update = doUpdate;
     Apply(std::begin(DemoteRules), std::end(DemoteRules), Effect::Back2, reply->status,
-          Key("DemoteStatus_", reply->status),
+          Key("DemoteStatus", reply->status),
           [target, update, changed = reply->member]
           {
               if (target && changed)
@@ -324,7 +325,7 @@ void Window::OnDimissReply(const Ref<ZevDimissResp>& reply)
     if (!reply)
         return;
     Apply(std::begin(DimissRules), std::end(DimissRules), Effect::Back2, reply->status,
-          Key("DismissStatus_", reply->status),
+          Key("DismissStatus", reply->status),
           [remove = doDelete, target = member]
           {
               if (remove)
@@ -338,16 +339,16 @@ void Window::SendQuit()
     request->playerId = PlayerId();
     request->armyId = armyId;
     Request(Requests::QuitLegion, request,
-                                     WhileAlive(*this,
-                                                [this](const Ref<ZevQuitResp>& reply)
-                                                {
-                                                    if (!reply)
-                                                        return;
-                                                    // Whatever the answer, the legion channel is left first.
-                                                    LegionHooks::resetLegionChat(Text(""));
-                                                    Apply(nullptr, nullptr, Effect::Back2, reply->status,
-                                                          Key("QuitStatus_", reply->status), nullptr);
-                                                }));
+            WhileAlive(*this,
+                       [this](const Ref<ZevQuitResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           // Whatever the answer, the legion channel is left first.
+                           LegionHooks::resetLegionChat(Text(""));
+                           Apply(nullptr, nullptr, Effect::Back2, reply->status, Key("QuitStatus", reply->status),
+                                 nullptr);
+                       }));
 }
 
 ZEV_REGISTER_TYPE(legionmemberdetailZevUIManager)

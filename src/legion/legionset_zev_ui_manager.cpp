@@ -1,5 +1,6 @@
 #include "legion/legionset_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -227,7 +228,7 @@ void Panel::OnLegionSetReply(const Ref<LegionSetResp>& reply)
             doUpdate(reply->legion);
         return;
     }
-    Warning(Loc("LegionSetStatus_" + std::to_string(reply->status)));
+    Warning(Loc(kit::StatusKey("LegionSetStatus", reply->status)));
 }
 
 ZEV_REGISTER_TYPE(legionsetZevUIManager);

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/ref.h"
-#include "ui/lists/zev_list_base.h"
+#include "legion/zev_legion_log_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevLegionLogVal;
 
-class ZevLegionLogList final : public ZevListBase<Ref<ZevLegionLogVal>>
+class ZevLegionLogList final : public ListOf<Ref<ZevLegionLogVal>, ZevLegionLogItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionlog"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

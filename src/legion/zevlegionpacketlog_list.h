@@ -2,18 +2,18 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "legion/zevlegionpacketlog_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevLegionPacketLog;
 
-class ZevlegionpacketlogList final : public ZevListBase<Ref<ZevLegionPacketLog>>
+class ZevlegionpacketlogList final : public ListOf<Ref<ZevLegionPacketLog>, ZevlegionpacketlogItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionpacketlog"); }
-    Component& EnsureItem(GameObject& row) override;
     /// Tells the row its place (found by identity) before it shows the log.
-    void ZevBindValue(const Ref<ZevLegionPacketLog>& val, GameObject& row) override;
+    void PrepareCell(const Ref<ZevLegionPacketLog>& val, ZevlegionpacketlogItem& item) override;
 };
 } // namespace zev

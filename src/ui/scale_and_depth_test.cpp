@@ -28,7 +28,7 @@ TEST(ScaleManagerTest, ScalesTakeTheLongSideAsWidthInEitherOrientation)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
         Engine engine;
         ui::UiSystem::For(engine).SetScreenSize(c.w, c.h);
         auto& scaler = engine.CreateObject("ScaleManager").AddComponent<ScaleManager>();

@@ -5,6 +5,8 @@
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -41,10 +43,7 @@ constexpr std::array<BarButton, 9> BarButtons{{
     {"Package", &ZevSysInfo::otherLevel, &ZevSysInfo::otherLevelId},
 }};
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // A locked feature's refusal: the level toast, else the stage toast with the stage's title; true when refused.
 bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey)
@@ -300,8 +299,7 @@ void BaseZevUIManager::OnPackageZevClick(const Variant&)
 void BaseZevUIManager::OnExclusiveForgeZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevSendExclusiveForgeReq(*facade, WhileAlive(*this, [this](const Ref<ExclusiveForgeResp>&)
                                                  { ChangeTo("ui_win_ExclusiveForge", Pars(), true); }));
 }
@@ -309,8 +307,7 @@ void BaseZevUIManager::OnExclusiveForgeZevClick(const Variant&)
 void BaseZevUIManager::OnWiseSkillBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckWiseSkillResp(*facade, WhileAlive(*this,
                                               [this](const Ref<ZevInitWiseSkillResp>& resp)
                                               {

@@ -11,6 +11,7 @@
 #include "city/inventory/package_zev_ui_manager.h"
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_package_left_info_prop.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/toggle.h"
@@ -52,8 +53,7 @@ void packageZevUIManager::ZevClickHorsePage()
 void packageZevUIManager::ZevGetHorseInfo()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckHorse(*facade, WhileAlive(*this,
                                       [this](const Ref<ZevCheckHorseResp>& reply)
                                       {
@@ -187,8 +187,7 @@ void packageZevUIManager::OnSureBatchDecomposeZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevBatchHorseDecomposeReq>();
     req->horseType = BatchHorseTypes();
     state->allWuJiangNames = GetAllWuJiangNames(*facade);

@@ -14,6 +14,8 @@
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
 #include "city/inventory/zev_package_use_detail_prop.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -34,10 +36,7 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void Show(GameObject* object, bool active)
 {
@@ -253,8 +252,7 @@ bool packageZevUIManager::IsFightSoulBox(const Text& itemId)
 int32_t packageZevUIManager::FightSoulLimit() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return 0;
+    ZEV_FAIL_NULL(facade, 0);
     const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
     return vip ? vip->vipFightSoulNum : 0;
 }

@@ -1,7 +1,6 @@
 #include "city/inventory/zev_horse_package_list.h"
 
 #include "city/inventory/package_records.h"
-#include "city/inventory/zev_horse_package_prop.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 
@@ -12,18 +11,9 @@ Ref<ZevHorsePackageItem> ZevHorsePackageList::CreateEmptyItem()
     return MakeRef<ZevHorsePackageItem>();
 }
 
-Component& ZevHorsePackageList::EnsureItem(GameObject& row)
+void ZevHorsePackageList::PrepareCell(const Ref<ZevHorsePackageItem>& /*val*/, ZevHorsePackageProp& item)
 {
-    if (auto* item = row.GetComponent<ZevHorsePackageProp>())
-        return *item;
-    return row.AddComponent<ZevHorsePackageProp>();
-}
-
-void ZevHorsePackageList::ZevBindValue(const Ref<ZevHorsePackageItem>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHorsePackageProp>())
-        item->bagLook = bagLook;
-    ZevCheckedListBase::ZevBindValue(val, row);
+    item.bagLook = bagLook;
 }
 
 ZEV_REGISTER_TYPE(ZevHorsePackageList);

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "city/inventory/zev_package_item_prop.h"
 #include "core/ref.h"
-#include "ui/lists/zev_list_base.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevPackageItemInfo;
 
-class ZevPackageItemScrollList final : public ZevListBase<Ref<ZevPackageItemInfo>>
+class ZevPackageItemScrollList final : public ListOf<Ref<ZevPackageItemInfo>, ZevPackageItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_package"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -132,8 +133,7 @@ Routine mainZevUIManager::SyncChatFinished(Handle<mainZevUIManager> self)
 void mainZevUIManager::OnLegionZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitLegion(*facade, WhileAlive(*this,
                                       [this](const Ref<ZevInitLegionResp>& reply)
                                       {

@@ -3,6 +3,7 @@
 #include "api/generals/wise_skill_api.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
@@ -14,10 +15,7 @@ namespace zev
 {
 namespace
 {
-const ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // The three donate events share one reply shape; the hint waits for a running event with a reward to take or
 // a donate item in the bag.

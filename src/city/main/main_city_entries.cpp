@@ -4,7 +4,9 @@
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -21,10 +23,7 @@ namespace zev
 {
 namespace
 {
-const ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 enum class Op
 {
@@ -165,10 +164,7 @@ Handle<GameObject> SenderObject(const Variant& sender, GameObject& fallback)
     return Handle<GameObject>(fallback);
 }
 
-void Toast(const char* key)
-{
-    CityToast(CityLoc(key));
-}
+using kit::Toast;
 } // namespace
 
 std::vector<std::string> mainZevUIManager::EntryHandlerNames()
@@ -308,8 +304,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
 void mainZevUIManager::OnActivitypveZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     InitActivityPve(*facade, Text(""),
                     WhileAlive(*this,
                                [this](const Ref<ActivityPveInitResp>& reply)

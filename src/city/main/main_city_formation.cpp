@@ -2,6 +2,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "protocol/messages/main_data.h"
@@ -32,8 +33,7 @@ UIManager* CurrentManager()
 void mainZevUIManager::OnFormationZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto save = std::make_shared<FormationSave>(Weak(*this, &mainZevUIManager::ZevChangeFormation));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BattleFormation(*facade)));
@@ -46,8 +46,7 @@ void mainZevUIManager::OnFormationZevClick(const Variant&)
 void mainZevUIManager::ZevChangeFormation(const VariantList& names)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     List<Text> wuJiangs = List<Text>::New();
     if (!names.empty())
         for (const Variant& name : names[0].AsList())

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -28,10 +29,7 @@ namespace
 constexpr int64_t MsPerSecond = 1000;
 constexpr int64_t SecondsPerHour = 3600;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<CreateRoleRewardResp> CreateRoleGift()
 {

@@ -1,6 +1,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "core/settings.h"
@@ -33,10 +34,7 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // The three publisher switches the rules read.
 struct Switches

@@ -1,6 +1,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -23,10 +24,7 @@ namespace
 {
 constexpr const char* OverCapColor = "[58E3FF]";
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void Write(const Handle<ui::Label>& label, std::string text)
 {

@@ -10,9 +10,11 @@
 #include "boot/start/zone_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/zev_center_view.h"
 #include "city/services/zev_sys_notice_view.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "core/global_delegate.h"
 #include "core/main_city_hooks.h"
 #include "core/msg_center.h"
@@ -46,10 +48,7 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 UIManager::Pars Of(Variant value)
 {
@@ -188,8 +187,7 @@ void mainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 void mainZevUIManager::LoadMainData(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Handle<mainZevUIManager> self(*this);
     facade->ZevLoadMain(
         [self, onFinished](const Ref<ZevMainPBResponse>& reply)
@@ -395,8 +393,7 @@ Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
 void mainZevUIManager::SendActivityList()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Handle<mainZevUIManager> self(*this);
     SendActivityListRequest(
         [self](const Ref<TotalDataResp>& reply)
@@ -418,8 +415,7 @@ void mainZevUIManager::SendActivityList()
 void mainZevUIManager::SendActivityListRequest(std::function<void(const Ref<TotalDataResp>&)> onReply)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetActivityList(*facade, std::move(onReply));
 }
 
@@ -576,8 +572,7 @@ void mainZevUIManager::ShowShadowFinished()
 void mainZevUIManager::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     facade->ZevLoadMain(WhileAlive(*this,
                                    [this](const Ref<ZevMainPBResponse>& reply)
                                    {

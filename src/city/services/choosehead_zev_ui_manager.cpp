@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "city/services/zev_chat_head_prop.h"
+#include "core/fail.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -115,8 +116,7 @@ void chooseheadZevUIManager::ZevDoAfterEnable()
 void chooseheadZevUIManager::ChooseHead(const Text& wujiangId)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevChooseHeadReq>();
     req->wuJiangId = wujiangId;
     req->time = time;

@@ -7,6 +7,7 @@
 #include "city/services/player_level_up_common.h"
 #include "city/services/playerlevelupunlock_zev_ui_manager.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
@@ -63,8 +64,7 @@ void playerlevelupZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     closed = false;
     resTable = ResTableContainer::GetTable(Text(Tbl::TableName));
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevgetPlayerLevelUp(*facade,
                         WhileAlive(*this,
                                    [this, onFinished](const Ref<ZevPlayerLevelUpInfo>& x)

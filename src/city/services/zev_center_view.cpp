@@ -3,6 +3,7 @@
 #include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -46,8 +47,7 @@ void ZevCenterView::ZevHide()
 void ZevCenterView::ZevDoGetNotice()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     std::function<void(const Ref<ZevCenterNotice>&)> handler = Weak(*this, &ZevCenterView::OnNotice);
     ZevGetCenterNotice(*facade, std::move(handler));
 }

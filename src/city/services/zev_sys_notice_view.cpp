@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/type_binders.h"
 #include "engine/base/weak.h"
@@ -63,8 +64,7 @@ void ZevSysNoticeView::DoGetNotice()
     if (const GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && (sdk->HideActivity() || sdk->HideChannel))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ServerAccept>();
     req->accStr = lastNoticeTime;
     facade->ZevsyncSysInfo(std::move(req), Weak(*this, &ZevSysNoticeView::OnNotice), nullptr);

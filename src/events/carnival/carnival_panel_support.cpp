@@ -4,6 +4,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "protocol/messages/player_info.h"
 
 namespace zev::carnival
@@ -12,8 +13,7 @@ void FoldGrants(const List<Ref<WuJiangBase>>& generals, const List<Ref<ZevPackag
                 const Ref<ZevPlayerInfo>& player)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevUpdateWuJiangs(*facade, generals);
     ZevUpdatePackageItems(*facade, items);
     if (player && facade->ZevPlayerInfo())

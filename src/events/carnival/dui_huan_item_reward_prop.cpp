@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -46,8 +47,7 @@ int64_t DuiHuanItemRewardProp::OwnedCount(const Text& itemId)
         return food ? food->count : 0;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return 0;
+    ZEV_FAIL_NULL(facade, 0);
     if (id.starts_with("money_gold"))
         return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     if (id.starts_with("money_silver"))

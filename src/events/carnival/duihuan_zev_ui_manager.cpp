@@ -6,6 +6,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/carnival/dui_huan_item_reward_prop.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
@@ -25,8 +26,7 @@ namespace
 void FoldExchange(const DuiHuanGiftResp& reply)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevUpdateWuJiangs(*facade, reply.infos);
     ZevUpdatePackageItems(*facade, reply.packageItems);
     if (reply.playerInfo && facade->ZevPlayerInfo())

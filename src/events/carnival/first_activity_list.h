@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/carnival/first_activity_item_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct FirstSingleActivity;
 
-class firstActivityList final : public ZevListBase<Ref<FirstSingleActivity>>
+class firstActivityList final : public ListOf<Ref<FirstSingleActivity>, firstActivityItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_daychongzhi"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/carnival/fourth_activity_item_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct FourthSingleActivity;
 
-class fourthActivityList final : public ZevListBase<Ref<FourthSingleActivity>>
+class fourthActivityList final : public ListOf<Ref<FourthSingleActivity>, fourthActivityItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_allshop"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

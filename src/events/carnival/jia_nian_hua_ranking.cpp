@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "events/carnival/carnival_panel_steps.h"
 #include "events/carnival/xiaofeirank_zev_ui_manager.h"
@@ -86,8 +87,7 @@ template <class D> void JiaNianHuaRanking<D>::OnDetailZevClick(const Ref<SecondS
     if (val->playerBaseInfo->wuJiangs && val->playerBaseInfo->wuJiangs.Count() > 0)
         return OpenDetail(val);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<JiaNianHuaRanking> self(*this);
     ZevRankPlayerDetail(
         *facade, 6, val->playerBaseInfo->playerID,

@@ -3,6 +3,7 @@
 #include "api/events/carnival_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/base64.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -26,11 +27,10 @@ JiaNianHuaLuaUI::~JiaNianHuaLuaUI() = default;
 void JiaNianHuaLuaUI::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                            std::function<void(GameObject*)> cacheObj, int32_t activityType)
 {
-    JiaNianHuaUIBase::Show(
-        parent, obj, Text("ui_win_activity" + std::to_string(activityType)), jianianhuaLuaClassName,
-        [update = std::move(update), cacheObj = std::move(cacheObj)](GameObject& object)
-        { Finish(object, update, cacheObj); },
-        {});
+    JiaNianHuaUIBase::Show(parent, obj, Text("ui_win_activity" + std::to_string(activityType)), jianianhuaLuaClassName,
+                           [update = std::move(update), cacheObj = std::move(cacheObj)](GameObject& object)
+                           { Finish(object, update, cacheObj); },
+                           {});
 }
 
 std::string JiaNianHuaLuaUI::ScriptNameOf(const std::string& objectName)
@@ -67,8 +67,7 @@ void JiaNianHuaLuaUI::LoadValue()
 {
     JiaNianHuaUIBase::LoadValue();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetSigleActivity(*facade, curActivityType, Weak(*this, &JiaNianHuaLuaUI::OnReply));
 }
 

@@ -5,6 +5,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -301,8 +302,7 @@ void jianianhuaZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                 return;
             }
             ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-            if (!facade)
-                return;
+            ZEV_FAIL_NULL(facade);
             SendActivityList(*facade, WhileAlive(*this,
                                                  [this, selectIn, notOpen, onFinished](const Ref<TotalDataResp>& reply)
                                                  {

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/carnival/second_activity_item_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct SecondSingleActivity;
 
-class secondActivityList final : public ZevListBase<Ref<SecondSingleActivity>>
+class secondActivityList final : public ListOf<Ref<SecondSingleActivity>, secondActivityItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_xiaofeirank"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

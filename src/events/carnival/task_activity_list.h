@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/carnival/fifth_activity_item_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct FifthSingleActivity;
 
-class TaskActivityList final : public ZevListBase<Ref<FifthSingleActivity>>
+class TaskActivityList final : public ListOf<Ref<FifthSingleActivity>, FifthActivityItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_daychongzhi"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

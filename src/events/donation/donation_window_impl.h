@@ -9,6 +9,8 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -59,7 +61,7 @@ template <class Info> std::vector<Threshold> Thresholds(const Info& info)
 
 inline Text StatusText(int32_t status)
 {
-    return CityLoc(("SnowmanStatus_" + std::to_string(status)).c_str());
+    return CityLoc(kit::StatusKey("SnowmanStatus", status).c_str());
 }
 } // namespace donation::detail
 
@@ -221,11 +223,7 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
 {
     using BuildResp = typename Traits::BuildResp;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
-    auto request = MakeRef<ServerAccept>();
-    if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
-        request->accStr = player->playerId;
+    ZEV_FAIL_NULL(facade);
     auto onReply =
         WhileAlive(*this,
                    [this](const Ref<BuildResp>& reply)
@@ -245,7 +243,15 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
                            ShowItems(reply->rewards);
                        TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                    });
-    mode_request::PassThrough(*facade, Traits::DonateRequest, request, std::move(onReply), nullptr);
+    if constexpr (requires { &Traits::Donate; })
+        Traits::Donate(*facade, std::move(onReply));
+    else
+    {
+        auto request = MakeRef<ServerAccept>();
+        if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
+            request->accStr = player->playerId;
+        mode_request::PassThrough(*facade, Traits::DonateRequest, request, std::move(onReply), nullptr);
+    }
 }
 
 template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t id)
@@ -258,8 +264,7 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto request = MakeRef<ClaimReq>();
     request->activityID = info->activityID;
     request->id = id;
@@ -286,7 +291,10 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
                                       }
                                   TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                               });
-    mode_request::PassThrough(*facade, Traits::ClaimRequest, request, std::move(onReply), nullptr);
+    if constexpr (requires { &Traits::Claim; })
+        Traits::Claim(*facade, std::move(request), std::move(onReply));
+    else
+        mode_request::PassThrough(*facade, Traits::ClaimRequest, request, std::move(onReply), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<ZevRewardItem>>& items)
@@ -338,8 +346,7 @@ template <class Traits> void DonationWindow<Traits>::OnCloseDetailBtnZevClick(co
 template <class Traits> void DonationWindow<Traits>::OnRankBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto open = WhileAlive(
         *this,
         [this](const Ref<ZevRankResp>& reply)

@@ -2,6 +2,7 @@
 
 #include "api/events/events_api.h"
 #include "chat/windows/zev_chat_window.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/recharge.h"
@@ -50,8 +51,7 @@ void CallOutGiftZevUIManager::ZevLoadValue()
 void CallOutGiftZevUIManager::ZevInitPayGift()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitCallOutGift(*facade, Weak(*this, &CallOutGiftZevUIManager::OnCallOutGiftReply), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/time.h"
@@ -323,8 +324,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const auto paid = facade->PlayerFields().allConditionTradeDic.find(curTabItem->tradeId);
     if (paid != facade->PlayerFields().allConditionTradeDic.end() && !paid->second)
     {

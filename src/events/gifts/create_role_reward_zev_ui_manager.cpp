@@ -5,6 +5,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -51,7 +52,8 @@ void Window::ZevInitOther()
     if (GameObject* listObject = services::ObjectAt(root, 0).Get())
     {
         auto* list = listObject->GetComponent<ZevReceivedItemScrollList>();
-        itemList = Handle<ZevReceivedItemScrollList>(list ? *list : listObject->AddComponent<ZevReceivedItemScrollList>());
+        itemList =
+            Handle<ZevReceivedItemScrollList>(list ? *list : listObject->AddComponent<ZevReceivedItemScrollList>());
     }
     lingquBtn = services::ObjectAt(root, 1);
 }
@@ -177,8 +179,7 @@ void Window::OnLingquBtnZevClick(const Variant&)
 void Window::OnRewardBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckRankReward(*facade, RankRewardType, Weak(*this, &Window::OnCheckRewardReply));
 }
 

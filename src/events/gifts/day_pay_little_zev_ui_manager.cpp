@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -128,8 +129,7 @@ void DayPayLittleZevUIManager::OnPayBtnZevClick(const Variant& sender)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     const Ref<ZevDayPayLittleItem> item = curTabItem;
     const Handle<DayPayLittleZevUIManager> self(*this);

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
@@ -162,8 +163,7 @@ void jubaopenZevUIManager::ZevInitValue()
 void jubaopenZevUIManager::ZevRefreshJuBaoPen()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ::zev::ZevRefreshJuBaoPen(*facade,
                               WhileAlive(*this,
                                          [this](const Ref<ZevJuBaoPenResp>& resp)
@@ -258,8 +258,7 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevRewardJuBaoPen(*facade,
                       WhileAlive(*this,

@@ -2,7 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/gifts/lei_ji_login_gift_prop.h"
+#include "ui/lists/list_of.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
@@ -11,13 +12,12 @@ namespace zev
 {
 struct ZevLeiJiLoginGiftItem;
 
-class LeiJiLoginGiftList final : public ZevListBase<Ref<ZevLeiJiLoginGiftItem>>
+class LeiJiLoginGiftList final : public ListOf<Ref<ZevLeiJiLoginGiftItem>, LeiJiLoginGiftProp>
 {
 public:
     int32_t ZevVipLevel = 0;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_leijiLoginGift"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevLeiJiLoginGiftItem>& val, GameObject& row) override;
+    void PrepareCell(const Ref<ZevLeiJiLoginGiftItem>& val, LeiJiLoginGiftProp& item) override;
 };
 } // namespace zev

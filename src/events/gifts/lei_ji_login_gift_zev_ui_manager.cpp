@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
 #include "events/gifts/lei_ji_login_gift_list.h"
@@ -60,8 +61,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 void Window::ZevInit(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitLeiJiLoginGift(*facade,
                           WhileAlive(*this,
                                      [this, onFinished = std::move(onFinished)](const Ref<ZevLeiJiLoginGiftResp>& resp)

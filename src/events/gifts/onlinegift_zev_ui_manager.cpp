@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -58,8 +59,8 @@ Text Window::ZevCompleteZero(int64_t num)
 Text Window::WaitText(int64_t milliseconds)
 {
     const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
-    return Text(Format("{0}:{1}", {FormatArg(ZevCompleteZero(seconds / 60).str()),
-                                   FormatArg(ZevCompleteZero(seconds % 60).str())}));
+    return Text(Format(
+        "{0}:{1}", {FormatArg(ZevCompleteZero(seconds / 60).str()), FormatArg(ZevCompleteZero(seconds % 60).str())}));
 }
 
 void Window::ZevInitOther()
@@ -85,8 +86,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 void Window::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitOnlineGift(*facade,
                       WhileAlive(*this,
                                  [this](const Ref<ZevOnlineGiftResp>& state)

@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -62,8 +63,7 @@ void spendgoldZevUIManager::ZevLoadValue()
 void spendgoldZevUIManager::ZevInitValue()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevSpendGoldGift(*facade, WhileAlive(*this,
                                          [this](const Ref<ZevSpendGoldGiftResp>& state)
                                          {

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
@@ -83,8 +84,7 @@ void caishenZevUIManager::ZevLoadValue()
 void caishenZevUIManager::ZevInitValue()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitCaiShen(
         *facade, [this](const Ref<ZevCaiShenResp>& resp) { myResp = resp; }, nullptr);
     ZevBindValue();
@@ -94,8 +94,7 @@ void caishenZevUIManager::ZevInitValue()
 void caishenZevUIManager::ZevRefreshCaiShen()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ::zev::ZevRefreshCaiShen(*facade,
                              WhileAlive(*this,
                                         [this](const Ref<ZevCaiShenResp>& resp)
@@ -177,8 +176,7 @@ void caishenZevUIManager::OnGetBtnZevClick(const Variant&)
     if (bar && !bar->CheckGold(myResp->needGold))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<caishenZevUIManager> self(*this);
     ZevRewardCaiShen(

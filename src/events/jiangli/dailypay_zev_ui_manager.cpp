@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/recharge.h"
@@ -34,8 +35,7 @@ TimedGiftValues dailypayZevUIManager::Values() const
 void dailypayZevUIManager::Read(bool)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevDailyPayGift(*facade, WhileAlive(*this,
                                         [this](const Ref<ZevDailyPayGiftResp>& resp)
                                         {

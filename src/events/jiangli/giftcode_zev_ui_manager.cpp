@@ -3,7 +3,9 @@
 #include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -71,8 +73,7 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<giftcodeZevUIManager> self(*this);
     ZevRewardGiftCode(
@@ -83,7 +84,7 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
                 return;
             if (resp->status != 0)
             {
-                Toast(("giftcode_" + std::to_string(resp->status)).c_str());
+                Toast(kit::StatusKey("giftcode", resp->status).c_str());
                 return;
             }
             ReportGain(note, Format("GiftCode_{0}", {FormatArg(code)}));

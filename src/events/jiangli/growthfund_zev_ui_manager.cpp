@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
 #include "events/facade_reads.h"
@@ -65,8 +66,7 @@ void growthfundZevUIManager::ZevLoadValue()
 void growthfundZevUIManager::ZevInitGrowthFund()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     zev::ZevInitGrowthFund(*facade, WhileAlive(*this,
                                                [this](const Ref<ZevGrowthFundResp>& fund)
                                                {
@@ -108,7 +108,7 @@ void growthfundZevUIManager::ZevBindGrowthFund(const Ref<ZevGiftItem>& giftItem)
     ZevButtonHelper::ZevSetButtonEnabledOrange(button, !bought, false);
     SetText(buyBtnLb, Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
     SetText(fundDesp, Format(Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
-                                                             FormatArg(giftItem ? giftItem->count : 0)}));
+                                                     FormatArg(giftItem ? giftItem->count : 0)}));
 }
 
 void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLevelItem>& item)

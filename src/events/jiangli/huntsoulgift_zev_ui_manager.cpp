@@ -2,6 +2,7 @@
 
 #include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/rows/zev_huo_dong_gift_list.h"
@@ -42,8 +43,7 @@ List<Ref<ZevHuoDongGift>> huntsoulgiftZevUIManager::Rows()
 void huntsoulgiftZevUIManager::Read(bool onLoad)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto bind = WhileAlive(*this,
                            [this](const Ref<ZevHuntSoulGiftResp>& resp)
                            {

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -103,8 +104,7 @@ bool jiangliZevUIManager::IsTabShown(int32_t id)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (id == 12 || id == 13)
         return false;
-    if (!facade)
-        return id != 0 && id != 5 && !(id >= 7 && id <= 11) && id != 14 && id != 17;
+    ZEV_FAIL_NULL(facade, id != 0 && id != 5 && !(id >= 7 && id <= 11) && id != 14 && id != 17);
     const ZevHttpWrapper& f = *facade;
     switch (id)
     {

@@ -2,6 +2,7 @@
 
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -43,8 +44,7 @@ void levelgiftZevUIManager::ZevLoadValue()
 void levelgiftZevUIManager::ZevInitPayGift()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLevelGift(
         *facade, [this](const Ref<ZevLevelGiftResp>& resp) { levelGiftResp = resp; }, nullptr);
     ZevBindPayGift();

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "gamedata/state/state_hooks.h"
@@ -128,8 +129,7 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<LifeTimeCardGiftZevUIManager> self(*this);
     GetLifeTimeCardGift(

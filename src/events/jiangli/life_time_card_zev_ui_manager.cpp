@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -65,8 +66,7 @@ void LifeTimeCardZevUIManager::ZevLoadValue()
 void LifeTimeCardZevUIManager::ZevInitLifeTimeCard()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     InitLifeTimeCard(*facade, [this](const Ref<LifeTimeCardResp>& card) { myResp = card; });
     ZevBindLifeTimeCard();
     if (!refreshLifeTimeCard)
@@ -125,8 +125,7 @@ void LifeTimeCardZevUIManager::OnLingquBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<LifeTimeCardZevUIManager> self(*this);
     GetLifeTimeCard(

@@ -2,6 +2,7 @@
 
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -42,8 +43,7 @@ void logingiftZevUIManager::ZevLoadValue()
 void logingiftZevUIManager::ZevInitLoginGift()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoginGift(
         *facade, [this](const Ref<ZevLoginGiftResp>& resp) { loginGiftResp = resp; }, nullptr);
     ZevBindLoginGift();

@@ -3,6 +3,7 @@
 #include "api/events/events_api.h"
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/rows/zev_huo_dong_gift_list.h"
@@ -43,8 +44,7 @@ List<Ref<ZevHuoDongGift>> lookforgiftZevUIManager::Rows()
 void lookforgiftZevUIManager::Read(bool onLoad)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitLookForGift(*facade,
                        WhileAlive(*this,
                                   [this](const Ref<ZevLookForGiftResp>& resp)

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -126,8 +127,7 @@ void monthcardZevUIManager::ZevLoadValue()
 void monthcardZevUIManager::ZevInitMonthCard()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevRefreshMonthCard(*facade,
                         WhileAlive(*this,
                                    [this](const Ref<ZevMonthCardResp>& card)
@@ -232,8 +232,7 @@ void monthcardZevUIManager::OnLingquBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<monthcardZevUIManager> self(*this);
     ZevGetMonthCard(
@@ -266,8 +265,7 @@ void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<monthcardZevUIManager> self(*this);
     ZevGetWelfareReward(
         *facade, row->id,

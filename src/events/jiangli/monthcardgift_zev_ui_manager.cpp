@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
@@ -118,8 +119,7 @@ void monthcardgiftZevUIManager::OnLingquBtnZevClick(const Variant&)
     if (status == 2)
     {
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade)
-            return;
+        ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevGetMonthCardGift(*facade,
                             WhileAlive(*this,

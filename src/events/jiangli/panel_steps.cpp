@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -86,11 +87,6 @@ Text Loc(const char* key)
 std::string LocFormat(const char* key, const std::string& value)
 {
     return Format(Loc(key), {FormatArg(value)});
-}
-
-void Toast(const char* key)
-{
-    CityToast(Loc(key));
 }
 
 ClaimNote NoteClaim()

@@ -3,6 +3,7 @@
 // The steps the reward-centre panels and their gift-pack windows share: parts by position, the four reward
 // cells, the claim's gold note and gain report, and the received-items popup kept by the panel.
 
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -45,7 +46,7 @@ void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
 [[nodiscard]] Text Loc(const char* key);
 /// The localized format key filled with one value.
 [[nodiscard]] std::string LocFormat(const char* key, const std::string& value);
-void Toast(const char* key);
+using kit::Toast;
 
 /// What a claim notes before its request.
 struct ClaimNote

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -57,8 +58,7 @@ TimedGiftValues paydaygiftZevUIManager::Values() const
 void paydaygiftZevUIManager::Read(bool)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevPayDayGift(*facade, WhileAlive(*this,
                                       [this](const Ref<ZevPayDayGiftResp>& resp)
                                       {
@@ -82,8 +82,7 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
             SetActive(cell, false);
         return;
     }
-    SetText(totalDesp,
-                    Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
+    SetText(totalDesp, Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
     const Handle<ui::Sprite> look = sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
     switch (total->ReceivedStatus)
     {

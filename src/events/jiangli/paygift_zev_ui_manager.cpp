@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/recharge.h"
@@ -34,8 +35,7 @@ TimedGiftValues paygiftZevUIManager::Values() const
 void paygiftZevUIManager::Read(bool)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevPayGift(*facade, WhileAlive(*this,
                                    [this](const Ref<ZevPayGiftResp>& resp)
                                    {

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/vip_gift_steps.h"
@@ -104,8 +105,7 @@ void vipgiftZevUIManager::ZevLoadValue()
 void vipgiftZevUIManager::ZevInitVIPGift()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     zev::ZevInitVIPGift(*facade, WhileAlive(*this,
                                             [this](const Ref<ZevVIPGiftResp>& gift)
                                             {
@@ -180,8 +180,7 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
     auto onSure = [self, item]
     {
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade)
-            return;
+        ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevRewardVIPLevelGift(
             *facade, item->vipLevel,
@@ -214,8 +213,7 @@ void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
     if (vipGiftResp && vipGiftResp->received)
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<vipgiftZevUIManager> self(*this);
     ZevRewardVIPGift(

@@ -1,16 +1,9 @@
 #include "events/jiangli/zev_growth_fund_list.h"
 
 #include "engine/type_registry.h"
-#include "events/jiangli/zev_growth_fund_prop.h"
 
 namespace zev
 {
-Component& ZevGrowthFundList::EnsureItem(GameObject& row)
-{
-    auto* prop = row.GetComponent<ZevGrowthFundProp>();
-    return prop ? *prop : row.AddComponent<ZevGrowthFundProp>();
-}
-
 void ZevGrowthFundList::ZevplayFx()
 {
     for (const Handle<GameObject>& row : ZevItems())

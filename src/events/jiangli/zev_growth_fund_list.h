@@ -2,18 +2,18 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/jiangli/zev_growth_fund_prop.h"
+#include "ui/lists/list_of.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
 
 namespace zev
 {
 struct ZevGrowthFundLevelItem;
 
-class ZevGrowthFundList final : public ZevListBase<Ref<ZevGrowthFundLevelItem>>
+class ZevGrowthFundList final : public ListOf<Ref<ZevGrowthFundLevelItem>, ZevGrowthFundProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_growthfund"); }
-    Component& EnsureItem(GameObject& row) override;
     void ZevplayFx();
 };
 } // namespace zev

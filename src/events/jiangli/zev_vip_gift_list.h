@@ -2,17 +2,17 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/jiangli/zev_vip_gift_item_prop.h"
+#include "ui/lists/list_of.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
 
 namespace zev
 {
 struct ZevVIPLevelGiftItem;
 
-class ZevVIPGiftList final : public ZevListBase<Ref<ZevVIPLevelGiftItem>>
+class ZevVIPGiftList final : public ListOf<Ref<ZevVIPLevelGiftItem>, ZevVIPGiftItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_vipgift"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -117,8 +118,7 @@ void Window::ZevAfterReloadValue()
 void Window::ZevInitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitBigMillionaire(*facade, WhileAlive(*this,
                                               [this, onFinished](const Ref<ZevDiceResp>& board)
                                               {
@@ -501,8 +501,7 @@ void Window::OnRankBtnZevClick(const Variant&)
 void Window::OnRewardBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckRankReward(*facade, 3,
                        WhileAlive(*this,
                                   [this](const Ref<ZevCheckRewardResp>& answer)

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
@@ -392,8 +393,7 @@ void Window::EndGame()
 void Window::SendTaps()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Handle<Window> self(*this);
     // The grant is shown whatever the reply's success flag says; the server decides the power.
     ZevGetFreePower(

@@ -8,6 +8,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -312,8 +313,7 @@ void Window::ZevUpdateItems(int32_t index)
 void Window::ZevRefreshRoulette()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevClearItems();
     zev::ZevRefreshRoulette(*facade,
                             WhileAlive(*this,
@@ -527,8 +527,7 @@ void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
 void Window::OnRewardZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckRankReward(*facade, 1,
                        WhileAlive(*this,
                                   [this](const Ref<ZevCheckRewardResp>& answer)

@@ -24,14 +24,6 @@ class ZevPayGiftItemRewardProp;
 
 namespace zev::events
 {
-/// The row's item component, added when the template has none.
-template <class Row> Component& Ensure(GameObject& row)
-{
-    if (auto* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
-}
-
 /// The cell component on the object, added when it has none; none without an object.
 template <class Cell> Handle<Cell> CellOn(const Handle<GameObject>& object)
 {

@@ -2,23 +2,15 @@
 
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
-#include "events/rows/zev_huo_dong_gift_item_prop.h"
 #include "protocol/messages/recharge.h"
 
 namespace zev
 {
 using namespace events;
 
-Component& ZevHuoDongGiftList::EnsureItem(GameObject& row)
+void ZevHuoDongGiftList::PrepareCell(const Ref<ZevHuoDongGift>& /*val*/, ZevHuoDongGiftItemProp& item)
 {
-    return Ensure<ZevHuoDongGiftItemProp>(row);
-}
-
-void ZevHuoDongGiftList::ZevBindValue(const Ref<ZevHuoDongGift>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHuoDongGiftItemProp>())
-        item->ValStrFormat = ValStrFormat;
-    ZevListBase::ZevBindValue(val, row);
+    item.ValStrFormat = ValStrFormat;
 }
 
 ZEV_REGISTER_TYPE(ZevHuoDongGiftList);

@@ -2,6 +2,7 @@
 
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -26,28 +27,44 @@ void ZevJiangLiItemProp::Awake()
 bool ZevJiangLiItemProp::HasHint(int32_t id)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     const ZevHttpWrapper& f = *facade;
     switch (id)
     {
-    case 0: return ZevHasFirstPayGift(f);
-    case 1: return ZevHasMonthCard(f);
-    case 2: return ZevHasLoginGift(f);
-    case 3: return ZevHasLevelGift(f);
-    case 4: return ZevHasVIPGift(f);
-    case 5: return ZevHasPayGift(f);
-    case 6: return ZevHasGrowthFund(f);
-    case 8: return ZevHasLookForGift(f);
-    case 9: return ZevHasPayDayGift(f);
-    case 10: return ZevHasCaiShen(f);
-    case 11: return ZevHasFightReward(f);
-    case 12: return ZevHasDailyPayGift(f);
-    case 13: return ZevHasSpendGoldGift(f);
-    case 14: return ZevHasHuntSoulGift(f);
-    case 16: return HasLifeTimeCard(f);
-    case 17: return ZevHasCallOutGift(f);
-    default: return false; // 7 has nothing to claim; 15 and unknown tabs have no check
+    case 0:
+        return ZevHasFirstPayGift(f);
+    case 1:
+        return ZevHasMonthCard(f);
+    case 2:
+        return ZevHasLoginGift(f);
+    case 3:
+        return ZevHasLevelGift(f);
+    case 4:
+        return ZevHasVIPGift(f);
+    case 5:
+        return ZevHasPayGift(f);
+    case 6:
+        return ZevHasGrowthFund(f);
+    case 8:
+        return ZevHasLookForGift(f);
+    case 9:
+        return ZevHasPayDayGift(f);
+    case 10:
+        return ZevHasCaiShen(f);
+    case 11:
+        return ZevHasFightReward(f);
+    case 12:
+        return ZevHasDailyPayGift(f);
+    case 13:
+        return ZevHasSpendGoldGift(f);
+    case 14:
+        return ZevHasHuntSoulGift(f);
+    case 16:
+        return HasLifeTimeCard(f);
+    case 17:
+        return ZevHasCallOutGift(f);
+    default:
+        return false; // 7 has nothing to claim; 15 and unknown tabs have no check
     }
 }
 

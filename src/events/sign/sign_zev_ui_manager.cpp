@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/type_registry.h"
@@ -104,8 +105,7 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 void signZevUIManager::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetSignInitResp(
         *facade, [this](const Ref<SignInitResp>& s) { signInitResp = s; }, nullptr);
     InitValue();

@@ -3,16 +3,16 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/ui/event_hooks.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/sign/zev_sign_reward_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct SignReward;
 
-class ZevSignRewardScrollList final : public ZevListBase<Ref<SignReward>>
+class ZevSignRewardScrollList final : public ListOf<Ref<SignReward>, ZevSignRewardProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_signReward"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -7,6 +7,7 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -236,8 +237,7 @@ void Window::ZevShowBoxReward()
 void Window::ZevloadDailyTask(bool slideIn)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevsyncDailyTask(*facade, curType,
                      WhileAlive(*this,
                                 [this, slideIn](const Ref<DailyTaskInfo>& info)
@@ -258,8 +258,7 @@ void Window::ZevloadDailyTask(bool slideIn)
 void Window::ZevLoadHint()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevsyncDailyTask(*facade, -1, Weak(*this, &Window::OnHintTasksReply), nullptr);
 }
 
@@ -379,10 +378,9 @@ void Window::onGotoZevClick(const Ref<ZevTaskContent>& content)
     if (uiStr.IsNullOrEmpty() || !controller)
         return;
     auto pars = UIManager::Pars::New();
-    for (Variant& par : TaskGoToHelper::ZevTargetPars(TaskCell(content->taskId, "param1Type"),
-                                                      TaskCell(content->taskId, "param1"),
-                                                      TaskCell(content->taskId, "param2Type"),
-                                                      TaskCell(content->taskId, "param2")))
+    for (Variant& par :
+         TaskGoToHelper::ZevTargetPars(TaskCell(content->taskId, "param1Type"), TaskCell(content->taskId, "param1"),
+                                       TaskCell(content->taskId, "param2Type"), TaskCell(content->taskId, "param2")))
         pars.Add(std::move(par));
     const bool before3D = TaskCell(content->taskId, "before3d") == "1";
     const Handle<GameObject> sender(controller->gameObject());

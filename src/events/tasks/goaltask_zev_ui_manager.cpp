@@ -8,6 +8,7 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -140,8 +141,7 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // Only a reply finishes the opening: a failed load is left to the framework's opening time-out.
     ZevInitGoalTask(*facade,
                     WhileAlive(*this,
@@ -203,7 +203,7 @@ void Window::ZevLoadValue()
             const Ref<ZevRewardItem>& first = myResp->totalRewards[0];
             cell->BindValue(first, false);
             SetText(cell->lbCount, "x" + std::to_string(static_cast<int64_t>(first ? first->count : 0) *
-                                                       static_cast<int64_t>(myResp->total)));
+                                                        static_cast<int64_t>(myResp->total)));
         }
     }
     RefreshShownPage();
@@ -310,8 +310,7 @@ void Window::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t goldBefore = PlayerGold();
     const List<Text> names = WuJiangNames();
     ZevRewardGoalTask(
@@ -353,8 +352,7 @@ void Window::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
     if (top && !top->CheckGold(item->price))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = WuJiangNames();
     facade->ZevRewardGoalTaskLimitTimeBuy(item->taskId,
                                           WhileAlive(*this,
@@ -381,8 +379,7 @@ void Window::OnBoxZevClick(const Variant&)
                    [this]
                    {
                        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        const List<Text> names = WuJiangNames();
                        ZevRewardGoalTaskTotal(
                            *facade,
@@ -411,10 +408,10 @@ bool Window::ZevCheckMoney(int32_t price, int32_t needVal)
 {
     if (needVal >= price)
         return true;
-    ZevShowWarning(Localized("store_buy_error"),
-                   Text(Format(Localized("store_buy_error_notEnough").str(),
-                               {FormatArg(Localized("store_type_yuanbao").str())})),
-                   Localized("sure"), nullptr, false);
+    ZevShowWarning(
+        Localized("store_buy_error"),
+        Text(Format(Localized("store_buy_error_notEnough").str(), {FormatArg(Localized("store_type_yuanbao").str())})),
+        Localized("sure"), nullptr, false);
     return false;
 }
 
@@ -428,10 +425,10 @@ Routine Window::ShowTodayExpireTime()
             if (curDay == myResp->currentDay)
             {
                 const int64_t seconds = std::max<int64_t>(myResp->todayExpireTime, 0) / 1000;
-                dayTimeText = Text(Format(Localized("goaltime_leavetime").str(),
-                                          {FormatArg(ZevCompleteZero(seconds / 3600).str()),
-                                           FormatArg(ZevCompleteZero(seconds / 60 % 60).str()),
-                                           FormatArg(ZevCompleteZero(seconds % 60).str())}));
+                dayTimeText = Text(
+                    Format(Localized("goaltime_leavetime").str(), {FormatArg(ZevCompleteZero(seconds / 3600).str()),
+                                                                   FormatArg(ZevCompleteZero(seconds / 60 % 60).str()),
+                                                                   FormatArg(ZevCompleteZero(seconds % 60).str())}));
             }
             else
                 dayTimeText = Localized(curDay < myResp->currentDay ? "goaltime_end" : "goaltime_notstart");

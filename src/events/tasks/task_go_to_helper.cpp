@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
@@ -24,8 +25,8 @@ namespace
 struct Rule
 {
     std::string_view type;
-    int32_t ZevSysInfo::* level;
-    int32_t ZevSysInfo::* stage; // null: the level alone decides
+    int32_t ZevSysInfo::*level;
+    int32_t ZevSysInfo::*stage; // null: the level alone decides
 };
 
 // clang-format off
@@ -90,10 +91,7 @@ Text Cell(const Text& type, const char* column)
     return Text(v);
 }
 
-void Toast(const char* key)
-{
-    CityToast(Localization::Localize(Text(key)));
-}
+using kit::Toast;
 
 void PressLegionButton(const Handle<GameObject>& obj)
 {
@@ -180,8 +178,8 @@ void TaskGoToHelper::ZevGoToMethed(const Handle<GameObject>& obj, const Text& ty
     const bool changeWindow = Cell(type, "changewindow") == "1";
     const bool before3D = Cell(type, "before3d") == "1";
     auto pars = UIManager::Pars::New();
-    for (Variant& par : ZevTargetPars(Cell(type, "param1Type"), Cell(type, "param1"), Cell(type, "param2Type"),
-                                      Cell(type, "param2")))
+    for (Variant& par :
+         ZevTargetPars(Cell(type, "param1Type"), Cell(type, "param1"), Cell(type, "param2Type"), Cell(type, "param2")))
         pars.Add(std::move(par));
     const Handle<GameObject> sender(controller->gameObject());
     if (showWindow)

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/tasks/zev_daily_task_content_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevTaskContent;
 
-class ZevDailyTaskContentList final : public ZevListBase<Ref<ZevTaskContent>>
+class ZevDailyTaskContentList final : public ListOf<Ref<ZevTaskContent>, ZevDailyTaskContentProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_win_dailyTask_content"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -2,17 +2,11 @@
 
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
-#include "events/tasks/zev_goal_item_prop.h"
 #include "protocol/messages/signin.h"
 
 namespace zev
 {
 using namespace events;
-
-Component& ZevGoalList::EnsureItem(GameObject& row)
-{
-    return Ensure<ZevGoalItemProp>(row);
-}
 
 bool ZevGoalList::ZevLoadHint(const Ref<ZevGoalTaskResp>& resp)
 {

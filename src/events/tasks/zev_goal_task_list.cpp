@@ -2,23 +2,15 @@
 
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
-#include "events/tasks/zev_goal_task_item_prop.h"
 #include "protocol/messages/signin.h"
 
 namespace zev
 {
 using namespace events;
 
-Component& ZevGoalTaskList::EnsureItem(GameObject& row)
+void ZevGoalTaskList::PrepareCell(const Ref<ZevGoalTaskItem>& /*val*/, ZevGoalTaskItemProp& item)
 {
-    return Ensure<ZevGoalTaskItemProp>(row);
-}
-
-void ZevGoalTaskList::ZevBindValue(const Ref<ZevGoalTaskItem>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevGoalTaskItemProp>())
-        item->ZevCurrentDay = ZevCurrentDay;
-    ZevListBase::ZevBindValue(val, row);
+    item.ZevCurrentDay = ZevCurrentDay;
 }
 
 ZEV_REGISTER_TYPE(ZevGoalTaskList);

@@ -2,7 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/tasks/zev_goal_task_item_prop.h"
+#include "ui/lists/list_of.h"
 
 #include <cstdint>
 
@@ -10,13 +11,12 @@ namespace zev
 {
 struct ZevGoalTaskItem;
 
-class ZevGoalTaskList final : public ZevListBase<Ref<ZevGoalTaskItem>>
+class ZevGoalTaskList final : public ListOf<Ref<ZevGoalTaskItem>, ZevGoalTaskItemProp>
 {
 public:
     int32_t ZevCurrentDay = 0;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_goaltask"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevGoalTaskItem>& val, GameObject& row) override;
+    void PrepareCell(const Ref<ZevGoalTaskItem>& val, ZevGoalTaskItemProp& item) override;
 };
 } // namespace zev

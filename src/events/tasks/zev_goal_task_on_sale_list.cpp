@@ -2,23 +2,15 @@
 
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
-#include "events/tasks/zev_goal_task_on_sale_item_prop.h"
 #include "protocol/messages/signin.h"
 
 namespace zev
 {
 using namespace events;
 
-Component& ZevGoalTaskOnSaleList::EnsureItem(GameObject& row)
+void ZevGoalTaskOnSaleList::PrepareCell(const Ref<ZevGoalTaskLimitBuyItem>& /*val*/, ZevGoalTaskOnSaleItemProp& item)
 {
-    return Ensure<ZevGoalTaskOnSaleItemProp>(row);
-}
-
-void ZevGoalTaskOnSaleList::ZevBindValue(const Ref<ZevGoalTaskLimitBuyItem>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevGoalTaskOnSaleItemProp>())
-        item->ZevCurrentDay = ZevCurrentDay;
-    ZevListBase::ZevBindValue(val, row);
+    item.ZevCurrentDay = ZevCurrentDay;
 }
 
 ZEV_REGISTER_TYPE(ZevGoalTaskOnSaleList);

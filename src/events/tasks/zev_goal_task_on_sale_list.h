@@ -2,7 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "events/tasks/zev_goal_task_on_sale_item_prop.h"
+#include "ui/lists/list_of.h"
 
 #include <cstdint>
 
@@ -10,13 +11,12 @@ namespace zev
 {
 struct ZevGoalTaskLimitBuyItem;
 
-class ZevGoalTaskOnSaleList final : public ZevListBase<Ref<ZevGoalTaskLimitBuyItem>>
+class ZevGoalTaskOnSaleList final : public ListOf<Ref<ZevGoalTaskLimitBuyItem>, ZevGoalTaskOnSaleItemProp>
 {
 public:
     int32_t ZevCurrentDay = 0;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_goalTaskOnSale"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevGoalTaskLimitBuyItem>& val, GameObject& row) override;
+    void PrepareCell(const Ref<ZevGoalTaskLimitBuyItem>& val, ZevGoalTaskOnSaleItemProp& item) override;
 };
 } // namespace zev

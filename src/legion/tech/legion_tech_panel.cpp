@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
@@ -54,10 +55,10 @@ int64_t TopFight()
 template <class Base> void LegionTechPanel<Base>::TakeWidgets()
 {
     const GameObject& root = this->gameObject();
-    Handle<ui::Label>* labels[] = {&techName,       &desc,           &exp,         &level,        &fromLevel,
-                                   &fromAddVal,     &toLevel,        &toAddVal,    &upfromLevel,  &upfromAddVal,
-                                   &uptoLevel,      &uptoAddVal,     &fightAdd,    &lingpaiNeedVal, &yuanbaoNeedVal,
-                                   &gongxianNeedVal, &researchLabe, &needCount,   &condNumLable};
+    Handle<ui::Label>* labels[] = {&techName,        &desc,         &exp,       &level,          &fromLevel,
+                                   &fromAddVal,      &toLevel,      &toAddVal,  &upfromLevel,    &upfromAddVal,
+                                   &uptoLevel,       &uptoAddVal,   &fightAdd,  &lingpaiNeedVal, &yuanbaoNeedVal,
+                                   &gongxianNeedVal, &researchLabe, &needCount, &condNumLable};
     for (std::size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = LabelAt(root, i);
     Handle<ui::Sprite>* sprites[] = {&icon, &upIcon, &expIcon, &needIcon};
@@ -173,11 +174,11 @@ template <class Base> void LegionTechPanel<Base>::ZevbindTechDetail()
     SetText(fromLevel, std::to_string(tech->level));
     const int32_t tokens = legiontech::TokenCount();
     SetText(lingpaiNeedVal, "[ffdf7f]" + std::to_string(tokens) + "[-]");
-    SetText(yuanbaoNeedVal, LocFormat("legiontech_Totalvalue", {std::to_string(yuanbao->leaveCount),
-                                                                 std::to_string(yuanbao->totalCount)})
+    SetText(yuanbaoNeedVal, LocFormat("legiontech_Totalvalue",
+                                      {std::to_string(yuanbao->leaveCount), std::to_string(yuanbao->totalCount)})
                                 .str());
-    SetText(gongxianNeedVal, LocFormat("legiontech_Totalvalue", {std::to_string(gongxian->leaveCount),
-                                                                  std::to_string(gongxian->totalCount)})
+    SetText(gongxianNeedVal, LocFormat("legiontech_Totalvalue",
+                                       {std::to_string(gongxian->leaveCount), std::to_string(gongxian->totalCount)})
                                  .str());
     switch (legionResearchType)
     {
@@ -227,7 +228,7 @@ template <class Base> void LegionTechPanel<Base>::ZevrefreshResearchBtnStatus()
     const Ref<ZevLegionResearch> r = legionResearchType == ZevLegionResearchType::Contribution ? gongxian
                                      : legionResearchType == ZevLegionResearchType::Gold       ? yuanbao
                                      : legionResearchType == ZevLegionResearchType::Token      ? lingpai
-                                                                                                : nullptr;
+                                                                                               : nullptr;
     const bool on = legiontech::CanResearch(currentTech.get(), legionInfo ? legionInfo->level : 0, r.get());
     SetText(researchLabe, Loc("legiontech_research_" + std::to_string(legionResearchType)).str());
     ZevButtonHelper::ZevSetButtonEnabled(research.Get(), on, Text("ui_com_anniu1"), Text("ui_com_anniu2"), true);
@@ -357,11 +358,10 @@ template <class Base> void LegionTechPanel<Base>::ZevResearch(int32_t researchTy
     const Ref<ZevLegionResearch> r = researchType == ZevLegionResearchType::Contribution ? gongxian
                                      : researchType == ZevLegionResearchType::Gold       ? yuanbao
                                      : researchType == ZevLegionResearchType::Token      ? lingpai
-                                                                                          : nullptr;
-    const int32_t refusal =
-        legiontech::Refusal(*currentTech, legionInfo ? legionInfo->level : 0, r.get(), count);
+                                                                                         : nullptr;
+    const int32_t refusal = legiontech::Refusal(*currentTech, legionInfo ? legionInfo->level : 0, r.get(), count);
     if (refusal >= 0)
-        return Toast(legiontech::StatusText(refusal, researchType));
+        return kit::ToastText(legiontech::StatusText(refusal, researchType));
     ZevDoResearch(researchType, count);
 }
 
@@ -415,7 +415,7 @@ void LegionTechPanel<Base>::OnResearchReply(const Sent& sent, const Ref<ZevLegio
         this->StartRoutine("CloseSuccess", CloseSuccess(self));
         break;
     default:
-        Toast(legiontech::StatusText(status, sent.researchType));
+        kit::ToastText(legiontech::StatusText(status, sent.researchType));
         break;
     }
 }
@@ -454,7 +454,7 @@ void LegionTechPanel<Base>::OnResearchtenReply(const Sent& sent, const Ref<ZevLi
         this->StartRoutine("CloseSuccess", CloseSuccess(self));
     }
     else
-        Toast(legiontech::StatusText(status, sent.researchType, total));
+        kit::ToastText(legiontech::StatusText(status, sent.researchType, total));
 }
 
 template <class Base> void LegionTechPanel<Base>::StartExpMoving(const Sent& sent, bool showFight)

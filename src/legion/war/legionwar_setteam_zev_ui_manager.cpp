@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -112,8 +113,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     info = count > 0 ? pars[0].AsShared<ZevLegionWarAllFormation>() : nullptr;
     legionID = count > 1 ? ParseId(pars[1]) : 0;
     pageIndex = count > 2 ? pars[2].AsInt(1) : 1;
-    ChangeFormation = count > 3 ? ParFunction<void(const Ref<ZevLegionWarChangeFormationReq>&)>(pars[3])
-                                : ChangeAction();
+    ChangeFormation =
+        count > 3 ? ParFunction<void(const Ref<ZevLegionWarChangeFormationReq>&)>(pars[3]) : ChangeAction();
     const Handle<Window> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
@@ -195,10 +196,10 @@ void Window::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
     auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
         [](const List<Text>& names)
         {
-            const bool full = names.Count() >= 5 && std::none_of(names.begin(), names.end(),
-                                                                 [](const Text& n) { return n.IsNullOrEmpty(); });
+            const bool full = names.Count() >= 5 &&
+                              std::none_of(names.begin(), names.end(), [](const Text& n) { return n.IsNullOrEmpty(); });
             if (!full)
-                Toast(Loc("legionwar_addTeam_wujiangCountNotEnoungh"));
+                kit::Toast("legionwar_addTeam_wujiangCountNotEnoungh");
             return full;
         });
     Pars pars = Pars::New();
@@ -235,7 +236,7 @@ void Window::ZevDoAssignTopBtn(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (!team || team->pos == ZevLegionWarFormationPos::None)
     {
-        Toast(Loc("legionwar_myTeamsCountIsZeroTips"));
+        kit::Toast("legionwar_myTeamsCountIsZeroTips");
         return;
     }
     ZevDoAssignTeam(team, pageIndex == 1 ? 2 : 1);
@@ -245,7 +246,7 @@ void Window::ZevDoAssignBottomBtn(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (!team || team->pos == ZevLegionWarFormationPos::None)
     {
-        Toast(Loc("legionwar_myTeamsCountIsZeroTips"));
+        kit::Toast("legionwar_myTeamsCountIsZeroTips");
         return;
     }
     ZevDoAssignTeam(team, pageIndex == 3 ? 2 : 3);
@@ -269,8 +270,8 @@ void Window::ZevDelTeam(const Ref<ZevUnAssignTeamFormation>& team)
     if (!team || !curAllTeamsInfo)
         return;
     auto& own = *curAllTeamsInfo->myUnAssignTeam;
-    const auto found = std::find_if(own.begin(), own.end(),
-                                    [&team](const Ref<ZevUnAssignTeamFormation>& t) { return t && t->name == team->name; });
+    const auto found = std::find_if(
+        own.begin(), own.end(), [&team](const Ref<ZevUnAssignTeamFormation>& t) { return t && t->name == team->name; });
     if (found != own.end())
         own.erase(found);
     ZevloadValue();

@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -146,8 +147,7 @@ void Window::ZevDoShowUI()
             if (s && s->step == ZevLegionWarStep::End)
                 ++ended;
     if (GameObject* column = allRoundObj.Get())
-        column->transform().SetLocalPosition(
-            Vector3{0, static_cast<float>(LegionWarStatuHight::End * ended), 0});
+        column->transform().SetLocalPosition(Vector3{0, static_cast<float>(LegionWarStatuHight::End * ended), 0});
 }
 
 int32_t Window::Step() const
@@ -164,8 +164,7 @@ void Window::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::InitLegionWar, request,
-                                                   Weak(*this, &Window::OnInitLegionWarReply));
+    Request(Requests::InitLegionWar, request, Weak(*this, &Window::OnInitLegionWarReply));
 }
 
 void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
@@ -307,8 +306,7 @@ void Window::ZevLoadValue()
         }
         SetText(mutilFuncitonLbl, Loc("leigonwar_fight"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
-        ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.matched && enemy && war.registered,
-                                                   false);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.matched && enemy && war.registered, false);
         break;
     default:
         break;
@@ -396,8 +394,7 @@ Routine Window::FightShowTime(Handle<legionWarZevUIManager> self)
     const bool enemy = self->HasEnemy();
     SetText(self->mutilFuncitonLbl, Loc("leigonwar_fight"));
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
-    ZevButtonHelper::ZevSetButtonEnabledOrange(self->recordBtnObj.Get(), war.matched && enemy && war.registered,
-                                               false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(self->recordBtnObj.Get(), war.matched && enemy && war.registered, false);
     self->ZevRefreshValue();
 }
 
@@ -449,7 +446,7 @@ void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormati
         return;
     if (reply->status != ZevLegionWarChangeFormationStatus::Success)
     {
-        Toast(Loc("legionwar_ChangeFormationStatus" + std::to_string(reply->status)));
+        kit::ToastText(Loc("legionwar_ChangeFormationStatus" + std::to_string(reply->status)));
         return;
     }
     if (myLegionWarInfo && myLegionWarInfo->myLegionDetail)
@@ -486,21 +483,19 @@ void Window::CheckFormation()
     {
         if (!selfInfo || selfInfo->memberType == ZevMemberType::DUTY_SOLDIER)
         {
-            Toast(Loc("legionwar_register_1"));
+            kit::Toast("legionwar_register_1");
             return;
         }
         if (myLegionWarInfo->registered)
         {
-            Toast(Loc("legionwar_register_3"));
+            kit::Toast("legionwar_register_3");
             return;
         }
-        Request(Requests::LegionWarRegister, request,
-                                                           Weak(*this, &Window::OnLegionWarRegisterReply));
+        Request(Requests::LegionWarRegister, request, Weak(*this, &Window::OnLegionWarRegisterReply));
         return;
     }
     if (step == ZevLegionWarStep::Fight)
-        Request(Requests::LegionWarGetBattleTeam, request,
-                                                      Weak(*this, &Window::OnLegionWarAllTeamReply));
+        Request(Requests::LegionWarGetBattleTeam, request, Weak(*this, &Window::OnLegionWarAllTeamReply));
 }
 
 void Window::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply)
@@ -508,7 +503,7 @@ void Window::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply
     if (!reply)
         return;
     const int32_t status = reply->status;
-    Toast(status >= 0 && status <= 3 ? Loc("legionwar_register_" + std::to_string(status)) : Text(""));
+    kit::ToastText(status >= 0 && status <= 3 ? Loc(kit::StatusKey("legionwar_register", status)) : Text(""));
     if (status == ZevLegionWarRegisterStatus::Success || status == ZevLegionWarRegisterStatus::Registered)
     {
         myLegionWarInfo->registered = true;
@@ -524,7 +519,7 @@ void Window::OnLegionWarAllTeamReply(const Ref<ZevLegionWarAllTeam>& reply)
                                    [](const Ref<ZevLegionWarTeam>& t) { return t && !t->AllDead(); });
     if (!alive)
     {
-        Toast(Loc("legionwar_enemyteamalldead"));
+        kit::Toast("legionwar_enemyteamalldead");
         return;
     }
     Pars pars = Pars::New();
@@ -570,10 +565,10 @@ void Window::OnAddTeamBtnZevClick(const Variant&)
     auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
         [](const List<Text>& names)
         {
-            const bool full = names.Count() >= 5 && std::none_of(names.begin(), names.end(),
-                                                                 [](const Text& n) { return n.IsNullOrEmpty(); });
+            const bool full = names.Count() >= 5 &&
+                              std::none_of(names.begin(), names.end(), [](const Text& n) { return n.IsNullOrEmpty(); });
             if (!full)
-                Toast(Loc("legionwar_addTeam_wujiangCountNotEnoungh"));
+                kit::Toast("legionwar_addTeam_wujiangCountNotEnoungh");
             return full;
         });
     Pars pars = Pars::New();
@@ -591,7 +586,7 @@ void Window::OnAddTeamBtnZevClick(const Variant&)
 void Window::ZevAddFormation(const VariantList& objects)
 {
     auto entry = MakeRef<ZevLegionWarFormation>();
-    entry->pos = index == 1 ? ZevLegionWarFormationPos::Up
+    entry->pos = index == 1   ? ZevLegionWarFormationPos::Up
                  : index == 2 ? ZevLegionWarFormationPos::Middle
                               : ZevLegionWarFormationPos::Down;
     entry->formation->wuJiangs = TextsOf(objects.empty() ? Variant() : objects[0]);
@@ -632,7 +627,7 @@ void Window::Optimize()
         }
     if (!any)
     {
-        Toast(Loc("haveNoFormationTips"));
+        kit::Toast("haveNoFormationTips");
         return;
     }
     const ZevHttpWrapper* facade = Facade();
@@ -640,24 +635,25 @@ void Window::Optimize()
     const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unLockOptimize : 0;
     if (level < unlock)
     {
-        Toast(LocFormat("LockOptimize", {std::to_string(level)}));
+        kit::ToastText(LocFormat("LockOptimize", {std::to_string(level)}));
         return;
     }
     const Handle<Window> self(*this);
-    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self, teams]
-                     {
-                         if (ZevHttpWrapper* api = Facade())
-                             api->ZevOptimizeFormation(
-                                 teams,
-                                 [self]
-                                 {
-                                     if (Window* w = self.Get())
-                                         w->ZevLoadValue();
-                                 },
-                                 nullptr);
-                     },
-                     false);
+    ZevShowAlertView(
+        Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+        [self, teams]
+        {
+            if (ZevHttpWrapper* api = Facade())
+                api->ZevOptimizeFormation(
+                    teams,
+                    [self]
+                    {
+                        if (Window* w = self.Get())
+                            w->ZevLoadValue();
+                    },
+                    nullptr);
+        },
+        false);
 }
 
 void Window::OnWarRecordBtnZevClick(const Variant&)
@@ -671,22 +667,21 @@ void Window::OnWarRecordBtnZevClick(const Variant&)
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     Request(Requests::LegionWarFightRecord, request,
-        WhileAlive(*this,
-                   [this](const Ref<ZevLegionWarFightRecordResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       Pars pars = Pars::New();
-                       pars.Add(Variant::Shared(reply));
-                       pars.Add(Variant::Shared(myLegionWarInfo));
-                       ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars, false, nullptr);
-                   }));
+            WhileAlive(*this,
+                       [this](const Ref<ZevLegionWarFightRecordResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           Pars pars = Pars::New();
+                           pars.Add(Variant::Shared(reply));
+                           pars.Add(Variant::Shared(myLegionWarInfo));
+                           ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars, false, nullptr);
+                       }));
 }
 
 void Window::OnRankBtnZevClick(const Variant&)
 {
-    Request(Requests::LegionWarRank, MakeRef<ServerAccept>(),
-                                                Weak(*this, &Window::OnLegionWarRankReply));
+    Request(Requests::LegionWarRank, MakeRef<ServerAccept>(), Weak(*this, &Window::OnLegionWarRankReply));
 }
 
 void Window::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)

@@ -1,6 +1,7 @@
 #include "legion/war/legionwarselect_zev_ui_manager.h"
 
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/vector.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
@@ -344,12 +345,12 @@ void Window::OnTiaoZhanZevClick(const Variant&)
         return;
     if (myTeam->AllDead())
     {
-        Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::AllDead)));
+        kit::ToastText(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::AllDead)));
         return;
     }
     if (!enemyTeam->CanSelect())
     {
-        Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::Locked)));
+        kit::ToastText(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::Locked)));
         return;
     }
     CloseBattleWindow();
@@ -367,7 +368,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
                 }
                 if (reply->status != ZevStartLegionWarStatus::Success)
                 {
-                    Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
+                    kit::ToastText(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
                     if (reply->allTeam)
                         w->allTeam = reply->allTeam;
                     w->ZevLoadValue();
@@ -403,8 +404,7 @@ void Window::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::RefreshLegionDetail, request,
-                                                         Weak(*this, &Window::OnRefreshLegionDetailReply));
+    Request(Requests::RefreshLegionDetail, request, Weak(*this, &Window::OnRefreshLegionDetailReply));
 }
 
 void Window::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply)

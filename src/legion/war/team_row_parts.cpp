@@ -2,6 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"
@@ -30,36 +31,34 @@ void BindSkillSlots(const std::array<Handle<GameObject>, 3>& slots, const List<R
     if (n == 0)
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // Slots are handles: the row may be recycled or gone when the skill data arrives.
-    ZevCheckWiseSkillResp(
-        *facade,
-        [slots, skills, n, tip = std::move(tip)](const Ref<ZevInitWiseSkillResp>&)
-        {
-            for (size_t i = 0; i < n; ++i)
-            {
-                GameObject* slot = slots[i].Get();
-                const Ref<ZevWiseSkillData>& skill = skills[i];
-                if (!slot || !skill)
-                    continue;
-                slot->SetActive(true);
-                Transform* iconAt = slot->transform().Find("Sprite_icon");
-                Transform* frameAt = slot->transform().Find("Sprite_frame");
-                GameObject* iconObj = iconAt ? &iconAt->gameObject() : nullptr;
-                GameObject* frameObj = frameAt ? &frameAt->gameObject() : nullptr;
-                if (iconObj)
-                    ZevAtlasHelper::ZevBindWiseSkillIconSprite(skill->skillId, iconObj->GetComponent<ui::Sprite>(),
-                                                              false);
-                if (frameObj)
-                {
-                    ZevStarHelper::ZevBindWiseSkillFrame(frameObj->GetComponent<ui::Sprite>(), skill->advanceLevel,
-                                                         false);
-                    if (tip)
-                        tip(*frameObj, skill);
-                }
-            }
-        });
+    ZevCheckWiseSkillResp(*facade,
+                          [slots, skills, n, tip = std::move(tip)](const Ref<ZevInitWiseSkillResp>&)
+                          {
+                              for (size_t i = 0; i < n; ++i)
+                              {
+                                  GameObject* slot = slots[i].Get();
+                                  const Ref<ZevWiseSkillData>& skill = skills[i];
+                                  if (!slot || !skill)
+                                      continue;
+                                  slot->SetActive(true);
+                                  Transform* iconAt = slot->transform().Find("Sprite_icon");
+                                  Transform* frameAt = slot->transform().Find("Sprite_frame");
+                                  GameObject* iconObj = iconAt ? &iconAt->gameObject() : nullptr;
+                                  GameObject* frameObj = frameAt ? &frameAt->gameObject() : nullptr;
+                                  if (iconObj)
+                                      ZevAtlasHelper::ZevBindWiseSkillIconSprite(
+                                          skill->skillId, iconObj->GetComponent<ui::Sprite>(), false);
+                                  if (frameObj)
+                                  {
+                                      ZevStarHelper::ZevBindWiseSkillFrame(frameObj->GetComponent<ui::Sprite>(),
+                                                                           skill->advanceLevel, false);
+                                      if (tip)
+                                          tip(*frameObj, skill);
+                                  }
+                              }
+                          });
 }
 
 Handle<OnClickWrapper> Click(const GameObject& root, size_t i)

@@ -4,25 +4,15 @@
 #include "engine/type_registry.h"
 #include "legion/legion_common.h"
 
-
 namespace zev
 {
 using namespace legion;
 
-Component& ZevAssignTeamList::EnsureItem(GameObject& row)
+void ZevAssignTeamList::BindCell(const Ref<ZevUnAssignTeamFormation>& /*val*/, ZevAssignTeamItem& item)
 {
-    return *Ensure<ZevAssignTeamItem>(Handle<GameObject>(row)).Get();
-}
-
-void ZevAssignTeamList::ZevBindValue(const Ref<ZevUnAssignTeamFormation>& val, GameObject& row)
-{
-    ZevListBase::ZevBindValue(val, row);
-    if (auto* item = row.GetComponent<ZevAssignTeamItem>())
-    {
-        item->OnEmptyAction = ZevOnEmptyAction;
-        item->OnChangeAssignAction_1 = ZevOnChangeAssignAction_1;
-        item->OnChangeAssignAction_2 = ZevOnChangeAssignAction_2;
-    }
+    item.OnEmptyAction = ZevOnEmptyAction;
+    item.OnChangeAssignAction_1 = ZevOnChangeAssignAction_1;
+    item.OnChangeAssignAction_2 = ZevOnChangeAssignAction_2;
 }
 
 ZEV_REGISTER_TYPE(ZevAssignTeamList);

@@ -5,13 +5,13 @@
 #include "engine/game_object.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "legion/war/zev_assign_team_item.h"
-#include "ui/lists/zev_list_base.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 class GameObject;
 
-class ZevAssignTeamList final : public ZevListBase<Ref<ZevUnAssignTeamFormation>>
+class ZevAssignTeamList final : public ListOf<Ref<ZevUnAssignTeamFormation>, ZevAssignTeamItem>
 {
 public:
     ZevTeamAction ZevOnEmptyAction, ZevOnChangeAssignAction_1, ZevOnChangeAssignAction_2;
@@ -19,7 +19,6 @@ public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionWujiangTeam"); }
     [[nodiscard]] bool AddEmptyIfNotFull() const override { return true; }
     Ref<ZevUnAssignTeamFormation> CreateEmptyItem() override { return MakeRef<ZevUnAssignTeamFormation>(); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevUnAssignTeamFormation>& val, GameObject& row) override;
+    void BindCell(const Ref<ZevUnAssignTeamFormation>& val, ZevAssignTeamItem& item) override;
 };
 } // namespace zev

@@ -4,23 +4,15 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "legion/legion_common.h"
-#include "legion/war/zevlegion_war_rank_item.h"
 #include "protocol/messages/legion_war.h"
 
 namespace zev
 {
 using namespace legion;
 
-Component& ZevLegionWarRankList::EnsureItem(GameObject& row)
+void ZevLegionWarRankList::PrepareCell(const Ref<LegionWarRankItem>& /*val*/, ZevlegionWarRankItem& item)
 {
-    return *Ensure<ZevlegionWarRankItem>(Handle<GameObject>(row)).Get();
-}
-
-void ZevLegionWarRankList::ZevBindValue(const Ref<LegionWarRankItem>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevlegionWarRankItem>())
-        item->myLegionID = myLegionID;
-    ZevListBase::ZevBindValue(val, row);
+    item.myLegionID = myLegionID;
 }
 
 ZEV_REGISTER_TYPE(ZevLegionWarRankList);

@@ -3,9 +3,7 @@
 #include "engine/base/handle.h"
 #include "engine/type_registry.h"
 #include "legion/legion_common.h"
-#include "legion/war/zev_set_team_item.h"
 #include "protocol/messages/legion_war.h"
-
 
 namespace zev
 {
@@ -16,11 +14,6 @@ Ref<ZevLegionWarFormation> ZevSetTeamList::CreateEmptyItem()
     auto f = MakeRef<ZevLegionWarFormation>();
     f->pos = -1;
     return f;
-}
-
-Component& ZevSetTeamList::EnsureItem(GameObject& row)
-{
-    return *Ensure<ZevSetTeamItem>(Handle<GameObject>(row)).Get();
 }
 
 ZEV_REGISTER_TYPE(ZevSetTeamList);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/ref.h"
-#include "ui/lists/zev_list_base.h"
+#include "legion/war/zevlegionwar_battle_record_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevLegionWarFightRecord;
 
-class ZevlegionwarBattleRecordList final : public ZevListBase<Ref<ZevLegionWarFightRecord>>
+class ZevlegionwarBattleRecordList final : public ListOf<Ref<ZevLegionWarFightRecord>, ZevlegionwarBattleRecordItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionwarBattleRecord"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

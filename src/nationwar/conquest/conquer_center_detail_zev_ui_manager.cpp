@@ -7,6 +7,7 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "engine/anim/skeleton_player.h"
@@ -295,8 +296,7 @@ void Window::OnwujiangTeamDetailZevClick(const Variant&)
 void Window::ZevBindTeamAtrribute()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetZlzyAttribute(*facade, Weak(*this, &Window::OnZlzyAttribute));
 }
 
@@ -370,8 +370,8 @@ Routine Window::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute, Ref<ZevZlzy
             const bool percentChanged = from.*p.percent != to.*p.percent;
             if (!flatChanged && !percentChanged)
                 continue;
-            const float number = flatChanged ? LocalUtils::Animations::MyTween::Linear(static_cast<float>(from.*p.flat),
-                                                               static_cast<float>(to.*p.flat), t)
+            const float number = flatChanged ? LocalUtils::Animations::MyTween::Linear(
+                                                   static_cast<float>(from.*p.flat), static_cast<float>(to.*p.flat), t)
                                              : static_cast<float>(to.*p.flat);
             std::string text = Shortest(number);
             if (to.*p.percent > 0 && percentChanged)
@@ -379,13 +379,13 @@ Routine Window::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute, Ref<ZevZlzy
             w->SetLabel(p.label, Text(text));
         }
         for (const Single& s : Singles)
-            w->SetLabel(s.label, Text(Shortest(LocalUtils::Animations::MyTween::Linear(static_cast<float>(from.*s.value),
-                                                               static_cast<float>(to.*s.value), t))));
+            w->SetLabel(s.label, Text(Shortest(LocalUtils::Animations::MyTween::Linear(
+                                     static_cast<float>(from.*s.value), static_cast<float>(to.*s.value), t))));
         const auto olds = Countries(from);
         const auto news = Countries(to);
         for (std::size_t i = 0; i < olds.size(); ++i)
-            w->SetLabel(AtkShu + i, Text(ValueFormat(FormatArg(LocalUtils::Animations::MyTween::Linear(static_cast<float>(olds[i]),
-                                                                                  static_cast<float>(news[i]), t)))));
+            w->SetLabel(AtkShu + i, Text(ValueFormat(FormatArg(LocalUtils::Animations::MyTween::Linear(
+                                        static_cast<float>(olds[i]), static_cast<float>(news[i]), t)))));
         co_await NextFrame();
     }
     if (Window* w = self.Get(); w && w->isActiveAndEnabled())
@@ -395,8 +395,7 @@ Routine Window::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute, Ref<ZevZlzy
 void Window::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevZlzySummaryInfo(*facade,
                        WhileAlive(*this,
                                   [this, onFinish = std::move(onFinish)](const Ref<ZevConquerSummaryInfo>& reply)

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -284,9 +285,9 @@ void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
     }
     const ZevWuJiangTeamAttribute& title = *info->wuJiangTeamAttribute;
     SetLabel(WujiangName, ZevDropHelper::ZevDropTitle(title.name));
-    SetLabel(Manager, info->citySid < 1 ? CityLoc("conquerWujiang_NoAppoint")
-                                        : Text(Cell("ConquerPve", std::to_string(info->citySid), "CityName").str() +
-                                               "太守"));
+    SetLabel(Manager, info->citySid < 1
+                          ? CityLoc("conquerWujiang_NoAppoint")
+                          : Text(Cell("ConquerPve", std::to_string(info->citySid), "CityName").str() + "太守"));
     SetLabel(WujiangLevel,
              Text(TitleCell(title.titleSid, "des").str() + "【" + TitleCell(title.titleSid, "titleName").str() + "】"));
     std::string text;
@@ -310,15 +311,15 @@ void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
     if (ui::Slider* slider = wujiangLevelSlider.Get())
     {
         // No tokens needed below the top counts as full.
-        const float fill = !belowTop               ? 0.0f
-                           : info->neddJiangLing <= 0 ? 1.0f
-                                                      : static_cast<float>(info->currentJiangLing) /
-                                                            static_cast<float>(info->neddJiangLing);
+        const float fill = !belowTop ? 0.0f
+                           : info->neddJiangLing <= 0
+                               ? 1.0f
+                               : static_cast<float>(info->currentJiangLing) / static_cast<float>(info->neddJiangLing);
         slider->SetValue(fill);
     }
-    SetLabel(Prosperous, belowTop ? Text(std::to_string(info->currentJiangLing) + "/" +
-                                         std::to_string(info->neddJiangLing))
-                                  : Text(""));
+    SetLabel(Prosperous, belowTop
+                             ? Text(std::to_string(info->currentJiangLing) + "/" + std::to_string(info->neddJiangLing))
+                             : Text(""));
     const bool canRise = Ready(info) && belowTop;
     ZevButtonHelper::ZevSetButtonEnabled(levelUpBtn.Get(), canRise, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
                                          false);
@@ -336,8 +337,7 @@ void Window::OnlevelUpZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int64_t oldFight = ZevTopFight(*facade);
     ZevWuJiangUpTitle(*facade, NameOf(currentWujiangTeamInfo),
                       WhileAlive(*this,
@@ -447,7 +447,8 @@ Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
             co_return;
         if (elapsed >= FightAddTime)
             break;
-        o->transform().SetLocalPosition(Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, static_cast<float>(elapsed)), 0});
+        o->transform().SetLocalPosition(
+            Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, static_cast<float>(elapsed)), 0});
         co_await NextFrame();
     }
     SetActive(panel, false);

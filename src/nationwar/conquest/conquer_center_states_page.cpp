@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
-#include "ui/items/texture_loader.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
@@ -21,6 +21,7 @@
 #include "nationwar/conquest/zev_states_manager_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/sys_info.h"
+#include "ui/items/texture_loader.h"
 #include "ui/widget_setters.h"
 
 #include <array>
@@ -178,11 +179,10 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
             if (!entry)
                 continue;
             const std::string step = std::to_string(entry->titleSid);
-            const std::string note =
-                Fill(CityLoc("conquerstate_unlockTitle"),
-                     FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
-                               Cell("ConquerPve_wuJiang", step, "des").str())) +
-                "\n";
+            const std::string note = Fill(CityLoc("conquerstate_unlockTitle"),
+                                          FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
+                                                    Cell("ConquerPve_wuJiang", step, "des").str())) +
+                                     "\n";
             const bool isLocked = entry->titleSid > dso->stateArrtributeSid;
             for (std::size_t i = 0; i < StateBonuses.size(); ++i)
             {
@@ -190,8 +190,8 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
                 if (value <= 0)
                     continue;
                 if (isLocked)
-                    locked += "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) +
-                              note;
+                    locked +=
+                        "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) + note;
                 else
                     inForce[i] = value;
             }
@@ -257,8 +257,7 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
             if (s && s->id == currentStateID)
                 banned = s->banCountry;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetWujiangTeamInfo(
         *facade, WhileAlive(*this,
                             [this, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)

@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -41,8 +42,7 @@ Text QuestionCell(int32_t questionID, const std::string& column)
 void Window::GetRandomEvent()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevZlzyRandomEvent(*facade, Weak(*this, &Window::OnRandomEvents), nullptr);
 }
 
@@ -112,8 +112,7 @@ void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
     if (val->type != Chest)
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     allWuJiangs = GetAllWuJiangNames(*facade);
     ZevGetRandomEventReward(*facade, val->posID, val->type,
                             WhileAlive(*this,

@@ -7,10 +7,12 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -53,10 +55,7 @@ constexpr int64_t FullPatrol = int64_t{Window::LookForTotalTime} * 3600000;
 constexpr float RevealSeconds = 0.2f;
 constexpr float DragonSeconds = 2.0f;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<ZevPlayerInfo> Player()
 {
@@ -409,8 +408,7 @@ void Window::ZevBindGoldLookforValue()
 void Window::StartGoldLookFor()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     allWuJiangs = OwnedNames();
     // Reported once the server took the visit: a refusal spends nothing.
     const int32_t price = initLookFor->goldLookFor->needGold;

@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -261,8 +262,7 @@ void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<Z
                              int32_t citySid)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // Taken before the reply merges its generals, so that a general it grants shows as new.
     const List<Text> ownedBefore = GetAllWuJiangNames(*facade);
     ZevGetStatePassAward(*facade, stateSid, difficultyId, citySid,

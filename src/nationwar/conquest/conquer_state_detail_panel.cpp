@@ -4,7 +4,9 @@
 #include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -43,10 +45,7 @@ constexpr std::size_t MaxLevelTipObject = 31;
 constexpr std::size_t LevelUpResultObject = 32;
 constexpr std::size_t LevelUpFxObject = 33;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Handle<GameObject> Obj(GameObject& root, std::size_t i)
 {
@@ -198,8 +197,7 @@ void Window::OnStateLevelUpZevClick(const Variant&)
         return;
     oldValue = SummaryEntry(conquerSummaryInfo, currentStateID);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Ref<ZevStateFull> before = oldValue;
     ZevStateUpLevel(*facade, currentStateID,
                     WhileAlive(*this,
@@ -275,8 +273,7 @@ void Window::OnGetAllRewardZevClick(const Variant&)
 void Window::getReward(bool isAll)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetStateAward(*facade, currentStateID, isAll,
                      WhileAlive(*this,
                                 [this](const Ref<ZevRespStateGetAward>& reply)
@@ -313,8 +310,7 @@ void Window::OnStateRewardBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevStatePassAwardInfo(*facade, currentStateID,
                           WhileAlive(*this,
                                      [this, difficulty](const Ref<ZevRespStatePassAwardInfo>& reply)
@@ -335,8 +331,7 @@ void Window::OnStateRewardBtnZevClick(const Variant&)
 void Window::OnSureshowBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevZlzyStateShow(*facade, currentStateID,
                      WhileAlive(*this,
                                 [this](const Ref<ZevRespZlzyStateShow>& reply)
@@ -366,8 +361,7 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
             anyGovernor = anyGovernor || (c && !c->wuJiangName.IsNullOrEmpty());
     const bool appoint = !anyGovernor;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevOneKeyAppointOrRemove(
         *facade, appoint, state->id,
         WhileAlive(*this,

@@ -5,7 +5,9 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -42,10 +44,7 @@ constexpr std::size_t StateDetailObject = 23;
 constexpr std::size_t StateAwardObject = 26;
 constexpr std::size_t WindowsObject = 29;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<ZevCityDso> FirstOpenCity(const Ref<ZevStateDso>& state)
 {
@@ -242,8 +241,7 @@ void Window::SetLabelText(std::size_t index, const Text& text)
 void Window::ZevLoadConquerAllInfo()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetConquerConfigInfo(*facade,
                             WhileAlive(*this,
                                        [this](const Ref<ZevConquerConfigInfo>& config)
@@ -262,8 +260,7 @@ void Window::ZevLoadConquerAllInfo()
 void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevZlzySummaryInfo(*facade,
                        WhileAlive(*this,
                                   [this, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
@@ -383,8 +380,7 @@ void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cit
     currentStateDso = SummaryState(conquerSummaryInfo, city->stateSid);
     currentStateID = city->stateSid;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const bool show = cityStatus->show;
     ZevZlzyCityBarriers(*facade, city->stateSid, city->id, currentDifficulty,
                         WhileAlive(*this,
@@ -446,8 +442,7 @@ void Window::OnZhengZhanZevClick(const Variant&)
 void Window::OnVisitBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetConquerLookForResp(*facade,
                              WhileAlive(*this,
                                         [this](const Ref<ZevInitConquerLookFor>& reply) {
@@ -460,8 +455,7 @@ void Window::OnVisitBtnZevClick(const Variant&)
 void Window::OnRankBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevZlzyRank(*facade,
                 WhileAlive(*this,
                            [this](const Ref<ZevRespZlzyRankInfo>& reply)
@@ -495,8 +489,7 @@ void Window::OnRuleBtnZevClick(const Variant&)
 void Window::OnManagerCenterZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevGetWujiangTeamInfo(
         *facade,

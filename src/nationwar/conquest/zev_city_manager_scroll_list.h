@@ -2,7 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/conquest/zev_city_manager_item.h"
+#include "ui/lists/list_of.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ namespace zev
 struct ZevWujiangTeamInfo;
 
 /// The candidate list of the appoint window; tells each row the state's banned country before binding it.
-class ZevCityManagerScrollList final : public ZevListBase<Ref<ZevWujiangTeamInfo>>
+class ZevCityManagerScrollList final : public ListOf<Ref<ZevWujiangTeamInfo>, ZevCityManagerItem>
 {
 public:
     int32_t banCountryID = 0;
@@ -20,7 +21,6 @@ public:
     void SetZevBanCountryID(int32_t value) { banCountryID = value; }
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_conquerCityManager"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevWujiangTeamInfo>& val, GameObject& row) override;
+    void PrepareCell(const Ref<ZevWujiangTeamInfo>& val, ZevCityManagerItem& item) override;
 };
 } // namespace zev

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/conquest/zev_conquer_rank_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevConquerRank;
 
-class ZevConquerRankList final : public ZevListBase<Ref<ZevConquerRank>>
+class ZevConquerRankList final : public ListOf<Ref<ZevConquerRank>, ZevConquerRankItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_ConquerRank"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

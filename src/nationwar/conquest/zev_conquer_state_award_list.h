@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/conquest/zev_conquer_state_award_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevCityAwardItem;
 
-class ZevConquerStateAwardList final : public ZevListBase<Ref<ZevCityAwardItem>>
+class ZevConquerStateAwardList final : public ListOf<Ref<ZevCityAwardItem>, ZevConquerStateAwardProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_ConquerStateAward"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

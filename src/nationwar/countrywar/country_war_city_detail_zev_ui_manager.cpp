@@ -3,6 +3,7 @@
 #include "api/nationwar/country_war_api.h"
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/log.h"
@@ -39,14 +40,6 @@ Text Loc(const std::string& key)
 Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
-}
-
-void Toast(const Text& text)
-{
-    if (ZevFloatView* view = ZevFloatView::instance())
-        view->ZevShow(text, 2.0f, 0.5f);
-    else
-        StateHooks::showFloat(text, 2.0f, 0.5f);
 }
 
 Text FormationName(const Ref<CountryWarFormation>& team)
@@ -142,22 +135,22 @@ void Window::BindValue()
         SetText(m_CityName, CountryWarCityTableHelper::CityName(m_CityInfo->cityId));
         SetText(m_CityOwner, Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
         SetText(m_CityStatus, m_CityInfo->status == 2
-                                   ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
-                                   : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
+                                  ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
+                                  : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
     }
     SetText(m_CityForce,
-             LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
+            LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
     SetText(m_CityDefenceLabel,
-             LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
+            LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
     if (ui::Slider* s = m_ForceSlider.Get())
         s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
     SetText(m_DefenseOrMoveBtnLabel,
-             Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
+            Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
     SetText(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
     SetText(m_AttackCostArmyToken,
-             LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
+            LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
     SetObjcetStatus();
 }
 
@@ -177,9 +170,10 @@ bool Window::CheckMove() const
     if (status == 0)
         return true;
     if (status == 5)
-        Toast(Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
+        kit::ToastText(
+            Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
     else
-        Toast(Loc("countryWar_moveStatus" + std::to_string(status)));
+        kit::ToastText(Loc("countryWar_moveStatus" + std::to_string(status)));
     return false;
 }
 
@@ -189,9 +183,10 @@ bool Window::CheckAttack() const
     if (status == 0)
         return true;
     if (status == 2)
-        Toast(Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
+        kit::ToastText(
+            Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
     else
-        Toast(Loc("countryWar_attackStatus" + std::to_string(status)));
+        kit::ToastText(Loc("countryWar_attackStatus" + std::to_string(status)));
     return false;
 }
 
@@ -238,7 +233,7 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
                     return;
                 }
                 merge();
-                Toast(Loc("countryWar_moveStatus" + std::to_string(reply->status)));
+                kit::ToastText(Loc("countryWar_moveStatus" + std::to_string(reply->status)));
             },
             nullptr);
         return;
@@ -254,7 +249,7 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
             if (reply->status != 0)
             {
                 OnUpdate(reply->formation, reply->city);
-                Toast(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
+                kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
                 return;
             }
             Window* w = self.Get();
@@ -286,7 +281,7 @@ void Window::OnDoActionBtn2ZevClick(const Variant&)
             if (reply->status != 0)
             {
                 OnUpdate(reply->formation, reply->city);
-                Toast(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
+                kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
                 return;
             }
             Window* w = self.Get();

@@ -3,7 +3,9 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -115,8 +117,7 @@ Text CountryWarEncounterZevUIManager::HeldTeamName() const
 void CountryWarEncounterZevUIManager::OnFightBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarStartPersonEventReq>();
     req->isCancel = false;
     req->formationName = HeldTeamName();
@@ -143,7 +144,7 @@ void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEve
     {
         const int32_t status = reply->status;
         CloseThenMerge(Handle<GameObject>(gameObject()), reply,
-                       [status] { Toast(Loc("countryWar_encounterFightTips" + std::to_string(status))); });
+                       [status] { kit::ToastText(Loc("countryWar_encounterFightTips" + std::to_string(status))); });
         return;
     }
     const Ref<LevelInfo> level = reply->levelInfo;

@@ -3,6 +3,7 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -53,7 +54,7 @@ bool CountryWarEnemyMemberTeamZevUIManager::ArmyTokenEnough() const
 {
     if (CountryWarHelper::ArmyTokenEnough())
         return true;
-    Toast(Loc("countryWar_attackResultStatus5"));
+    kit::Toast("countryWar_attackResultStatus5");
     return false;
 }
 
@@ -186,7 +187,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStrike(const Ref<CountryWarAttackR
     const int32_t status = reply->battleInfo ? reply->battleInfo->status : 0;
     if (status != 0 && status != 1)
     {
-        Toast(Loc("countryWar_attackResultStatus" + std::to_string(status)));
+        kit::ToastText(Loc("countryWar_attackResultStatus" + std::to_string(status)));
         return;
     }
     CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);

@@ -2,15 +2,15 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "nationwar/countrywar/country_war_fight_record_item.h"
 #include "protocol/messages/nation_war_map.h"
-#include "ui/lists/zev_list_base.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
-class CountryWarFightRecordList final : public ZevListBase<Ref<CountryWarFightRecord>>
+class CountryWarFightRecordList final : public ListOf<Ref<CountryWarFightRecord>, CountryWarFightRecordItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarFightRecord"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -40,8 +41,7 @@ void CountryWarFightRecordZevUIManager::ZevDoInitShow(const Pars&, Action onFini
                              [this, onFinished = std::move(onFinished)]
                              {
                                  ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-                                 if (!facade)
-                                     return;
+                                 ZEV_FAIL_NULL(facade);
                                  // No error callback: a failed request leaves the opening to the framework's time-out.
                                  CountryWarFightRecords(
                                      *facade,

@@ -4,6 +4,7 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -87,7 +88,7 @@ void CountryWarFightRewardZevUIManager::OnOpenBtnZevClick(const Variant&)
                                               return;
                                           if (!reply->rewards || reply->rewards.Count() == 0)
                                           {
-                                              Toast(Loc("countryWar_openFightBoxTips"));
+                                              kit::Toast("countryWar_openFightBoxTips");
                                               return;
                                           }
                                           BindValue();

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/countrywar/country_war_member_team_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct CountryWarPlayerFormation;
 
-class CountryWarMemberTeamList : public ZevListBase<Ref<CountryWarPlayerFormation>>
+class CountryWarMemberTeamList : public ListOf<Ref<CountryWarPlayerFormation>, CountryWarMemberTeamItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarMemberTeam"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

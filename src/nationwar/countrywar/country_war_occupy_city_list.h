@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/countrywar/country_war_occupy_city_item.h"
+#include "ui/lists/list_of.h"
 
 #include <cstdint>
 
 namespace zev
 {
 /// The cities taken or lost in a war report, rows "ui_item_CountryWarOccupyCity".
-class CountryWarOccupyCityList final : public ZevListBase<int32_t>
+class CountryWarOccupyCityList final : public ListOf<int32_t, CountryWarOccupyCityItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarOccupyCity"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -115,8 +116,7 @@ void Window::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
 {
     m_CurSummaryType = index;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarRankReq>();
     req->rankType = m_CurRankType;
     req->rankTimeType = m_CurSummaryType;

@@ -2,6 +2,7 @@
 
 #include "api/generals/facade_wujiang_source.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "nationwar/countrywar/country_war_statics.h"
@@ -27,8 +28,7 @@ int32_t FormationFight(const CountryWarFormation& team, const WuJiangStateSource
 int32_t FormationFight(const CountryWarFormation& team)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return 0;
+    ZEV_FAIL_NULL(facade, 0);
     return FormationFight(team, FacadeWuJiangSource(*facade));
 }
 
@@ -43,8 +43,8 @@ Text FormationCaptainName(const CountryWarFormation& team, const WuJiangStateSou
 Text FormationCaptainName(const CountryWarFormation& team)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return team.formation && team.formation->wuJiangs.Count() > 0 ? team.formation->wuJiangs[0] : Text("");
+    ZEV_FAIL_NULL(facade,
+                  team.formation && team.formation->wuJiangs.Count() > 0 ? team.formation->wuJiangs[0] : Text(""));
     return FormationCaptainName(team, FacadeWuJiangSource(*facade));
 }
 

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/countrywar/country_war_situation_log_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct CountryWarLog;
 
-class CountryWarSituationLogList final : public ZevListBase<Ref<CountryWarLog>>
+class CountryWarSituationLogList final : public ListOf<Ref<CountryWarLog>, CountryWarSituationLogItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarSituationLog"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -2,8 +2,10 @@
 
 #include "api/nationwar/country_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -132,8 +134,7 @@ void Window::InitSituationInfo(Action onFinished)
 {
     m_ShowYesterdayReport = ShowYesterdayReportToday();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCountryWarSituation(*facade, m_ShowYesterdayReport,
                            WhileAlive(*this,
                                       [this, onFinished = std::move(onFinished)](const Ref<CountryWarSituation>& reply)
@@ -217,7 +218,8 @@ void Window::LoadCountryWarLog()
     CountryWarSituationLogList* list = m_SituationLogList.Get();
     if (!list || !m_InitResp)
         return;
-    const List<Ref<CountryWarLog>> logs = m_InitResp->latestLogs ? m_InitResp->latestLogs : List<Ref<CountryWarLog>>::New();
+    const List<Ref<CountryWarLog>> logs =
+        m_InitResp->latestLogs ? m_InitResp->latestLogs : List<Ref<CountryWarLog>>::New();
     list->UpdateList(logs, static_cast<int32_t>(logs.Count()) - 1, false);
     if (ui::Grid* grid = list->grid.Get())
         grid->Reposition();
@@ -282,17 +284,16 @@ void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, Country
         return;
     if (m_PraisePlayerDic.contains(info->PraisePlayerId().str()))
     {
-        Toast(Loc("countryWar_praiseResultTips2"));
+        kit::Toast("countryWar_praiseResultTips2");
         return;
     }
     if (!m_InitResp || m_InitResp->leaveLikeCount <= 0)
     {
-        Toast(Loc("countryWar_praiseMax"));
+        kit::Toast("countryWar_praiseMax");
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCountryWarLike(*facade, info->zone, info->playerBaseInfo ? info->playerBaseInfo->playerID : Text(""),
                       WhileAlive(*this,
                                  [this, info, onFinished = std::move(onFinished)](const Ref<CountryWarLikeResp>& reply)
@@ -307,7 +308,7 @@ void Window::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<Countr
                          const CountryWarLikeAction& onFinished)
 {
     if (reply->status != 0)
-        Toast(Loc("countryWar_praiseResultTips" + std::to_string(reply->status)));
+        kit::ToastText(Loc("countryWar_praiseResultTips" + std::to_string(reply->status)));
     else
     {
         info->val2 = reply->totalLike;
@@ -382,10 +383,9 @@ Text Window::TimeText(int64_t curTime, bool inStartFight)
     if (inStartFight || curTime <= 0)
         return Text("");
     const int64_t seconds = curTime / 1000;
-    return LocFormat("countryWar_levaveTimeFormat",
-                     {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
-                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
-                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
+    return LocFormat("countryWar_levaveTimeFormat", {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
+                                                     FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
+                                                     FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
 }
 
 Routine Window::RefreshTime(Handle<CountryWarSituationWindow> self)

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/countrywar/country_war_super_rank_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct CountryWarRank;
 
-class CountryWarSuperRankList final : public ZevListBase<Ref<CountryWarRank>>
+class CountryWarSuperRankList final : public ListOf<Ref<CountryWarRank>, CountryWarSuperRankItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarSuperRank"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -2,17 +2,9 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "nationwar/countrywar/country_war_team_formation_item.h"
 
 namespace zev
 {
-Component& CountryWarTeamFormationList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarTeamFormationItem>())
-        return *item;
-    return row.AddComponent<CountryWarTeamFormationItem>();
-}
-
 void CountryWarTeamFormationList::RefreshReliveTime()
 {
     for (CountryWarTeamFormationItem* item : gameObject().GetComponentsInChildren<CountryWarTeamFormationItem>(false))

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "nationwar/countrywar/country_war_team_formation_item.h"
 #include "protocol/messages/nation_war_map.h"
-#include "ui/lists/zev_list_base.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
-class CountryWarTeamFormationList final : public ZevListBase<Ref<CountryWarFormation>>
+class CountryWarTeamFormationList final : public ListOf<Ref<CountryWarFormation>, CountryWarTeamFormationItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarTeamFormation"); }
-    Component& EnsureItem(GameObject& row) override;
     void RefreshReliveTime();
 };
 } // namespace zev

@@ -4,6 +4,8 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -161,8 +163,7 @@ void Window::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
 void Window::SendFastRevive(const Ref<CountryWarFormation>& team)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarFastReviveReq>();
     req->formationName = NameOf(team);
     CountryWarFastRevive(
@@ -173,7 +174,7 @@ void Window::SendFastRevive(const Ref<CountryWarFormation>& team)
                 return;
             CountryWarHelper::UpdateFormation(reply->formation);
             if (reply->status != 0)
-                Toast(Loc("countryWar_reviveResultTips" + std::to_string(reply->status)));
+                kit::ToastText(Loc("countryWar_reviveResultTips" + std::to_string(reply->status)));
         },
         nullptr);
 }
@@ -184,7 +185,7 @@ bool Window::CompleteTeam(const List<Text>& names)
     const bool anySet = std::any_of(names.begin(), names.end(), [](const Text& n) { return !n.IsNullOrEmpty(); });
     if (anyEmpty && anySet)
     {
-        Toast(Loc("countryWar_wuJiangNotEnoungh"));
+        kit::Toast("countryWar_wuJiangNotEnoungh");
         return false;
     }
     return true;
@@ -242,8 +243,7 @@ void Window::CheckFormation(const VariantList& values)
     auto send = [req]
     {
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade)
-            return;
+        ZEV_FAIL_NULL(facade);
         ZevCountryWarChangeFormation(
             *facade, req,
             [](const Ref<CountryWarChangeFormationResp>& reply)
@@ -253,7 +253,7 @@ void Window::CheckFormation(const VariantList& values)
                 if (reply->status == 0)
                     CountryWarHelper::UpdateFormation(reply->formation);
                 else
-                    Toast(Loc("countryWar_changeFormationStatus" + std::to_string(reply->status)));
+                    kit::ToastText(Loc("countryWar_changeFormationStatus" + std::to_string(reply->status)));
             },
             nullptr);
     };
@@ -270,17 +270,16 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
                                       { return !t || !t->formation || t->formation->wuJiangs.IsNullOrEmpty(); });
     if (allEmpty)
     {
-        Toast(Loc("haveNoFormationTips"));
+        kit::Toast("haveNoFormationTips");
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {
-        Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
+        kit::ToastText(LocFormat("LockOptimize", {FormatArg(unlock)}));
         return;
     }
     ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),

@@ -2,17 +2,9 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "nationwar/countrywar/country_war_world_event_item.h"
 
 namespace zev
 {
-Component& CountryWarWorldEventList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarWorldEventItem>())
-        return *item;
-    return row.AddComponent<CountryWarWorldEventItem>();
-}
-
 void CountryWarWorldEventList::ShowTime()
 {
     for (const Handle<GameObject>& row : ZevItems())

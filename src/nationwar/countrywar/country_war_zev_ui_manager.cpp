@@ -2,7 +2,9 @@
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
@@ -60,24 +62,13 @@ Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
     return Text(Format(Loc(key), args));
 }
 
-void Toast(const Text& text)
-{
-    if (ZevFloatView* view = ZevFloatView::instance())
-        view->ZevShow(text, 2.0f, 0.5f);
-    else
-        StateHooks::showFloat(text, 2.0f, 0.5f);
-}
-
 std::string TwoDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
     return digits.size() < 2 ? "0" + digits : digits;
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 template <class T> Handle<T> EnsureOn(const Handle<GameObject>& object)
 {
@@ -145,8 +136,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                   [this, onFinished = std::move(onFinished)]
                                   {
                                       ZevHttpWrapper* facade = Facade();
-                                      if (!facade)
-                                          return;
+                                      ZEV_FAIL_NULL(facade);
                                       InitCountryWar(*facade,
                                                      WhileAlive(*this,
                                                                 [this, onFinished](const Ref<InitCountryWarResp>& reply)
@@ -344,8 +334,7 @@ void Window::RefreshTime()
 void Window::SyncRefreshAll()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     m_InRefreshAll = true;
     CountryWarRefresh(*facade, Weak(*this, &Window::OnRefreshed),
                       WhileAlive(*this, [this]() { m_InRefreshAll = false; }));
@@ -562,14 +551,14 @@ void Window::BindArmyToken(const Variant& obj)
     {
         const int64_t seconds = CountryWarHelper::CountryWarNextArmyTokenRecoverTime() / 1000;
         SetText(m_ArmyTokenRecoverTimeLabel,
-                 LocFormat("countryWar_recoverTime",
-                           {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
+                LocFormat("countryWar_recoverTime",
+                          {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
     }
     else
         SetText(m_ArmyTokenRecoverTimeLabel, Text(""));
     SetText(m_ArmyTokenInfoLabel,
-             LocFormat("countryWar_sliderProgress", {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
-                                                     FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
+            LocFormat("countryWar_sliderProgress", {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
+                                                    FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
 }
 
 // Cities.
@@ -694,8 +683,7 @@ void Window::OnCountryDailyTaskZevClick(const Variant&)
 void Window::OnCountryTaskZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     ZevInitContryTaskInfo(*facade, mine ? mine->countryId : 0,
                           [](const Ref<ZevInitCountryTaskVitalityBox>& reply)
@@ -704,7 +692,7 @@ void Window::OnCountryTaskZevClick(const Variant&)
                                   return;
                               if (reply->status != 1)
                               {
-                                  Toast(Loc("CountryWar_ContryTaskStatus" + std::to_string(reply->status)));
+                                  kit::ToastText(Loc("CountryWar_ContryTaskStatus" + std::to_string(reply->status)));
                                   return;
                               }
                               UIController* windows = UIController::instance();

@@ -1,6 +1,7 @@
 #include "nationwar/countrywar/situation_widgets.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/wall_clock.h"
@@ -39,11 +40,6 @@ Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
     if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
         return loc->GetString(Text(key), args);
     return Text(Format(key, args));
-}
-
-void Toast(const Text& text)
-{
-    CityToast(text);
 }
 
 int32_t DayOfYear(int32_t year, int32_t month, int32_t day)

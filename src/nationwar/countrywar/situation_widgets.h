@@ -3,6 +3,7 @@
 // Small binding helpers of the situation, report, rank and battle outcome windows: template slots by index (a
 // missing slot is an empty handle), null-safe texts and showing, localized texts, and the nation war's toast.
 
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
@@ -48,8 +49,6 @@ void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);
 [[nodiscard]] Text Loc(const std::string& key);
 /// The localized text of a key used as a format.
 [[nodiscard]] Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args);
-/// The nation war's toast: 2 s of float after 0.5 s of rest.
-void Toast(const Text& text);
 /// Both sides' lost force of a fought battle.
 void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, const CountryWarBattleEndResp& end);
 /// Day of the year (1 to 366) of the wall clock's local date.

@@ -7,7 +7,9 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -44,10 +46,7 @@ using Window = hubaoZevUIManager;
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 int64_t PlayerSilver()
 {
@@ -187,8 +186,7 @@ void Window::ZevAfterReloadValue()
 void Window::ZevReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadHuBao(*facade, WhileAlive(*this, [this](const Ref<ZevHuBaoResp>&) { ZevLoadValue(); }), nullptr);
 }
 
@@ -281,8 +279,7 @@ void Window::OnItemZevClick(const Ref<ZevHuBaoItem>& item)
 void Window::CollectReward(const Ref<ZevHuBaoItem>& item)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t itemType = item->type;
     const int32_t goldBefore = PlayerGold();
     const List<Text> names = GetAllWuJiangNames(*facade);

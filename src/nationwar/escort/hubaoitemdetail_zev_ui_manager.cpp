@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -89,8 +90,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 int32_t Window::ZevGetHour(int32_t type, int32_t grade)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return 0;
+    ZEV_FAIL_NULL(facade, 0);
     const List<Ref<ZevHuSongItem>>& choices = ZevGetHuSongItems(*facade);
     if (choices)
         for (const Ref<ZevHuSongItem>& choice : choices)

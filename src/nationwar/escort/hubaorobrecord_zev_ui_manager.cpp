@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -65,8 +66,7 @@ void Window::ZevDoShowUI()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     myResp = ZevGetHuBaoResp(*facade);
     // Said once per opening, not once per row.
     if (const std::string results = CityLoc("PVP_resultBattle").str(); results.find('_') == std::string::npos)

@@ -7,6 +7,8 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -48,7 +50,7 @@ List<Text> WuJiangNames()
 
 void StatusToast(int32_t status)
 {
-    Toast(Loc("z" + std::to_string(status)));
+    kit::ToastText(Loc("z" + std::to_string(status)));
 }
 } // namespace
 
@@ -74,8 +76,7 @@ void Window::ZevDoAfterEnable()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     // A failed load never calls back: the framework's opening time-out then discards the window.
     ZevInitContryDailyTaskInfo(*facade,

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -230,7 +231,7 @@ void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 {
     if (ActivityOver())
     {
-        Toast(Loc("huodongjieshu"));
+        kit::Toast("huodongjieshu");
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -256,7 +257,7 @@ void Window::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 {
     if (ActivityOver())
     {
-        Toast(Loc("huodongjieshu"));
+        kit::Toast("huodongjieshu");
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();

@@ -2,15 +2,15 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "nationwar/tasks/zev_country_daily_task_item.h"
 #include "protocol/messages/shared_records.h"
-#include "ui/lists/zev_list_base.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
-class ZevCountryDailyTaskList final : public ZevListBase<Ref<ZevTaskContent>>
+class ZevCountryDailyTaskList final : public ListOf<Ref<ZevTaskContent>, ZevCountryDailyTaskItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryDailyTask"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

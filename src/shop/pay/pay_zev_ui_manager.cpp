@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/hook_registry.h"
 #include "engine/base/weak.h"
@@ -284,7 +285,8 @@ void payZevUIManager::ZevLoadValue()
     SetText(labels[4], Vip(player->VipLevel));
     SetText(labels[5], Vip(top ? player->VipLevel : player->VipLevel + 1));
     if (top)
-        SetText(labels[0], Format("{0}/{1}", {FormatArg(player->nextVipNeedMoney), FormatArg(player->nextVipNeedMoney)}));
+        SetText(labels[0],
+                Format("{0}/{1}", {FormatArg(player->nextVipNeedMoney), FormatArg(player->nextVipNeedMoney)}));
     else
         SetText(labels[0], Format("{0}/{1}", {FormatArg(player->currentMoney), FormatArg(player->nextVipNeedMoney)}));
     SetActive(progressGroup, !top);
@@ -292,7 +294,8 @@ void payZevUIManager::ZevLoadValue()
         bar->SetValue(top || player->nextVipNeedMoney == 0
                           ? 1.f
                           : static_cast<float>(player->currentMoney) / static_cast<float>(player->nextVipNeedMoney));
-    SetText(labels[1], Format(Loc("mainplayerinfo_needPay"), {FormatArg(player->nextVipNeedMoney - player->currentMoney)}));
+    SetText(labels[1],
+            Format(Loc("mainplayerinfo_needPay"), {FormatArg(player->nextVipNeedMoney - player->currentMoney)}));
     selectedLevel = player->VipLevel == 0 ? 1 : player->VipLevel;
 }
 
@@ -391,8 +394,7 @@ bool payZevUIManager::IsNoPay()
 bool payZevUIManager::hasVipReward()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     const List<Ref<ZevVIPLevelGiftItem>> gifts = ZevGetVIPLevelGiftItems(*facade);
     if (!gifts)
         return false;
@@ -421,8 +423,7 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
     auto onSure = [self, item, level]
     {
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade)
-            return;
+        ZEV_FAIL_NULL(facade);
         const List<Text> names = GetAllWuJiangNames(*facade);
         ZevRewardVIPLevelGift(
             *facade, level,
@@ -432,13 +433,14 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
                 if (!success || !window)
                     return;
                 window->ZevLoadRightInfo();
-                ShowReceivedItems(Handle<GameObject>(window->gameObject()), window->viewObj, item->rewardItems, names,
-                                  [self](Handle<GameObject> view)
-                                  {
-                                      if (payZevUIManager* w = self.Get())
-                                          w->viewObj = view;
-                                  },
-                                  false);
+                ShowReceivedItems(
+                    Handle<GameObject>(window->gameObject()), window->viewObj, item->rewardItems, names,
+                    [self](Handle<GameObject> view)
+                    {
+                        if (payZevUIManager* w = self.Get())
+                            w->viewObj = view;
+                    },
+                    false);
             },
             nullptr);
     };
@@ -461,10 +463,17 @@ void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
     bool gate = false;
     switch (item->giftType)
     {
-    case 1: gate = CardGate::canBuyMonthCard, cantBuy = "monthCardCantBuy", wait = "monthcardWait"; break;
-    case 2: gate = CardGate::canBuyGrowFund, cantBuy = "growthFundCantBuy", wait = "growthFundWait"; break;
-    case 5: gate = CardGate::canBuyLifeTimeCard, cantBuy = "lifeTimeCardCantBuy", wait = "lifeTimeCardWait"; break;
-    default: break;
+    case 1:
+        gate = CardGate::canBuyMonthCard, cantBuy = "monthCardCantBuy", wait = "monthcardWait";
+        break;
+    case 2:
+        gate = CardGate::canBuyGrowFund, cantBuy = "growthFundCantBuy", wait = "growthFundWait";
+        break;
+    case 5:
+        gate = CardGate::canBuyLifeTimeCard, cantBuy = "lifeTimeCardCantBuy", wait = "lifeTimeCardWait";
+        break;
+    default:
+        break;
     }
     if (cantBuy)
         start = gate && item->isCanBuy;
@@ -477,11 +486,9 @@ void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
     if (Is3rdSubmit())
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<payZevUIManager> self(*this);
-    ZevStartPayment(*facade, item,
-                    [self, item](const Ref<ZevCheckOrderResp>& resp) { OnPayReply(self, item, resp); });
+    ZevStartPayment(*facade, item, [self, item](const Ref<ZevCheckOrderResp>& resp) { OnPayReply(self, item, resp); });
 }
 
 void payZevUIManager::OnPayReply(Handle<payZevUIManager> self, const Ref<ZevGiftItem>& item,
@@ -492,10 +499,17 @@ void payZevUIManager::OnPayReply(Handle<payZevUIManager> self, const Ref<ZevGift
         const float now = Time::realTime();
         switch (item->giftType)
         {
-        case 5: CardGate::canBuyLifeTimeCard = false, CardGate::lastLifeTimeCardTime = now; break;
-        case 2: CardGate::canBuyGrowFund = false, CardGate::lastGrowFundTime = now; break;
-        case 1: CardGate::canBuyMonthCard = false, CardGate::lastMonthCardTime = now; break;
-        default: break;
+        case 5:
+            CardGate::canBuyLifeTimeCard = false, CardGate::lastLifeTimeCardTime = now;
+            break;
+        case 2:
+            CardGate::canBuyGrowFund = false, CardGate::lastGrowFundTime = now;
+            break;
+        case 1:
+            CardGate::canBuyMonthCard = false, CardGate::lastMonthCardTime = now;
+            break;
+        default:
+            break;
         }
     }
     // The caches took the reply already; a window closed meanwhile has nothing left to show it on.
@@ -543,8 +557,7 @@ void payZevUIManager::ClickLifeTimeCard()
         }
 }
 
-void payZevUIManager::BindVipLevel(int32_t vipLevel, GameObject* firstDigit, GameObject* secondDigit,
-                                   GameObject* icon)
+void payZevUIManager::BindVipLevel(int32_t vipLevel, GameObject* firstDigit, GameObject* secondDigit, GameObject* icon)
 {
     if (vipLevel <= 0)
     {

@@ -2,17 +2,17 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "shop/pay/zev_pay_item_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevGiftItem;
 
 /// The recharge list of the pay window, rows of "ui_item_pay".
-class ZevPayItemList final : public ZevListBase<Ref<ZevGiftItem>>
+class ZevPayItemList final : public ListOf<Ref<ZevGiftItem>, ZevPayItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_pay"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

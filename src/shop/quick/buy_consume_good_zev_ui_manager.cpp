@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -236,8 +237,7 @@ void buyConsumeGoodZevUIManager::Buy()
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     const Text item = itemId;
     ZevBuyConsumeGood(*facade, item, bought,

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/state_hooks.h"
@@ -23,10 +24,7 @@ void Toast(const Text& text)
     StateHooks::showFloat(text, 2.0f, 0.5f);
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 const ZevPlayerInfo* Player()
 {

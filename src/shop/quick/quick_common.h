@@ -3,6 +3,7 @@
 // What the quick-buy dialogs share: texts, the player and rule records, the spend report and the road to
 // recharge. Internal to src/shop/quick.
 
+#include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
@@ -26,7 +27,7 @@ namespace quick
 {
 [[nodiscard]] Text Loc(const char* key);
 void Toast(const Text& text);
-[[nodiscard]] ZevHttpWrapper* Facade();
+using kit::Facade;
 [[nodiscard]] const ZevPlayerInfo* Player();
 [[nodiscard]] const ZevSysInfo* Rules();
 [[nodiscard]] int32_t Gold();

@@ -2,17 +2,17 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "shop/quick/zev_buy_silver_result_item.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevBuySilverResult;
 
 /// The ten-shake results, rows of "ui_item_buySilverResult".
-class ZevBuySilverResultList final : public ZevListBase<Ref<ZevBuySilverResult>>
+class ZevBuySilverResultList final : public ListOf<Ref<ZevBuySilverResult>, ZevBuySilverResultItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_buySilverResult"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -8,8 +8,10 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/inventory/zev_package_item_scroll_list.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -46,10 +48,7 @@ Text Loc(const char* key)
     return Localization::Localize(Text(key));
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 const ZevPlayerInfo* Player()
 {
@@ -218,7 +217,8 @@ void storeZevUIManager::ZevInitOther()
     if (GameObject* list = services::ObjectAt(root, 6).Get())
     {
         auto* existing = list->GetComponent<ZevPackageItemScrollList>();
-        sellList = Handle<ZevPackageItemScrollList>(existing ? *existing : list->AddComponent<ZevPackageItemScrollList>());
+        sellList =
+            Handle<ZevPackageItemScrollList>(existing ? *existing : list->AddComponent<ZevPackageItemScrollList>());
     }
     balanceLabel = services::LabelAt(root, 0);
     sellTotalLabel = services::LabelAt(root, 2);
@@ -332,8 +332,7 @@ Routine storeZevUIManager::AutoRefresh(Handle<storeZevUIManager> self, Ref<Store
 void storeZevUIManager::LoadList()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitStore(*facade, tabKey,
                  WhileAlive(*this,
                             [this](const Ref<StoreResp>& resp)
@@ -409,9 +408,10 @@ void storeZevUIManager::ClickOnItem(const Ref<StoreItem>& good)
     const int32_t stage = good->levelId % 10 + 1;
     const Text chapterTitle =
         ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(chapter), Text("title"));
-    const Text stageTitle = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"),
-                                                             ZevPVEHelper::GetXiaoGuanKey(chapter, stage), Text("title"));
-    Toast(Text(Format(Loc("storeitemlocked"), {FormatArg(Text(Dashed(chapterTitle))), FormatArg(Text(Dashed(stageTitle)))})),
+    const Text stageTitle = ResTableFullNameWrapper::GetItem(
+        Text("pve_xiaoguan"), ZevPVEHelper::GetXiaoGuanKey(chapter, stage), Text("title"));
+    Toast(Text(Format(Loc("storeitemlocked"),
+                      {FormatArg(Text(Dashed(chapterTitle))), FormatArg(Text(Dashed(stageTitle)))})),
           3.0f, 1.0f);
 }
 
@@ -434,8 +434,9 @@ bool storeZevUIManager::CheckMoney(const StoreItem& good)
     const int64_t cost = static_cast<int64_t>(good.price) * good.count;
     if (MoneyVal(tabKey) >= cost)
         return true;
-    ZevShowWarning(Loc("store_buy_error"), Text(Format(Loc("store_buy_error_notEnough"), {FormatArg(MoneyTitle(tabKey))})),
-                   Loc("sure"), nullptr, false);
+    ZevShowWarning(Loc("store_buy_error"),
+                   Text(Format(Loc("store_buy_error_notEnough"), {FormatArg(MoneyTitle(tabKey))})), Loc("sure"),
+                   nullptr, false);
     return false;
 }
 
@@ -512,8 +513,7 @@ void storeZevUIManager::OnRefreshBtnZevClick(const Variant&)
                    [this, cost]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        if (GenSDKHelper* sdk = GenSDKHelper::instance())
                        {
                            const ZevPlayerInfo* p = Player();

@@ -4,7 +4,9 @@
 #include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/start/nick_names.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
@@ -211,8 +213,7 @@ void DescendantBeginUIManager::ForChildName()
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SetNickNameReq>();
     req->id = descendant->id;
     req->name = name;
@@ -224,7 +225,7 @@ void DescendantBeginUIManager::ForChildName()
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       Toast(Loc("Descendant_nickNameStatus" + std::to_string(reply->status)));
+                                       kit::ToastText(Loc("Descendant_nickNameStatus" + std::to_string(reply->status)));
                                        return;
                                    }
                                    ShowNameSuccess();
@@ -339,13 +340,13 @@ void DescendantBeginUIManager::OnApprenticeBtn()
 {
     if (!clickWujiang)
     {
-        Toast(Loc("Descendant_clickWujiangTip"));
+        kit::Toast("Descendant_clickWujiangTip");
         return;
     }
     const Ref<Mentor>& mentor = clickWujiang->mentor;
     if (mentor && static_cast<int32_t>(mentor->apprenticesIn.Count()) >= mentor->maxApprentice)
     {
-        Toast(Loc("Descendant_WujiangApprenticeFull"));
+        kit::Toast("Descendant_WujiangApprenticeFull");
         return;
     }
     if (!SysDelegate::showAlertView || !descendant)
@@ -374,7 +375,8 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       Toast(Loc("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status)));
+                                       kit::ToastText(
+                                           Loc("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status)));
                                        return;
                                    }
                                    const auto onward = WhileAlive(*this,

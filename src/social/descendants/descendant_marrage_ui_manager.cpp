@@ -5,7 +5,9 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -332,7 +334,7 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
 {
     if (postQualityID.empty())
     {
-        Toast(Loc("Descendant_CheckPostQulity"));
+        kit::Toast("Descendant_CheckPostQulity");
         return;
     }
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -356,7 +358,8 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
                                         return;
                                     if (reply->status != 0)
                                     {
-                                        Toast(Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
+                                        kit::ToastText(
+                                            Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
                                         return;
                                     }
                                     if (changeStage)
@@ -369,12 +372,11 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
 {
     if (!descendant || !descendant->IsPostInfo())
     {
-        Toast(Loc("Descendant_Notposting"));
+        kit::Toast("Descendant_Notposting");
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<RevokeChildInfoReq>();
     req->id = descendant->id;
     ZevRevokePostInfoInfo(*facade, req,
@@ -385,7 +387,8 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
                                              return;
                                          if (changeStage)
                                              changeStage(true);
-                                         Toast(Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
+                                         kit::ToastText(
+                                             Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
                                      }));
 }
 
@@ -412,18 +415,17 @@ void DescendantMarrageUIManager::OnSearchInfoClick()
         return;
     if (descendant->IsPostInfo())
     {
-        Toast(Loc("Descendant_posting"));
+        kit::Toast("Descendant_posting");
         return;
     }
     if (searchQualityID.empty())
     {
-        Toast(Loc("Descendant_SearchQualitySelect"));
+        kit::Toast("Descendant_SearchQualitySelect");
         return;
     }
     ReMoveSearchItem();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SearchPartnerReq>();
     req->id = descendant->id;
     req->searchID = List<int32_t>::New();
@@ -437,13 +439,13 @@ void DescendantMarrageUIManager::OnSearchInfoClick()
                                             return;
                                         if (reply->status != 0)
                                         {
-                                            Toast(
+                                            kit::ToastText(
                                                 Loc("Descendant_SearchQualityStatus" + std::to_string(reply->status)));
                                             return;
                                         }
                                         if (reply->descendant.IsNullOrEmpty())
                                         {
-                                            Toast(Loc("Descendant_SearchQualityStatus1"));
+                                            kit::Toast("Descendant_SearchQualityStatus1");
                                             return;
                                         }
                                         if (MarriageSearchList* list = searchInfoList.Get())
@@ -466,8 +468,7 @@ void DescendantMarrageUIManager::OnInputToFindList()
     }
     ReMoveFindItem();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SearchPartnerReq>();
     req->id = Text(typed);
     req->searchID = List<int32_t>::New();
@@ -479,12 +480,13 @@ void DescendantMarrageUIManager::OnInputToFindList()
                                             return;
                                         if (reply->status != 0)
                                         {
-                                            Toast(Loc("Descendant_inputFindIDStatus" + std::to_string(reply->status)));
+                                            kit::ToastText(
+                                                Loc("Descendant_inputFindIDStatus" + std::to_string(reply->status)));
                                             return;
                                         }
                                         if (reply->descendant.IsNullOrEmpty())
                                         {
-                                            Toast(Loc("Descendant_inputFindIDNUll"));
+                                            kit::Toast("Descendant_inputFindIDNUll");
                                             return;
                                         }
                                         if (MarriageSearchList* list = findIDList.Get())
@@ -517,18 +519,18 @@ void DescendantMarrageUIManager::Marry(int32_t type)
         return;
     if (descendant->IsPostInfo())
     {
-        Toast(Loc("Descendant_posting"));
+        kit::Toast("Descendant_posting");
         return;
     }
     const Ref<Descendant> candidate = type == 0 ? OnMarriageItem : OnFindMarriageItem;
     if (!candidate)
     {
-        Toast(Loc("Descendant_SelectSearchItem"));
+        kit::Toast("Descendant_SelectSearchItem");
         return;
     }
     if (candidate->sex == descendant->sex || candidate->ownerName == descendant->ownerName)
     {
-        Toast(Loc("Descendant_MarriageStatus4"));
+        kit::Toast("Descendant_MarriageStatus4");
         return;
     }
     const int32_t gold = marriageGeneraldata ? GetMarragGold(*marriageGeneraldata, type, candidate->qulity) : 0;
@@ -536,8 +538,7 @@ void DescendantMarrageUIManager::Marry(int32_t type)
     if (top && !top->CheckGold(gold))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     oldFightVal = TopFight();
     auto req = MakeRef<MarriageReq>();
     req->id = descendant->id;
@@ -550,7 +551,8 @@ void DescendantMarrageUIManager::Marry(int32_t type)
                                          if (!reply)
                                              return;
                                          if (reply->status != 0)
-                                             Toast(Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
+                                             kit::ToastText(
+                                                 Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
                                          else
                                          {
                                              if (reply->descendant)

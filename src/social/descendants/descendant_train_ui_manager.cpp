@@ -5,7 +5,9 @@
 #include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -247,13 +249,13 @@ void DescendantTrainUIManager::OnTrainBtnClick()
     switch (CheckTrain(*descendant, currentBook.get(), VipLevel(), held))
     {
     case TrainCheck::NoBook:
-        Toast(Loc("Descendant_trainSelect"));
+        kit::Toast("Descendant_trainSelect");
         return;
     case TrainCheck::Complete:
-        Toast(Loc("Descendant__trainStatus4"));
+        kit::Toast("Descendant__trainStatus4");
         return;
     case TrainCheck::VipTooLow:
-        Toast(Loc("Descendant__trainStatus3"));
+        kit::Toast("Descendant__trainStatus3");
         return;
     case TrainCheck::PayGold:
         if (!top || top->CheckGold(currentBook->needGold))
@@ -266,7 +268,7 @@ void DescendantTrainUIManager::OnTrainBtnClick()
     case TrainCheck::NoPrice:
         return;
     case TrainCheck::TooLittleMaterial:
-        Toast(Loc("Descendant_trainMatNone"));
+        kit::Toast("Descendant_trainMatNone");
         return;
     case TrainCheck::Train:
         DOTrain();
@@ -293,7 +295,7 @@ void DescendantTrainUIManager::DOTrain()
                          return;
                      if (reply->status != 0)
                      {
-                         Toast(Loc("Descendant__trainStatus" + std::to_string(reply->status)));
+                         kit::ToastText(Loc("Descendant__trainStatus" + std::to_string(reply->status)));
                          return;
                      }
                      const int32_t f = v->MasterFight();
@@ -421,7 +423,7 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
     if (IsTodayBuyAllCount(facade->state, kind, trainBookInfo->buyTrainCount))
     {
-        Toast(Loc("Descendant_trainBuyStatus1"));
+        kit::Toast("Descendant_trainBuyStatus1");
         return;
     }
     if (TrainStepsOpen(facade->state, *trainBookInfo) > 0)
@@ -429,7 +431,7 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
         BindBuyCountView();
         return;
     }
-    Toast(Loc("Descendant_trainBuyStatus2"));
+    kit::Toast("Descendant_trainBuyStatus2");
 }
 
 void DescendantTrainUIManager::BindBuyCountView()
@@ -468,8 +470,7 @@ void DescendantTrainUIManager::BindBuyCountView()
 void DescendantTrainUIManager::BuyCount(int32_t n)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<TrainBuyBookReq>();
     req->type = static_cast<int32_t>(EBuyTypes::ChildTrain);
     req->num = n;
@@ -481,7 +482,7 @@ void DescendantTrainUIManager::BuyCount(int32_t n)
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       Toast(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
+                                       kit::ToastText(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
                                        return;
                                    }
                                    if (changeStage)

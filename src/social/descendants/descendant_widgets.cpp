@@ -1,6 +1,7 @@
 #include "social/descendants/descendant_widgets.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/descendant_tables.h"
@@ -52,10 +53,7 @@ std::string Count(const Mentor& m)
     return std::to_string(m.apprenticesIn.Count()) + "/" + std::to_string(m.maxApprentice);
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<GameObject>)> action)
 {

@@ -2,6 +2,7 @@
 
 // What the descendant windows and their rows share. Internal to src/social/descendants.
 
+#include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 
@@ -29,7 +30,7 @@ namespace descendant_widgets
 [[nodiscard]] std::string GeneralTitleOr(const Text& general, const char* emptyKey);
 void BindHead(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, const Descendant& d, bool partner);
 [[nodiscard]] std::string Count(const Mentor& m);
-[[nodiscard]] ZevHttpWrapper* Facade();
+using kit::Facade;
 void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<GameObject>)> action);
 [[nodiscard]] int32_t VipLevel();
 [[nodiscard]] Text BookCell(const Text& bookID, const char* column);

@@ -5,7 +5,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/code_helper.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -53,10 +55,7 @@ constexpr const char* MarriedView = "ui_win_DescendantMarried";
 
 constexpr float TalkGap = 5.0f; // seconds of real time between two talks
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 void SetAptitudes(const Descendant& d, std::initializer_list<Handle<ui::Label>> labels)
 {
@@ -127,8 +126,7 @@ void DescendantZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (pars.Count() > 0)
         descendantID = Text(IdOf(pars[0]));
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // A failed opening calls nothing back: the window manager's opening time-out discards it.
     ZevInitDescendant(*facade,
                       WhileAlive(*this,
@@ -252,9 +250,9 @@ void DescendantZevUIManager::LoadDescendantPage(const Text& id)
 void DescendantZevUIManager::OnPageClickBack(int32_t index)
 {
     if (index == 1)
-        Toast(Loc("Descendant_underageNone"));
+        kit::Toast("Descendant_underageNone");
     else if (index == 2)
-        Toast(Loc("Descendant_adultNone"));
+        kit::Toast("Descendant_adultNone");
 }
 
 void DescendantZevUIManager::OnDescendantPageChanged(int32_t index)
@@ -586,12 +584,12 @@ void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     const int32_t n = initDescendant->buyChildPosCount;
     if (IsTodayBuyAllCount(state, kind, n))
     {
-        Toast(Loc("Descendant_NoPosToBuy"));
+        kit::Toast("Descendant_NoPosToBuy");
         return;
     }
     if (GetTodayCanBuyCount(state, kind, n) <= 0)
     {
-        Toast(Loc("Descendant_PosToBuyNeedVip"));
+        kit::Toast("Descendant_PosToBuyNeedVip");
         return;
     }
     if (!CheckBuyCountLevelLimit(state, kind, n))
@@ -630,7 +628,7 @@ void DescendantZevUIManager::OnMasterApprenticesBtnZevClick(const Variant& sende
                 anyApprentice = true;
     if (!anyApprentice)
     {
-        Toast(Loc("Descendant_NoneMasterTips"));
+        kit::Toast("Descendant_NoneMasterTips");
         return;
     }
     ZevShowWindowWithOthersHide(sender.AsHandle<GameObject>(), Text("ui_win_MasterApprentices"), Pars::New(), true,

@@ -4,6 +4,8 @@
 #include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -172,8 +174,7 @@ void MasterApprenticesZevUIManager::OnMasterClick(const Ref<WuJiangBase>& genera
     LoadApprenticesList(index);
     LoadWujiangAddValue();
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadWuJiangDetail(*facade, general->name, Weak(*this, &MasterApprenticesZevUIManager::ZevLoad3D), nullptr);
 }
 
@@ -237,8 +238,8 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
                                                                return;
                                                            if (reply->status != 0)
                                                            {
-                                                               Toast(Loc("Descendant_GraduateStatus" +
-                                                                         std::to_string(reply->status)));
+                                                               kit::ToastText(Loc("Descendant_GraduateStatus" +
+                                                                                  std::to_string(reply->status)));
                                                                return;
                                                            }
                                                            if (ZevMasterList* l = masterList.Get())
@@ -251,7 +252,7 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
     }
     if (descendant->isLeaveMaster)
     {
-        Toast(Loc("Descendant_GraduateStatus2"));
+        kit::Toast("Descendant_GraduateStatus2");
         return;
     }
     Pars pars = Pars::New();
@@ -261,38 +262,8 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
 
 void MasterApprenticesZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
 {
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
-    if (!helper || !wuJiang)
-        return;
-    helper->RecycleAll3DModel();
-    List<Text> stands = List<Text>::New();
-    stands.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiang->name, Text("mainuiStand")));
-    const Ref<ZevEquipment>& weapon = wuJiang->weapon;
-    const Text weaponModel = weapon && weapon->detail ? weapon->detail->modelName : Text("");
-    const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
-    const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
-    const Text name = wuJiang->name;
-    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist,
-                          Vector3{-100, 0, 0}, Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands,
-                          &ZevUI3DHelper::ActionAniAsset,
-                          WhileAlive(*this,
-                                     [this, stands, star, name](GameObject* loaded)
-                                     {
-                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
-                                         if (!loaded || !h)
-                                             return;
-                                         obj = Handle<GameObject>(*loaded);
-                                         if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
-                                         {
-                                             const auto animator = AnimatorOf(*loaded);
-                                             animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
-                                             animator->Play(1, false, false);
-                                         }
-                                         h->LoadWuJiangFx(loaded, name, star);
-                                         h->SetPosition(loaded, Vector3{0, 0, 0}, false);
-                                         MakeTurnable(*loaded);
-                                     }),
-                          true, false);
+    sworn_widgets::LoadStandingModel(*this, wuJiang, "mainuiStand",
+                                     [this](GameObject& loaded) { obj = Handle<GameObject>(loaded); });
 }
 
 void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
@@ -305,12 +276,12 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     const int32_t k = currentWuJ->mentor->buyCount;
     if (IsTodayBuyAllCount(state, kind, k))
     {
-        Toast(Loc("Master_NoPosToBuy"));
+        kit::Toast("Master_NoPosToBuy");
         return;
     }
     if (GetTodayCanBuyCount(state, kind, k) <= 0)
     {
-        Toast(Loc("Descendant_PosToBuyNeedVip"));
+        kit::Toast("Descendant_PosToBuyNeedVip");
         return;
     }
     if (!CheckBuyCountLevelLimit(state, kind, k))

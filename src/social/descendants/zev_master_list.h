@@ -2,16 +2,17 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "social/descendants/zev_master_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_checked_list_base.h"
 
 namespace zev
 {
 struct WuJiangBase;
 
-class ZevMasterList final : public ZevCheckedListBase<Ref<WuJiangBase>>
+class ZevMasterList final : public ListOf<Ref<WuJiangBase>, ZevMasterItem, ZevCheckedListBase<Ref<WuJiangBase>>>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_itemMaster"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

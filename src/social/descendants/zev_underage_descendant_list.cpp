@@ -2,19 +2,11 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "social/descendants/zev_underage_descendant_item.h"
 #include "social/sworn/sworn_widgets.h"
 
 namespace zev
 {
 using namespace sworn_widgets;
-
-Component& ZevUnderageDescendantList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevUnderageDescendantItem>())
-        return *item;
-    return row.AddComponent<ZevUnderageDescendantItem>();
-}
 
 void ZevUnderageDescendantList::ShowTimeRecored()
 {

@@ -1,6 +1,7 @@
 #include "social/friends/addfriend_zev_ui_manager.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -50,7 +51,8 @@ void addfriendZevUIManager::LoadList()
 {
     if (addFriends)
         return;
-    detail::FriendRequest(Requests::RefreshFriend, MakeRef<ServerAccept>(),
+    detail::FriendRequest(
+        Requests::RefreshFriend, MakeRef<ServerAccept>(),
         WhileAlive(*this,
                    [this](const Ref<ZevRefreshFriendResp>& reply)
                    {
@@ -73,14 +75,15 @@ void addfriendZevUIManager::LoadList()
 void addfriendZevUIManager::OnRefreshZevClick(const Variant&)
 {
     detail::FriendRequest(Requests::RefreshFriend, MakeRef<ServerAccept>(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevRefreshFriendResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       addFriends = reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
-                       Fill();
-                   }));
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevRefreshFriendResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         addFriends =
+                                             reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
+                                         Fill();
+                                     }));
 }
 
 void addfriendZevUIManager::onSearchZevClick(const Variant&)
@@ -93,22 +96,22 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
         return;
     }
     detail::FriendRequest(Requests::SearchFriend, detail::SingleOf(Text(text)),
-        WhileAlive(*this,
-                   [this, text](const Ref<ZevSearchResult>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       if (reply->status == 0)
-                       {
-                           addFriends = List<Ref<ZevPlayerRecord>>::New();
-                           if (reply->record)
-                               addFriends.Add(reply->record);
-                           Fill();
-                           return;
-                       }
-                       const std::string key = "FriendStatus_" + std::to_string(reply->status);
-                       CityToast(CityLocFormat(key.c_str(), FormatArg(text)));
-                   }));
+                          WhileAlive(*this,
+                                     [this, text](const Ref<ZevSearchResult>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         if (reply->status == 0)
+                                         {
+                                             addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                             if (reply->record)
+                                                 addFriends.Add(reply->record);
+                                             Fill();
+                                             return;
+                                         }
+                                         const std::string key = kit::StatusKey("FriendStatus", reply->status);
+                                         CityToast(CityLocFormat(key.c_str(), FormatArg(text)));
+                                     }));
 }
 
 void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
@@ -117,12 +120,12 @@ void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
         return;
     const Text id = record->playerId;
     detail::FriendRequest(Requests::SingleApply, detail::SingleOf(id),
-                                                            WhileAlive(*this,
-                                                                       [this, id](const Ref<ZevSingleApplyResp>&)
-                                                                       {
-                                                                           detail::RemovePlayer(addFriends, id);
-                                                                           Fill();
-                                                                       }));
+                          WhileAlive(*this,
+                                     [this, id](const Ref<ZevSingleApplyResp>&)
+                                     {
+                                         detail::RemovePlayer(addFriends, id);
+                                         Fill();
+                                     }));
 }
 
 void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
@@ -137,12 +140,12 @@ void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
         if (record)
             req->targetIds.Add(record->playerId);
     detail::FriendRequest(Requests::MultApply, req,
-                                                          WhileAlive(*this,
-                                                                     [this](const Ref<ZevMultApplyResp>&)
-                                                                     {
-                                                                         addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                                         Fill();
-                                                                     }));
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevMultApplyResp>&)
+                                     {
+                                         addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                         Fill();
+                                     }));
 }
 
 void addfriendZevUIManager::ZevFriendDetail(const Text& id)

@@ -7,7 +7,9 @@
 #include "chat/windows/zev_chat_block_player_list.h"
 #include "chat/windows/zev_chat_message_list.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -55,10 +57,7 @@ template <class L> Handle<L> AddList(const Handle<GameObject>& host)
     return Handle<L>(list ? *list : o->AddComponent<L>());
 }
 
-void Toast(const char* key)
-{
-    CityToast(CityLoc(key));
-}
+using kit::Toast;
 
 std::string Str(const Text& text)
 {
@@ -259,8 +258,7 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
             return;
         }
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade)
-            return;
+        ZEV_FAIL_NULL(facade);
         ZevBlockPlayer(*facade, Text(""), Text(""),
                        WhileAlive(*this,
                                   [this](const Ref<ZevBlockPlayerResp>& reply)
@@ -682,8 +680,7 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     IsSendingMsg = true;
     auto req = MakeRef<ZevDoChatReq>();
     req->time = Text(LocalNow());

@@ -2,16 +2,16 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "ui/lists/zev_list_base.h"
+#include "social/friends/zev_add_friend_item_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevPlayerRecord;
 
-class ZevAddFriendList final : public ZevListBase<Ref<ZevPlayerRecord>>
+class ZevAddFriendList final : public ListOf<Ref<ZevPlayerRecord>, ZevAddFriendItemProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_addfriend"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -4,27 +4,15 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/social.h"
-#include "social/friends/zev_apply_friend_item_prop.h"
 #include "ui/ui_event.h"
 
 namespace zev
 {
-using detail::RowOf;
-
-Component& ZevApplyFriendList::EnsureItem(GameObject& row)
+void ZevApplyFriendList::BindCell(const Ref<ZevPlayerRecord>& /*record*/, ZevApplyFriendItemProp& item)
 {
-    return RowOf<ZevApplyFriendItemProp>(row);
-}
-
-void ZevApplyFriendList::ZevBindValue(const Ref<ZevPlayerRecord>& record, GameObject& row)
-{
-    ZevListBase::ZevBindValue(record, row);
-    ZevApplyFriendItemProp* item = row.GetComponent<ZevApplyFriendItemProp>();
-    if (!item)
-        return;
-    if (OnClickWrapper* w = item->onIconZevClick.Get())
+    if (OnClickWrapper* w = item.onIconZevClick.Get())
         w->onClick = Weak(*this, &ZevApplyFriendList::ZevOnIconZevClickEvent);
-    if (OnClickWrapper* w = item->onRefuseZevClick.Get())
+    if (OnClickWrapper* w = item.onRefuseZevClick.Get())
         w->onClick = Weak(*this, &ZevApplyFriendList::ZevOnRefuseZevClickEvent);
 }
 

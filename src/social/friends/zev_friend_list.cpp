@@ -3,25 +3,17 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/social.h"
-#include "social/friends/zev_friend_item_prop.h"
 #include "ui/ui_event.h"
 
 namespace zev
 {
-Component& ZevFriendList::EnsureItem(GameObject& row)
+void ZevFriendList::PrepareCell(const Ref<ZevFriendRecord>& /*record*/, ZevFriendItemProp& item)
 {
-    if (ZevFriendItemProp* item = row.GetComponent<ZevFriendItemProp>())
-        return *item;
-    return row.AddComponent<ZevFriendItemProp>();
+    item.isInDelete = isInDelete;
 }
 
-void ZevFriendList::ZevBindValue(const Ref<ZevFriendRecord>& record, GameObject& row)
+void ZevFriendList::BindCell(const Ref<ZevFriendRecord>& /*record*/, ZevFriendItemProp& item)
 {
-    ZevFriendItemProp* item = row.GetComponent<ZevFriendItemProp>();
-    if (!item)
-        return;
-    item->isInDelete = isInDelete;
-    ZevListBase::ZevBindValue(record, row);
     const Handle<ZevFriendList> self(*this);
     const auto wire =
         [&self](const Handle<OnClickWrapper>& wrapper, void (ZevFriendList::*handler)(const Handle<GameObject>&))
@@ -33,11 +25,11 @@ void ZevFriendList::ZevBindValue(const Ref<ZevFriendRecord>& record, GameObject&
                     (list->*handler)(sender);
             };
     };
-    wire(item->onIconZevClick, &ZevFriendList::ZevOnIconZevClickEvent);
-    wire(item->onGainZevClick, &ZevFriendList::ZevOnGainZevClickEvent);
-    wire(item->onChatZevClick, &ZevFriendList::ZevOnChatZevClickEvent);
-    wire(item->onBattleZevClick, &ZevFriendList::ZevOnBattleZevClickEvent);
-    wire(item->onDeleteZevClick, &ZevFriendList::ZevOnDeleteZevClickEvent);
+    wire(item.onIconZevClick, &ZevFriendList::ZevOnIconZevClickEvent);
+    wire(item.onGainZevClick, &ZevFriendList::ZevOnGainZevClickEvent);
+    wire(item.onChatZevClick, &ZevFriendList::ZevOnChatZevClickEvent);
+    wire(item.onBattleZevClick, &ZevFriendList::ZevOnBattleZevClickEvent);
+    wire(item.onDeleteZevClick, &ZevFriendList::ZevOnDeleteZevClickEvent);
 }
 
 void ZevFriendList::SetZevIsInDelete(bool value)

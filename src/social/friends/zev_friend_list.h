@@ -2,7 +2,8 @@
 
 #include "core/ref.h"
 #include "engine/base/handle.h"
-#include "ui/lists/zev_list_base.h"
+#include "social/friends/zev_friend_item_prop.h"
+#include "ui/lists/list_of.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ namespace zev
 struct ZevFriendRecord;
 
 /// The friends page's list "ui_item_friend"; the window sets the five row callbacks besides the base two.
-class ZevFriendList final : public ZevListBase<Ref<ZevFriendRecord>>
+class ZevFriendList final : public ListOf<Ref<ZevFriendRecord>, ZevFriendItemProp>
 {
 public:
     using RecordAction = std::function<void(const Ref<ZevFriendRecord>&)>;
@@ -21,8 +22,8 @@ public:
     bool isSeleted = false;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_friend"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevFriendRecord>& record, GameObject& row) override;
+    void PrepareCell(const Ref<ZevFriendRecord>& record, ZevFriendItemProp& item) override;
+    void BindCell(const Ref<ZevFriendRecord>& record, ZevFriendItemProp& item) override;
 
     [[nodiscard]] bool ZevIsInDelete() const { return isInDelete; }
     void SetZevIsInDelete(bool value);

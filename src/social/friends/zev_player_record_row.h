@@ -72,14 +72,6 @@ template <class L> void Show(const Handle<L>& list, const List<Ref<ZevPlayerReco
     }
 }
 
-/// The row's component, added when the row has none.
-template <class Row> Component& RowOf(GameObject& row)
-{
-    if (Row* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
-}
-
 [[nodiscard]] Ref<ZevSingleReq> SingleOf(const Text& id);
 /// Removes every record of that player, from the last to the first.
 void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id);
@@ -111,14 +103,14 @@ template <class W> void OpenPlayerDetail(W& window, const Text& id)
         return;
     }
     FriendRequest(Requests::FriendDetail, SingleOf(id),
-                                                   [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
-                                                   {
-                                                       W* w = self.Get();
-                                                       if (!w || !profile)
-                                                           return;
-                                                       w->players.emplace(TextOf(id), profile);
-                                                       open(w->players[TextOf(id)]);
-                                                   });
+                  [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                  {
+                      W* w = self.Get();
+                      if (!w || !profile)
+                          return;
+                      w->players.emplace(TextOf(id), profile);
+                      open(w->players[TextOf(id)]);
+                  });
 }
 } // namespace detail
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -200,9 +201,9 @@ void maildetailZevUIManager::ZevUpdateValue(const Ref<ZevPlayerMailDetail>& mail
     b->gameObject().SetActive(true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(b, true, false);
     if (ui::Label* caption = buttonCaption.Get())
-        caption->SetText(CityLoc(mail->status == ZevPlayerMailDetail::Status_Rewarded ? "MailAttach_delete"
-                                                                                         : "MailAttach_DoReward")
-                             .str());
+        caption->SetText(
+            CityLoc(mail->status == ZevPlayerMailDetail::Status_Rewarded ? "MailAttach_delete" : "MailAttach_DoReward")
+                .str());
 }
 
 void maildetailZevUIManager::onAttachZevClick(const Variant&)
@@ -218,28 +219,27 @@ void maildetailZevUIManager::onAttachZevClick(const Variant&)
 void maildetailZevUIManager::Delete()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<maildetailZevUIManager> self(*this);
-    ZevdeleteOneMail(*facade, tempDetail->isPersonal, tempDetail->id,
-                     [self](const Ref<ZevPlayerMailDetail>&)
-                     {
-                         maildetailZevUIManager* w = self.Get();
-                         if (!w)
-                             return;
-                         if (w->onUpdate)
-                             w->onUpdate(w->tempDetail);
-                         if (maildetailZevUIManager* still = self.Get())
-                             still->ZevReturnBack(Handle<GameObject>(still->gameObject()), nullptr);
-                     },
-                     nullptr);
+    ZevdeleteOneMail(
+        *facade, tempDetail->isPersonal, tempDetail->id,
+        [self](const Ref<ZevPlayerMailDetail>&)
+        {
+            maildetailZevUIManager* w = self.Get();
+            if (!w)
+                return;
+            if (w->onUpdate)
+                w->onUpdate(w->tempDetail);
+            if (maildetailZevUIManager* still = self.Get())
+                still->ZevReturnBack(Handle<GameObject>(still->gameObject()), nullptr);
+        },
+        nullptr);
 }
 
 void maildetailZevUIManager::Collect()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t goldBefore = Gold();
     List<Text> names = OwnedNames();
     ZevclickMailAttachement(

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -70,8 +71,8 @@ void Tint(GameObject* button, bool enabled, bool labelOnly)
 {
     if (!button)
         return;
-    ui::Widget* widget = labelOnly ? button->GetComponentInChildren<ui::Label>(true)
-                                   : button->GetComponentInChildren<ui::Widget>(true);
+    ui::Widget* widget =
+        labelOnly ? button->GetComponentInChildren<ui::Label>(true) : button->GetComponentInChildren<ui::Widget>(true);
     if (widget)
         widget->color = enabled ? mailmainZevUIManager::COLOR_SELECTED : mailmainZevUIManager::COLOR_UNSELECTED;
 }
@@ -219,7 +220,8 @@ bool mailmainZevUIManager::ZevHaveReward() const
 bool mailmainZevUIManager::ZevHaveMailToDelete() const
 {
     for (const Ref<Mail>& mail : mails)
-        if (mail && (mail->status == Mail::Status_Rewarded || (mail->status == Mail::Status_Read && !HasAttachment(*mail))))
+        if (mail &&
+            (mail->status == Mail::Status_Rewarded || (mail->status == Mail::Status_Read && !HasAttachment(*mail))))
             return true;
     return false;
 }
@@ -306,8 +308,7 @@ void mailmainZevUIManager::OnallAttachZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     tempmails = List<Ref<Mail>>::New();
     for (const Ref<Mail>& mail : mails)
         if (mail && mail->status != Mail::Status_Rewarded && HasAttachment(*mail))
@@ -362,8 +363,7 @@ void mailmainZevUIManager::OnalldeleteZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     tempmails = List<Ref<Mail>>::New();
     for (const Ref<Mail>& mail : mails)
         if (mail && mail->status == Mail::Status_Rewarded)

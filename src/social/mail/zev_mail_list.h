@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/ref.h"
-#include "ui/lists/zev_list_base.h"
+#include "social/mail/zev_mail_row_prop.h"
+#include "ui/lists/list_of.h"
 
 namespace zev
 {
 struct ZevPlayerMailDetail;
 
-class ZevMailList final : public ZevListBase<Ref<ZevPlayerMailDetail>>
+class ZevMailList final : public ListOf<Ref<ZevPlayerMailDetail>, ZevMailRowProp>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_win_mail_content"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -3,19 +3,11 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/bonds.h"
-#include "social/sworn/biography_item.h"
 #include "social/sworn/sworn_widgets.h"
 
 namespace zev
 {
 using namespace sworn_widgets;
-
-Component& BiographyList::EnsureItem(GameObject& row)
-{
-    if (BiographyItem* item = row.GetComponent<BiographyItem>())
-        return *item;
-    return row.AddComponent<BiographyItem>();
-}
 
 int32_t BiographyList::checkIndex(const Ref<BiographyInfo>& val) const
 {
@@ -29,14 +21,10 @@ int32_t BiographyList::checkIndex(const Ref<BiographyInfo>& val) const
     return -1;
 }
 
-void BiographyList::ZevBindValue(const Ref<BiographyInfo>& val, GameObject& row)
+void BiographyList::PrepareCell(const Ref<BiographyInfo>& val, BiographyItem& item)
 {
-    if (BiographyItem* item = row.GetComponent<BiographyItem>())
-    {
-        item->index = checkIndex(val);
-        item->detail = detail;
-    }
-    ZevCheckedListBase<Ref<BiographyInfo>>::ZevBindValue(val, row);
+    item.index = checkIndex(val);
+    item.detail = detail;
 }
 
 ZEV_REGISTER_TYPE(BiographyList);

@@ -3,6 +3,8 @@
 #include "api/generals/generals_api.h"
 #include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/parse.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"
@@ -146,8 +148,7 @@ void GiftGivingZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const auto callback = param(1).AsShared<GiftCallback>();
     OnUpdate = callback && *callback ? *callback : GiftCallback();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     currentWuj = ZevGetWuJiangDetail(*facade, currentWujName);
     if (!currentWuj)
     {
@@ -199,10 +200,9 @@ void GiftGivingZevUIManager::initValue()
     {
         const ZevFavorInfo& favour = *currentWuj->favorInfo;
         if (IsSworn() && favour.swornInfo)
-            curExp = favour.swornInfo->nextSwornExp != 0
-                         ? static_cast<float>(favour.swornInfo->curSwornExp) /
-                               static_cast<float>(favour.swornInfo->nextSwornExp)
-                         : 0.0f;
+            curExp = favour.swornInfo->nextSwornExp != 0 ? static_cast<float>(favour.swornInfo->curSwornExp) /
+                                                               static_cast<float>(favour.swornInfo->nextSwornExp)
+                                                         : 0.0f;
         else if (favour.maxDegree != 0)
             curExp = static_cast<float>(favour.curDegree) / static_cast<float>(favour.maxDegree);
         else
@@ -247,8 +247,8 @@ void GiftGivingZevUIManager::LoadValue()
         l->UpdateList(gifts, 0, false);
         l->Reposition();
     }
-    if (const GameObject* daily = dailyCountGO.Get(); daily && daily->activeSelf() && currentWuj &&
-                                                      currentWuj->favorInfo)
+    if (const GameObject* daily = dailyCountGO.Get();
+        daily && daily->activeSelf() && currentWuj && currentWuj->favorInfo)
     {
         const ZevFavorInfo& favour = *currentWuj->favorInfo;
         SetText(dailyCount,
@@ -283,8 +283,8 @@ void GiftGivingZevUIManager::SelectedBind(const Ref<GiftItem>& item)
         LogError("not exist id:" + Str(item->giftId) + "ingiftItem");
         return;
     }
-    for (const char* column : {GiftTable::giftName, GiftTable::desp, GiftTable::color, GiftTable::typeName,
-                               GiftTable::add})
+    for (const char* column :
+         {GiftTable::giftName, GiftTable::desp, GiftTable::color, GiftTable::typeName, GiftTable::add})
         infos.Add(GiftCell(item->giftId, column));
     SetText(name, Str(infos[0]));
     SetText(desp, Str(GiftTable::GetSwornGiftDesc(item->giftId)));
@@ -329,8 +329,7 @@ void GiftGivingZevUIManager::GetGiftPerfer(const Ref<GiftItem>& item, int32_t ad
         return;
     }
     SetSprite(preferenceIcon, PreferIcon(status));
-    SetText(receiveCount,
-            std::to_string(total) + "x" + Str(PercentText(rates[static_cast<size_t>(status)])) + "%");
+    SetText(receiveCount, std::to_string(total) + "x" + Str(PercentText(rates[static_cast<size_t>(status)])) + "%");
 }
 
 int32_t GiftGivingZevUIManager::Limit() const
@@ -423,7 +422,7 @@ void GiftGivingZevUIManager::OnconfirmUseZevClick(const Variant&)
     {
         if (favour.curGiftCount >= favour.maxGiftCount)
         {
-            Toast(Loc("BeforeSwornGift_NoCount"));
+            kit::Toast("BeforeSwornGift_NoCount");
             return;
         }
         current = favour.curDegree;
@@ -431,12 +430,11 @@ void GiftGivingZevUIManager::OnconfirmUseZevClick(const Variant&)
     }
     if (current == maximum)
     {
-        Toast(Loc("SwornLevel_Max"));
+        kit::Toast("SwornLevel_Max");
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<UseGiftReq>();
     req->wujName = currentWujName;
     req->itemId = currentItem->giftId;
@@ -489,7 +487,7 @@ void GiftGivingZevUIManager::UpdateResultPanel(const Ref<ZevFavorInfo>& favorInf
     {
         const Text title =
             ResTableFullNameWrapper::GetItem(Text("actor"), currentWuj ? currentWuj->name : Text(""), Text("title"));
-        Toast(Fmt("Sworn_AddFavor", {Str(title), value}));
+        kit::ToastText(Fmt("Sworn_AddFavor", {Str(title), value}));
     }
     else
     {
@@ -505,7 +503,7 @@ void GiftGivingZevUIManager::UpdateResultPanel(const Ref<ZevFavorInfo>& favorInf
         {
             StopRoutine("ShowExp");
             StartRoutine("ShowExp", ShowExp(Handle<GiftGivingZevUIManager>(*this), bar->value(), delta,
-                                             favorInfo->curDegree == favorInfo->maxDegree));
+                                            favorInfo->curDegree == favorInfo->maxDegree));
         }
         else if (bar)
             bar->SetValue(now);
@@ -533,8 +531,8 @@ Routine GiftGivingZevUIManager::ShowExp(Handle<GiftGivingZevUIManager> self, flo
 
 void GiftGivingZevUIManager::OnbackgroundZevClick(const Variant& sender)
 {
-    const bool full = currentWuj && currentWuj->favorInfo &&
-                      currentWuj->favorInfo->curDegree >= currentWuj->favorInfo->maxDegree;
+    const bool full =
+        currentWuj && currentWuj->favorInfo && currentWuj->favorInfo->curDegree >= currentWuj->favorInfo->maxDegree;
     if (IsSworn() || !full)
     {
         if (ui::Panel* panel = resut_Panel.Get())
@@ -556,8 +554,7 @@ void GiftGivingZevUIManager::OnCloseBtnZevClick(const Variant&)
 
 void GiftGivingZevUIManager::OnTavernZevClick(const Variant& sender)
 {
-    ZevShowWindowWithOthersHide(sender.AsHandle<GameObject>(), Text("ui_win_tavernInvite"), Pars::New(), true,
-                                nullptr);
+    ZevShowWindowWithOthersHide(sender.AsHandle<GameObject>(), Text("ui_win_tavernInvite"), Pars::New(), true, nullptr);
 }
 
 void GiftGivingZevUIManager::ZevdoHide()
@@ -572,8 +569,7 @@ void GiftGivingZevUIManager::ZevdoUnhide()
     UIManager::ZevdoUnhide();
     InitInputNumEvent(true);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     InitGift(*facade, currentWujName,
              WhileAlive(*this,
                         [this](const Ref<InitGiftResp>& reply)

@@ -3,7 +3,6 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/social_records.h"
-#include "social/sworn/gift_item_prop.h"
 #include "social/sworn/sworn_widgets.h"
 
 namespace zev
@@ -16,13 +15,6 @@ Ref<GiftItem> GiftList::CreateEmptyItem()
     empty->giftId = Text("");
     empty->status = Text(PerferConst::GIFT_UNKNOWN);
     return empty;
-}
-
-Component& GiftList::EnsureItem(GameObject& row)
-{
-    if (GiftItemProp* item = row.GetComponent<GiftItemProp>())
-        return *item;
-    return row.AddComponent<GiftItemProp>();
 }
 
 void GiftList::SetDetail(const Ref<ZevWuJiang>& general)

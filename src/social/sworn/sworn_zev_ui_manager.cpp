@@ -7,8 +7,10 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
@@ -109,10 +111,7 @@ enum PanelIndex : size_t
 constexpr float SleepTypeStep = 0.1f;
 constexpr float SleepResultStay = 5.0f;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Ref<AfterSwornInfo> SwornOf(const Ref<ZevWuJiang>& detail)
 {
@@ -240,8 +239,7 @@ void SwornZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const bool prestigePassed = prestigeInfo != nullptr;
     onUpdate = ParAction(param(2));
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // A refused or failed opening calls nothing back: the window manager's opening time-out discards it.
     ZevInitSworn(*facade, name,
                  WhileAlive(*this,
@@ -279,7 +277,8 @@ void SwornZevUIManager::ZevDoEnable()
         Camera& camera = object.AddComponent<Camera>();
         camera.clearFlags = CameraClearFlags::Depth;
         camera.depth = 2;
-        camera.cullingMask = (1 << LayerManager::Body()) | (1 << LayerManager::Weapon()) | (1 << LayerManager::Default());
+        camera.cullingMask =
+            (1 << LayerManager::Body()) | (1 << LayerManager::Weapon()) | (1 << LayerManager::Default());
         camera.fieldOfView = 30;
         camera.nearClipPlane = 0.01f;
         camera.farClipPlane = 300;
@@ -414,7 +413,8 @@ void SwornZevUIManager::LoadValue(const Ref<ZevWuJiang>& detail)
     }
     else
     {
-        SetText(LabelAt(ExpText), std::to_string(swornInfo->curSwornExp) + "/" + std::to_string(swornInfo->nextSwornExp));
+        SetText(LabelAt(ExpText),
+                std::to_string(swornInfo->curSwornExp) + "/" + std::to_string(swornInfo->nextSwornExp));
         const float fraction = ExpFraction(*swornInfo);
         delta = fraction - curExpValue;
         curExpValue = fraction;
@@ -426,8 +426,9 @@ void SwornZevUIManager::LoadValue(const Ref<ZevWuJiang>& detail)
         l->UpdateList(swornInfo->addProperties, 0, false);
         l->Reposition();
     }
-    SetText(LabelAt(TalksLeft), Str(Fmt("Sworn_Count", {initSwornResp->maxDailyTalkCount - initSwornResp->curDailyTalkCount,
-                                                         initSwornResp->maxDailyTalkCount})));
+    SetText(LabelAt(TalksLeft),
+            Str(Fmt("Sworn_Count", {initSwornResp->maxDailyTalkCount - initSwornResp->curDailyTalkCount,
+                                    initSwornResp->maxDailyTalkCount})));
     SetText(LabelAt(ActionsLeft),
             Str(Fmt("Sworn_Count", {swornInfo->maxDailyDrinkOrSleepCount - swornInfo->curDailyDrinkOrSleepCount,
                                     swornInfo->maxDailyDrinkOrSleepCount})));
@@ -451,8 +452,8 @@ void SwornZevUIManager::LoadValue(const Ref<ZevWuJiang>& detail)
     bool animate = false;
     if (curLevel != swornInfo->curSwornLevel)
     {
-        if (!isChangeDetail && SwornHelper::GetRelateLevel(curLevel, 0) <
-                                   SwornHelper::GetRelateLevel(swornInfo->curSwornLevel, 0))
+        if (!isChangeDetail &&
+            SwornHelper::GetRelateLevel(curLevel, 0) < SwornHelper::GetRelateLevel(swornInfo->curSwornLevel, 0))
             ShowCelebration();
         levelsGained = swornInfo->curSwornLevel - curLevel;
         curLevel = swornInfo->curSwornLevel;
@@ -471,7 +472,7 @@ void SwornZevUIManager::LoadValue(const Ref<ZevWuJiang>& detail)
     {
         StopRoutine("ShowExp");
         StartRoutine("ShowExp", ShowExp(Handle<SwornZevUIManager>(*this), bar->value(), delta, levelsGained,
-                                         swornInfo->maxSwornLevel == curLevel));
+                                        swornInfo->maxSwornLevel == curLevel));
     }
     if (isChangeDetail)
     {
@@ -524,8 +525,9 @@ void SwornZevUIManager::ShowContent(const Text& wujName, int32_t val, ETalkOrDri
 {
     const Ref<AfterSwornInfo> s = SwornOf(initSwornResp ? initSwornResp->detail : nullptr);
     const int32_t step = SwornHelper::GetRelateLevel(s ? s->curSwornLevel : 0, 0);
-    const std::string key = Str(wujName) + "_" + std::to_string(static_cast<int32_t>(type)) + "_" + std::to_string(step);
-    Toast(Fmt("Sworn_AddFavor", {Str(wujiangname), val}));
+    const std::string key =
+        Str(wujName) + "_" + std::to_string(static_cast<int32_t>(type)) + "_" + std::to_string(step);
+    kit::ToastText(Fmt("Sworn_AddFavor", {Str(wujiangname), val}));
     const auto lines = dic.find(key);
     if (lines == dic.end() || lines->second.empty())
     {
@@ -541,8 +543,7 @@ void SwornZevUIManager::ShowContent(const Text& wujName, int32_t val, ETalkOrDri
     const float height = initSwornResp && initSwornResp->detail ? initSwornResp->detail->height : 0;
     hud->ZevCreateHudText(cam.Get(), target, "ui_item_maindialogleft", height, 0);
     hud->ZevClearText(target);
-    hud->ZevAddText(target, HUDTextManager::Pars{Variant(Str(wujiangname)), Variant(Str(line))},
-                    "ZevSayDialoghudText");
+    hud->ZevAddText(target, HUDTextManager::Pars{Variant(Str(wujiangname)), Variant(Str(line))}, "ZevSayDialoghudText");
 }
 
 void SwornZevUIManager::OnDailyTalkZevClick(const Variant&)
@@ -551,17 +552,16 @@ void SwornZevUIManager::OnDailyTalkZevClick(const Variant&)
         return;
     if (AtMaxLevel())
     {
-        Toast(Loc("SwornLevel_Max"));
+        kit::Toast("SwornLevel_Max");
         return;
     }
     if (initSwornResp->curDailyTalkCount >= initSwornResp->maxDailyTalkCount)
     {
-        Toast(Loc("DailyTalk_NoCount"));
+        kit::Toast("DailyTalk_NoCount");
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     oldFightVal = FightOfShown();
     SwornDailyTalk(*facade, initSwornResp->detail->name,
                    WhileAlive(*this,
@@ -598,12 +598,12 @@ void SwornZevUIManager::OnDrinkOrSleepZevClick(const Variant&)
         return;
     if (sex == 0 && AtMaxLevel())
     {
-        Toast(Loc("SwornLevel_Max"));
+        kit::Toast("SwornLevel_Max");
         return;
     }
     if (s->curDailyDrinkOrSleepCount >= s->maxDailyDrinkOrSleepCount)
     {
-        Toast(sex != 0 ? Fmt("Sleep_NoCount", {Str(wujiangname)}) : Loc("Drink_NoCount"));
+        kit::ToastText(sex != 0 ? Fmt("Sleep_NoCount", {Str(wujiangname)}) : Loc("Drink_NoCount"));
         return;
     }
     if (sex == 0)
@@ -616,8 +616,7 @@ void SwornZevUIManager::OnDrinkOrSleepZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     oldFightVal = FightOfShown();
     const Handle<SwornZevUIManager> self(*this);
     SwornDrinkOrSleep(
@@ -808,7 +807,7 @@ void SwornZevUIManager::OnGiftZevClick(const Variant& sender)
         return;
     if (AtMaxLevel())
     {
-        Toast(Loc("SwornLevel_Max"));
+        kit::Toast("SwornLevel_Max");
         return;
     }
     oldFightVal = FightOfShown();
@@ -838,14 +837,13 @@ void SwornZevUIManager::OnReceive(const Ref<BiographyInfo>& val)
         return;
     if (val->status == 0)
     {
-        Toast(Loc("Biography_NO"));
+        kit::Toast("Biography_NO");
         return;
     }
     if (val->status != 1)
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     GetBiographyReward(
         *facade, initSwornResp->detail->name, val->id,
@@ -876,8 +874,7 @@ void SwornZevUIManager::OnPrestigeLevelUpBtnZevClick(const Variant&)
     if (!initSwornResp || !initSwornResp->canLevelUpPrestige)
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     oldFightVal = ZevTopFight(*facade);
     auto old = MakeRef<PrestigeInfo>();
     if (prestigeInfo)
@@ -964,7 +961,8 @@ Routine SwornZevUIManager::FightAdd(Handle<SwornZevUIManager> self, int64_t diff
     {
         const auto elapsed = static_cast<float>(RealNow() - start);
         if (ui::Panel* p = self->PanelAt(FightPanel).Get())
-            p->gameObject().transform().SetLocalPosition({0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, std::min(elapsed, 1.0f)), 0});
+            p->gameObject().transform().SetLocalPosition(
+                {0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, std::min(elapsed, 1.0f)), 0});
         if (elapsed >= 1)
             break;
         co_await NextFrame();
@@ -987,23 +985,23 @@ void SwornZevUIManager::ShowCelebration()
     SkeletonPlayer* player = animation ? animation->GetComponent<SkeletonPlayer>() : nullptr;
     if (!player)
         return;
-    SkeletonReplay::For(*player).playAnimation(
-        false, "play",
-        [self, animation = Handle<GameObject>(*animation)]
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->StartRoutine("ShowTitle", w->ShowTitle(self));
-            if (GameObject* a = animation.Get())
-                if (SkeletonPlayer* p = a->GetComponent<SkeletonPlayer>())
-                    SkeletonReplay::For(*p).playAnimation(false, "loop2",
-                                                          [self]
-                                                          {
-                                                              if (SwornZevUIManager* win = self.Get())
-                                                                  win->SetResultHide();
-                                                          });
-        });
+    SkeletonReplay::For(*player).playAnimation(false, "play",
+                                               [self, animation = Handle<GameObject>(*animation)]
+                                               {
+                                                   SwornZevUIManager* w = self.Get();
+                                                   if (!w)
+                                                       return;
+                                                   w->StartRoutine("ShowTitle", w->ShowTitle(self));
+                                                   if (GameObject* a = animation.Get())
+                                                       if (SkeletonPlayer* p = a->GetComponent<SkeletonPlayer>())
+                                                           SkeletonReplay::For(*p).playAnimation(
+                                                               false, "loop2",
+                                                               [self]
+                                                               {
+                                                                   if (SwornZevUIManager* win = self.Get())
+                                                                       win->SetResultHide();
+                                                               });
+                                               });
 }
 
 Routine SwornZevUIManager::showFX(Handle<SwornZevUIManager> self, float seconds)
@@ -1091,38 +1089,8 @@ void SwornZevUIManager::ZevOnDetail(const Ref<WuJiangBase>& info)
 
 void SwornZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
 {
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
-    if (!helper || !wuJiang)
-        return;
-    helper->RecycleAll3DModel();
-    List<Text> stands = List<Text>::New();
-    stands.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiang->name, Text("stand")));
-    const Ref<ZevEquipment>& weapon = wuJiang->weapon;
-    const Text weaponModel = weapon && weapon->detail ? weapon->detail->modelName : Text("");
-    const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
-    const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
-    const Text name = wuJiang->name;
-    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist,
-                          Vector3{-100, 0, 0}, Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands,
-                          &ZevUI3DHelper::ActionAniAsset,
-                          WhileAlive(*this,
-                                     [this, stands, star, name](GameObject* loaded)
-                                     {
-                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
-                                         if (!loaded || !h)
-                                             return;
-                                         model = Handle<GameObject>(*loaded);
-                                         if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
-                                         {
-                                             const auto animator = AnimatorOf(*loaded);
-                                             animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
-                                             animator->Play(1, false, false);
-                                         }
-                                         h->LoadWuJiangFx(loaded, name, star);
-                                         h->SetPosition(loaded, Vector3{0, 0, 0}, false);
-                                         MakeTurnable(*loaded);
-                                     }),
-                          true, false);
+    sworn_widgets::LoadStandingModel(*this, wuJiang, "stand",
+                                     [this](GameObject& loaded) { model = Handle<GameObject>(loaded); });
 }
 
 void SwornZevUIManager::OnPageTable(int32_t index, const Handle<GameObject>&)

@@ -13,10 +13,10 @@ template <class Cell> Cell& CellOf(GameObject& row)
     return row.AddComponent<Cell>();
 }
 
-/// A list whose rows all carry one cell class: it creates the cell and hands each shown value to BindCell, so a
-/// list class holds only its template name and what its cells show. Base is the list kind over T
+/// A list whose rows all carry one cell class: it creates the cell and hands each shown value to PrepareCell and
+/// BindCell, so a list class holds only its template name and what its cells show. Base is the list kind over T
 /// (ZevListBase, ZevSelectListBase, ZevCheckedListBase or ZevScrollList); Cell derives from the row class Base
-/// expects, which binds first.
+/// expects. Order of one bind: PrepareCell, the row class's own bind (through Base), BindCell.
 template <class T, class Cell, class Base = ZevListBase<T>> class ListOf : public Base
 {
 public:
@@ -24,12 +24,20 @@ public:
 
     void ZevBindValue(const T& value, GameObject& row) override
     {
+        if (Cell* cell = row.GetComponent<Cell>())
+            PrepareCell(value, *cell);
         Base::ZevBindValue(value, row);
         if (Cell* cell = row.GetComponent<Cell>())
             BindCell(value, *cell);
     }
 
 protected:
+    /// What the list hands its cell before the row class shows the value (settings the row's own bind reads).
+    virtual void PrepareCell(const T& value, Cell& cell)
+    {
+        (void)value;
+        (void)cell;
+    }
     /// What a list shows on its cell beyond what the row class binds itself.
     virtual void BindCell(const T& value, Cell& cell)
     {
