@@ -10,6 +10,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/formation/formation_optimize.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/effects/ui3d_fx.h"
@@ -98,6 +99,21 @@ template <class T> void FormationBaseZevUIManager<T>::TakeFightParameters(const 
     const size_t count = pars.Count();
     TakeFightAction(count > 0 ? (*pars)[0] : Variant());
     backLevel = std::max(1, count > 1 ? (*pars)[1].AsInt(1) : 1);
+}
+
+template <class T>
+typename FormationBaseZevUIManager<T>::LineUpParameters
+FormationBaseZevUIManager<T>::TakeLineUpParameters(const Pars& pars, ui::Label* caption)
+{
+    const size_t count = pars.Count();
+    const Variant stored = count > 0 ? (*pars)[0] : Variant();
+    const Variant text = count > 2 ? (*pars)[2] : Variant();
+    const Variant check = count > 3 ? (*pars)[3] : Variant();
+    TakeFightAction(count > 1 ? (*pars)[1] : Variant());
+    if (caption && text.kind() == Variant::Kind::String)
+        caption->SetText(text.AsString());
+    const auto condition = check.AsShared<FormationCondition>();
+    return {stored.AsShared<ZevFormation>(), condition ? *condition : FormationCondition()};
 }
 
 template <class T> List<Text> FormationBaseZevUIManager<T>::PlacedNames() const

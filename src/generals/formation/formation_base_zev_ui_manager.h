@@ -22,6 +22,7 @@ namespace zev
 class UIPageTable;
 class UI3DFX;
 struct WuJiangBase;
+struct ZevFormation;
 namespace ui
 {
 class Button;
@@ -119,6 +120,15 @@ public:
     void TakeFightAction(const Variant& value);
     /// The fight action and the back level (below 1 becomes 1) of parameters 0 and 1.
     void TakeFightParameters(const Pars& pars);
+    /// What the openers of the campaign-like screens pass first: the stored line-up (parameter 0) and the
+    /// condition (parameter 3); the fight action (parameter 1) and the fight button's caption (a string in
+    /// parameter 2, written into `caption`) are taken on the way.
+    struct LineUpParameters
+    {
+        Ref<ZevFormation> formation;
+        FormationCondition condition;
+    };
+    [[nodiscard]] LineUpParameters TakeLineUpParameters(const Pars& pars, ui::Label* caption);
     /// The placed names in slot order (the line-up's own list); empty before the builder answered.
     [[nodiscard]] List<Text> PlacedNames() const;
     /// The fight action gets the values once the line-up check passes; without an action nothing happens,

@@ -41,16 +41,12 @@ void pveformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     const size_t count = pars.Count();
     auto at = [&pars, count](size_t i) { return i < count ? (*pars)[i] : Variant(); };
 
-    Ref<ZevFormation> formation = at(0).AsShared<ZevFormation>();
+    auto [formation, condition] = TakeLineUpParameters(pars, btnLabel.Get());
     if (!formation && ScriptValueHooks::IsTable(at(0)))
         formation = ScriptValueHooks::Formation();
-    TakeFightAction(at(1));
     onLuaFight = Variant();
     if (!onFight && count == 3 && ScriptValueHooks::IsFunction(at(1)))
         onLuaFight = at(1);
-    if (ui::Label* caption = btnLabel.Get(); caption && at(2).kind() == Variant::Kind::String)
-        caption->SetText(at(2).AsString());
-    const auto condition = FunctionAt<Condition>(at(3));
     formationCheck = FunctionAt<FormationCheck>(at(4));
     onUpdate = FunctionAt<UpdateAction>(at(5));
     canNotOptimize = at(6).AsBool(false);

@@ -28,16 +28,10 @@ void BaZhenTuFormationZevUIManager::ZevInitOther()
 
 void BaZhenTuFormationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const size_t count = pars.Count();
-    auto at = [&pars, count](size_t i) { return i < count ? (*pars)[i] : Variant(); };
-    const Ref<ZevFormation> formation = at(0).AsShared<ZevFormation>();
-    TakeFightAction(at(1));
-    if (ui::Label* caption = btnLabel.Get(); caption && at(2).kind() == Variant::Kind::String)
-        caption->SetText(at(2).AsString());
-    const auto conditionPar = at(3).AsShared<Condition>();
-    const Condition condition = conditionPar ? *conditionPar : nullptr;
+    const auto [formation, condition] = TakeLineUpParameters(pars, btnLabel.Get());
+    const Variant conditions = pars.Count() > 4 ? pars[4] : Variant();
     if (ui::Label* limit = limitLabel.Get())
-        limit->SetText(at(4).kind() == Variant::Kind::String ? at(4).AsString() : std::string());
+        limit->SetText(conditions.kind() == Variant::Kind::String ? conditions.AsString() : std::string());
     SetActive(content, false);
     ZevHttpWrapper* facade = kit::Facade();
     if (!facade && onFinished)

@@ -21,14 +21,7 @@ void limitbossformationZevUIManager::ZevInitOther()
 
 void limitbossformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const size_t count = pars.Count();
-    auto at = [&pars, count](size_t i) { return i < count ? (*pars)[i] : Variant(); };
-    const Ref<ZevFormation> formation = at(0).AsShared<ZevFormation>();
-    TakeFightAction(at(1));
-    if (ui::Label* caption = btnLabel.Get(); caption && at(2).kind() == Variant::Kind::String)
-        caption->SetText(at(2).AsString());
-    const auto conditionPar = at(3).AsShared<FormationCondition>();
-    const FormationCondition condition = conditionPar ? *conditionPar : nullptr;
+    const auto [formation, condition] = TakeLineUpParameters(pars, btnLabel.Get());
     ZevHttpWrapper* facade = kit::Facade();
     if (!facade && onFinished)
         onFinished();
