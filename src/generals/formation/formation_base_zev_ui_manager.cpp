@@ -1,16 +1,17 @@
 #include "generals/formation/formation_base_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
-#include "core/format.h"
+#include "city/kit/window_kit.h"
+#include "core/util/zev_sort.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "generals/formation/formation_optimize.h"
 #include "protocol/messages/generals.h"
-#include "protocol/messages/player_info.h"
-#include "protocol/messages/sys_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
@@ -18,12 +19,17 @@
 #include "ui/zev_loading.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
 namespace
 {
+using kit::Facade;
+using kit::Toast;
 
 const WuJiangBase* GeneralOf(const FormationWuJiangEx* entry)
 {
@@ -39,13 +45,126 @@ int32_t IndexOf(const List<Text>& names, const Text& name)
             return static_cast<int32_t>(i);
     return -1;
 }
+
+/// The fight a candidate row sorts by, in the width the order asks for.
+template <class Wide, class Row> Wide SortFightOf(const Row& row)
+{
+    const WuJiangBase* general = row.wuJiangEx ? row.wuJiangEx->wuJiang.get() : nullptr;
+    if (!general)
+        return 0;
+    const ZevHttpWrapper* facade = Facade();
+    if constexpr (sizeof(Wide) > sizeof(int32_t))
+        return facade ? general->GetFight(facade->WuJiangSource()) : general->fight;
+    else
+        return facade ? general->Fight(facade->WuJiangSource()) : general->fight;
+}
+
+template <class Wide, class RowRef, class Rank> ZevSort<RowRef> RankThenFight(Rank rank)
+{
+    return ZevSort<RowRef>::By([rank](const RowRef& a, const RowRef& b) { return rank(*a) - rank(*b); },
+                               [](const RowRef& a, const RowRef& b)
+                               {
+                                   const Wide fa = SortFightOf<Wide>(*a);
+                                   const Wide fb = SortFightOf<Wide>(*b);
+                                   return fa == fb ? 0 : (fa > fb ? -1 : 1);
+                               });
+}
 } // namespace
+
+VariantList FormationTexts(const List<Text>& texts)
+{
+    VariantList values;
+    if (texts)
+        for (const Text& text : *texts)
+            values.emplace_back(text.str());
+    return values;
+}
 
 template <class T> int64_t FormationBaseZevUIManager<T>::FightOf(const WuJiangBase& wuJiang)
 {
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = Facade())
         return wuJiang.GetFight(facade->WuJiangSource());
     return wuJiang.fight;
+}
+
+template <class T> void FormationBaseZevUIManager<T>::TakeFightAction(const Variant& value)
+{
+    onFight = {};
+    if (const auto action = value.AsShared<FormationFightAction>(); action && *action)
+        onFight = [action](const List<Variant>& values) { (*action)(values ? *values : VariantList()); };
+}
+
+template <class T> void FormationBaseZevUIManager<T>::TakeFightParameters(const Pars& pars)
+{
+    const size_t count = pars.Count();
+    TakeFightAction(count > 0 ? (*pars)[0] : Variant());
+    backLevel = std::max(1, count > 1 ? (*pars)[1].AsInt(1) : 1);
+}
+
+template <class T>
+typename FormationBaseZevUIManager<T>::LineUpParameters
+FormationBaseZevUIManager<T>::TakeLineUpParameters(const Pars& pars, ui::Label* caption)
+{
+    const size_t count = pars.Count();
+    const Variant stored = count > 0 ? (*pars)[0] : Variant();
+    const Variant text = count > 2 ? (*pars)[2] : Variant();
+    const Variant check = count > 3 ? (*pars)[3] : Variant();
+    TakeFightAction(count > 1 ? (*pars)[1] : Variant());
+    if (caption && text.kind() == Variant::Kind::String)
+        caption->SetText(text.AsString());
+    const auto condition = check.AsShared<FormationCondition>();
+    return {stored.AsShared<ZevFormation>(), condition ? *condition : FormationCondition()};
+}
+
+template <class T> List<Text> FormationBaseZevUIManager<T>::PlacedNames() const
+{
+    return formationInfo && formationInfo->formationWuJiangs ? formationInfo->formationWuJiangs : List<Text>::New();
+}
+
+template <class T> void FormationBaseZevUIManager<T>::FightWith(VariantList values)
+{
+    if (!onFight)
+        return;
+    if (CheckHasFormationWujiang())
+        onFight(List<Variant>(std::move(values)));
+}
+
+template <class T>
+void FormationBaseZevUIManager<T>::ShowData(const Ref<FormationResp<T>>& data, std::string rowTemplate, Action shown,
+                                            Action onFinished, bool finishWhenGone)
+{
+    formationInfo = data;
+    auto show = [this, shown, onFinished]
+    {
+        LoadValue(formationInfo);
+        if (shown)
+            shown();
+        if (onFinished)
+            onFinished();
+    };
+    Action whenGone = finishWhenGone ? onFinished : Action();
+    Action step = WhileAliveOr(*this, std::move(show),
+                               [whenGone]
+                               {
+                                   if (whenGone)
+                                       whenGone();
+                               });
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(step), {std::move(rowTemplate)});
+    else
+        step();
+}
+
+template <class T> void FormationBaseZevUIManager<T>::SortByRank(List<RowRef>& list, RowRank rank)
+{
+    if (list)
+        std::sort(list->begin(), list->end(), RankThenFight<int32_t, RowRef>(rank));
+}
+
+template <class T> void FormationBaseZevUIManager<T>::StableSortByRank(List<RowRef>& list, RowRank rank)
+{
+    if (list)
+        std::stable_sort(list->begin(), list->end(), RankThenFight<int64_t, RowRef>(rank));
 }
 
 template <class T> void FormationBaseZevUIManager<T>::ZevInitOther()
@@ -324,41 +443,29 @@ template <class T> void FormationBaseZevUIManager<T>::OnOptimizeBtnZevClick(cons
     (void)sender;
     if (canNotOptimize)
     {
-        CityToast(CityLoc("CanNotOptimize"));
+        Toast("CanNotOptimize");
         return;
     }
     if (!formationInfo || !formationInfo->formationWuJiangs || formationInfo->formationWuJiangs->empty())
     {
-        CityToast(CityLoc("haveNoFormationTips"));
+        Toast("haveNoFormationTips");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unLockOptimize : 0;
-    if (level < unlock)
+    // Read at the confirm: the line-up may have changed while the alert was up.
+    auto teams = [this]() -> std::optional<std::vector<List<Text>>>
     {
-        CityToast(CityLocFormat("LockOptimize", FormatArg(unlock)));
-        return;
-    }
-    ZevShowAlertView(CityLoc("tip"), CityLoc("optimize_tips"), CityLoc("cancel"), {}, CityLoc("sure"),
-                     WhileAlive(*this,
-                                [this]()
-                                {
-                                    ZevHttpWrapper* http = ZevHttpWrapper::instance();
-                                    if (!http || !formationInfo)
-                                        return;
-                                    const std::vector<List<Text>> teams{formationInfo->formationWuJiangs};
-                                    http->ZevOptimizeFormation(teams,
-                                                               WhileAlive(*this,
-                                                                          [this]()
-                                                                          {
-                                                                              LoadValue(formationInfo);
-                                                                              if (onUpdate)
-                                                                                  onUpdate();
-                                                                          }),
-                                                               {});
-                                }),
-                     false);
+        if (!formationInfo)
+            return std::nullopt;
+        return std::vector<List<Text>>{formationInfo->formationWuJiangs};
+    };
+    ConfirmOptimize(*this, std::move(teams),
+                    WhileAlive(*this,
+                               [this]
+                               {
+                                   LoadValue(formationInfo);
+                                   if (onUpdate)
+                                       onUpdate();
+                               }));
 }
 
 template <class T> void FormationBaseZevUIManager<T>::OnWuJiangChecked(const RowRef& row)
@@ -387,7 +494,7 @@ template <class T> void FormationBaseZevUIManager<T>::OnWuJiangChecked(const Row
             OnFormationWuJiangChecked(row->wuJiangEx, pos);
         return;
     }
-    CityToast(CityLoc("formationwujiangfull"));
+    Toast("formationwujiangfull");
 }
 
 template <class T> void FormationBaseZevUIManager<T>::OnPageChanged(int32_t index, const Handle<GameObject>& target)

@@ -15,17 +15,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zev
 {
 class UIPageTable;
 class UI3DFX;
 struct WuJiangBase;
+struct ZevFormation;
 namespace ui
 {
 class Button;
 class Label;
 } // namespace ui
+
+/// The fight action of the formation windows: it gets the line-up as Variant lists, and travels as
+/// Variant::Shared of a shared function.
+using FormationFightAction = std::function<void(const VariantList&)>;
+/// Whether a general may be chosen; travels like the fight action.
+using FormationCondition = std::function<bool(const Ref<WuJiangBase>&)>;
+
+/// Each text as a string Variant, in order; nothing for a null list.
+[[nodiscard]] VariantList FormationTexts(const List<Text>& texts);
 
 template <class T> class FormationBaseZevUIManager : public UIManager
 {
@@ -103,6 +114,40 @@ public:
 
     /// The displayed fight of a general: the facade's computed value, the stored one without a facade.
     [[nodiscard]] static int64_t FightOf(const WuJiangBase& wuJiang);
+
+    // The steps the formation windows share.
+    /// The fight action a parameter holds (a shared FormationFightAction); none for anything else.
+    void TakeFightAction(const Variant& value);
+    /// The fight action and the back level (below 1 becomes 1) of parameters 0 and 1.
+    void TakeFightParameters(const Pars& pars);
+    /// What the openers of the campaign-like screens pass first: the stored line-up (parameter 0) and the
+    /// condition (parameter 3); the fight action (parameter 1) and the fight button's caption (a string in
+    /// parameter 2, written into `caption`) are taken on the way.
+    struct LineUpParameters
+    {
+        Ref<ZevFormation> formation;
+        FormationCondition condition;
+    };
+    [[nodiscard]] LineUpParameters TakeLineUpParameters(const Pars& pars, ui::Label* caption);
+    /// The placed names in slot order (the line-up's own list); empty before the builder answered.
+    [[nodiscard]] List<Text> PlacedNames() const;
+    /// The fight action gets the values once the line-up check passes; without an action nothing happens,
+    /// not even the check's toast.
+    void FightWith(VariantList values);
+    /// Keeps the builder's line-up and caches the row template into the window's group; then the line-up is
+    /// shown and `shown` runs, and last the finished action, which also runs when the window went meanwhile
+    /// unless finishWhenGone is false.
+    void ShowData(const Ref<FormationResp<T>>& data, std::string rowTemplate, Action shown, Action onFinished,
+                  bool finishWhenGone = true);
+
+    /// A row's place among the candidates: lower ranks first.
+    using RowRank = int32_t (*)(const Row& row);
+    /// Candidates by rank, then by fight (32 bits) descending; ties in no order.
+    static void SortByRank(List<RowRef>& rows, RowRank rank);
+    /// Candidates by rank, then by fight descending; ties keep the builder's order.
+    static void StableSortByRank(List<RowRef>& rows, RowRank rank);
+    /// The rank of most windows: unlocked rows first.
+    [[nodiscard]] static int32_t LockRank(const Row& row) { return row.isLock ? 1 : 0; }
 
 protected:
     [[nodiscard]] RowRef MakeRow(const Ref<T>& wuJiang) const;

@@ -5,12 +5,17 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "generals/formation/zev_always_attack_formation_wu_jiang_item.h"
+#include "generals/formation/zev_formation_wu_jiang_item.h"
+#include "generals/formation/zev_melee_pvp_formation_wu_jiang_item.h"
+#include "generals/formation/zev_tong_tian_formation_wu_jiang_item.h"
 #include "protocol/messages/generals.h"
 #include "resources/zev_asset_helper.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
 
@@ -187,6 +192,20 @@ template <class T> void ZevFormationBaseListItem<T>::ZevDoBindValue(const Ref<Fo
     Shown(selected.Get(), val->isSelected);
 }
 
+template <class T> Ref<FormationWuJiangExt<T>> ZevFormationBaseList<T>::CreateEmptyItem()
+{
+    auto filler = MakeRef<FormationWuJiangExt<T>>();
+    filler->wuJiangEx = MakeRef<T>();
+    filler->wuJiangEx->wuJiang = MakeRef<WuJiangBase>();
+    filler->isLock = true;
+    return filler;
+}
+
+template <class T, class Item> Component& FormationListOf<T, Item>::EnsureItem(GameObject& row)
+{
+    return CellOf<Item>(row);
+}
+
 template class ZevFormationBaseWuJiang<FormationWuJiangEx>;
 template class ZevFormationBaseWuJiang<TongTianWuJiangEx>;
 template class ZevFormationBaseWuJiang<AlwaysAttackWuJiangEx>;
@@ -195,4 +214,12 @@ template class ZevFormationBaseListItem<FormationWuJiangEx>;
 template class ZevFormationBaseListItem<TongTianWuJiangEx>;
 template class ZevFormationBaseListItem<AlwaysAttackWuJiangEx>;
 template class ZevFormationBaseListItem<ZevMeleePVPWuJiangEx>;
+template class ZevFormationBaseList<FormationWuJiangEx>;
+template class ZevFormationBaseList<TongTianWuJiangEx>;
+template class ZevFormationBaseList<AlwaysAttackWuJiangEx>;
+template class ZevFormationBaseList<ZevMeleePVPWuJiangEx>;
+template class FormationListOf<FormationWuJiangEx, ZevFormationWuJiangItem>;
+template class FormationListOf<TongTianWuJiangEx, ZevTongTianFormationWuJiangItem>;
+template class FormationListOf<AlwaysAttackWuJiangEx, ZevAlwaysAttackFormationWuJiangItem>;
+template class FormationListOf<ZevMeleePVPWuJiangEx, ZevMeleePVPFormationWuJiangItem>;
 } // namespace zev

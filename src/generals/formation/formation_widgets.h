@@ -99,11 +99,29 @@ public:
 
     void Awake() override;
     void ZevDoBindValue(const Ref<FormationWuJiangExt<T>>& val) override;
+
+    /// A filler row: no general, or one without a name.
+    [[nodiscard]] static bool IsFiller(const Ref<FormationWuJiangExt<T>>& val)
+    {
+        return !val || !val->wuJiangEx || !val->wuJiangEx->wuJiang || val->wuJiangEx->wuJiang->name.IsNullOrEmpty();
+    }
 };
 
-/// The candidate list; concrete lists give the row template, the row class and the filler row.
+/// The candidate list, filled up with locked filler rows; concrete lists give the row template and the row class.
 template <class T> class ZevFormationBaseList : public ZevListBase<Ref<FormationWuJiangExt<T>>>
 {
+public:
+    [[nodiscard]] bool AddEmptyIfNotFull() const override { return true; }
+    /// A locked row whose general has no name.
+    Ref<FormationWuJiangExt<T>> CreateEmptyItem() override;
+};
+
+/// A candidate list whose rows carry the row class Item (instantiated in formation_widgets.cpp for the rows of
+/// this folder).
+template <class T, class Item> class FormationListOf : public ZevFormationBaseList<T>
+{
+public:
+    Component& EnsureItem(GameObject& row) override;
 };
 
 /// Binds a general's look shared by slots and rows: level, stars, title, head, frame, talent and lock.

@@ -3,7 +3,8 @@
 #include "api/generals/formation_api.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/static_reset.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -18,14 +19,17 @@
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/template_containers.h"
+#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zev
 {
 namespace
 {
+using kit::Facade;
 
 bool Contains(const List<Text>& ids, const Text& id)
 {
@@ -42,6 +46,24 @@ template <class T> struct OtherIds
     inline static StaticReset statics{&OtherIds::Reset};
 };
 } // namespace
+
+List<Text> StoredSkillIds(const List<Ref<ZevWiseSkillData>>& datas, const List<Text>& plain)
+{
+    List<Text> ids = List<Text>::New();
+    auto add = [&ids](const Text& id)
+    {
+        if (!id.IsNullOrEmpty() && !Contains(ids, id))
+            ids.Add(id);
+    };
+    if (datas)
+        for (const Ref<ZevWiseSkillData>& data : *datas)
+            if (data)
+                add(data->skillId);
+    if (plain)
+        for (const Text& id : *plain)
+            add(id);
+    return ids;
+}
 
 template <class T> List<Text>& FormationWithWiseSkillZevUIManager<T>::OtherFormationWiseSkillId()
 {
@@ -128,9 +150,8 @@ void FormationWithWiseSkillZevUIManager<T>::ZevInitWiseSkill(const List<Text>& f
         WhileAlive(*this,
                    [this, ids]
                    {
-                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-                       if (!facade)
-                           return;
+                       ZevHttpWrapper* facade = Facade();
+                       ZEV_FAIL_NULL(facade);
                        _formationState = ZevFormationState::Formation;
                        ZevCheckWiseSkillResp(*facade, WhileAlive(*this,
                                                                  [this, ids](const Ref<ZevInitWiseSkillResp>& reply)
@@ -206,7 +227,7 @@ template <class T> List<Text> FormationWithWiseSkillZevUIManager<T>::ZevGetForma
 
 template <class T> int32_t FormationWithWiseSkillZevUIManager<T>::ZevGetOpenAddBtnNum() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = Facade();
     int32_t open = 1;
     if (facade && facade->ZevPlayerInfo() && ZevCheckWiseSkillResp(*facade))
     {
@@ -229,7 +250,7 @@ template <class T> bool FormationWithWiseSkillZevUIManager<T>::ZevCheckIsOpen(in
 template <class T>
 void FormationWithWiseSkillZevUIManager<T>::ZevLoadWiseSkillListDatasByTab(ZevWiseSkillFormationTab tab)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = Facade();
     _resultDatas = List<Ref<ZevWiseSkillData>>::New();
     for (const Ref<ZevWiseSkillData>& data : *_wiseSkillDatas)
     {
@@ -318,7 +339,7 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevLoadAddBtnData
             item->ZevDoBindValue((*_formationSkillDatas)[i]);
     if (ZevFormationAddBossItem* boss = bossItem.Get())
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = Facade();
         const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
         boss->ZevDoBindValue(main ? main->bossID : Text(""));
     }
@@ -331,7 +352,7 @@ void FormationWithWiseSkillZevUIManager<T>::ZevOnWiseSkillFormationItemZevClick(
         return;
     if (data->state == 0)
     {
-        CityToast(CityLoc("wiseSkill_lock"));
+        kit::Toast("wiseSkill_lock");
         return;
     }
     const auto chosen = static_cast<int32_t>(_formationSkillDatas->size());
@@ -342,7 +363,7 @@ void FormationWithWiseSkillZevUIManager<T>::ZevOnWiseSkillFormationItemZevClick(
         _formationSkillDatas.Add(data);
     else if (chosen == open)
     {
-        CityToast(Text(CityLoc("wiseSkill_maxNum").str() + "!"));
+        kit::ToastText(Text(kit::Loc("wiseSkill_maxNum") + "!"));
         return;
     }
     else
@@ -388,6 +409,47 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::OnSureZevClick(co
 {
     (void)sender;
     ZevShowWiseSkillWindowAndLoadData(false);
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::OnwiseSkillcloseBtnZevClick(const Variant& sender)
+{
+    (void)sender;
+    ZevShowWiseSkillWindowAndLoadData(false);
+}
+
+template <class T> VariantList FormationWithWiseSkillZevUIManager<T>::NamesAndSkills() const
+{
+    return {Variant(FormationTexts(this->PlacedNames())), Variant(FormationTexts(ZevGetFormationWiseSkillIds()))};
+}
+
+template <class T> VariantList FormationWithWiseSkillZevUIManager<T>::NamesBackLevelAndSkills() const
+{
+    return {Variant(FormationTexts(this->PlacedNames())), Variant(this->backLevel),
+            Variant(FormationTexts(ZevGetFormationWiseSkillIds()))};
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ShowWithSkills(const Ref<FormationResp<T>>& data, std::string rowTemplate,
+                                                           const List<Text>& skillIds, float initPosX, float targetPosX,
+                                                           UIManager::Action onFinished)
+{
+    auto skills = [this, skillIds, initPosX, targetPosX] { ZevInitWiseSkill(skillIds, initPosX, targetPosX); };
+    this->ShowData(data, std::move(rowTemplate), std::move(skills), std::move(onFinished));
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::SaveAndStepBack()
+{
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    // Back from whichever window is on top when the answer comes.
+    auto back = []
+    {
+        const UIController* controller = UIController::instance();
+        if (UIManager* current = controller ? controller->uiManager.Get() : nullptr)
+            current->ZevReturnBack(Handle<GameObject>(current->gameObject()), nullptr);
+    };
+    const List<Text> names = this->formationInfo ? this->formationInfo->formationWuJiangs : List<Text>::New();
+    ZevChangeFormation(*facade, names, ZevGetFormationWiseSkillIds(), back, back);
 }
 
 template <class T>

@@ -12,11 +12,16 @@
 #include "generals/formation/zev_wise_skill_formation_item_list.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zev
 {
 struct ZevWiseSkillData;
+
+/// The strategist skills a stored line-up names: its records' ids first, then the plain ids the records did not
+/// name; no empty or repeated id.
+[[nodiscard]] List<Text> StoredSkillIds(const List<Ref<ZevWiseSkillData>>& datas, const List<Text>& plain = {});
 
 template <class T> class FormationWithWiseSkillZevUIManager : public FormationBaseZevUIManager<T>
 {
@@ -64,9 +69,22 @@ public:
     void OnAddItemZevClick(ZevFormationAddWiseSkillItem& item);
     void ZevOnWiseSkillPageChanged(int32_t index, const Handle<GameObject>& target);
     void OnSureZevClick(const Variant& sender);
+    void OnwiseSkillcloseBtnZevClick(const Variant& sender);
     /// Among the first ten rows of the general list, the first showing that general unselected; else row 0
     /// (none without rows). For callers that reach window methods by name.
     [[nodiscard]] Handle<GameObject> CheckWuJiangObj(const Text& wuJiangName) const;
+
+    // The steps the formation windows with strategist skills share.
+    /// [placed names, strategist-skill ids], each a list of string Variants.
+    [[nodiscard]] VariantList NamesAndSkills() const;
+    /// [placed names, back level, strategist-skill ids].
+    [[nodiscard]] VariantList NamesBackLevelAndSkills() const;
+    /// ShowData whose shown step chooses the strategist skills among skillIds.
+    void ShowWithSkills(const Ref<FormationResp<T>>& data, std::string rowTemplate, const List<Text>& skillIds,
+                        float initPosX, float targetPosX, UIManager::Action onFinished);
+    /// Saves the line-up with its strategist skills, then steps back from the top window whether the save
+    /// worked or not (the facade shows a failure).
+    void SaveAndStepBack();
 
 private:
     [[nodiscard]] bool IsChosen(const Ref<ZevWiseSkillData>& data) const;

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/ui/slider.h"
 #include "generals/formation/always_attackformation_zev_ui_manager.h"
 #include "generals/formation/pve_formation_testing.h"
@@ -41,6 +42,13 @@ protected:
     Variant Fight()
     {
         return Fn(ModeFormationFight([this](const VariantList& values) { fights.push_back(values); }));
+    }
+    /// The facade goes, as in a program that never made one.
+    void DropFacade()
+    {
+        engine.world().Destroy(facade->gameObject());
+        engine.RunFrames(1);
+        facade = nullptr;
     }
     template <class Screen> Screen* OpenMode(const char* window, const UIManager::Pars& pars)
     {
@@ -195,6 +203,48 @@ TEST_F(ModeFormationTest, WithoutAFightActionTheFightButtonDoesNothing)
     screen->OnFightBtnZevClick(Variant());
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(fights.empty());
+}
+
+TEST_F(ModeFormationTest, AScreenOpenedWithoutAFacadeStillFinishesOpeningAndLogsTheBrokenProgramOnce)
+{
+    struct Case
+    {
+        const char* window;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"ui_win_pveformation", "src/generals/formation/pveformation_zev_ui_manager.cpp:"},
+        {"ui_win_alwaysAttackformation", "src/generals/formation/always_attackformation_zev_ui_manager.cpp:"},
+        {"ui_win_tongtianformation", "src/generals/formation/tongtianformation_zev_ui_manager.cpp:"}};
+    DropFacade();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.window);
+        const LogCapture log;
+        UIManager* screen = OpenMode<UIManager>(c.window, ParsOf({Fight(), Variant(1)}));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_TRUE(log.Contains(LogType::Error, c.file));
+        EXPECT_TRUE(log.Contains(LogType::Error, "facade is missing"));
+        controller->uiManager->ZevReturnBack(Handle<GameObject>(screen->gameObject()), nullptr);
+        ASSERT_TRUE(Settle());
+    }
+}
+
+TEST_F(ModeFormationTest, AnOptimiseConfirmedAfterTheFacadeWentLogsTheBrokenProgram)
+{
+    Own("alive", 300, 10);
+    facade->state.tongTianCache->info->formation->wuJiangs = List<Text>{Text("alive")};
+    Tower* screen = OpenMode<Tower>("ui_win_tongtianformation", ParsOf({Fight(), Variant(2)}));
+    ASSERT_NE(screen, nullptr);
+    Rules().unLockOptimize = 0;
+    screen->OnOptimizeBtnZevClick(Variant());
+    ASSERT_TRUE(lastSure);
+    DropFacade();
+    const LogCapture log;
+    lastSure();
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "src/generals/formation/formation_optimize.cpp:"));
 }
 } // namespace
 } // namespace zev::testing

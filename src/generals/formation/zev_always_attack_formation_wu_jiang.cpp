@@ -9,20 +9,10 @@
 
 namespace zev
 {
-namespace
-{
-
-Handle<ui::Slider> FirstSlider(GameObject& object)
-{
-    const auto* sliders = object.GetComponent<UISliderContainer>();
-    return sliders ? At(sliders->sliders, 0) : Handle<ui::Slider>();
-}
-} // namespace
-
 void ZevAlwaysAttackFormationWuJiang::Awake()
 {
     ZevFormationBaseWuJiang::Awake();
-    blood = FirstSlider(gameObject());
+    blood = At(gameObject(), &UISliderContainer::sliders, 0);
 }
 
 void ZevAlwaysAttackFormationWuJiang::ZevBindValue(const Ref<AlwaysAttackWuJiangEx>& data, ClickAction onClickEvent)

@@ -6,34 +6,14 @@
 #include "protocol/messages/generals.h"
 #include "ui/template_containers.h"
 #include "ui/ui_delegate.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-namespace
-{
-
-void Shown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-Handle<ui::Slider> FirstSlider(GameObject& object)
-{
-    const auto* sliders = object.GetComponent<UISliderContainer>();
-    return sliders ? At(sliders->sliders, 0) : Handle<ui::Slider>();
-}
-
-template <class T> bool IsFiller(const Ref<FormationWuJiangExt<T>>& val)
-{
-    return !val || !val->wuJiangEx || !val->wuJiangEx->wuJiang || val->wuJiangEx->wuJiang->name.IsNullOrEmpty();
-}
-} // namespace
-
 void ZevAlwaysAttackFormationWuJiangItem::Awake()
 {
     ZevFormationBaseListItem::Awake();
-    blood = FirstSlider(gameObject());
+    blood = At(gameObject(), &UISliderContainer::sliders, 0);
     if (auto* objects = gameObject().GetComponent<ObjectListContainer>())
         isDead = At(objects->pars, 4);
 }
@@ -46,8 +26,8 @@ void ZevAlwaysAttackFormationWuJiangItem::ZevDoBindValue(const Ref<FormationWuJi
     {
         if (bar)
             bar->gameObject().SetActive(false);
-        Shown(cover, false);
-        Shown(isDead, false);
+        SetActive(cover, false);
+        SetActive(isDead, false);
         return;
     }
     const AlwaysAttackWuJiangEx& entry = *val->wuJiangEx;
@@ -58,8 +38,8 @@ void ZevAlwaysAttackFormationWuJiangItem::ZevDoBindValue(const Ref<FormationWuJi
             entry.totalBlood > 0 ? static_cast<float>(entry.currentBlood) / static_cast<float>(entry.totalBlood) : 0.0f;
         bar->SetValue(entry.isDead ? 0.0f : ratio);
     }
-    Shown(isDead, entry.isDead);
-    Shown(cover, val->isLock || val->isSelected || entry.isDead);
+    SetActive(isDead, entry.isDead);
+    SetActive(cover, val->isLock || val->isSelected || entry.isDead);
 }
 
 ZEV_REGISTER_TYPE(ZevAlwaysAttackFormationWuJiangItem);

@@ -1,43 +1,8 @@
 #include "generals/formation/zev_always_attack_formation_wu_jiang_list.h"
 
-#include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/slider.h"
-#include "generals/formation/zev_always_attack_formation_wu_jiang_item.h"
-#include "protocol/messages/generals.h"
-#include "ui/template_containers.h"
-#include "ui/ui_delegate.h"
 
 namespace zev
 {
-namespace
-{
-template <class Item> Component& Ensure(GameObject& row)
-{
-    if (Item* item = row.GetComponent<Item>())
-        return *item;
-    return row.AddComponent<Item>();
-}
-
-template <class T> Ref<FormationWuJiangExt<T>> Filler()
-{
-    auto filler = MakeRef<FormationWuJiangExt<T>>();
-    filler->wuJiangEx = MakeRef<T>();
-    filler->wuJiangEx->wuJiang = MakeRef<WuJiangBase>();
-    filler->isLock = true;
-    return filler;
-}
-} // namespace
-
-Component& ZevAlwaysAttackFormationWuJiangList::EnsureItem(GameObject& row)
-{
-    return Ensure<ZevAlwaysAttackFormationWuJiangItem>(row);
-}
-
-Ref<FormationWuJiangExt<AlwaysAttackWuJiangEx>> ZevAlwaysAttackFormationWuJiangList::CreateEmptyItem()
-{
-    return Filler<AlwaysAttackWuJiangEx>();
-}
-
 ZEV_REGISTER_TYPE(ZevAlwaysAttackFormationWuJiangList);
 } // namespace zev

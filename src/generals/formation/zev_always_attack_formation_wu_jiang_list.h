@@ -1,16 +1,15 @@
 #pragma once
 
 #include "generals/formation/formation_widgets.h"
+#include "generals/formation/zev_always_attack_formation_wu_jiang_item.h"
 
 namespace zev
 {
 /// The always-attack candidates (rows "ui_item_alwaysattackformationwujiang"), filled up with locked rows.
-class ZevAlwaysAttackFormationWuJiangList final : public ZevFormationBaseList<AlwaysAttackWuJiangEx>
+class ZevAlwaysAttackFormationWuJiangList final
+    : public FormationListOf<AlwaysAttackWuJiangEx, ZevAlwaysAttackFormationWuJiangItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_alwaysattackformationwujiang"); }
-    [[nodiscard]] bool AddEmptyIfNotFull() const override { return true; }
-    Component& EnsureItem(GameObject& row) override;
-    Ref<FormationWuJiangExt<AlwaysAttackWuJiangEx>> CreateEmptyItem() override;
 };
 } // namespace zev

@@ -2,7 +2,7 @@
 
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/formation/formation_cells.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
@@ -22,6 +23,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -29,49 +31,16 @@ namespace zev
 {
 namespace
 {
-
-void Shown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
 int32_t BossOpenLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockTherionBossLevel : 0;
 }
 
 bool FeedLow()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && ZevTherionFeedLow(*facade);
-}
-
-/// A click wrapper on the object that calls back the component found through its handle.
-template <class C> void AddClick(C& component)
-{
-    GameObject& object = component.gameObject();
-    OnClickWrapper* click = object.template GetComponent<OnClickWrapper>();
-    if (!click)
-        click = &object.template AddComponent<OnClickWrapper>();
-    const Handle<C> self(component);
-    click->onClick = [self](Handle<GameObject>)
-    {
-        if (C* item = self.Get())
-            item->OnClick();
-    };
-}
-
-void Toast(const Text& text)
-{
-    CityToast(text);
 }
 } // namespace
 
@@ -88,14 +57,14 @@ void ZevFormationAddBossItem::InitUi()
         _icon = At(sprites->sprites, 0);
         _frame = At(sprites->sprites, 1);
     }
-    AddClick(*this);
+    ClickCallsOnClick(*this);
 }
 
 void ZevFormationAddBossItem::ZevDoBindValue(const Text& bossID)
 {
     InitUi();
     boss = bossID;
-    Shown(_notOpen, PlayerLevel() < BossOpenLevel());
+    SetActive(_notOpen, FormationPlayerLevel() < BossOpenLevel());
     if (ui::Sprite* marker = flag.Get())
         marker->gameObject().SetActive(false);
     if (bossID.IsNullOrEmpty())
@@ -130,12 +99,12 @@ void ZevFormationAddBossItem::ZevDoBindValue(const Text& bossID)
 
 void ZevFormationAddBossItem::OnClick()
 {
-    if (PlayerLevel() < BossOpenLevel())
-        Toast(CityLocFormat("TherionBoss_openLevel", FormatArg(BossOpenLevel())));
+    if (FormationPlayerLevel() < BossOpenLevel())
+        kit::ToastText(Text(kit::LocFormat("TherionBoss_openLevel", FormatArg(BossOpenLevel()))));
     else if (boss.IsNullOrEmpty())
-        Toast(CityLoc("TherionBoss_Goto"));
+        kit::Toast("TherionBoss_Goto");
     else if (FeedLow())
-        Toast(CityLoc("TherionBoss_FeedLow"));
+        kit::Toast("TherionBoss_FeedLow");
 }
 
 ZEV_REGISTER_TYPE(ZevFormationAddBossItem);

@@ -2,7 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/formation/formation_cells.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
@@ -22,6 +23,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -29,54 +31,21 @@ namespace zev
 {
 namespace
 {
-
-void Shown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
 /// The open level of a strategist slot; -1 when the reply names none for it.
 int32_t OpenLevel(int32_t index)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !ZevCheckWiseSkillResp(*facade) || index < 0)
         return -1;
     const List<int32_t>& levels = ZevGetWiseSkillOpenLevels(*facade);
     return levels && static_cast<size_t>(index) < levels->size() ? (*levels)[static_cast<size_t>(index)] : -1;
-}
-
-/// A click wrapper on the object that calls back the component found through its handle.
-template <class C> void AddClick(C& component)
-{
-    GameObject& object = component.gameObject();
-    OnClickWrapper* click = object.template GetComponent<OnClickWrapper>();
-    if (!click)
-        click = &object.template AddComponent<OnClickWrapper>();
-    const Handle<C> self(component);
-    click->onClick = [self](Handle<GameObject>)
-    {
-        if (C* item = self.Get())
-            item->OnClick();
-    };
-}
-
-void Toast(const Text& text)
-{
-    CityToast(text);
 }
 } // namespace
 
 bool ZevFormationAddWiseSkillItem::IsOpen(int32_t index)
 {
     const int32_t level = OpenLevel(index);
-    return level >= 0 && PlayerLevel() >= level;
+    return level >= 0 && FormationPlayerLevel() >= level;
 }
 
 void ZevFormationAddWiseSkillItem::InitUi()
@@ -95,7 +64,7 @@ void ZevFormationAddWiseSkillItem::InitUi()
         _icon = At(sprites->sprites, 0);
         _frame = At(sprites->sprites, 1);
     }
-    AddClick(*this);
+    ClickCallsOnClick(*this);
 }
 
 void ZevFormationAddWiseSkillItem::ZevDoBindValue(const Ref<ZevWiseSkillData>& data)
@@ -103,8 +72,8 @@ void ZevFormationAddWiseSkillItem::ZevDoBindValue(const Ref<ZevWiseSkillData>& d
     InitUi();
     Data = data;
     const bool open = IsOpen(Index);
-    Shown(_notOpen, !open);
-    Shown(_open, open && !data);
+    SetActive(_notOpen, !open);
+    SetActive(_open, open && !data);
     if (ui::Sprite* icon = _icon.Get())
         icon->gameObject().SetActive(open && data);
     ZevStarHelper::ZevBindWiseSkillFrame(_frame.Get(), data ? ZevWiseSkillTbl::getFrameColor(data->skillId) : 0, true);
@@ -120,7 +89,7 @@ void ZevFormationAddWiseSkillItem::OnClick()
             OnAddBtnZevClickAction(*this);
         return;
     }
-    Toast(CityLocFormat("wiseSkill_openLevel", FormatArg(OpenLevel(Index))));
+    kit::ToastText(Text(kit::LocFormat("wiseSkill_openLevel", FormatArg(OpenLevel(Index)))));
 }
 
 ZEV_REGISTER_TYPE(ZevFormationAddWiseSkillItem);

@@ -1,31 +1,13 @@
 #include "generals/formation/zev_melee_pvp_formation_wu_jiang_item.h"
 
-#include "city/city_hooks.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/generals.h"
-#include "resources/zev_asset_helper.h"
-#include "resources/zev_atlas_helper.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
-
-#include <string>
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-namespace
-{
-
-void Shown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-} // namespace
-
 void ZevMeleePVPFormationWuJiangItem::Awake()
 {
     ZevFormationBaseListItem::Awake();
@@ -39,15 +21,14 @@ void ZevMeleePVPFormationWuJiangItem::Awake()
 void ZevMeleePVPFormationWuJiangItem::ZevDoBindValue(const Ref<FormationWuJiangExt<ZevMeleePVPWuJiangEx>>& val)
 {
     ZevFormationBaseListItem::ZevDoBindValue(val);
-    const ZevMeleePVPWuJiangEx* entry = val ? val->wuJiangEx.get() : nullptr;
-    if (!entry || !entry->wuJiang || entry->wuJiang->name.IsNullOrEmpty())
+    if (IsFiller(val))
     {
-        Shown(cover, false);
-        Shown(Limited, false);
+        SetActive(cover, false);
+        SetActive(Limited, false);
         return;
     }
-    Shown(cover, val->isLock || val->isSelected || entry->isLimit);
-    Shown(Limited, entry->isLimit);
+    SetActive(cover, val->isLock || val->isSelected || val->wuJiangEx->isLimit);
+    SetActive(Limited, val->wuJiangEx->isLimit);
 }
 
 ZEV_REGISTER_TYPE(ZevMeleePVPFormationWuJiangItem);

@@ -2,28 +2,12 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/slider.h"
 #include "protocol/messages/generals.h"
 #include "ui/template_containers.h"
-#include "ui/ui_delegate.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-namespace
-{
-
-void Shown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class T> bool IsFiller(const Ref<FormationWuJiangExt<T>>& val)
-{
-    return !val || !val->wuJiangEx || !val->wuJiangEx->wuJiang || val->wuJiangEx->wuJiang->name.IsNullOrEmpty();
-}
-} // namespace
-
 void ZevTongTianFormationWuJiangItem::Awake()
 {
     ZevFormationBaseListItem::Awake();
@@ -39,12 +23,12 @@ void ZevTongTianFormationWuJiangItem::ZevDoBindValue(const Ref<FormationWuJiangE
     ZevFormationBaseListItem::ZevDoBindValue(val);
     if (IsFiller(val))
     {
-        Shown(cover, false);
-        Shown(isDead, false);
+        SetActive(cover, false);
+        SetActive(isDead, false);
         return;
     }
-    Shown(isDead, val->wuJiangEx->isDead);
-    Shown(cover, val->isLock || val->isSelected || val->wuJiangEx->isDead);
+    SetActive(isDead, val->wuJiangEx->isDead);
+    SetActive(cover, val->isLock || val->isSelected || val->wuJiangEx->isDead);
 }
 
 ZEV_REGISTER_TYPE(ZevTongTianFormationWuJiangItem);

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "generals/formation/formation_base_zev_ui_manager.h"
+#include "generals/formation/formation_screen_of.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/formation/zev_ba_zhen_tu_formation_wu_jiang.h"
 #include "generals/formation/zev_explore_formation_wu_jiang.h"
@@ -26,20 +27,17 @@ namespace zev
 {
 struct FormationWuJiangEx;
 
-class exploreformationZevUIManager final : public FormationBaseZevUIManager<FormationWuJiangEx>
+class exploreformationZevUIManager final : public FormationScreenOf<ZevExploreFormationWuJiang, ZevFormationWuJiangList,
+                                                                    FormationBaseZevUIManager<FormationWuJiangEx>>
 {
 public:
-    Handle<ZevFormationWuJiangList> list;
-    std::vector<Handle<ZevExploreFormationWuJiang>> formationWuJs;
     int32_t wuJiangCount = 0;
 
-    void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("ExploreFormation"); }
     /// [the action run after a start (ZevExploreFightAction), the number of generals to choose].
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void LoadTemplateValues() override;
     bool isSkipSelect(const RowRef& wuJiang) override;
-    void SortWuJiangList(List<RowRef>& rows) override;
+    void SortWuJiangList(List<RowRef>& rows) override { StableSortByRank(rows, &LockRank); }
     void LoadFightBtn(int64_t value) override;
     void DoFightClick() override;
 

@@ -2,6 +2,8 @@
 
 #include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 
@@ -11,13 +13,10 @@ void GuoGuanFormationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
 {
     TakeFightParameters(pars);
     const int32_t stage = pars.Count() > 2 ? (*pars)[2].AsInt(0) : 0;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-    {
-        if (onFinished)
-            onFinished();
-        return;
-    }
+    ZevHttpWrapper* facade = kit::Facade();
+    if (!facade && onFinished)
+        onFinished();
+    ZEV_FAIL_NULL(facade);
     const List<Text> skills = ZevGetGuoGuanWiseSKillIds(*facade).Clone();
     ZevGuoGuanFormation(*facade, stage,
                         WhileAlive(*this, [this, skills, onFinished](const Ref<FormationResp<TongTianWuJiangEx>>& data)
@@ -25,6 +24,5 @@ void GuoGuanFormationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
                         onFinished);
 }
 
-ZEV_REGISTER_TYPE(GuoGuanFormationZevUIManager)
-    .Base<tongtianformationZevUIManager>();
+ZEV_REGISTER_TYPE(GuoGuanFormationZevUIManager).Base<tongtianformationZevUIManager>();
 } // namespace zev

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/base/variant.h"
+#include "generals/formation/formation_screen_of.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/zev_ba_zhen_tu_formation_wu_jiang.h"
 #include "generals/formation/zev_formation_wu_jiang_list.h"
-
-#include <vector>
 
 namespace zev
 {
@@ -18,26 +17,22 @@ class Label;
 /// conditions in a panel that starts folded at each opening. Parameters: [ZevFormation, fight action
 /// (a shared std::function<void(const VariantList&)>), caption, condition or none, conditions text]. Nothing
 /// is saved: the fight action gets [names per place, strategist-skill ids].
-class BaZhenTuFormationZevUIManager final : public FormationWithWiseSkillZevUIManager<FormationWuJiangEx>
+class BaZhenTuFormationZevUIManager final
+    : public FormationScreenOf<ZevBaZhenTuFormationWuJiang, ZevFormationWuJiangList,
+                               FormationWithWiseSkillZevUIManager<FormationWuJiangEx>>
 {
 public:
-    using Condition = std::function<bool(const Ref<WuJiangBase>&)>;
+    using Condition = FormationCondition;
 
     Handle<ui::Label> limitLabel, btnLabel;
-    Handle<ZevFormationWuJiangList> list;
-    std::vector<Handle<ZevBaZhenTuFormationWuJiang>> formationWuJs;
     Handle<GameObject> content;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("BaZhenTuFormation"); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void LoadTemplateValues() override;
-    void LoadFightBtn(int64_t fightVal) override;
-    void SortWuJiangList(List<RowRef>& rows) override;
-    bool CheckHasFormationWujiang() override;
-    void DoFightClick() override;
+    void SortWuJiangList(List<RowRef>& rows) override { SortByRank(rows, &LockRank); }
+    void DoFightClick() override { FightWith(NamesAndSkills()); }
     void OnStretchZevClick(const Variant& sender);
     void OnLimitBtnZevClick(const Variant& sender);
-    void OnwiseSkillcloseBtnZevClick(const Variant& sender);
 };
 } // namespace zev

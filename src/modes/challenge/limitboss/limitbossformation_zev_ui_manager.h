@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/base/variant.h"
+#include "generals/formation/formation_screen_of.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/zev_formation_wu_jiang.h"
 #include "generals/formation/zev_formation_wu_jiang_list.h"
-
-#include <vector>
 
 namespace zev
 {
@@ -18,23 +17,23 @@ class Label;
 /// Parameters: [ZevFormation, fight action (pveformationZevUIManager::FightAction) or none, caption, condition
 /// (pveformationZevUIManager::Condition) or none]. Without a fight action it saves the line-up and steps back,
 /// whether the save worked or not (the facade shows a failure).
-class limitbossformationZevUIManager final : public FormationWithWiseSkillZevUIManager<FormationWuJiangEx>
+class limitbossformationZevUIManager final
+    : public FormationScreenOf<ZevFormationWuJiang, ZevFormationWuJiangList,
+                               FormationWithWiseSkillZevUIManager<FormationWuJiangEx>>
 {
 public:
     static constexpr int32_t Places = 10;
 
     Handle<ui::Label> btnLabel;
-    Handle<ZevFormationWuJiangList> list;
-    std::vector<Handle<ZevFormationWuJiang>> formationWuJs;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("ChangeWuJiang"); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void LoadTemplateValues() override;
     [[nodiscard]] int32_t MaxWuJiangCount() const override { return Places; }
-    void SortWuJiangList(List<RowRef>& rows) override;
+    void SortWuJiangList(List<RowRef>& rows) override { SortByRank(rows, &LockRank); }
     void DoFightClick() override;
-    void ZevChangeFormation();
-    void OnwiseSkillcloseBtnZevClick(const Variant& sender);
+
+protected:
+    [[nodiscard]] int32_t SlotCount() const override { return Places; }
 };
 } // namespace zev

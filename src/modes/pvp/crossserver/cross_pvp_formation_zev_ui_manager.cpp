@@ -3,20 +3,23 @@
 #include "api/generals/formation_api.h"
 #include "api/modes/cross_pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "generals/formation/formation_optimize.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/melee_pvp.h"
-#include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
-#include "protocol/messages/sys_info.h"
 #include "ui/zev_loading.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -24,13 +27,7 @@ namespace zev
 namespace
 {
 using Window = CrossPvpFormationZevUIManager;
-using pvp::Loc;
-using pvp::LocFormat;
-
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 } // namespace
 
 void Window::ZevInitOther()
@@ -74,13 +71,12 @@ void Window::ZevLoadValue()
 
 void Window::OnChangeFormationZevClick(const Variant&)
 {
-    const bool valid = checkFormationValid ? checkFormationValid(tempList)
-                                           : CrossPvpZevUIManager::IsValidFormation(tempList);
+    const bool valid =
+        checkFormationValid ? checkFormationValid(tempList) : CrossPvpZevUIManager::IsValidFormation(tempList);
     if (!valid)
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevCrossFormationPB>();
     req->formations = tempList;
     req->isRevenge = false;
@@ -115,31 +111,18 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
                 anyGeneral = anyGeneral || !name.IsNullOrEmpty();
     if (!anyGeneral)
     {
-        pvp::Toast(Loc("haveNoFormationTips"));
+        kit::Toast("haveNoFormationTips");
         return;
     }
-    const ZevHttpWrapper* facade = Facade();
-    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
-    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    if (level < unlock)
+    // Read at the confirm: the teams may have changed while the alert was up.
+    auto teams = [this]
     {
-        pvp::Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
-        return;
-    }
-    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-                     WhileAlive(*this,
-                                [this]
-                                {
-                                    ZevHttpWrapper* f = Facade();
-                                    if (!f)
-                                        return;
-                                    std::vector<List<Text>> teams;
-                                    for (const Ref<ZevFormation>& formation : tempList)
-                                        teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
-                                                                                         : List<Text>::New());
-                                    f->ZevOptimizeFormation(teams, Weak(*this, &Window::ZevLoadValue), nullptr);
-                                }),
-                     false);
+        std::vector<List<Text>> sent;
+        for (const Ref<ZevFormation>& formation : tempList)
+            sent.push_back(formation && formation->wuJiangs ? formation->wuJiangs : List<Text>::New());
+        return std::optional<std::vector<List<Text>>>(std::move(sent));
+    };
+    ConfirmOptimize(*this, std::move(teams), Weak(*this, &Window::ZevLoadValue));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

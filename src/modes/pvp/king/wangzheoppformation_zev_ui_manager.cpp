@@ -3,6 +3,8 @@
 #include "api/modes/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
+#include "core/format.h"
 #include "core/list.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -42,7 +44,7 @@ void wangzheoppformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     playerInfo = pars.Count() > 0 ? pars[0].AsShared<ZevWangZheRankPlayerInfo>() : nullptr;
     if (playerInfo)
     {
-        SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
+        SetText(title, kit::LocFormat("TongTianOppFormationTitle", FormatArg(playerInfo->nickName)));
         if (ZevWangZheBaseWindow* board = baseWindow.Get())
             board->ZevBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
     }

@@ -4,8 +4,10 @@
 #include "api/modes/melee_pvp_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
+#include "core/format.h"
 #include "core/parse.h"
-#include "core/util/zev_sort.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -23,6 +25,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -33,15 +36,6 @@ using Window = MeleePvpformationZevUIManager;
 
 namespace
 {
-VariantList VariantTexts(const List<Text>& texts)
-{
-    VariantList values;
-    if (texts)
-        for (const Text& text : *texts)
-            values.emplace_back(text.str());
-    return values;
-}
-
 Ref<ZevWuJiang> RecordNamed(const List<Ref<ZevWuJiang>>& records, const Text& name)
 {
     if (records)
@@ -51,10 +45,15 @@ Ref<ZevWuJiang> RecordNamed(const List<Ref<ZevWuJiang>>& records, const Text& na
     return {};
 }
 
+/// Unlocked rows first; among each, the generals the mode admits first.
+int32_t LockThenLimitRank(const FormationWuJiangExt<ZevMeleePVPWuJiangEx>& row)
+{
+    return (row.isLock ? 2 : 0) + (row.wuJiangEx && row.wuJiangEx->isLimit ? 1 : 0);
+}
+
 int64_t RecordFight(const ZevWuJiang& record)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (facade)
+    if (const ZevHttpWrapper* facade = kit::Facade())
         return record.GetFight(facade->WuJiangSource());
     return record.detail ? record.detail->fight : 0;
 }
@@ -151,28 +150,10 @@ void Window::ZevInitOther()
     joinCount = pvp::LabelAt(window, 1);
     if (auto* buttons = window.GetComponent<UIButtonContainer>(); buttons && buttons->buttons.size() > 1)
         changeEquipBtn = buttons->buttons[1];
-    list = pvp::Ensure<MeleePVPFormationWuJiangList>(pvp::ObjectAt(window, 0));
-    formationWuJs.clear();
-    for (int32_t pos = 0; pos < 5; ++pos)
-        if (auto slot = pvp::Ensure<ZevMeleePVPFormationWuJiang>(pvp::ObjectAt(window, static_cast<size_t>(pos) + 1)))
-        {
-            slot->formationPos = pos;
-            formationWuJs.push_back(slot);
-        }
     content = pvp::ObjectAt(window, 6);
     limitList = pvp::Ensure<ZevMeleeFormationLimitList>(pvp::ObjectAt(window, 7));
     equipObj = pvp::ObjectAt(window, 8);
-    FormationWithWiseSkillZevUIManager::ZevInitOther();
-}
-
-void Window::LoadTemplateValues()
-{
-    formationWuJiangs.clear();
-    for (const Handle<ZevMeleePVPFormationWuJiang>& slot : formationWuJs)
-        if (ZevMeleePVPFormationWuJiang* s = slot.Get())
-            formationWuJiangs.emplace_back(*s);
-    if (MeleePVPFormationWuJiangList* l = list.Get())
-        wuJiangList = Handle<ZevFormationBaseList<ZevMeleePVPWuJiangEx>>(*l);
+    FormationScreenOf::ZevInitOther();
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -183,26 +164,24 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     mode = at(1).AsShared<ZevMeleePvpMode>();
     if (!mode)
         mode = MakeRef<ZevMeleePvpMode>();
-    onFight = {};
-    if (const auto fight = at(2).AsShared<std::function<void(const VariantList&)>>(); fight && *fight)
-        onFight = [fight](const List<Variant>& values) { (*fight)(values ? *values : VariantList()); };
+    TakeFightAction(at(2));
     formationCheck = {};
     if (count > 4)
         if (const auto check = at(4).AsShared<FormationCheck>(); check && *check)
             formationCheck = *check;
     SetActive(content, false);
     SetActive(equipObj, false);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     // Without the answer the window never finishes opening; the framework's opening time-out then drops it.
     ZevInitMeleePVPEquip(
         *facade,
         WhileAlive(*this,
                    [this, onFinished](const Ref<ZevMeleePVPEquipInfo>& reply)
                    {
-                       ZevHttpWrapper* api = ZevHttpWrapper::instance();
-                       if (!reply || !api)
+                       ZevHttpWrapper* api = kit::Facade();
+                       ZEV_FAIL_NULL(api);
+                       if (!reply)
                            return;
                        initResp = reply;
                        const Ref<ZevMeleePvpMode> m = mode;
@@ -212,52 +191,36 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                            WhileAlive(*this,
                                       [this, onFinished](const Ref<FormationResp<ZevMeleePVPWuJiangEx>>& data)
                                       {
-                                          formationInfo = data;
-                                          auto shown = WhileAlive(
-                                              *this,
-                                              [this, onFinished]
-                                              {
-                                                  LoadValue(formationInfo);
-                                                  ZevInitWiseSkill(ZevGetWiseskillIds(
-                                                                       formation ? formation->wiseSkillDatas
-                                                                                 : List<Ref<ZevWiseSkillData>>::New()),
-                                                                   0, 37);
-                                                  const int32_t shownSlots = MaxWuJiangCount();
-                                                  for (size_t i = 0; i < formationWuJs.size(); ++i)
-                                                      if (static_cast<int32_t>(i) >= shownSlots)
-                                                          if (ZevMeleePVPFormationWuJiang* slot =
-                                                                  formationWuJs[i].Get())
-                                                              slot->gameObject().SetActive(false);
-                                                  if (onFinished)
-                                                      onFinished();
-                                              });
-                                          if (ObjectCache* cache = ObjectCache::instance())
-                                              cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(shown),
-                                                                 {"ui_item_meleepvpformationwujiang"});
-                                          else
-                                              shown();
+                                          ShowData(
+                                              data, "ui_item_meleepvpformationwujiang",
+                                              [this] { ShowSkillsAndSlots(); }, onFinished, false);
                                       }),
                            nullptr);
                    }),
         nullptr);
 }
 
+void Window::ShowSkillsAndSlots()
+{
+    ZevInitWiseSkill(ZevGetWiseskillIds(formation ? formation->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New()), 0,
+                     37);
+    const int32_t shownSlots = MaxWuJiangCount();
+    for (size_t i = 0; i < formationWuJs.size(); ++i)
+        if (static_cast<int32_t>(i) >= shownSlots)
+            SetActive(formationWuJs[i], false);
+}
+
 bool Window::isSkipSelect(const RowRef& row)
 {
     const bool limited = row && row->wuJiangEx && row->wuJiangEx->isLimit;
     if (limited)
-        pvp::Toast(pvp::Loc("formationwujiangLimit"));
+        kit::Toast("formationwujiangLimit");
     return (row && row->isLock) || limited;
 }
 
 int32_t Window::MaxWuJiangCount() const
 {
     return mode ? mode->wuJiangCount : 0;
-}
-
-List<Text> Window::PlacedNames() const
-{
-    return formationInfo && formationInfo->formationWuJiangs ? formationInfo->formationWuJiangs : List<Text>::New();
 }
 
 bool Window::HasPlaced() const
@@ -277,28 +240,7 @@ void Window::LoadFightBtn(int64_t value)
 
 void Window::SortWuJiangList(List<RowRef>& rows)
 {
-    if (!rows)
-        return;
-    const auto fightOf = [](const RowRef& r)
-    {
-        const WuJiangBase* g = r->wuJiangEx ? r->wuJiangEx->wuJiang.get() : nullptr;
-        return g ? static_cast<int64_t>(FightOf(*g)) : int64_t{0};
-    };
-    const auto order = ZevSort<RowRef>::By(
-        [](const RowRef& a, const RowRef& b) { return static_cast<int>(a->isLock) - static_cast<int>(b->isLock); },
-        [](const RowRef& a, const RowRef& b)
-        {
-            const int la = a->wuJiangEx && a->wuJiangEx->isLimit ? 1 : 0;
-            const int lb = b->wuJiangEx && b->wuJiangEx->isLimit ? 1 : 0;
-            return la - lb;
-        },
-        [fightOf](const RowRef& a, const RowRef& b)
-        {
-            const int64_t fa = fightOf(a);
-            const int64_t fb = fightOf(b);
-            return fa == fb ? 0 : (fa > fb ? -1 : 1);
-        });
-    std::stable_sort(rows->begin(), rows->end(), order);
+    StableSortByRank(rows, &LockThenLimitRank);
 }
 
 bool Window::CheckHasFormationWujiang()
@@ -314,7 +256,7 @@ void Window::DoFightClick()
         return;
     // The names go as the list object itself, so the opener sees the very list the window edits.
     onFight(List<Variant>(VariantList{Variant::Shared(std::make_shared<List<Text>>(PlacedNames())),
-                                      Variant(VariantTexts(ZevGetFormationWiseSkillIds()))}));
+                                      Variant(FormationTexts(ZevGetFormationWiseSkillIds()))}));
 }
 
 void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
@@ -338,15 +280,14 @@ void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
 
 void Window::ShowConditions()
 {
-    SetText(joinCount,
-                 pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
+    SetText(joinCount, kit::LocFormat("meleePVP_RuleTodayCount", FormatArg(mode ? mode->wuJiangCount : 0)));
 }
 
 void Window::OnchangeEquipBtnZevClick(const Variant&)
 {
     if (!HasPlaced())
     {
-        pvp::Toast(pvp::Loc("chooseformationwujiang"));
+        kit::Toast("chooseformationwujiang");
         return;
     }
     SetActive(equipObj, true);
@@ -389,8 +330,9 @@ void Window::OndetailZevClick(const Variant&)
 
 void Window::OnyijianZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !HasPlaced())
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    if (!HasPlaced())
         return;
     const auto placed = PlacedNames();
     ZevMeleePVPAutoEquip(*facade, placed,
@@ -402,7 +344,7 @@ void Window::OnyijianZevClick(const Variant&)
                                         initResp = reply;
                                         ZevRefreshFromation(reply->wuJiangs);
                                         SetActive(equipObj, false);
-                                        pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
+                                        kit::Toast("meleePVP_equipSuccess");
                                     }),
                          nullptr);
 }
@@ -411,11 +353,6 @@ void Window::OnstretchZevClick(const Variant&)
 {
     SetActive(content, false);
     SetActive(equipObj, false);
-}
-
-void Window::OnwiseSkillcloseBtnZevClick(const Variant&)
-{
-    ZevShowWiseSkillWindowAndLoadData(false);
 }
 
 ZEV_REGISTER_TYPE(MeleePvpformationZevUIManager)

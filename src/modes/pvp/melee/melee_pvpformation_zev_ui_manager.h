@@ -5,6 +5,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/variant.h"
+#include "generals/formation/formation_screen_of.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/zev_melee_pvp_formation_wu_jiang.h"
 #include "modes/pvp/melee/melee_pvp_formation_wu_jiang_list.h"
@@ -32,7 +33,9 @@ class Label;
 /// [ZevFormation, ZevMeleePvpMode, fight action (a shared std::function<void(const VariantList&)>), a caption
 /// it does not read, optionally a check over the slot names (a shared FormationCheck)]. The fight action gets
 /// [the placed-names list, strategist-skill ids].
-class MeleePvpformationZevUIManager final : public FormationWithWiseSkillZevUIManager<ZevMeleePVPWuJiangEx>
+class MeleePvpformationZevUIManager final
+    : public FormationScreenOf<ZevMeleePVPFormationWuJiang, MeleePVPFormationWuJiangList,
+                               FormationWithWiseSkillZevUIManager<ZevMeleePVPWuJiangEx>>
 {
 public:
     using FormationCheck = std::function<bool(const List<Text>&)>;
@@ -41,8 +44,6 @@ public:
     Ref<ZevMeleePVPEquipInfo> initResp;
     Ref<ZevFormation> formation;
     FormationCheck formationCheck;
-    Handle<MeleePVPFormationWuJiangList> list;
-    std::vector<Handle<ZevMeleePVPFormationWuJiang>> formationWuJs;
     Handle<GameObject> content;
     Handle<ZevMeleeFormationLimitList> limitList;
     Handle<GameObject> equipObj;
@@ -52,7 +53,6 @@ public:
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("MeleePvpFormation"); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void LoadTemplateValues() override;
     bool isSkipSelect(const RowRef& wuJiang) override;
     [[nodiscard]] int32_t MaxWuJiangCount() const override;
     void LoadFightBtn(int64_t fightVal) override;
@@ -68,7 +68,6 @@ public:
     void OndetailZevClick(const Variant& sender);
     void OnyijianZevClick(const Variant& sender);
     void OnstretchZevClick(const Variant& sender);
-    void OnwiseSkillcloseBtnZevClick(const Variant& sender);
 
     /// True when the general may be placed under the mode.
     [[nodiscard]] static bool checkModeWujiang(const WuJiangBase& wuJiang, const ZevMeleePvpMode& mode);
@@ -83,8 +82,9 @@ public:
     [[nodiscard]] static List<Ref<ZevlimitMode>> MeleeModeToLimitMode(const ZevMeleePvpMode& mode);
 
 private:
-    [[nodiscard]] List<Text> PlacedNames() const;
     [[nodiscard]] bool HasPlaced() const;
+    /// The strategist skills of the stored line-up, and only the slots the mode takes.
+    void ShowSkillsAndSlots();
     void ShowConditions();
 };
 } // namespace zev
