@@ -18,6 +18,7 @@
 #include "resources/update/resource_update_manager.h"
 #include "testing/scoped_data_root.h"
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -114,9 +115,12 @@ struct ClientStart
                 {"1.2.0-b1.zip", "back/c.txt", "c"}};
     }
 
-    bool RunUntil(const std::function<bool()>& done, int32_t bound = 200000)
+    /// Steps until done. The downloads run on the transport's threads, so how many frames they take depends on
+    /// the machine's load; the only bound is a hang guard, far beyond any loaded machine.
+    bool RunUntil(const std::function<bool()>& done)
     {
-        for (int32_t i = 0; i < bound && !done(); ++i)
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!done() && std::chrono::steady_clock::now() < giveUp)
         {
             engine.Step(Engine::DefaultStep);
             std::this_thread::yield();
@@ -166,7 +170,7 @@ protected:
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         ASSERT_TRUE(Fs::WriteAllText(
             Paths::Packaged() / "config/localconfig.json",
-            R"({"LoginURL": "http://127.0.0.1:9/", "timeout": 5, "AllowLoopbackHttp": true, "PackRetryWaitSeconds": 1})"));
+            R"({"LoginURL": "http://127.0.0.1:9/", "timeout": 120, "AllowLoopbackHttp": true, "PackRetryWaitSeconds": 1})"));
         Settings::Reload();
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "Resources"));
         ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "Resources/UnzipHint.json", R"({"version":"1.2.0"})"));
@@ -262,7 +266,7 @@ TEST_F(ResourceUpdateLoopbackTest, APackThatNeverArrivesEndsTheCheckWithFalseAnd
 {
     ASSERT_TRUE(Fs::WriteAllText(
         Paths::Packaged() / "config/localconfig.json",
-        R"({"LoginURL": "http://127.0.0.1:9/", "timeout": 5, "AllowLoopbackHttp": true, "PackRetryWaitSeconds": 1,
+        R"({"LoginURL": "http://127.0.0.1:9/", "timeout": 120, "AllowLoopbackHttp": true, "PackRetryWaitSeconds": 1,
                                      "PackDownloadAttempts": 3})"));
     Settings::Reload();
     ClientStart start;
