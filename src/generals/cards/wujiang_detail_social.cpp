@@ -16,7 +16,6 @@
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
-#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -26,6 +25,7 @@
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
+#include <functional>
 #include <memory>
 
 namespace zev
@@ -33,6 +33,10 @@ namespace zev
 namespace
 {
 using Window = wujiangdetailZevUIManager;
+// The formation window's callbacks as its parameters carry them (Variant::Shared of a shared function); the
+// formation folder sits above the cards, so the types are spelled here.
+using FormationFightAction = std::function<void(const VariantList&)>;
+using FormationUpdateAction = std::function<void()>;
 
 ZevHttpWrapper* Facade()
 {
@@ -80,9 +84,9 @@ void Window::OnFormationBtnZevClick(const Variant& sender)
     const ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto confirm = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevChangeFormation));
+    auto confirm = std::make_shared<FormationFightAction>(Weak(*this, &Window::ZevChangeFormation));
     auto optimised =
-        std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
+        std::make_shared<FormationUpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(confirm));
