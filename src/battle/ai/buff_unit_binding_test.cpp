@@ -1,5 +1,6 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/units/routine_ids.h"
 #include "engine/physics/collider.h"
 

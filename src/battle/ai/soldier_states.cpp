@@ -294,7 +294,7 @@ void Soldier::Begin()
         Run(R::Idle, {});
         break;
     }
-    skills->OnBattleBegin();
+    BeginSkills();
 }
 
 void Soldier::Prepare()

@@ -2,7 +2,6 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/combat/soldier_damage.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
@@ -148,6 +147,56 @@ void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
     }
 }
 
+float CountryFactor(const Soldier& defender, const Soldier& attacker)
+{
+    const FightData* a = attacker.fightData.get();
+    const FightData* d = defender.fightData.get();
+    if (!a || !d)
+        return 1;
+    float bonus = 0;
+    switch (defender.country)
+    {
+    case 1:
+        bonus = a->desWeiPercent();
+        break;
+    case 2:
+        bonus = a->desShuPercent();
+        break;
+    case 4:
+        bonus = a->desWuPercent();
+        break;
+    case 8:
+        bonus = a->desQunPercent();
+        break;
+    default:
+        break;
+    }
+    float resist = 0;
+    switch (attacker.country)
+    {
+    case 1:
+        resist = d->antiWeiPercent();
+        break;
+    case 2:
+        resist = d->antiShuPercent();
+        break;
+    case 4:
+        resist = d->antiWuPercent();
+        break;
+    case 8:
+        resist = d->antiQunPercent();
+        break;
+    default:
+        break;
+    }
+    const float factor = 1 + bonus - resist;
+    if (factor < d->minCountryFactor)
+        return d->minCountryFactor;
+    if (factor > d->maxCountryFactor)
+        return d->maxCountryFactor;
+    return factor;
+}
+
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 {
     if (BuffUnitHooks::damageAfterDefense)
@@ -159,7 +208,7 @@ float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
     const float d = DamAfterShield(defender, damage, physical ? DamKind::Phy : DamKind::Mag);
     if (p * d <= 0)
         return 0;
-    return combat::CountryFactor(defender, attacker) * p * d;
+    return CountryFactor(defender, attacker) * p * d;
 }
 
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val)

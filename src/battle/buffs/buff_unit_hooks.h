@@ -39,7 +39,7 @@ struct BuffUnitHooks
     static auto Members()
     {
         return ZEV_HOOKS(decHp, damageAfterDefense, addQi, upSkillDamage, seek, prepare, forward, fleeStep, moveBody,
-                        smoothedHead, releaseTriggerSkill, getTriggerSkillIdAndPrepare);
+                         smoothedHead, releaseTriggerSkill, getTriggerSkillIdAndPrepare);
     }
     inline static const bool resetWithEngine = ResetWithEngine<BuffUnitHooks>("BuffUnitHooks");
 };
@@ -62,6 +62,8 @@ void DoRevive(Soldier& target, float fraction, Soldier* sender);
 /// Damage from enemy: the hook, else the buffs' own form (damLamda, revival, kill credit, message 115,
 /// trigger reports).
 void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy);
+/// The attacker's bonus against the defender's country less the defender's resistance, within its bounds.
+[[nodiscard]] float CountryFactor(const Soldier& defender, const Soldier& attacker);
 /// The hook, else shields by the attacker's kind, the defence percent and the country factor.
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage);
 /// The popup of a floating number over unit, in the direction of its camp.

@@ -3,7 +3,9 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
+#include "battle/combat/soldier_damage.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
@@ -214,7 +216,7 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
     u.attackId = last ? 0 : i + 1;
     if (u.isLongRange)
     {
-        u.skillIdInAtk = u.skills ? u.skills->GetRoundSkillId() : -1;
+        u.skillIdInAtk = u.RoundSkillId();
         if (u.skillIdInAtk < 0)
         {
             u.DoRangeAttack(t, aniId, static_cast<std::size_t>(i) < u.rangeStart.size() ? u.rangeStart[i] : 0);
@@ -222,9 +224,9 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
         }
         return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(kRangeSkillAni)};
     }
-    u.skillIdInAtk = last && u.skills ? u.skills->GetPoundSkillId() : -1;
-    if (u.skillIdInAtk < 0 && u.skills)
-        u.skillIdInAtk = u.skills->GetRoundSkillId();
+    u.skillIdInAtk = last ? u.PoundSkillId() : -1;
+    if (u.skillIdInAtk < 0)
+        u.skillIdInAtk = u.RoundSkillId();
     if (u.skillIdInAtk < 0)
     {
         u.DoMeleeAttack(t, aniId);
@@ -505,4 +507,9 @@ Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)
         b->SetEnabled(false);
 }
 
+void Soldier::HitByAttack(Soldier& from)
+{
+    ++hitsByAttack;
+    combat::HitByAttack(*this, from);
+}
 } // namespace zev

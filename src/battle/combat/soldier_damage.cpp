@@ -94,56 +94,6 @@ HitDamType NormalDamageBy(Soldier& defender, Soldier& enemy, float& damage)
     return type;
 }
 
-float CountryFactor(const Soldier& defender, const Soldier& attacker)
-{
-    const FightData* a = attacker.fightData.get();
-    const FightData* d = defender.fightData.get();
-    if (!a || !d)
-        return 1;
-    float bonus = 0;
-    switch (defender.country)
-    {
-    case 1:
-        bonus = a->desWeiPercent();
-        break;
-    case 2:
-        bonus = a->desShuPercent();
-        break;
-    case 4:
-        bonus = a->desWuPercent();
-        break;
-    case 8:
-        bonus = a->desQunPercent();
-        break;
-    default:
-        break;
-    }
-    float resist = 0;
-    switch (attacker.country)
-    {
-    case 1:
-        resist = d->antiWeiPercent();
-        break;
-    case 2:
-        resist = d->antiShuPercent();
-        break;
-    case 4:
-        resist = d->antiWuPercent();
-        break;
-    case 8:
-        resist = d->antiQunPercent();
-        break;
-    default:
-        break;
-    }
-    const float factor = 1 + bonus - resist;
-    if (factor < d->minCountryFactor)
-        return d->minCountryFactor;
-    if (factor > d->maxCountryFactor)
-        return d->maxCountryFactor;
-    return factor;
-}
-
 float DamAfterCountry(const Soldier& defender, const Soldier& attacker, float damage)
 {
     return CountryFactor(defender, attacker) * damage;
@@ -180,8 +130,7 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
         }
         if (unit.fightData->life > 0)
         {
-            if (unit.skills)
-                unit.skills->AccHurt(static_cast<float>(dHp));
+            unit.AccSkillHurt(static_cast<float>(dHp));
             buffs::BroadcastDecreaseBlood(unit, static_cast<int32_t>(type), dHp);
         }
         else if (unit.buff && unit.buff->IsEnabled(B::autoRevive))
@@ -197,8 +146,8 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
                 if (enemy->camp == CampType::Red)
                     if (Soldier* credited = buffs::CreditTarget(*enemy))
                         credited->killCnt += 1;
-                if (enemy->IsWujiang() && enemy->skills)
-                    enemy->skills->AccQiByEnemyDead();
+                if (enemy->IsWujiang())
+                    enemy->AccQiByEnemyDead();
             }
             buffs::BroadcastDecreaseBlood(unit, static_cast<int32_t>(type), dHp);
         }
@@ -243,8 +192,7 @@ float DoHitByAttack(Soldier& defender, Soldier& enemy)
     DecHp(defender, damage, type, &enemy);
     if (type != HitDamType::Miss)
     {
-        if (defender.skills)
-            defender.skills->AccQiByDamage(damage);
+        defender.AccQiByDamage(damage);
         if (enemy.buff)
             enemy.buff->atkBite().TryBite(damage);
     }
@@ -306,16 +254,14 @@ void GradeUp(Soldier& unit, int32_t up)
     if (unit.grade >= unit.maxGrade)
         return;
     unit.grade = std::min(unit.maxGrade, unit.grade + std::max(up, 1));
-    if (unit.skills)
-        unit.skills->SetGrade(unit.grade);
+    unit.SetSkillGrade(unit.grade);
     Broadcast(MsgDef::Notify_GradeUp, Variant(unit.grade));
 }
 
 void GradeClear(Soldier& unit)
 {
     unit.grade = 0;
-    if (unit.skills)
-        unit.skills->SetGrade(0);
+    unit.SetSkillGrade(0);
     Broadcast(MsgDef::Notify_GradeClear, Variant());
 }
 

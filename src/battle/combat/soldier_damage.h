@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/units/soldier.h"
 
@@ -21,8 +22,7 @@ using HitDamType = Soldier::HitDamType;
 HitDamType NormalDamageBy(Soldier& defender, Soldier& enemy, float& damage);
 /// Defence percent of the attacker's kind after the shields, then the country factor.
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage);
-/// The attacker's bonus against the defender's country less the defender's resistance, within its bounds.
-[[nodiscard]] float CountryFactor(const Soldier& defender, const Soldier& attacker);
+using buffs::CountryFactor;
 float DamAfterCountry(const Soldier& defender, const Soldier& attacker, float damage);
 
 /// Applies damage of a roll's kind from enemy (may be null): taken-damage factor, revival, kill credit, skill

@@ -2,6 +2,7 @@
 // fox companion hovers behind its living summoner while its life refills instead.
 
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/stage/buff_fx_player.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/units/battle_field.h"

@@ -30,7 +30,7 @@ void ApplyInput(LevelBehaviour& driver, const BattleInput& input, bool& autoRele
                 const bool ready = Soldier::Alive(s) && s->IsMainSkillReady();
                 s->TryReleaseMainSkill();
                 if (ready)
-                    driver.releaseMainSkill();
+                    driver.special.releaseMainSkill();
                 break;
             }
         break;

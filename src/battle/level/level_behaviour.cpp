@@ -71,7 +71,6 @@ void LevelBehaviour::BindCamera()
     BattleFieldHook::current = []() -> BattleField* { return LevelBehaviour::instance(); };
 }
 
-
 int32_t LevelBehaviour::RoadWidthOf(int32_t mode)
 {
     if (mode == static_cast<int32_t>(Mode::PVE_SHOWSKILL))
@@ -81,16 +80,25 @@ int32_t LevelBehaviour::RoadWidthOf(int32_t mode)
     return IsPVPLikeMode(mode) ? 15 : 12;
 }
 
-
-void LevelBehaviour::FreeScene()
+void LevelBehaviour::Cache(Soldier& dead)
 {
-    LocalUtils::Utils::FreeAndNull(scene);
+    pool.Cache(dead);
+}
+
+int32_t LevelBehaviour::EstimateCnt(CampType camp) const
+{
+    return pool.EstimateCnt(camp);
+}
+
+Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior)
+{
+    return pool.CreateSoldier(camp, warrior);
 }
 
 void LevelBehaviour::StartLocalLevel(Ref<LevelInfo> level)
 {
     keepScene = false;
-    FreeScene();
+    assets.FreeScene();
     FakeLoading([this, level] { LevelResponse(Text(), level); });
 }
 
@@ -98,7 +106,7 @@ void LevelBehaviour::LuaStartLevel(std::vector<uint8_t> datas, std::string pb)
 {
     info = Variant(Bytes(std::move(datas)));
     keepScene = false;
-    FreeScene();
+    assets.FreeScene();
     FakeLoading(
         [this, pb = std::move(pb)]
         {
@@ -169,7 +177,6 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
     setup = StartRoutine(DoLevelResponse(std::move(level)));
 }
 
-
 void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
 {
     auto handler = [](float t)
@@ -189,11 +196,7 @@ void LevelBehaviour::ClearState()
                 s->Recycle();
         list->clear();
     }
-    for (auto& [key, pool] : inactive)
-        for (const Handle<Soldier>& unit : pool)
-            if (Soldier* s = unit.Get())
-                s->Recycle();
-    inactive.clear();
+    pool.Clear();
     fallen.clear();
     gameOver.Stop();
     fightClock = 0;
@@ -215,7 +218,7 @@ void LevelBehaviour::ClearState()
     zOffset = 0; // an endless road sets its own
     gaming = false;
     specPhase = 0;
-    specDeamon.Stop();
+    special.specDeamon.Stop();
     StopRoutine(SpecScriptName); // the steps it waits for, and level 1's routines
     skillSlow.Clear();
     highlight.Clear();
@@ -228,9 +231,8 @@ void LevelBehaviour::Recycle()
     ClearState();
     leveling = false;
     if (!keepScene)
-        FreeScene();
+        assets.FreeScene();
 }
-
 
 List<Ref<WarriorData>> LevelBehaviour::GetWarriorData(CampType camp) const
 {
@@ -282,28 +284,28 @@ void BindLevelBehaviour(Component& component)
     SkillShowHooks::hasWarriorData = [self](const Text& name)
     {
         LevelBehaviour* driver = self.Get();
-        return driver && driver->GetWarriorData(name.str()) != nullptr;
+        return driver && driver->preview.GetWarriorData(name.str()) != nullptr;
     };
     SkillShowHooks::getMaxGrade = [self](const Text& name)
     {
         LevelBehaviour* driver = self.Get();
-        return driver ? driver->GetMaxGrade(name.str()) : -1;
+        return driver ? driver->preview.GetMaxGrade(name.str()) : -1;
     };
     SkillShowHooks::prepareSkillAssets = [self](const Text& name, std::vector<std::string>& assets)
     {
         if (LevelBehaviour* driver = self.Get())
-            if (const Ref<WarriorData> warrior = driver->GetWarriorData(name.str()))
-                LevelBehaviour::prepaerSkillBufResForUI(warrior->skill, assets);
+            if (const Ref<WarriorData> warrior = driver->preview.GetWarriorData(name.str()))
+                LevelScene::prepaerSkillBufResForUI(warrior->skill, assets);
     };
     SkillShowHooks::showSkill = [self](const Text& name, int32_t skillId, int32_t grade)
     {
         LevelBehaviour* driver = self.Get();
-        return driver && driver->ShowSkill(name.str(), skillId, grade);
+        return driver && driver->preview.ShowSkill(name.str(), skillId, grade);
     };
     SkillShowHooks::stopShowSkill = [self]
     {
         if (LevelBehaviour* driver = self.Get())
-            driver->StopShowSkill();
+            driver->preview.StopShowSkill();
     };
     BindPrologueHooks(level);
 }

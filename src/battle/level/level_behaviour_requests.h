@@ -17,7 +17,7 @@ template <class T> void LevelBehaviour::StartLevel(const Text& url_, Ref<T> requ
     info = Variant::Shared(request);
     url = url_;
     keepScene = false;
-    FreeScene();
+    assets.FreeScene();
     FakeLoading([this, url_, request] { RequestLevel<T>(url_, request); });
 }
 

@@ -5,18 +5,15 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "boot/init_behaviour.h"
-#include "core/global_delegate.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "engine/input/key_input.h"
-#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
-#include "engine/transform.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
 #include "resources/quality_manager.h"
@@ -70,57 +67,8 @@ void LevelBehaviour::StartBattle()
         const InitBehaviour* init = InitBehaviour::instance();
         audio->PlayBg("music_boss", true, 1.5f, init ? init->BatMusicVolume() : 1.0f);
     }
-    BattleCamera* cam = BattleCamera::instance();
-    if (specId == 5)
-    {
-        if (cam)
-            cam->Open(false);
-        DoStartBattle();
+    if (special.OpenBattle(BattleCamera::instance()))
         return;
-    }
-    if (specId == 4)
-    {
-        Soldier* wangyi = nullptr;
-        for (auto it = player.rbegin(); it != player.rend() && !wangyi; ++it)
-            if (Soldier* s = it->Get(); s && s->gameObject().name.find("wangyi") != std::string::npos)
-                wangyi = s;
-        if (wangyi)
-        {
-            wangyi->BindAni(100, "job10_bow1", 0.15f);
-            for (const Handle<Soldier>& h : activeEnemy)
-                if (Soldier* e = h.Get())
-                {
-                    const Vector3 d = wangyi->transform().position() - e->transform().position();
-                    if (Vector3(d.x, 0, d.z).sqrMagnitude() > 0)
-                        e->transform().SetRotation(Quaternion::LookRotation({d.x, 0, d.z}));
-                }
-        }
-        // The camera's opening starts the fight; without a camera nothing would.
-        if (cam)
-            cam->Open(false);
-        else
-            DoStartBattle();
-        return;
-    }
-    if (specId == 1)
-    {
-        if (cam)
-            cam->Open(true);
-        const Handle<LevelBehaviour> self(*this);
-        auto finished = [self]
-        {
-            if (LevelBehaviour* level = self.Get())
-                level->DoStartBattle();
-            if (BattleCamera* c = BattleCamera::instance())
-                c->SetCamSeqWait(false);
-        };
-        // Without a dialogue (tests, the simulation) the opening is over at once.
-        if (GlobalDelegate::debate)
-            GlobalDelegate::debate(Text("PVE_PROLOGUE_BEGIN"), {}, finished, Text(), true);
-        else
-            finished();
-        return;
-    }
     if (IsPVELevel())
     {
         if (auto* bus = MsgCenterT<int32_t>::instance())
@@ -144,16 +92,7 @@ void LevelBehaviour::DoStartBattle()
             if (Soldier* s = h.Get())
                 StartSoldier(*s);
     }
-    if (specId == 5)
-        for (const Handle<Soldier>& h : activeEnemy)
-            if (Soldier* e = h.Get())
-            {
-                e->HaltAndClearAllRoutines();
-                e->StopAllCoroutines();
-                if (CharacterController* controller = e->cc.Get())
-                    controller->SetEnabled(false);
-                e->gameObject().SetActive(false);
-            }
+    special.OnFightStarted();
 }
 
 void LevelBehaviour::Update()
@@ -171,7 +110,7 @@ void LevelBehaviour::Update()
         if (Soldier* tapped = TappedGeneral())
             if (auto* bus = MsgCenterT<int32_t>::instance())
                 bus->Broadcast(MsgDef::Notify_ClickWujiang, Variant(Handle<Soldier>(*tapped)));
-    if (mode == Mode::PVE_ALLWAYSATTACK && scene && pveATSceneTest.IsReady())
+    if (mode == Mode::PVE_ALLWAYSATTACK && scene && assets.IsRoadCheckDue())
         if (BattleCamera* cam = BattleCamera::instance())
             MoveEndlessRoad(cam->GetInvisibleBeginZ());
 }
@@ -204,19 +143,7 @@ Soldier* LevelBehaviour::TappedGeneral() const
 
 void LevelBehaviour::MoveEndlessRoad(float b)
 {
-    GameObject* root = scene.Get();
-    if (!root)
-        return;
-    Transform& t = root->transform();
-    for (int32_t i = t.childCount() - 1; i >= 0; --i)
-    {
-        Transform* tile = t.GetChild(i);
-        if (tile && tile->localPosition().z + ROAD_LENGTH < b - INVISIBLE_OFFSET)
-        {
-            tile->SetLocalPosition({0, 0, zOffset});
-            zOffset += ROAD_LENGTH;
-        }
-    }
+    assets.MoveEndlessRoad(b);
 }
 
 void LevelBehaviour::OnIfCanUseMainSkill(const Variant& msg)

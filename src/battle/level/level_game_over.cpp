@@ -3,34 +3,18 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
-#include "battle/level/special_levels_early.h"
-#include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
-#include "battle/stage/special_fx.h"
 #include "battle/units/soldier.h"
-#include "boot/init_behaviour.h"
 #include "core/debuger.h"
-#include "core/global_delegate.h"
-#include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/parse.h"
 #include "core/sys_delegate.h"
-#include "core/util/utils.h"
 #include "engine/game_object.h"
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "resources/quality_manager.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,7 +23,6 @@ namespace zev
 namespace
 {
 using GoType = LevelBehaviour::GameOverType;
-constexpr int32_t kMaxSouls = 14;
 constexpr float kResultWait = 2.0f;
 
 void Broadcast(int32_t id, const Variant& payload)
@@ -104,10 +87,6 @@ EnemyInfoOnBattleEnd EnemyEntry(const Soldier& s, bool alive)
     return e;
 }
 
-float Cell(const char* column, float fallback)
-{
-    return ParseFloatOr(ResTableFullNameWrapper::GetItem(Text("gameover"), Text("win"), Text(column)), fallback);
-}
 /// Units placed in this battle that went to the pool (pre-created ones never fought); those still listed are
 /// counted with their lists.
 std::vector<Soldier*> PooledOfThisBattle(const LevelBehaviour& level, CampType camp)
@@ -195,85 +174,7 @@ int32_t SpreadKills(std::vector<PlayerInfoOnBattleEnd>& players, int32_t soldier
     return totalKills;
 }
 
-/// The general who cheers at a win: drawn from the battle's generator, never a holy beast (-1 for none).
-int32_t ChooseCheering(LevelBehaviour& level)
-{
-    const auto last = static_cast<int32_t>(level.player.size()) - 1;
-    int32_t chosen = level.battleRandom().Range(0, last + 1);
-    const Soldier* pick = level.player[static_cast<std::size_t>(chosen)].Get();
-    if (pick && pick->IsTherion())
-        chosen = chosen != 0 ? 0 : (last >= 1 ? level.battleRandom().Range(1, last + 1) : -1);
-    return chosen;
-}
-// Special level 4's closing scene: the last hero and the last companion among the player units; without both
-// the scene is skipped.
-std::pair<Soldier*, Soldier*> LevelFourPair(const std::vector<Handle<Soldier>>& player)
-{
-    Soldier* hero = player.empty() ? nullptr : player[0].Get();
-    Soldier* companion = nullptr;
-    for (const Handle<Soldier>& h : player)
-        if (Soldier* s = h.Get())
-        {
-            const std::string& name = s->gameObject().name;
-            if (name.find("sunjian") != std::string::npos || name.find("zhaoyun") != std::string::npos)
-                hero = s;
-            if (name.find("wangyi") != std::string::npos)
-                companion = s;
-        }
-    return {hero, companion};
-}
-
-// Special level 2: the companion stays when she fought; otherwise the first player unit.
-Soldier* LevelTwoHero(const std::vector<Handle<Soldier>>& player)
-{
-    for (const Handle<Soldier>& h : player)
-        if (Soldier* s = h.Get(); s && s->gameObject().name.find("sunshangxiang") != std::string::npos)
-            return s;
-    return player.empty() ? nullptr : player[0].Get();
-}
 } // namespace
-
-LevelBehaviour::GameOverFX::GameOverFX()
-    : slowFactor(Cell("slowFactor", 0.3f)), slowTime(Cell("slowSec", 0.8f)), beginSlowF(Cell("beginSlowF", 0.6f)),
-      zoomInDist(Cell("zoomInDist", 2.5f)), exposeFactor(Cell("exposeFactor", 2.5f)),
-      zoomInTween(static_cast<int32_t>(Cell("zoomTweenType", 25)))
-{
-}
-
-Routine LevelBehaviour::GameOverFX::DoGameOverShowWin()
-{
-    BattleCamera* cam = BattleCamera::instance();
-    // Without a camera, or while its own slow motion runs (which ignores a new one), the progress never comes:
-    // the show is over at once so that the result still follows.
-    if (!cam || cam->slowing || slowTime <= 0)
-        co_return;
-    InitBehaviour* init = InitBehaviour::instance();
-    if (init)
-        init->SetOverexpose(true);
-    auto running = std::make_shared<bool>(true);
-    const float begin = std::clamp(beginSlowF, 0.01f, 0.99f);
-    const float expose = exposeFactor;
-    cam->SlowTime(slowFactor, slowTime,
-                  [running, begin, expose](float t)
-                  {
-                      InitBehaviour* in = InitBehaviour::instance();
-                      if (t >= 1)
-                      {
-                          *running = false;
-                          if (in)
-                              in->SetOverexpose(false);
-                      }
-                      if (!in)
-                          return;
-                      if (t < begin)
-                          in->SetExposeFactor(1 + (expose - 1) * (t / begin));
-                      else
-                          in->SetExposeFactor(expose + (1 - expose) * ((t - begin) / (1 - begin)));
-                  });
-    cam->Zoom(zoomInDist, zoomInDist / slowTime, static_cast<BattleCamera::TweenType>(zoomInTween), false, nullptr);
-    while (*running)
-        co_await NextFrame();
-}
 
 bool LevelBehaviour::NoActiveEnemy(CampType camp) const
 {
@@ -292,7 +193,7 @@ void LevelBehaviour::OnSoldierDead(const Variant& msg)
         return;
     if (unit->camp == CampType::Black)
     {
-        PlaySoulFx(unit->pos);
+        victory.PlaySoulFx(unit->pos);
         if (unit->IsCastleAttacker())
             --enemyCastleAttackerCnt;
         if (unit->IsBoss())
@@ -330,7 +231,7 @@ void LevelBehaviour::OnSoldierDead(const Variant& msg)
     // The scripted prologue decides its own end.
     if (specId == 1)
     {
-        OnLevelOneDeath();
+        special.OnLevelOneDeath();
         return;
     }
     Soldier* door = defTarget.Get();
@@ -432,7 +333,7 @@ Routine LevelBehaviour::DoGameOver(GameOverType goType)
                 s->Lose();
         if (IsSpecialWinBattle())
         {
-            RoutineHandle show = StartRoutine(PlaySpecialWin());
+            RoutineHandle show = StartRoutine(victory.PlaySpecialWin());
             co_await show;
         }
         else
@@ -441,172 +342,11 @@ Routine LevelBehaviour::DoGameOver(GameOverType goType)
             RoutineHandle show = StartRoutine(fx.DoGameOverShowWin());
             co_await show;
             ClearFX();
-            if (!player.empty())
-            {
-                const int32_t chosen = ChooseCheering(*this);
-                for (auto i = static_cast<int32_t>(player.size()) - 1; i >= 0; --i)
-                    if (Soldier* s = player[static_cast<std::size_t>(i)].Get())
-                        s->Win(i == chosen, true);
-            }
+            victory.Cheer();
         }
     }
     co_await WaitSeconds(kResultWait);
     Broadcast(MsgDef::Notify_BattleEnd, Variant::Shared(end));
 }
 
-Routine LevelBehaviour::PlaySpecialWin()
-{
-    if (player.empty())
-        co_return;
-    {
-        GameOverFX fx;
-        RoutineHandle show = StartRoutine(fx.DoGameOverShowWin());
-        co_await show;
-    }
-    Soldier* hero = nullptr;
-    if (specId == 4)
-    {
-        Soldier* companion = nullptr;
-        std::tie(hero, companion) = LevelFourPair(player);
-        if (hero && companion && hero != companion)
-        {
-            const Handle<Soldier> kept(*hero);
-            RoutineHandle scene = StartRoutine(LevelFourWinScene(*this, kept, Handle<Soldier>(*companion)));
-            co_await scene;
-            hero = kept.Get();
-        }
-        else
-            Debuger::Log("special level 4: no hero and companion for the closing scene", LogLevel::Warning);
-    }
-    else if (specId == 3)
-    {
-        Routine line = DebuteInBattle("PVE_01_S_4", "", true);
-        co_await line;
-        for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
-            if (Soldier* s = h.Get())
-            {
-                s->StopAll();
-                s->Play(Soldier::Ani_prepare);
-            }
-        co_await WaitSeconds(1);
-        hero = player.empty() ? nullptr : player[0].Get();
-    }
-    else
-    {
-        for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
-            if (Soldier* s = h.Get())
-                s->Win(false, false);
-        co_await WaitSeconds(0.5f);
-        if (specId == 2)
-        {
-            hero = LevelTwoHero(player);
-        }
-        else
-        {
-            // One draw among the generals that may stay; with none, no hero is kept.
-            std::vector<Soldier*> heroes;
-            for (const Handle<Soldier>& h : player)
-                if (Soldier* s = h.Get(); s && s->IsWujiang() && !s->IsDoor())
-                    heroes.push_back(s);
-            hero = heroes.empty()
-                       ? nullptr
-                       : heroes[static_cast<std::size_t>(battleRandom().Range(0, static_cast<int32_t>(heroes.size())))];
-        }
-    }
-    const Handle<Soldier> keep = hero ? Handle<Soldier>(*hero) : Handle<Soldier>();
-    for (auto it = player.rbegin(); it != player.rend(); ++it)
-        if (Soldier* s = it->Get(); s && s != hero)
-            s->Recycle();
-    std::erase_if(player, [hero](const Handle<Soldier>& h) { return h.Get() != hero || !hero; });
-    for (const Handle<Soldier>& h : deading)
-        if (Soldier* s = h.Get())
-            s->Recycle();
-    deading.clear();
-    for (const Handle<Soldier>& h : activeEnemy)
-        if (Soldier* s = h.Get())
-            s->Recycle();
-    activeEnemy.clear();
-    hero = keep.Get();
-    if (!hero)
-        co_return;
-    if (BattleCamera* cam = BattleCamera::instance())
-        cam->PlaySpecialWin(Handle<GameObject>(hero->gameObject()));
-    ClearFX();
-    hero->StopAll();
-    for (int32_t i = 0; i < static_cast<int32_t>(playerData.Count()); ++i)
-        if (const Ref<WarriorData>& wd = playerData[i]; wd && wd->warriorName.str() == hero->gameObject().name)
-        {
-            hero->ReloadSoldierFx(*wd);
-            break;
-        }
-    hero->Win(true, false);
-}
-
-void LevelBehaviour::PlaySoulFx(Vector2 deathPos)
-{
-    if (mode == Mode::PVP || mode == Mode::PVE_WORLDBOSS || mode == Mode::PVE_LIMIT_WORLDBOSS || specId == 1 ||
-        !QualityManager::SoulFx() || !gaming || soulPlayingCnt > kMaxSouls)
-    {
-        Broadcast(MsgDef::Notify_ShowCombo, Variant(false));
-        return;
-    }
-    StartRoutine(DoPlaySoulFX(deathPos));
-}
-
-Routine LevelBehaviour::DoPlaySoulFX(Vector2 deathPos)
-{
-    ++soulPlayingCnt;
-    auto finished = std::make_shared<bool>(false);
-    BattleCamera* cam = BattleCamera::instance();
-    Camera* view = cam ? cam->engineCamera() : nullptr;
-    FXManager* fx = FXManager::instance();
-    const std::string& name = SpecialFX::sf_name()[SpecialFX::sf_deadSoul];
-    GameObject* soul = nullptr;
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    const Vector3 centre{w / 2, h / 2, 0};
-    Vector3 start, height, target;
-    if (view && fx && !name.empty() && w > 0)
-    {
-        const Vector3 body{deathPos.x, 2, deathPos.y};
-        start = view->WorldToScreenPoint(body) - centre;
-        start.z = 0;
-        height = view->WorldToScreenPoint(body + Vector3{0, battleRandom().Range(-5.0f, 3.0f), 0}) - centre;
-        height.z = 0;
-        const float scale = GlobalDelegate::getPixelScale ? GlobalDelegate::getPixelScale() : 1.0f;
-        const float offset = scale * 65;
-        target = {offset - w / 2, h / 2 - offset, 0};
-        soul = fx->PlayWorld(
-            name, start,
-            [scale](GameObject&, const FXManager::Emitters& systems)
-            {
-                for (ParticleSystem* ps : systems)
-                    if (ps)
-                        ps->startSizeMultiplier *= scale;
-            },
-            [finished] { return *finished; }, nullptr);
-    }
-    // A soul that cannot be shown still counts out and reaches the kill counter.
-    if (soul)
-    {
-        LocalUtils::Utils::SetLayer(Handle<GameObject>(*soul), LayerManager::NameToLayer("HudText"));
-        const Handle<GameObject> flying(*soul);
-        const float duration = (target - start).magnitude() * 4 / w;
-        float elapsed = 0;
-        while (elapsed < duration)
-        {
-            const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-            if (GameObject* obj = flying.Get(); obj && gaming)
-            {
-                const Vector3 a = start + (height - start) * t;
-                obj->transform().SetPosition(a + (target - a) * (t * t));
-            }
-            co_await NextFrame();
-            elapsed += Time::deltaTime();
-        }
-    }
-    *finished = true;
-    --soulPlayingCnt;
-    Broadcast(MsgDef::Notify_ShowCombo, Variant(true));
-}
 } // namespace zev

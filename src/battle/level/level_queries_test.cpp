@@ -44,8 +44,7 @@ TEST(LevelModesTest, ModeSetsRoadWidthsAndMapTypesForEveryMode)
         EXPECT_EQ(LevelBehaviour::IsPVELevelMode(c.mode), c.pveLevel);
         EXPECT_EQ(LevelBehaviour::TagHeroMode(c.mode), c.tap);
         EXPECT_EQ(LevelBehaviour::RoadWidthOf(c.mode), c.roadWidth);
-        EXPECT_EQ(LevelBehaviour::GetMapType(static_cast<LevelMode>(c.mode)) == LevelBehaviour::MapType::Infinity,
-                  c.mode == 5);
+        EXPECT_EQ(LevelScene::GetMapType(static_cast<LevelMode>(c.mode)) == LevelScene::MapType::Infinity, c.mode == 5);
         if (c.mode >= 0 && c.mode < LevelModeCount)
         {
             EXPECT_EQ(IsPVPLikeMode(static_cast<LevelMode>(c.mode)), c.pvpLike); // the camera's own reading

@@ -53,7 +53,7 @@ protected:
             for (const Ref<WarriorData>& wd : *camp)
                 out << " " << wd->warriorName.str() << ":" << wd->data->totalLife << ":" << wd->mass << ":"
                     << wd->skill.Count();
-        for (const auto& [key, pool] : level->inactive)
+        for (const auto& [key, pool] : level->pool.inactive)
             out << " pool " << key << ":" << pool.size();
         out << " wise " << level->wisePlayer.size() << "/" << level->wiseEnemy.size();
         for (int32_t i = 0; i < 4; ++i)
@@ -1357,10 +1357,10 @@ protected:
     Ref<LevelInfo> Preview(const std::string& name, int32_t index)
     {
         const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB("showSkill");
-        const Ref<WarriorData> wd = level->GetWarriorData(name);
+        const Ref<WarriorData> wd = level->preview.GetWarriorData(name);
         if (!info || !wd)
             return nullptr;
-        level->PatchShowSkillLevel(*info, *wd, index);
+        level->preview.PatchShowSkillLevel(*info, *wd, index);
         return info;
     }
 
@@ -1370,7 +1370,7 @@ protected:
         fight.BeginTrace();
         if (!info)
             return false;
-        level->showingSkillId = previewIndex;
+        level->preview.showingSkillId = previewIndex;
         // The camera's script plays the prologue's opening and moves its phases on; it starts closed, as the
         // prologue's window leaves it after the last play.
         if (info->specId == 5)

@@ -1,6 +1,8 @@
+#include "battle/level/level_scene.h"
+
 #include "battle/level/level_behaviour.h"
-#include "battle/stage/render_switches.h"
 #include "battle/stage/i_water.h"
+#include "battle/stage/render_switches.h"
 #include "core/util/utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -16,6 +18,9 @@
 #include "resources/quality_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 
 namespace zev
 {
@@ -35,29 +40,135 @@ void ResetToOrigin(GameObject& obj)
 {
     Utils::Zero(Handle<Transform>(obj.transform()));
 }
+
+// The scripted animations and effects of the prologue, in the order they are cached.
+constexpr std::array<const char*, 54> PrologueAssets = {
+    "job35_weiyan_camera1_1_0",
+    "job13_xiaobing1_camera1_1_0",
+    "job13_xiaobing2_camera1_1_0",
+    "job13_xiaobing3_camera1_1_0",
+    "job35_weiyan_camera1_1_1",
+    "job13_xiaobing1_camera1_1_1",
+    "job13_xiaobing2_camera1_1_1",
+    "job13_xiaobing3_camera1_1_1",
+    "job35_weiyan_camera1_1_2",
+    "job80_zhaoyun_camera1_1_2",
+    "job13_xiaobing1_camera1_1_2",
+    "job13_xiaobing2_camera1_1_2",
+    "job13_xiaobing3_camera1_1_2",
+    "job13_xiaobing1_camera1_1_3",
+    "job13_xiaobing2_camera1_1_3",
+    "job13_xiaobing3_camera1_1_3",
+    "job35_weiyan_camera1_2_0_1",
+    "job40_guojia_camera1_2_1",
+    "job72_simayi_camera1_2_1",
+    "job70_dianwei_camera1_2_1",
+    "job73_caiwenji_camera1_2_1",
+    "job38_xiahoudun_camera1_2_1",
+    "job35_weiyan_camera1_2_0_2",
+    "job73_idle",
+    "job70_prepare1",
+    "job80_zhaoyun_camera1_3_0",
+    "job35_weiyan_camera1_3_0",
+    "job35_weiyan_camera1_3_0_1",
+    "job80_zhaoyun_camera1_3_0_1",
+    "job72_simayi_camera1_3_1",
+    "job80_zhaoyun_camera1_4_0",
+    "job35_weiyan_camera1_4_0",
+    "job39_zhugeliang_camera1_5_0",
+    "job29_huangyueying_camera1_5_0",
+    "job71_jiangwei_camera1_5_0",
+    "job72_simayi_camera1_6_0",
+    "job39_zhugeliang_camera1_7_0",
+    "job39_zhugeliang_camera1_8_0",
+    "job80_zhaoyun_camera1_8_0",
+    "job29_huangyueying_camera1_8_0",
+    "job71_jiangwei_camera1_8_0",
+    "job35_weiyan_camera1_8_0",
+    "job72_simayi_camera1_8_0",
+    "job40_guojia_camera1_8_0",
+    "job70_dianwei_camera1_8_0",
+    "job73_caiwenji_camera1_8_0",
+    "job38_xiahoudun_camera1_8_0",
+    "fx_person_job80_zhaoyun_camera1_1_2",
+    "fx_xuzhang_chuansongmen1",
+    "fx_xuzhang_guangzhu01",
+    "fx_person_job13_xiaobing1_camera1_1_0",
+    "fx_person_job13_xiaobing2_camera1_1_0",
+    "fx_person_job13_xiaobing3_camera1_1_0",
+    "fx_scene_by_fire_xz",
+};
+
+float FirstSkillTriggerOfLevelOne(const std::string& name, float current)
+{
+    if (name.find("zhangfei") != std::string::npos)
+        return 30;
+    if (name.find("wangyuanji") != std::string::npos)
+        return 60;
+    if (name.find("wangyi") != std::string::npos)
+        return 190;
+    if (name.find("lvbu") != std::string::npos)
+        return 110;
+    if (name.find("zhangliao") != std::string::npos)
+        return 140;
+    return current;
+}
 } // namespace
 
-LevelBehaviour::SceneInfo LevelBehaviour::PrepareResOfScene(const LevelInfo& level,
-                                                            std::vector<std::string>& names) const
+void LevelScene::PrepareLevelAssets(LevelInfo& info, std::vector<std::string>& names,
+                                    std::optional<SceneInfo>& sceneInfo)
 {
-    SceneInfo info_;
-    info_.sceneFullName = ResTableFullNameWrapper::GetSceneFullName(level.map->name).str();
-    names.push_back(info_.sceneFullName);
+    if (!level.scene)
+        sceneInfo = PrepareResOfScene(info, names);
+    for (const Ref<WarriorData>& wd : info.playerWarrior)
+        PrepareResourceName(*wd, names);
+    for (const Ref<WarriorData>& wd : info.enemyWarrior)
+        PrepareResourceName(*wd, names);
+    prepareSkillBufRes(info.playerWiseSkill->skill, names);
+    prepareSkillBufRes(info.enemyWiseSkill->skill, names);
+    for (const Ref<WarriorData>& wd : info.playerWarrior)
+        prepareSkillBufRes(wd->skill, names);
+    for (const Ref<WarriorData>& wd : info.enemyWarrior)
+        prepareSkillBufRes(wd->skill, names);
+    ModelWrapper::PrepareSpecialRes(names);
+    ModelWrapper::PrepareResOfSkill(Text("wujiang_playerwise"), info.playerWiseSkill->skill, names);
+    ModelWrapper::PrepareResOfSkill(Text("wujiang_enemywise"), info.enemyWiseSkill->skill, names);
+    if (level.mode == LevelMode::PVE_SHOWSKILL && info.oriSkill.Count() > 0 && info.playerWarrior.Count() > 0)
+        ModelWrapper::PrepareResOfSkill(info.playerWarrior[0]->warriorName, info.oriSkill, names);
+    if (level.specId == 5)
+        names.insert(names.end(), PrologueAssets.begin(), PrologueAssets.end());
+    else if (level.specId == 4)
+        names.emplace_back("job10_bow1");
+    else if (level.specId == 1)
+    {
+        names.emplace_back("fx_scene_dlzd_JY2_nlq");
+        names.emplace_back("sound_baozha");
+        for (const Ref<WarriorData>& wd : info.playerWarrior)
+            if (wd->skill.Count() > 0)
+                wd->skill[0]->triggerVal = FirstSkillTriggerOfLevelOne(wd->warriorName.str(), wd->skill[0]->triggerVal);
+    }
+}
+
+LevelScene::SceneInfo LevelScene::PrepareResOfScene(const LevelInfo& info, std::vector<std::string>& names) const
+{
+    SceneInfo sceneInfo;
+    sceneInfo.sceneFullName = ResTableFullNameWrapper::GetSceneFullName(info.map->name).str();
+    names.push_back(sceneInfo.sceneFullName);
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("scene"));
     if (!QualityManager::NoLightmap())
         for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
-            if (std::string lm = Cell(table, info_.sceneFullName, column); !lm.empty())
+            if (std::string lm = Cell(table, sceneInfo.sceneFullName, column); !lm.empty())
             {
                 names.push_back(lm);
-                info_.lmFullName.push_back(std::move(lm));
+                sceneInfo.lmFullName.push_back(std::move(lm));
             }
-    info_.fxFullName = Cell(table, info_.sceneFullName, "fxFullName");
-    if (!info_.fxFullName.empty())
-        names.push_back(info_.fxFullName);
-    return info_;
+    sceneInfo.fxFullName = Cell(table, sceneInfo.sceneFullName, "fxFullName");
+    if (!sceneInfo.fxFullName.empty())
+        names.push_back(sceneInfo.fxFullName);
+    return sceneInfo;
 }
 
-Handle<GameObject> LevelBehaviour::LoadScene(const SceneInfo& sceneInfo)
+Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
 {
     Engine* engine = Engine::Current();
     ObjectCache* cache = ObjectCache::instance();
@@ -85,7 +196,7 @@ Handle<GameObject> LevelBehaviour::LoadScene(const SceneInfo& sceneInfo)
             Utils::MakeParent(Handle<GameObject>(*fx), Handle<GameObject>(tile), true);
         }
     };
-    if (GetMapType(mode) == MapType::Single)
+    if (GetMapType(level.mode) == MapType::Single)
     {
         if (GameObject* tile = makeTile())
         {
@@ -118,7 +229,7 @@ Handle<GameObject> LevelBehaviour::LoadScene(const SceneInfo& sceneInfo)
                 tile->transform().SetLocalScale(Vector3::one());
             }
         }
-        zOffset = ROAD_LENGTH * 2;
+        level.zOffset = ROAD_LENGTH * 2;
     }
     Utils::SetActiveSelf(Handle<GameObject>(root), true);
     if (!lightmaps)
@@ -151,13 +262,35 @@ Handle<GameObject> LevelBehaviour::LoadScene(const SceneInfo& sceneInfo)
     return Handle<GameObject>(root);
 }
 
-void LevelBehaviour::DoCombine(GameObject& sceneObj)
+void LevelScene::FreeScene()
+{
+    Utils::FreeAndNull(level.scene);
+}
+
+void LevelScene::MoveEndlessRoad(float b)
+{
+    GameObject* root = level.scene.Get();
+    if (!root)
+        return;
+    Transform& t = root->transform();
+    for (int32_t i = t.childCount() - 1; i >= 0; --i)
+    {
+        Transform* tile = t.GetChild(i);
+        if (tile && tile->localPosition().z + ROAD_LENGTH < b - INVISIBLE_OFFSET)
+        {
+            tile->SetLocalPosition({0, 0, level.zOffset});
+            level.zOffset += ROAD_LENGTH;
+        }
+    }
+}
+
+void LevelScene::DoCombine(GameObject& sceneObj)
 {
     if (Transform* combine = Utils::Find(Handle<Transform>(sceneObj.transform()), "combine"))
         Utils::Combine(Handle<GameObject>(combine->gameObject()));
 }
 
-void LevelBehaviour::PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& names)
+void LevelScene::PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& names)
 {
     ModelWrapper::PrepareResOfModel(warrior.warriorName, names, true, false);
     ModelWrapper::PrepareResOfFxOfModel(warrior.warriorName, warrior.data->star, names);
@@ -168,7 +301,7 @@ void LevelBehaviour::PrepareResourceName(const WarriorData& warrior, std::vector
         ModelWrapper::PrepareResOfEquip(warrior.rightHandWeapon->weaponName, names);
 }
 
-void LevelBehaviour::prepareSkillBufRes(const List<Ref<SkillData>>& skills, std::vector<std::string>& assets)
+void LevelScene::prepareSkillBufRes(const List<Ref<SkillData>>& skills, std::vector<std::string>& assets)
 {
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("skill_buff_res"));
     auto add = [&](int32_t buffId)
@@ -186,14 +319,14 @@ void LevelBehaviour::prepareSkillBufRes(const List<Ref<SkillData>>& skills, std:
     }
 }
 
-void LevelBehaviour::PatchData(WarriorData& wd)
+void LevelScene::PatchData(WarriorData& wd)
 {
     PatchFightData(*wd.data, wd.rangeSpeed1 > 0);
     if (wd.mass == 0)
         wd.mass = 70;
 }
 
-void LevelBehaviour::PatchFightData(FightData& fd, bool isLongRange)
+void LevelScene::PatchFightData(FightData& fd, bool isLongRange)
 {
     auto fill = [](float& member, float value)
     {

@@ -17,85 +17,11 @@
 #include "resources/update/resource_update_manager.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zev
 {
 namespace
 {
-// The scripted animations and effects of the prologue, in the order they are cached.
-constexpr std::array<const char*, 54> PrologueAssets = {
-    "job35_weiyan_camera1_1_0",
-    "job13_xiaobing1_camera1_1_0",
-    "job13_xiaobing2_camera1_1_0",
-    "job13_xiaobing3_camera1_1_0",
-    "job35_weiyan_camera1_1_1",
-    "job13_xiaobing1_camera1_1_1",
-    "job13_xiaobing2_camera1_1_1",
-    "job13_xiaobing3_camera1_1_1",
-    "job35_weiyan_camera1_1_2",
-    "job80_zhaoyun_camera1_1_2",
-    "job13_xiaobing1_camera1_1_2",
-    "job13_xiaobing2_camera1_1_2",
-    "job13_xiaobing3_camera1_1_2",
-    "job13_xiaobing1_camera1_1_3",
-    "job13_xiaobing2_camera1_1_3",
-    "job13_xiaobing3_camera1_1_3",
-    "job35_weiyan_camera1_2_0_1",
-    "job40_guojia_camera1_2_1",
-    "job72_simayi_camera1_2_1",
-    "job70_dianwei_camera1_2_1",
-    "job73_caiwenji_camera1_2_1",
-    "job38_xiahoudun_camera1_2_1",
-    "job35_weiyan_camera1_2_0_2",
-    "job73_idle",
-    "job70_prepare1",
-    "job80_zhaoyun_camera1_3_0",
-    "job35_weiyan_camera1_3_0",
-    "job35_weiyan_camera1_3_0_1",
-    "job80_zhaoyun_camera1_3_0_1",
-    "job72_simayi_camera1_3_1",
-    "job80_zhaoyun_camera1_4_0",
-    "job35_weiyan_camera1_4_0",
-    "job39_zhugeliang_camera1_5_0",
-    "job29_huangyueying_camera1_5_0",
-    "job71_jiangwei_camera1_5_0",
-    "job72_simayi_camera1_6_0",
-    "job39_zhugeliang_camera1_7_0",
-    "job39_zhugeliang_camera1_8_0",
-    "job80_zhaoyun_camera1_8_0",
-    "job29_huangyueying_camera1_8_0",
-    "job71_jiangwei_camera1_8_0",
-    "job35_weiyan_camera1_8_0",
-    "job72_simayi_camera1_8_0",
-    "job40_guojia_camera1_8_0",
-    "job70_dianwei_camera1_8_0",
-    "job73_caiwenji_camera1_8_0",
-    "job38_xiahoudun_camera1_8_0",
-    "fx_person_job80_zhaoyun_camera1_1_2",
-    "fx_xuzhang_chuansongmen1",
-    "fx_xuzhang_guangzhu01",
-    "fx_person_job13_xiaobing1_camera1_1_0",
-    "fx_person_job13_xiaobing2_camera1_1_0",
-    "fx_person_job13_xiaobing3_camera1_1_0",
-    "fx_scene_by_fire_xz",
-};
-
-float FirstSkillTriggerOfLevelOne(const std::string& name, float current)
-{
-    if (name.find("zhangfei") != std::string::npos)
-        return 30;
-    if (name.find("wangyuanji") != std::string::npos)
-        return 60;
-    if (name.find("wangyi") != std::string::npos)
-        return 190;
-    if (name.find("lvbu") != std::string::npos)
-        return 110;
-    if (name.find("zhangliao") != std::string::npos)
-        return 140;
-    return current;
-}
-
 void SetCulling(const std::vector<Handle<Soldier>>& units, AnimationCullingType type)
 {
     for (const Handle<Soldier>& unit : units)
@@ -138,40 +64,6 @@ void PatchWorldBossLevel(LevelInfo& level)
 }
 } // namespace
 
-void LevelBehaviour::PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names,
-                                        std::optional<SceneInfo>& sceneInfo)
-{
-    if (!scene)
-        sceneInfo = PrepareResOfScene(level, names);
-    for (const Ref<WarriorData>& wd : level.playerWarrior)
-        PrepareResourceName(*wd, names);
-    for (const Ref<WarriorData>& wd : level.enemyWarrior)
-        PrepareResourceName(*wd, names);
-    prepareSkillBufRes(level.playerWiseSkill->skill, names);
-    prepareSkillBufRes(level.enemyWiseSkill->skill, names);
-    for (const Ref<WarriorData>& wd : level.playerWarrior)
-        prepareSkillBufRes(wd->skill, names);
-    for (const Ref<WarriorData>& wd : level.enemyWarrior)
-        prepareSkillBufRes(wd->skill, names);
-    ModelWrapper::PrepareSpecialRes(names);
-    ModelWrapper::PrepareResOfSkill(Text("wujiang_playerwise"), level.playerWiseSkill->skill, names);
-    ModelWrapper::PrepareResOfSkill(Text("wujiang_enemywise"), level.enemyWiseSkill->skill, names);
-    if (mode == Mode::PVE_SHOWSKILL && level.oriSkill.Count() > 0 && level.playerWarrior.Count() > 0)
-        ModelWrapper::PrepareResOfSkill(level.playerWarrior[0]->warriorName, level.oriSkill, names);
-    if (specId == 5)
-        names.insert(names.end(), PrologueAssets.begin(), PrologueAssets.end());
-    else if (specId == 4)
-        names.emplace_back("job10_bow1");
-    else if (specId == 1)
-    {
-        names.emplace_back("fx_scene_dlzd_JY2_nlq");
-        names.emplace_back("sound_baozha");
-        for (const Ref<WarriorData>& wd : level.playerWarrior)
-            if (wd->skill.Count() > 0)
-                wd->skill[0]->triggerVal = FirstSkillTriggerOfLevelOne(wd->warriorName.str(), wd->skill[0]->triggerVal);
-    }
-}
-
 Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
 {
     // First step, at once.
@@ -195,14 +87,14 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
     if (mode == Mode::PVE_WORLDBOSS)
         PatchWorldBossLevel(*level);
     for (const Ref<WarriorData>& wd : level->playerWarrior)
-        PatchData(*wd);
+        LevelScene::PatchData(*wd);
     for (const Ref<WarriorData>& wd : level->enemyWarrior)
-        PatchData(*wd);
+        LevelScene::PatchData(*wd);
     SeedGenerators(level->randomSeed);
-    levelGroupName = LevelGroupName;
+    assets.levelGroupName = LevelScene::LevelGroupName;
     std::vector<std::string> names;
-    std::optional<SceneInfo> sceneInfo;
-    PrepareLevelAssets(*level, names, sceneInfo);
+    std::optional<LevelScene::SceneInfo> sceneInfo;
+    assets.PrepareLevelAssets(*level, names, sceneInfo);
     playerData = level->playerWarrior;
     enemyData = level->enemyWarrior;
     auto loaded = std::make_shared<bool>(false);
@@ -217,7 +109,7 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
                     SysDelegate::onBattleLoading(p);
             };
         auto onFinished = [loaded] { *loaded = true; };
-        cache->CacheAssets(false, levelGroupName, onCaching, onFinished, names);
+        cache->CacheAssets(false, assets.levelGroupName, onCaching, onFinished, names);
     }
     else
     {
@@ -229,11 +121,11 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
     while (!*loaded)
         co_await NextFrame();
     if (sceneInfo)
-        scene = LoadScene(*sceneInfo);
+        scene = assets.LoadScene(*sceneInfo);
     roadLength = level->map->roadLength < 1 ? ENDLESS_ROAD : static_cast<float>(level->map->roadLength);
     roadMaxX = static_cast<float>(level->map->roadWidth) * 0.5f;
     originYOffset = level->map->originYOffset;
-    PreCache(*level);
+    pool.PreCache(*level);
     CreateFlocks(*level, CampType::Red);
     if (mode == Mode::PVE_DEF)
         for (const Ref<FlockData>& flock : level->enemyFlockData)
@@ -257,9 +149,9 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
         cam->Init(mode, level->map->camTheme.str());
     }
     if (specId > 0)
-        StartSpecDeamon();
-    CreateWise(level->playerWiseSkill, CampType::Red);
-    CreateWise(level->enemyWiseSkill, CampType::Black);
+        special.StartSpecDeamon();
+    pool.CreateWise(level->playerWiseSkill, CampType::Red);
+    pool.CreateWise(level->enemyWiseSkill, CampType::Black);
     LocalUtils::Utils::RequireGC();
     BroadcastLevelLoaded(std::move(level));
 }

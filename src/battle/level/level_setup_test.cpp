@@ -34,7 +34,7 @@ TEST_F(LevelEntryTest, ALocalLevelLoadsAfterTheLoadingLeadInAndAnnouncesItself)
     EXPECT_EQ(level->roadLength, LevelBehaviour::ENDLESS_ROAD);
     EXPECT_EQ(level->RoadMaxX(), 6);
     EXPECT_EQ(level->originYOffset, 10);
-    EXPECT_EQ(level->levelGroupName, "FightResources");
+    EXPECT_EQ(level->assets.levelGroupName, "FightResources");
     ASSERT_EQ(loaded.size(), 1u);
     const VariantList& payload = loaded[0].AsList();
     ASSERT_EQ(payload.size(), 3u);
@@ -170,9 +170,9 @@ TEST_F(LevelEntryTest, TheSetUpListsTheLevelsAssetsInOrder)
     info->playerWarrior[0]->rightHandWeapon->weaponName = Text("equip_blade");
     info->playerWiseSkill->skill.Add(Skill("wise", {1, 34}, {}));
     std::vector<std::string> names;
-    std::optional<LevelBehaviour::SceneInfo> sceneInfo;
+    std::optional<LevelScene::SceneInfo> sceneInfo;
     level->specId = 4;
-    level->PrepareLevelAssets(*info, names, sceneInfo);
+    level->assets.PrepareLevelAssets(*info, names, sceneInfo);
     ASSERT_TRUE(sceneInfo);
     EXPECT_EQ(sceneInfo->lmFullName, (std::vector<std::string>{"lm_plain_1"}));
     const std::vector<std::string> expected = {
@@ -190,7 +190,7 @@ TEST_F(LevelEntryTest, PatchingFillsOnlyZeros)
     WarriorData melee;
     melee.data->life = 500;
     melee.data->DEF_FACTOR = 7;
-    LevelBehaviour::PatchData(melee);
+    LevelScene::PatchData(melee);
     EXPECT_EQ(melee.mass, 70);
     EXPECT_EQ(melee.data->totalLife, 500);
     EXPECT_EQ(melee.data->DEF_FACTOR, 7);
@@ -203,7 +203,7 @@ TEST_F(LevelEntryTest, PatchingFillsOnlyZeros)
     ranged.mass = 40;
     ranged.data->life = 500;
     ranged.data->totalLife = 900;
-    LevelBehaviour::PatchData(ranged);
+    LevelScene::PatchData(ranged);
     EXPECT_EQ(ranged.mass, 40);
     EXPECT_EQ(ranged.data->totalLife, 900);
     EXPECT_EQ(ranged.data->qiDamFactor, 2);
@@ -251,7 +251,7 @@ TEST_F(LevelEntryTest, WithLightmapsOffNothingIsListedAndTheLightmapsAreCleared)
 {
     QualityManager::ReloadQualityVars(0);
     std::vector<std::string> names;
-    const auto info = level->PrepareResOfScene(*Level(LevelMode::PVE, "road"), names);
+    const auto info = level->assets.PrepareResOfScene(*Level(LevelMode::PVE, "road"), names);
     EXPECT_EQ(names, (std::vector<std::string>{"scene_road"}));
     EXPECT_TRUE(info.lmFullName.empty());
     ASSERT_TRUE(Run(Level(LevelMode::PVE, "plain")));

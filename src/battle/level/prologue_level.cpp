@@ -276,7 +276,7 @@ void BindPrologueHooks(LevelBehaviour& level)
     PrologueHooks::startPrologueLevel = [self]
     {
         if (LevelBehaviour* driver = self.Get())
-            driver->StartPrologueLevel();
+            driver->special.StartPrologueLevel();
     };
     PrologueHooks::stopLevelRoutines = [self]
     {

@@ -134,7 +134,7 @@ protected:
         level->mode = LevelMode::PVE;
         level->specId = 5;
         level->leveling = true;
-        level->StartSpecDeamon();
+        level->special.StartSpecDeamon();
         camera->Init(LevelMode::PVE, "");
         level->StartBattle();
     }
@@ -177,7 +177,7 @@ protected:
             if (Soldier* zhaoyun = Player("zhaoyun"); tap && zhaoyun && zhaoyun->IsMainSkillReady())
             {
                 zhaoyun->TryReleaseMainSkill();
-                level->releaseMainSkill();
+                level->special.releaseMainSkill();
             }
         }
     }
@@ -251,7 +251,7 @@ TEST_F(PrologueTest, WithoutTheTapThePrologueWaitsInPhaseSevenAndPhaseElevenPins
     ASSERT_TRUE(zhaoyun && weiyan);
     EXPECT_TRUE(zhaoyun->IsMainSkillReady());
     zhaoyun->TryReleaseMainSkill();
-    level->releaseMainSkill();
+    level->special.releaseMainSkill();
     EXPECT_EQ(level->SpecPhase(), 8);
     int32_t pinnedFrames = 0;
     bool reachedEleven = false;

@@ -79,8 +79,8 @@ TEST_F(ShippedStateClipsTest, TheSetUpListsAndCachesEveryClipOfACellAndNoJoinedN
     const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB("level_1_7");
     ASSERT_TRUE(info);
     std::vector<std::string> names;
-    std::optional<LevelBehaviour::SceneInfo> scene;
-    level->PrepareLevelAssets(*info, names, scene);
+    std::optional<LevelScene::SceneInfo> scene;
+    level->assets.PrepareLevelAssets(*info, names, scene);
     for (const auto* clips : {&Atk2Clips, &RunClips})
         for (const std::string& clip : *clips)
             EXPECT_EQ(std::count(names.begin(), names.end(), clip), 1) << clip;

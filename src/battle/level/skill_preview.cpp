@@ -1,4 +1,6 @@
 // The skill preview: a small local battle in mode 4 that shows one skill of one general.
+#include "battle/level/skill_preview.h"
+
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
@@ -47,7 +49,7 @@ std::string WithoutWujiang(std::string name)
     return name;
 }
 
-const WarriorData* FindCached(const LevelBehaviour::WarriorCache& cache, const std::string& name)
+const WarriorData* FindCached(const SkillPreview::WarriorCache& cache, const std::string& name)
 {
     for (const auto& [key, wd] : cache)
         if (key == name)
@@ -56,7 +58,7 @@ const WarriorData* FindCached(const LevelBehaviour::WarriorCache& cache, const s
 }
 } // namespace
 
-bool LevelBehaviour::HasSummon(const SkillData& skill)
+bool SkillPreview::HasSummon(const SkillData& skill)
 {
     const std::size_t debuffStride = DebuffStride(skill);
     for (std::size_t i = 0; i + debuffStride <= skill.debuffs.Count(); i += debuffStride)
@@ -69,8 +71,8 @@ bool LevelBehaviour::HasSummon(const SkillData& skill)
     return false;
 }
 
-Ref<WarriorData> LevelBehaviour::PatchShowSkill(const WarriorData& wd, int32_t index, int32_t grade, bool& hasSummon,
-                                                std::vector<Ref<SkillData>>& removed)
+Ref<WarriorData> SkillPreview::PatchShowSkill(const WarriorData& wd, int32_t index, int32_t grade, bool& hasSummon,
+                                              std::vector<Ref<SkillData>>& removed)
 {
     Ref<WarriorData> data = WarriorData::Create(wd);
     removed.clear();
@@ -117,16 +119,16 @@ Ref<WarriorData> LevelBehaviour::PatchShowSkill(const WarriorData& wd, int32_t i
     return data;
 }
 
-void LevelBehaviour::AddSummon(LevelInfo& level, const SkillData& skill)
+void SkillPreview::AddSummon(LevelInfo& info, const SkillData& skill)
 {
     const std::string prefix = Soldier::GetSummonPrefix(skill.name.str());
-    for (const Ref<WarriorData>& wd : level.playerWarrior)
+    for (const Ref<WarriorData>& wd : info.playerWarrior)
         if (wd && wd->warriorName.str().find(prefix) != std::string::npos)
             return;
     for (const auto& [name, wd] : wujiangCache)
         if (name.find(prefix) != std::string::npos)
         {
-            level.playerWarrior.Add(wd);
+            info.playerWarrior.Add(wd);
             break;
         }
     if (skill.name.str() != "shuijing0")
@@ -135,12 +137,12 @@ void LevelBehaviour::AddSummon(LevelInfo& level, const SkillData& skill)
         for (const auto& [name, wd] : wujiangCache)
             if (name == banner)
             {
-                level.playerWarrior.Add(wd);
+                info.playerWarrior.Add(wd);
                 break;
             }
 }
 
-void LevelBehaviour::PatchShowSkillLevel(LevelInfo& level, const WarriorData& wd, int32_t index)
+void SkillPreview::PatchShowSkillLevel(LevelInfo& info, const WarriorData& wd, int32_t index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= wd.skill.Count())
     {
@@ -152,17 +154,17 @@ void LevelBehaviour::PatchShowSkillLevel(LevelInfo& level, const WarriorData& wd
     bool hasSummon = false;
     std::vector<Ref<SkillData>> removed;
     Ref<WarriorData> patched = PatchShowSkill(wd, index, 0, hasSummon, removed);
-    if (level.playerWarrior.IsNullOrEmpty())
-        level.playerWarrior.Add(patched);
+    if (info.playerWarrior.IsNullOrEmpty())
+        info.playerWarrior.Add(patched);
     else
-        level.playerWarrior[0] = patched;
-    level.oriSkill = wd.skill;
+        info.playerWarrior[0] = patched;
+    info.oriSkill = wd.skill;
     if (!patched->skill.IsNullOrEmpty() && hasSummon)
-        AddSummon(level, *patched->skill[0]);
+        AddSummon(info, *patched->skill[0]);
     for (const Ref<SkillData>& skill : removed)
         if (skill && HasSummon(*skill))
-            AddSummon(level, *skill);
-    for (const Ref<WarriorData>& warrior : level.playerWarrior)
+            AddSummon(info, *skill);
+    for (const Ref<WarriorData>& warrior : info.playerWarrior)
     {
         if (!warrior || !warrior->data)
             continue;
@@ -173,7 +175,7 @@ void LevelBehaviour::PatchShowSkillLevel(LevelInfo& level, const WarriorData& wd
     }
 }
 
-Ref<WarriorData> LevelBehaviour::GetWarriorData(const std::string& name)
+Ref<WarriorData> SkillPreview::GetWarriorData(const std::string& name)
 {
     if (!wujiangCacheRead)
     {
@@ -189,31 +191,31 @@ Ref<WarriorData> LevelBehaviour::GetWarriorData(const std::string& name)
     return nullptr;
 }
 
-int32_t LevelBehaviour::GetMaxGrade(const std::string& name)
+int32_t SkillPreview::GetMaxGrade(const std::string& name)
 {
     const Ref<WarriorData> wd = GetWarriorData(name);
     return wd ? wd->maxGrade : -1;
 }
 
-bool LevelBehaviour::ShowSkill(const std::string& name, int32_t index, int32_t grade)
+bool SkillPreview::ShowSkill(const std::string& name, int32_t index, int32_t grade)
 {
     const Ref<WarriorData> wd = GetWarriorData(name);
     if (!wd)
         return false;
-    if (gaming && showingSkillId < 0)
+    if (level.gaming && showingSkillId < 0)
         return false;
     if (showingSkillId >= 0)
     {
-        if (player.empty())
+        if (level.player.empty())
             return false;
-        Soldier* shown = player[0].Get();
+        Soldier* shown = level.player[0].Get();
         if (shown && shown->gameObject().name == name)
         {
             if (index == showingSkillId && grade == showingSkillGrade)
                 return false;
             showingSkillId = index;
             showingSkillGrade = grade;
-            ClearFX();
+            level.ClearFX();
             bool hasSummon = false;
             std::vector<Ref<SkillData>> removed;
             const Ref<WarriorData> patched = PatchShowSkill(*wd, index, grade, hasSummon, removed);
@@ -221,27 +223,27 @@ bool LevelBehaviour::ShowSkill(const std::string& name, int32_t index, int32_t g
             return !patched->skill.IsNullOrEmpty();
         }
     }
-    const Ref<LevelInfo> level = LoadLevelFromPB("showSkill");
-    if (!level || level->playerWarrior.IsNullOrEmpty())
+    const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB("showSkill");
+    if (!info || info->playerWarrior.IsNullOrEmpty())
     {
         Debuger::Log("showSkill: the preview level has no player warrior", LogLevel::Error);
         return false;
     }
-    PatchShowSkillLevel(*level, *wd, index);
+    PatchShowSkillLevel(*info, *wd, index);
     showingSkillId = index;
     showingSkillGrade = 0;
-    StartLocalLevel(level);
+    level.StartLocalLevel(info);
     return true;
 }
 
-void LevelBehaviour::StopShowSkill()
+void SkillPreview::StopShowSkill()
 {
-    ClearFX();
+    level.ClearFX();
     if (UIController* ui = UIController::instance())
         ui->SetIsGaming(false);
-    gaming = false;
+    level.gaming = false;
     showingSkillId = -1;
-    mode = Mode::None;
-    Recycle();
+    level.mode = LevelMode::None;
+    level.Recycle();
 }
 } // namespace zev

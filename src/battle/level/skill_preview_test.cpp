@@ -49,8 +49,8 @@ class SkillPreviewTest : public testing::LevelTest
 protected:
     void Cache(Ref<WarriorData> wd)
     {
-        level->wujiangCacheRead = true;
-        level->wujiangCache.emplace_back(wd->warriorName.str(), std::move(wd));
+        level->preview.wujiangCacheRead = true;
+        level->preview.wujiangCache.emplace_back(wd->warriorName.str(), std::move(wd));
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(SkillPreviewTest, APreviewedMainSkillOfChargeTriggerGetsAThresholdOf20Or5
         const auto wd = Warrior("wujiang_a", {Skill("a0", 0, {}, c.debuffs, SkillData::TRIGGER_QI), Skill("a1", 0)}, 0);
         bool hasSummon = false;
         std::vector<Ref<SkillData>> removed;
-        const auto patched = LevelBehaviour::PatchShowSkill(*wd, 0, 0, hasSummon, removed);
+        const auto patched = SkillPreview::PatchShowSkill(*wd, 0, 0, hasSummon, removed);
         EXPECT_EQ(Names(patched->skill), std::vector<std::string>{"a0"});
         EXPECT_EQ(patched->mainSkillId, 0);
         EXPECT_FLOAT_EQ(patched->skill[0]->triggerVal, c.threshold);
@@ -80,7 +80,7 @@ TEST_F(SkillPreviewTest, AMinorSkillLeavesNoMainSkillAndOtherGradesAreRemoved)
     const auto wd = Warrior("wujiang_b", {Skill("b0", 0), Skill("b0", 1), Skill("b1", 0), Skill("b1", 1)}, 0);
     bool hasSummon = true;
     std::vector<Ref<SkillData>> removed;
-    const auto patched = LevelBehaviour::PatchShowSkill(*wd, 1, 1, hasSummon, removed);
+    const auto patched = SkillPreview::PatchShowSkill(*wd, 1, 1, hasSummon, removed);
     ASSERT_EQ(patched->skill.Count(), 1u);
     EXPECT_EQ(patched->skill[0]->name.str(), "b1");
     EXPECT_EQ(patched->skill[0]->grade, 1);
@@ -95,7 +95,7 @@ TEST_F(SkillPreviewTest, ASkillThatTriggersAnotherKeepsBoth)
                             {Skill("zhaoyun0", 0, {0, 73, 0, TriggersIndex2}), Skill("x", 0), Skill("zhaoyun2", 0)}, 1);
     bool hasSummon = false;
     std::vector<Ref<SkillData>> removed;
-    const auto patched = LevelBehaviour::PatchShowSkill(*wd, 0, 0, hasSummon, removed);
+    const auto patched = SkillPreview::PatchShowSkill(*wd, 0, 0, hasSummon, removed);
     EXPECT_EQ(Names(patched->skill), (std::vector<std::string>{"zhaoyun0", "zhaoyun2"}));
     EXPECT_EQ(patched->mainSkillId, -1);
 }
@@ -111,7 +111,7 @@ TEST_F(SkillPreviewTest, SummonsJoinTheLevelOncePerPrefixAndCritMultipliersGetDe
                                           Skill("shuijing0", 0, {}, {66, 0, 0})});
     LevelInfo info;
     info.playerWarrior.Add(Warrior("placeholder", {}));
-    level->PatchShowSkillLevel(info, *wd, 0);
+    level->preview.PatchShowSkillLevel(info, *wd, 0);
     std::vector<std::string> names;
     for (const auto& warrior : info.playerWarrior)
         names.push_back(warrior->warriorName.str());
@@ -128,7 +128,7 @@ TEST_F(SkillPreviewTest, ABadSkillIndexLogsAndLeavesTheLevelUnpatched)
     const auto wd = Warrior("wujiang_d", {Skill("d0", 0)});
     LevelInfo info;
     info.playerWarrior.Add(Warrior("placeholder", {}));
-    level->PatchShowSkillLevel(info, *wd, 3);
+    level->preview.PatchShowSkillLevel(info, *wd, 3);
     EXPECT_TRUE(log.Contains(LogType::Error, "Wrong skillId 3 of wujiang_d"));
     EXPECT_EQ(info.playerWarrior[0]->warriorName.str(), "placeholder");
     EXPECT_TRUE(info.oriSkill.IsNull());
@@ -137,13 +137,13 @@ TEST_F(SkillPreviewTest, ABadSkillIndexLogsAndLeavesTheLevelUnpatched)
 TEST_F(SkillPreviewTest, ShowSkillDoesNothingForAnUnknownNameOrDuringAnOrdinaryBattle)
 {
     Cache(Warrior("wujiang_e", {Skill("e0", 0)}));
-    EXPECT_FALSE(level->ShowSkill("nobody", 0, 0));
-    EXPECT_EQ(level->GetMaxGrade("nobody"), -1);
-    EXPECT_EQ(level->GetWarriorData("nobody"), nullptr);
-    EXPECT_EQ(level->GetMaxGrade("wujiang_e"), 4);
+    EXPECT_FALSE(level->preview.ShowSkill("nobody", 0, 0));
+    EXPECT_EQ(level->preview.GetMaxGrade("nobody"), -1);
+    EXPECT_EQ(level->preview.GetWarriorData("nobody"), nullptr);
+    EXPECT_EQ(level->preview.GetMaxGrade("wujiang_e"), 4);
     level->gaming = true;
-    EXPECT_FALSE(level->ShowSkill("wujiang_e", 0, 0));
-    EXPECT_EQ(level->showingSkillId, -1);
+    EXPECT_FALSE(level->preview.ShowSkill("wujiang_e", 0, 0));
+    EXPECT_EQ(level->preview.showingSkillId, -1);
 }
 
 TEST_F(SkillPreviewTest, TheSameSkillTwiceIsRefusedAndAnotherGradeReloadsInPlace)
@@ -151,15 +151,15 @@ TEST_F(SkillPreviewTest, TheSameSkillTwiceIsRefusedAndAnotherGradeReloadsInPlace
     Cache(Warrior("wujiang_f", {Skill("f0", 0), Skill("f0", 1)}));
     Soldier& shown = Enter(CampType::Red, 10);
     shown.gameObject().name = "wujiang_f";
-    level->showingSkillId = 0;
-    level->showingSkillGrade = 0;
+    level->preview.showingSkillId = 0;
+    level->preview.showingSkillGrade = 0;
     level->gaming = true;
-    EXPECT_FALSE(level->ShowSkill("wujiang_f", 0, 0));
-    EXPECT_TRUE(level->ShowSkill("wujiang_f", 0, 1));
-    EXPECT_EQ(level->showingSkillGrade, 1);
+    EXPECT_FALSE(level->preview.ShowSkill("wujiang_f", 0, 0));
+    EXPECT_TRUE(level->preview.ShowSkill("wujiang_f", 0, 1));
+    EXPECT_EQ(level->preview.showingSkillGrade, 1);
     EXPECT_EQ(shown.grade, 1);
-    EXPECT_FALSE(level->ShowSkill("wujiang_f", 0, 2)); // no skill of that grade: recorded, nothing kept
-    EXPECT_EQ(level->showingSkillGrade, 2);
+    EXPECT_FALSE(level->preview.ShowSkill("wujiang_f", 0, 2)); // no skill of that grade: recorded, nothing kept
+    EXPECT_EQ(level->preview.showingSkillGrade, 2);
     EXPECT_EQ(shown.grade, 1);
 }
 
@@ -167,18 +167,18 @@ TEST_F(SkillPreviewTest, APreviewLevelWithoutAPlayerWarriorStartsNothing)
 {
     LogCapture log;
     Cache(Warrior("wujiang_g", {Skill("g0", 0)}));
-    EXPECT_FALSE(level->ShowSkill("wujiang_g", 0, 0)); // no "showSkill" file here
-    EXPECT_EQ(level->showingSkillId, -1);
+    EXPECT_FALSE(level->preview.ShowSkill("wujiang_g", 0, 0)); // no "showSkill" file here
+    EXPECT_EQ(level->preview.showingSkillId, -1);
     EXPECT_TRUE(log.Contains(LogType::Error, "showSkill"));
 }
 
 TEST_F(SkillPreviewTest, StoppingThePreviewResetsTheModeAndTheSkill)
 {
-    level->showingSkillId = 2;
+    level->preview.showingSkillId = 2;
     level->mode = LevelMode::PVE_SHOWSKILL;
     level->gaming = true;
-    level->StopShowSkill();
-    EXPECT_EQ(level->showingSkillId, -1);
+    level->preview.StopShowSkill();
+    EXPECT_EQ(level->preview.showingSkillId, -1);
     EXPECT_EQ(level->mode, LevelMode::None);
     EXPECT_FALSE(level->gaming);
     EXPECT_FALSE(level->leveling);

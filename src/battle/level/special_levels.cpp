@@ -1,10 +1,14 @@
 // The scripts of the special levels: dialogues that stop time, forced main-skill releases and waves on cue.
+#include "battle/level/special_levels.h"
+
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_level.h"
 #include "battle/level/special_levels_early.h"
+#include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
+#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/util/utils.h"
@@ -109,62 +113,131 @@ Routine LevelFourWinScene(LevelBehaviour& level, Handle<Soldier> heroH, Handle<S
     co_await line;
 }
 
-void LevelBehaviour::StartSpecDeamon()
+bool SpecialLevels::OpenBattle(BattleCamera* cam)
+{
+    if (level.specId == 5)
+    {
+        if (cam)
+            cam->Open(false);
+        level.DoStartBattle();
+        return true;
+    }
+    if (level.specId == 4)
+    {
+        Soldier* wangyi = nullptr;
+        for (auto it = level.player.rbegin(); it != level.player.rend() && !wangyi; ++it)
+            if (Soldier* s = it->Get(); s && s->gameObject().name.find("wangyi") != std::string::npos)
+                wangyi = s;
+        if (wangyi)
+        {
+            wangyi->BindAni(100, "job10_bow1", 0.15f);
+            for (const Handle<Soldier>& h : level.activeEnemy)
+                if (Soldier* e = h.Get())
+                {
+                    const Vector3 d = wangyi->transform().position() - e->transform().position();
+                    if (Vector3(d.x, 0, d.z).sqrMagnitude() > 0)
+                        e->transform().SetRotation(Quaternion::LookRotation({d.x, 0, d.z}));
+                }
+        }
+        // The camera's opening starts the fight; without a camera nothing would.
+        if (cam)
+            cam->Open(false);
+        else
+            level.DoStartBattle();
+        return true;
+    }
+    if (level.specId == 1)
+    {
+        if (cam)
+            cam->Open(true);
+        const Handle<LevelBehaviour> self(level);
+        auto finished = [self]
+        {
+            if (LevelBehaviour* driver = self.Get())
+                driver->DoStartBattle();
+            if (BattleCamera* c = BattleCamera::instance())
+                c->SetCamSeqWait(false);
+        };
+        // Without a dialogue (tests, the simulation) the opening is over at once.
+        if (GlobalDelegate::debate)
+            GlobalDelegate::debate(Text("PVE_PROLOGUE_BEGIN"), {}, finished, Text(), true);
+        else
+            finished();
+        return true;
+    }
+    return false;
+}
+
+void SpecialLevels::OnFightStarted()
+{
+    if (level.specId == 5)
+        for (const Handle<Soldier>& h : level.activeEnemy)
+            if (Soldier* e = h.Get())
+            {
+                e->HaltAndClearAllRoutines();
+                e->StopAllCoroutines();
+                if (CharacterController* controller = e->cc.Get())
+                    controller->SetEnabled(false);
+                e->gameObject().SetActive(false);
+            }
+}
+
+void SpecialLevels::StartSpecDeamon()
 {
     specDeamon.Stop();
     specScript.Stop();
     specBossStarted = false;
     specEndStarted = false;
     // A named start also stops the steps of an earlier script.
-    specDeamon = StartRoutine(std::string(SpecScriptName), DoSpecDeamon());
+    specDeamon = level.StartRoutine(std::string(SpecScriptName), DoSpecDeamon());
 }
 
-Routine LevelBehaviour::DoSpecDeamon()
+Routine SpecialLevels::DoSpecDeamon()
 {
     bool opened = false;
     LevelTwoScript levelTwo;
-    while (leveling)
+    while (level.leveling)
     {
-        switch (specId)
+        switch (level.specId)
         {
         case 3:
         {
-            RoutineHandle step = ScriptStep(*this, LevelThree(*this, opened));
+            RoutineHandle step = ScriptStep(level, LevelThree(level, opened));
             co_await step;
         }
         break;
         case 5:
         {
-            RoutineHandle step = ScriptStep(*this, DoPrologueScript(*this));
+            RoutineHandle step = ScriptStep(level, DoPrologueScript(level));
             co_await step;
         }
         break;
         case 1:
-            LevelOneFrame(*this);
+            LevelOneFrame(level);
             break;
         case 2:
         {
-            RoutineHandle step = ScriptStep(*this, LevelTwoStep(*this, levelTwo));
+            RoutineHandle step = ScriptStep(level, LevelTwoStep(level, levelTwo));
             co_await step;
         }
         break;
         default:
-            ProduceSoldier(enemyFlock, true);
+            level.ProduceSoldier(level.enemyFlock, true);
             break;
         }
         co_await NextFrame();
     }
 }
 
-void LevelBehaviour::releaseMainSkill()
+void SpecialLevels::releaseMainSkill()
 {
-    if (specId == 5 && specPhase == 7)
-        specPhase = 8;
+    if (level.specId == 5 && level.specPhase == 7)
+        level.specPhase = 8;
 }
 
-void LevelBehaviour::StartPrologueLevel()
+void SpecialLevels::StartPrologueLevel()
 {
-    if (const Ref<LevelInfo> level = LoadLevelFromPB("spec5"))
-        StartLocalLevel(level);
+    if (const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB("spec5"))
+        level.StartLocalLevel(info);
 }
 } // namespace zev

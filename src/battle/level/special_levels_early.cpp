@@ -5,6 +5,8 @@
 
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/level/special_levels.h"
+#include "battle/level/victory_show.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
@@ -281,30 +283,30 @@ Routine LevelTwoStep(LevelBehaviour& level, LevelTwoScript& script)
     }
 }
 
-void LevelBehaviour::OnLevelOneDeath()
+void SpecialLevels::OnLevelOneDeath()
 {
-    if (specPhase == 1 && playerBossCnt <= 0 && !specEndStarted)
+    if (level.specPhase == 1 && level.playerBossCnt <= 0 && !specEndStarted)
     {
         specEndStarted = true;
-        specScript = StartRoutineAlongside(std::string(SpecScriptName), OnPrologueEnd());
+        specScript = level.StartRoutineAlongside(std::string(SpecScriptName), OnPrologueEnd());
     }
-    else if (specPhase == 0 && activeEnemy.empty() && enemyFlock.size() == 1 && !specBossStarted)
+    else if (level.specPhase == 0 && level.activeEnemy.empty() && level.enemyFlock.size() == 1 && !specBossStarted)
     {
         specBossStarted = true;
-        specScript = StartRoutineAlongside(std::string(SpecScriptName), DoWaitBossZhangJiao());
+        specScript = level.StartRoutineAlongside(std::string(SpecScriptName), DoWaitBossZhangJiao());
     }
 }
 
-Routine LevelBehaviour::DoWaitBossZhangJiao()
+Routine SpecialLevels::DoWaitBossZhangJiao()
 {
     {
         GameOverFX fx;
-        RoutineHandle show = StartRoutine(fx.DoGameOverShowWin());
+        RoutineHandle show = level.StartRoutine(fx.DoGameOverShowWin());
         co_await show;
     }
     auto skillsOver = [this]
     {
-        for (const Handle<Soldier>& h : player)
+        for (const Handle<Soldier>& h : level.player)
             if (const Soldier* s = h.Get(); s && s->IsMainSkillRunning())
                 return false;
         return true;
@@ -312,7 +314,7 @@ Routine LevelBehaviour::DoWaitBossZhangJiao()
     co_await WaitUntil(skillsOver);
     if (BattleCamera* cam = BattleCamera::instance())
         cam->StopSpecialEffect();
-    highlight.Clear();
+    level.highlight.Clear();
     FXManager* fx = FXManager::instance();
     if (fx)
         fx->HaltAll();
@@ -326,31 +328,31 @@ Routine LevelBehaviour::DoWaitBossZhangJiao()
     static constexpr Spot spots[] = {{1, {0, 41}}, {0, {-3, 41}}, {2, {3, 41}}, {3, {-1.25f, 38}}, {4, {1.25f, 38}}};
     for (const Spot& spot : spots)
     {
-        if (spot.index >= player.size() || !player[spot.index].Get())
+        if (spot.index >= level.player.size() || !level.player[spot.index].Get())
         {
             Warn("level 1 has no player unit " + std::to_string(spot.index) + " to place");
             continue;
         }
-        player[spot.index].Get()->Place(spot.pos.x, spot.pos.y, {0, 1});
+        level.player[spot.index].Get()->Place(spot.pos.x, spot.pos.y, {0, 1});
     }
-    for (const Handle<Soldier>& h : Copy(player))
+    for (const Handle<Soldier>& h : Copy(level.player))
         if (Soldier* s = h.Get())
         {
             s->visionRange = 1;
             s->Prepare();
         }
-    specPhase = 1;
+    level.specPhase = 1;
     if (fx)
         fx->PlayWorld("fx_scene_dlzd_JY2_nlq", Vector3{0, 0, 0}, nullptr, nullptr);
     co_await WaitSeconds(1.5f);
 
     if (AudioManager* audio = AudioManager::instance())
         audio->PlaySound(kBoomChannel, "sound_baozha");
-    if (!enemyFlock.empty())
-        enemyFlock[0]->PlaceSoldier(false);
+    if (!level.enemyFlock.empty())
+        level.enemyFlock[0]->PlaceSoldier(false);
     Handle<Soldier> boss;
-    if (!activeEnemy.empty())
-        boss = activeEnemy.front();
+    if (!level.activeEnemy.empty())
+        boss = level.activeEnemy.front();
     if (Soldier* b = boss.Get())
     {
         if (Animation* ani = b->animation())
@@ -365,10 +367,10 @@ Routine LevelBehaviour::DoWaitBossZhangJiao()
         b->Place(0, 53, {0, -1});
     co_await WaitSeconds(3.5f);
     if (Soldier* b = boss.Get())
-        StartSoldier(*b);
-    Routine war = DebuteInBattle("PVE_PROLOGUE_WAR", "", false);
+        level.StartSoldier(*b);
+    Routine war = level.DebuteInBattle("PVE_PROLOGUE_WAR", "", false);
     co_await war;
-    for (const Handle<Soldier>& h : Copy(player))
+    for (const Handle<Soldier>& h : Copy(level.player))
         if (Soldier* s = h.Get())
         {
             s->visionRange = 12;
@@ -376,13 +378,13 @@ Routine LevelBehaviour::DoWaitBossZhangJiao()
         }
 }
 
-Routine LevelBehaviour::OnPrologueEnd()
+Routine SpecialLevels::OnPrologueEnd()
 {
-    for (const Handle<Soldier>& h : Copy(activeEnemy))
+    for (const Handle<Soldier>& h : Copy(level.activeEnemy))
         if (Soldier* s = h.Get(); s && s->gameObject().name.find("boss") != std::string::npos)
             s->Win(false, true);
     co_await WaitSeconds(1.5f);
-    Routine end = DebuteInBattle("PVE_PROLOGUE_END", "", false);
+    Routine end = level.DebuteInBattle("PVE_PROLOGUE_END", "", false);
     co_await end;
     if (auto* bus = MsgCenterT<int32_t>::instance())
         bus->Broadcast(MsgDef::Notify_PrologueEnd, Variant());

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scripts of special levels 1 and 2, and level 4's closing scene, as steps of the special-level routine
-// (special_levels.cpp).
+// (SpecialLevels, special_levels.h).
 
 #include "engine/base/handle.h"
 #include "engine/routine.h"

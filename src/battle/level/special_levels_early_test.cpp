@@ -60,7 +60,7 @@ protected:
         level->specId = specId;
         level->leveling = true;
         level->updateSpecPhase(phase);
-        level->StartSpecDeamon();
+        level->special.StartSpecDeamon();
     }
     /// A listed fighter; generals count as the groups count them.
     Soldier& Fighter(CampType camp, Vector2 at, int32_t flag = 0)
@@ -235,7 +235,7 @@ TEST_F(EarlySpecialLevelsTest, TearingLevelOneDownDuringTheBossEntranceEndsIt)
     Seconds(6);
     EXPECT_EQ(boss->calls, 0);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(level->specScript.IsDone());
+    EXPECT_TRUE(level->special.specScript.IsDone());
 }
 
 TEST_F(EarlySpecialLevelsTest, LevelTwoShowsTheGeneralsOnlyLineOnlyBeforeTheFrontsMeet)
@@ -303,7 +303,7 @@ TEST_F(EarlySpecialLevelsTest, LevelTwosCompanionWalksInAtTimeScale002OverItsRea
     Soldier& her = Walker(CampType::Red, {50, 50}, 0, false);
     her.gameObject().name = "wujiang_sunshangxiang";
     her.gameObject().SetActive(false);
-    level->inactive[LevelBehaviour::KeyOfSoldier("wujiang_sunshangxiang", CampType::Red)].emplace_back(her);
+    level->pool.inactive[LevelUnitPool::KeyOfSoldier("wujiang_sunshangxiang", CampType::Red)].emplace_back(her);
     Run(2, 3);
     ASSERT_TRUE(UntilDialogue(10));
     EXPECT_EQ(shown, std::vector<std::string>{"PVE_01_07_5"});

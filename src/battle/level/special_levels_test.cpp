@@ -32,7 +32,7 @@ protected:
     {
         level->specId = specId;
         level->leveling = true;
-        level->StartSpecDeamon();
+        level->special.StartSpecDeamon();
     }
     void Frames(int32_t count)
     {
@@ -86,7 +86,7 @@ TEST_F(SpecialLevelsTest, ClearingTheBattleStateEndsTheScript)
     Frames(30);
     level->ClearState();
     level->leveling = false;
-    EXPECT_TRUE(level->specDeamon.IsDone());
+    EXPECT_TRUE(level->special.specDeamon.IsDone());
     EXPECT_EQ(level->SpecPhase(), 0);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SpecialLevelsTest, TheMainSkillTapMovesOnlyTheProloguesPhaseSeven)
     {
         level->specId = c.specId;
         level->updateSpecPhase(c.phase);
-        level->releaseMainSkill();
+        level->special.releaseMainSkill();
         EXPECT_EQ(level->SpecPhase(), c.after) << c.specId << " " << c.phase;
     }
 }

@@ -1,7 +1,5 @@
 #include "battle/units/soldier.h"
 
-#include "battle/combat/soldier_damage.h"
-#include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
@@ -57,55 +55,6 @@ int32_t Soldier::NextSoldierId()
     return ++lastSoldierId;
 }
 
-Soldier::Soldier() = default;
-Soldier::~Soldier() = default;
-
-void Soldier::Awake()
-{
-    AnimationBehaviour::Awake();
-    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
-    skills = std::make_unique<SkillManager>(*this);
-    // The buffs belong to binding; a unit woken without it still answers its control tests.
-    buff = std::make_unique<Buffs>(*this);
-    renderQueue = 2000;
-}
-
-void Soldier::Update()
-{
-    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
-        return;
-    skills->UpdateInFrame();
-    const Vector3 p = transform().position();
-    transform().SetPosition({p.x, 0, p.z});
-}
-
-void Soldier::Revive(const WarriorData& wd)
-{
-    if (!QualityManager::ActorShadow() && planeShadow)
-    {
-        LocalUtils::Utils::Free(planeShadow);
-        planeShadow = nullptr;
-    }
-    if (Collider* own = OwnCollider())
-        own->SetEnabled(true);
-    if (HitListener* listener = hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
-            volume->SetEnabled(true);
-    fightData = FightData::Compute(*wd.data);
-    oriFightData = FightData::Compute(*wd.data);
-    soldierId = NextSoldierId();
-    if (!skills->HasSkill())
-        skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    started = false;
-    SubscribeSounding();
-    killCnt = 0;
-    lastAtkTime = NeverAttacked;
-    // A pooled unit reports only this life's statistics in the battle result.
-    totalDam = 0;
-    normalDam = 0;
-    totaltreatment = 0;
-}
-
 void Soldier::Place(float posX, float posY, Vector2 motionDir)
 {
     if (WarriorData::MeshInScene(flag))
@@ -137,51 +86,6 @@ void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
     atkRange = newAtkRange;
     midHeight = newHeight * 0.5f;
     bodyRadius = newRadius;
-}
-
-void Soldier::ClearState()
-{
-    summonOwner = nullptr;
-    skills->Clear();
-    buff->Terminate();
-    EnableWeaponCollision(false);
-    SetRenderQueue(2000);
-    if (Collider* own = OwnCollider())
-        own->SetEnabled(false);
-    if (CharacterController* controller = Controller())
-        controller->SetEnabled(false);
-    if (HitListener* listener = hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
-            volume->SetEnabled(false);
-    round = 0;
-    lockCnt = 0;
-    isSkilling = false;
-    attackId = 0;
-    isForcing = false;
-    _atkSpeedFactor = 1;
-    hitByAtkAning = false;
-    atkState = AttackState::Stopped;
-    hitBySkillState = HitBySkillState::Stopped;
-    transform().SetLocalScale(localScale);
-    freezeCnt = 0;
-    peaceTime = 0;
-    isMoveSlow = false;
-    SetLocalIntensity(1);
-    started = false;
-    otherSkillSounding = 0;
-    attacker = nullptr;
-    lockTarget = nullptr;
-    moveState = MoveState::NotInMove;
-    UnsubscribeSounding();
-    BattleField* level = BattleField::Current();
-    if (level && level->LastSlow().Get() == this)
-    {
-        level->SetLastSlow(nullptr);
-        level->SkillSlow().Clear();
-        level->SkillHighlight().Clear();
-        if (BattleCamera* cam = BattleCamera::instance())
-            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
-    }
 }
 
 void Soldier::RecycleState(bool stopAll)
@@ -224,28 +128,6 @@ void Soldier::StripBinding()
     planeShadow = nullptr;
     if (!modelName.empty())
         gameObject().name = modelName;
-}
-
-void Soldier::Terminate()
-{
-    buff->Terminate();
-}
-
-void Soldier::IncRound(bool accQi)
-{
-    ++round;
-    if (accQi)
-        skills->AccQiByRound();
-}
-
-std::vector<int64_t> Soldier::GetSkillDamage() const
-{
-    return skills ? skills->GetSkillDamage() : std::vector<int64_t>{};
-}
-
-bool Soldier::IsSkillMsg(int32_t routineId) const
-{
-    return skills && skills->IsSkillMsg(routineId);
 }
 
 void Soldier::LogError(const std::string& err) const
@@ -340,32 +222,6 @@ bool Soldier::MoveAsPlayer() const
     return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
 }
 
-bool Soldier::IsStunned() const
-{
-    using B = SkillData::BuffIds;
-    if (hitBySkillState == HitBySkillState::Push || hitBySkillState == HitBySkillState::Bounce)
-        return true;
-    if (!buff)
-        return false;
-    return buff->IsEnabled(B::stun) || buff->IsEnabled(B::pull) || buff->IsEnabled(B::flee) ||
-           buff->IsEnabled(B::freeze) || buff->BeEnchanted();
-}
-
-bool Soldier::IsSilenced() const
-{
-    return buff && buff->IsEnabled(SkillData::BuffIds::silence);
-}
-
-bool Soldier::CanBeInterrupted() const
-{
-    return skills && skills->MayBeInterrupted() && !(buff && buff->IsEnabled(SkillData::BuffIds::invincible));
-}
-
-bool Soldier::CanBeLocked() const
-{
-    return !(buff && buff->IsEnabled(SkillData::BuffIds::hide)) && !IsTherion();
-}
-
 bool Soldier::CanPlayNormalHitAni() const
 {
     return canPlayNormalHitAniMode && atkState != AttackState::Attacking && !hitByAtkAning && !IsStunned() &&
@@ -389,20 +245,6 @@ bool Soldier::GetMeleeAttackAni(int32_t& aniId)
         return true;
     }
     return false;
-}
-
-void Soldier::HitByAttack(Soldier& from)
-{
-    ++hitsByAttack;
-    combat::HitByAttack(*this, from);
-}
-
-void Soldier::HitBySkill(const Ref<ISkill>& skill)
-{
-    lastHitSkill = skill;
-    ++hitsBySkill;
-    if (auto* runtime = dynamic_cast<SoldierSkill*>(skill.get()))
-        skills::HitBySkill(*this, *runtime);
 }
 
 Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "battle/buffs/soldier_buffs.h"
 #include "battle/stage/level_mode.h"
 #include "battle/stage/stage_unit.h"
 #include "battle/units/animation_behaviour.h"
-#include "battle/units/soldier_parts.h"
 #include "core/anim/frame_timing.h"
 #include "core/math/range_box_2d.h"
 #include "core/ref.h"
@@ -32,8 +30,10 @@ class HitListener;
 class ISkill;
 class Material;
 class PlaneShadow;
+class SoldierBuffs;
 class SoldierDubManager;
 class SoldierSkill;
+class SoldierSkillManager;
 class SoldierSteer;
 class Transform;
 class WeaponBinder;
@@ -160,6 +160,15 @@ public:
     void TryReleaseMainSkill();
     [[nodiscard]] std::vector<int64_t> GetSkillDamage() const;
     [[nodiscard]] bool IsSkillMsg(int32_t routineId) const;
+    // The skill manager as the folders below it reach it (skills/soldier_parts.cpp); nothing, or -1, without one.
+    void ReloadSkills(const WarriorData& data);
+    void BeginSkills();
+    [[nodiscard]] int32_t RoundSkillId();
+    [[nodiscard]] int32_t PoundSkillId();
+    void AccSkillHurt(float dHp);
+    void AccQiByDamage(float dHp);
+    void AccQiByEnemyDead();
+    void SetSkillGrade(int32_t value);
     void LogError(const std::string& err) const;
     void PrintStatistic() const {}
     [[nodiscard]] static std::string GetSummonPrefix(const std::string& skillName);
@@ -539,6 +548,8 @@ protected:
     float ClipDraw() override;
 
 private:
+    /// A fresh buff set; defined beside the buffs (src/battle/buffs/), which this folder does not include.
+    void NewBuffs();
     /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
     /// back its cache name.
     void StripBinding();

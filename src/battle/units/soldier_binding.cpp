@@ -143,7 +143,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
     gameObject().name = data.warriorName.str();
     const Text name = data.warriorName;
 
-    buff = std::make_unique<Buffs>(*this);
+    NewBuffs();
     canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
                               levelMode != Mode::PVP_TONGTIAN && camp == CampType::Black;
 
@@ -200,7 +200,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
         equip(*data.rightHandWeapon, true, rightWeapon, rightWeaponName);
     PlayFxOfCharacter();
 
-    skills->Reload(data.skill, data.mainSkillId, data.lq);
+    ReloadSkills(data);
 
     const auto channel = [this](int32_t priority)
     {

@@ -343,18 +343,4 @@ void Soldier::ReloadSoldierFxForShow(const WarriorData& wd)
     PlayFxOfCharacter();
 }
 
-void Soldier::ReloadSkillForShow(const WarriorData& wd)
-{
-    buff->Terminate();
-    if (const BattleField* level = BattleField::Current())
-        for (Soldier* enemy : level->GetEnemies(camp))
-            if (enemy && enemy->buff)
-                enemy->buff->Terminate();
-    if (wd.skill.IsNullOrEmpty())
-        return;
-    if (const Ref<SkillData>& first = wd.skill[0])
-        grade = first->grade;
-    skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    ReloadSoldierFxForShow(wd);
-}
 } // namespace zev

@@ -1,3 +1,5 @@
+#include "battle/buffs/soldier_buffs.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
 #include "battle/units/unit_looks_testing.h"

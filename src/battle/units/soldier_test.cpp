@@ -1,4 +1,6 @@
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/level/level_testing.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "core/anim/frame_timing.h"

@@ -1,6 +1,6 @@
 #include "core/anim/my_tween.h"
 
-#include "core/math/float_math.h"
+#include "core/float_math.h"
 #include "engine/base/log.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/math/math_util.h"
 
-#include "core/math/float_math.h"
+#include "core/float_math.h"
 
 namespace zev::LocalUtils::AdditionalMath
 {

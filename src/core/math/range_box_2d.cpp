@@ -1,6 +1,6 @@
 #include "core/math/range_box_2d.h"
 
-#include "core/math/float_math.h"
+#include "core/float_math.h"
 #include "core/math/math_util.h"
 
 #include <algorithm>

@@ -18,7 +18,6 @@
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
-#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -28,6 +27,7 @@
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
+#include <functional>
 #include <memory>
 
 namespace zev
@@ -35,6 +35,10 @@ namespace zev
 namespace
 {
 using Window = wujiangdetailZevUIManager;
+// The formation window's callbacks as its parameters carry them (Variant::Shared of a shared function); the
+// formation folder sits above the cards, so the types are spelled here.
+using FormationFightAction = std::function<void(const VariantList&)>;
+using FormationUpdateAction = std::function<void()>;
 
 using kit::Facade;
 
@@ -78,9 +82,9 @@ void Window::OnFormationBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    auto confirm = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevChangeFormation));
+    auto confirm = std::make_shared<FormationFightAction>(Weak(*this, &Window::ZevChangeFormation));
     auto optimised =
-        std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
+        std::make_shared<FormationUpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(confirm));

@@ -192,7 +192,7 @@ void ZevFightWuJiang::ZevDoOnClick(const Handle<GameObject>&)
         return;
     ReleasePause();
     if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->releaseMainSkill();
+        level->special.releaseMainSkill();
 }
 
 void ZevFightWuJiang::ZevOnClickWujiang(const Variant& msg)

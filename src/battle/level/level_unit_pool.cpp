@@ -1,3 +1,5 @@
+#include "battle/level/level_unit_pool.h"
+
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
 #include "boot/init_behaviour.h"
@@ -31,19 +33,19 @@ void Erase(std::vector<Handle<Soldier>>& list, const Soldier& unit)
 }
 } // namespace
 
-std::string LevelBehaviour::KeyOfSoldier(const Soldier& s)
+std::string LevelUnitPool::KeyOfSoldier(const Soldier& s)
 {
     return s.gameObject().name + CampName(s.camp);
 }
 
-std::string LevelBehaviour::KeyOfSoldier(const std::string& name, CampType camp)
+std::string LevelUnitPool::KeyOfSoldier(const std::string& name, CampType camp)
 {
     return name + CampName(camp);
 }
 
-void LevelBehaviour::Cache(Soldier& dead)
+void LevelUnitPool::Cache(Soldier& dead)
 {
-    Erase(deading, dead);
+    Erase(level.deading, dead);
     dead.RecycleState(true);
     auto& pool = inactive[KeyOfSoldier(dead)];
     dead.transform().SetParent(nullptr);
@@ -52,7 +54,7 @@ void LevelBehaviour::Cache(Soldier& dead)
         pool.emplace_back(dead);
 }
 
-Soldier* LevelBehaviour::LoadCache(const std::string& soldierName, CampType camp)
+Soldier* LevelUnitPool::LoadCache(const std::string& soldierName, CampType camp)
 {
     const auto it = inactive.find(KeyOfSoldier(soldierName, camp));
     while (it != inactive.end() && !it->second.empty())
@@ -65,7 +67,7 @@ Soldier* LevelBehaviour::LoadCache(const std::string& soldierName, CampType camp
     return nullptr;
 }
 
-void LevelBehaviour::DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt)
+void LevelUnitPool::DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt)
 {
     auto& pool = inactive[KeyOfSoldier(wd.warriorName.str(), camp)];
     for (int32_t i = 0; i < cnt; ++i)
@@ -78,17 +80,17 @@ void LevelBehaviour::DoPreCache(const WarriorData& wd, CampType camp, int32_t cn
     }
 }
 
-void LevelBehaviour::PreCache(const LevelInfo& level)
+void LevelUnitPool::PreCache(const LevelInfo& info)
 {
     std::unordered_map<int32_t, int32_t> uses;
-    for (const Ref<FlockData>& flock : level.enemyFlockData)
+    for (const Ref<FlockData>& flock : info.enemyFlockData)
         flock->ForeachWarrior([&uses](int32_t index) { ++uses[index]; });
     const InitBehaviour* init = InitBehaviour::instance();
     const int32_t bossCap = init ? init->PreCacheEnemyBossCnt() : 0;
     const int32_t soldierCap = init ? init->PreCacheEnemySoldierCnt() : 0;
-    for (std::size_t i = 0; i < level.enemyWarrior.Count(); ++i)
+    for (std::size_t i = 0; i < info.enemyWarrior.Count(); ++i)
     {
-        const WarriorData& wd = *level.enemyWarrior[i];
+        const WarriorData& wd = *info.enemyWarrior[i];
         const auto used = uses.find(static_cast<int32_t>(i));
         if (WarriorData::MeshInScene(wd.flag) || used == uses.end())
             continue;
@@ -97,9 +99,9 @@ void LevelBehaviour::PreCache(const LevelInfo& level)
     }
 }
 
-int32_t LevelBehaviour::EstimateCnt(CampType camp) const
+int32_t LevelUnitPool::EstimateCnt(CampType camp) const
 {
-    if (camp == CampType::Black && IsPVELikeBattleLevel())
+    if (camp == CampType::Black && level.IsPVELikeBattleLevel())
     {
         const InitBehaviour* init = InitBehaviour::instance();
         return init ? init->PreCacheEnemySoldierCnt() : 0;
@@ -107,7 +109,7 @@ int32_t LevelBehaviour::EstimateCnt(CampType camp) const
     return 5;
 }
 
-Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior)
+Soldier* LevelUnitPool::CreateSoldier(CampType camp, const WarriorData& warrior)
 {
     if (Soldier* pooled = LoadCache(warrior.warriorName.str(), camp))
     {
@@ -120,7 +122,7 @@ Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior
     const Text job = ResTableFullNameWrapper::GetItem(Text("actor"), warrior.warriorName, Text("job"));
     const Text mod = ResTableFullNameWrapper::GetItem(Text("actor"), warrior.warriorName, Text("modName"));
     const Text modName = ResTableFullNameWrapper::GetModFullName(job, mod);
-    GameObject* root = scene.Get();
+    GameObject* root = level.scene.Get();
     Transform* found = root ? LocalUtils::Utils::Find(Handle<Transform>(root->transform()), modName.view()) : nullptr;
     if (!found)
     {
@@ -131,19 +133,19 @@ Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior
     return &Soldier::Attach(warrior, camp, found->gameObject());
 }
 
-void LevelBehaviour::CreateWise(const Ref<WiseSkillInfo>& wiseSkill, CampType camp)
+void LevelUnitPool::CreateWise(const Ref<WiseSkillInfo>& wiseSkill, CampType camp)
 {
     if (!wiseSkill || !wiseSkill->HasSkill())
         return;
-    auto& list = camp == CampType::Red ? wisePlayer : wiseEnemy;
+    auto& list = camp == CampType::Red ? level.wisePlayer : level.wiseEnemy;
     list.clear();
     wiseSkill->Patch();
     for (const Ref<SkillData>& skill : wiseSkill->skill)
-        list.emplace_back(DoCreateWise(gameObject().world(), skill, wiseSkill->data, camp));
+        list.emplace_back(DoCreateWise(level.gameObject().world(), skill, wiseSkill->data, camp));
 }
 
-Soldier& LevelBehaviour::DoCreateWise(World& world, const Ref<SkillData>& aSkill, const Ref<FightData>& data,
-                                      CampType camp)
+Soldier& LevelUnitPool::DoCreateWise(World& world, const Ref<SkillData>& aSkill, const Ref<FightData>& data,
+                                     CampType camp)
 {
     WarriorData warrior;
     warrior.warriorName = Text(camp == CampType::Red ? "wujiang_playerwise" : "wujiang_enemywise");
@@ -164,14 +166,23 @@ Soldier& LevelBehaviour::DoCreateWise(World& world, const Ref<SkillData>& aSkill
     return unit;
 }
 
-void LevelBehaviour::DestroyWise()
+void LevelUnitPool::DestroyWise()
 {
-    for (auto* list : {&wisePlayer, &wiseEnemy})
+    for (auto* list : {&level.wisePlayer, &level.wiseEnemy})
     {
         for (const Handle<Soldier>& unit : *list)
             if (Soldier* s = unit.Get())
                 s->Recycle();
         list->clear();
     }
+}
+
+void LevelUnitPool::Clear()
+{
+    for (auto& [key, pool] : inactive)
+        for (const Handle<Soldier>& unit : pool)
+            if (Soldier* s = unit.Get())
+                s->Recycle();
+    inactive.clear();
 }
 } // namespace zev

@@ -68,8 +68,8 @@ TEST_F(LevelPoolTest, PreCreationFollowsTheFlocksUpToTheCaps)
     level->enemyWarrior.Add(Data("none"));     // in no flock
     level->enemyFlockData.Add(Flock({-9, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3, 0, 1, 0}));
     level->enemyFlockData.Add(Flock({-3, 1, 1, 0}));
-    this->level->PreCache(*level);
-    auto& pool = this->level->inactive;
+    this->level->pool.PreCache(*level);
+    auto& pool = this->level->pool.inactive;
     EXPECT_EQ(pool["caocaoBlack"].size(), 8u); // used 12 times
     EXPECT_EQ(pool["bossbBlack"].size(), 2u);  // used 3 times
     EXPECT_FALSE(pool.contains("noneBlack"));
@@ -90,10 +90,10 @@ TEST_F(LevelPoolTest, CachedUnitsComeBackLastInFirstOutAndLeaveTheDying)
     EXPECT_EQ(level->CreateSoldier(CampType::Black, *Data("caocao")), b);
     EXPECT_EQ(b->SoldierID(), before + 1); // revived with a new id
     EXPECT_TRUE(b->gameObject().activeSelf());
-    EXPECT_EQ(level->LoadCache("caocao", CampType::Black), a);
-    EXPECT_EQ(level->LoadCache("caocao", CampType::Black), nullptr);
-    EXPECT_EQ(level->LoadCache("caocao", CampType::Red), nullptr);
-    EXPECT_EQ(LevelBehaviour::KeyOfSoldier(*a), "caocaoBlack");
+    EXPECT_EQ(level->pool.LoadCache("caocao", CampType::Black), a);
+    EXPECT_EQ(level->pool.LoadCache("caocao", CampType::Black), nullptr);
+    EXPECT_EQ(level->pool.LoadCache("caocao", CampType::Red), nullptr);
+    EXPECT_EQ(LevelUnitPool::KeyOfSoldier(*a), "caocaoBlack");
 }
 
 TEST_F(LevelPoolTest, AMissingSceneModelGivesNoUnitAndTheSceneOnesBecomeUnits)
@@ -120,7 +120,7 @@ TEST_F(LevelPoolTest, StrategistsAreOneUnitPerSkillFarOffTheRoad)
         skill->name = Text(name);
         wise->skill.Add(skill);
     }
-    level->CreateWise(wise, CampType::Black);
+    level->pool.CreateWise(wise, CampType::Black);
     ASSERT_EQ(level->wiseEnemy.size(), 2u);
     for (const Handle<Soldier>& h : level->wiseEnemy)
     {
@@ -130,12 +130,12 @@ TEST_F(LevelPoolTest, StrategistsAreOneUnitPerSkillFarOffTheRoad)
         EXPECT_EQ(h->mode, Soldier::FightMode::Alarm);
         EXPECT_EQ(h->visionRange, std::numeric_limits<float>::lowest());
     }
-    level->CreateWise(MakeRef<WiseSkillInfo>(), CampType::Black); // no skills: the list stays
+    level->pool.CreateWise(MakeRef<WiseSkillInfo>(), CampType::Black); // no skills: the list stays
     EXPECT_EQ(level->wiseEnemy.size(), 2u);
-    level->CreateWise(wise, CampType::Red);
+    level->pool.CreateWise(wise, CampType::Red);
     ASSERT_EQ(level->wisePlayer.size(), 2u);
     EXPECT_EQ(level->wisePlayer[0]->pos, Vector2(0, -1e10f));
-    level->DestroyWise();
+    level->pool.DestroyWise();
     EXPECT_TRUE(level->wisePlayer.empty());
     EXPECT_TRUE(level->wiseEnemy.empty());
 }

@@ -1,0 +1,208 @@
+// The unit's functions that reach its skill manager and buffs: the parts are made, ticked, reloaded and cleared
+// here, above both folders, so that the unit's own folder never includes them.
+#include "battle/buffs/soldier_buffs.h"
+#include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_skill.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/plane_shadow.h"
+#include "battle/units/battle_field.h"
+#include "battle/units/dub_manager.h"
+#include "battle/units/hit_listener.h"
+#include "battle/units/soldier.h"
+#include "core/util/utils.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/transform.h"
+#include "resources/quality_manager.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zev
+{
+Soldier::Soldier() = default;
+
+Soldier::~Soldier() = default;
+
+void Soldier::Awake()
+{
+    AnimationBehaviour::Awake();
+    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
+    skills = std::make_unique<SkillManager>(*this);
+    // The buffs belong to binding; a unit woken without it still answers its control tests.
+    buff = std::make_unique<Buffs>(*this);
+    renderQueue = 2000;
+}
+
+void Soldier::Update()
+{
+    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
+        return;
+    skills->UpdateInFrame();
+    const Vector3 p = transform().position();
+    transform().SetPosition({p.x, 0, p.z});
+}
+
+void Soldier::Revive(const WarriorData& wd)
+{
+    if (!QualityManager::ActorShadow() && planeShadow)
+    {
+        LocalUtils::Utils::Free(planeShadow);
+        planeShadow = nullptr;
+    }
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(true);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(true);
+    fightData = FightData::Compute(*wd.data);
+    oriFightData = FightData::Compute(*wd.data);
+    soldierId = NextSoldierId();
+    if (!skills->HasSkill())
+        skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    started = false;
+    SubscribeSounding();
+    killCnt = 0;
+    lastAtkTime = NeverAttacked;
+    // A pooled unit reports only this life's statistics in the battle result.
+    totalDam = 0;
+    normalDam = 0;
+    totaltreatment = 0;
+}
+
+void Soldier::ClearState()
+{
+    summonOwner = nullptr;
+    skills->Clear();
+    buff->Terminate();
+    EnableWeaponCollision(false);
+    SetRenderQueue(2000);
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(false);
+    if (CharacterController* controller = Controller())
+        controller->SetEnabled(false);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(false);
+    round = 0;
+    lockCnt = 0;
+    isSkilling = false;
+    attackId = 0;
+    isForcing = false;
+    _atkSpeedFactor = 1;
+    hitByAtkAning = false;
+    atkState = AttackState::Stopped;
+    hitBySkillState = HitBySkillState::Stopped;
+    transform().SetLocalScale(localScale);
+    freezeCnt = 0;
+    peaceTime = 0;
+    isMoveSlow = false;
+    SetLocalIntensity(1);
+    started = false;
+    otherSkillSounding = 0;
+    attacker = nullptr;
+    lockTarget = nullptr;
+    moveState = MoveState::NotInMove;
+    UnsubscribeSounding();
+    BattleField* level = BattleField::Current();
+    if (level && level->LastSlow().Get() == this)
+    {
+        level->SetLastSlow(nullptr);
+        level->SkillSlow().Clear();
+        level->SkillHighlight().Clear();
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
+    }
+}
+
+void Soldier::IncRound(bool accQi)
+{
+    ++round;
+    if (accQi)
+        skills->AccQiByRound();
+}
+
+std::vector<int64_t> Soldier::GetSkillDamage() const
+{
+    return skills ? skills->GetSkillDamage() : std::vector<int64_t>{};
+}
+
+bool Soldier::IsSkillMsg(int32_t routineId) const
+{
+    return skills && skills->IsSkillMsg(routineId);
+}
+
+bool Soldier::CanBeInterrupted() const
+{
+    return skills && skills->MayBeInterrupted() && !(buff && buff->IsEnabled(SkillData::BuffIds::invincible));
+}
+
+void Soldier::HitBySkill(const Ref<ISkill>& skill)
+{
+    lastHitSkill = skill;
+    ++hitsBySkill;
+    if (auto* runtime = dynamic_cast<SoldierSkill*>(skill.get()))
+        skills::HitBySkill(*this, *runtime);
+}
+
+void Soldier::ReloadSkillForShow(const WarriorData& wd)
+{
+    buff->Terminate();
+    if (const BattleField* level = BattleField::Current())
+        for (Soldier* enemy : level->GetEnemies(camp))
+            if (enemy && enemy->buff)
+                enemy->buff->Terminate();
+    if (wd.skill.IsNullOrEmpty())
+        return;
+    if (const Ref<SkillData>& first = wd.skill[0])
+        grade = first->grade;
+    skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    ReloadSoldierFxForShow(wd);
+}
+
+void Soldier::ReloadSkills(const WarriorData& data)
+{
+    skills->Reload(data.skill, data.mainSkillId, data.lq);
+}
+
+void Soldier::BeginSkills()
+{
+    skills->OnBattleBegin();
+}
+
+int32_t Soldier::RoundSkillId()
+{
+    return skills ? skills->GetRoundSkillId() : -1;
+}
+
+int32_t Soldier::PoundSkillId()
+{
+    return skills ? skills->GetPoundSkillId() : -1;
+}
+
+void Soldier::AccSkillHurt(float dHp)
+{
+    if (skills)
+        skills->AccHurt(dHp);
+}
+
+void Soldier::AccQiByDamage(float dHp)
+{
+    if (skills)
+        skills->AccQiByDamage(dHp);
+}
+
+void Soldier::AccQiByEnemyDead()
+{
+    if (skills)
+        skills->AccQiByEnemyDead();
+}
+
+void Soldier::SetSkillGrade(int32_t value)
+{
+    if (skills)
+        skills->SetGrade(value);
+}
+} // namespace zev
