@@ -74,7 +74,10 @@ protected:
     }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
-    static std::string Look(const Handle<GameObject>& o) { return o->GetComponentInChildren<ui::Sprite>(true)->spriteName; }
+    static std::string Look(const Handle<GameObject>& o)
+    {
+        return o->GetComponentInChildren<ui::Sprite>(true)->spriteName;
+    }
     static bool Clickable(const Handle<GameObject>& o) { return o->GetComponent<ui::BoxCollider>()->enabled(); }
 
     Ref<ZevFormation> formation;
