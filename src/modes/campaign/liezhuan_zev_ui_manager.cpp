@@ -35,6 +35,7 @@
 #include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
 #include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
 #include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
+#include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -85,23 +86,9 @@ int32_t PlayerLevel()
     return player ? player->Level : 0;
 }
 
-bool CheckPower(int32_t needPower)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckPower(needPower);
-}
-
-bool CheckGold(int32_t needGold)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckGold(needGold);
-}
-
-void UpdateTopBar()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
-}
+using stages::CheckGold;
+using stages::CheckPower;
+using stages::UpdateTopBar;
 
 List<Text> TextsOf(const Variant& value)
 {

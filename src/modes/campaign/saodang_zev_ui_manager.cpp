@@ -23,6 +23,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -74,23 +75,9 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     return Handle<T>(o->AddComponent<T>());
 }
 
-bool CheckPower(int32_t needPower)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckPower(needPower);
-}
-
-bool CheckGold(int32_t needGold)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckGold(needGold);
-}
-
-void UpdateTopBar()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
-}
+using stages::CheckGold;
+using stages::CheckPower;
+using stages::UpdateTopBar;
 
 Ref<ZevBuyCount> VipLimits()
 {
@@ -124,7 +111,8 @@ void Window::ZevInitOther()
     activityObj = ParAt(root, 6);
     if (const auto* labels = root.GetComponent<UILabelContainer>())
     {
-        const auto at = [labels](size_t i) { return i < labels->labels.size() ? labels->labels[i] : Handle<ui::Label>(); };
+        const auto at = [labels](size_t i)
+        { return i < labels->labels.size() ? labels->labels[i] : Handle<ui::Label>(); };
         expAdd = at(0);
         moneyAdd = at(1);
         saodangTitle = at(2);
