@@ -54,7 +54,5 @@ public:
 
 private:
     void ReportPower() const;
-    /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.
-    void FightThroughCover(int32_t levels, Variant payload);
 };
 } // namespace zev
