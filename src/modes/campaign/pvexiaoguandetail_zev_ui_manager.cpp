@@ -188,13 +188,9 @@ void Window::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoguanData->star)))
+    if (!SweepAllowed(xiaoguanData->star))
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    const ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
-        return;
     ZevShowWindow(
         Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
         Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)), Variant::Shared(xiaoguanData), ActionPar(refresh)},

@@ -129,7 +129,7 @@ bool Window::ZevInTheBattleTime()
 
 bool Window::ZevCheckLeaveCount()
 {
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
+    return HasAttempts(myResp ? myResp->leaveCount : 0);
 }
 
 int32_t Window::ZevGetUnlockLevel(int32_t index) const

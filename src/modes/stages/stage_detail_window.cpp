@@ -1,14 +1,17 @@
 #include "modes/stages/stage_detail_window.h"
 
 #include "api/generals/generals_api.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
@@ -109,6 +112,28 @@ void StageDetailWindow::FightWithTeam(const Ref<ZevFormation>& team)
     VariantList payload{Variant(challenge::VariantsOf(team ? team->wuJiangs : List<Text>())),
                         Variant(challenge::VariantsOf(team ? team->wiseSkillIds : List<Text>()))};
     FightThroughCover(1, Variant(std::move(payload)));
+}
+
+void StageDetailWindow::FightIfReady(int32_t left, const Ref<ZevFormation>& team)
+{
+    if (!HasAttempts(left) || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(team)))
+        return;
+    FightWithTeam(team);
+}
+
+bool StageDetailWindow::HasAttempts(int32_t left)
+{
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(left));
+}
+
+bool StageDetailWindow::SweepAllowed(int32_t star)
+{
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(star)))
+        return false;
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade, false);
+    return ZevCheckStatusHelper::Passes(
+        ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, Weak(*this, &StageDetailWindow::ZevChangeValue), 1));
 }
 
 std::function<void(bool)> StageDetailWindow::RefreshOnSuccess()

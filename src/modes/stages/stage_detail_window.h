@@ -50,6 +50,13 @@ protected:
     void OpenFormation(const Ref<ZevFormation>& team);
     /// Fights at once with the team as [general ids, skill ids].
     void FightWithTeam(const Ref<ZevFormation>& team);
+    /// With `left` attempts and a general in the team, fights at once with it; otherwise the refusing check's toast.
+    void FightIfReady(int32_t left, const Ref<ZevFormation>& team);
+    /// The attempts' check, with its toast when none is left.
+    [[nodiscard]] static bool HasAttempts(int32_t left);
+    /// The sweep's checks in order, each with its own refusal: three stars, then a sweep token (whose alert may
+    /// refresh the window).
+    [[nodiscard]] bool SweepAllowed(int32_t star);
     /// A purchase's answer: on success, the window (while it lives) and the top bar show the new counts.
     [[nodiscard]] std::function<void(bool)> RefreshOnSuccess();
     /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.

@@ -123,15 +123,12 @@ void Window::ZevChangeValue()
 
 bool Window::ZevCheckLeaveCount() const
 {
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0));
+    return HasAttempts(daGuan ? daGuan->leaveCount : 0);
 }
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() ||
-        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
-        return;
-    FightWithTeam(formation);
+    FightIfReady(daGuan ? daGuan->leaveCount : 0, formation);
 }
 
 void Window::OnZhenRongZevClick(const Variant&)

@@ -117,15 +117,12 @@ void Window::ZevChangeValue()
 
 bool Window::ZevCheckLeaveCount() const
 {
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0));
+    return HasAttempts(daGuan ? daGuan->leaveCount : 0);
 }
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() ||
-        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
-        return;
-    FightWithTeam(formation);
+    FightIfReady(daGuan ? daGuan->leaveCount : 0, formation);
 }
 
 void Window::OnZhenRongZevClick(const Variant&)
@@ -145,14 +142,9 @@ void Window::ZevOnFormationFight(const VariantList& payload)
 
 void Window::OnSaoDangZevClick(const Variant&)
 {
-    if (!xiaoGuan || !ZevCheckLeaveCount() ||
-        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star)))
+    if (!xiaoGuan || !ZevCheckLeaveCount() || !SweepAllowed(xiaoGuan->star))
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    const ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
-        return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::qunxiong)), Variant::Shared(xiaoGuan),
                        ActionPar(refresh), Variant::Shared(daGuan)},
