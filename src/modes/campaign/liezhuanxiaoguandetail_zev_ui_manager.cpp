@@ -198,13 +198,8 @@ void Window::OnResetZevClick(const Variant&)
 {
     if (!xiaoguanData)
         return;
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    const ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(
-            ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
-        return;
-    if (!CheckGold(xiaoguanData->buyMoney))
+    if (!PurchaseAllowed(&ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount, xiaoguanData->buyCount,
+                         xiaoguanData->buyMoney))
         return;
     const int32_t limit = ZevLieZhuanGuanQiaItem::VipLimit();
     const Ref<ZevLieZhuanXiaoGuan> stage = xiaoguanData;

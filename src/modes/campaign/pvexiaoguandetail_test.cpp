@@ -346,9 +346,7 @@ TEST_F(PveXiaoGuanDetailTest, ASweepOrAPurchaseWithoutTheFacadeLogsItsLineOnce)
         detail->OnResetZevClick(Variant());
     Settle();
     EXPECT_EQ(log.Count(LogType::Error), 2);
-    EXPECT_TRUE(log.Contains(LogType::Error, "src/modes/stages/stage_detail_window.cpp:")); // the sweep's
-    EXPECT_TRUE(
-        log.Contains(LogType::Error, "src/modes/campaign/pvexiaoguandetail_zev_ui_manager.cpp:")); // the purchase's
+    EXPECT_TRUE(log.Contains(LogType::Error, "src/modes/stages/stage_detail_window.cpp:"));
     EXPECT_TRUE(log.Contains(LogType::Error, ": facade is missing: ignored"));
     EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(controller->currentWindow, "ui_win_pvexiaoguandetail");

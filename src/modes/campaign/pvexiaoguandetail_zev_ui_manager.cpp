@@ -201,13 +201,7 @@ void Window::OnResetZevClick(const Variant&)
 {
     if (!xiaoguanData)
         return;
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    const ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(
-            ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
-        return;
-    if (!CheckGold(xiaoguanData->gold))
+    if (!PurchaseAllowed(&ZevCheckStatusHelper::ZevCheckPVEBuyCount, xiaoguanData->buyCount, xiaoguanData->gold))
         return;
     const int32_t limit = VipPveLimit();
     const Ref<ZevXiaoGuan> stage = xiaoguanData;

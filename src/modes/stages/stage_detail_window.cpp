@@ -136,6 +136,21 @@ bool StageDetailWindow::SweepAllowed(int32_t star)
         ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, Weak(*this, &StageDetailWindow::ZevChangeValue), 1));
 }
 
+bool StageDetailWindow::PurchaseAllowed(CheckResult (*rule)(const PlayerState&, int32_t, Action), int32_t bought,
+                                        int32_t gold)
+{
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade, false);
+    return ZevCheckStatusHelper::Passes(rule(facade->state, bought, Weak(*this, &StageDetailWindow::ZevChangeValue))) &&
+           stages::CheckGold(gold);
+}
+
+void StageDetailWindow::OpenFormationIfAttempts(int32_t left, const Ref<ZevFormation>& team)
+{
+    if (HasAttempts(left))
+        OpenFormation(team);
+}
+
 std::function<void(bool)> StageDetailWindow::RefreshOnSuccess()
 {
     const Handle<StageDetailWindow> self(*this);

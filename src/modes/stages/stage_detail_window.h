@@ -16,6 +16,8 @@
 namespace zev
 {
 class WuJiangItem;
+struct CheckResult;
+class PlayerState;
 class ZevDropItemList;
 struct ZevFormation;
 
@@ -57,6 +59,12 @@ protected:
     /// The sweep's checks in order, each with its own refusal: three stars, then a sweep token (whose alert may
     /// refresh the window).
     [[nodiscard]] bool SweepAllowed(int32_t star);
+    /// The purchase of attempts' checks in order, each with its own refusal: the count's rule (given the player
+    /// state and the window's refresh), then the gold on the top bar.
+    [[nodiscard]] bool PurchaseAllowed(CheckResult (*rule)(const PlayerState&, int32_t, Action), int32_t bought,
+                                       int32_t gold);
+    /// With `left` attempts, the formation window on `team`; otherwise the attempts' toast.
+    void OpenFormationIfAttempts(int32_t left, const Ref<ZevFormation>& team);
     /// A purchase's answer: on success, the window (while it lives) and the top bar show the new counts.
     [[nodiscard]] std::function<void(bool)> RefreshOnSuccess();
     /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.

@@ -133,9 +133,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
 
 void Window::OnZhenRongZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount())
-        return;
-    OpenFormation(formation);
+    OpenFormationIfAttempts(daGuan ? daGuan->leaveCount : 0, formation);
 }
 
 void Window::ZevOnFormationFight(const VariantList& payload)
