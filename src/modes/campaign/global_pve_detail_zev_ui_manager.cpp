@@ -2,7 +2,6 @@
 
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
-#include "boot/zev_battle_loading.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -111,29 +110,12 @@ void Window::ZevUpdateFight()
 void Window::StartThroughCover(int32_t levels, VariantList team)
 {
     const Handle<Window> self(*this);
-    auto onCover = [self, levels, team = std::move(team)]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
-                         [self, team]
-                         {
-                             if (Window* win = self.Get())
-                                 win->SendFightReq(team);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    ThroughCover(levels,
+                 [self, team = std::move(team)]
+                 {
+                     if (Window* win = self.Get())
+                         win->SendFightReq(team);
+                 });
 }
 
 void Window::OnTiaoZhanZevClick(const Variant&)

@@ -166,8 +166,18 @@ std::function<void(bool)> StageDetailWindow::RefreshOnSuccess()
 
 void StageDetailWindow::FightThroughCover(int32_t levels, Variant payload)
 {
+    ThroughCover(levels,
+                 [payload]
+                 {
+                     if (auto* bus = MsgCenter::instance())
+                         bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+                 });
+}
+
+void StageDetailWindow::ThroughCover(int32_t levels, Action afterBack)
+{
     const Handle<StageDetailWindow> self(*this);
-    auto onCover = [self, levels, payload]
+    auto onCover = [self, levels, afterBack = std::move(afterBack)]
     {
         StageDetailWindow* w = self.Get();
         if (!w)
@@ -180,12 +190,7 @@ void StageDetailWindow::FightThroughCover(int32_t levels, Variant payload)
         // Back from the window on top: the formation window, when the fight came from it.
         UIController* controller = UIController::instance();
         UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels, afterBack);
     };
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));

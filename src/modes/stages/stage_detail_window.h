@@ -69,6 +69,9 @@ protected:
     [[nodiscard]] std::function<void(bool)> RefreshOnSuccess();
     /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.
     void FightThroughCover(int32_t levels, Variant payload);
+    /// Raises the battle cover, then goes back `levels` windows from the top and runs `afterBack`; when the window
+    /// went while the cover rose, the cover falls and nothing runs.
+    void ThroughCover(int32_t levels, Action afterBack);
     /// The orange button's drawn-disabled look keeps its collider: a click reaches the handler, whose check explains.
     static void SetLook(const Handle<GameObject>& button, bool enabled);
     /// The object of the template's button i, or none.
