@@ -10,6 +10,8 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
@@ -64,10 +66,7 @@ using Window = liezhuanZevUIManager;
 
 constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
@@ -310,8 +309,7 @@ void Window::ZevDeActive()
 void Window::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitLieZhuan(*facade, wujiangName,
                     WhileAlive(*this,
                                [this](const Ref<ZevLieZhuanInitResp>& resp)
@@ -353,7 +351,8 @@ void Window::ZevOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !general)
+    ZEV_FAIL_NULL(facade);
+    if (!general)
         return;
     ZevLieZhuanDetail(*facade, general->name,
                       WhileAlive(*this,
@@ -506,7 +505,7 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
     const Ref<ZevLieZhuanXiaoGuan> previous = ZevFindLieZhuanXiaoGuan(*facade, stage->wuJiang, stage->xiaoguanId - 1);
     if (previous && !previous->isPassed)
     {
-        CityToast(CityLoc("liezhuanxiaoguanlocked"));
+        kit::Toast("liezhuanxiaoguanlocked");
         return;
     }
     if (PlayerLevel() < stage->unlockLevel)
@@ -571,7 +570,8 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     const Action back = Weak(*this, &Window::doSaoDangBack);
     const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");
