@@ -8,7 +8,9 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/parse.h"
@@ -60,10 +62,7 @@ namespace
 {
 using Window = exploreZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 Handle<GameObject> ParAt(GameObject& root, size_t i)
 {
@@ -360,7 +359,8 @@ void Window::ZevAfterReloadValue()
     if (ZevHttpWrapper* facade = Facade())
     {
         Ref<ZevInitExploreResp> current;
-        ZevInitExplore(*facade, [&current](const Ref<ZevInitExploreResp>& resp) { current = resp; }, nullptr);
+        ZevInitExplore(
+            *facade, [&current](const Ref<ZevInitExploreResp>& resp) { current = resp; }, nullptr);
         if (current && current != myResp)
         {
             myResp = current;
@@ -375,7 +375,8 @@ void Window::ZevAfterReloadValue()
 void Window::ZevReloadValue()
 {
     if (ZevHttpWrapper* facade = Facade())
-        ZevLoadExploreResp(*facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
+        ZevLoadExploreResp(
+            *facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
 }
 
 bool Window::ShowHint(const Variant&)
@@ -521,8 +522,8 @@ Routine Window::ShowEvent(Handle<Window> self)
             co_return;
         }
         const int64_t elapsed = totalSeconds - resp->leaveTime / 1000;
-        SetText(w->time, Text(Format(CityLoc("exploretime"),
-                                     {FormatArg(elapsed / 3600), FormatArg(elapsed % 3600 / 60)})));
+        SetText(w->time,
+                Text(Format(CityLoc("exploretime"), {FormatArg(elapsed / 3600), FormatArg(elapsed % 3600 / 60)})));
         const int64_t dots = ((elapsed % 4) + 4) % 4;
         SetText(w->startedLabel, Text(startedString + std::string(static_cast<size_t>(dots), '.')));
         if (!w->resultList.IsNullOrEmpty() && w->resultList[0]->seconds < elapsed)
@@ -583,8 +584,7 @@ void Window::ZevShowExploreDone()
 void Window::Claim()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> owned = GetAllWuJiangNames(*facade);
     ZevGetExploreReward(
         *facade,
@@ -629,7 +629,7 @@ void Window::OnAddWuJiangZevClick(int32_t index)
         if (const ZevHttpWrapper* facade = Facade())
             ZevCheckStatusHelper::ShowRefusal(
                 ZevCheckStatusHelper::ZevCheckExploreVIP(facade->state, Weak(*this, &Window::ZevLoadValue), needVip));
-        CityToast(CityLoc("explorevipnotenough"));
+        kit::Toast("explorevipnotenough");
         return;
     }
     const Ref<ZevExploreResp> resp = Resp();
@@ -757,13 +757,14 @@ void Window::OnCurrentDaguanZevClick(const Variant&)
     const Ref<ZevExploreResp> resp = Resp();
     if (resp && resp->status != 0)
     {
-        CityToast(CityLoc("exploredaguantip"));
+        kit::Toast("exploredaguantip");
         return;
     }
     ZevSetGuanQiaActive(true);
     const ZevHttpWrapper* facade = Facade();
     ZevExploreDaGuanList* list = daguanList.Get();
-    if (!facade || !list || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!list || !myResp)
         return;
     List<Ref<ZevDaGuanIndex>> chapters = List<Ref<ZevDaGuanIndex>>::New();
     if (const List<Ref<ZevDaGuanIndex>>& cached = ZevgetPVEDaGuans(*facade))
@@ -796,8 +797,7 @@ void Window::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevChangeExploreLevelId(
         *facade, daguan->id - 1,
         WhileAlive(*this, [this](const Ref<ZevChangeExploreLevelIdResp>&) { ZevUpdateCurrentDaguan(); }), nullptr);
@@ -853,8 +853,9 @@ void Window::OnVisitBtnZevClick(const Variant&)
     if (!myResp)
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(
-                       ZevCheckStatusHelper::ZevCheckExploreVisitVIP(facade->state, myResp->exploreVisitVIP)))
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckExploreVisitVIP(facade->state, myResp->exploreVisitVIP)))
         return;
     if (IsFreeVisit())
     {
@@ -880,7 +881,8 @@ void Window::OnVisitAgainBtnZevClick(const Variant&)
 void Window::Visit()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp)
         return;
     if (!IsFreeVisit())
         if (GenSDKHelper* sdk = GenSDKHelper::instance())

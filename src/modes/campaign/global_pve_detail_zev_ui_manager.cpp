@@ -1,27 +1,20 @@
 #include "modes/campaign/global_pve_detail_zev_ui_manager.h"
 
 #include "api/generals/formation_api.h"
-#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
-#include "boot/zev_battle_loading.h"
-#include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/cards/page_widgets.h"
-#include "generals/cards/wu_jiang_item.h"
-#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
-#include "modes/close_on_shade_click.h"
+#include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
-#include "protocol/messages/wujiang.h"
-#include "resources/object_cache.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
@@ -33,20 +26,12 @@
 namespace zev
 {
 using Window = GlobalPVEDetailZevUIManager;
-using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
 
 namespace
 {
-VariantList TextsOf(const List<Text>& texts)
-{
-    VariantList out;
-    if (texts)
-        for (const Text& t : *texts)
-            out.emplace_back(t.str());
-    return out;
-}
+using challenge::VariantsOf;
 
 List<Text> ListOf(const Variant& value)
 {
@@ -57,22 +42,14 @@ List<Text> ListOf(const Variant& value)
 }
 } // namespace
 
-Window::GlobalPVEDetailZevUIManager()
-    : LevelInfo(MakeRef<ZevGlobalPVEInfoResp>()), formation(MakeRef<ZevFormation>())
+Window::GlobalPVEDetailZevUIManager() : LevelInfo(MakeRef<ZevGlobalPVEInfoResp>()), formation(MakeRef<ZevFormation>())
 {
 }
 
 void Window::ZevInitOther()
 {
-    WiseSkillDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    InitStageDetail();
     const GameObject& root = gameObject();
-    itemList = Attach<ZevDropItemList>(ObjectAt(root, 0));
-    wuJiangs.clear();
-    for (size_t i = 1; i <= 5; ++i)
-        wuJiangs.push_back(Attach<WuJiangItem>(ObjectAt(root, i)));
     saodang = ObjectAt(root, 6);
     tiaozhan = ObjectAt(root, 7);
     zhenrong = ObjectAt(root, 8);
@@ -91,30 +68,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (pars && pars.Count() > 1)
         if (auto team = pars[1].AsShared<ZevFormation>())
             formation = team;
-    const Handle<Window> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_drop"});
-    else
-        loaded();
-}
-
-void Window::ZevDoShowUI()
-{
-    WiseSkillDisplayZevUIManager::ZevDoShowUI();
-    if (ZevDropItemList* list = itemList.Get())
-        list->Reposition();
-}
-
-void Window::ZevDoAfterEnable()
-{
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CacheDropsThen([this] { ZevLoadValue(); }, std::move(onFinished));
 }
 
 void Window::ZevAfterReloadValue()
@@ -145,18 +99,7 @@ void Window::ZevLoadValue()
     SetActive(zhenrong, true);
     if (ZevDropItemList* list = itemList.Get())
         list->UpdateList(LevelInfo->rewards, 0, false);
-    const List<Text> names = formation->wuJiangs;
-    for (size_t i = 0; i < wuJiangs.size(); ++i)
-    {
-        WuJiangItem* item = wuJiangs[i].Get();
-        if (!item)
-            continue;
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
-        if (w)
-            item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
-        else
-            item->BindValue(Text(""), 0, 0, -1, false, true, 10, 15);
-    }
+    BindTeam(formation->wuJiangs);
 }
 
 void Window::ZevUpdateFight()
@@ -164,57 +107,31 @@ void Window::ZevUpdateFight()
     SetText(myFightCapacity, std::to_string(TeamFight()));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-void Window::FightThroughCover(int32_t levels, VariantList team)
+void Window::StartThroughCover(int32_t levels, VariantList team)
 {
     const Handle<Window> self(*this);
-    auto onCover = [self, levels, team = std::move(team)]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
-                         [self, team]
-                         {
-                             if (Window* win = self.Get())
-                                 win->SendFightReq(team);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    ThroughCover(levels,
+                 [self, team = std::move(team)]
+                 {
+                     if (Window* win = self.Get())
+                         win->SendFightReq(team);
+                 });
 }
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    FightThroughCover(1, VariantList{Variant(TextsOf(formation->wuJiangs)), Variant(TextsOf(formation->wiseSkillIds))});
+    StartThroughCover(
+        1, VariantList{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))});
 }
 
 void Window::OnZhenRongZevClick(const Variant&)
 {
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
-                  Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
-                       Variant(), Variant::Shared(update)},
-                  true, nullptr);
+    OpenFormation(formation);
 }
 
 void Window::ZevOnFormationFight(const VariantList& team)
 {
-    FightThroughCover(2, team);
+    StartThroughCover(2, team);
 }
 
 void Window::SendFightReq(const VariantList& team)

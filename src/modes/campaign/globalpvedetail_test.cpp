@@ -52,7 +52,10 @@ protected:
         stage->rewards.Add(Text("item_a"));
         stage->rewards.Add(Text("item_b"));
     }
-    Detail* OpenDetail() { return Open<Detail>(Detail::WindowName, {Variant::Shared(stage), Variant::Shared(formation)}); }
+    Detail* OpenDetail()
+    {
+        return Open<Detail>(Detail::WindowName, {Variant::Shared(stage), Variant::Shared(formation)});
+    }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
 
     Ref<ZevFormation> formation;

@@ -10,6 +10,8 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
@@ -35,6 +37,7 @@
 #include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
 #include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
 #include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
+#include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -63,10 +66,7 @@ using Window = liezhuanZevUIManager;
 
 constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
@@ -85,23 +85,9 @@ int32_t PlayerLevel()
     return player ? player->Level : 0;
 }
 
-bool CheckPower(int32_t needPower)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckPower(needPower);
-}
-
-bool CheckGold(int32_t needGold)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckGold(needGold);
-}
-
-void UpdateTopBar()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
-}
+using stages::CheckGold;
+using stages::CheckPower;
+using stages::UpdateTopBar;
 
 List<Text> TextsOf(const Variant& value)
 {
@@ -323,8 +309,7 @@ void Window::ZevDeActive()
 void Window::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitLieZhuan(*facade, wujiangName,
                     WhileAlive(*this,
                                [this](const Ref<ZevLieZhuanInitResp>& resp)
@@ -366,7 +351,8 @@ void Window::ZevOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !general)
+    ZEV_FAIL_NULL(facade);
+    if (!general)
         return;
     ZevLieZhuanDetail(*facade, general->name,
                       WhileAlive(*this,
@@ -519,7 +505,7 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
     const Ref<ZevLieZhuanXiaoGuan> previous = ZevFindLieZhuanXiaoGuan(*facade, stage->wuJiang, stage->xiaoguanId - 1);
     if (previous && !previous->isPassed)
     {
-        CityToast(CityLoc("liezhuanxiaoguanlocked"));
+        kit::Toast("liezhuanxiaoguanlocked");
         return;
     }
     if (PlayerLevel() < stage->unlockLevel)
@@ -584,7 +570,8 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     const Action back = Weak(*this, &Window::doSaoDangBack);
     const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");

@@ -4,16 +4,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "modes/stages/stage_detail_window.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace zev
 {
-class WuJiangItem;
-class ZevDropItemList;
 struct ZevFormation;
 struct ZevLieZhuanXiaoGuan;
 namespace ui
@@ -25,7 +22,7 @@ class Label;
 /// stars, drops) with the battle team; fights at once or from the formation window (the biographies window
 /// starts the battle from event 125), sweeps, and buys attempts. Parameters: [0] the general, [1] the
 /// cached stage, [2] the team, [3] the opener's reload action.
-class liezhuanxiaoguandetailZevUIManager final : public WiseSkillDisplayZevUIManager
+class liezhuanxiaoguandetailZevUIManager final : public StageDetailWindow
 {
 public:
     static constexpr const char* Group = "LieZhuanXiaoGuanDetail";
@@ -35,26 +32,21 @@ public:
     Ref<ZevFormation> formation;
     std::function<void()> onUpdate;
     Handle<ui::Label> daguanName, myFightCapacity, leaveCount, power;
-    Handle<ZevDropItemList> itemList;
-    std::vector<Handle<WuJiangItem>> wuJiangs;
     Handle<GameObject> saodang, tiaozhan, zhenrong, reset;
     Handle<GameObject> star1, star2, star3;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
     void ZevDoEnable() override;
-    void ZevDoAfterEnable() override;
     void ZevDeActive() override;
     void ZevAfterReloadValue() override;
 
     void LoadValue();
-    void ZevChangeValue();
-    void ZevUpdateFight();
-    void ZevOnFormationFight(const VariantList& team);
+    void ZevChangeValue() override;
+    void ZevUpdateFight() override;
+    void ZevOnFormationFight(const VariantList& team) override;
 
-    void OnCloseBtnZevClick(const Variant& sender);
     void OnTiaoZhanZevClick(const Variant& sender);
     void OnZhenRongZevClick(const Variant& sender);
     void OnSaoDangZevClick(const Variant& sender);
@@ -62,7 +54,5 @@ public:
 
 private:
     void ReportPower() const;
-    /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.
-    void FightThroughCover(int32_t levels, Variant payload);
 };
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/hook_registry.h"
 #include "engine/base/weak.h"
@@ -138,8 +139,7 @@ void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
     if (!entry || entry->status != 1)
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetPvePassReward(
         *facade, entry->daGuan, static_cast<int32_t>(chapterRewardMode),

@@ -6,6 +6,8 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/hook_registry.h"
 #include "core/msg_center.h"
@@ -60,10 +62,7 @@ struct PveCursors
 };
 [[maybe_unused]] const bool cursorsReset = ResetWithEngine<PveCursors>("PveCursors");
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 int32_t PlayerLevel()
 {
@@ -136,8 +135,7 @@ void Window::BackXiaoGuan()
         return;
     }
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t f = facade->ZevCurrentDaGuanIndex();
     if (currentDaGuan == f + 1 && currentXiaoGuan == 1)
     {
@@ -311,8 +309,8 @@ void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFin
     {
         if (!d || d->locked)
             continue;
-        const Text logo = ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(d->id),
-                                                           Text("logo"));
+        const Text logo =
+            ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(d->id), Text("logo"));
         if (!logo.IsNullOrEmpty() && seen.insert(logo.str()).second)
             ZevAddAsset(assets, logo);
     }
@@ -429,9 +427,9 @@ void Window::BindSlots(const std::vector<Handle<ZevPVEXiaoGuanItem>>& slots, boo
         slot->transform().SetLocalPosition(
             {static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("x"))),
              static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("y"))), 0});
-        const bool current = elite ? shownId == LastUnlocked(currentModel) && stage->id == lastOpenStage
-                                   : shownId == pveInfo->currentDaGuanIndex &&
-                                         stage->id == pveInfo->currentXiaoGuanIndex;
+        const bool current = elite
+                                 ? shownId == LastUnlocked(currentModel) && stage->id == lastOpenStage
+                                 : shownId == pveInfo->currentDaGuanIndex && stage->id == pveInfo->currentXiaoGuanIndex;
         slot->ZevBindValue(stage, current);
     }
 }
@@ -480,12 +478,11 @@ void Window::ZevPlayFX()
 
 void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
 {
-    if (!daGuan || !pveInfo || (pveInfo->currentDaGuan && pveInfo->currentDaGuan->info &&
-                                pveInfo->currentDaGuan->info->id == daGuan->id))
+    if (!daGuan || !pveInfo ||
+        (pveInfo->currentDaGuan && pveInfo->currentDaGuan->info && pveInfo->currentDaGuan->info->id == daGuan->id))
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadPVEDaGuanDetail(*facade, daGuan->id,
                            WhileAlive(*this,
                                       [this](const Ref<ZevDaGuanDetail>& detail)
@@ -569,7 +566,7 @@ void Window::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
         return;
     if (stage->locked)
     {
-        CityToast(CityLoc("pvexiaoguanlocked"));
+        kit::Toast("pvexiaoguanlocked");
         return;
     }
     if (PlayerLevel() < stage->level)
@@ -630,8 +627,8 @@ void Window::ZevDoStartFightClick(const Variant& payload)
     BattleScreenStatics::star = 0;
     ZevMoveCursorForward(pveInfo ? pveInfo->currentDaGuanIndex : 0, pveInfo ? pveInfo->currentXiaoGuanIndex : 0,
                          facade ? ZevDaGuanCount(*facade) : 0);
-    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"),
-               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"), Pars{Variant::Shared(start), Variant(true)},
+               true, nullptr);
 }
 
 void Window::Follow(bool on)

@@ -6,6 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -172,8 +173,7 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
     if (statuses.IsNull() || std::none_of(statuses.begin(), statuses.end(), [](int32_t s) { return s == 1; }))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     const List<Text> names = GetAllWuJiangNames(*facade);
     const int32_t chapter = currentDaGuan;
@@ -269,7 +269,8 @@ void Window::ZevPlayChapterRewardBtnFx()
         fx->Stop();
         return;
     }
-    const std::string name = rewardResps[2]->specialEffect.IsNull() ? std::string() : rewardResps[2]->specialEffect.str();
+    const std::string name =
+        rewardResps[2]->specialEffect.IsNull() ? std::string() : rewardResps[2]->specialEffect.str();
     if (fx->fxName == name && (fx->IsPlaying() || fx->toPlay))
         return;
     if (fx->IsPlaying() || fx->toPlay)
@@ -335,7 +336,8 @@ void Window::ZevLoadNextRewardInfo()
 {
     SetActive(nextRewardPanel, false);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !pveInfo || facade->CurrentLevelId() > LastHintedLevel || currentDaGuan != pveInfo->currentDaGuanIndex)
+    ZEV_FAIL_NULL(facade);
+    if (!pveInfo || facade->CurrentLevelId() > LastHintedLevel || currentDaGuan != pveInfo->currentDaGuanIndex)
         return;
     const int32_t chapter = pveInfo->currentDaGuanIndex;
     const Text table("pve_xiaoguan");
@@ -352,7 +354,8 @@ void Window::ZevLoadNextRewardInfo()
     {
         const Text name = ResTableFullNameWrapper::GetItem(table, key, Text(std::string("reward") + n));
         if (!name.IsNullOrEmpty())
-            items.Add(Item(name, ResTableFullNameWrapper::GetIntItem(table, key, Text(std::string("reward") + n + "Count"))));
+            items.Add(
+                Item(name, ResTableFullNameWrapper::GetIntItem(table, key, Text(std::string("reward") + n + "Count"))));
     }
     for (size_t k = 0; k < nextRewardProps.size(); ++k)
         if (ZevRewardItemProp* cell = nextRewardProps[k].Get())
@@ -363,9 +366,9 @@ void Window::ZevLoadNextRewardInfo()
         }
     SetText(nextUnlock, unlock);
     if (GameObject* anchor = nextRewardContent.Get())
-        anchor->transform().SetLocalPosition({static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("x"))),
-                                              static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("y"))),
-                                              0});
+        anchor->transform().SetLocalPosition(
+            {static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("x"))),
+             static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("y"))), 0});
     struct Placement
     {
         Vector3 panel, arrow;

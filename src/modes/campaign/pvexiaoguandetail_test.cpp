@@ -2,8 +2,10 @@
 // grey buttons repeat, the bought attempt with its spend report, and the fight road frame by frame.
 
 #include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -74,7 +76,10 @@ protected:
     }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
-    static std::string Look(const Handle<GameObject>& o) { return o->GetComponentInChildren<ui::Sprite>(true)->spriteName; }
+    static std::string Look(const Handle<GameObject>& o)
+    {
+        return o->GetComponentInChildren<ui::Sprite>(true)->spriteName;
+    }
     static bool Clickable(const Handle<GameObject>& o) { return o->GetComponent<ui::BoxCollider>()->enabled(); }
 
     Ref<ZevFormation> formation;
@@ -320,6 +325,31 @@ TEST_F(PveXiaoGuanDetailTest, ACoverUpAfterTheWindowClosedIsHiddenAndNoFightStar
     EXPECT_FALSE(cover.ZevisShowing());
     EXPECT_EQ(Launcher(), nullptr);
     EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+}
+
+// A sweep or a purchase needs the facade's player state: without one (a broken program) each click logs where
+// it stopped, once however often it is clicked, and opens and sends nothing.
+TEST_F(PveXiaoGuanDetailTest, ASweepOrAPurchaseWithoutTheFacadeLogsItsLineOnce)
+{
+    const Ref<ZevXiaoGuan> swept = Stage(1, 4);
+    Detail* detail = OpenDetail(swept);
+    ASSERT_NE(detail, nullptr);
+    engine.world().Destroy(facade->gameObject());
+    StepFrames(1);
+    facade = nullptr;
+    ASSERT_EQ(ZevHttpWrapper::instance(), nullptr);
+    const LogCapture log;
+    for (int i = 0; i < 2; ++i)
+        detail->OnSaoDangZevClick(Variant());
+    swept->leaveCount = 0;
+    for (int i = 0; i < 2; ++i)
+        detail->OnResetZevClick(Variant());
+    Settle();
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_TRUE(log.Contains(LogType::Error, "src/modes/stages/stage_detail_window.cpp:"));
+    EXPECT_TRUE(log.Contains(LogType::Error, ": facade is missing: ignored"));
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(controller->currentWindow, "ui_win_pvexiaoguandetail");
 }
 } // namespace
 } // namespace zev::testing

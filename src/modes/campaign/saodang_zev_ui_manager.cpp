@@ -13,6 +13,8 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -23,6 +25,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -45,10 +48,7 @@ namespace
 {
 using Window = saodangZevUIManager;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 // Without a facade there is no player state to ask: the sweep is refused quietly.
 bool TicketsPass(const std::function<void()>& refresh, int32_t count)
@@ -74,23 +74,9 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     return Handle<T>(o->AddComponent<T>());
 }
 
-bool CheckPower(int32_t needPower)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckPower(needPower);
-}
-
-bool CheckGold(int32_t needGold)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckGold(needGold);
-}
-
-void UpdateTopBar()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
-}
+using stages::CheckGold;
+using stages::CheckPower;
+using stages::UpdateTopBar;
 
 Ref<ZevBuyCount> VipLimits()
 {
@@ -124,7 +110,8 @@ void Window::ZevInitOther()
     activityObj = ParAt(root, 6);
     if (const auto* labels = root.GetComponent<UILabelContainer>())
     {
-        const auto at = [labels](size_t i) { return i < labels->labels.size() ? labels->labels[i] : Handle<ui::Label>(); };
+        const auto at = [labels](size_t i)
+        { return i < labels->labels.size() ? labels->labels[i] : Handle<ui::Label>(); };
         expAdd = at(0);
         moneyAdd = at(1);
         saodangTitle = at(2);
@@ -428,7 +415,7 @@ void Window::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
 {
     if (!result || !result->isWin)
     {
-        CityToast(CityLoc("saodang_failure"));
+        kit::Toast("saodang_failure");
         return;
     }
     if (multi)
@@ -439,8 +426,7 @@ void Window::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
 void Window::Send(int32_t count, bool multi)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto answer = WhileAlive(*this, [this, multi](const Ref<ZevBattleEndResp>& result) { Answered(result, multi); });
     switch (saodangType)
     {
@@ -517,7 +503,8 @@ void Window::OnSaoDang10ZevClick(const Variant&)
 {
     const Action refresh = Refresh();
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(facade->state, refresh)))
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(facade->state, refresh)))
         return;
     switch (saodangType)
     {
@@ -570,9 +557,10 @@ void Window::OnResetZevClick(const Variant&)
     const int32_t buyCount = pve ? pveXiaoguan->buyCount : liezhuanXiaoguan->buyCount;
     const int32_t price = pve ? pveXiaoguan->gold : liezhuanXiaoguan->buyMoney;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(
-                       pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, buyCount, refresh)
-                           : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, buyCount, refresh)))
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(
+            pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, buyCount, refresh)
+                : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, buyCount, refresh)))
         return;
     if (!CheckGold(price))
         return;
@@ -586,8 +574,7 @@ void Window::OnResetZevClick(const Variant&)
                    [this, pve, price, limits]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
                        const Text reason =
                            pve ? Text(Format("BuyPVECount_{0}_{1}",

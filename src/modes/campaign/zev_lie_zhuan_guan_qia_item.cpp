@@ -11,6 +11,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/campaign/row_widgets.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
@@ -27,26 +28,8 @@ namespace zev
 {
 namespace
 {
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 
-template <class Row>
-void TakeWidgets(Row& row, std::vector<Handle<GameObject>>& objects, std::vector<Handle<ui::Sprite>>& sprites,
-                 std::vector<Handle<ui::Label>>& labels, std::vector<Handle<OnClickWrapper>>& clicks)
-{
-    GameObject& object = row.gameObject();
-    if (auto* c = object.template GetComponent<ObjectListContainer>())
-        objects = c->pars;
-    if (auto* c = object.template GetComponent<UISpriteContainer>())
-        sprites = c->sprites;
-    if (auto* c = object.template GetComponent<UILabelContainer>())
-        labels = c->labels;
-    if (auto* c = object.template GetComponent<OnClickContainer>())
-        clicks = c->onClickWrappers;
-}
+using campaign::TakeWidgets;
 
 int32_t PlayerLevel()
 {
@@ -101,7 +84,7 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
     const Text key = ZevPVEHelper::GetLieZhuanKey(val->wuJiang, val->xiaoguanId);
     if (ui::Sprite* s = icon.Get())
         s->spriteName = ResTableFullNameWrapper::GetItem(Text("pve_liezhuan"), key, Text("logo")).str();
-    Write(title, ResTableFullNameWrapper::GetItem(Text("pve_liezhuan"), key, Text("name")).str());
+    SetText(title, ResTableFullNameWrapper::GetItem(Text("pve_liezhuan"), key, Text("name")).str());
     bool challenge = true;
     if (Locked(*val))
     {
@@ -111,23 +94,23 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
             l->gameObject().SetActive(true);
             l->SetText(CityLocFormat("unlockLevel", FormatArg(val->unlockLevel)).str());
         }
-        Write(btnCaption, CityLoc("tiaozhan").str());
+        SetText(btnCaption, CityLoc("tiaozhan").str());
         challenge = false;
     }
     else
     {
         SetActive(countGroup, true);
-        Write(leaveCount, std::to_string(val->leaveCount));
-        Write(totalCount, std::to_string(val->totalCount));
+        SetText(leaveCount, std::to_string(val->leaveCount));
+        SetText(totalCount, std::to_string(val->totalCount));
         if (ui::Label* l = unlockText.Get())
             l->gameObject().SetActive(false);
         if (val->leaveCount < 1)
         {
-            Write(btnCaption, CityLoc("reset").str());
+            SetText(btnCaption, CityLoc("reset").str());
             challenge = val->buyCount < VipLimit();
         }
         else
-            Write(btnCaption, CityLoc("tiaozhan").str());
+            SetText(btnCaption, CityLoc("tiaozhan").str());
     }
     ZevButtonHelper::ZevSetButtonEnabledOrange(challengeBtn.Get(), challenge, false);
     ZevButtonHelper::ZevSetButtonEnabledOrange(

@@ -7,12 +7,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
+#include "modes/campaign/row_widgets.h"
 #include "resources/zev_asset_helper.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <vector>
 
@@ -21,26 +23,7 @@ namespace zev
 namespace
 {
 
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
-template <class Row>
-void TakeWidgets(Row& row, std::vector<Handle<GameObject>>& objects, std::vector<Handle<ui::Sprite>>& sprites,
-                 std::vector<Handle<ui::Label>>& labels, std::vector<Handle<OnClickWrapper>>& clicks)
-{
-    GameObject& object = row.gameObject();
-    if (auto* c = object.template GetComponent<ObjectListContainer>())
-        objects = c->pars;
-    if (auto* c = object.template GetComponent<UISpriteContainer>())
-        sprites = c->sprites;
-    if (auto* c = object.template GetComponent<UILabelContainer>())
-        labels = c->labels;
-    if (auto* c = object.template GetComponent<OnClickContainer>())
-        clicks = c->onClickWrappers;
-}
+using campaign::TakeWidgets;
 } // namespace
 
 void ZevLieZhuanWuJiangItem::Awake()
@@ -65,7 +48,7 @@ void ZevLieZhuanWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
     if (!val)
         return;
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), val->name, true);
-    Write(wuJiangName, ZevDropHelper::ZevGetWuJiangName(val->name, val->isAwake).str());
+    SetText(wuJiangName, ZevDropHelper::ZevGetWuJiangName(val->name, val->isAwake).str());
     if (ui::Label* label = level.Get())
     {
         label->gameObject().SetActive(val->isWuJiang);

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -89,9 +90,9 @@ void ZevPvePopupPro::OnPopupZevClick()
     if (target == 0)
     {
         if (difficulty == 1)
-            CityToast(CityLoc("pvelocked_hard"));
+            kit::Toast("pvelocked_hard");
         else if (difficulty == 2)
-            CityToast(CityLoc("pvelocked_hell"));
+            kit::Toast("pvelocked_hell");
         return;
     }
     if (onSelect)

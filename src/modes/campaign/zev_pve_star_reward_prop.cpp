@@ -11,6 +11,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/mode_tables.h"
+#include "modes/campaign/reward_cells.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
@@ -30,60 +31,10 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
-
-UI3DFX* FxOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    return o ? o->GetComponent<UI3DFX>() : nullptr;
-}
-
-// The panel shown while a finger is down, above every window: its depth is taken once.
-void ShowWhilePressed(const Handle<GameObject>& panel, int32_t& depth, bool isDown)
-{
-    GameObject* o = panel.Get();
-    if (!o)
-        return;
-    if (isDown && depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 3) + 1;
-    }
-    if (auto* p = o->GetComponent<ui::Panel>(); p && isDown)
-        p->depth = depth;
-    o->SetActive(isDown);
-}
-
-void BindCells(const std::vector<Handle<ZevRewardItemProp>>& cells, const List<Ref<ZevRewardItem>>& items)
-{
-    const size_t count = items.IsNull() ? 0 : items.Count();
-    for (size_t k = 0; k < cells.size(); ++k)
-    {
-        ZevRewardItemProp* cell = cells[k].Get();
-        if (!cell)
-            continue;
-        const bool shown = k < count && items[k] && !items[k]->itemName.IsNullOrEmpty();
-        cell->gameObject().SetActive(shown);
-        if (shown)
-            cell->BindValue(items[k], false);
-    }
-}
-
-void TakeCells(const GameObject& root, size_t first, size_t count, std::vector<Handle<ZevRewardItemProp>>& cells)
-{
-    cells.clear();
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    for (size_t k = 0; k < count; ++k)
-        cells.push_back(objects ? Ensure<ZevRewardItemProp>(At(objects->pars, first + k)) : Handle<ZevRewardItemProp>());
-}
+using rewardcells::BindCells;
+using rewardcells::FxOf;
+using rewardcells::ShowWhilePressed;
+using rewardcells::TakeCells;
 } // namespace
 
 void ZevPVEStarRewardProp::Awake()

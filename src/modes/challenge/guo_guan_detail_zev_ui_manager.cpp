@@ -2,6 +2,7 @@
 
 #include "api/modes/guoguan_api.h"
 #include "city/city_hooks.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -105,8 +106,7 @@ void Window::OnResetZevClick(const Variant&)
                                 [this, at]
                                 {
                                     ZevHttpWrapper* facade = Facade();
-                                    if (!facade)
-                                        return;
+                                    ZEV_FAIL_NULL(facade);
                                     ZevResetGuoGuan(*facade, at,
                                                     WhileAlive(*this,
                                                                [this](const Ref<ZevGuoGuanInfo>& track)

@@ -6,7 +6,9 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
@@ -82,8 +84,7 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckGuoGuanInfo(
         *facade, WhileAlive(*this,
                             [this, onFinished = std::move(onFinished)](const Ref<ZevGuoGuanInitInfo>& state) mutable
@@ -137,8 +138,7 @@ void Window::ZevdoUnhide()
 void Window::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // A reload follows a main sync, which drops the state the window held: the shown track is taken from the
     // state asked again, or the ladder keeps showing the dropped one.
     const bool normal = !currentInfo || currentInfo->IsNormal();
@@ -192,7 +192,8 @@ void Window::ZevLoadValue()
     {
         SetText(conditionDesc, stage->conditionDesc.str());
         const Text kind = CityLoc(("debufftype" + std::to_string(stage->debuffType)).c_str());
-        SetText(limittip, Format(CityLoc("guoguanhardlimit"), {FormatArg(kind), FormatArg(stage->debuffPersent * 100)}));
+        SetText(limittip,
+                Format(CityLoc("guoguanhardlimit"), {FormatArg(kind), FormatArg(stage->debuffPersent * 100)}));
     }
 
     const size_t chest = info->rewards.Count();
@@ -346,12 +347,12 @@ void Window::OnhardModelZevClick(const Variant&)
         return;
     if (!info->hardIsOpen)
     {
-        CityToast(CityLoc("hardModeNotOpen"));
+        kit::Toast("hardModeNotOpen");
         return;
     }
     if (currentInfo->current <= HardOpensAbove)
     {
-        CityToast(CityLoc("cantplayhardmode"));
+        kit::Toast("cantplayhardmode");
         return;
     }
     if (!info->hard)
@@ -394,8 +395,7 @@ void Window::OnRewardZevClick(const Variant&)
                    [this]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        const List<Text> names = GetAllWuJiangNames(*facade);
                        ZevGuoGuanReward(
                            *facade,
@@ -434,8 +434,7 @@ void Window::OnResetZevClick(const Variant&)
                                 [this, current]
                                 {
                                     ZevHttpWrapper* facade = Facade();
-                                    if (!facade)
-                                        return;
+                                    ZEV_FAIL_NULL(facade);
                                     ZevResetGuoGuan(*facade, current,
                                                     WhileAlive(*this,
                                                                [this](const Ref<ZevGuoGuanInfo>& track)
@@ -452,7 +451,8 @@ void Window::OnResetZevClick(const Variant&)
 void Window::OnRankBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !currentInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!currentInfo)
         return;
     const int32_t type = currentInfo->IsNormal() ? RankNormal : RankHard;
     ZevLoadLadder(*facade, type, RankCount,
@@ -475,8 +475,7 @@ void Window::OnGiftRewardZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckGuoGuanRewards(*facade, WhileAlive(*this,
                                                [this](const Ref<ZevCheckRewardResp>& reply)
                                                {

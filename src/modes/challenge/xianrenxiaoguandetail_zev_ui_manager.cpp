@@ -1,61 +1,51 @@
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
 
 #include "api/generals/formation_api.h"
-#include "api/generals/generals_api.h"
 #include "api/modes/boss_modes_api.h"
 #include "boot/gen_sdk_helper.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_check_status_helper.h"
-#include "generals/cards/wu_jiang_item.h"
-#include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/sys_info.h"
-#include "protocol/messages/wujiang.h"
-#include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 
-#include <memory>
+#include <utility>
 
 namespace zev
 {
-using namespace challenge;
 using Window = xianrenxiaoguandetailZevUIManager;
 
 namespace
 {
+using challenge::BattleBossId;
+using challenge::PlayChildFx;
+using challenge::PlayerLevel;
+using challenge::TextsOf;
+using challenge::VariantsOf;
+using kit::Facade;
+
 const Ref<ZevFormation> NoFormation = MakeRef<ZevFormation>();
-}
+} // namespace
 
 void Window::ZevInitOther()
 {
-    WiseSkillDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    InitStageDetail();
     const GameObject& root = gameObject();
     title = At(root, &UILabelContainer::labels, 0);
     myFightCapacity = At(root, &UILabelContainer::labels, 1);
     leaveCount = At(root, &UILabelContainer::labels, 2);
     rewardSilver = At(root, &UILabelContainer::labels, 3);
-    itemList = Ensure<ZevDropItemList>(At(root, &ObjectListContainer::pars, 0));
-    wuJiangs.clear();
-    for (size_t i = 1; i <= 5; ++i)
-        wuJiangs.push_back(Ensure<WuJiangItem>(At(root, &ObjectListContainer::pars, i)));
     tiaozhan = At(root, &ObjectListContainer::pars, 6);
     zhenrong = At(root, &ObjectListContainer::pars, 7);
     saodang = At(root, &ObjectListContainer::pars, 8);
@@ -78,41 +68,19 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     onUpdate = count > 2 ? ParAction(pars[2]) : nullptr;
     ZevInitWiseSkillInfo(Formation()->wiseSkillIds, List<Text>(), ZevWiseskillDesPanelOffset::Xianren);
     BindBossItemSprite(BattleBossId());
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
+    CacheDropsThen(
+        [this]
         {
-            SetActive(w->rewardObj, false);
-            w->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_drop"});
-    else
-        cached();
-}
-
-void Window::ZevDoShowUI()
-{
-    WiseSkillDisplayZevUIManager::ZevDoShowUI();
-    if (ZevDropItemList* list = itemList.Get())
-        list->Reposition();
-}
-
-void Window::ZevDoAfterEnable()
-{
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+            SetActive(rewardObj, false);
+            ZevLoadValue();
+        },
+        std::move(onFinished));
 }
 
 int64_t Window::TeamFight() const
 {
     const ZevHttpWrapper* facade = Facade();
-    const int64_t sum = facade ? ZevGetFormationFight(*facade, Formation()) : 0;
-    const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(Formation()->wiseSkillIds);
-    return static_cast<int64_t>(static_cast<float>(sum) * coefficient);
+    return WithSkills(facade ? ZevGetFormationFight(*facade, Formation()) : 0, Formation()->wiseSkillIds);
 }
 
 void Window::ZevLoadValue()
@@ -124,9 +92,8 @@ void Window::ZevLoadValue()
     SetActive(activityObj, activity);
     if (activity)
         PlayChildFx(activityObj);
-    SetText(title, CityLoc(("xianrenguanqia_" + std::to_string(xiaoGuan.xiaoguanId)).c_str()).str());
-    SetText(leaveCount, Format("[ff3917]{0}[-][ffe5d2]/{1}[-]",
-                               {FormatArg(myResp->leaveCount), FormatArg(myResp->totalCount)}));
+    SetText(title, kit::Loc("xianrenguanqia_" + std::to_string(xiaoGuan.xiaoguanId)));
+    SetText(leaveCount, CountText(myResp->leaveCount, myResp->totalCount));
     ZevUpdateFight();
     if (ZevDropItemList* list = itemList.Get())
     {
@@ -135,25 +102,14 @@ void Window::ZevLoadValue()
         list->UpdateList(drops, 0, false);
     }
     const List<Text>& names = Formation()->wuJiangs;
-    for (size_t i = 0; i < wuJiangs.size(); ++i)
-    {
-        WuJiangItem* item = wuJiangs[i].Get();
-        if (!item)
-            continue;
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
-        if (w)
-            item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
-        else
-            item->BindValue(Text(""), 0, 0, -1, false, true, 10, 15);
-    }
+    BindTeam(names);
     const GenSDKHelper* sdk = GenSDKHelper::instance();
     const bool hidden = sdk && sdk->HideSubmit();
     SetActive(saodang, !hidden);
     if (!hidden)
         ZevButtonHelper::ZevSetButtonEnabledOrange(
             saodang.Get(), myResp->leaveCount >= 1 && xiaoGuan.xiaoguanId < myResp->unlockLevelId, true);
-    ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhan.Get(), myResp->leaveCount >= 1 && !names.IsNullOrEmpty(),
-                                               true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhan.Get(), myResp->leaveCount >= 1 && !names.IsNullOrEmpty(), true);
     ZevButtonHelper::ZevSetButtonEnabledYellow(zhenrong.Get(), myResp->leaveCount > 0, true);
 }
 
@@ -166,14 +122,14 @@ bool Window::ZevInTheBattleTime()
 {
     if (myResp && myResp->timesup)
         return true;
-    CityToast(Text(Format(CityLoc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
-                                                         FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
+    kit::ToastText(Text(Format(CityLoc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
+                                                              FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
     return false;
 }
 
 bool Window::ZevCheckLeaveCount()
 {
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
+    return HasAttempts(myResp ? myResp->leaveCount : 0);
 }
 
 int32_t Window::ZevGetUnlockLevel(int32_t index) const
@@ -194,14 +150,13 @@ void Window::OnSaoDangZevClick(const Variant&)
     if (ZevInTheBattleTime() && ZevCheckLeaveCount() && PlayerLevel() >= ZevGetUnlockLevel(index) &&
         index < myResp->unlockLevelId)
     {
-        if (ZevHttpWrapper* facade = Facade())
-        {
-            ZevXianRenSaoDang(*facade, index, Weak(*this, &Window::Swept), nullptr);
-        }
+        ZevHttpWrapper* facade = Facade();
+        ZEV_FAIL_NULL(facade);
+        ZevXianRenSaoDang(*facade, index, Weak(*this, &Window::Swept), nullptr);
         return;
     }
     if (index >= myResp->unlockLevelId)
-        CityToast(CityLoc("xianrensandanghint"));
+        kit::Toast("xianrensandanghint");
 }
 
 void Window::Swept(const Ref<XianRenBattleEndResp>& reply)
@@ -236,12 +191,7 @@ void Window::OnZhenRongZevClick(const Variant&)
 {
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
-                  Pars{Variant::Shared(Formation()), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
-                       Variant(), Variant::Shared(update)},
-                  true, nullptr);
+    OpenFormation(Formation());
 }
 
 void Window::ZevOnFormationFight(const VariantList& result)
@@ -250,7 +200,7 @@ void Window::ZevOnFormationFight(const VariantList& result)
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(ids))))
         return;
     const Variant skills = result.size() > 1 ? result[1] : Variant(VariantList{});
-    FightThroughCover(2, VariantList{ids, Variant(xiaoGuan.xiaoguanId), skills});
+    FightThroughCover(2, Variant(VariantList{ids, Variant(xiaoGuan.xiaoguanId), skills}));
 }
 
 void Window::OnTiaoZhanZevClick(const Variant&)
@@ -260,41 +210,8 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     const Ref<ZevFormation>& team = Formation();
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(team)))
         return;
-    FightThroughCover(1, VariantList{Variant(VariantsOf(team->wuJiangs)), Variant(xiaoGuan.xiaoguanId),
-                                     Variant(VariantsOf(team->wiseSkillIds))});
-}
-
-void Window::FightThroughCover(int32_t levels, VariantList payload)
-{
-    const Handle<Window> self(*this);
-    auto onCover = [self, levels, payload = Variant(std::move(payload))]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+    FightThroughCover(1, Variant(VariantList{Variant(VariantsOf(team->wuJiangs)), Variant(xiaoGuan.xiaoguanId),
+                                             Variant(VariantsOf(team->wiseSkillIds))}));
 }
 
 ZEV_REGISTER_TYPE(xianrenxiaoguandetailZevUIManager)

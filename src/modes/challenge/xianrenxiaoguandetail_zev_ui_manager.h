@@ -3,17 +3,14 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
 #include "modes/challenge/xian_ren_xiao_guan_prop.h"
+#include "modes/stages/stage_detail_window.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace zev
 {
-class WuJiangItem;
-class ZevDropItemList;
 struct XianRenBattleEndResp;
 struct XianRenResp;
 struct ZevFormation;
@@ -26,14 +23,12 @@ class Label;
 /// drop; sweeps a beaten stage, fights with the saved team or from the formation window. Both fights go back
 /// to the mode window and send it event 125 with [general ids, stage index, skill ids].
 /// Parameters: [0] the cached mode record, [1] the stage, [2] the mode window's redraw.
-class xianrenxiaoguandetailZevUIManager final : public WiseSkillDisplayZevUIManager
+class xianrenxiaoguandetailZevUIManager final : public StageDetailWindow
 {
 public:
     static constexpr const char* Group = "XianRenXiaoGuanDetail";
 
     Handle<ui::Label> title, myFightCapacity, leaveCount;
-    Handle<ZevDropItemList> itemList;
-    std::vector<Handle<WuJiangItem>> wuJiangs;
     Handle<GameObject> saodang, tiaozhan, zhenrong, activityObj, rewardObj, rewardWeekActivity;
     Handle<ui::Label> rewardSilver;
     Ref<XianRenResp> myResp;
@@ -42,13 +37,11 @@ public:
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevDoAfterEnable() override;
-    void ZevDoShowUI() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
     void ZevLoadValue();
     void ZevUpdateValue() { ZevLoadValue(); }
-    void ZevUpdateFight();
+    void ZevUpdateFight() override;
     /// The saved team's power as the window shows it.
     [[nodiscard]] int64_t TeamFight() const;
 
@@ -61,13 +54,10 @@ public:
     void OnSureBtnZevClick(const Variant& sender);
     void OnZhenRongZevClick(const Variant& sender);
     void OnTiaoZhanZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
-    void ZevOnFormationFight(const VariantList& result);
+    void ZevOnFormationFight(const VariantList& result) override;
 
 private:
     void Swept(const Ref<XianRenBattleEndResp>& reply);
-    /// Raises the battle cover, goes back `levels` windows and sends event 125 with the payload.
-    void FightThroughCover(int32_t levels, VariantList payload);
     [[nodiscard]] const Ref<ZevFormation>& Formation() const;
 };
 } // namespace zev

@@ -5,7 +5,9 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -22,8 +24,8 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
-#include "ui/template_containers.h"
 #include "ui/items/texture_loader.h"
+#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/widget_setters.h"
@@ -38,10 +40,7 @@ using Window = ConquerBarrierZevUIManager;
 
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 List<Text> TextsOf(const Variant& value)
 {
@@ -191,7 +190,7 @@ void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<Z
         return;
     if (BarrierDso->isPass)
     {
-        CityToast(CityLoc("conquerBarrier_isPass"));
+        kit::Toast("conquerBarrier_isPass");
         return;
     }
     currentBarrierID = barrier->id;
@@ -263,8 +262,7 @@ void Window::ReloadBarrierInfo()
                                    ? BarriersInfo->barriers[0]->difficulty
                                    : 0;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevZlzyCityBarriers(*facade, city->stateSid, city->id, difficulty,
                         WhileAlive(*this,
                                    [this](const Ref<ZevBarrierInfoResp>& reply)

@@ -4,16 +4,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "modes/stages/stage_detail_window.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace zev
 {
-class WuJiangItem;
-class ZevDropItemList;
 struct ZevBarrier;
 struct ZevBarrierDso;
 struct ZevBarrierItem;
@@ -29,14 +26,12 @@ class Label;
 /// buys fights when none are left, and never starts the battle itself: it closes and sends event 125, which the
 /// barrier window below answers. Parameters: [0] the barrier's status, [1] the barrier, [2] its drops, [3] the
 /// main formation, [4] the fight allowance, [5] the barrier window's action taking the new remaining count.
-class ConquerBarrierdetailZevUIManager final : public WiseSkillDisplayZevUIManager
+class ConquerBarrierdetailZevUIManager final : public StageDetailWindow
 {
 public:
     static constexpr const char* Group = "ConquerBarrierdetail";
 
     Handle<ui::Label> daguanName, myFightCapacity, leaveCount;
-    Handle<ZevDropItemList> itemList;
-    std::vector<Handle<WuJiangItem>> wuJiangs;
     Handle<GameObject> saodang, tiaozhan, zhenrong, reset;
     Handle<GameObject> star1, star2, star3, activityObj;
     Ref<ZevFormation> formation;
@@ -49,21 +44,18 @@ public:
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
     void ZevDoEnable() override;
-    void ZevDoAfterEnable() override;
     void ZevDeActive() override;
     void ZevAfterReloadValue() override;
 
     void ZevLoadValue(const Ref<ZevBarrierDso>& status, const Ref<ZevFormation>& team);
-    void ZevOnFormationFight(const VariantList& obj);
-    void ZevUpdateFight();
+    void ZevOnFormationFight(const VariantList& obj) override;
+    void ZevUpdateFight() override;
     void ZevRestTimes();
-    void ZevChangeValue() {}
+    void ZevChangeValue() override {}
 
     void OnTiaoZhanZevClick(const Variant& sender);
     void OnZhenRongZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
 
     /// The formation's power times the strategist coefficient, as the opening shows it (64-bit) and as a
     /// refresh shows it (saturated to 32 bits).
@@ -71,8 +63,6 @@ public:
     [[nodiscard]] static int32_t FightOf32(int64_t formationFight, float coefficient);
 
 private:
-    /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.
-    void FightThroughCover(int32_t levels, Variant payload);
     /// What the two fight buttons do without a fight left.
     void NoFightLeft();
 };

@@ -6,7 +6,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/code_helper.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
@@ -136,8 +138,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     UpdateValue = pars && pars.Count() > 2 ? ParAction(pars[2]) : Action();
     current = nullptr;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
     ZevDropGuide(
@@ -196,8 +197,9 @@ void Window::ZevLoadValue(const Ref<ZevDropGuideResp>& reply)
     const bool skill = name.starts_with("skill_");
     if (skill)
         if (ui::Sprite* s = jinengshu.Get())
-            s->spriteName = Format("ui_com_jinengshu{0}",
-                                   {FormatArg(ResTableFullNameWrapper::GetItem(Text("skill_mat"), id, Text("breakLevel")))});
+            s->spriteName =
+                Format("ui_com_jinengshu{0}",
+                       {FormatArg(ResTableFullNameWrapper::GetItem(Text("skill_mat"), id, Text("breakLevel")))});
     const auto show = [](const Handle<ui::Sprite>& sprite, bool on)
     {
         if (ui::Sprite* s = sprite.Get())
@@ -283,7 +285,8 @@ void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
             switch (s->type)
             {
             case ZevDropSourceType::JJCExchange:
-                open = level >= rules->unlockPvpLadderLevel && facade->CurrentLevelId() >= rules->unlockPvpLadderLevelId;
+                open =
+                    level >= rules->unlockPvpLadderLevel && facade->CurrentLevelId() >= rules->unlockPvpLadderLevelId;
                 break;
             case ZevDropSourceType::GCBZExchange:
                 open = level >= rules->unlockLilianLevel;
@@ -294,7 +297,7 @@ void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
             }
         if (!open)
         {
-            CityToast(CityLoc("guideStatus_1"));
+            kit::Toast("guideStatus_1");
             return;
         }
         OpenShop(s->type == ZevDropSourceType::JJCExchange    ? "jjc"
@@ -312,7 +315,7 @@ void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
     }
     if (!Reachable(s->status))
     {
-        CityToast(CityLoc("guideStatus_1"));
+        kit::Toast("guideStatus_1");
         ZevReposition(source);
         return;
     }
@@ -332,10 +335,8 @@ void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
     }
     SetActive(saoDang, !noSweep);
     if (!noSweep)
-        ZevButtonHelper::ZevSetButtonEnabledOrange(saoDang.Get(),
-                                                   s->status == ZevGuanQiaStatus::passed ||
-                                                       s->status == ZevGuanQiaStatus::ThreeStar,
-                                                   true);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(
+            saoDang.Get(), s->status == ZevGuanQiaStatus::passed || s->status == ZevGuanQiaStatus::ThreeStar, true);
     ZevReposition(source);
 }
 
@@ -491,12 +492,13 @@ void Window::OnSaoDangZevClick(const Variant&)
         return;
     if (s->status != ZevGuanQiaStatus::ThreeStar)
     {
-        CityToast(CityLoc("saodangthreestar"));
+        kit::Toast("saodangthreestar");
         return;
     }
     const Action update = Weak(*this, &Window::ZevDoUpdate);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
         return;
     const auto enoughPower = [](int32_t power)
     {

@@ -1,10 +1,7 @@
 #include "modes/challenge/hengsao/hengsao_zev_ui_manager.h"
 
 #include "api/modes/boss_modes_api.h"
-#include "battle/stage/battle_camera.h"
-#include "core/sys_delegate.h"
-#include "engine/base/weak.h"
-#include "engine/transform.h"
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
@@ -16,31 +13,26 @@
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
-#include "ui/ui3d/zev_ui3d_helper.h"
 
-#include <vector>
+#include <utility>
 
 namespace zev
 {
-using namespace challenge;
 using Window = hengsaoZevUIManager;
 
 namespace
 {
+using challenge::Ensure;
+using challenge::PlayChildFx;
+using kit::Facade;
+
 Text ChapterColumn(int32_t id, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(ZevHengSaoTbl::HengSao_tbl), ZevHengSaoTbl::GetDaGuanKey(id),
                                             Text(column));
-}
-
-void RecycleModels()
-{
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
 }
 } // namespace
 
@@ -73,26 +65,15 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                 qixingguan = second;
             },
             nullptr);
-    auto cached = WhileAlive(*this,
-                             [this, onFinished = std::move(onFinished)]() mutable
-                             {
-                                 SetActive(rulePanel, false);
-                                 const ZevHttpWrapper* facade = Facade();
-                                 SetActive(activityObj, facade && facade->ZevShowHengSaoActivity());
-                                 ZevLoadDaGuan(changbanpo ? changbanpo->info : nullptr, changbanpoIcon, changbanpoBack);
-                                 ZevLoadDaGuan(qixingguan ? qixingguan->info : nullptr, qixingguanIcon, qixingguanBack);
-                                 if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
-                                     view->ZevBindValue(Text("hengsao"));
-                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::HengSao);
-                                 GameObject* panel = transform().childCount() > 0
-                                                         ? &transform().GetChild(0)->gameObject()
-                                                         : &gameObject();
-                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::HengSao, std::move(onFinished));
-                             });
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::vector<std::string>{"ui_item_drop"});
-    else
-        cached();
+    OpenChapters(
+        [this]
+        {
+            const ZevHttpWrapper* facade = Facade();
+            SetActive(activityObj, facade && facade->ZevShowHengSaoActivity());
+            ZevLoadDaGuan(changbanpo ? changbanpo->info : nullptr, changbanpoIcon, changbanpoBack);
+            ZevLoadDaGuan(qixingguan ? qixingguan->info : nullptr, qixingguanIcon, qixingguanBack);
+        },
+        "hengsao", ZevERuleDialogType::HengSao, ZevEHuoDongType::HengSao, std::move(onFinished));
 }
 
 void Window::ZevLoadDaGuan(const Ref<ZevHengSaoDaGuanInfo>& info, const Handle<ui::Sprite>& icon,
@@ -123,33 +104,14 @@ void Window::OnDaGuanZevClick(const Ref<ZevHengSaoDaGuanAll>& chapter)
                       true, nullptr);
         return;
     }
-    SetActive(rulePanel, true);
-    SetText(desp, ChapterColumn(chapter->info->id, ZevHengSaoTbl::HengSao_desp).str());
-    if (ZevDropItemList* list = itemList.Get())
-    {
-        list->UpdateList(HengSaoDistinctDrops(chapter->xiaoguans), 0, false);
-        list->Reposition();
-    }
+    ShowLockedChapter(ChapterColumn(chapter->info->id, ZevHengSaoTbl::HengSao_desp),
+                      HengSaoDistinctDrops(chapter->xiaoguans));
 }
 
 GameObject* Window::CheckGuanQiaObj() const
 {
     const bool locked = !changbanpo || !changbanpo->info || changbanpo->info->islocked;
     return (locked ? qixing : changban).Get();
-}
-
-bool Window::ShowHint(const Variant&)
-{
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
-}
-
-void Window::ZevDoActive()
-{
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
 }
 
 void Window::ZevDoEnable()
@@ -160,20 +122,9 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoShow3D()
-{
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
-}
-
 void Window::ZevdoHide()
 {
     UIManager::ZevdoHide();
-    RecycleModels();
-}
-
-void Window::ZevDeActive()
-{
     RecycleModels();
 }
 
@@ -187,35 +138,9 @@ void Window::OnQiXingZevClick(const Variant&)
     OnDaGuanZevClick(qixingguan);
 }
 
-void Window::OnRulerStretchZevClick(const Variant&)
+ZevERuleType Window::RuleType() const
 {
-    SetActive(rulePanel, false);
-}
-
-void Window::OnRulerCloseBtnZevClick(const Variant&)
-{
-    SetActive(rulePanel, false);
-}
-
-void Window::OnRuleZevClick(const Variant&)
-{
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::HengSao,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
-}
-
-void Window::OnRuleCloseZevClick(const Variant&)
-{
-    SetActive(ruleObj, false);
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+    return ZevERuleType::HengSao;
 }
 
 ZEV_REGISTER_TYPE(hengsaoZevUIManager)

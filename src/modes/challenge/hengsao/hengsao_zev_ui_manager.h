@@ -5,13 +5,11 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "ui/ui_manager.h"
+#include "modes/stages/stage_chapter_window.h"
 
 namespace zev
 {
 class UI3DFX;
-class ZevDropItemList;
-class ZevRecommendWuJiangView;
 struct ZevHengSaoDaGuanAll;
 struct ZevHengSaoDaGuanInfo;
 namespace ui
@@ -22,42 +20,33 @@ class Sprite;
 
 /// The hengsao chapter window "ui_win_hengsao": the two chapters, changbanpo (1) and qixingguan (2), held as the
 /// facade's cached records; an open chapter opens its stage list, a locked one the panel with its drops.
-class hengsaoZevUIManager final : public UIManager
+class hengsaoZevUIManager final : public StageChapterWindow
 {
 public:
     static constexpr const char* Group = "Hengsao";
 
     Ref<ZevHengSaoDaGuanAll> changbanpo, qixingguan;
     Handle<ui::Sprite> changbanpoIcon, changbanpoBack, qixingguanIcon, qixingguanBack;
-    Handle<GameObject> rulePanel, changban, qixing, activityObj, ruleObj;
-    Handle<ui::Label> desp;
-    Handle<ZevDropItemList> itemList;
-    Handle<ZevRecommendWuJiangView> recommendWuJiangView;
+    Handle<GameObject> changban, qixing, activityObj;
     Handle<UI3DFX> fx;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoActive() override;
     void ZevDoEnable() override;
-    void ZevDoShow3D() override;
     void ZevdoHide() override;
-    void ZevDeActive() override;
 
     void ZevLoadDaGuan(const Ref<ZevHengSaoDaGuanInfo>& info, const Handle<ui::Sprite>& icon,
                        const Handle<ui::Sprite>& background);
     void OnDaGuanZevClick(const Ref<ZevHengSaoDaGuanAll>& chapter);
     /// The guide's target: qixing while changbanpo is locked, changban otherwise.
     [[nodiscard]] GameObject* CheckGuanQiaObj() const;
-    [[nodiscard]] bool ShowHint(const Variant& obj);
     [[nodiscard]] static LightmapTime LightTime() { return LightmapTime::Night; }
 
     void OnChangBanZevClick(const Variant& sender);
     void OnQiXingZevClick(const Variant& sender);
-    void OnRulerStretchZevClick(const Variant& sender);
-    void OnRulerCloseBtnZevClick(const Variant& sender);
-    void OnRuleZevClick(const Variant& sender);
-    void OnRuleCloseZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
+
+protected:
+    [[nodiscard]] ZevERuleType RuleType() const override;
 };
 } // namespace zev

@@ -4,16 +4,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "modes/stages/stage_detail_window.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace zev
 {
-class WuJiangItem;
-class ZevDropItemList;
 struct ZevFormation;
 struct ZevHengSaoDaGuanInfo;
 struct ZevHengSaoXiaoGuanInfo;
@@ -25,7 +22,7 @@ class Label;
 /// One hengsao stage with its chapter's saved line-up "ui_win_hengsaoxiaoguandetail": fights with that line-up
 /// or one chosen in the formation window (the stage list starts the battle from event 125), sweeps and opens
 /// the stage's ranking. Parameters: [0] the cached chapter record, [1] the stage, [2] the list's refresh.
-class hengsaoxiaoguandetailZevUIManager final : public WiseSkillDisplayZevUIManager
+class hengsaoxiaoguandetailZevUIManager final : public StageDetailWindow
 {
 public:
     static constexpr const char* Group = "HengSaoXiaoGuanDetail";
@@ -36,20 +33,16 @@ public:
     Ref<ZevFormation> formation;
     std::function<void()> onUpdate;
     Handle<ui::Label> daguanName, myFightCapacity, leaveCount;
-    Handle<ZevDropItemList> itemList;
-    std::vector<Handle<WuJiangItem>> wuJiangs;
     Handle<GameObject> tiaozhan, zhenrong, saoDangBtn, activityObj;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
-    void ZevDoAfterEnable() override;
 
     void ZevLoadValue();
-    void ZevChangeValue();
-    void ZevUpdateFight();
-    void ZevOnFormationFight(const VariantList& payload);
+    void ZevChangeValue() override;
+    void ZevUpdateFight() override;
+    void ZevOnFormationFight(const VariantList& payload) override;
     [[nodiscard]] bool ZevCheckLeaveCount() const;
     /// The line-up's power times the strategist skills' coefficient, cut toward zero.
     [[nodiscard]] int64_t TeamFight() const;
@@ -60,10 +53,5 @@ public:
     void OnZhenRongZevClick(const Variant& sender);
     void OnSaoDangZevClick(const Variant& sender);
     void OnRankZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
-
-private:
-    /// Raises the battle cover, then goes back `levels` windows and sends event 125 with `payload`.
-    void FightThroughCover(int32_t levels, Variant payload);
 };
 } // namespace zev

@@ -4,6 +4,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "modes/challenge/hengsao/stage_row.h"
 #include "ui/lists/zev_list_base.h"
 
 namespace zev
@@ -15,9 +16,6 @@ namespace ui
 class Label;
 class Sprite;
 } // namespace ui
-
-/// The atlas of the stage icons, loaded before an icon is set.
-inline constexpr const char* StageIconAtlas = "atlas_hdlt";
 
 /// A hengsao stage row ("ui_item_hengsao"): locked strictly below its `unlockLevel`, when its collider is off.
 class ZevHengSaoXiaoGuanProp final : public ZevListItemBase<Ref<ZevHengSaoXiaoGuanInfo>>

@@ -12,6 +12,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/hengsao/stage_row.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"
 #include "protocol/messages/challenge.h"
 #include "resources/atlas_manager.h"
@@ -25,32 +26,10 @@
 
 namespace zev
 {
-using namespace challenge;
-
 namespace
 {
-Text Column(const char* table, const Text& key, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), key, Text(column));
-}
-
-/// The icon once its atlas is there; the row may be gone or rebound by then.
-void BindStageIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
-{
-    AtlasManager* atlases = AtlasManager::instance();
-    if (!atlases || !icon)
-        return;
-    atlases->LoadAtlas(Text(StageIconAtlas),
-                       [icon, name = sprite.str()](const std::shared_ptr<const Atlas>& atlas)
-                       {
-                           ui::Sprite* s = icon.Get();
-                           if (!s || !atlas)
-                               return;
-                           s->atlas = StageIconAtlas;
-                           s->spriteName = name;
-                           s->MakePixelPerfect();
-                       });
-}
+using stages::BindStageIcon;
+using stages::StageColumn;
 } // namespace
 
 void ZevQunXiongDaGuanProp::Awake()
@@ -69,14 +48,14 @@ void ZevQunXiongDaGuanProp::ZevBindValue(const Ref<ZevQunXiongDaGuanInfo>& dagua
         return;
     const Text key = ZevQunXiongTbl::GetDaGuanKey(daguan->id);
     const char* table = ZevQunXiongTbl::QunXiong_tbl;
-    SetText(desp1, Column(table, key, ZevQunXiongTbl::QunXiong_daguandesp1).str());
-    SetText(desp2, Column(table, key, ZevQunXiongTbl::QunXiong_daguandesp2).str());
+    SetText(desp1, StageColumn(table, key, ZevQunXiongTbl::QunXiong_daguandesp1).str());
+    SetText(desp2, StageColumn(table, key, ZevQunXiongTbl::QunXiong_daguandesp2).str());
     const bool locked = daguan->islocked;
     if (ui::Sprite* b = background.Get())
         b->color = locked ? ui::Color{200.0f / 255, 200.0f / 255, 200.0f / 255, 1} : ui::Color::White();
     // Native size once the mode's atlas is there.
-    BindStageIcon(daguanDi,
-                  Column(table, key, locked ? ZevQunXiongTbl::QunXiong_disableicon : ZevQunXiongTbl::QunXiong_icon));
+    BindStageIcon(daguanDi, StageColumn(table, key,
+                                        locked ? ZevQunXiongTbl::QunXiong_disableicon : ZevQunXiongTbl::QunXiong_icon));
     if (UI3DFX* f = fx.Get())
     {
         if (locked && f->IsPlaying())

@@ -12,6 +12,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/hengsao/stage_row.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"
 #include "protocol/messages/challenge.h"
 #include "resources/atlas_manager.h"
@@ -25,55 +26,12 @@
 
 namespace zev
 {
-using namespace challenge;
-
 namespace
 {
-Text Column(const char* table, const Text& key, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), key, Text(column));
-}
-
-/// The icon once its atlas is there; the row may be gone or rebound by then.
-void BindStageIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
-{
-    AtlasManager* atlases = AtlasManager::instance();
-    if (!atlases || !icon)
-        return;
-    atlases->LoadAtlas(Text(StageIconAtlas),
-                       [icon, name = sprite.str()](const std::shared_ptr<const Atlas>& atlas)
-                       {
-                           ui::Sprite* s = icon.Get();
-                           if (!s || !atlas)
-                               return;
-                           s->atlas = StageIconAtlas;
-                           s->spriteName = name;
-                           s->MakePixelPerfect();
-                       });
-}
-
-/// The row's look shared by both modes: true when the row is open. A locked row's button takes no click.
-bool BindStageRow(GameObject& row, const char* table, const Text& key, int32_t unlockLevel,
-                  const Handle<ui::Label>& title, const Handle<ui::Label>& lockedTitle,
-                  const Handle<GameObject>& lockedObj)
-{
-    const bool locked = PlayerLevel() < unlockLevel;
-    SetActive(lockedObj, locked);
-    SetText(title, Column(table, key, "title").str());
-    if (locked)
-        SetText(lockedTitle, Format(Column(table, key, "titlelock"), {FormatArg(unlockLevel)}));
-    // The row may be bound while still inactive: its collider is found all the same.
-    if (auto* collider = row.GetComponentInChildren<ui::BoxCollider>(true))
-        collider->SetEnabled(!locked);
-    return !locked;
-}
-
-/// The row's button: the list's drag collider on the row itself must stay on.
-template <class Row> GameObject& ButtonOf(Row& row)
-{
-    OnClickWrapper* button = row.onBtnZevClick.Get();
-    return button ? button->gameObject() : row.gameObject();
-}
+using stages::BindStageIcon;
+using stages::BindStageRow;
+using stages::ButtonOf;
+using stages::StageColumn;
 } // namespace
 
 void ZevQunXiongXiaoGuanProp::Awake()
@@ -106,7 +64,7 @@ void ZevQunXiongXiaoGuanProp::ZevDoBindValue(const Ref<ZevQunXiongXiaoGuanInfo>&
         ZevStarHelper::ZevShowStar(starRoot.Get(), xiaoGuan->star, i ? i->depth : 0, Vector3{0, 0, 0},
                                    Vector3{30, 0, 0}, 30, true, true);
     }
-    BindStageIcon(icon, Column(ZevQunXiongTbl::QunXiong_tbl, key, ZevQunXiongTbl::QunXiong_icon));
+    BindStageIcon(icon, StageColumn(ZevQunXiongTbl::QunXiong_tbl, key, ZevQunXiongTbl::QunXiong_icon));
 }
 
 ZEV_REGISTER_TYPE(ZevQunXiongXiaoGuanProp);

@@ -1,10 +1,7 @@
 #include "modes/challenge/qunxiong/qunxiong_zev_ui_manager.h"
 
 #include "api/modes/boss_modes_api.h"
-#include "battle/stage/battle_camera.h"
-#include "core/sys_delegate.h"
-#include "engine/base/weak.h"
-#include "engine/transform.h"
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -16,18 +13,21 @@
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
-#include "ui/ui3d/zev_ui3d_helper.h"
 
-#include <vector>
+#include <utility>
 
 namespace zev
 {
-using namespace challenge;
 using Window = qunxiongZevUIManager;
+
+namespace
+{
+using challenge::Ensure;
+using kit::Facade;
+} // namespace
 
 void Window::ZevInitOther()
 {
@@ -46,23 +46,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     if (ZevHttpWrapper* facade = Facade())
         ZevLoadQunXiongInfo(
             *facade, [this](const Ref<ZevQunXiongInitPB>& pb) { myInitPB = pb; }, nullptr);
-    auto cached = WhileAlive(*this,
-                             [this, onFinished = std::move(onFinished)]() mutable
-                             {
-                                 SetActive(rulePanel, false);
-                                 ZevLoadDaguans();
-                                 if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
-                                     view->ZevBindValue(Text("qunxiong"));
-                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::QunXiong);
-                                 GameObject* panel = transform().childCount() > 0
-                                                         ? &transform().GetChild(0)->gameObject()
-                                                         : &gameObject();
-                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
-                             });
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::vector<std::string>{"ui_item_drop"});
-    else
-        cached();
+    OpenChapters([this] { ZevLoadDaguans(); }, "qunxiong", ZevERuleDialogType::QunXiong, ZevEHuoDongType::QunXiong,
+                 std::move(onFinished));
 }
 
 Ref<ZevQunXiongDaGuanAll> Window::DaGuanAt(size_t i) const
@@ -96,16 +81,10 @@ void Window::OnDaGuanZevClick(const Ref<ZevQunXiongDaGuanAll>& chapter)
                       true, nullptr);
         return;
     }
-    SetActive(rulePanel, true);
-    SetText(desp, ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl),
-                                                   ZevQunXiongTbl::GetDaGuanKey(chapter->info->id),
-                                                   Text(ZevQunXiongTbl::QunXiong_desp))
-                      .str());
-    if (ZevDropItemList* list = itemList.Get())
-    {
-        list->UpdateList(QunXiongDistinctDrops(chapter->xiaoguans), 0, false);
-        list->Reposition();
-    }
+    ShowLockedChapter(ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl),
+                                                       ZevQunXiongTbl::GetDaGuanKey(chapter->info->id),
+                                                       Text(ZevQunXiongTbl::QunXiong_desp)),
+                      QunXiongDistinctDrops(chapter->xiaoguans));
 }
 
 GameObject* Window::ZevCheckGuanQiaObj() const
@@ -115,26 +94,6 @@ GameObject* Window::ZevCheckGuanQiaObj() const
             if (ZevQunXiongDaGuanProp* prop = daGuanProps[i].Get())
                 return &prop->gameObject();
     return nullptr;
-}
-
-bool Window::ShowHint(const Variant&)
-{
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
-}
-
-void Window::ZevDoActive()
-{
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
-}
-
-void Window::ZevDoShow3D()
-{
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
 }
 
 void Window::ZevDoEnable()
@@ -148,12 +107,6 @@ void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevLoadDaguans();
-}
-
-void Window::ZevDeActive()
-{
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
 }
 
 void Window::OnDaGuan0ZevClick(const Variant&)
@@ -176,35 +129,9 @@ void Window::OnDaGuan3ZevClick(const Variant&)
     OnDaGuanZevClick(DaGuanAt(3));
 }
 
-void Window::OnRuleZevClick(const Variant&)
+ZevERuleType Window::RuleType() const
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::QunXiong,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
-}
-
-void Window::OnRuleCloseZevClick(const Variant&)
-{
-    SetActive(ruleObj, false);
-}
-
-void Window::OnRulerStretchZevClick(const Variant&)
-{
-    SetActive(rulePanel, false);
-}
-
-void Window::OnRulerCloseBtnZevClick(const Variant&)
-{
-    SetActive(rulePanel, false);
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+    return ZevERuleType::QunXiong;
 }
 
 ZEV_REGISTER_TYPE(qunxiongZevUIManager)

@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "ui/ui_manager.h"
+#include "modes/stages/stage_chapter_window.h"
 
 #include <array>
 #include <cstddef>
@@ -24,7 +24,7 @@ class Label;
 /// The qunxiong chapter window "ui_win_qunxiong": four chapter panels bound to the facade's cached chapters in
 /// order; an open chapter opens its stage list, a locked one the panel with its drops. Panels without a chapter
 /// are hidden and ignore clicks; chapters past the fourth are not shown.
-class qunxiongZevUIManager final : public UIManager
+class qunxiongZevUIManager final : public StageChapterWindow
 {
 public:
     static constexpr const char* Group = "QunXiong";
@@ -32,19 +32,12 @@ public:
 
     Ref<ZevQunXiongInitPB> myInitPB;
     std::array<Handle<ZevQunXiongDaGuanProp>, PanelCount> daGuanProps;
-    Handle<GameObject> rulePanel, ruleObj;
-    Handle<ui::Label> desp;
-    Handle<ZevDropItemList> itemList;
-    Handle<ZevRecommendWuJiangView> recommendWuJiangView;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoActive() override;
-    void ZevDoShow3D() override;
     void ZevDoEnable() override;
     void ZevdoUnhide() override;
-    void ZevDeActive() override;
 
     void ZevLoadDaguans();
     /// The chapter of panel i, or null past the cached chapters.
@@ -52,16 +45,13 @@ public:
     void OnDaGuanZevClick(const Ref<ZevQunXiongDaGuanAll>& chapter);
     /// The guide's target: the panel of the first open chapter, none when every chapter is locked.
     [[nodiscard]] GameObject* ZevCheckGuanQiaObj() const;
-    [[nodiscard]] bool ShowHint(const Variant& obj);
 
     void OnDaGuan0ZevClick(const Variant& sender);
     void OnDaGuan1ZevClick(const Variant& sender);
     void OnDaGuan2ZevClick(const Variant& sender);
     void OnDaGuan3ZevClick(const Variant& sender);
-    void OnRuleZevClick(const Variant& sender);
-    void OnRuleCloseZevClick(const Variant& sender);
-    void OnRulerStretchZevClick(const Variant& sender);
-    void OnRulerCloseBtnZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
+
+protected:
+    [[nodiscard]] ZevERuleType RuleType() const override;
 };
 } // namespace zev

@@ -4,16 +4,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "modes/stages/stage_detail_window.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace zev
 {
-class WuJiangItem;
-class ZevDropItemList;
 struct ZevFormation;
 struct ZevQunXiongDaGuanInfo;
 struct ZevQunXiongXiaoGuanInfo;
@@ -25,7 +22,7 @@ class Label;
 /// One qunxiong stage with its chapter's team "ui_win_qunxiongxiaoguandetail": fights with that team or one
 /// chosen in the formation window (the stage list starts the battle from event 125) and sweeps a three-star
 /// stage. Parameters: [0] the cached chapter record, [1] the stage, [2] the list's reload.
-class qunxiongxiaoguandetailZevUIManager final : public WiseSkillDisplayZevUIManager
+class qunxiongxiaoguandetailZevUIManager final : public StageDetailWindow
 {
 public:
     static constexpr const char* Group = "QunXiongXiaoGuanDetail";
@@ -35,29 +32,21 @@ public:
     Ref<ZevFormation> formation;
     std::function<void()> onUpdate;
     Handle<ui::Label> daguanName, myFightCapacity, leaveCount;
-    Handle<ZevDropItemList> itemList;
-    std::vector<Handle<WuJiangItem>> wuJiangs;
     Handle<GameObject> saodang, tiaozhan, zhenrong, star1, star2, star3;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
-    void ZevDoAfterEnable() override;
 
     void ZevLoadValue();
-    void ZevChangeValue();
-    void ZevUpdateFight();
-    void ZevOnFormationFight(const VariantList& payload);
+    void ZevChangeValue() override;
+    void ZevUpdateFight() override;
+    void ZevOnFormationFight(const VariantList& payload) override;
     [[nodiscard]] bool ZevCheckLeaveCount() const;
     [[nodiscard]] int64_t TeamFight() const;
 
     void OnTiaoZhanZevClick(const Variant& sender);
     void OnZhenRongZevClick(const Variant& sender);
     void OnSaoDangZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
-
-private:
-    void FightThroughCover(int32_t levels, Variant payload);
 };
 } // namespace zev
