@@ -72,8 +72,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "further"},
     {"ui_win_PVETest", ByDesign,
      "the debug screen that fights a chosen test level; the program opens it from nowhere, by design"},
-    {"ui_win_PayWay", Unreached,
-     "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
     {"ui_win_Strengthen", Unreached,
      "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
      "template of that name ships: \"the window template is missing\""},
@@ -117,7 +115,7 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
      "nothing for a typed line; not walked further"},
     {"ui_win_choosePayWay", Unreached,
-     "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
+     "no payment opens it by name: pay type 3 opens \"ui_win_PayWay\", the other pay types their web orders"},
     {"ui_win_dailypay", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
