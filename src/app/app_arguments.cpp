@@ -56,6 +56,7 @@ std::string_view AppUsage()
            "                    {\"legionLevel\": N} sets the role's legion's level (1 to 10);\n"
            "                    {\"legionWarStep\": STEP} moves its guild war to \"register\", \"prepare\" or \"fight\";\n"
            "                    {\"generals\": [NAME, ...]} grants those generals at the level of the role's best one;\n"
+           "                    {\"sworn\": [NAME, ...]} marks those generals of the role sworn;\n"
            "                    {\"payType\": N} gives the main data pay type N (0 to 4; 0 pays by the platform);\n"
            "                    {\"friend\": NAME} makes the sample player NAME the role's friend;\n"
            "                    {\"convoy\": NAME} puts a convoy of the sample player NAME on the escort's road\n"

@@ -53,9 +53,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_DestinyUp", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_GiftGiving", Unreached,
-     "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
-     "no sample state marks one yet"},
     {"ui_win_LegionwarRecordDetail", Unreached,
      "the guild war's record window lists the fights of a round: no shipped session opens it after a fight yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
@@ -75,9 +72,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_Strengthen", Unreached,
      "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
      "template of that name ships: \"the window template is missing\""},
-    {"ui_win_Sworn", Unreached,
-     "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
-     "no sample state marks one yet"},
     {"ui_win_WuJiangInherit", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},

@@ -1,6 +1,8 @@
 #include "devserver/devstate/dev_state_chat.h"
 
 #include "devserver/store/database.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
 
 #include <charconv>
@@ -83,6 +85,19 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
         return pay.error();
     if (*pay)
         ext.payType = **pay;
+    // A relation stored sworn (a sample state's, or the sworn screens') shows in the general's detail.
+    auto sworn = database.Query("SELECT general FROM player_sworn WHERE account_id = ? AND zone = ? AND sworn <> 0",
+                                {accountId, zone});
+    if (!sworn)
+        return sworn.error();
+    for (const auto& row : *sworn)
+        for (const Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
+            if (detail && detail->name.str() == SqlText(row[0]))
+            {
+                if (!detail->favorInfo)
+                    detail->favorInfo = MakeRef<ZevFavorInfo>();
+                detail->favorInfo->isSworn = true;
+            }
     return {};
 }
 } // namespace zev::devserver

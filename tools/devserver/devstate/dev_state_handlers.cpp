@@ -108,13 +108,13 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(LegionRules::MaxLevel));
             continue;
         }
-        if (key == "generals")
+        if (key == "generals" || key == "sworn")
         {
             const bool names = value.is_array() && !value.empty() && value.size() <= MaxSampleGenerals &&
                                std::all_of(value.begin(), value.end(), [](const nlohmann::json& name)
                                            { return name.is_string() && IsSampleGeneralName(name.get<std::string>()); });
             if (!names)
-                return BadRequestReply(context, "\"generals\" takes 1 to " + std::to_string(MaxSampleGenerals) +
+                return BadRequestReply(context, "\"" + key + "\" takes 1 to " + std::to_string(MaxSampleGenerals) +
                                                     " general names \"wujiang_...\"");
             continue;
         }
@@ -142,8 +142,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
-                                                "\"generals\", \"mail\", \"chatType\", \"payType\", "
-                                                "\"friend\" and \"convoy\")");
+                                                "\"generals\", \"sworn\", \"mail\", \"chatType\", "
+                                                "\"payType\", \"friend\" and \"convoy\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -166,6 +166,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (!done)
             return HandlerReply::Error(923, done.error().message);
         said = *done;
+    }
+    // Sworn after any granted, so that a general granted by the same state can be marked.
+    if (state.contains("sworn"))
+    {
+        auto done = MarkSampleSworn(context, *player, state.at("sworn").get<std::vector<std::string>>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
     }
     if (state.contains("legion"))
     {

@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
@@ -8,6 +9,8 @@
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
@@ -37,6 +40,7 @@ protected:
         RegisterLegionWarHandlers(table);
         RegisterFriendHandlers(table, {});
         RegisterEscortHandlers(table);
+        RegisterGeneralsHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -253,6 +257,40 @@ TEST_F(DevStateHandlersTest, ASamplePlayerBearingTheCallersOrAnotherRolesNameIsR
     EXPECT_TRUE(Ask<ZevInitFriendResp>("CheckFriends", ServerAccept{}).friends.IsNullOrEmpty());
 }
 
+TEST_F(DevStateHandlersTest, ASwornGeneralOfTheStateIsReportedSwornByHisDetailAndTheOthersAreNot)
+{
+    Play("liubei");
+    const auto sworn = [this](const char* general)
+    {
+        ZevWuJiangReq req;
+        req.wuJiangName = Text(general);
+        const auto detail = Ask<ZevWuJiang>("WuJiangDetail", req);
+        return detail.favorInfo && detail.favorInfo->isSworn;
+    };
+    EXPECT_FALSE(sworn("wujiang_guanyu")) << "the sample's generals are unsworn";
+    EXPECT_EQ(Said(Set(R"({"generals": ["wujiang_liubei"], "sworn": ["wujiang_guanyu", "wujiang_liubei"]})")),
+              "granted 1 generals: wujiang_liubei; marked 2 generals sworn: wujiang_guanyu, wujiang_liubei");
+    EXPECT_TRUE(sworn("wujiang_guanyu"));
+    EXPECT_TRUE(sworn("wujiang_liubei")) << "a general granted by the same state";
+    EXPECT_FALSE(sworn("wujiang_zhangfei"));
+    // The main data's details, which the general detail window reads first, say the same.
+    ZevMainPBRespExt ext;
+    for (const char* name : {"wujiang_guanyu", "wujiang_zhangfei"})
+    {
+        auto detail = MakeRef<ZevWuJiang>();
+        detail->name = Text(name);
+        ext.wuJiangDetails.Add(detail);
+    }
+    ASSERT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+    EXPECT_TRUE(ext.wuJiangDetails[0]->favorInfo && ext.wuJiangDetails[0]->favorInfo->isSworn);
+    EXPECT_FALSE(ext.wuJiangDetails[1]->favorInfo && ext.wuJiangDetails[1]->favorInfo->isSworn);
+
+    const HandlerReply unowned = Set(R"({"sworn": ["wujiang_zhangfei", "wujiang_caocao"]})");
+    EXPECT_EQ(unowned.code, 923);
+    EXPECT_NE(unowned.text.find("no general wujiang_caocao"), std::string::npos) << unowned.text;
+    EXPECT_FALSE(sworn("wujiang_zhangfei")) << "nothing marked";
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -283,6 +321,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"generals": []})", "1 to 10 general names"},
         {R"({"generals": ["guanyu"]})", "1 to 10 general names"},
         {R"({"generals": "wujiang_guanyu"})", "1 to 10 general names"},
+        {R"({"sworn": []})", "1 to 10 general names"},
+        {R"({"sworn": "wujiang_guanyu"})", "1 to 10 general names"},
         {R"({"payType": 5})", "a whole number from 0 to 4"},
         {R"({"payType": -1})", "a whole number from 0 to 4"},
         {R"({"friend": ""})", "a sample player's name of 1 to 32 bytes"},
