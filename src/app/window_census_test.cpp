@@ -53,8 +53,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_DestinyUp", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_LegionwarRecordDetail", Unreached,
-     "the guild war's record window lists the fights of a round: no shipped session opens it after a fight yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_LuaUILegionHunting", Unreached,
@@ -167,8 +165,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_horsepackage", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_hubaoitemdetail", Unreached,
-     "a convoy of the player's own on the road: no shipped session sends one out yet"},
     {"ui_win_huodong", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
