@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
@@ -542,6 +543,7 @@ private:
         if (ShowsText(*slotWidget, general))
             return "\"" + EscapedText(general) + "\" is in \"" + EscapedText(slot) + "\" already; current window \"" +
                    EscapedText(CurrentWindow()) + "\"";
+        const bool scrolled = !FindWidget(engine, row) && ScrollToRow(row);
         auto tapped = Tap(row);
         if (!tapped)
             return tapped;
@@ -550,8 +552,34 @@ private:
             return MakeError("the slot \"" + EscapedText(slot) + "\" does not show \"" + EscapedText(general) +
                              "\" after the tap on his row: he went into another slot or none (current window \"" +
                              EscapedText(CurrentWindow()) + "\")");
-        return "placed \"" + EscapedText(general) + "\" into \"" + EscapedText(slot) + "\"; current window \"" +
+        return "placed \"" + EscapedText(general) + "\" into \"" + EscapedText(slot) + "\"" +
+               (scrolled ? " (his row scrolled into the list's view)" : "") + "; current window \"" +
                EscapedText(CurrentWindow()) + "\"";
+    }
+
+    /// Scrolls the list that holds the "name[=TEXT]" row of the path, from its start to its end, until the row shows,
+    /// as a player scrolls to a row out of the view; whether it came to show.
+    bool ScrollToRow(const std::string& row)
+    {
+        const std::size_t pick = row.find("[=");
+        const std::size_t parentEnd = pick == std::string::npos ? std::string::npos : row.rfind('/', pick);
+        if (parentEnd == std::string::npos)
+            return false;
+        GameObject* list = FindWidget(engine, row.substr(0, parentEnd));
+        ui::ScrollView* view = list ? list->GetComponentInParent<ui::ScrollView>() : nullptr;
+        if (!view)
+            return false;
+        constexpr int32_t Stops = 10;
+        for (int32_t stop = 0; stop <= Stops; ++stop)
+        {
+            const float at = static_cast<float>(stop) / Stops;
+            view->SetScrollFraction(at, at);
+            StepUntil(
+                engine, [] { return false; }, 1);
+            if (FindWidget(engine, row))
+                return true;
+        }
+        return false;
     }
 
     Result<std::string> DevState(const std::string& state)

@@ -53,12 +53,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_DestinyUp", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_GiftGiving", Unreached,
-     "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
-     "no sample state marks one yet"},
-    {"ui_win_LegionwarRecordDetail", Unreached,
-     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
-     "state enters a legion in a war yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_LuaUILegionHunting", Unreached,
@@ -73,14 +67,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "further"},
     {"ui_win_PVETest", ByDesign,
      "the debug screen that fights a chosen test level; the program opens it from nowhere, by design"},
-    {"ui_win_PayWay", Unreached,
-     "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
     {"ui_win_Strengthen", Unreached,
      "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
      "template of that name ships: \"the window template is missing\""},
-    {"ui_win_Sworn", Unreached,
-     "the general detail's sworn button opens them for a sworn general; the server reports every general unsworn and "
-     "no sample state marks one yet"},
     {"ui_win_WuJiangInherit", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
@@ -118,7 +107,7 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
      "nothing for a typed line; not walked further"},
     {"ui_win_choosePayWay", Unreached,
-     "shown by a payment for a pay type other than 0; the server's main data sets 0 and no sample state sets one yet"},
+     "no payment opens it by name: pay type 3 opens \"ui_win_PayWay\", the other pay types their web orders"},
     {"ui_win_dailypay", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -149,9 +138,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_fightreward", Unreached,
      "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
      "shows its reward in place)"},
-    {"ui_win_friendbattle", Unreached,
-     "the friends' duel opens from a friend's row or a chat line; the sample role has no friend and the chat shows no "
-     "line"},
     {"ui_win_globalpvedetail", Unreached,
      "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
      "stage info"},
@@ -179,12 +165,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_horsepackage", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_hubaobattleend", Unreached,
-     "the escort's search answers \"hubaosearchfail\": the sample world has no other convoy to rob"},
-    {"ui_win_hubaoitemdetail", Unreached,
-     "the escort's search answers \"hubaosearchfail\": the sample world has no other convoy to rob"},
-    {"ui_win_hubaosearch", Unreached,
-     "the escort's search answers \"hubaosearchfail\": the sample world has no other convoy to rob"},
     {"ui_win_huodong", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
@@ -197,27 +177,12 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_legionMail", Unreached,
      "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
      "the chief of a new legion"},
-    {"ui_win_legionWarMemberTeam", Unreached,
-     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
-     "state enters a legion in a war yet"},
-    {"ui_win_legionWarSetTeam", Unreached,
-     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
-     "state enters a legion in a war yet"},
-    {"ui_win_legionWarSituation", Unreached,
-     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
-     "state enters a legion in a war yet"},
     {"ui_win_legiondec", Unreached,
      "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
      "the chief of a new legion"},
     {"ui_win_legionpacket", Unreached,
      "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
      "the chief of a new legion"},
-    {"ui_win_legionwarbattleend", Unreached,
-     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
-     "state enters a legion in a war yet"},
-    {"ui_win_legionwarselect", Unreached,
-     "the guild war's register answers \"legionwar_register_0\" for a new legion, and its records are empty; no sample "
-     "state enters a legion in a war yet"},
     {"ui_win_leijiLoginGift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},

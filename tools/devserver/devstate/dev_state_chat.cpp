@@ -1,9 +1,12 @@
 #include "devserver/devstate/dev_state_chat.h"
 
 #include "devserver/store/database.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace zev::devserver
@@ -12,41 +15,89 @@ namespace
 {
 constexpr const char* SampleKind = "devSample";
 constexpr std::string_view ChatTypeKey = "chatType:";
+constexpr std::string_view PayTypeKey = "payType:";
+
+// One number of the sample state, kept as the claim "PREFIX:N"; 0 keeps none.
+Result<void> SetSampleNumber(Database& database, int64_t accountId, const std::string& zone, std::string_view prefix,
+                             int32_t value)
+{
+    if (auto cleared = database.Execute("DELETE FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND "
+                                        "key LIKE ?",
+                                        {accountId, zone, std::string(SampleKind), std::string(prefix) + "%"});
+        !cleared)
+        return cleared.error();
+    if (value != 0)
+        if (auto kept =
+                database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
+                                 {accountId, zone, std::string(SampleKind), std::string(prefix) + std::to_string(value)});
+            !kept)
+            return kept.error();
+    return {};
+}
+
+// The number a sample state kept under the prefix; nothing when none was kept.
+Result<std::optional<int32_t>> SampleNumber(Database& database, int64_t accountId, const std::string& zone,
+                                            std::string_view prefix)
+{
+    auto rows = database.Query("SELECT key FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key "
+                               "LIKE ?",
+                               {accountId, zone, std::string(SampleKind), std::string(prefix) + "%"});
+    if (!rows)
+        return rows.error();
+    std::optional<int32_t> kept;
+    for (const auto& row : *rows)
+    {
+        const std::string key = SqlText(row[0]);
+        int32_t value = 0;
+        const char* first = key.data() + prefix.size();
+        const char* last = key.data() + key.size();
+        if (const auto [end, ec] = std::from_chars(first, last, value); ec == std::errc() && end == last)
+            kept = value;
+    }
+    return kept;
+}
 } // namespace
 
 Result<std::string> SetSampleChatType(Database& database, int64_t accountId, const std::string& zone, int32_t chatType)
 {
-    if (auto cleared = database.Execute("DELETE FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND "
-                                        "key LIKE 'chatType:%'",
-                                        {accountId, zone, std::string(SampleKind)});
-        !cleared)
-        return cleared.error();
-    if (chatType != 0)
-        if (auto kept = database.Execute(
-                "INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
-                {accountId, zone, std::string(SampleKind), std::string(ChatTypeKey) + std::to_string(chatType)});
-            !kept)
-            return kept.error();
+    if (auto set = SetSampleNumber(database, accountId, zone, ChatTypeKey, chatType); !set)
+        return set.error();
     return "set the chat type " + std::to_string(chatType);
+}
+
+Result<std::string> SetSamplePayType(Database& database, int64_t accountId, const std::string& zone, int32_t payType)
+{
+    if (auto set = SetSampleNumber(database, accountId, zone, PayTypeKey, payType); !set)
+        return set.error();
+    return "set the pay type " + std::to_string(payType);
 }
 
 Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
                                     ZevMainPBRespExt& ext)
 {
-    auto rows = database.Query("SELECT key FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key "
-                               "LIKE 'chatType:%'",
-                               {accountId, zone, std::string(SampleKind)});
-    if (!rows)
-        return rows.error();
-    for (const auto& row : *rows)
-    {
-        const std::string key = SqlText(row[0]);
-        int32_t type = 0;
-        const char* first = key.data() + ChatTypeKey.size();
-        const char* last = key.data() + key.size();
-        if (const auto [end, ec] = std::from_chars(first, last, type); ec == std::errc() && end == last)
-            ext.chatType = type;
-    }
+    auto chat = SampleNumber(database, accountId, zone, ChatTypeKey);
+    if (!chat)
+        return chat.error();
+    if (*chat)
+        ext.chatType = **chat;
+    auto pay = SampleNumber(database, accountId, zone, PayTypeKey);
+    if (!pay)
+        return pay.error();
+    if (*pay)
+        ext.payType = **pay;
+    // A relation stored sworn (a sample state's, or the sworn screens') shows in the general's detail.
+    auto sworn = database.Query("SELECT general FROM player_sworn WHERE account_id = ? AND zone = ? AND sworn <> 0",
+                                {accountId, zone});
+    if (!sworn)
+        return sworn.error();
+    for (const auto& row : *sworn)
+        for (const Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
+            if (detail && detail->name.str() == SqlText(row[0]))
+            {
+                if (!detail->favorInfo)
+                    detail->favorInfo = MakeRef<ZevFavorInfo>();
+                detail->favorInfo->isSworn = true;
+            }
     return {};
 }
 } // namespace zev::devserver

@@ -23,7 +23,16 @@ inline constexpr int32_t MaxSampleChatType = 6;
 [[nodiscard]] Result<std::string> SetSampleChatType(Database& database, int64_t accountId, const std::string& zone,
                                                     int32_t chatType);
 
-/// Puts the chat type a sample state set into the main data; nothing when none was set.
+/// The highest pay type a sample state sets; 0 is the sample's own (the platform's payment).
+inline constexpr int32_t MaxSamplePayType = 4;
+
+/// {"payType": N}: the player's main data carries pay type N from now on (0: the sample's again), kept as the chat
+/// type is.
+[[nodiscard]] Result<std::string> SetSamplePayType(Database& database, int64_t accountId, const std::string& zone,
+                                                   int32_t payType);
+
+/// Puts the chat type and the pay type a sample state set into the main data (nothing when none was set), and marks
+/// sworn the details of the generals whose stored relation is sworn.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                                   const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

@@ -5,16 +5,21 @@
 #include "devserver/devstate/generals_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
+#include "devserver/devstate/sample_neighbour.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
+#include "devserver/social/friend_handlers.h"
+#include "devserver/store/account_store.h"
 #include "protocol/messages/requests.h"
 #include "protocol/requests/dev_state.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 namespace zev::devserver
 {
@@ -61,6 +66,34 @@ Result<std::string> JoinLegion(RequestContext& context, const PlayerScope& playe
     return "founded the legion \"" + name + "\" as its chief";
 }
 
+Result<std::string> AddSampleFriend(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    auto made = MakeFriendship(context.database, player.zone, PlayerIdOf(player.accountId), PlayerIdOf(*id),
+                               context.now);
+    if (!made)
+        return made.error();
+    if (!*made)
+        return MakeError("a friend list is full");
+    return "\"" + name + "\" is a friend";
+}
+
+Result<std::string> SendNeighbourConvoy(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    if (player.state.generals.empty())
+        return MakeError("the player has no general to lend the convoy");
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    if (auto sent = SendSampleConvoy(context.database, *id, player.zone, player.state.generals.front().name,
+                                     context.now);
+        !sent)
+        return sent.error();
+    return "\"" + name + "\" sent a convoy out";
+}
+
 HandlerReply SetState(ServerAccept& request, RequestContext& context)
 {
     const nlohmann::json state = nlohmann::json::parse(request.accStr.str(), nullptr, false);
@@ -75,13 +108,13 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(LegionRules::MaxLevel));
             continue;
         }
-        if (key == "generals")
+        if (key == "generals" || key == "sworn")
         {
             const bool names = value.is_array() && !value.empty() && value.size() <= MaxSampleGenerals &&
                                std::all_of(value.begin(), value.end(), [](const nlohmann::json& name)
                                            { return name.is_string() && IsSampleGeneralName(name.get<std::string>()); });
             if (!names)
-                return BadRequestReply(context, "\"generals\" takes 1 to " + std::to_string(MaxSampleGenerals) +
+                return BadRequestReply(context, "\"" + key + "\" takes 1 to " + std::to_string(MaxSampleGenerals) +
                                                     " general names \"wujiang_...\"");
             continue;
         }
@@ -91,10 +124,26 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                 return BadRequestReply(context, "\"legionWarStep\" takes \"register\", \"prepare\" or \"fight\"");
             continue;
         }
+        if (key == "payType")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSamplePayType)
+                return BadRequestReply(context, "\"payType\" takes a whole number from 0 to " +
+                                                    std::to_string(MaxSamplePayType));
+            continue;
+        }
+        if (key == "friend" || key == "convoy")
+        {
+            if (!value.is_string() || value.get<std::string>().empty() ||
+                value.get<std::string>().size() > MaxNeighbourNameBytes)
+                return BadRequestReply(context, "\"" + key + "\" takes a sample player's name of 1 to " +
+                                                    std::to_string(MaxNeighbourNameBytes) + " bytes");
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
-                                                "\"generals\", \"mail\" and \"chatType\")");
+                                                "\"generals\", \"sworn\", \"mail\", \"chatType\", "
+                                                "\"payType\", \"friend\" and \"convoy\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -117,6 +166,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (!done)
             return HandlerReply::Error(923, done.error().message);
         said = *done;
+    }
+    // Sworn after any granted, so that a general granted by the same state can be marked.
+    if (state.contains("sworn"))
+    {
+        auto done = MarkSampleSworn(context, *player, state.at("sworn").get<std::vector<std::string>>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
     }
     if (state.contains("legion"))
     {
@@ -156,6 +213,22 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
+    if (state.contains("payType"))
+    {
+        auto set = SetSamplePayType(context.database, player->accountId, player->zone,
+                                    static_cast<int32_t>(state.at("payType").get<int64_t>()));
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    for (const auto& [key, act] : {std::pair{"friend", &AddSampleFriend}, std::pair{"convoy", &SendNeighbourConvoy}})
+        if (state.contains(key))
+        {
+            auto done = act(context, *player, state.at(key).get<std::string>());
+            if (!done)
+                return HandlerReply::Error(923, done.error().message);
+            said += (said.empty() ? "" : "; ") + *done;
+        }
     ServerAccept reply;
     reply.accStr = Text(said);
     return HandlerReply::Message(reply);

@@ -1,18 +1,28 @@
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
+#include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/social/friend_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/social.h"
 
 #include <string>
+#include <utility>
 
 namespace zev::devserver
 {
@@ -28,6 +38,9 @@ protected:
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
         RegisterMailChatHandlers(table, {});
         RegisterLegionWarHandlers(table);
+        RegisterFriendHandlers(table, {});
+        RegisterEscortHandlers(table);
+        RegisterGeneralsHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -37,6 +50,7 @@ protected:
         PlayerState state;
         state.nickName = account;
         state.level = 20;
+        state.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
         EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
     }
 
@@ -113,6 +127,22 @@ TEST_F(DevStateHandlersTest, AChatTypeOfTheStateIsInTheMainDataUntilZeroSetsTheS
     EXPECT_EQ(chatType(), 0);
 }
 
+TEST_F(DevStateHandlersTest, APayTypeOfTheStateIsInTheMainDataBesideTheChatTypeUntilZero)
+{
+    Play("liubei");
+    const auto mainData = [this]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        return std::pair{ext.payType, ext.chatType};
+    };
+    EXPECT_EQ(mainData(), std::pair(0, 0));
+    EXPECT_EQ(Said(Set(R"({"payType": 3, "chatType": 2})")), "set the chat type 2; set the pay type 3");
+    EXPECT_EQ(mainData(), std::pair(3, 2));
+    EXPECT_EQ(Said(Set(R"({"payType": 0})")), "set the pay type 0");
+    EXPECT_EQ(mainData(), std::pair(0, 2)) << "the chat type stays as it was set";
+}
+
 TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)
 {
     Play("sunjian");
@@ -175,6 +205,92 @@ TEST_F(DevStateHandlersTest, GrantedGeneralsComeAtTheLevelOfTheBestOneAndOwnedOn
     EXPECT_EQ(stored->generals[3].name, "wujiang_zhugeliang");
 }
 
+TEST_F(DevStateHandlersTest, AFriendOfTheStateIsOnTheListWithTheTeamOfThePlayersLevel)
+{
+    Play("liubei");
+    EXPECT_TRUE(Ask<ZevInitFriendResp>("CheckFriends", ServerAccept{}).friends.IsNullOrEmpty());
+    EXPECT_EQ(Said(Set(R"({"friend": "ZhouYu"})")), "\"ZhouYu\" is a friend");
+    EXPECT_EQ(Said(Set(R"({"friend": "ZhouYu"})")), "\"ZhouYu\" is a friend") << "asked again, the same one";
+    const auto friends = Ask<ZevInitFriendResp>("CheckFriends", ServerAccept{}).friends;
+    ASSERT_EQ(friends.Count(), 1u);
+    EXPECT_EQ(friends[0]->nickName, "ZhouYu");
+    EXPECT_EQ(friends[0]->level, 20);
+    ZevSingleReq of;
+    of.playerId = friends[0]->playerId;
+    const auto profile = Ask<ZevPlayerBaseInfo>("FriendDetail", of);
+    EXPECT_EQ(profile.playerName, "ZhouYu");
+    ASSERT_EQ(profile.wuJiangs.Count(), 2u) << "the duel has a team to meet";
+    EXPECT_EQ(profile.wuJiangs[0]->wuJiangName, "wujiang_guanyu");
+}
+
+TEST_F(DevStateHandlersTest, AConvoyOfTheStateIsOnTheRoadForTheEscortsSearchToFind)
+{
+    Play("liubei");
+    PlayerState rich = *PlayerStore(*database).Load(*session.accountId, "zone1");
+    rich.silver = 5000;
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", rich));
+    EXPECT_FALSE(Ask<ZevHuBaoSearchResp>("HuBaoSearch", ZevHuBaoSearchReq{}).success) << "no other convoy yet";
+    EXPECT_EQ(Said(Set(R"({"convoy": "CaoCao"})")), "\"CaoCao\" sent a convoy out");
+    const auto found = Ask<ZevHuBaoSearchResp>("HuBaoSearch", ZevHuBaoSearchReq{});
+    ASSERT_TRUE(found.success);
+    ASSERT_TRUE(found.oppInfo);
+    EXPECT_EQ(found.oppInfo->playerName, "CaoCao");
+    ASSERT_EQ(found.oppInfo->wuJiangs.Count(), 1u);
+    EXPECT_EQ(found.oppInfo->wuJiangs[0]->wuJiangName, "wujiang_guanyu");
+    EXPECT_GT(found.canRobVal, 0);
+}
+
+TEST_F(DevStateHandlersTest, ASamplePlayerBearingTheCallersOrAnotherRolesNameIsRefused)
+{
+    Play("liubei");
+    const int64_t caller = *session.accountId;
+    const HandlerReply own = Set(R"({"friend": "liubei"})");
+    EXPECT_EQ(own.code, 923);
+    EXPECT_NE(own.text.find("own name"), std::string::npos) << own.text;
+
+    const int64_t other = LogIn("caocao-account");
+    ASSERT_TRUE(accounts->SetRole(other, "zone1", "CaoCao"));
+    session.accountId = caller;
+    const HandlerReply taken = Set(R"({"convoy": "CaoCao"})");
+    EXPECT_EQ(taken.code, 923);
+    EXPECT_NE(taken.text.find("another player"), std::string::npos) << taken.text;
+    EXPECT_TRUE(Ask<ZevInitFriendResp>("CheckFriends", ServerAccept{}).friends.IsNullOrEmpty());
+}
+
+TEST_F(DevStateHandlersTest, ASwornGeneralOfTheStateIsReportedSwornByHisDetailAndTheOthersAreNot)
+{
+    Play("liubei");
+    const auto sworn = [this](const char* general)
+    {
+        ZevWuJiangReq req;
+        req.wuJiangName = Text(general);
+        const auto detail = Ask<ZevWuJiang>("WuJiangDetail", req);
+        return detail.favorInfo && detail.favorInfo->isSworn;
+    };
+    EXPECT_FALSE(sworn("wujiang_guanyu")) << "the sample's generals are unsworn";
+    EXPECT_EQ(Said(Set(R"({"generals": ["wujiang_liubei"], "sworn": ["wujiang_guanyu", "wujiang_liubei"]})")),
+              "granted 1 generals: wujiang_liubei; marked 2 generals sworn: wujiang_guanyu, wujiang_liubei");
+    EXPECT_TRUE(sworn("wujiang_guanyu"));
+    EXPECT_TRUE(sworn("wujiang_liubei")) << "a general granted by the same state";
+    EXPECT_FALSE(sworn("wujiang_zhangfei"));
+    // The main data's details, which the general detail window reads first, say the same.
+    ZevMainPBRespExt ext;
+    for (const char* name : {"wujiang_guanyu", "wujiang_zhangfei"})
+    {
+        auto detail = MakeRef<ZevWuJiang>();
+        detail->name = Text(name);
+        ext.wuJiangDetails.Add(detail);
+    }
+    ASSERT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+    EXPECT_TRUE(ext.wuJiangDetails[0]->favorInfo && ext.wuJiangDetails[0]->favorInfo->isSworn);
+    EXPECT_FALSE(ext.wuJiangDetails[1]->favorInfo && ext.wuJiangDetails[1]->favorInfo->isSworn);
+
+    const HandlerReply unowned = Set(R"({"sworn": ["wujiang_zhangfei", "wujiang_caocao"]})");
+    EXPECT_EQ(unowned.code, 923);
+    EXPECT_NE(unowned.text.find("no general wujiang_caocao"), std::string::npos) << unowned.text;
+    EXPECT_FALSE(sworn("wujiang_zhangfei")) << "nothing marked";
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -205,6 +321,14 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"generals": []})", "1 to 10 general names"},
         {R"({"generals": ["guanyu"]})", "1 to 10 general names"},
         {R"({"generals": "wujiang_guanyu"})", "1 to 10 general names"},
+        {R"({"sworn": []})", "1 to 10 general names"},
+        {R"({"sworn": "wujiang_guanyu"})", "1 to 10 general names"},
+        {R"({"payType": 5})", "a whole number from 0 to 4"},
+        {R"({"payType": -1})", "a whole number from 0 to 4"},
+        {R"({"friend": ""})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"friend": 7})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
     };
     for (const auto& c : cases)
     {

@@ -1,5 +1,7 @@
 #include "devserver/devstate/generals_sample_state.h"
 
+#include "devserver/gamedata/sworn_state.h"
+#include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 
@@ -41,6 +43,26 @@ Result<std::string> GrantSampleGenerals(RequestContext& context, PlayerScope& pl
     std::string said = "granted " + std::to_string(granted.size()) + " generals";
     for (std::size_t i = 0; i < granted.size(); ++i)
         said += (i == 0 ? ": " : ", ") + granted[i];
+    return said;
+}
+
+Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        if (!player.Find(name))
+            return MakeError("the player has no general " + name);
+    for (const std::string& name : names)
+    {
+        auto row = LoadSworn(context.database, player, name);
+        if (!row)
+            return row.error();
+        row->sworn = true;
+        if (auto saved = SaveSworn(context.database, player, *row); !saved)
+            return saved.error();
+    }
+    std::string said = "marked " + std::to_string(names.size()) + " generals sworn";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        said += (i == 0 ? ": " : ", ") + names[i];
     return said;
 }
 } // namespace zev::devserver

@@ -17,6 +17,10 @@ inline constexpr std::size_t MaxSampleGenerals = 10;
 /// one; the ones he has are left as they are. The text says what was done.
 [[nodiscard]] Result<std::string> GrantSampleGenerals(RequestContext& context, PlayerScope& player,
                                                       const std::vector<std::string>& names);
+/// {"sworn": [NAME, ...]}: each named general the player owns is his sworn brother (or wife) from now on, as a
+/// finished courtship leaves him; refused, with nothing marked, when he lacks one of them.
+[[nodiscard]] Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player,
+                                                  const std::vector<std::string>& names);
 /// Whether the text names a general as `GrantSampleGenerals` takes it.
 [[nodiscard]] bool IsSampleGeneralName(const std::string& name);
 } // namespace zev::devserver

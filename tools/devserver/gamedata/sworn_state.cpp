@@ -115,6 +115,15 @@ Result<void> SaveSworn(Database& db, const PlayerScope& p, const SwornRow& row)
                        Join(row.received), Join(row.revealed)});
 }
 
+Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& general)
+{
+    auto rows = db.Query("SELECT sworn FROM player_sworn WHERE account_id = ? AND zone = ? AND general = ?",
+                         {p.accountId, p.zone, general});
+    if (!rows)
+        return rows.error();
+    return !rows->empty() && SqlInt(rows->front()[0]) != 0;
+}
+
 Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p)
 {
     auto rows =

@@ -76,6 +76,8 @@ struct BondsRow
 
 [[nodiscard]] Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string& general);
 [[nodiscard]] Result<void> SaveSworn(Database& db, const PlayerScope& p, const SwornRow& row);
+/// Whether a stored relation marks the general sworn; false for one without a stored relation.
+[[nodiscard]] Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& general);
 [[nodiscard]] Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p);
 [[nodiscard]] Result<void> SaveBonds(Database& db, const PlayerScope& p, const BondsRow& row);
 /// The sum of the levels of the player's owned generals.

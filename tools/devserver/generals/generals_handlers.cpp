@@ -3,6 +3,7 @@
 #include "devserver/gamedata/descendant_state.h"
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "protocol/messages/battle.h"
@@ -242,6 +243,12 @@ HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
     // The client copies the detail's master record over the general's: it carries the apprentices.
     if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), context.now); !filled)
         return StoreFailure(context.name, filled.error());
+    auto sworn = StoredSworn(context.database, *player, general->name);
+    if (!sworn)
+        return StoreFailure(context.name, sworn.error());
+    if (!detail->favorInfo)
+        detail->favorInfo = MakeRef<ZevFavorInfo>();
+    detail->favorInfo->isSworn = *sworn;
     return HandlerReply::Message(*detail);
 }
 

@@ -102,11 +102,16 @@ Result<std::vector<SlotRow>> Slots(Database& db, int64_t accountId, const std::s
     return slots;
 }
 
-Result<void> PutSlot(Database& db, const PlayerScope& p, const SlotRow& slot)
+Result<void> PutSlot(Database& db, int64_t accountId, const std::string& zone, const SlotRow& slot)
 {
     return db.Execute("INSERT OR REPLACE INTO escort_slots VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                      {p.accountId, p.zone, int64_t{slot.pos}, int64_t{slot.status}, int64_t{slot.type},
+                      {accountId, zone, int64_t{slot.pos}, int64_t{slot.status}, int64_t{slot.type},
                        int64_t{slot.grade}, slot.endsMs, Join(slot.generals)});
+}
+
+Result<void> PutSlot(Database& db, const PlayerScope& p, const SlotRow& slot)
+{
+    return PutSlot(db, p.accountId, p.zone, slot);
 }
 
 Result<std::vector<Choice>> Choices(Database& db)
@@ -622,6 +627,25 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
                 return put.error();
             return HandlerReply::Message(**level);
         });
+}
+
+Result<void> SendSampleConvoy(Database& database, int64_t accountId, const std::string& zone, const std::string& guard,
+                              int64_t now)
+{
+    auto slots = Slots(database, accountId, zone);
+    if (!slots)
+        return slots.error();
+    auto choices = Choices(database);
+    if (!choices)
+        return choices.error();
+    if (choices->empty())
+        return MakeError("no convoy choice is stored");
+    const auto idle = std::ranges::find_if(*slots, [](const SlotRow& s) { return s.status == 0 && VipOf(s.pos) <= 0; });
+    if (idle == slots->end())
+        return MakeError("every escort slot of the sample player is busy");
+    const Choice& choice = choices->front();
+    const SlotRow slot{idle->pos, 1, choice.type, choice.grade, now + choice.hours * escort::HourMs, {guard}};
+    return PutSlot(database, accountId, zone, slot);
 }
 
 Result<void> AddEscortMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

@@ -48,6 +48,11 @@ void RegisterEscortHandlers(HandlerTable& table);
 /// robbing power; refused without one or without such a convoy.
 void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path levelFolder);
 
+/// A convoy of the first stored choice, guarded by `guard`, sent out at `now` (ms) by the account on its first idle
+/// slot, as a sample state sends one for the player to find; refused when no slot is idle or no choice is stored.
+[[nodiscard]] Result<void> SendSampleConvoy(Database& database, int64_t accountId, const std::string& zone,
+                                            const std::string& guard, int64_t now);
+
 /// The main data's escort state and convoy choices, from the stored slots and choices, at `now` (ms).
 [[nodiscard]] Result<void> AddEscortMainData(Database& database, int64_t accountId, const std::string& zone,
                                              const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);

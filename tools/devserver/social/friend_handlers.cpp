@@ -776,4 +776,10 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
     // The single form names the applicant; the all form is an empty message, which reads as no name.
     table.Register(Requests::RefuseOnce, TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
 }
+
+Result<bool> MakeFriendship(Database& database, const std::string& zone, const std::string& a, const std::string& b,
+                            int64_t now)
+{
+    return MakeFriends(database, zone, a, b, now);
+}
 } // namespace zev::devserver

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
 
 /// The chat overlay's side of the friends: "chatInitInfo" (the caller's profile, legion, block list and
@@ -21,4 +25,9 @@ class HandlerTable;
 /// "RefuseOnce" (one applicant named, or all of them for an empty message); an accepted application makes both
 /// accounts friends.
 void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder);
+
+/// Makes the players `a` and `b` (player ids) of the zone friends, as an accepted application does; false, with
+/// nothing stored, when either list is full.
+[[nodiscard]] Result<bool> MakeFriendship(Database& database, const std::string& zone, const std::string& a,
+                                          const std::string& b, int64_t now);
 } // namespace zev::devserver
