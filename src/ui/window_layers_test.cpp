@@ -6,9 +6,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
@@ -67,6 +69,51 @@ std::string WindowNameIn(const std::string& arg)
     return end < arg.size() && arg[end] == '"' ? arg.substr(at + 1, end - at - 1) : std::string();
 }
 
+/// The client's sources (headers too: a family base opens its windows from a template), tests left out.
+std::vector<std::pair<std::string, std::string>> Sources()
+{
+    std::vector<std::pair<std::string, std::string>> sources;
+    const std::filesystem::path root = ZEV_SOURCE_SRC;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        const std::string name = entry.path().filename().string();
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h") || name.ends_with("_test.cpp") ||
+            name.ends_with("_testing.h"))
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        sources.emplace_back(std::filesystem::relative(entry.path(), root).string(), buffer.str());
+    }
+    return sources;
+}
+
+/// A family's window names held by constants (`static constexpr const char* Detail = "ui_win_…";`): the constant's
+/// name → every window a constant of that name holds, so `Text(Stages::Detail)` counts as opening each of them.
+std::map<std::string, std::set<std::string>>
+WindowConstants(const std::vector<std::pair<std::string, std::string>>& sources)
+{
+    static const std::regex constant(R"re(constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*"(ui_win_\w+)")re");
+    std::map<std::string, std::set<std::string>> constants;
+    for (const auto& [file, text] : sources)
+        for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+            constants[(*it)[1].str()].insert((*it)[2].str());
+    return constants;
+}
+
+/// The windows a `Text(Name)` or `Text(Scope::Name)` argument names through those constants.
+std::set<std::string> WindowsByConstant(const std::string& arg,
+                                        const std::map<std::string, std::set<std::string>>& constants)
+{
+    static const std::regex byConstant(R"re(^\s*Text\((?:\w+::)*(\w+)\)\s*$)re");
+    std::smatch match;
+    if (!std::regex_match(arg, match, byConstant))
+        return {};
+    const auto found = constants.find(match[1].str());
+    return found == constants.end() ? std::set<std::string>{} : found->second;
+}
+
 /// Window name → its openings with a written flag (sender, Text("ui_win_…"), pars, before3D, …).
 std::map<std::string, std::vector<Opening>> Openings()
 {
@@ -74,16 +121,10 @@ std::map<std::string, std::vector<Opening>> Openings()
         "ShowWindow",    "TransTo",    "ChangeWindow",    "ShowWindowWithOthersHide",
         "ZevShowWindow", "ZevTransTo", "ZevChangeWindow", "ZevShowWindowWithOthersHide"};
     std::map<std::string, std::vector<Opening>> openings;
-    const std::filesystem::path root = ZEV_SOURCE_SRC;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    const auto sources = Sources();
+    const auto constants = WindowConstants(sources);
+    for (const auto& [file, text] : sources)
     {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || entry.path().extension() != ".cpp" || name.ends_with("_test.cpp"))
-            continue;
-        std::ifstream in(entry.path());
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        const std::string text = buffer.str();
         for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1))
         {
             std::size_t begin = open;
@@ -92,10 +133,16 @@ std::map<std::string, std::vector<Opening>> Openings()
             if (!openers.contains(text.substr(begin, open - begin)))
                 continue;
             const std::vector<std::string> args = Arguments(text, open);
-            const std::string window = args.size() >= 4 ? WindowNameIn(args[1]) : std::string();
-            const std::string flag = Trimmed(args.size() >= 4 ? args[3] : std::string());
-            if (!window.empty() && (flag == "true" || flag == "false"))
-                openings[window].push_back({std::filesystem::relative(entry.path(), root).string(), flag});
+            if (args.size() < 4)
+                continue;
+            const std::string flag = Trimmed(args[3]);
+            if (flag != "true" && flag != "false")
+                continue;
+            std::set<std::string> windows = WindowsByConstant(args[1], constants);
+            if (const std::string named = WindowNameIn(args[1]); !named.empty())
+                windows.insert(named);
+            for (const std::string& window : windows)
+                openings[window].push_back({file, flag});
         }
     }
     return openings;
