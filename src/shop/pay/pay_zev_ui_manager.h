@@ -52,7 +52,7 @@ public:
 
     private:
         static bool RegisterWithEngine();
-        inline static const bool resetWithEngine = RegisterWithEngine();
+        ZEV_HOOKS_REGISTERED_IN_SOURCE;
     };
 
     std::function<void()> onUpdate;
