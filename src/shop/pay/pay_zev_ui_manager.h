@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
