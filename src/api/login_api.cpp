@@ -1,4 +1,8 @@
+#include "api/login_api.h"
+
+#include "api/answer.h"
 #include "api/zev_http_wrapper.h"
+#include "engine/base/log.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
@@ -7,6 +11,12 @@
 #include "protocol/requests/account.h"
 #include "protocol/requests/signin.h"
 #include "protocol/requests/zone.h"
+#include "protocol/transport/http_behaviour.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace zev
 {
@@ -38,6 +48,27 @@ ApiRequest DirectRequest(const RequestDescriptor<ReqT, RespT>& request, std::typ
 // Never replayed: it runs beside the queue, and the transport's one replay record belongs to the queued request.
 // The publishers' logins are declared so; the platform's own login, named by the platform, is sent so too.
 constexpr RequestFlags Direct{.retry = false};
+
+/// A start request's reply handed to its caller as the transport gives it: the error text or the bare reply.
+template <class RespT> detail::AnyCallback Bare(OnServerResponse<RespT> onResponse)
+{
+    return [onResponse = std::move(onResponse)](const Text& httpErr, const detail::AnyReply& reply)
+    { api::Answer(onResponse, httpErr, std::static_pointer_cast<RespT>(reply)); };
+}
+
+template <class ReqT, class RespT>
+void SendStart(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+               std::type_identity_t<Ref<ReqT>> req, std::type_identity_t<OnServerResponse<RespT>> onResponse)
+{
+    facade.SendDirect(DirectRequest(request, std::move(req)), Bare<RespT>(std::move(onResponse)));
+}
+
+Ref<ZevLoginZoneRequest> ZoneRequest(const Text& zone)
+{
+    auto req = MakeRef<ZevLoginZoneRequest>();
+    req->zone = zone;
+    return req;
+}
 
 /// The reply rule of every login: an error goes to the error alert (whose button runs onError), a reply to
 /// onFinished.
@@ -162,5 +193,71 @@ Routine ZevHttpWrapper::DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideLi
                          if (rewards->playerInfo && wrapper->state.playerInfo)
                              wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
                      });
+}
+
+void ZevNewAnonLogin(ZevHttpWrapper& facade, Ref<ZevAnonLoginReq> req, OnServerResponse<ZevAnonLoginResp> onResponse)
+{
+    SendStart(facade, Requests::NewAnonLogin, std::move(req), std::move(onResponse));
+}
+
+void ZevNewRegister(ZevHttpWrapper& facade, Ref<RegisterRequest> req, OnServerResponse<UserLoginResponse> onResponse)
+{
+    SendStart(facade, Requests::NewRegister, std::move(req), std::move(onResponse));
+}
+
+void ZevNewBindUser(ZevHttpWrapper& facade, Ref<ZevBindUserReq> req, OnServerResponse<ZevBindUserResp> onResponse)
+{
+    SendStart(facade, Requests::NewBindUser, std::move(req), std::move(onResponse));
+}
+
+void ZevAccountLogin(const Text& user, const Text& password, OnServerResponse<UserLoginResponse> onResponse)
+{
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        LogError("ZevHttpWrapper: no transport for the login");
+        api::Answer(onResponse, Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
+        return;
+    }
+    http->Login(user, password, std::move(onResponse));
+}
+
+void ZevDoChooseZone(ZevHttpWrapper& facade, const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
+{
+    SendStart(facade, Requests::DoChooseZone, ZoneRequest(zone), std::move(onResponse));
+}
+
+void ZevChooseMardleZone(ZevHttpWrapper& facade, const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
+{
+    SendStart(facade, Requests::ChooseMardleZone, ZoneRequest(zone), std::move(onResponse));
+}
+
+void ZevChooseZoneAt(ZevHttpWrapper& facade, const Text& url, const Text& zone,
+                     OnServerResponse<ZevLoginZoneResponse> onResponse)
+{
+    facade.SendDirect(DirectRequest<ZevLoginZoneRequest, ZevLoginZoneResponse>(url, ZoneRequest(zone), RequestFlags{}),
+                      Bare<ZevLoginZoneResponse>(std::move(onResponse)));
+}
+
+void ZevGetPlayerFirstWujiangList(ZevHttpWrapper& facade, OnServerResponse<FirstWuJiangList> onResponse)
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = Text(Requests::GetPlayerFirstWujiangList.name);
+    SendStart(facade, Requests::GetPlayerFirstWujiangList, std::move(req), std::move(onResponse));
+}
+
+void ZevConfirmFirstWujiang(ZevHttpWrapper& facade, const Text& general, const Text& headFullName,
+                            OnServerResponse<ServerAccept> onResponse)
+{
+    auto req = MakeRef<ServerAccept2>();
+    req->accStr1 = general;
+    req->accStr2 = headFullName;
+    SendStart(facade, Requests::ConfirmFirstWujiang, std::move(req), std::move(onResponse));
+}
+
+void ZevConfirmNickName(ZevHttpWrapper& facade, Ref<ZevSetNicknameRequest> req,
+                        OnServerResponse<ZevSetNicknameResponse> onResponse)
+{
+    SendStart(facade, Requests::ConfirmNickName, std::move(req), std::move(onResponse));
 }
 } // namespace zev
