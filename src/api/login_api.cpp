@@ -1,6 +1,7 @@
 #include "api/login_api.h"
 
 #include "api/answer.h"
+#include "api/direct_request.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/account.h"
@@ -22,45 +23,17 @@ namespace zev
 {
 namespace
 {
-/// A request that bypasses the queue: no guard, no session headers, and a bare reply message (no envelope).
-template <class ReqT, class RespT> ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, RequestFlags flags)
-{
-    ApiRequest r;
-    r.url = url;
-    r.message = req;
-    r.requestInfo = &ReqT::Info();
-    r.flags = flags;
-    r.send = [url, req, flags](HttpBehaviour& http, detail::AnyCallback onResponse)
-    {
-        OnServerResponse<RespT> typed = [cb = std::move(onResponse)](const Text& err, const Ref<RespT>& reply)
-        { cb(err, reply); };
-        return http.Request<ReqT, RespT>(url, req, std::move(typed), flags);
-    };
-    return r;
-}
-
-template <class ReqT, class RespT>
-ApiRequest DirectRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req)
-{
-    return DirectRequest<ReqT, RespT>(Text(request.name), std::move(req), request.flags);
-}
+using api::DirectRequest;
 
 // Never replayed: it runs beside the queue, and the transport's one replay record belongs to the queued request.
 // The publishers' logins are declared so; the platform's own login, named by the platform, is sent so too.
 constexpr RequestFlags Direct{.retry = false};
 
-/// A start request's reply handed to its caller as the transport gives it: the error text or the bare reply.
-template <class RespT> detail::AnyCallback Bare(OnServerResponse<RespT> onResponse)
-{
-    return [onResponse = std::move(onResponse)](const Text& httpErr, const detail::AnyReply& reply)
-    { api::Answer(onResponse, httpErr, std::static_pointer_cast<RespT>(reply)); };
-}
-
 template <class ReqT, class RespT>
 void SendStart(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
                std::type_identity_t<Ref<ReqT>> req, std::type_identity_t<OnServerResponse<RespT>> onResponse)
 {
-    facade.SendDirect(DirectRequest(request, std::move(req)), Bare<RespT>(std::move(onResponse)));
+    facade.SendDirect(DirectRequest(request, std::move(req)), api::BareReply<RespT>(std::move(onResponse)));
 }
 
 Ref<ZevLoginZoneRequest> ZoneRequest(const Text& zone)
@@ -236,7 +209,7 @@ void ZevChooseZoneAt(ZevHttpWrapper& facade, const Text& url, const Text& zone,
                      OnServerResponse<ZevLoginZoneResponse> onResponse)
 {
     facade.SendDirect(DirectRequest<ZevLoginZoneRequest, ZevLoginZoneResponse>(url, ZoneRequest(zone), RequestFlags{}),
-                      Bare<ZevLoginZoneResponse>(std::move(onResponse)));
+                      api::BareReply<ZevLoginZoneResponse>(std::move(onResponse)));
 }
 
 void ZevGetPlayerFirstWujiangList(ZevHttpWrapper& facade, OnServerResponse<FirstWuJiangList> onResponse)
