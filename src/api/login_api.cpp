@@ -183,6 +183,18 @@ void ZevNewBindUser(ZevHttpWrapper& facade, Ref<ZevBindUserReq> req, OnServerRes
     SendStart(facade, Requests::NewBindUser, std::move(req), std::move(onResponse));
 }
 
+void ZevFirstConnect(OnServerResponse<ConnectServer> onResponse, bool showLoading)
+{
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        LogError("ZevHttpWrapper: no transport for the first connect");
+        api::Answer(onResponse, Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
+        return;
+    }
+    http->ConnectServer(std::move(onResponse), showLoading);
+}
+
 void ZevAccountLogin(const Text& user, const Text& password, OnServerResponse<UserLoginResponse> onResponse)
 {
     HttpBehaviour* http = HttpBehaviour::instance();

@@ -12,6 +12,7 @@
 namespace zev
 {
 class ZevHttpWrapper;
+struct ConnectServer;
 struct FirstWuJiangList;
 struct RegisterRequest;
 struct ServerAccept;
@@ -30,7 +31,8 @@ void ZevNewAnonLogin(ZevHttpWrapper& facade, Ref<ZevAnonLoginReq> req, OnServerR
 void ZevNewRegister(ZevHttpWrapper& facade, Ref<RegisterRequest> req, OnServerResponse<UserLoginResponse> onResponse);
 /// "newBindUser": the guest account given a name and password.
 void ZevNewBindUser(ZevHttpWrapper& facade, Ref<ZevBindUserReq> req, OnServerResponse<ZevBindUserResp> onResponse);
-/// The account login, with the transport's own session handshake.
+/// The first connect and the account login: the transport's own session handshake, which takes no facade.
+void ZevFirstConnect(OnServerResponse<ConnectServer> onResponse, bool showLoading);
 void ZevAccountLogin(const Text& user, const Text& password, OnServerResponse<UserLoginResponse> onResponse);
 
 /// "doChooseZone", "ChooseMardleZone", or the zone choice at the address the platform names (`url`), with every
