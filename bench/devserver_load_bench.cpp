@@ -22,6 +22,10 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/campaign.h"
+#include "protocol/requests/login.h"
+#include "protocol/requests/main_data.h"
+#include "protocol/requests/zone.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
@@ -203,14 +207,14 @@ public:
         const std::string text = Base64Encode(std::vector<uint8_t>(digest.begin(), digest.end()));
         login.pwd = std::vector<uint8_t>(text.begin(), text.end());
         login.udid = Text(deviceId);
-        Ask(RequestName::NewUserLogin, Serialize(login), out, false);
+        Ask(Requests::NewUserLogin.name, Serialize(login), out, false);
         ZevLoginZoneRequest zone;
         zone.zone = Text("s1");
-        Ask(RequestName::DoChooseZone, Serialize(zone), out, false);
+        Ask(Requests::DoChooseZone.name, Serialize(zone), out, false);
         ZevSetNicknameRequest nick;
         nick.nickname = Text(name);
-        Ask(RequestName::ConfirmNickName, Serialize(nick), out, false);
-        Ask(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{}), out, false);
+        Ask(Requests::ConfirmNickName.name, Serialize(nick), out, false);
+        Ask(Requests::SyncMainInfo.name, Serialize(ZevMainPBReq{}), out, false);
         if (road == Road::Tour)
         {
             Tour(deadline, out);
@@ -222,7 +226,7 @@ public:
             const int32_t stage = 1 + round % 10;
             ZevDaGuanDetailReq detail;
             detail.daguanID = chapter;
-            Ask(RequestName::LoadPVEDaGuanDetail, Serialize(detail), out, true);
+            Ask(Requests::LoadPVEDaGuanDetail.name, Serialize(detail), out, true);
             ZevStartPVEPB start; // the shipped levels are those of the first chapter's first stages
             start.daguanID = 1;
             start.xiaoguanID = 1 + round % 3;
@@ -231,8 +235,8 @@ public:
             end.daguanID = chapter;
             end.xiaoguanID = stage;
             end.isWin = true;
-            Ask(RequestName::PVEBattleEnd, Serialize(end), out, true);
-            Ask(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{}), out, true);
+            Ask(Requests::PVEBattleEnd.name, Serialize(end), out, true);
+            Ask(Requests::SyncMainInfo.name, Serialize(ZevMainPBReq{}), out, true);
         }
     }
 
@@ -254,13 +258,13 @@ private:
         end.daguanID = 1;
         end.xiaoguanID = 6;
         end.isWin = true;
-        Ask(RequestName::PVEBattleEnd, Serialize(end), out, true);
+        Ask(Requests::PVEBattleEnd.name, Serialize(end), out, true);
     }
 
     // Signed as the client's bridge signs: the first connect under the default key, the rest under the session's.
     httplib::Headers Headers(std::string_view name) const
     {
-        const Digest16 signKey = name == RequestName::FirstConnect ? DefaultSessionKey(constants.defaultKeyWord) : key;
+        const Digest16 signKey = name == Requests::FirstConnect.name ? DefaultSessionKey(constants.defaultKeyWord) : key;
         return {{"Session", cookie}, {"URL", std::string(name)}, {"IncludeOther", "False"},
                 {"Retry", "False"},  {"Timestamp", "1"},         {"mainVersion", "1"},
                 {"subVersion", "0"}, {"macroVersion", "0"},      {"zoneTag", ""},
@@ -316,7 +320,7 @@ private:
         request.languagekey = Text("en");
         request.realName = true;
         std::vector<uint8_t> reply;
-        if (!Post(RequestName::FirstConnect,
+        if (!Post(Requests::FirstConnect.name,
                   Wire::SealRequest(Serialize(request), DefaultSessionKey(constants.defaultKeyWord)), out, false, reply,
                   key))
             return false;

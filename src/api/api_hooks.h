@@ -97,6 +97,6 @@ struct ApiHooks final
                          LuaStartLevel, ShowContinueRewardFlag, ShowWarning);
     }
     static void Clear() { detail::PutHooks<ApiHooks>(nullptr); }
-    inline static const bool resetWithEngine = ResetWithEngine<ApiHooks>("ApiHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -1,4 +1,9 @@
+#include "api/login_api.h"
+
+#include "api/answer.h"
+#include "api/direct_request.h"
 #include "api/zev_http_wrapper.h"
+#include "engine/base/log.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
@@ -7,37 +12,36 @@
 #include "protocol/requests/account.h"
 #include "protocol/requests/signin.h"
 #include "protocol/requests/zone.h"
+#include "protocol/transport/http_behaviour.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace zev
 {
 namespace
 {
-/// A request that bypasses the queue: no guard, no session headers, and a bare reply message (no envelope).
-template <class ReqT, class RespT> ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, RequestFlags flags)
-{
-    ApiRequest r;
-    r.url = url;
-    r.message = req;
-    r.requestInfo = &ReqT::Info();
-    r.flags = flags;
-    r.send = [url, req, flags](HttpBehaviour& http, detail::AnyCallback onResponse)
-    {
-        OnServerResponse<RespT> typed = [cb = std::move(onResponse)](const Text& err, const Ref<RespT>& reply)
-        { cb(err, reply); };
-        return http.Request<ReqT, RespT>(url, req, std::move(typed), flags);
-    };
-    return r;
-}
-
-template <class ReqT, class RespT>
-ApiRequest DirectRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req)
-{
-    return DirectRequest<ReqT, RespT>(Text(request.name), std::move(req), request.flags);
-}
+using api::DirectRequest;
 
 // Never replayed: it runs beside the queue, and the transport's one replay record belongs to the queued request.
 // The publishers' logins are declared so; the platform's own login, named by the platform, is sent so too.
 constexpr RequestFlags Direct{.retry = false};
+
+template <class ReqT, class RespT>
+void SendStart(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+               std::type_identity_t<Ref<ReqT>> req, std::type_identity_t<OnServerResponse<RespT>> onResponse)
+{
+    facade.SendDirect(DirectRequest(request, std::move(req)), api::BareReply<RespT>(std::move(onResponse)));
+}
+
+Ref<ZevLoginZoneRequest> ZoneRequest(const Text& zone)
+{
+    auto req = MakeRef<ZevLoginZoneRequest>();
+    req->zone = zone;
+    return req;
+}
 
 /// The reply rule of every login: an error goes to the error alert (whose button runs onError), a reply to
 /// onFinished.
@@ -162,5 +166,83 @@ Routine ZevHttpWrapper::DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideLi
                          if (rewards->playerInfo && wrapper->state.playerInfo)
                              wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
                      });
+}
+
+void ZevNewAnonLogin(ZevHttpWrapper& facade, Ref<ZevAnonLoginReq> req, OnServerResponse<ZevAnonLoginResp> onResponse)
+{
+    SendStart(facade, Requests::NewAnonLogin, std::move(req), std::move(onResponse));
+}
+
+void ZevNewRegister(ZevHttpWrapper& facade, Ref<RegisterRequest> req, OnServerResponse<UserLoginResponse> onResponse)
+{
+    SendStart(facade, Requests::NewRegister, std::move(req), std::move(onResponse));
+}
+
+void ZevNewBindUser(ZevHttpWrapper& facade, Ref<ZevBindUserReq> req, OnServerResponse<ZevBindUserResp> onResponse)
+{
+    SendStart(facade, Requests::NewBindUser, std::move(req), std::move(onResponse));
+}
+
+void ZevFirstConnect(OnServerResponse<ConnectServer> onResponse, bool showLoading)
+{
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        LogError("ZevHttpWrapper: no transport for the first connect");
+        api::Answer(onResponse, Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
+        return;
+    }
+    http->ConnectServer(std::move(onResponse), showLoading);
+}
+
+void ZevAccountLogin(const Text& user, const Text& password, OnServerResponse<UserLoginResponse> onResponse)
+{
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        LogError("ZevHttpWrapper: no transport for the login");
+        api::Answer(onResponse, Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
+        return;
+    }
+    http->Login(user, password, std::move(onResponse));
+}
+
+void ZevDoChooseZone(ZevHttpWrapper& facade, const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
+{
+    SendStart(facade, Requests::DoChooseZone, ZoneRequest(zone), std::move(onResponse));
+}
+
+void ZevChooseMardleZone(ZevHttpWrapper& facade, const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
+{
+    SendStart(facade, Requests::ChooseMardleZone, ZoneRequest(zone), std::move(onResponse));
+}
+
+void ZevChooseZoneAt(ZevHttpWrapper& facade, const Text& url, const Text& zone,
+                     OnServerResponse<ZevLoginZoneResponse> onResponse)
+{
+    facade.SendDirect(DirectRequest<ZevLoginZoneRequest, ZevLoginZoneResponse>(url, ZoneRequest(zone), RequestFlags{}),
+                      api::BareReply<ZevLoginZoneResponse>(std::move(onResponse)));
+}
+
+void ZevGetPlayerFirstWujiangList(ZevHttpWrapper& facade, OnServerResponse<FirstWuJiangList> onResponse)
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = Text(Requests::GetPlayerFirstWujiangList.name);
+    SendStart(facade, Requests::GetPlayerFirstWujiangList, std::move(req), std::move(onResponse));
+}
+
+void ZevConfirmFirstWujiang(ZevHttpWrapper& facade, const Text& general, const Text& headFullName,
+                            OnServerResponse<ServerAccept> onResponse)
+{
+    auto req = MakeRef<ServerAccept2>();
+    req->accStr1 = general;
+    req->accStr2 = headFullName;
+    SendStart(facade, Requests::ConfirmFirstWujiang, std::move(req), std::move(onResponse));
+}
+
+void ZevConfirmNickName(ZevHttpWrapper& facade, Ref<ZevSetNicknameRequest> req,
+                        OnServerResponse<ZevSetNicknameResponse> onResponse)
+{
+    SendStart(facade, Requests::ConfirmNickName, std::move(req), std::move(onResponse));
 }
 } // namespace zev

@@ -1,9 +1,13 @@
 #include "api/api_testing.h"
+#include "api/login_api.h"
+#include "api/shop/pay_order_api.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/zone.h"
 
@@ -77,6 +81,97 @@ TEST_F(LoginApiTest, EveryLoginGoesOutAtOnceUnderItsNameAndHandsTheReplyOn)
         EXPECT_TRUE(wrapper->isRequiring());
         server->Reply<ServerAccept>("busy", MakeRef<ServerAccept>());
     }
+}
+
+TEST_F(LoginApiTest, EveryStartAndPayOrderRequestGoesOutAtOnceThroughTheFacadeWithItsFlags)
+{
+    // Each hands the caller the transport's error text, so one callback shape serves the table.
+    using Heard = std::function<void(const Text& error)>;
+    using Send = std::function<void(ZevHttpWrapper&, Heard)>;
+    const auto on = [](Heard heard) { return [heard](const Text& error, const auto&) { heard(error); }; };
+    struct Case
+    {
+        const char* url;
+        bool showLoading;
+        bool retry;
+        bool zone; ///< a zone choice, whose message names "z1"
+        Send send;
+    };
+    const Case cases[] = {
+        {"newAnonLogin", false, false, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevNewAnonLogin(w, MakeRef<ZevAnonLoginReq>(), on(h)); }},
+        {"newRegister", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevNewRegister(w, MakeRef<RegisterRequest>(), on(h)); }},
+        {"newBindUser", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevNewBindUser(w, MakeRef<ZevBindUserReq>(), on(h)); }},
+        {"doChooseZone", true, true, true, [&](ZevHttpWrapper& w, Heard h) { ZevDoChooseZone(w, Text("z1"), on(h)); }},
+        {"ChooseMardleZone", true, true, true,
+         [&](ZevHttpWrapper& w, Heard h) { ZevChooseMardleZone(w, Text("z1"), on(h)); }},
+        {"https://zones.example/choose", true, true, true,
+         [&](ZevHttpWrapper& w, Heard h)
+         { ZevChooseZoneAt(w, Text("https://zones.example/choose"), Text("z1"), on(h)); }},
+        {"getPlayerFirstWujiangList", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevGetPlayerFirstWujiangList(w, on(h)); }},
+        {"confirmFirstWujiang", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevConfirmFirstWujiang(w, Text("liubei"), Text("head_liubei"), on(h)); }},
+        {"confirmNickName", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevConfirmNickName(w, MakeRef<ZevSetNicknameRequest>(), on(h)); }},
+        {"upOrderTopayfu", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevUpOrderTopayfu(w, MakeRef<BFBOrderReq>(), on(h)); }},
+        {"doUnionOrder", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevDoUnionOrder(w, MakeRef<checkUnionPayTNReq>(), on(h)); }},
+        {"https://pay.example/ab", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h)
+         { ZevABOrder(w, Text("https://pay.example/ab"), MakeRef<ABOrderReq>(), on(h)); }},
+        {"", true, true, false,
+         [&](ZevHttpWrapper& w, Heard h) { ZevWCOrder(w, Text(""), MakeRef<WCOrderReq>(), on(h)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        // A queued request holds the guard: these go out beside it, at once.
+        Call("busy");
+        std::vector<std::string> heard;
+        c.send(*wrapper, [&heard](const Text& error) { heard.push_back(error.str()); });
+        ASSERT_EQ(server->Count(c.url), 1);
+        EXPECT_EQ(server->Open(c.url)->showLoading, c.showLoading);
+        EXPECT_EQ(server->Open(c.url)->retry, c.retry);
+        if (c.zone)
+        {
+            const auto* zone = server->Request<ZevLoginZoneRequest>(c.url);
+            ASSERT_TRUE(zone);
+            EXPECT_EQ(zone->zone.str(), "z1");
+        }
+        server->Fail(c.url, "901");
+        EXPECT_EQ(heard, std::vector<std::string>{"901"});
+        EXPECT_TRUE(wrapper->isRequiring());
+        server->Reply<ServerAccept>("busy", MakeRef<ServerAccept>());
+        server->sent.clear();
+    }
+}
+
+TEST_F(LoginApiTest, TheFirstGeneralRequestsCarryTheirFieldsAndHandTheBareReplyOn)
+{
+    Ref<FirstWuJiangList> offered;
+    ZevGetPlayerFirstWujiangList(*wrapper, [&offered](const Text&, const Ref<FirstWuJiangList>& r) { offered = r; });
+    const auto* ask = server->Request<ServerAccept>("getPlayerFirstWujiangList");
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->accStr.str(), "getPlayerFirstWujiangList");
+    auto list = MakeRef<FirstWuJiangList>();
+    ReplyBare<FirstWuJiangList>("getPlayerFirstWujiangList", list);
+    EXPECT_EQ(offered, list);
+
+    Ref<ServerAccept> confirmed;
+    ZevConfirmFirstWujiang(*wrapper, Text("liubei"), Text("head_liubei"),
+                           [&confirmed](const Text&, const Ref<ServerAccept>& r) { confirmed = r; });
+    const auto* choice = server->Request<ServerAccept2>("confirmFirstWujiang");
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->accStr1.str(), "liubei");
+    EXPECT_EQ(choice->accStr2.str(), "head_liubei");
+    auto accepted = MakeRef<ServerAccept>();
+    accepted->accStr = Text("1");
+    ReplyBare<ServerAccept>("confirmFirstWujiang", accepted);
+    EXPECT_EQ(confirmed, accepted);
 }
 
 TEST_F(LoginApiTest, ALoginErrorEvenSilentDropShowsTheAlertAndRunsOnErrorFromItsButton)

@@ -14,6 +14,8 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/main_data.h"
+#include "protocol/requests/zone.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -518,7 +520,7 @@ TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
 /// team), and replies `regTime`.
 void NameRolesAs(devserver::DevServer& server, std::string name, std::string regTime, int32_t level)
 {
-    server.ReplaceTyped<ZevSetNicknameRequest>(std::string(RequestName::ConfirmNickName),
+    server.ReplaceTyped<ZevSetNicknameRequest>(std::string(Requests::ConfirmNickName.name),
                                                [=](ZevSetNicknameRequest&, devserver::RequestContext& context)
                                                {
                                                    const int64_t account = context.session.accountId.value_or(0);
@@ -634,7 +636,7 @@ TEST_F(AppAgainstServerTest, AFailedMainDataAfterTheNamingIsSaidAsTheMainDataReq
         const ScopedDataRoot caseRoot{"zev-app-case"};
         testing::PlaceShippedPacks();
         StartServer();
-        server->SetNextReply(std::string(RequestName::SyncMainInfo), devserver::ReplyOverride{c.code, {}, {}});
+        server->SetNextReply(std::string(Requests::SyncMainInfo.name), devserver::ReplyOverride{c.code, {}, {}});
         const CapturedRun run = Run();
         EXPECT_EQ(run.outcome.exitCode, 1) << run.out;
         EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
@@ -690,7 +692,7 @@ TEST_F(AppAgainstServerTest, ServerTextReachesTheTerminalEscaped)
     EXPECT_FALSE(HoldsControl(entered.out)) << entered.out;
     EXPECT_FALSE(HoldsControl(entered.err)) << entered.err;
 
-    server->SetNextReply(std::string(RequestName::DoChooseZone), devserver::ReplyOverride{904, hostile, {}});
+    server->SetNextReply(std::string(Requests::DoChooseZone.name), devserver::ReplyOverride{904, hostile, {}});
     const CapturedRun refused = Run();
     EXPECT_EQ(refused.outcome.exitCode, 1);
     EXPECT_NE(refused.err.find("zev: entering zone s3" + escaped + " failed: "), std::string::npos) << refused.err;

@@ -5,8 +5,11 @@
 #include "core/settings.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
+#include "protocol/requests/platform.h"
+#include "protocol/requests/zone.h"
 
 #include <string>
+#include <string_view>
 
 namespace zev
 {
@@ -18,9 +21,9 @@ void AnswerSetting(const char* method, const char* key, const char* fallback)
                                  { return Variant(Settings::GetString(key, fallback)); });
 }
 
-void AnswerText(const char* method, const char* text)
+void AnswerText(const char* method, std::string_view text)
 {
-    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant(text));
+    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant(std::string(text)));
 }
 
 void AnswerFlag(const char* method, bool on)
@@ -56,8 +59,8 @@ void InstallDesktopSdkHost()
     // The payment answers come from the local configuration, so a run or a test picks a payment path.
     for (const char* method : {"checkOrderUrl", "doAibeiOrderUrl", "selfWebOrderUrl", "selfAppId"})
         AnswerSetting(method, method, "");
-    AnswerText("chooseZoneUrl", "doChooseZone");
-    AnswerText("loginUrl", "genLogin");
+    AnswerText("chooseZoneUrl", Requests::DoChooseZone.name);
+    AnswerText("loginUrl", Requests::GenLogin.name);
     AnswerFlag("isSelfLogin", true);
     JavaBridge::RegisterActivity("hidePay", [](std::span<const Variant>)
                                  { return Variant(int32_t{Settings::GetBool("IsNoPay", false) ? 1 : 0}); });

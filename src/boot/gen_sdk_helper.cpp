@@ -18,6 +18,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/platform.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"
@@ -164,13 +165,13 @@ Text GenSDKHelper::checkOrderUrl() const
         switch (PayType)
         {
         case 1:
-            return Text("checkAibeiOrder");
+            return Text(Requests::CheckAibeiOrder.name);
         case 2:
-            return Text("checkSelfPayOrder");
+            return Text(Requests::CheckSelfPayOrder.name);
         case 3:
-            return Text("checkBFBOrder");
+            return Text(Requests::CheckBFBOrder.name);
         case 4:
-            return Text("checkUnionOrder");
+            return Text(Requests::CheckUnionOrder.name);
         default:
             break;
         }

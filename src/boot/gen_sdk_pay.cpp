@@ -1,4 +1,5 @@
 // The payment half of the SDK bridge: the ways a signed order is paid and how their results reach the facade.
+#include "api/shop/pay_order_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_order_pars.h"
@@ -10,8 +11,6 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shop.h"
-#include "protocol/requests/shop.h"
-#include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -110,8 +109,8 @@ void GenSDKHelper::OrderWarning() const
 void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
 {
     KeepPayBack(std::move(onBack));
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
     {
         OrderWarning();
         return;
@@ -120,27 +119,27 @@ void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
     req->pid = values.productId;
     req->order = values.order;
     Handle<GenSDKHelper> self(*this);
-    http->Request<ABOrderReq, ABOrderResp>(doABOrderUrl(), req,
-                                           [self](const Text& error, const Ref<ABOrderResp>& reply)
-                                           {
-                                               WithBridge(self,
-                                                          [&](GenSDKHelper& bridge)
-                                                          {
-                                                              if (!error.IsNullOrEmpty() || !reply || !reply->success)
-                                                              {
-                                                                  bridge.OrderWarning();
-                                                                  return;
-                                                              }
-                                                              bridge.OpenPayPage(reply->url);
-                                                          });
-                                           });
+    ZevABOrder(*facade, doABOrderUrl(), req,
+               [self](const Text& error, const Ref<ABOrderResp>& reply)
+               {
+                   WithBridge(self,
+                              [&](GenSDKHelper& bridge)
+                              {
+                                  if (!error.IsNullOrEmpty() || !reply || !reply->success)
+                                  {
+                                      bridge.OrderWarning();
+                                      return;
+                                  }
+                                  bridge.OpenPayPage(reply->url);
+                              });
+               });
 }
 
 void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayBack onBack)
 {
     KeepPayBack(std::move(onBack));
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
     {
         OrderWarning();
         return;
@@ -152,21 +151,20 @@ void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayB
     req->deviceID = Text("1");
     req->desp = values.productText;
     Handle<GenSDKHelper> self(*this);
-    http->Request<BFBOrderReq, BFBOrderResp>(Requests::UpOrderTopayfu, req,
-                                             [self](const Text& error, const Ref<BFBOrderResp>& reply)
-                                             {
-                                                 WithBridge(self,
-                                                            [&](GenSDKHelper& bridge)
-                                                            {
-                                                                if (!error.IsNullOrEmpty() || !reply ||
-                                                                    reply->success != "0")
-                                                                {
-                                                                    bridge.OrderWarning();
-                                                                    return;
-                                                                }
-                                                                bridge.OpenPayPage(reply->url);
-                                                            });
-                                             });
+    ZevUpOrderTopayfu(*facade, req,
+                      [self](const Text& error, const Ref<BFBOrderResp>& reply)
+                      {
+                          WithBridge(self,
+                                     [&](GenSDKHelper& bridge)
+                                     {
+                                         if (!error.IsNullOrEmpty() || !reply || reply->success != "0")
+                                         {
+                                             bridge.OrderWarning();
+                                             return;
+                                         }
+                                         bridge.OpenPayPage(reply->url);
+                                     });
+                      });
 }
 
 Text GenSDKHelper::SelfWebOrderAddress(const PayOrder& values) const
@@ -229,8 +227,8 @@ void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)
 void GenSDKHelper::doBFMSubmit(const PayOrder& values, PayBack onBack)
 {
     KeepPayBack(std::move(onBack));
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
     {
         OrderWarning();
         return;
@@ -240,30 +238,29 @@ void GenSDKHelper::doBFMSubmit(const PayOrder& values, PayBack onBack)
     req->orderId = values.order;
     req->orderDesc = values.productText;
     Handle<GenSDKHelper> self(*this);
-    http->Request<checkUnionPayTNReq, checkUnionPayTNResp>(
-        Requests::DoUnionOrder, req,
-        [self](const Text& error, const Ref<checkUnionPayTNResp>& reply)
-        {
-            WithBridge(self,
-                       [&](GenSDKHelper& bridge)
-                       {
-                           if (!error.IsNullOrEmpty() || !reply || !reply->success)
-                           {
-                               bridge.OrderWarning();
-                               return;
-                           }
-                           bridge.isInSubmit = true;
-                           bridge.isInWebSubmit = true;
-                           bridge.unionPayTn = reply->tn;
-                       });
-        });
+    ZevDoUnionOrder(*facade, req,
+                    [self](const Text& error, const Ref<checkUnionPayTNResp>& reply)
+                    {
+                        WithBridge(self,
+                                   [&](GenSDKHelper& bridge)
+                                   {
+                                       if (!error.IsNullOrEmpty() || !reply || !reply->success)
+                                       {
+                                           bridge.OrderWarning();
+                                           return;
+                                       }
+                                       bridge.isInSubmit = true;
+                                       bridge.isInWebSubmit = true;
+                                       bridge.unionPayTn = reply->tn;
+                                   });
+                    });
 }
 
 void GenSDKHelper::doWCSubmit(const PayOrder& values, PayBack onBack)
 {
     KeepPayBack(std::move(onBack));
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
     {
         OrderWarning();
         return;
@@ -277,35 +274,34 @@ void GenSDKHelper::doWCSubmit(const PayOrder& values, PayBack onBack)
     req->pr = MoneyValue(values.money);
     Handle<GenSDKHelper> self(*this);
     // This build switches the way off and names no request for it.
-    http->Request<WCOrderReq, WCOrderResp>(Text(""), req,
-                                           [self](const Text& error, const Ref<WCOrderResp>& reply)
-                                           {
-                                               WithBridge(self,
-                                                          [&](GenSDKHelper& bridge)
-                                                          {
-                                                              if (!error.IsNullOrEmpty() || !reply ||
-                                                                  reply->retcode != 0)
-                                                              {
-                                                                  bridge.OrderWarning();
-                                                                  return;
-                                                              }
-                                                              bridge.isInSubmit = true;
-                                                          });
-                                           });
+    ZevWCOrder(*facade, Text(""), req,
+               [self](const Text& error, const Ref<WCOrderResp>& reply)
+               {
+                   WithBridge(self,
+                              [&](GenSDKHelper& bridge)
+                              {
+                                  if (!error.IsNullOrEmpty() || !reply || reply->retcode != 0)
+                                  {
+                                      bridge.OrderWarning();
+                                      return;
+                                  }
+                                  bridge.isInSubmit = true;
+                              });
+               });
 }
 
 void GenSDKHelper::doAPSubmit(const PayOrder& values, PayBack onBack)
 {
     KeepPayBack(std::move(onBack));
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
         return;
     auto req = MakeRef<APOrderReq>();
     req->pid = values.productId;
     req->order = values.order;
     req->pName = values.productName;
     req->desp = values.productText;
-    http->Request<APOrderReq, APOrderResp>(Text(""), req, [](const Text&, const Ref<APOrderResp>&) {});
+    ZevAPOrder(*facade, Text(""), req, [](const Text&, const Ref<APOrderResp>&) {});
 }
 
 void GenSDKHelper::OnFocus(bool)

@@ -1,6 +1,7 @@
 #include "boot/init_manager.h"
 
 #include "api/api_hooks.h"
+#include "api/login_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/code_helper.h"
 #include "core/msg_center.h"
@@ -225,7 +226,7 @@ void InitManager::StartUpData()
         Stop(BootEnd::Stopped, "no transport");
         return;
     }
-    http->ConnectServer(Weak(*this, &InitManager::CheckUp), false);
+    ZevFirstConnect(Weak(*this, &InitManager::CheckUp), false);
 }
 
 void InitManager::CheckUp(const Text& httpErr, const Ref<ConnectServer>& response)

@@ -20,4 +20,6 @@ bool SceneHooks::RegisterWithEngine()
 {
     return ResetWithEngine<SceneHooks>("SceneHooks");
 }
+
+const bool SceneHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

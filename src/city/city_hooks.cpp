@@ -113,4 +113,6 @@ void PlayFxOnce(Component* fx)
         return;
     CityHooks::fxPlay(*fx);
 }
+
+const bool CityHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -53,7 +53,7 @@ struct CityHooks final
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The received-items popup itself, as the program binds the two hooks: show (reusing `viewObj` when given), and

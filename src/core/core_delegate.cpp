@@ -20,4 +20,6 @@ bool CoreDelegate::RegisterWithEngine()
 {
     return ResetWithEngine<CoreDelegate>("CoreDelegate");
 }
+
+const bool CoreDelegate::resetWithEngine = RegisterWithEngine();
 } // namespace zev

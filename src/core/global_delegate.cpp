@@ -21,4 +21,6 @@ bool GlobalDelegate::RegisterWithEngine()
 {
     return ResetWithEngine<GlobalDelegate>("GlobalDelegate");
 }
+
+const bool GlobalDelegate::resetWithEngine = RegisterWithEngine();
 } // namespace zev

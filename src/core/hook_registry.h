@@ -112,8 +112,9 @@ struct HookInfo
 /// Makes a registry of static hooks (a struct whose static `Members()` returns `ZEV_HOOKS(a, b, ...)`) get
 /// back, when an Engine ends, what it held when that Engine began: the hooks filled under one Engine end
 /// with it, so no later Engine, test or second client sees them. The name is the registry's in warnings
-/// and lists. One line beside the registry:
-/// `inline static const bool resetWithEngine = ResetWithEngine<SysDelegate>("SysDelegate");`
+/// and lists. The registry's struct says `ZEV_HOOKS_REGISTERED_IN_SOURCE;` and its .cpp ends with
+/// `const bool SysDelegate::resetWithEngine = ResetWithEngine<SysDelegate>("SysDelegate");`: the templates
+/// below are instantiated, and the registration run, in that one file instead of in every includer.
 template <class Registry> bool ResetWithEngine(const char* name);
 
 namespace detail
@@ -207,3 +208,10 @@ template <class Registry> bool ResetWithEngine(const char* name)
 
 /// Ties a registry's members and keeps their names: `static auto Members() { return ZEV_HOOKS(a, b); }`.
 #define ZEV_HOOKS(...) ::zev::detail::NamedHooks{#__VA_ARGS__, std::tie(__VA_ARGS__)}
+
+/// Inside a registry's struct: its registration, defined by its .cpp (see `ResetWithEngine`). The pointer makes
+/// every file that includes the header refer to that definition, so a program holding any of them links the
+/// .cpp out of its static library, and the registry is never dropped while its hooks are in use.
+#define ZEV_HOOKS_REGISTERED_IN_SOURCE                                                                                 \
+    static const bool resetWithEngine;                                                                                 \
+    [[gnu::used]] static constexpr const bool* linksRegistration = &resetWithEngine

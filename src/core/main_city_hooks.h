@@ -23,6 +23,6 @@ struct MainCityHooks final
     inline static Hook<void(const Text& wuJiangName)> refreshWuJiang;
 
     static auto Members() { return ZEV_HOOKS(clear, setShowShadow, refreshWuJiang); }
-    inline static const bool resetWithEngine = ResetWithEngine<MainCityHooks>("MainCityHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

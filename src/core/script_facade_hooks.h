@@ -22,6 +22,6 @@ struct ScriptFacadeHooks final
     inline static Hook<int32_t()> currentSelectDaGuan;
 
     static auto Members() { return ZEV_HOOKS(topWindowContent, mainSceneLoader, currentSelectDaGuan); }
-    inline static const bool resetWithEngine = ResetWithEngine<ScriptFacadeHooks>("ScriptFacadeHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

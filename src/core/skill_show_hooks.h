@@ -32,6 +32,6 @@ struct SkillShowHooks final
     {
         return ZEV_HOOKS(hasWarriorData, getMaxGrade, prepareSkillAssets, showSkill, stopShowSkill);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<SkillShowHooks>("SkillShowHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -30,4 +30,6 @@ bool SysDelegate::RegisterWithEngine()
 {
     return ResetWithEngine<SysDelegate>("SysDelegate");
 }
+
+const bool SysDelegate::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -16,4 +16,6 @@ bool UnitDelegate::RegisterWithEngine()
 {
     return ResetWithEngine<UnitDelegate>("UnitDelegate");
 }
+
+const bool UnitDelegate::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -53,6 +53,6 @@ public:
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -13,4 +13,6 @@ bool WiseSkillHooks::RegisterWithEngine()
 {
     return ResetWithEngine<WiseSkillHooks>("WiseSkillHooks");
 }
+
+const bool WiseSkillHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -44,6 +44,6 @@ struct WiseSkillHooks
 
     /// Every Engine ends with the hooks it began with.
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -16,4 +16,6 @@ bool LegionHooks::RegisterWithEngine()
 {
     return ResetWithEngine<LegionHooks>("LegionHooks");
 }
+
+const bool LegionHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -17,6 +17,6 @@ struct LegionHooks final
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -8,6 +8,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/mail.h"
+#include "protocol/requests/shop.h"
+#include "protocol/requests/signin.h"
 #include "scripting/facade_script_testing.h"
 
 #include <filesystem>
@@ -47,7 +50,7 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     hidden->id = 9;
     hidden->status = ZevPlayerMailDetail::Status_DontShow;
     mails->mails.Add(hidden);
-    server->Reply<ZevPlayerMailInfo>(std::string(RequestName::RefreshMail), mails);
+    server->Reply<ZevPlayerMailInfo>(std::string(Requests::RefreshMail.name), mails);
     Frames(1);
     EXPECT_EQ(Log(), "mail 2");
     EXPECT_TRUE(facade->state.mailCache->ZevFindMail(false, 9)); // cached, not shown
@@ -58,7 +61,7 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     auto signed_ = MakeRef<SignResp>();
     signed_->success = true;
     signed_->monthSignTotal = 3;
-    server->Reply<SignResp>(std::string(RequestName::SignToday), signed_);
+    server->Reply<SignResp>(std::string(Requests::SignToday.name), signed_);
     Frames(1);
     EXPECT_EQ(Log(), "mail 2|signed true");
     EXPECT_EQ(facade->state.signCache->signInitResp->monthSignTotal, 3);
@@ -71,7 +74,7 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     bought->resp->buyCount = 1;
     bought->playerInfo = MakeRef<ZevPlayerInfo>();
     bought->playerInfo->silver = 600;
-    server->Reply<ZevBuySilverResp>(std::string(RequestName::BuySilver), bought);
+    server->Reply<ZevBuySilverResp>(std::string(Requests::BuySilver.name), bought);
     Frames(1);
     EXPECT_EQ(Log(), "mail 2|signed true|silver +500");
     EXPECT_EQ(facade->state.playerInfo->silver, 600);

@@ -11,6 +11,7 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/tower.h"
+#include "protocol/requests/equipment.h"
 #include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 
@@ -445,7 +446,7 @@ TEST_F(ModesWrapperTest, TenBookResearchesArriveAsAnArray)
     auto reply = MakeRef<ZevBookTechResearchTenResp>();
     reply->results.Add(MakeRef<ZevBookTechResearchResult>());
     reply->results.Add(MakeRef<ZevBookTechResearchResult>());
-    server->Reply<ZevBookTechResearchTenResp>(std::string(RequestName::BookTechResearchTen), reply);
+    server->Reply<ZevBookTechResearchTenResp>(std::string(Requests::BookTechResearchTen.name), reply);
     Frames(1);
     EXPECT_EQ(Eval("return got"), "ok:2");
 }

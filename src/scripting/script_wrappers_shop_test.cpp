@@ -13,6 +13,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/social.h"
+#include "protocol/requests/shop.h"
 #include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 
@@ -337,13 +338,13 @@ TEST_F(ShopWrapperTest, BothOrderFormsSendTheSameMessageUnderTheirNames)
 {
     ASSERT_EQ(Run("a:createBuyOrder(42, nil, nil) return 0"), "0");
     Frames(1);
-    auto buy = Sent<ZevCreateOrderReq>(std::string(RequestName::CreateOrder));
+    auto buy = Sent<ZevCreateOrderReq>(std::string(Requests::CreateOrder.name));
     ASSERT_TRUE(buy);
-    server->Fail(std::string(RequestName::CreateOrder), "901");
+    server->Fail(std::string(Requests::CreateOrder.name), "901");
     Frames(1);
     ASSERT_EQ(Run("a:createOnlyOrder(42, nil, nil) return 0"), "0");
     Frames(1);
-    auto only = Sent<ZevCreateOrderReq>(std::string(RequestName::CreateOnlyOrder));
+    auto only = Sent<ZevCreateOrderReq>(std::string(Requests::CreateOnlyOrder.name));
     ASSERT_TRUE(only);
     EXPECT_EQ(buy->productId, 42);
     EXPECT_EQ(Serialize(*buy), Serialize(*only));

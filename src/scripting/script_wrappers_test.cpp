@@ -7,6 +7,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/requests/bonds.h"
 #include "scripting/facade_script_testing.h"
 
 namespace zev
@@ -139,7 +140,7 @@ TEST_F(ScriptWrapperTest, SwornBondsWithoutSuccessCallNeitherCallback)
                   "return 0"),
               "0");
     Frames(1);
-    server->Reply<InitSwornResp>(std::string(RequestName::EnterHongYanJieYi), MakeRef<InitSwornResp>());
+    server->Reply<InitSwornResp>(std::string(Requests::EnterHongYanJieYi.name), MakeRef<InitSwornResp>());
     Frames(1);
     EXPECT_EQ(Eval("return got"), "none");
 }

@@ -44,4 +44,6 @@ std::optional<std::vector<uint8_t>> ScriptValueHooks::PbBytes(const Variant& val
 {
     return pbBytes ? pbBytes(value) : std::nullopt;
 }
+
+const bool ScriptValueHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -48,6 +48,6 @@ struct ScriptValueHooks final
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -20,6 +20,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
 
 #include <arpa/inet.h>
@@ -132,7 +133,7 @@ protected:
         auto request = MakeRef<ZevLoginZoneRequest>();
         request->zone = Text("s1");
         http->Request<ZevLoginZoneRequest, ZevLoginZoneResponse>(
-            Text(RequestName::DoChooseZone), request,
+            Text(Requests::DoChooseZone.name), request,
             [&](const Text&, const Ref<ZevLoginZoneResponse>& reply)
             {
                 done = true;

@@ -22,6 +22,7 @@
 #include "protocol/messages/chat.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/social.h"
 #include "social/friends/friendbattle_zev_ui_manager.h"
 
 #include <filesystem>
@@ -169,7 +170,7 @@ TEST_F(ChatScreenLoopbackTest, ADuelWithASenderPassesThePreviewAndTheLauncherToT
     // Straight to the server's duel level through the shipped launcher, fought on the PVP battle screen.
     ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_pvpbattleend"))
         << "the current window is " << controller->currentWindow.str();
-    EXPECT_EQ(level->url.str(), RequestName::FriendBattle);
+    EXPECT_EQ(level->url.str(), Requests::FriendBattle.name);
     const auto duel = level->info.AsShared<ZevSingleReq>();
     ASSERT_TRUE(duel);
     EXPECT_EQ(duel->playerId.str(), zhou);

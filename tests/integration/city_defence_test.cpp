@@ -18,6 +18,7 @@
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/requests/battle.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
@@ -81,7 +82,7 @@ TEST_F(CityDefenceLoopbackTest, ADefenderIsRaisedIdleSilverCollectedAndTheDefenc
     defence->OnShouchengtiaozhanBtnClick(Variant());
     ASSERT_TRUE(FoughtTo("ui_win_shouchengbattle", "ui_win_shouchengbattleend"))
         << "the current window is " << controller->currentWindow.str();
-    EXPECT_EQ(level->url.str(), RequestName::EnterDefenceCityFight);
+    EXPECT_EQ(level->url.str(), Requests::EnterDefenceCityFight.name);
     const std::shared_ptr<BattleEndInfo> end = battleEnd;
     auto* screen = Top<shouchengbattleendZevUIManager>();
     ASSERT_NE(screen, nullptr);

@@ -20,6 +20,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/carnival.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "sample_tables_testing.h"
@@ -125,7 +126,7 @@ TEST_F(EventWindowsLoopbackTest, ADonationHandsInTheMaterialsAndAReachedBoxPaysO
 {
     Ref<CaoChuanJieJianInitResp> state;
     wrapper->ZevHttpRequest<ServerAccept, CaoChuanJieJianInitResp>(
-        Text(RequestName::ArrowByGrasShipInit), MakeRef<ServerAccept>(),
+        Text(Requests::ArrowByGrasShipInit.name), MakeRef<ServerAccept>(),
         [&](const Ref<CaoChuanJieJianInitResp>& r) { state = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return state != nullptr; }));
     ASSERT_TRUE(state->timesup);

@@ -30,6 +30,7 @@
 #include "modes/modes_install.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/requests/legion.h"
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -264,24 +265,24 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     auto found = MakeRef<ZevCreateLegionReq>();
     found->name = Text("Peach");
     found->flag = Text("ui_skill_sunjian0");
-    const auto made = Ask<ZevCreateLegionReq, ZevCreateLegionResp>(RequestName::CreateLegion, found);
+    const auto made = Ask<ZevCreateLegionReq, ZevCreateLegionResp>(Requests::CreateLegion.name, found);
     ASSERT_TRUE(made);
     ASSERT_EQ(made->status, 0);
     ASSERT_TRUE(Play("zhang-fei"));
     auto apply = MakeRef<LegionAddReq>();
     apply->legionId = made->legionId;
-    ASSERT_TRUE((Ask<LegionAddReq, ZevLegionAddResp>(RequestName::AddLegion, apply)));
+    ASSERT_TRUE((Ask<LegionAddReq, ZevLegionAddResp>(Requests::AddLegion.name, apply)));
     ASSERT_TRUE(Play("liu-bei"));
     auto applies = MakeRef<ZevLegionApplyReq>();
     applies->armyId = made->legionId;
-    const auto waiting = Ask<ZevLegionApplyReq, ZevLegionApplyResp>(RequestName::CheckLegionApply, applies);
+    const auto waiting = Ask<ZevLegionApplyReq, ZevLegionApplyResp>(Requests::CheckLegionApply.name, applies);
     ASSERT_TRUE(waiting);
     ASSERT_EQ(waiting->records.Count(), 1u);
     auto accept = MakeRef<ZevApprovalApplyReq>();
     accept->playerId = waiting->records[0]->playerId;
     accept->armyId = made->legionId;
     accept->accept = true;
-    ASSERT_TRUE((Ask<ZevApprovalApplyReq, ZevApprovalApplyResp>(RequestName::ApprovalApply, accept)));
+    ASSERT_TRUE((Ask<ZevApprovalApplyReq, ZevApprovalApplyResp>(Requests::ApprovalApply.name, accept)));
     ASSERT_TRUE(server->GiveLegionPacket("zhang-fei", 90, 2));
     ASSERT_TRUE(LoadMain()); // the founding's price in the cached record
 

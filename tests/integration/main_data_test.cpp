@@ -17,6 +17,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/main_data.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
@@ -309,7 +310,7 @@ protected:
             if (package)
                 reply = package->obj;
         };
-        http->Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(std::string(RequestName::SyncMainInfo), request,
+        http->Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(std::string(Requests::SyncMainInfo.name), request,
                                                                      callback, RequestFlags{.showLoading = false, .retry = false, .includeOther = true});
         RunUntil(done);
         return reply;

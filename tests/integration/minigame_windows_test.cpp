@@ -19,6 +19,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/carnival.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
@@ -92,7 +93,7 @@ TEST_F(MinigameWindowsLoopbackTest, ADonationToTheSnowmanRaisesItsTotalAndAReach
 {
     Ref<SnowmanInitResp> state;
     wrapper->ZevHttpRequest<ServerAccept, SnowmanInitResp>(
-        Text(RequestName::SnowManInit), MakeRef<ServerAccept>(), [&](const Ref<SnowmanInitResp>& r) { state = r; },
+        Text(Requests::SnowManInit.name), MakeRef<ServerAccept>(), [&](const Ref<SnowmanInitResp>& r) { state = r; },
         nullptr);
     ASSERT_TRUE(RunUntil([&] { return state != nullptr; }));
     ASSERT_TRUE(state->timesup);

@@ -476,4 +476,6 @@ bool ZevShowVIP(const ZevHttpWrapper& facade)
     const PlayerState& state = facade.state;
     return state.playerInfo && state.playerInfo->VipLevel > 0;
 }
+
+const bool HintHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

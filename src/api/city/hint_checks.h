@@ -27,7 +27,7 @@ struct HintHooks final
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 [[nodiscard]] bool ZevIsNewActivity(const ZevHttpWrapper& facade, int32_t activityType);

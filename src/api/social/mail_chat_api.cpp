@@ -13,6 +13,7 @@
 #include "protocol/messages/social.h"
 #include "protocol/messages/zone.h"
 #include "protocol/requests/chat.h"
+#include "protocol/requests/common.h"
 #include "protocol/requests/legion_war.h"
 #include "protocol/requests/mail.h"
 #include "protocol/requests/social.h"
@@ -317,5 +318,30 @@ void ZevdoNewChat(ZevHttpWrapper& facade, Ref<ZevDoChatReq> req, SocialReply<Zev
         Answer(onFinished, reply);
     };
     Send<ZevDoChatReq, ZevChatInfo>(facade, Requests::DoNewChat, std::move(req), std::move(fold), std::move(onError));
+}
+
+void ZevGetChatInitInfo(ZevHttpWrapper& facade, SocialReply<ZevChatInitInfo> onFinished, SocialError onError)
+{
+    PassThrough(facade, Requests::ChatInitInfo, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
+}
+
+void ZevSysSingleChat(ZevHttpWrapper& facade, Ref<ZevSysSingleChatReq> req, SocialReply<ZevChatInfo> onFinished,
+                      SocialError onError)
+{
+    PassThrough(facade, Requests::SysSingleChat, std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevDoSingleChat(ZevHttpWrapper& facade, Ref<ZevSingleChatReq> req, SocialReply<ZevChatInfo> onFinished,
+                     SocialError onError)
+{
+    PassThrough(facade, Requests::DoSingleChat, std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevSingleApply(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevSingleApplyResp> onFinished,
+                    SocialError onError)
+{
+    auto req = MakeRef<ZevSingleReq>();
+    req->playerId = playerId;
+    PassThrough(facade, Requests::SingleApply, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -18,6 +18,7 @@ struct LegionTechInfo;
 struct ZevAllMailReq;
 struct ZevBlockPlayerResp;
 struct ZevChatInfo;
+struct ZevChatInitInfo;
 struct ZevDoChatReq;
 struct ZevFriendRecord;
 struct ZevLegionBossBattleEndResp;
@@ -26,7 +27,10 @@ struct ZevMailResult;
 struct ZevMainChatDetail;
 struct ZevPlayerMailDetail;
 struct ZevPlayerMailInfo;
+struct ZevSingleApplyResp;
+struct ZevSingleChatReq;
 struct ZevSysChatReq;
+struct ZevSysSingleChatReq;
 
 template <class T> using SocialReply = std::function<void(const Ref<T>&)>;
 template <class T> using SocialListReply = std::function<void(const List<Ref<T>>&)>;
@@ -81,4 +85,14 @@ void ZevsyncMainChatInfo(ZevHttpWrapper& facade, bool requireOne, SocialListRepl
 /// The paid message; the reply's server time becomes the facade's.
 void ZevdoNewChat(ZevHttpWrapper& facade, Ref<ZevDoChatReq> req, SocialReply<ZevChatInfo> onFinished,
                   SocialError onError);
+/// "chatInitInfo": the chat overlay's start (the player's profile, legion and block list).
+void ZevGetChatInitInfo(ZevHttpWrapper& facade, SocialReply<ZevChatInitInfo> onFinished, SocialError onError);
+/// The private chat with one player: its lines since `req->time`, and a line sent to it.
+void ZevSysSingleChat(ZevHttpWrapper& facade, Ref<ZevSysSingleChatReq> req, SocialReply<ZevChatInfo> onFinished,
+                      SocialError onError);
+void ZevDoSingleChat(ZevHttpWrapper& facade, Ref<ZevSingleChatReq> req, SocialReply<ZevChatInfo> onFinished,
+                     SocialError onError);
+/// "SingleApply": asks that player to be a friend.
+void ZevSingleApply(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevSingleApplyResp> onFinished,
+                    SocialError onError);
 } // namespace zev

@@ -41,7 +41,7 @@ struct BuffUnitHooks
         return ZEV_HOOKS(decHp, damageAfterDefense, addQi, upSkillDamage, seek, prepare, forward, fleeStep, moveBody,
                          smoothedHead, releaseTriggerSkill, getTriggerSkillIdAndPrepare);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<BuffUnitHooks>("BuffUnitHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 namespace buffs

@@ -23,4 +23,6 @@ bool BattleCameraLevelHook::RegisterWithEngine()
 {
     return ResetWithEngine<BattleCameraLevelHook>("BattleCameraLevelHook");
 }
+
+const bool BattleCameraLevelHook::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -346,4 +346,6 @@ Soldier* BattleField::GuardBoss() const
 {
     return defTarget.Get();
 }
+
+const bool BattleFieldHook::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "boot/start/bind_zev_ui_manager.h"
 
+#include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/start/login_credentials.h"
 #include "boot/start/zev_login_wrapper.h"
@@ -11,7 +12,6 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/zev_word_filter.h"
 #include "protocol/messages/account.h"
-#include "protocol/requests/account.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
@@ -81,8 +81,8 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
         return warn("error", failed);
     if (!ZevWordFilter::IsValid(name))
         return warn("tip", Text("warning_name_invalid"));
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
         return Toast(Localization::Localize(Text(std::to_string(HttpBehaviour::TimeOutCode))));
     const Text digest = ZevMd5Pwd(typed);
     auto req = MakeRef<ZevBindUserReq>();
@@ -108,7 +108,7 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
                        Toast(Localization::Localize(key));
                        ZevReturnBack(Handle<GameObject>(gameObject()), level, nullptr);
                    });
-    http->Request(Requests::NewBindUser, req, std::move(answered));
+    ZevNewBindUser(*facade, req, std::move(answered));
 }
 
 void bindZevUIManager::OnCancelZevClick(const Variant&)

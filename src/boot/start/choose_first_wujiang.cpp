@@ -1,5 +1,6 @@
 #include "boot/start/choose_first_wujiang.h"
 
+#include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/prologue_hooks.h"
@@ -18,8 +19,6 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
-#include "protocol/requests/zone.h"
-#include "protocol/transport/http_behaviour.h"
 #include "resources/lightmap_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
@@ -46,26 +45,25 @@ void ChooseFirstWujiang::ZevInitOther()
 
 void ChooseFirstWujiang::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
     {
-        LogError("ChooseFirstWujiang: no transport; the offered generals cannot be asked for");
+        LogError("ChooseFirstWujiang: no facade; the offered generals cannot be asked for");
         return;
     }
-    auto request = MakeRef<ServerAccept>();
-    request->accStr = Text(Requests::GetPlayerFirstWujiangList.name);
     const Handle<ChooseFirstWujiang> self(*this);
-    http->Request(Requests::GetPlayerFirstWujiangList, request,
-                  [self, onFinished](const Text& error, const Ref<FirstWuJiangList>& reply)
-                  {
-                      if (!error.IsNullOrEmpty() || !reply)
-                      {
-                          LogError("ChooseFirstWujiang: getPlayerFirstWujiangList failed: " + error.str());
-                          return;
-                      }
-                      if (ChooseFirstWujiang* window = self.Get())
-                          window->ZevAfterList(reply, onFinished);
-                  });
+    ZevGetPlayerFirstWujiangList(*facade,
+                                 [self, onFinished](const Text& error, const Ref<FirstWuJiangList>& reply)
+                                 {
+                                     if (!error.IsNullOrEmpty() || !reply)
+                                     {
+                                         LogError("ChooseFirstWujiang: getPlayerFirstWujiangList failed: " +
+                                                  error.str());
+                                         return;
+                                     }
+                                     if (ChooseFirstWujiang* window = self.Get())
+                                         window->ZevAfterList(reply, onFinished);
+                                 });
 }
 
 void ChooseFirstWujiang::ZevAfterList(const Ref<FirstWuJiangList>& list, Action onFinished)
@@ -203,16 +201,13 @@ void ChooseFirstWujiang::OnConfirmNickNameZevClick(const Variant&)
                        Localization::Localize(Text("sure")), nullptr, false);
         return;
     }
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
         return;
     const Text chosen(slot->id);
-    auto request = MakeRef<ServerAccept2>();
-    request->accStr1 = chosen;
-    request->accStr2 = ActorColumn(chosen, "headFullName");
-    http->Request(Requests::ConfirmFirstWujiang, request,
-                  WhileAlive(*this, [this](const Text& error, const Ref<ServerAccept>& reply)
-                             { ZevAfterConfirm(error, reply ? reply->accStr : Text()); }));
+    ZevConfirmFirstWujiang(*facade, chosen, ActorColumn(chosen, "headFullName"),
+                           WhileAlive(*this, [this](const Text& error, const Ref<ServerAccept>& reply)
+                                      { ZevAfterConfirm(error, reply ? reply->accStr : Text()); }));
 }
 
 void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)

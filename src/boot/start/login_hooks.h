@@ -17,6 +17,6 @@ struct LoginHooks final
     inline static Hook<void()> initTopWindow;
 
     static auto Members() { return ZEV_HOOKS(initGuide, initTopWindow); }
-    inline static const bool resetWithEngine = ResetWithEngine<LoginHooks>("LoginHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

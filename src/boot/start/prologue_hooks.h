@@ -51,6 +51,6 @@ struct PrologueHooks final
         return ZEV_HOOKS(startPrologueLevel, stopLevelRoutines, openBattleCamera, closeBattleCamera, describeSoldier,
                         bindCard, stopCard, decreaseBlood, isSkillReady, guideChangeWindow);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<PrologueHooks>("PrologueHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

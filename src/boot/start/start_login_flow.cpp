@@ -1,4 +1,5 @@
 #include "api/city/session_windows_api.h"
+#include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/login_credentials.h"
@@ -21,7 +22,6 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
-#include "protocol/requests/account.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/widget_setters.h"
@@ -207,8 +207,8 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
         req->imei = Text("");
         req->androidid = Text("");
     }
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
         return failed(Text(std::to_string(HttpBehaviour::TimeOutCode)));
     OnServerResponse<ZevAnonLoginResp> answered = WhileAlive(
         *this,
@@ -217,8 +217,8 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
             if (!error.IsNullOrEmpty() || !reply || !reply->resp)
                 return failed(error.IsNullOrEmpty() ? Text(std::to_string(HttpBehaviour::EmptyReplyCode)) : error);
             ZevafterLogin(reply->resp);
-            if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-                facade->SetZevIsAnonLogin(reply->isAnnoLogin);
+            if (ZevHttpWrapper* wrapper = ZevHttpWrapper::instance())
+                wrapper->SetZevIsAnonLogin(reply->isAnnoLogin);
             if (!reply->isAnnoLogin)
             {
                 // The device's guest account was bound: the server hands back its name and digest.
@@ -226,7 +226,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
                 LocalPlayerData::SaveToDisk();
             }
         });
-    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Requests::NewAnonLogin, req, std::move(answered));
+    ZevNewAnonLogin(*facade, req, std::move(answered));
 }
 
 void startZevUIManager::ZevDoRegister(const Text& usrName)

@@ -17,6 +17,6 @@ struct StartWindowHooks final
     inline static Hook<Routine(std::string group)> loadBird;
 
     static auto Members() { return ZEV_HOOKS(loadBird); }
-    inline static const bool resetWithEngine = ResetWithEngine<StartWindowHooks>("StartWindowHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "boot/start/start_zev_ui_manager.h"
 
+#include "api/login_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_manager.h"
 #include "boot/start/login_credentials.h"
@@ -169,7 +170,7 @@ void startZevUIManager::ZevConnectServer()
         ZevAfterConnectServer(http->curConnectError(), http->curConnect());
         return;
     }
-    http->ConnectServer(Weak(*this, &startZevUIManager::ZevAfterConnectServer), true);
+    ZevFirstConnect(Weak(*this, &startZevUIManager::ZevAfterConnectServer), true);
 }
 
 void startZevUIManager::ZevAfterConnectServer(const Text& httpErr, const Ref<ConnectServer>& response)

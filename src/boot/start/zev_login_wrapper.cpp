@@ -1,5 +1,7 @@
 #include "boot/start/zev_login_wrapper.h"
 
+#include "api/login_api.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/crypto/session_keys.h"
 #include "core/settings.h"
@@ -7,8 +9,6 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/zone.h"
-#include "protocol/requests/account.h"
-#include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
 
 #include <string>
@@ -23,18 +23,18 @@ Text Bridge(Text (GenSDKHelper::*read)() const)
     return bridge ? (bridge->*read)() : Text("");
 }
 
-/// Flags 1111 (the busy indicator and the transport's retry offer), no envelope.
-template <class ReqT, class RespT> void Send(const Text& url, Ref<ReqT> request, OnServerResponse<RespT> onResponse)
+/// The facade sends the start requests; without it the caller hears "800" at once, as without a transport.
+template <class RespT, class Send> void ThroughFacade(const char* what, OnServerResponse<RespT> onResponse, Send send)
 {
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
     {
-        LogError("ZevLoginWrapper: no transport for " + url.str());
+        LogError(std::string("ZevLoginWrapper: no facade for ") + what);
         if (onResponse)
             onResponse(Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
         return;
     }
-    http->Request<ReqT, RespT>(url, std::move(request), std::move(onResponse));
+    send(*facade, std::move(onResponse));
 }
 } // namespace
 
@@ -83,15 +83,7 @@ std::vector<uint8_t> PasswordBytes(const Text& digest)
 
 void ZevLoginWrapper::ZevLogin(const Text& usr, const Text& pwd, OnServerResponse<UserLoginResponse> onResponse)
 {
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
-    {
-        LogError("ZevLoginWrapper: no transport for the login");
-        if (onResponse)
-            onResponse(Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
-        return;
-    }
-    http->Login(usr, pwd, std::move(onResponse));
+    ZevAccountLogin(usr, pwd, std::move(onResponse));
 }
 
 void ZevLoginWrapper::ZevRegister(const Text& usr, const Text& pwd, OnServerResponse<UserLoginResponse> onResponse)
@@ -103,30 +95,31 @@ void ZevLoginWrapper::ZevRegister(const Text& usr, const Text& pwd, OnServerResp
     request->udid = Bridge(&GenSDKHelper::Udid);
     request->imei = Bridge(&GenSDKHelper::idfa);
     request->androidid = Bridge(&GenSDKHelper::androidid);
-    Send<RegisterRequest, UserLoginResponse>(Text(Requests::NewRegister.name), request, std::move(onResponse));
+    ThroughFacade<UserLoginResponse>("the register", std::move(onResponse),
+                                     [&request](ZevHttpWrapper& facade, OnServerResponse<UserLoginResponse> answer)
+                                     { ZevNewRegister(facade, request, std::move(answer)); });
 }
 
 void ZevLoginWrapper::ZevChooseZone(const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
 {
-    auto request = MakeRef<ZevLoginZoneRequest>();
-    request->zone = zone;
-    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Text(Requests::DoChooseZone.name), request, std::move(onResponse));
+    ThroughFacade<ZevLoginZoneResponse>("the zone choice", std::move(onResponse),
+                                        [&zone](ZevHttpWrapper& facade, OnServerResponse<ZevLoginZoneResponse> answer)
+                                        { ZevDoChooseZone(facade, zone, std::move(answer)); });
 }
 
 void ZevLoginWrapper::ZevChooseGenZone(const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
 {
-    auto request = MakeRef<ZevLoginZoneRequest>();
-    request->zone = zone;
-    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Bridge(&GenSDKHelper::chooseZoneUrl), request,
-                                                    std::move(onResponse));
+    const Text url = Bridge(&GenSDKHelper::chooseZoneUrl);
+    ThroughFacade<ZevLoginZoneResponse>("the zone choice", std::move(onResponse),
+                                        [&](ZevHttpWrapper& facade, OnServerResponse<ZevLoginZoneResponse> answer)
+                                        { ZevChooseZoneAt(facade, url, zone, std::move(answer)); });
 }
 
 void ZevLoginWrapper::ZevChooseMardleZone(const Text& zone, OnServerResponse<ZevLoginZoneResponse> onResponse)
 {
-    auto request = MakeRef<ZevLoginZoneRequest>();
-    request->zone = zone;
-    Send<ZevLoginZoneRequest, ZevLoginZoneResponse>(Text(Requests::ChooseMardleZone.name), request,
-                                                    std::move(onResponse));
+    ThroughFacade<ZevLoginZoneResponse>("the zone choice", std::move(onResponse),
+                                        [&zone](ZevHttpWrapper& facade, OnServerResponse<ZevLoginZoneResponse> answer)
+                                        { zev::ZevChooseMardleZone(facade, zone, std::move(answer)); });
 }
 
 void ZevLoginWrapper::ZevSetNickName(const Text& nickName, OnServerResponse<ZevSetNicknameResponse> onResponse)
@@ -139,7 +132,9 @@ void ZevLoginWrapper::ZevSetNickName(const Text& nickName, OnServerResponse<ZevS
     request->udid = Bridge(&GenSDKHelper::Udid);
     request->imei = Bridge(&GenSDKHelper::idfa);
     request->androidid = Bridge(&GenSDKHelper::androidid);
-    Send<ZevSetNicknameRequest, ZevSetNicknameResponse>(Text(Requests::ConfirmNickName.name), request,
-                                                        std::move(onResponse));
+    ThroughFacade<ZevSetNicknameResponse>(
+        "the nickname", std::move(onResponse),
+        [&request](ZevHttpWrapper& facade, OnServerResponse<ZevSetNicknameResponse> answer)
+        { ZevConfirmNickName(facade, request, std::move(answer)); });
 }
 } // namespace zev

@@ -28,6 +28,6 @@ struct ZoneHooks final
     inline static Hook<void()> haltAllEffects;
 
     static auto Members() { return ZEV_HOOKS(setShowSysNotice, checkGuide, openWindow, resetMain, haltAllEffects); }
-    inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>("ZoneHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/system_info.h"
 #include "engine/type_registry.h"
+#include "protocol/requests/zone.h"
 
 #include <deque>
 #include <mutex>
@@ -221,7 +222,7 @@ Text Ada::LoginURL() const
 
 Text Ada::ChooseZoneURL() const
 {
-    return Ask(Statics().entries._ChooseZoneURL, "doChooseZone");
+    return Ask(Statics().entries._ChooseZoneURL, std::string(Requests::DoChooseZone.name));
 }
 
 Text Ada::CheckOrderURL() const

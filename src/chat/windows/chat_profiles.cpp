@@ -1,6 +1,6 @@
 #include "chat/windows/chat_profiles.h"
 
-#include "api/mode_request.h"
+#include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/component.h"
 #include "protocol/messages/requests.h"
@@ -19,10 +19,8 @@ void WithChatProfile(const Handle<Component>& owner, ChatProfiles& profiles, con
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    auto req = MakeRef<ZevSingleReq>();
-    req->playerId = playerId;
-    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
-        *facade, RequestName::FriendDetail, req,
+    ZevFriendDetail(
+        *facade, playerId,
         [owner, kept = &profiles, key = playerId.str(), then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
         {
             if (!owner.Get() || !profile)
@@ -30,6 +28,6 @@ void WithChatProfile(const Handle<Component>& owner, ChatProfiles& profiles, con
             (*kept)[key] = profile;
             then(profile);
         },
-        nullptr, mode_request::Replayed);
+        nullptr);
 }
 } // namespace zev

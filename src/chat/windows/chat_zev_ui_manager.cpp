@@ -2,8 +2,8 @@
 
 #include "api/city/inventory_api.h"
 #include "api/events/events_api.h"
-#include "api/mode_request.h"
 #include "api/social/mail_chat_api.h"
+#include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "chat/windows/chat_profiles.h"
 #include "chat/windows/zev_chat_block_player_list.h"
@@ -118,8 +118,7 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
         return;
     }
-    auto me = MakeRef<ZevSingleReq>();
-    me->playerId = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
+    const Text me = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
     auto afterProfile = WhileAlive(
         *this,
         [this, prefill, onFinished = std::move(onFinished)](const Ref<ZevPlayerBaseInfo>& profile)
@@ -172,8 +171,7 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             cache->CacheAssets(false, ZevgroupName().str(), nullptr, ready,
                                {"ui_win_chat_detail", RowTemplate, "ui_item_chatblockplayer"});
         });
-    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
-        *facade, RequestName::FriendDetail, me, std::move(afterProfile), nullptr, mode_request::Replayed);
+    ZevFriendDetail(*facade, me, std::move(afterProfile), nullptr);
 }
 
 void chatZevUIManager::ZevinitChat()
@@ -321,17 +319,17 @@ void chatZevUIManager::ZevdoSyncRequest()
     auto req = MakeRef<ZevSysSingleChatReq>();
     req->time = sysSingleChatTime;
     req->friendId = playerId;
-    mode_request::PassThrough<ZevSysSingleChatReq, ZevChatInfo>(*facade, RequestName::SysSingleChat, req,
-                                                                WhileAlive(*this,
-                                                                           [this](const Ref<ZevChatInfo>& reply)
-                                                                           {
-                                                                               if (!reply)
-                                                                                   return;
-                                                                               ZevaddChat(reply->detailList);
-                                                                               sysSingleChatTime = 1;
-                                                                               isInSyncChat = false;
-                                                                           }),
-                                                                nullptr, mode_request::Replayed);
+    ZevSysSingleChat(*facade, req,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevChatInfo>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    ZevaddChat(reply->detailList);
+                                    sysSingleChatTime = 1;
+                                    isInSyncChat = false;
+                                }),
+                     nullptr);
 }
 
 void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
@@ -445,8 +443,7 @@ void chatZevUIManager::OnSpeakZevClick(const Variant&)
     req->time = 1;
     req->friendId = playerId;
     req->content = text;
-    mode_request::PassThrough<ZevSingleChatReq, ZevChatInfo>(*facade, RequestName::DoSingleChat, req,
-                                                             std::move(onReply), nullptr, mode_request::Replayed);
+    ZevDoSingleChat(*facade, req, std::move(onReply), nullptr);
 }
 
 void chatZevUIManager::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
@@ -490,13 +487,10 @@ void chatZevUIManager::OnAddFriendZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!selectDetail || !facade)
         return;
-    auto req = MakeRef<ZevSingleReq>();
-    req->playerId = selectDetail->senderId;
-    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
-        *facade, RequestName::SingleApply, req,
-        // The shade stays until the popup is closed.
-        WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { SetActive(playerPopup, false); }), nullptr,
-        mode_request::Replayed);
+    ZevSingleApply(*facade, selectDetail->senderId,
+                   // The shade stays until the popup is closed.
+                   WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { SetActive(playerPopup, false); }),
+                   nullptr);
 }
 
 void chatZevUIManager::OnDetailZevClick(const Variant&)

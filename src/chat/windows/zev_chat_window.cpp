@@ -1,7 +1,6 @@
 #include "chat/windows/zev_chat_window.h"
 
 #include "api/city/inventory_api.h"
-#include "api/mode_request.h"
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -281,8 +280,7 @@ void ZevChatWindow::ZevInitChatInfo()
                        manager->enterGame(f ? f->ZevserverDbName : Text(""), legionId, me ? me->playerID : Text(""),
                                           me ? me->playerName : Text(""), me ? me->vipLevel : 0);
                    });
-    mode_request::PassThrough<ServerAccept, ZevChatInitInfo>(*facade, "chatInitInfo", MakeRef<ServerAccept>(),
-                                                             std::move(onReply), nullptr, mode_request::Replayed);
+    ZevGetChatInitInfo(*facade, std::move(onReply), nullptr);
 }
 
 void ZevChatWindow::ZevInitMyBaseInfo()
@@ -858,12 +856,9 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto req = MakeRef<ZevSingleReq>();
-    req->playerId = playerId;
-    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
-        *facade, RequestName::SingleApply, req,
-        WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { ZevShowInteractionWindow(false); }), nullptr,
-        mode_request::Replayed);
+    ZevSingleApply(*facade, playerId,
+                   WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { ZevShowInteractionWindow(false); }),
+                   nullptr);
 }
 
 void ZevChatWindow::ZevOnDetailBtnZevClick()

@@ -48,4 +48,6 @@ void BindMsgVIPInfo(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Labe
             text->SetText("VIP" + std::to_string(vipLevel));
     }
 }
+
+const bool ServicesHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

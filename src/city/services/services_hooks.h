@@ -30,7 +30,7 @@ struct ServicesHooks final
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The chat manager's nickname (through the hook).

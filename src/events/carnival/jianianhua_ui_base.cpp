@@ -209,4 +209,6 @@ std::string JiaNianHuaUIBase::CompleteZero(int64_t num)
 {
     return (num < 10 ? "0" : "") + std::to_string(num);
 }
+
+const bool JiaNianHuaState::resetWithEngine = ResetWithEngine<JiaNianHuaState>("JiaNianHuaState");
 } // namespace zev

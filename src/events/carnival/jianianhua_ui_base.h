@@ -67,7 +67,7 @@ struct JiaNianHuaState
                          xiaofeirankItems, zhanlirankrankItems, taskItems, taskActivityType, contentData,
                          qianggouItems, duihuanItems, duihuanActivityId);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<JiaNianHuaState>("JiaNianHuaState");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// Look-ups of the activity list: the first record in list order, or none.

@@ -304,4 +304,6 @@ void monthcardZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObj
 }
 
 ZEV_REGISTER_TYPE(monthcardZevUIManager);
+
+const bool monthcardZevUIManager::Page::resetWithEngine = ResetWithEngine<Page>("monthcardPage");
 } // namespace zev

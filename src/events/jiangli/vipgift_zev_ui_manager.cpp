@@ -242,4 +242,6 @@ void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
 }
 
 ZEV_REGISTER_TYPE(vipgiftZevUIManager);
+
+const bool vipgiftZevUIManager::Page::resetWithEngine = ResetWithEngine<Page>("vipgiftPage");
 } // namespace zev

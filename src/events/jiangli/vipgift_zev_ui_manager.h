@@ -31,7 +31,7 @@ public:
     {
         inline static int32_t pageIndex = 0;
         static auto Members() { return ZEV_HOOKS(pageIndex); }
-        inline static const bool resetWithEngine = ResetWithEngine<Page>("vipgiftPage");
+        ZEV_HOOKS_REGISTERED_IN_SOURCE;
     };
 
     Handle<ui::Label> vipLevel, lingqulabel;

@@ -20,4 +20,6 @@ bool StateHooks::RegisterWithEngine()
 {
     return ResetWithEngine<StateHooks>("StateHooks");
 }
+
+const bool StateHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

@@ -237,4 +237,6 @@ ZEV_REGISTER_TYPE(showlimitwujiangZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &showlimitwujiangZevUIManager::OnCloseBtnZevClick)
     .Handler("OngainbtnZevClick", &showlimitwujiangZevUIManager::OngainbtnZevClick);
+
+const bool LimitWuJiangOfferHooks::resetWithEngine = ResetWithEngine<LimitWuJiangOfferHooks>("LimitWuJiangOfferHooks");
 } // namespace zev

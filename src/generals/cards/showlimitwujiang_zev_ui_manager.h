@@ -29,7 +29,7 @@ struct LimitWuJiangOfferHooks final
     inline static Hook<bool(int32_t curType)> isOpen;
 
     static auto Members() { return ZEV_HOOKS(isOpen); }
-    inline static const bool resetWithEngine = ResetWithEngine<LimitWuJiangOfferHooks>("LimitWuJiangOfferHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The limited-general preview "ui_win_showlimitwujiang": the general's picture, three skill cells and a

@@ -34,4 +34,6 @@ bool WuJiangDetailHooks::RegisterWithEngine()
 {
     return ResetWithEngine<WuJiangDetailHooks>("WuJiangDetailHooks");
 }
+
+const bool WuJiangDetailHooks::resetWithEngine = RegisterWithEngine();
 } // namespace zev

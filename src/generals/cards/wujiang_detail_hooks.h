@@ -30,6 +30,6 @@ struct WuJiangDetailHooks final
 
 private:
     static bool RegisterWithEngine();
-    inline static const bool resetWithEngine = RegisterWithEngine();
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -480,4 +480,6 @@ ZEV_REGISTER_TYPE(legionwarselectZevUIManager)
     .Handler("OnBattleWindowCloseZevClick", &legionwarselectZevUIManager::OnBattleWindowCloseZevClick)
     .Handler("OnShadowZevClick", &legionwarselectZevUIManager::OnShadowZevClick)
     .Handler("OnCloseBtnZevClick", &legionwarselectZevUIManager::OnCloseBtnZevClick);
+
+const bool LegionWarSelectStatics::resetWithEngine = ResetWithEngine<LegionWarSelectStatics>("LegionWarSelectStatics");
 } // namespace zev

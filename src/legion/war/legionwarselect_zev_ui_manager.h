@@ -39,7 +39,7 @@ struct LegionWarSelectStatics final
     inline static int32_t pos = 2;
 
     static auto Members() { return ZEV_HOOKS(pos); }
-    inline static const bool resetWithEngine = ResetWithEngine<LegionWarSelectStatics>("LegionWarSelectStatics");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// Target selection in the fight step, "ui_win_legionwarselect": up to three living enemy teams per lane, and

@@ -1,5 +1,6 @@
 #include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/melee_pvp.h"
+#include "protocol/requests/melee_pvp.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(MeleePvpMessagesTest, FieldTablesMatchTheCatalogue)
 
 TEST(MeleePvpMessagesTest, TheOpponentRefreshIsSentWithItsTrailingBlank)
 {
-    EXPECT_EQ(RequestName::RefreshMeleePVPOPP, "RefreshMeleePVPOPP ");
+    EXPECT_EQ(Requests::RefreshMeleePVPOPP.name, "RefreshMeleePVPOPP ");
 }
 
 Ref<ZevMeleePvpRewardItem> Row(int32_t grade, int32_t rank, float start, float end)

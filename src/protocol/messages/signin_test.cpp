@@ -2,6 +2,7 @@
 #include "protocol/codec.h"
 #include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/signin.h"
 
 #include <algorithm>
 #include <cstring>
@@ -466,8 +467,8 @@ TEST(SignInAndTaskMessagesTest, FreePowerTimesAreMatchedOnEqualCountsAndRefilled
 
 TEST(SignInAndTaskMessagesTest, GoalTaskPurchaseRequestNameKeepsItsTrailingBlank)
 {
-    EXPECT_EQ(RequestName::RewardGoalTaskLimitTimeBuy, "RewardGoalTaskLimitTimeBuy ");
-    EXPECT_EQ(RequestName::RewardGoalTaskLimitTimeBuy.size(), 27u);
+    EXPECT_EQ(Requests::RewardGoalTaskLimitTimeBuy.name, "RewardGoalTaskLimitTimeBuy ");
+    EXPECT_EQ(Requests::RewardGoalTaskLimitTimeBuy.name.size(), 27u);
 }
 
 } // namespace

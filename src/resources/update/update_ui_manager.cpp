@@ -269,4 +269,6 @@ void UpdateUIManager::BtnCancelOnClick()
 }
 
 ZEV_REGISTER_TYPE(UpdateUIManager);
+
+const bool UpdateUIManager::resetWithEngine = ResetWithEngine<UpdateUIManager>("UpdateUIManager");
 } // namespace zev

@@ -31,7 +31,7 @@ public:
     /// The review-mode switch of the platform bridge; start-up binds it (empty: not in review).
     inline static Hook<bool()> bInAudit;
     static auto Members() { return ZEV_HOOKS(bInAudit); }
-    inline static const bool resetWithEngine = ResetWithEngine<UpdateUIManager>("UpdateUIManager");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 
     std::map<std::string, std::string> configDict;
     std::function<void(bool)> curAction;

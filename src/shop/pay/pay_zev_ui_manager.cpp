@@ -584,4 +584,6 @@ ZEV_REGISTER_TYPE(payZevUIManager)
     .Handler("OnRightBtnZevClick", &payZevUIManager::OnRightBtnZevClick)
     .Handler("OnCloseBtnZevClick", &payZevUIManager::OnCloseBtnZevClick)
     .Handler("OnStretchZevClick", &payZevUIManager::OnStretchZevClick);
+
+const bool payZevUIManager::CardGate::resetWithEngine = RegisterWithEngine();
 } // namespace zev

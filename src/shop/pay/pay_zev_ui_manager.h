@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
@@ -52,7 +53,7 @@ public:
 
     private:
         static bool RegisterWithEngine();
-        inline static const bool resetWithEngine = RegisterWithEngine();
+        ZEV_HOOKS_REGISTERED_IN_SOURCE;
     };
 
     std::function<void()> onUpdate;

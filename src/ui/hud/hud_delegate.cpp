@@ -6,4 +6,6 @@ void HudDelegate::Clear()
 {
     detail::PutHooks<HudDelegate>(nullptr);
 }
+
+const bool HudDelegate::resetWithEngine = ResetWithEngine<HudDelegate>("HudDelegate");
 } // namespace zev

@@ -26,6 +26,6 @@ public:
     static auto Members() { return ZEV_HOOKS(findSoldier, soldierPos, battleCameraPos); }
 
 private:
-    inline static const bool resetWithEngine = ResetWithEngine<HudDelegate>("HudDelegate");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

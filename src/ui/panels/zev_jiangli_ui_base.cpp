@@ -124,4 +124,7 @@ void ZevJiangLiUIBaseCore::ShowPanel(GameObject* parent, GameObject* panelObj, c
     };
     cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(otherTemplates));
 }
+
+const bool JiangLiHooks::resetWithEngine = ResetWithEngine<JiangLiHooks>("JiangLiHooks");
+const bool JiangLiDepth::resetWithEngine = ResetWithEngine<JiangLiDepth>("JiangLiDepth");
 } // namespace zev

@@ -29,7 +29,7 @@ struct JiangLiHooks
     inline static Hook<void(std::function<void()>)> bindTopBarUpdate;
 
     static auto Members() { return ZEV_HOOKS(updateTopBar, bindTopBarUpdate); }
-    inline static const bool resetWithEngine = ResetWithEngine<JiangLiHooks>("JiangLiHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The reward centre's tab-list depth, which the centre writes on every opening and its panels lie above. Kept
@@ -39,7 +39,7 @@ struct JiangLiDepth
     inline static int32_t depth = 0;
 
     static auto Members() { return ZEV_HOOKS(depth); }
-    inline static const bool resetWithEngine = ResetWithEngine<JiangLiDepth>("JiangLiDepth");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The part of the reward-centre panel base that does not depend on the panel class: the panel's own panels

@@ -8,6 +8,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/signin.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -170,7 +171,7 @@ TEST_F(TaskHandlersTest, AGoalOfferSellsUpToItsLimitFromItsDayForItsPriceIntoThe
     EXPECT_EQ(state.onSaleItems[0]->maxTimes, 2);
     ZevBuyOnSaleItemReq buy;
     buy.taskId = Text("goal_sale_1");
-    const std::string name(RequestName::RewardGoalTaskLimitTimeBuy);
+    const std::string name(Requests::RewardGoalTaskLimitTimeBuy.name);
     ASSERT_EQ(name.back(), ' '); // the client sends the name with its trailing blank
     const struct
     {

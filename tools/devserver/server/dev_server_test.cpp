@@ -18,6 +18,9 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/zone.h"
+#include "protocol/requests/campaign.h"
+#include "protocol/requests/main_data.h"
+#include "protocol/requests/zone.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
@@ -677,14 +680,14 @@ TEST(DevServerReadersTest, ASetUpPlayersMainDataIsAnsweredOnAReaderAndSeesTheLat
     ASSERT_TRUE(client.Login("zhaoyun", "changban"));
     ZevLoginZoneRequest zone;
     zone.zone = Text("s1");
-    ASSERT_EQ(client.Request(RequestName::DoChooseZone, Serialize(zone)).Code(), 0);
+    ASSERT_EQ(client.Request(Requests::DoChooseZone.name, Serialize(zone)).Code(), 0);
     ZevSetNicknameRequest nick;
     nick.nickname = Text("zilong");
-    ASSERT_EQ(client.Request(RequestName::ConfirmNickName, Serialize(nick)).Code(), 0);
+    ASSERT_EQ(client.Request(Requests::ConfirmNickName.name, Serialize(nick)).Code(), 0);
     const auto sync = [&client]
     {
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(client.Open(client.Request(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{})), ext))
+        EXPECT_TRUE(client.Open(client.Request(Requests::SyncMainInfo.name, Serialize(ZevMainPBReq{})), ext))
             << client.last.Code();
         return ext;
     };
@@ -766,13 +769,13 @@ TEST(DevServerReadersTest, PlayersReadingAndWritingAtOnceEachGetTheirOwnAnswers)
                 zone.zone = Text("s1");
                 ZevSetNicknameRequest nick;
                 nick.nickname = Text(name);
-                if (client.Request(RequestName::DoChooseZone, Serialize(zone)).Code() != 0 ||
-                    client.Request(RequestName::ConfirmNickName, Serialize(nick)).Code() != 0)
+                if (client.Request(Requests::DoChooseZone.name, Serialize(zone)).Code() != 0 ||
+                    client.Request(Requests::ConfirmNickName.name, Serialize(nick)).Code() != 0)
                     return;
                 for (int round = 0; round < Rounds; ++round)
                 {
                     ZevMainPBRespExt ext;
-                    if (client.Open(client.Request(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{})), ext) &&
+                    if (client.Open(client.Request(Requests::SyncMainInfo.name, Serialize(ZevMainPBReq{})), ext) &&
                         ext.resp && ext.resp->playerInfo && ext.resp->playerInfo->nickName == Text(name))
                         ++answered[static_cast<std::size_t>(i)];
                     ZevDaGuanDetailReq detail;
@@ -781,8 +784,8 @@ TEST(DevServerReadersTest, PlayersReadingAndWritingAtOnceEachGetTheirOwnAnswers)
                     end.daguanID = 1;
                     end.xiaoguanID = round + 1; // each win opens the next stage
                     end.isWin = true;
-                    if (client.Request(RequestName::LoadPVEDaGuanDetail, Serialize(detail)).Code() == 0 &&
-                        client.Request(RequestName::PVEBattleEnd, Serialize(end)).Code() == 0)
+                    if (client.Request(Requests::LoadPVEDaGuanDetail.name, Serialize(detail)).Code() == 0 &&
+                        client.Request(Requests::PVEBattleEnd.name, Serialize(end)).Code() == 0)
                         ++answered[static_cast<std::size_t>(i)];
                 }
             });
@@ -797,7 +800,7 @@ TEST_F(DevServerTest, AnInMemoryDatabaseAnswersEverythingOnTheWriter)
     ASSERT_TRUE(client->FirstConnect());
     ASSERT_TRUE(client->Login("zhaoyun", "changban"));
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(client->Request(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{})).Code(), 0);
+        EXPECT_EQ(client->Request(Requests::SyncMainInfo.name, Serialize(ZevMainPBReq{})).Code(), 0);
     EXPECT_EQ(server->AnsweredOnReaders(), 0u);
 }
 } // namespace

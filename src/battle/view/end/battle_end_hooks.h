@@ -23,6 +23,6 @@ struct BattleEndHooks
     inline static Hook<bool(int32_t needPower)> checkPower;
 
     static auto Members() { return ZEV_HOOKS(openDetailPage, BackXiaoGuan, checkPower); }
-    inline static const bool resetWithEngine = ResetWithEngine<BattleEndHooks>("BattleEndHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

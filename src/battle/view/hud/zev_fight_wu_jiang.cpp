@@ -441,4 +441,6 @@ void ZevFightWuJiang::FillPrologueHooks()
 }
 
 ZEV_REGISTER_TYPE(ZevFightWuJiang);
+
+const bool ZevFightWuJiangSkillReads::resetWithEngine = ResetWithEngine<ZevFightWuJiangSkillReads>("ZevFightWuJiangSkillReads");
 } // namespace zev

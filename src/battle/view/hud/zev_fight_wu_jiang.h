@@ -35,7 +35,7 @@ struct ZevFightWuJiangSkillReads final
     inline static Hook<void(Soldier&)> release;
 
     static auto Members() { return ZEV_HOOKS(isReady, readyRate, canInterrupt, release); }
-    inline static const bool resetWithEngine = ResetWithEngine<ZevFightWuJiangSkillReads>("ZevFightWuJiangSkillReads");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The general card of a battle screen, bound to one of the player's generals: portrait and frame, blood

@@ -32,7 +32,7 @@ struct BattleScreenHooks final
         return ZEV_HOOKS(onLuaBattleEnd, reloadConquerBarrier, refreshLegionWar, reloadLegionWarSelect,
                         countryWarTotalWuJiangCount);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<BattleScreenHooks>("BattleScreenHooks");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
 /// The battle screens' class-wide values. The launcher sets the skip text and the script flag before a battle
@@ -48,6 +48,6 @@ struct BattleScreenStatics final
     inline static bool baGuaMissingLogged = false;
 
     static auto Members() { return ZEV_HOOKS(skipTips, IsLuaBattle, star, baGuaMissingLogged); }
-    inline static const bool resetWithEngine = ResetWithEngine<BattleScreenStatics>("BattleScreenStatics");
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -1,0 +1,6 @@
+#include "api/api_hooks.h"
+
+namespace zev
+{
+const bool ApiHooks::resetWithEngine = ResetWithEngine<ApiHooks>("ApiHooks");
+} // namespace zev

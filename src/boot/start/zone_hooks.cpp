@@ -1,0 +1,6 @@
+#include "boot/start/zone_hooks.h"
+
+namespace zev
+{
+const bool ZoneHooks::resetWithEngine = ResetWithEngine<ZoneHooks>("ZoneHooks");
+} // namespace zev
