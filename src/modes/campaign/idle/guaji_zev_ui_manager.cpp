@@ -4,6 +4,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "core/sys_delegate.h"
@@ -47,10 +49,7 @@ Text ActorTitle(const Text& key)
     return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 } // namespace
 
 using Window = guajiZevUIManager;
@@ -102,8 +101,7 @@ void Window::CheckAssets(std::vector<std::string>& assets)
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevEnterGuanQia(
         *facade, LineUp(),
