@@ -5,7 +5,6 @@
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"
@@ -431,10 +430,7 @@ void Window::ShowCamera(bool on)
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(SceneName), Vector3{}, Vector3{}, LightmapTime::Day);
+    OpenBossScene(Text(SceneName), LightmapTime::Day);
 }
 
 void Window::ZevDoEnable()

@@ -1,11 +1,14 @@
 #include "modes/challenge/boss_window_base.h"
 
+#include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -82,24 +85,51 @@ void BossWindowBase::LaunchBattle(const Variant& start)
     ZevTransTo(TopWindowObject(), Text("ui_win_BattleTemp"), Pars{start, Variant(true)}, true, nullptr);
 }
 
-std::function<void(const Ref<ZevSingleRankResp>&)> BossWindowBase::RankShower(int32_t rankType)
+ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, LightmapTime light)
 {
-    return WhileAlive(*this,
-                      [this, rankType](const Ref<ZevSingleRankResp>& reply)
-                      {
-                          if (!reply)
-                              return;
-                          ZevShowWindow(
-                              Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
-                              Pars{Variant(rankType),
-                                   Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                                   Variant(kit::Loc("xianrenrankformat"))},
-                              true, nullptr);
-                      });
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (helper)
+        helper->ShowScene(scene, Vector3{}, Vector3{}, light);
+    return helper;
 }
 
-void BossWindowBase::ShowRankRewards(const Ref<ZevCheckRewardResp>& rewards)
+ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, const List<Text>& lightMaps)
 {
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (helper)
+        helper->ShowScene(scene, Vector3{}, Vector3{}, lightMaps);
+    return helper;
+}
+
+void BossWindowBase::ShowRank(RankRequest request, int32_t count, int32_t rankType)
+{
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    request(*facade, count,
+            WhileAlive(*this,
+                       [this, rankType](const Ref<ZevSingleRankResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           ZevShowWindow(
+                               Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                               Pars{Variant(rankType),
+                                    Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
+                                    Variant(kit::Loc("xianrenrankformat"))},
+                               true, nullptr);
+                       }),
+            nullptr);
+}
+
+void BossWindowBase::ShowRankRewards(RewardsOf rewardsOf)
+{
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    const Ref<ZevCheckRewardResp> rewards = rewardsOf(*facade);
     if (!rewards)
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), Pars{Variant::Shared(rewards)}, true,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
@@ -16,10 +17,13 @@
 namespace zev
 {
 class Camera;
+class ZevHttpWrapper;
+class ZevUI3DHelper;
 struct ZevCheckRewardResp;
 struct ZevSingleRankResp;
 enum class ZevERuleDialogType : int32_t;
 enum class ZevEHuoDongType : int32_t;
+enum class LightmapTime : int32_t;
 
 /// What the boss windows (demon king, xianren, limited boss, legion boss) share: their own camera over the boss
 /// scene, made once on enable and destroyed on deactivate; the fight event they follow while enabled; the road
@@ -71,9 +75,17 @@ protected:
     /// Opens the battle launcher with the start request.
     void LaunchBattle(const Variant& start);
 
-    /// The reply of a ranking request: opens the single ranking as that rank type while the window lives.
-    [[nodiscard]] std::function<void(const Ref<ZevSingleRankResp>&)> RankShower(int32_t rankType);
-    void ShowRankRewards(const Ref<ZevCheckRewardResp>& rewards);
+    /// The main scene hides and the boss scene shows; the 3D helper, null without one.
+    static ZevUI3DHelper* OpenBossScene(const Text& scene, LightmapTime light);
+    static ZevUI3DHelper* OpenBossScene(const Text& scene, const List<Text>& lightMaps);
+
+    using RankRequest = void (*)(ZevHttpWrapper&, int32_t, std::function<void(const Ref<ZevSingleRankResp>&)>,
+                                 std::function<void()>);
+    using RewardsOf = Ref<ZevCheckRewardResp> (*)(const ZevHttpWrapper&);
+    /// Asks the mode's ranking of `count` places, then opens the single ranking as that rank type.
+    void ShowRank(RankRequest request, int32_t count, int32_t rankType);
+    /// Opens the rank rewards the facade holds for the mode, when it holds them.
+    void ShowRankRewards(RewardsOf rewardsOf);
 
 private:
     static void CacheThen(const char* group, std::vector<std::string> assets, Action then);

@@ -7,8 +7,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
-#include "core/util/utils.h"
 #include "engine/base/rounding.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
@@ -285,16 +283,12 @@ void Window::OnRankZevClick(const Variant&)
 {
     if (!ZevInTheCheckOutTime())
         return;
-    ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    ZevGetMoWangRank(*facade, RankCount, RankShower(RankType), nullptr);
+    ShowRank(&ZevGetMoWangRank, RankCount, RankType);
 }
 
 void Window::OnRewardZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    ShowRankRewards(ZevGetMoWangReward(*facade));
+    ShowRankRewards(&ZevGetMoWangReward);
 }
 
 void Window::OnRuleZevClick(const Variant&)
@@ -304,22 +298,16 @@ void Window::OnRuleZevClick(const Variant&)
 
 void Window::ZevDoEnable()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
+    OpenBossScene(Text(Scene), LightmapTime::Day);
     EnableBoss({"MoWangCam", 30, 300, Vector3{1.5f, 1.4f, 3}, Quaternion::Euler(Vector3{355, 347, 0})},
                Weak(*this, &Window::ZevUpdateValue));
 }
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    ZevUI3DHelper* helper = OpenBossScene(Text(Scene), LightmapTime::Day);
     if (!helper)
         return;
-    helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
     helper->Load3DAniModel(Text(bossName), 1, Text(""), Text(""), Text("stand"), Vector3{0, 0, 15}, Vector3{0, 180, 0},
                            Vector3{2, 2, 2});
 }

@@ -6,8 +6,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
-#include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -219,16 +217,12 @@ void Window::ClickXiaoGuan(const XianRenXiaoGuan& stage)
 
 void Window::OnRankZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    ZevGetXianRenRank(*facade, RankCount, RankShower(RankType), nullptr);
+    ShowRank(&ZevGetXianRenRank, RankCount, RankType);
 }
 
 void Window::OnRewardZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    ShowRankRewards(ZevGetXianRenReward(*facade));
+    ShowRankRewards(&ZevGetXianRenReward);
 }
 
 void Window::OnRuleZevClick(const Variant&)
@@ -272,12 +266,9 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    ZevUI3DHelper* helper = OpenBossScene(Text(Scene), lightMaps);
     if (!helper)
         return;
-    helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, lightMaps);
     const Text weapon = ResTableFullNameWrapper::GetItem(Text("startAni"), Text(bossName), Text("weapon"));
     helper->Load3DAniModel(Text(bossName), 0, weapon, Text(""), Text("stand"), Vector3{0, 0, 12.5f}, Vector3{0, 180, 0},
                            Vector3{2.5f, 2.5f, 2.5f},

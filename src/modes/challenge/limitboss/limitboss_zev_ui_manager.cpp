@@ -5,7 +5,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -191,9 +190,7 @@ void Window::DoStartFightClick(const VariantList& obj)
 
 void Window::OnRankZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    ZevGetLimitBossRank(*facade, RankCount, RankShower(RankType), nullptr);
+    ShowRank(&ZevGetLimitBossRank, RankCount, RankType);
 }
 
 void Window::OnRuleZevClick(const Variant&)
@@ -203,11 +200,8 @@ void Window::OnRuleZevClick(const Variant&)
 
 void Window::ZevDoEnable()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
     const Text boss = BossName();
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(SceneName(), Vector3{}, Vector3{}, LightTime());
+    OpenBossScene(SceneName(), LightTime());
     EnableBoss({CamName, ZevLimitBossTbl::getFOV(boss), 300, ZevLimitBossTbl::getCamPos(boss),
                 ZevLimitBossTbl::getCamRotation(boss)},
                Weak(*this, &Window::UpdateValue));
@@ -215,13 +209,10 @@ void Window::ZevDoEnable()
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    ZevUI3DHelper* helper = OpenBossScene(SceneName(), LightTime());
     if (!helper)
         return;
     const Text boss = BossName();
-    helper->ShowScene(SceneName(), Vector3{}, Vector3{}, LightTime());
     helper->Load3DAniModel(boss, 1, Text(""), Text(""), Text("stand"), ZevLimitBossTbl::getPos(boss),
                            ZevLimitBossTbl::getRotation(boss), ZevLimitBossTbl::getSize(boss));
 }
