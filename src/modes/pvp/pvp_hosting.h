@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,9 +10,17 @@ namespace zev
 {
 class UIManager;
 
-/// What the cross-server and melee windows share around the automatic fight series the facade runs for them.
+/// What the cross-server and melee windows share: the automatic fight series the facade runs for them, the
+/// real-time clock their countdowns read and their own 3D scene.
 namespace pvp
 {
+/// Seconds of real time since the program started.
+[[nodiscard]] double RealNow();
+/// The whole seconds from `noted` to `now`, taken off: `noted` moves on by them and keeps the fraction.
+[[nodiscard]] int64_t WholeSeconds(double& noted, double now);
+/// The main city's scene hides and the window's own shows, by day.
+void ShowSeasonScene(const Text& scene);
+
 /// A series runs.
 [[nodiscard]] bool InHostingFight();
 /// The window manager's current window is the one named `name`.

@@ -58,10 +58,7 @@ using pvp::LocFormat;
 
 using kit::Facade;
 
-double RealNow()
-{
-    return CurrentTimeSource().realtimeSinceStartupAsDouble();
-}
+using pvp::RealNow;
 
 template <class T> Variant Shared(std::function<void(Ref<T>)> action)
 {
@@ -231,10 +228,7 @@ void Window::ZevDoEnable()
 
 void Window::ZevDoShow3D()
 {
-    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-        loader->ShowScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+    pvp::ShowSeasonScene(Text(SceneName));
     ZevLoadWuJiang();
 }
 
@@ -395,11 +389,7 @@ void Window::ZevTick(int64_t elapsed)
 
 int64_t Window::WholeSeconds(double& noted, double now)
 {
-    const auto elapsed = static_cast<int64_t>(std::floor(now - noted + 1e-9));
-    if (elapsed <= 0)
-        return 0;
-    noted += static_cast<double>(elapsed);
-    return elapsed;
+    return pvp::WholeSeconds(noted, now);
 }
 
 Routine Window::showTime(Handle<Window> self)

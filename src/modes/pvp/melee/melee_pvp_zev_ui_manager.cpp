@@ -74,10 +74,7 @@ constexpr const char* JoinOff = "ui_zd_btn02";
 
 using kit::Facade;
 
-double RealNow()
-{
-    return CurrentTimeSource().realtimeSinceStartupAsDouble();
-}
+using pvp::RealNow;
 
 template <class T> Handle<T> SpriteAt(const GameObject& object, size_t i)
 {
@@ -294,10 +291,7 @@ void Window::ZevDeActive()
 
 void Window::ZevDoShow3D()
 {
-    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-        loader->ShowScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+    pvp::ShowSeasonScene(Text(SceneName));
 }
 
 bool Window::ZevisTimeInvalid() const
@@ -528,11 +522,7 @@ void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& en
 
 int64_t Window::WholeSeconds(double& noted, double now)
 {
-    const auto elapsed = static_cast<int64_t>(std::floor(now - noted + 1e-9));
-    if (elapsed <= 0)
-        return 0;
-    noted += static_cast<double>(elapsed);
-    return elapsed;
+    return pvp::WholeSeconds(noted, now);
 }
 
 void Window::ZevTick(int64_t elapsed)
