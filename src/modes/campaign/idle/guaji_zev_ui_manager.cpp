@@ -19,6 +19,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/page_widgets.h"
 #include "modes/campaign/idle/guaji_settings.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -208,21 +209,13 @@ void Window::ZevDoEnable()
     ShowScene();
     if (!cfwCam)
     {
-        GameObject& camObject = gameObject().world().CreateObject(CameraName);
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = guaji::ParseNumber(guaji::loadValue("guajifieldOfView"), "guajifieldOfView", 30);
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = guaji::ParseNumber(guaji::loadValue("guajifarClipPlane"), "guajifarClipPlane", 600);
-        camObject.transform().SetLocalPosition(guaji::ParseVector3(guaji::loadValue("guajiposition"), "guajiposition"));
-        camObject.transform().SetLocalRotation(
-            Quaternion::Euler(guaji::ParseVector3(guaji::loadValue("guajirotation"), "guajirotation")));
-        cfwCam = Handle<GameObject>(camObject);
+        // Read in this order: each setting that does not parse is reported as it is read.
+        const ModeCameraSetup setup{
+            CameraName, guaji::ParseNumber(guaji::loadValue("guajifieldOfView"), "guajifieldOfView", 30),
+            guaji::ParseNumber(guaji::loadValue("guajifarClipPlane"), "guajifarClipPlane", 600),
+            guaji::ParseVector3(guaji::loadValue("guajiposition"), "guajiposition"),
+            Quaternion::Euler(guaji::ParseVector3(guaji::loadValue("guajirotation"), "guajirotation"))};
+        cfwCam = Handle<GameObject>(CreateModeCamera(gameObject(), setup).gameObject());
     }
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);

@@ -401,22 +401,12 @@ void Window::ZevDoEnable()
 {
     if (!cfwCam)
     {
-        GameObject& camObject = gameObject().world().CreateObject("TongTianCam");
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
         const ui::UiSystem* screen = ui::UiSystem::Current();
-        camera.fieldOfView = FieldOfView(screen ? static_cast<float>(screen->screenWidth()) : 1280.0f,
-                                         screen ? static_cast<float>(screen->screenHeight()) : 720.0f);
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camObject.transform().SetLocalPosition(Vector3{112, 140, 28});
-        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{33, -86, 21}));
-        cfwCam = Handle<GameObject>(camObject);
+        const float fieldOfView = FieldOfView(screen ? static_cast<float>(screen->screenWidth()) : 1280.0f,
+                                              screen ? static_cast<float>(screen->screenHeight()) : 720.0f);
+        const Camera& camera = CreateModeCamera(gameObject(), {"TongTianCam", fieldOfView, 300, Vector3{112, 140, 28},
+                                                               Quaternion::Euler(Vector3{33, -86, 21})});
+        cfwCam = Handle<GameObject>(camera.gameObject());
     }
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
