@@ -22,6 +22,11 @@ UIManager* CurrentUIWindow()
     return controller ? controller->uiManager.Get() : nullptr;
 }
 
+GameObject& WindowFrame(GameObject& window)
+{
+    return window.transform().childCount() > 0 ? window.transform().GetChild(0)->gameObject() : window;
+}
+
 Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup)
 {
     GameObject& object = owner.world().CreateObject(setup.name);

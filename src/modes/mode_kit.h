@@ -32,6 +32,9 @@ struct ModeCameraSetup
 /// The window the window manager shows now, or null (no manager, or no window yet).
 [[nodiscard]] UIManager* CurrentUIWindow();
 
+/// The window's frame, where its tab bar goes: its first child, or the window itself when it has none.
+[[nodiscard]] GameObject& WindowFrame(GameObject& window);
+
 /// A new camera object in `owner`'s world, placed as the setup says.
 Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup);
 

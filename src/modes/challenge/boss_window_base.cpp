@@ -60,8 +60,7 @@ void BossWindowBase::LoadBossScene(const Text& scene)
 void BossWindowBase::ShowModeFrame(ZevERuleDialogType dialog, ZevEHuoDongType tab, Action onFinished)
 {
     ZevRuleDialogView::ShowRuleDialogView(&gameObject(), dialog);
-    GameObject* panel = transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : &gameObject();
-    ZevHuoDongBottomView::ZevShow(panel, tab, std::move(onFinished));
+    ZevHuoDongBottomView::ZevShow(&WindowFrame(gameObject()), tab, std::move(onFinished));
 }
 
 void BossWindowBase::ReturnToFight(const VariantList& result)

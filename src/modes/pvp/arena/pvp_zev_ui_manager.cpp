@@ -22,6 +22,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 #include "modes/pvp/arena/zev_pvp_wu_jiang_item.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -52,7 +53,6 @@ using pvp::LocFormat;
 using kit::Facade;
 using pvp::Gold;
 using pvp::MainBoss;
-using pvp::UpdateTopBar;
 
 int32_t VipPvpLimit()
 {
@@ -75,7 +75,7 @@ std::function<void(bool)> Reloader(const Handle<Window>& self)
             return;
         if (Window* w = self.Get())
             w->ZevLoadValue(w->pvpInfo);
-        UpdateTopBar();
+        pvp::UpdateTopBar();
     };
 }
 } // namespace
@@ -283,8 +283,7 @@ void Window::Subscribe(bool on)
 void Window::ZevDoEnable()
 {
     GameObject& root = gameObject();
-    GameObject* panel = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-    ZevPVPBottomView::ZevShow(panel, EPVPType::PVP);
+    ZevPVPBottomView::ZevShow(&WindowFrame(root), EPVPType::PVP);
     if (!root.activeSelf())
         root.SetActive(true);
     Subscribe(true);

@@ -169,10 +169,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             {
                 if (!reply)
                     return;
-                GameObject& root = gameObject();
-                GameObject* panel =
-                    root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-                ZevPVPBottomView::ZevShow(panel, EPVPType::HuangCheng);
+                ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::HuangCheng);
                 crossPvpInfo = reply;
                 if (!reply->crossPvpInfo)
                     reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();

@@ -48,9 +48,6 @@ using pvp::Loc;
 using pvp::LocFormat;
 
 using kit::Facade;
-using pvp::Gold;
-using pvp::MainBoss;
-using pvp::UpdateTopBar;
 
 int32_t VipKingLimit()
 {
@@ -79,7 +76,7 @@ void ReloadCounters(const Handle<wangzheZevUIManager>& self)
         return;
     TakeCachedInfo(w->info);
     w->ZevloadValue(w->info);
-    UpdateTopBar();
+    pvp::UpdateTopBar();
 }
 
 template <class T> Variant SharedAction(std::function<void(Ref<T>)> action)
@@ -124,7 +121,7 @@ void Window::FillBosses()
 {
     if (!info || !info->formations)
         return;
-    const Text boss = MainBoss();
+    const Text boss = pvp::MainBoss();
     for (const Ref<ZevFormation>& formation : info->formations)
         if (formation && formation->bossID.IsNullOrEmpty())
             formation->bossID = boss;
@@ -228,9 +225,7 @@ Routine Window::ShowTime(Handle<Window> self)
 
 void Window::ZevDoEnable()
 {
-    GameObject& root = gameObject();
-    GameObject* panel = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-    ZevPVPBottomView::ZevShow(panel, EPVPType::WangZhe);
+    ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::WangZhe);
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
     StopRoutine("ShowTime");
@@ -282,7 +277,7 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
 void Window::ResetCooldown()
 {
     const int32_t price = info->info->resetCDMoney;
-    if (Gold() < price)
+    if (pvp::Gold() < price)
     {
         pvp::ShowGoldShort(*this, LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}));
         return;
