@@ -1,6 +1,15 @@
 #pragma once
 
+#include "api/modes/stage_modes_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/text.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "modes/mode_kit.h"
+#include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,5 +38,35 @@ void ShowSeasonScene(const Text& scene);
 [[nodiscard]] bool HostingSummaryDue();
 /// A refusal during a series: the warning whose button calls `stop`; an empty text calls it at once.
 void ShowHostingTips(UIManager& window, const Text& text, const std::function<void()>& stop);
+
+/// Stops a running series from `window` (nothing when none runs): the facade stops it, then the window leaves
+/// its refresh, hides its stop button and stops waiting for a fight, and `showSummary` says whether the summary
+/// took over; if not, the series' record is cleared. That happens at once when the current window is `window`
+/// (the same object, or one of its name when `byName`), else once the current one went back a step.
+template <class W> void StopSeries(W& window, bool byName, std::function<bool()> showSummary)
+{
+    ZevHttpWrapper* facade = kit::Facade();
+    if (!facade || !facade->PlayerFields().InHostingFight)
+        return;
+    facade->StopHosting();
+    auto finish = WhileAlive(window,
+                             [&window, showSummary = std::move(showSummary)]
+                             {
+                                 ZevHttpWrapper* f = kit::Facade();
+                                 ZEV_FAIL_NULL(f);
+                                 window.inRefresh = false;
+                                 SetActive(window.stopHostingFightObj, false);
+                                 window.StopRoutine("WaitForFight");
+                                 if (!showSummary())
+                                     ClearHostingFight(*f);
+                             });
+    UIManager* current = CurrentUIWindow();
+    const bool here =
+        !current || (byName ? current->gameObject().name == window.gameObject().name : current == &window);
+    if (here)
+        finish();
+    else
+        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+}
 } // namespace pvp
 } // namespace zev

@@ -215,27 +215,7 @@ Routine Opp::WaitForFight(Handle<Opp> self)
 
 void Opp::StopHostingFight()
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->PlayerFields().InHostingFight)
-        return;
-    facade->StopHosting();
-    auto finish = WhileAlive(*this,
-                             [this]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 ZEV_FAIL_NULL(f);
-                                 inRefresh = false;
-                                 SetActive(stopHostingFightObj, false);
-                                 StopRoutine("WaitForFight");
-                                 // A window without a stop function (a revenge) cannot show the summary:
-                                 // the series ends here.
-                                 if (!stopHostingFightAction || !stopHostingFightAction())
-                                     ClearHostingFight(*f);
-                             });
-    UIManager* current = CurrentUIWindow();
-    if (!current || current == this)
-        finish();
-    else
-        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+    // A window without a stop function (a revenge) cannot show the summary: the series ends here.
+    pvp::StopSeries(*this, false, [this] { return stopHostingFightAction && stopHostingFightAction(); });
 }
 } // namespace zev

@@ -73,26 +73,7 @@ bool Window::CheckHostingFightSummary()
 
 void Window::StopHostingFight()
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->PlayerFields().InHostingFight)
-        return;
-    facade->StopHosting();
-    auto finish = WhileAlive(*this,
-                             [this]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 ZEV_FAIL_NULL(f);
-                                 inRefresh = false;
-                                 SetActive(stopHostingFightObj, false);
-                                 StopRoutine("WaitForFight");
-                                 if (!CheckHostingFightSummary())
-                                     ClearHostingFight(*f);
-                             });
-    UIManager* current = CurrentUIWindow();
-    if (!current || current->gameObject().name == gameObject().name)
-        finish();
-    else
-        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+    pvp::StopSeries(*this, true, [this] { return CheckHostingFightSummary(); });
 }
 
 Routine Window::HostingRefreshOpp(Handle<Window> self)
