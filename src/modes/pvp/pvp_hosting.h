@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zev
@@ -38,6 +39,32 @@ void ShowSeasonScene(const Text& scene);
 [[nodiscard]] bool HostingSummaryDue();
 /// A refusal during a series: the warning whose button calls `stop`; an empty text calls it at once.
 void ShowHostingTips(UIManager& window, const Text& text, const std::function<void()>& stop);
+
+/// Opens the series' matching window above `self`'s window, its refusals reported through the window's tips;
+/// once shown, the window's stop button hides and `shown` runs on it (if it is still there).
+template <class W>
+void ShowMatching(const Handle<W>& self, const char* matchingWindow, bool before3D, std::function<void(W&)> shown)
+{
+    W* window = self.Get();
+    if (!window)
+        return;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<std::function<void(const Text&)>>(
+        [self](const Text& tips)
+        {
+            if (W* w = self.Get())
+                w->ShowTips(tips);
+        })));
+    window->ZevShowWindow(Handle<GameObject>(window->gameObject()), Text(matchingWindow), pars, before3D,
+                          [self, shown = std::move(shown)]
+                          {
+                              if (W* w = self.Get())
+                              {
+                                  SetActive(w->stopHostingFightObj, false);
+                                  shown(*w);
+                              }
+                          });
+}
 
 /// Stops a running series from `window` (nothing when none runs): the facade stops it, then the window leaves
 /// its refresh, hides its stop button and stops waiting for a fight, and `showSummary` says whether the summary

@@ -163,23 +163,12 @@ Routine Opp::WaitForFight(Handle<Opp> self)
         co_return;
     if (!pvp::CurrentIs(MatchingWindow))
     {
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(std::make_shared<TipAction>(
-            [self](const Text& tips)
-            {
-                if (Opp* w = self.Get())
-                    w->ShowTips(tips);
-            })));
-        self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(MatchingWindow), pars, false,
-                            [self]
-                            {
-                                if (Opp* w = self.Get())
-                                {
-                                    SetActive(w->stopHostingFightObj, false);
-                                    w->StopRoutine("WaitForFight");
-                                    w->StartRoutine("WaitForFight", WaitForFight(self));
-                                }
-                            });
+        pvp::ShowMatching<Opp>(self, MatchingWindow, false,
+                               [self](Opp& w)
+                               {
+                                   w.StopRoutine("WaitForFight");
+                                   w.StartRoutine("WaitForFight", WaitForFight(self));
+                               });
         co_return;
     }
     self->inRefresh = true;

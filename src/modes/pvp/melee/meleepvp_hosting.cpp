@@ -124,22 +124,7 @@ Routine Window::WaitForFight(Handle<Window> self)
     }
     if (!pvp::CurrentIs(MatchingWindow))
     {
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(std::make_shared<TipAction>(
-            [self](const Text& tips)
-            {
-                if (Window* w = self.Get())
-                    w->ShowTips(tips);
-            })));
-        self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(MatchingWindow), pars, true,
-                            [self]
-                            {
-                                if (Window* w = self.Get())
-                                {
-                                    SetActive(w->stopHostingFightObj, false);
-                                    w->OnHostingFight();
-                                }
-                            });
+        pvp::ShowMatching<Window>(self, MatchingWindow, true, [](Window& w) { w.OnHostingFight(); });
         co_return;
     }
     const Ref<ZevSysInfo> sys = facade->ZevSysInfo();
