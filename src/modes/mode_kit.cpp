@@ -57,6 +57,14 @@ void ShowModeRule(UIManager& window, Handle<GameObject>& ruleObj, ZevERuleType t
                                          }));
 }
 
+void CoverThen(std::function<void()> onCover)
+{
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
 void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()> then)
 {
     const Handle<UIManager> self(window);
@@ -73,9 +81,6 @@ void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()>
         // The fight waits for the way back: a window request made during a change is dropped.
         w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel, then);
     };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThen(std::move(onCover));
 }
 } // namespace zev

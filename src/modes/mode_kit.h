@@ -42,6 +42,8 @@ Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup);
 /// shown again after.
 void ShowModeRule(UIManager& window, Handle<GameObject>& ruleObj, ZevERuleType type);
 
+/// The battle loading covers the screen, then `onCover` runs (at once without a loading screen).
+void CoverThen(std::function<void()> onCover);
 /// The battle loading covers the screen, then `window` goes back `backLevel` windows from the current one and
 /// runs `then` there. If `window` is gone once the screen is covered, the cover comes off and nothing runs.
 void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()> then);

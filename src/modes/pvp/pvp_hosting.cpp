@@ -37,6 +37,12 @@ void pvp::ShowSeasonScene(const Text& scene)
         helper->ShowScene(scene, Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
 }
 
+void pvp::CountHostedFight()
+{
+    if (ZevHttpWrapper* facade = kit::Facade())
+        facade->CountHostedFight();
+}
+
 bool pvp::InHostingFight()
 {
     const ZevHttpWrapper* facade = kit::Facade();

@@ -31,6 +31,8 @@ namespace pvp
 /// The main city's scene hides and the window's own shows, by day.
 void ShowSeasonScene(const Text& scene);
 
+/// A battle of the series has started: the facade counts it.
+void CountHostedFight();
 /// A series runs.
 [[nodiscard]] bool InHostingFight();
 /// The window manager's current window is the one named `name`.

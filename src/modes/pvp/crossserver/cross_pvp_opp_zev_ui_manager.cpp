@@ -246,18 +246,10 @@ void Window::OnFightBtnZevClick(const Variant&)
                                                   pars.Add(Variant(0));
                                                   top->ZevTransTo(Handle<GameObject>(top->gameObject()),
                                                                   Text("ui_win_BattleTemp"), pars, true,
-                                                                  []
-                                                                  {
-                                                                      ZevHttpWrapper* f = Facade();
-                                                                      if (f)
-                                                                          f->CountHostedFight();
-                                                                  });
+                                                                  &pvp::CountHostedFight);
                                               });
                        };
-                       if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                           loading->ZevResetShow(std::move(onCover));
-                       else
-                           onCover();
+                       CoverThen(std::move(onCover));
                    }),
         Weak(*this, &Window::HostingFightError));
 }

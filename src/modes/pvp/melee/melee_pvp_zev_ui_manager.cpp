@@ -970,85 +970,76 @@ void Window::ZevOnFormationFight(const VariantList& obj)
     const Ref<ZevFormation>& main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
     const Handle<Window> self(*this);
-    ZevMeleeStartBattle(*facade, req,
-                        WhileAlive(*this,
-                                   [this, self, req](const Ref<ZevMeleeStartBattleResp>& reply)
+    ZevMeleeStartBattle(
+        *facade, req,
+        WhileAlive(*this,
+                   [this, self, req](const Ref<ZevMeleeStartBattleResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::Success))
+                       {
+                           const Ref<LevelInfo> level = reply->info;
+                           const Ref<ZevPlayerBaseInfo> opp = opponent && opponent->playerBaseInfo
+                                                                  ? opponent->playerBaseInfo
+                                                                  : MakeRef<ZevPlayerBaseInfo>();
+                           auto onCover = [self, level, opp, req]
+                           {
+                               Window* win = self.Get();
+                               UIManager* current = CurrentUIWindow();
+                               if (!win || !current)
+                               {
+                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                       loading->ZevHide();
+                                   return;
+                               }
+                               current->ZevReturnBack(
+                                   Handle<GameObject>(current->gameObject()), 1,
+                                   [self, level, opp, req]
                                    {
-                                       if (!reply)
-                                           return;
-                                       if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::Success))
+                                       Window* back = self.Get();
+                                       if (!back)
                                        {
-                                           const Ref<LevelInfo> level = reply->info;
-                                           const Ref<ZevPlayerBaseInfo> opp = opponent && opponent->playerBaseInfo
-                                                                                  ? opponent->playerBaseInfo
-                                                                                  : MakeRef<ZevPlayerBaseInfo>();
-                                           auto onCover = [self, level, opp, req]
-                                           {
-                                               Window* win = self.Get();
-                                               UIManager* current = CurrentUIWindow();
-                                               if (!win || !current)
-                                               {
-                                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                                       loading->ZevHide();
-                                                   return;
-                                               }
-                                               current->ZevReturnBack(
-                                                   Handle<GameObject>(current->gameObject()), 1,
-                                                   [self, level, opp, req]
-                                                   {
-                                                       Window* back = self.Get();
-                                                       if (!back)
-                                                       {
-                                                           if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                                               loading->ZevHide();
-                                                           return;
-                                                       }
-                                                       Pars pars = Pars::New();
-                                                       pars.Add(Variant::Shared(level));
-                                                       pars.Add(Variant(opp->playerID.str()));
-                                                       pars.Add(Variant(opp->playerName.str()));
-                                                       pars.Add(Variant(opp->headTexture.str()));
-                                                       pars.Add(Variant::Shared(req));
-                                                       back->ZevTransTo(Handle<GameObject>(back->gameObject()),
-                                                                        Text("ui_win_BattleTemp"), pars, true,
-                                                                        []
-                                                                        {
-                                                                            ZevHttpWrapper* f = Facade();
-                                                                            if (f)
-                                                                                f->CountHostedFight();
-                                                                        });
-                                                   });
-                                           };
                                            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                               loading->ZevResetShow(std::move(onCover));
-                                           else
-                                               onCover();
+                                               loading->ZevHide();
                                            return;
                                        }
-                                       if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::TimeInvalid))
-                                       {
-                                           pvp::Toast(Loc("meleeBattleStatus_7"));
-                                           UIManager* current = CurrentUIWindow();
-                                           auto after = WhileAlive(*this,
-                                                                   [this]
-                                                                   {
-                                                                       ZevRefreshMeleePVP();
-                                                                       StartNamed("NextJoinShowTime");
-                                                                   });
-                                           if (current && current != this)
-                                               current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1,
-                                                                      after);
-                                           else
-                                               after();
-                                           return;
-                                       }
-                                       const Text refused = Loc(kit::StatusKey("meleeBattleStatus", reply->status));
-                                       if (const ZevHttpWrapper* f = Facade(); f && f->PlayerFields().InHostingFight)
-                                           ShowTips(refused);
-                                       else
-                                           pvp::Toast(refused);
-                                   }),
-                        Weak(*this, &Window::HostingFightError));
+                                       Pars pars = Pars::New();
+                                       pars.Add(Variant::Shared(level));
+                                       pars.Add(Variant(opp->playerID.str()));
+                                       pars.Add(Variant(opp->playerName.str()));
+                                       pars.Add(Variant(opp->headTexture.str()));
+                                       pars.Add(Variant::Shared(req));
+                                       back->ZevTransTo(Handle<GameObject>(back->gameObject()),
+                                                        Text("ui_win_BattleTemp"), pars, true, &pvp::CountHostedFight);
+                                   });
+                           };
+                           CoverThen(std::move(onCover));
+                           return;
+                       }
+                       if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::TimeInvalid))
+                       {
+                           pvp::Toast(Loc("meleeBattleStatus_7"));
+                           UIManager* current = CurrentUIWindow();
+                           auto after = WhileAlive(*this,
+                                                   [this]
+                                                   {
+                                                       ZevRefreshMeleePVP();
+                                                       StartNamed("NextJoinShowTime");
+                                                   });
+                           if (current && current != this)
+                               current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, after);
+                           else
+                               after();
+                           return;
+                       }
+                       const Text refused = Loc(kit::StatusKey("meleeBattleStatus", reply->status));
+                       if (const ZevHttpWrapper* f = Facade(); f && f->PlayerFields().InHostingFight)
+                           ShowTips(refused);
+                       else
+                           pvp::Toast(refused);
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 void Window::ShowTips(const Text& tips)
