@@ -1,15 +1,10 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 
-#include "api/generals/formation_api.h"
-#include "battle/stage/battle_camera.h"
 #include "battle/view/end/zev_hurt_rank_list.h"
-#include "boot/zev_battle_loading.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"
@@ -25,21 +20,19 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "legion/boss/legion_boss_row.h"
 #include "legion/legion_common.h"
+#include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/requests/legion_war.h"
-#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
-#include "ui/layer_manager.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 
 #include <cmath>
 #include <memory>
@@ -288,8 +281,7 @@ void Window::ZevReloadBoss()
     auto request = MakeRef<ZevReloadLegionBossItemReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request(Requests::ReloadLegionBossItem, request,
-                                                           Weak(*this, &Window::OnLegionBossItemReply));
+    Request(Requests::ReloadLegionBossItem, request, Weak(*this, &Window::OnLegionBossItemReply));
 }
 
 void Window::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
@@ -318,15 +310,14 @@ void Window::OnactivebtnZevClick(const Variant&)
         return;
     if (!IsLeader())
     {
-        ZevShowWarning(Loc("tip"), Loc("legionboss_summonstatus_" + std::to_string(ZevSummonStatus::NoAuthority)),
+        ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("legionboss_summonstatus", ZevSummonStatus::NoAuthority)),
                        Loc("sure"), nullptr, false);
         return;
     }
     auto request = MakeRef<ZevActiveLegionBossReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request(Requests::ActiveLegionBoss, request,
-                                                             Weak(*this, &Window::OnActiveLegionBossReply));
+    Request(Requests::ActiveLegionBoss, request, Weak(*this, &Window::OnActiveLegionBossReply));
 }
 
 void Window::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
@@ -337,7 +328,7 @@ void Window::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
         currentBoss->CopyFrom(reply->legionBossItem);
     ZevLoadValue();
     const int32_t status = reply->status;
-    ZevShowWarning(Loc("tip"), Loc("legionboss_summonstatus_" + std::to_string(status)), Loc("sure"),
+    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("legionboss_summonstatus", status)), Loc("sure"),
                    WhileAlive(*this,
                               [this, status]
                               {
@@ -362,35 +353,10 @@ void Window::OnfightbtnZevClick(const Variant&)
 
 void Window::OnFormationFight(const VariantList& obj)
 {
-    auto names = List<Text>::New();
-    if (!obj.empty() && obj[0].kind() == Variant::Kind::List)
-        for (const Variant& v : obj[0].AsList())
-            names.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(challenge::TextsOf(obj.empty() ? Variant() : obj[0]))))
         return;
-    const Handle<Window> self(*this);
-    auto onCover = [self, payload = Variant(obj)]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 1,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    ReturnToFight(obj);
 }
 
 void Window::StartFightClick(const Variant& payload)
@@ -402,32 +368,17 @@ void Window::DoStartFightClick(const VariantList& obj)
 {
     if (!currentBoss)
         return;
-    auto texts = [](const Variant& value)
-    {
-        auto out = List<Text>::New();
-        if (value.kind() == Variant::Kind::List)
-            for (const Variant& v : value.AsList())
-                out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-        return out;
-    };
     auto start = MakeRef<ZevStartLegionBossReq>();
     start->legionId = legionInfo ? legionInfo->id : 0;
     start->bossId = currentBoss->bossId;
     start->level = currentBoss->level;
     if (!obj.empty())
-        start->wuJiangs = texts(obj[0]);
+        start->wuJiangs = challenge::TextsOf(obj[0]);
     if (obj.size() > 1)
-        start->wiseskillIds = texts(obj[1]);
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
-    start->bossID = formation ? formation->bossID : Text("");
-    UIController* controller = UIController::instance();
-    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-    Pars pars = Pars::New();
-    pars.Add(Variant::Shared(start));
-    pars.Add(Variant(true));
-    ZevShowWindowWithOthersHide(Handle<GameObject>(current ? current->gameObject() : gameObject()),
-                                Text("ui_win_BattleTemp"), pars, true, nullptr);
+        start->wiseskillIds = challenge::TextsOf(obj[1]);
+    start->bossID = challenge::BattleBossId();
+    ZevShowWindowWithOthersHide(TopWindowObject(), Text("ui_win_BattleTemp"),
+                                Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -439,11 +390,6 @@ void Window::OnRewardZevClick(const Variant&)
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(resp));
     ZevShowWindow(Self(), Text("ui_win_rankreward"), pars, false, nullptr);
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Self(), nullptr);
 }
 
 void Window::ZevLoad3DModel()
@@ -482,82 +428,32 @@ void Window::ShowCamera(bool on)
         camera->SetActive(on);
 }
 
-void Window::Follow(bool on)
-{
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
-}
-
-void Window::ZevDoActive()
-{
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
-}
-
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(SceneName), Vector3{}, Vector3{}, LightmapTime::Day);
+    OpenBossScene(Text(SceneName), LightmapTime::Day);
 }
 
 void Window::ZevDoEnable()
 {
     ZevDoShow3D();
-    if (!cfwCam)
-    {
-        GameObject& camObject = gameObject().world().CreateObject(CamName);
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = 35;
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camObject.transform().SetLocalPosition(Vector3{2.8f, 1.2f, 1.4f});
-        camObject.transform().SetLocalRotation(Quaternion::Euler(355, 335, 0));
-        cfwCam = Handle<GameObject>(camObject);
-        main3DCamera = Handle<Camera>(camera);
-    }
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlayBg("music_main", true, 2, 1);
-    Follow(true);
+    if (Camera* made = EnableBoss({CamName, 35, 300, Vector3{2.8f, 1.2f, 1.4f}, Quaternion::Euler(355, 335, 0)},
+                                  Weak(*this, &Window::ZevReloadBoss)))
+        main3DCamera = Handle<Camera>(*made);
     const Handle<Window> self(*this);
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevReloadBoss));
     StopRoutine("RefreshActiveTime");
     StartRoutine("RefreshActiveTime", RefreshActiveTime(self));
 }
 
-void Window::ZevDoDisable()
-{
-    Follow(false);
-}
-
 void Window::ZevdoHide()
 {
-    UIManager::ZevdoHide();
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
+    BossWindowBase::ZevdoHide();
     bossObj = {};
     ShowCamera(false);
 }
 
 void Window::ZevdoUnhide()
 {
-    UIManager::ZevdoUnhide();
-    ZevDoShow3D();
+    BossWindowBase::ZevdoUnhide();
     ZevLoad3DModel();
     ShowCamera(true);
 }
@@ -574,21 +470,14 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDeActive()
 {
-    Follow(false);
-    if (GameObject* camera = cfwCam.Get())
-        camera->world().Destroy(*camera);
-    cfwCam = {};
+    BossWindowBase::ZevDeActive();
     main3DCamera = {};
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
     bossObj = {};
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(nullptr);
     StopRoutine("RefreshActiveTime");
 }
 
 ZEV_REGISTER_TYPE(legionbossZevUIManager)
-    .Base<UIManager>()
+    .Base<BossWindowBase>()
     .Handler("OnactivebtnZevClick", &legionbossZevUIManager::OnactivebtnZevClick)
     .Handler("OnfightbtnZevClick", &legionbossZevUIManager::OnfightbtnZevClick)
     .Handler("OnRewardZevClick", &legionbossZevUIManager::OnRewardZevClick)

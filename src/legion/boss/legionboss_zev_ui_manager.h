@@ -5,7 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "legion/boss/zev_legion_boss_list.h"
-#include "ui/ui_manager.h"
+#include "modes/challenge/boss_window_base.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +31,7 @@ class Sprite;
 /// model, summoning by a chief or sub-chief, the summoned boss's life and damage ranking, and the attack through
 /// the limited boss's formation window and the battle launcher. Parameters: [0] the "InitLegionBoss" answer,
 /// [1] ZevLegionInfo, [2] ZevSelfInfo.
-class legionbossZevUIManager final : public UIManager
+class legionbossZevUIManager final : public BossWindowBase
 {
 public:
     static constexpr const char* Group = "legionboss";
@@ -50,19 +50,16 @@ public:
     std::array<Handle<ZevRewardItemProp>, 4> rewards;
     Handle<ui::Label> nextActiveTime, leaveCount, totalCount, myRank, myHurt, life, title;
     Handle<ui::Sprite> progress;
-    Handle<GameObject> cfwCam;
     Handle<Camera> main3DCamera;
     Handle<GameObject> bossObj;
     bool sceneLoaded = false;
 
     void ZevInitOther() override;
-    void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDeActive() override;
     void ZevDoEnable() override;
     void ZevdoHide() override;
     void ZevdoUnhide() override;
-    void ZevDoDisable() override;
     void ZevDoShowUI() override;
     void ZevDoShow3D() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
@@ -80,7 +77,6 @@ public:
     void OnactivebtnZevClick(const Variant& sender);
     void OnfightbtnZevClick(const Variant& sender);
     void OnRewardZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
     void OnFormationFight(const VariantList& obj);
     void StartFightClick(const Variant& payload);
     void DoStartFightClick(const VariantList& obj);
@@ -98,15 +94,16 @@ public:
 
     double mark = 0; ///< real time the countdown counted from
 
+protected:
+    void OnFightEvent(const Variant& payload) override { StartFightClick(payload); }
+
 private:
     void OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply);
     void OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply);
     static Routine RefreshActiveTime(Handle<legionbossZevUIManager> self);
     static Routine ShowFreeTime(Handle<legionbossZevUIManager> self);
-    void Follow(bool on);
     void ShowCamera(bool on);
     [[nodiscard]] bool IsLeader() const;
-    bool following = false;
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
 };
 } // namespace zev

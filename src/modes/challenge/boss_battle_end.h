@@ -6,10 +6,12 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace zev
 {
@@ -51,4 +53,32 @@ public:
 private:
     std::shared_ptr<UIManager::Action> next;
 };
+
+/// The end request's failure: the opening finishes, unless the reply finished it first.
+[[nodiscard]] inline UIManager::Action EndFailure(const Once& once)
+{
+    return [once]
+    {
+        if (UIManager::Action next = once.Pending() ? once.Take() : nullptr)
+            next();
+    };
+}
+
+/// The end request's reply, while the window lives and the opening is not finished yet: `load` takes a reply
+/// with the opening's finish; an empty reply runs `onEmpty`.
+template <class W, class Resp>
+[[nodiscard]] auto EndReply(W& window, const Once& once, void (W::*load)(const Ref<Resp>&, UIManager::Action),
+                            UIManager::Action onEmpty)
+{
+    return WhileAlive(window,
+                      [&window, once, load, onEmpty = std::move(onEmpty)](const Ref<Resp>& reply)
+                      {
+                          if (!once.Pending())
+                              return;
+                          if (reply)
+                              (window.*load)(reply, once.Take());
+                          else
+                              onEmpty();
+                      });
+}
 } // namespace zev::challenge

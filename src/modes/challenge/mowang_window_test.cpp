@@ -6,6 +6,7 @@
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,7 @@
 #include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zev::testing
 {
@@ -182,5 +184,34 @@ TEST_F(MoWangWindowTest, TheFormationsFightReachesTheLauncherThroughEventFightSt
     EXPECT_EQ(start->wiseSkillIds[0], "ws_2");
     EXPECT_EQ(start->bossID, "boss_x");
 }
+TEST_F(MoWangWindowTest, WithoutTheFacadeEachClickThatNeedsItLogsItsLineOnceAndOpensNothing)
+{
+    MowangWindowMode* mode = OpenMode();
+    ASSERT_NE(mode, nullptr);
+    engine.world().DestroyImmediate(facade->gameObject());
+    facade = nullptr; // a program that lost its facade: only a broken one does
+    const struct
+    {
+        const char* click;
+        void (*press)(MowangWindowMode&);
+    } cases[] = {
+        {"rank", [](MowangWindowMode& w) { w.OnRankZevClick(Variant()); }},
+        {"reward", [](MowangWindowMode& w) { w.OnRewardZevClick(Variant()); }},
+        {"reload", [](MowangWindowMode& w) { w.ZevAfterReloadValue(); }},
+    };
+    const LogCapture log;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.click);
+        const int before = log.Count(LogType::Error);
+        c.press(*mode);
+        c.press(*mode); // the same line is not logged again
+        Settle();
+        EXPECT_EQ(log.Count(LogType::Error) - before, 1);
+        EXPECT_EQ(Showing(RankStandIn), nullptr);
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error, ": facade is missing: ignored"));
+}
+
 } // namespace
 } // namespace zev::testing

@@ -2,21 +2,14 @@
 
 #include "api/modes/boss_modes_api.h"
 #include "api/modes/stage_modes_api.h"
-#include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
-#include "core/sys_delegate.h"
-#include "core/util/utils.h"
 #include "engine/base/rounding.h"
 #include "engine/base/weak.h"
-#include "engine/render/camera.h"
 #include "engine/routine.h"
-#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -25,20 +18,17 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/tower.h"
-#include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/layer_manager.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 
 #include <cmath>
 #include <memory>
@@ -67,8 +57,8 @@ void Window::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&leaveCount,  &totalCount,    &attackMoney, &lifeMoney,  &attackLimit,
-                                   &lifeLimit,   &currentAttack, &currentLife, &battleTime};
+    Handle<ui::Label>* labels[] = {&leaveCount, &totalCount,    &attackMoney, &lifeMoney, &attackLimit,
+                                   &lifeLimit,  &currentAttack, &currentLife, &battleTime};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = At(root, &UILabelContainer::labels, i);
     fightBtn = At(root, &UIButtonContainer::buttons, 0);
@@ -88,35 +78,24 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
             *facade, [this](const Ref<ZevMoWangResp>& resp) { myResp = resp; }, nullptr);
     std::vector<std::string> assets{"ui_win_rule"};
     ZevAssetHelper::ZevAddScene(assets, Text(Scene), LightmapTime::Day);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->ZevLoadValue();
-        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
-            view->ZevBindValue(Text("mowang"));
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(Text(Scene));
-        w->StartRoutine("MoWangTime", MoWangTime(self));
-        w->ZevReloadValue();
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::MoWang);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::MoWang, std::move(onFinished));
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &Window::OpenCached);
+}
+
+void Window::OpenCached(Action onFinished)
+{
+    ZevLoadValue();
+    if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
+        view->ZevBindValue(Text("mowang"));
+    LoadBossScene(Text(Scene));
+    StartRoutine("MoWangTime", MoWangTime(Handle<Window>(*this)));
+    ZevReloadValue();
+    ShowModeFrame(ZevERuleDialogType::MoWang, ZevEHuoDongType::MoWang, std::move(onFinished));
 }
 
 void Window::ZevReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadMoWangResp(*facade, WhileAlive(*this, [this](const Ref<ZevMoWangResp>&) { ZevLoadValue(); }), nullptr);
 }
 
@@ -136,9 +115,10 @@ void Window::ZevLoadValue()
         return;
     const ZevMoWangResp& r = *myResp;
     const Text format = CityLoc("mowangtime");
-    SetText(battleTime, Format("{0}\n{1}", {FormatArg(Format(format, {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr)})),
-                                            FormatArg(Format(format, {FormatArg(r.secondStartTimeStr),
-                                                                      FormatArg(r.secondEndTimeStr)}))}));
+    SetText(battleTime,
+            Format("{0}\n{1}",
+                   {FormatArg(Format(format, {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr)})),
+                    FormatArg(Format(format, {FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)}))}));
     SetText(leaveCount, std::to_string(r.leaveCount));
     SetText(totalCount, std::to_string(r.totalCount));
     GameObject* fight = fightBtn ? &fightBtn->gameObject() : nullptr;
@@ -154,13 +134,14 @@ void Window::ZevLoadValue()
     SetText(lifeLimit, Format(addbuff, {FormatArg(r.lifeLowerLimit), FormatArg(r.lifeHigherLimit)}));
     SetText(attackMoney, "x" + std::to_string(r.attackMoney));
     SetText(lifeMoney, "x" + std::to_string(r.lifeMoney));
-    const auto showBuff = [](const Handle<GameObject>& line, const Handle<ui::Label>& label, double value,
-                             const char* kind)
+    const auto showBuff =
+        [](const Handle<GameObject>& line, const Handle<ui::Label>& label, double value, const char* kind)
     {
         const bool shown = ZevBuffShown(value);
         SetActive(line, shown);
         if (shown)
-            SetText(label, Format(CityLoc("currentaddbuff"), {FormatArg(ZevRoundBuff(value)), FormatArg(CityLoc(kind))}));
+            SetText(label,
+                    Format(CityLoc("currentaddbuff"), {FormatArg(ZevRoundBuff(value)), FormatArg(CityLoc(kind))}));
     };
     showBuff(currentAttackObj, currentAttack, r.buffValueAttack, "addAttack");
     showBuff(currentLifeObj, currentLife, r.buffValueLife, "addLife");
@@ -186,8 +167,9 @@ bool Window::ZevInTheBattleTime()
         return true;
     const ZevMoWangResp empty;
     const ZevMoWangResp& r = myResp ? *myResp : empty;
-    CityToast(Text(Format(CityLoc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr),
-                                                        FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)})));
+    CityToast(
+        Text(Format(CityLoc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr),
+                                                  FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)})));
     return false;
 }
 
@@ -223,29 +205,7 @@ void Window::ZevOnFormationFight(const VariantList& result)
     if (!ZevCheckStatusHelper::Passes(
             ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(result.empty() ? Variant() : result[0]))))
         return;
-    const Handle<Window> self(*this);
-    auto onCover = [self, payload = Variant(result)]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 1,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    ReturnToFight(result);
 }
 
 void Window::ZevStartFightClick(const Variant& payload)
@@ -265,23 +225,7 @@ void Window::ZevDoStartFightClick(const Variant& payload)
             start->wiseSkillIds = TextsOf(values[1]);
     }
     start->bossID = BattleBossId();
-    UIController* controller = UIController::instance();
-    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-    ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
-               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
-}
-
-void Window::Follow(bool on)
-{
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    LaunchBattle(Variant::Shared(start));
 }
 
 void Window::OnAttackZevClick(const Variant&)
@@ -313,8 +257,7 @@ void Window::BuyBuff(int32_t kind)
         [self, kind, price]
         {
             ZevHttpWrapper* facade = Facade();
-            if (!facade)
-                return;
+            ZEV_FAIL_NULL(facade);
             const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
             const int32_t goldBefore = player ? player->gold : 0;
             ZevMoWangBuff(
@@ -340,131 +283,37 @@ void Window::OnRankZevClick(const Variant&)
 {
     if (!ZevInTheCheckOutTime())
         return;
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    ZevGetMoWangRank(*facade, RankCount,
-                     WhileAlive(*this,
-                                [this](const Ref<ZevSingleRankResp>& reply)
-                                {
-                                    if (!reply)
-                                        return;
-                                    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
-                                                  Pars{Variant(RankType),
-                                                       Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
-                                                           reply->players)),
-                                                       Variant(CityLoc("xianrenrankformat").str())},
-                                                  true, nullptr);
-                                }),
-                     nullptr);
+    ShowRank(&ZevGetMoWangRank, RankCount, RankType);
 }
 
 void Window::OnRewardZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevCheckRewardResp> rewards = facade ? ZevGetMoWangReward(*facade) : nullptr;
-    if (!rewards)
-        return;
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), Pars{Variant::Shared(rewards)}, true,
-                  nullptr);
+    ShowRankRewards(&ZevGetMoWangReward);
 }
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::MoWang,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-void Window::ZevDoActive()
-{
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
+    ShowModeRule(*this, ruleObj, ZevERuleType::MoWang);
 }
 
 void Window::ZevDoEnable()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
-    if (!cfwCam)
-    {
-        GameObject& camObject = gameObject().world().CreateObject("MoWangCam");
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = 30;
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camObject.transform().SetLocalPosition(Vector3{1.5f, 1.4f, 3});
-        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{355, 347, 0}));
-        cfwCam = Handle<GameObject>(camObject);
-    }
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlayBg("music_main", true, 2, 1);
-    Follow(true);
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevUpdateValue));
-}
-
-void Window::ZevDoDisable()
-{
-    Follow(false);
+    OpenBossScene(Text(Scene), LightmapTime::Day);
+    EnableBoss({"MoWangCam", 30, 300, Vector3{1.5f, 1.4f, 3}, Quaternion::Euler(Vector3{355, 347, 0})},
+               Weak(*this, &Window::ZevUpdateValue));
 }
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    ZevUI3DHelper* helper = OpenBossScene(Text(Scene), LightmapTime::Day);
     if (!helper)
         return;
-    helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
     helper->Load3DAniModel(Text(bossName), 1, Text(""), Text(""), Text("stand"), Vector3{0, 0, 15}, Vector3{0, 180, 0},
                            Vector3{2, 2, 2});
 }
 
-void Window::ZevdoHide()
-{
-    UIManager::ZevdoHide();
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
-}
-
-void Window::ZevdoUnhide()
-{
-    UIManager::ZevdoUnhide();
-    ZevDoShow3D();
-}
-
-void Window::ZevDeActive()
-{
-    Follow(false);
-    if (GameObject* camera = cfwCam.Get())
-        camera->world().Destroy(*camera);
-    cfwCam = {};
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(nullptr);
-}
-
 ZEV_REGISTER_TYPE(mowangZevUIManager)
-    .Base<UIManager>()
+    .Base<BossWindowBase>()
     .Handler("OnFightZevClick", &mowangZevUIManager::OnFightZevClick)
     .Handler("OnAttackZevClick", &mowangZevUIManager::OnAttackZevClick)
     .Handler("OnLifeZevClick", &mowangZevUIManager::OnLifeZevClick)

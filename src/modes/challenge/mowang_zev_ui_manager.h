@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "ui/ui_manager.h"
+#include "modes/challenge/boss_window_base.h"
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@ class Label;
 /// The demon king boss mode "ui_win_mowang": the cached mode record with its two fight windows, attempts and
 /// the attack and life buffs bought for gold; ranking and rank rewards, on its own 3D scene with the boss.
 /// Fights go through the formation window, whose confirmed team comes back as event 125.
-class mowangZevUIManager final : public UIManager
+class mowangZevUIManager final : public BossWindowBase
 {
 public:
     static constexpr const char* Group = "mowang";
@@ -37,17 +37,10 @@ public:
     Handle<GameObject> buffLayout, currentAttackObj, currentLifeObj;
     Handle<ZevRecommendWuJiangView> recommendWuJiangView;
     Ref<ZevMoWangResp> myResp;
-    Handle<GameObject> cfwCam;
-    Handle<GameObject> ruleObj;
 
     void ZevInitOther() override;
-    void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevDeActive() override;
     void ZevDoEnable() override;
-    void ZevdoHide() override;
-    void ZevdoUnhide() override;
-    void ZevDoDisable() override;
     void ZevDoShow3D() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevAfterReloadValue() override;
@@ -78,12 +71,14 @@ public:
     void OnRankZevClick(const Variant& sender);
     void OnRewardZevClick(const Variant& sender);
     void OnRuleZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
+
+protected:
+    void OnFightEvent(const Variant& payload) override { ZevStartFightClick(payload); }
 
 private:
     static Routine MoWangTime(Handle<mowangZevUIManager> self);
+    /// The opening once the assets are cached.
+    void OpenCached(Action onFinished);
     void BuyBuff(int32_t kind);
-    void Follow(bool on);
-    bool following = false;
 };
 } // namespace zev

@@ -45,21 +45,8 @@ void mowangbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinis
     }
     const Once once(std::move(onFinished));
     ZevMoWangBattleEnd(*facade, ZevHurt(*info),
-                       WhileAlive(*this,
-                                  [this, once](const Ref<ZevMoWangBattleEndResp>& reply)
-                                  {
-                                      if (!once.Pending())
-                                          return;
-                                      if (reply)
-                                          ZevLoadValue(reply, once.Take());
-                                      else if (Action next = once.Take())
-                                          next();
-                                  }),
-                       [once]
-                       {
-                           if (Action next = once.Pending() ? once.Take() : nullptr)
-                               next();
-                       });
+                       EndReply(*this, once, &mowangbattleendZevUIManager::ZevLoadValue, EndFailure(once)),
+                       EndFailure(once));
 }
 
 void mowangbattleendZevUIManager::ZevLoadValue(const Ref<ZevMoWangBattleEndResp>& reply, Action onFinished)

@@ -2,16 +2,11 @@
 
 #include "api/modes/boss_modes_api.h"
 #include "api/modes/stage_modes_api.h"
-#include "battle/stage/battle_camera.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
-#include "core/sys_delegate.h"
-#include "core/util/utils.h"
 #include "engine/base/weak.h"
-#include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -22,21 +17,18 @@
 #include "generals/cards/zev_recommend_wu_jiang_view.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/sys_info.h"
-#include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/layer_manager.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 
 #include <memory>
@@ -82,37 +74,26 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
             ZevAddAsset(assets, Text(lm));
             lightMaps.Add(Text(lm));
         }
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->BindXiaoGuan();
-        SetActive(w->guanqiaPanel, false);
-        w->LoadValue();
-        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
-            view->ZevBindValue(Text("xianren"));
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(Text(Scene));
-        w->StartRoutine("XianRenTime", XianRenTime(self));
-        w->ReloadValue();
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::XianRen);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::XianRen, std::move(onFinished));
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &Window::OpenCached);
+}
+
+void Window::OpenCached(Action onFinished)
+{
+    BindXiaoGuan();
+    SetActive(guanqiaPanel, false);
+    LoadValue();
+    if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
+        view->ZevBindValue(Text("xianren"));
+    LoadBossScene(Text(Scene));
+    StartRoutine("XianRenTime", XianRenTime(Handle<Window>(*this)));
+    ReloadValue();
+    ShowModeFrame(ZevERuleDialogType::XianRen, ZevEHuoDongType::XianRen, std::move(onFinished));
 }
 
 void Window::ReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadXianRenResp(*facade, WhileAlive(*this, [this](const Ref<XianRenResp>&) { LoadValue(); }), nullptr);
 }
 
@@ -127,7 +108,8 @@ void Window::LoadValue()
         return;
     const ZevHttpWrapper* facade = Facade();
     SetActive(activityObj, facade && facade->ZevShowXianRenActivity());
-    SetText(battleTime, Format(CityLoc("xianrentime"), {FormatArg(myResp->startTimeStr), FormatArg(myResp->endTimeStr)}));
+    SetText(battleTime,
+            Format(CityLoc("xianrentime"), {FormatArg(myResp->startTimeStr), FormatArg(myResp->endTimeStr)}));
     SetText(leaveCount, std::to_string(myResp->leaveCount));
     SetText(totalCount, std::to_string(myResp->totalCount));
 }
@@ -235,49 +217,17 @@ void Window::ClickXiaoGuan(const XianRenXiaoGuan& stage)
 
 void Window::OnRankZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    ZevGetXianRenRank(*facade, RankCount,
-                      WhileAlive(*this,
-                                 [this](const Ref<ZevSingleRankResp>& reply)
-                                 {
-                                     if (!reply)
-                                         return;
-                                     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
-                                                   Pars{Variant(RankType),
-                                                        Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
-                                                            reply->players)),
-                                                        Variant(CityLoc("xianrenrankformat").str())},
-                                                   true, nullptr);
-                                 }),
-                      nullptr);
+    ShowRank(&ZevGetXianRenRank, RankCount, RankType);
 }
 
 void Window::OnRewardZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevCheckRewardResp> rewards = facade ? ZevGetXianRenReward(*facade) : nullptr;
-    if (!rewards)
-        return;
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), Pars{Variant::Shared(rewards)}, true,
-                  nullptr);
+    ShowRankRewards(&ZevGetXianRenReward);
 }
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::XianRen,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+    ShowModeRule(*this, ruleObj, ZevERuleType::XianRen);
 }
 
 void Window::StartFightClick(const Variant& payload)
@@ -299,60 +249,13 @@ void Window::DoStartFightClick(const Variant& payload)
             start->wiseSkillIds = TextsOf(values[2]);
     }
     start->bossID = BattleBossId();
-    UIController* controller = UIController::instance();
-    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-    ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
-               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
-}
-
-void Window::Follow(bool on)
-{
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
-}
-
-void Window::ZevDoActive()
-{
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
+    LaunchBattle(Variant::Shared(start));
 }
 
 void Window::ZevDoEnable()
 {
-    if (!cfwCam)
-    {
-        GameObject& camObject = gameObject().world().CreateObject("XianRenCam");
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = 30;
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 600;
-        camObject.transform().SetLocalPosition(Vector3{0.8f, 1.7f, 1.85f});
-        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{357, 347, 0}));
-        cfwCam = Handle<GameObject>(camObject);
-    }
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlayBg("music_main", true, 2, 1);
-    Follow(true);
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::UpdateValue));
-}
-
-void Window::ZevDoDisable()
-{
-    Follow(false);
+    EnableBoss({"XianRenCam", 30, 600, Vector3{0.8f, 1.7f, 1.85f}, Quaternion::Euler(Vector3{357, 347, 0})},
+               Weak(*this, &Window::UpdateValue));
 }
 
 void Window::ZevDoShowUI()
@@ -363,15 +266,12 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    ZevUI3DHelper* helper = OpenBossScene(Text(Scene), lightMaps);
     if (!helper)
         return;
-    helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, lightMaps);
     const Text weapon = ResTableFullNameWrapper::GetItem(Text("startAni"), Text(bossName), Text("weapon"));
-    helper->Load3DAniModel(Text(bossName), 0, weapon, Text(""), Text("stand"), Vector3{0, 0, 12.5f},
-                           Vector3{0, 180, 0}, Vector3{2.5f, 2.5f, 2.5f},
+    helper->Load3DAniModel(Text(bossName), 0, weapon, Text(""), Text("stand"), Vector3{0, 0, 12.5f}, Vector3{0, 180, 0},
+                           Vector3{2.5f, 2.5f, 2.5f},
                            [](GameObject* model)
                            {
                                if (ZevUI3DHelper* h = ZevUI3DHelper::instance(); h && model)
@@ -379,33 +279,8 @@ void Window::ZevDoShow3D()
                            });
 }
 
-void Window::ZevdoHide()
-{
-    UIManager::ZevdoHide();
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
-}
-
-void Window::ZevdoUnhide()
-{
-    UIManager::ZevdoUnhide();
-    ZevDoShow3D();
-}
-
-void Window::ZevDeActive()
-{
-    Follow(false);
-    if (GameObject* camera = cfwCam.Get())
-        camera->world().Destroy(*camera);
-    cfwCam = {};
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(nullptr);
-}
-
 ZEV_REGISTER_TYPE(xianrenZevUIManager)
-    .Base<UIManager>()
+    .Base<BossWindowBase>()
     .Handler("OnFightZevClick", &xianrenZevUIManager::OnFightZevClick)
     .Handler("OnGuanqiaCloseZevClick", &xianrenZevUIManager::OnGuanqiaCloseZevClick)
     .Handler("OnGuanqiaStretchZevClick", &xianrenZevUIManager::OnGuanqiaStretchZevClick)

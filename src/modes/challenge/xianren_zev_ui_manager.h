@@ -5,10 +5,10 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/challenge/boss_window_base.h"
 #include "modes/challenge/xian_ren_xiao_guan_list.h"
 #include "modes/challenge/xian_ren_xiao_guan_prop.h"
 #include "ui/lists/zev_list_base.h"
-#include "ui/ui_manager.h"
 
 #include <cstdint>
 
@@ -27,7 +27,7 @@ class Label;
 /// The xianren boss mode "ui_win_xianren": the cached mode record (attempts, fight window), the stage ladder,
 /// ranking and rank rewards, on its own 3D scene with the boss. The stage detail asks for the fight with
 /// event 125; the window then hands the start request to the battle launcher.
-class xianrenZevUIManager final : public UIManager
+class xianrenZevUIManager final : public BossWindowBase
 {
 public:
     static constexpr const char* Group = "xianren";
@@ -44,19 +44,12 @@ public:
     Handle<ZevRecommendWuJiangView> recommendWuJiangView;
     Handle<UI3DFX> activeFx, leftFx, rightFx;
     Ref<XianRenResp> myResp;
-    Handle<GameObject> cfwCam;
-    Handle<GameObject> ruleObj;
     List<Text> lightMaps = List<Text>::New();
     int32_t currentXiaoGuanId = 0;
 
     void ZevInitOther() override;
-    void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevDeActive() override;
     void ZevDoEnable() override;
-    void ZevdoHide() override;
-    void ZevdoUnhide() override;
-    void ZevDoDisable() override;
     void ZevDoShowUI() override;
     void ZevDoShow3D() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
@@ -89,14 +82,16 @@ public:
     // The buff buttons have no effect here; the purchase is left to the scripts.
     void OnAttackZevClick(const Variant&) {}
     void OnLifeZevClick(const Variant&) {}
-    void OnCloseBtnZevClick(const Variant& sender);
 
     void StartFightClick(const Variant& payload);
     void DoStartFightClick(const Variant& payload);
 
+protected:
+    void OnFightEvent(const Variant& payload) override { StartFightClick(payload); }
+
 private:
     static Routine XianRenTime(Handle<xianrenZevUIManager> self);
-    void Follow(bool on);
-    bool following = false;
+    /// The opening once the assets are cached.
+    void OpenCached(Action onFinished);
 };
 } // namespace zev

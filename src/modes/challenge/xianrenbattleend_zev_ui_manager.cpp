@@ -45,23 +45,10 @@ void xianrenbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
         return;
     }
     const Once once(std::move(onFinished));
+    // On a failure the facade has told the player; the confirm button still leads back.
     ZevXianRenBattleEnd(*facade, outcome.isWin, outcome.hurt,
-                        WhileAlive(*this,
-                                   [this, once](const Ref<XianRenBattleEndResp>& reply)
-                                   {
-                                       if (!once.Pending())
-                                           return;
-                                       if (reply)
-                                           ZevLoadValue(reply, once.Take());
-                                       else if (Action next = once.Take())
-                                           next();
-                                   }),
-                        [once]
-                        {
-                            // The facade has told the player; the confirm button still leads back.
-                            if (Action next = once.Pending() ? once.Take() : nullptr)
-                                next();
-                        });
+                        EndReply(*this, once, &xianrenbattleendZevUIManager::ZevLoadValue, EndFailure(once)),
+                        EndFailure(once));
 }
 
 void xianrenbattleendZevUIManager::ZevLoadValue(const Ref<XianRenBattleEndResp>& reply, Action onFinished)

@@ -3,6 +3,7 @@
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
@@ -10,6 +11,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
@@ -33,10 +35,7 @@ using Type = ZevEHuoDongType;
 
 namespace
 {
-const ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 template <bool (*Check)(const ZevHttpWrapper&)> bool Ask()
 {
@@ -61,13 +60,7 @@ const std::array<View::Entry, 10> Entries{{
 
 // The red dots in the order they are loaded.
 constexpr std::array<Type, 8> HintOrder{Type::HengSao, Type::AlwaysAttack, Type::QunXiong, Type::MoWang,
-                                        Type::XianRen, Type::HuBao, Type::TongTian, Type::GuoGuan};
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
+                                        Type::XianRen, Type::HuBao,        Type::TongTian, Type::GuoGuan};
 
 void WireClick(const Handle<GameObject>& entry, Handle<View> self, void (View::*handler)(const Variant&))
 {
@@ -135,14 +128,14 @@ void View::Awake()
     const GameObject& o = gameObject();
     if (const auto* lists = o.GetComponent<ButtonListContainer>(); lists && !lists->buttonLists.empty())
         bottomList = lists->buttonLists.front();
-    Handle<GameObject>* objs[] = {&hengSaoObj, &alwaysAttackObj, &qunXiongObj, &moWangObj, &huBaoObj,
-                                  &tongTianObj, &xianRenObj, &GuoGuanObj, &liezhuanObj, &BaZhenTuObj};
+    Handle<GameObject>* objs[] = {&hengSaoObj,  &alwaysAttackObj, &qunXiongObj, &moWangObj,   &huBaoObj,
+                                  &tongTianObj, &xianRenObj,      &GuoGuanObj,  &liezhuanObj, &BaZhenTuObj};
     const auto* list = o.GetComponent<ObjectListContainer>();
     for (size_t i = 0; i < std::size(objs); ++i)
         *objs[i] = list && i < list->pars.size() ? list->pars[i] : Handle<GameObject>();
     void (View::*handlers[])(const Variant&) = {
-        &View::OnhengsaoZevClick, &View::OnLiLianZevClick,  &View::OnqunxiongZevClick, &View::OnmowangZevClick,
-        &View::OnhubaoZevClick,   &View::OnTongTianZevClick, &View::OnxianrenZevClick, &View::OnGuoGuanZevClick,
+        &View::OnhengsaoZevClick,  &View::OnLiLianZevClick,   &View::OnqunxiongZevClick, &View::OnmowangZevClick,
+        &View::OnhubaoZevClick,    &View::OnTongTianZevClick, &View::OnxianrenZevClick,  &View::OnGuoGuanZevClick,
         &View::OnLieZhuanZevClick, &View::OnBaZhenTuZevClick};
     const Handle<View> self(*this);
     for (size_t i = 0; i < std::size(objs); ++i)
@@ -197,8 +190,8 @@ void View::DoEnable(Type curType, std::function<void()> onFinished)
 
 Handle<GameObject> View::ObjOf(Type curType) const
 {
-    const Handle<GameObject> objs[] = {hengSaoObj, alwaysAttackObj, qunXiongObj, moWangObj, huBaoObj,
-                                       tongTianObj, xianRenObj, GuoGuanObj, liezhuanObj, BaZhenTuObj};
+    const Handle<GameObject> objs[] = {hengSaoObj,  alwaysAttackObj, qunXiongObj, moWangObj,   huBaoObj,
+                                       tongTianObj, xianRenObj,      GuoGuanObj,  liezhuanObj, BaZhenTuObj};
     const auto i = static_cast<size_t>(curType);
     return i < std::size(objs) ? objs[i] : Handle<GameObject>();
 }
@@ -272,7 +265,7 @@ void View::ZevLoadHint()
 void View::ClickEntry(Type entryType)
 {
     const Entry& e = EntryOf(entryType);
-    UIManager* window = CurrentWindow();
+    UIManager* window = CurrentUIWindow();
     if (!window || window->gameObject().name == e.windowName)
         return;
     const ZevHttpWrapper* facade = Facade();
@@ -287,13 +280,15 @@ void View::ClickEntry(Type entryType)
     }
     if (entryType == Type::HengSao && facade->state.CurrentLevelId() < rules.huodongLevelId)
     {
-        CityToast(CityLocFormat("hengsaoClickLevelId", FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));
+        CityToast(
+            CityLocFormat("hengsaoClickLevelId", FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));
         return;
     }
     UIManager::Pars pars;
     if (entryType == Type::liezhuan && CityHooks::guideIsHinting && CityHooks::guideIsHinting())
         pars = UIManager::Pars{Variant("wujiang_zhaoyun")};
-    const Handle<GameObject> sender = e.barIsSender ? Handle<GameObject>(gameObject()) : Handle<GameObject>(window->gameObject());
+    const Handle<GameObject> sender =
+        e.barIsSender ? Handle<GameObject>(gameObject()) : Handle<GameObject>(window->gameObject());
     if (e.replace)
         window->ZevTransTo(sender, Text(e.windowName), pars, e.before3D, nullptr);
     else
@@ -343,7 +338,7 @@ void View::OnBaZhenTuZevClick(const Variant&)
 
 void View::OnHomeZevClick(const Variant&)
 {
-    if (UIManager* window = CurrentWindow())
+    if (UIManager* window = CurrentUIWindow())
         window->ZevReturnHome(Handle<GameObject>(window->gameObject()), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -124,8 +125,7 @@ void Window::SendArena(const List<Text>& names, Action onFinished)
 void Window::SendKing(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevWangZheBattleEnd(
         *facade, oppId, winCount, loseCount, hurtRecords,
         WhileAlive(*this, [this, onFinished](const Ref<ZevWangZheBattleEndResp>& reply)

@@ -3,12 +3,14 @@
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -25,22 +27,16 @@ namespace zev
 {
 namespace
 {
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
-
 /// The current window's own tab does nothing; any other tab changes to its window.
 bool IsCurrent(const char* windowName)
 {
-    const UIManager* window = CurrentWindow();
+    const UIManager* window = CurrentUIWindow();
     return window && window->gameObject().name == windowName;
 }
 
 void ChangeWindow(const char* windowName, bool before3D)
 {
-    UIManager* window = CurrentWindow();
+    UIManager* window = CurrentUIWindow();
     if (!window)
         return;
     window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text(windowName), UIManager::Pars(), before3D,
@@ -66,14 +62,10 @@ void WireClick(const Handle<GameObject>& tab, Handle<ZevPVPBottomView> self,
 GameObject* Dot(const Handle<GameObject>& tab)
 {
     GameObject* object = tab.Get();
-    return object && object->transform().childCount() > 0 ? &object->transform().GetChild(0)->gameObject()
-                                                            : nullptr;
+    return object && object->transform().childCount() > 0 ? &object->transform().GetChild(0)->gameObject() : nullptr;
 }
 
-const ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 } // namespace
 
 void ZevPVPBottomView::ZevShow(GameObject* parent, EPVPType huodongType, std::function<void(GameObject&)> onFinished)
@@ -83,30 +75,30 @@ void ZevPVPBottomView::ZevShow(GameObject* parent, EPVPType huodongType, std::fu
         return;
     const Handle<GameObject> target = parent ? Handle<GameObject>(*parent) : Handle<GameObject>();
     const bool hadParent = parent != nullptr;
-    cache->CacheAssets(
-        false, std::string(GroupName), nullptr,
-        [target, hadParent, huodongType, onFinished]
-        {
-            ObjectCache* objects = ObjectCache::instance();
-            if (!objects || (hadParent && !target))
-                return;
-            ZevPVPBottomView* view = target ? target->GetComponentInChildren<ZevPVPBottomView>(true) : nullptr;
-            if (!view)
-            {
-                GameObject* bar = objects->CreateObject(AssetName, false, nullptr);
-                if (!bar)
-                    return;
-                view = &bar->AddComponent<ZevPVPBottomView>();
-                if (target)
-                    LocalUtils::Utils::MakeRelation(Handle<GameObject>(*bar), target, true);
-            }
-            GameObject& bar = view->gameObject();
-            bar.SetActive(true);
-            view->DoEnable(huodongType);
-            if (onFinished)
-                onFinished(bar);
-        },
-        {std::string(AssetName)});
+    cache->CacheAssets(false, std::string(GroupName), nullptr,
+                       [target, hadParent, huodongType, onFinished]
+                       {
+                           ObjectCache* objects = ObjectCache::instance();
+                           if (!objects || (hadParent && !target))
+                               return;
+                           ZevPVPBottomView* view =
+                               target ? target->GetComponentInChildren<ZevPVPBottomView>(true) : nullptr;
+                           if (!view)
+                           {
+                               GameObject* bar = objects->CreateObject(AssetName, false, nullptr);
+                               if (!bar)
+                                   return;
+                               view = &bar->AddComponent<ZevPVPBottomView>();
+                               if (target)
+                                   LocalUtils::Utils::MakeRelation(Handle<GameObject>(*bar), target, true);
+                           }
+                           GameObject& bar = view->gameObject();
+                           bar.SetActive(true);
+                           view->DoEnable(huodongType);
+                           if (onFinished)
+                               onFinished(bar);
+                       },
+                       {std::string(AssetName)});
 }
 
 void ZevPVPBottomView::Awake()
@@ -239,8 +231,9 @@ void ZevPVPBottomView::OnPVPZevClick(const Handle<GameObject>&)
     }
     if (facade->CurrentLevelId() < rules.unlockPvpLadderLevelId)
     {
-        pvp::Toast(pvp::LocFormat("leitaiUnlockLevelId",
-                                  {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.unlockPvpLadderLevelId).str())}));
+        pvp::Toast(
+            pvp::LocFormat("leitaiUnlockLevelId",
+                           {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.unlockPvpLadderLevelId).str())}));
         return;
     }
     ChangeWindow("ui_win_pvp", false);

@@ -4,6 +4,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "core/sys_delegate.h"
@@ -17,6 +19,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/page_widgets.h"
 #include "modes/campaign/idle/guaji_settings.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -47,10 +50,7 @@ Text ActorTitle(const Text& key)
     return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 } // namespace
 
 using Window = guajiZevUIManager;
@@ -102,8 +102,7 @@ void Window::CheckAssets(std::vector<std::string>& assets)
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevEnterGuanQia(
         *facade, LineUp(),
@@ -210,21 +209,13 @@ void Window::ZevDoEnable()
     ShowScene();
     if (!cfwCam)
     {
-        GameObject& camObject = gameObject().world().CreateObject(CameraName);
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = guaji::ParseNumber(guaji::loadValue("guajifieldOfView"), "guajifieldOfView", 30);
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = guaji::ParseNumber(guaji::loadValue("guajifarClipPlane"), "guajifarClipPlane", 600);
-        camObject.transform().SetLocalPosition(guaji::ParseVector3(guaji::loadValue("guajiposition"), "guajiposition"));
-        camObject.transform().SetLocalRotation(
-            Quaternion::Euler(guaji::ParseVector3(guaji::loadValue("guajirotation"), "guajirotation")));
-        cfwCam = Handle<GameObject>(camObject);
+        // Read in this order: each setting that does not parse is reported as it is read.
+        const ModeCameraSetup setup{
+            CameraName, guaji::ParseNumber(guaji::loadValue("guajifieldOfView"), "guajifieldOfView", 30),
+            guaji::ParseNumber(guaji::loadValue("guajifarClipPlane"), "guajifarClipPlane", 600),
+            guaji::ParseVector3(guaji::loadValue("guajiposition"), "guajiposition"),
+            Quaternion::Euler(guaji::ParseVector3(guaji::loadValue("guajirotation"), "guajirotation"))};
+        cfwCam = Handle<GameObject>(CreateModeCamera(gameObject(), setup).gameObject());
     }
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);

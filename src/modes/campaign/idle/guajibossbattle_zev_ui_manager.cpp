@@ -19,6 +19,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/page_widgets.h"
+#include "modes/pve_battle_kit.h"
 #include "protocol/messages/campaign.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -33,10 +34,6 @@
 namespace zev
 {
 using Screen = guajibossbattleZevUIManager;
-
-namespace
-{
-} // namespace
 
 void Screen::ZevInitOther()
 {
@@ -58,29 +55,18 @@ void Screen::ZevInitOther()
 void Screen::ZevDoActive()
 {
     BattleBaseZevUIManager::ZevDoActive();
-    if (auto* bus = MsgCenter::instance(); bus && !modeSubscribed)
-    {
-        modeSubscribed = true;
-        bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::ZevDoPVEStart));
-    }
+    pvebattle::FollowStart(modeSubscribed, true, MsgAction(*this, &Screen::ZevDoPVEStart));
 }
 
 void Screen::ZevDeActive()
 {
     BattleBaseZevUIManager::ZevDeActive();
-    if (auto* bus = MsgCenter::instance(); bus && modeSubscribed)
-    {
-        modeSubscribed = false;
-        bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::ZevDoPVEStart));
-    }
+    pvebattle::FollowStart(modeSubscribed, false, MsgAction(*this, &Screen::ZevDoPVEStart));
 }
 
 void Screen::ZevDoPVEStart(const Variant&)
 {
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Open(false);
-    if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->DoStartBattle();
+    pvebattle::StartBattle();
 }
 
 void Screen::ZevDoEnable()
@@ -98,26 +84,7 @@ void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (ui::Sprite* icon = bossIcon.Get())
         ZevAtlasHelper::ZevBindDropSprite(icon, boss, true);
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool();
-    showms = false;
-    const Handle<Screen> self(*this);
-    BattleBaseZevUIManager::ZevDoInitShow(pars,
-                                          [self, onFinished = std::move(onFinished)]
-                                          {
-                                              if (onFinished)
-                                                  onFinished();
-                                              Screen* w = self.Get();
-                                              if (!w)
-                                                  return;
-                                              SetActive(w->autoReleaseBtn, true);
-                                              if (!w->canAutoRelease)
-                                              {
-                                                  w->SetAutoRelease(false);
-                                                  return;
-                                              }
-                                              const bool on = LocalPlayerData::GetBool(autoReleaseKey, false);
-                                              w->SetAutoRelease(on);
-                                              w->UpdateFx(on);
-                                          });
+    pvebattle::OpenWithAutoRelease(*this, pars, std::move(onFinished), &Screen::UpdateFx);
 }
 
 void Screen::SetAutoRelease(bool autoRelease)
@@ -142,15 +109,7 @@ void Screen::UpdateFx(bool on)
 
 void Screen::OnautoReleaseZevClick(const Variant&)
 {
-    if (!canAutoRelease)
-    {
-        CityToast(CityLoc("autoreleasethreestar"));
-        return;
-    }
-    const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
-    LocalPlayerData::SetBool(autoReleaseKey, on);
-    SetAutoRelease(on);
-    UpdateFx(on);
+    pvebattle::ToggleAutoRelease(*this, &Screen::UpdateFx);
 }
 
 float Screen::NextRage(float bar, float readiness)

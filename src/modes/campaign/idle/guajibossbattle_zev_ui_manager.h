@@ -47,9 +47,10 @@ public:
     /// The rage bar's new fill: the readiness, unless it moved less than RageStep from the bar.
     [[nodiscard]] static float NextRage(float bar, float readiness);
     void SetBossBlood();
+    /// The release effect shows while automatic release is off.
+    void UpdateFx(bool on);
 
 private:
-    void UpdateFx(bool on);
     static Routine BossNuqi(Handle<guajibossbattleZevUIManager> self);
     bool modeSubscribed = false;
 };

@@ -29,10 +29,6 @@ namespace zev
 {
 using End = guajibossbattleendZevUIManager;
 
-namespace
-{
-} // namespace
-
 Ref<GuajiBossBattleEndReq> End::RequestOf(const BattleEndInfo& info)
 {
     auto req = MakeRef<GuajiBossBattleEndReq>();

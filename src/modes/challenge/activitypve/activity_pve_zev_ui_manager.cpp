@@ -7,6 +7,7 @@
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -23,6 +24,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
@@ -166,8 +168,7 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     InitActivityPve(
         *facade, wujiangName->wujiangName,
@@ -257,8 +258,7 @@ void Window::ZevLoadWuJiangDetail(const Ref<ActivityItem>& activityItem)
         return;
     const std::optional<int32_t> held = Tickets(ActivityResp->useMaterial);
     SetText(ticketCount, std::to_string(held.value_or(0)));
-    const Ref<ActivityXiaoGuan> first =
-        activityItem->xiaoGuans.IsNullOrEmpty() ? nullptr : activityItem->xiaoGuans[0];
+    const Ref<ActivityXiaoGuan> first = activityItem->xiaoGuans.IsNullOrEmpty() ? nullptr : activityItem->xiaoGuans[0];
     SetText(huodongDesp, first ? first->guanQiaDescription.str() : std::string());
     if (ZevDropItemList* rewards = rewardList.Get())
     {
@@ -424,13 +424,7 @@ void Window::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::ActivityPve,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::ActivityPve);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
@@ -478,8 +472,7 @@ void Window::ZevChangeValue()
 void Window::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     InitActivityPve(*facade, wujiangName ? wujiangName->wujiangName : Text(""),
                     WhileAlive(*this,
                                [this](const Ref<ActivityPveInitResp>& resp)

@@ -6,6 +6,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -21,7 +22,9 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/stage_fight_action.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
@@ -77,12 +80,6 @@ float NumberColumn(int32_t chapterId, const char* column)
     return static_cast<float>(std::strtol(Column(chapterId, column).str().c_str(), nullptr, 10));
 }
 
-UIManager* TopWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
-
 Ref<ZevAlwaysAttackInitResp> CachedState()
 {
     ZevHttpWrapper* facade = Facade();
@@ -96,30 +93,13 @@ Ref<ZevAlwaysAttackInitResp> CachedState()
 
 Window::FightAction Window::ActionOf(const ZevAlwaysAttackInfo& info, const VipCountSource& vip)
 {
-    if (info.CanChongFeng(vip))
-        return FightAction::ChongFeng;
-    if (info.CanSaoDang(vip))
-        return FightAction::SaoDang;
-    if (info.CanFight(vip))
-        return FightAction::TiaoZhan;
-    return info.status == 2 ? FightAction::Passed : FightAction::None;
+    return StageFightActionOf([&] { return info.CanChongFeng(vip); }, [&] { return info.CanSaoDang(vip); },
+                              [&] { return info.CanFight(vip); }, info.status == 2);
 }
 
 const char* Window::CaptionOf(FightAction action)
 {
-    switch (action)
-    {
-    case FightAction::ChongFeng:
-        return "chongfeng";
-    case FightAction::SaoDang:
-        return "saodang";
-    case FightAction::Passed:
-        return "passed";
-    case FightAction::TiaoZhan:
-    case FightAction::None:
-        break;
-    }
-    return "tiaozhan";
+    return StageFightCaption(action);
 }
 
 float Window::ScrollOffset(float cellX)
@@ -233,8 +213,8 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
         return;
     const int32_t runs = RunsAllowed();
     const VipRuns vip(runs);
-    SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
-                               {FormatArg(runs - info->todayCount), FormatArg(runs)}));
+    SetText(leaveCount,
+            Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"), {FormatArg(runs - info->todayCount), FormatArg(runs)}));
     const List<Ref<ZevAlwaysAttackDaGuanItem>>& chapters = resp->daguans;
     const size_t count = chapters ? chapters.Count() : 0;
     items.clear();
@@ -268,8 +248,8 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
     }
     const FightAction action = ActionOf(*info, vip);
     SetText(fightLabel, CityLoc(CaptionOf(action)).str());
-    ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(), action != FightAction::Passed && action != FightAction::None,
-                                               false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(),
+                                               action != FightAction::Passed && action != FightAction::None, false);
     ZevButtonHelper::ZevSetButtonEnabledOrange(restartBtn.Get(), info->CanRestart(vip), false);
 }
 
@@ -328,8 +308,7 @@ void Window::OnFightZevClick(const Variant&)
 void Window::Claim(bool charge)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> owned = GetAllWuJiangNames(*facade);
     auto onReply =
         WhileAlive(*this,
@@ -355,28 +334,12 @@ void Window::ZevDoFormationFight(const VariantList& pars)
     const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
     const List<Text> skills = TextsOf(pars.size() > 2 ? pars[2] : Variant());
     const Handle<Window> self(*this);
-    auto onCover = [self, names, skills, backLevel]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIManager* top = TopWindow();
-        // The start waits for the way back: a window request made during a change is dropped.
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
-                         [self, names, skills]
-                         {
-                             if (Window* window = self.Get())
-                                 window->ZevDoFight(names, skills);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenReturn(*this, backLevel,
+                    [self, names, skills]
+                    {
+                        if (Window* window = self.Get())
+                            window->ZevDoFight(names, skills);
+                    });
 }
 
 void Window::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, bool withBoss)
@@ -388,7 +351,7 @@ void Window::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillI
         req->wiseSkillIds = wiseSkillIds ? wiseSkillIds : List<Text>::New();
         req->bossID = BattleBossId();
     }
-    UIManager* top = TopWindow();
+    UIManager* top = CurrentUIWindow();
     if (!top)
         return;
     top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"),
@@ -416,8 +379,7 @@ void Window::OnRestartZevClick(const Variant&)
         [self]
         {
             ZevHttpWrapper* facade = Facade();
-            if (!facade)
-                return;
+            ZEV_FAIL_NULL(facade);
             ZevAlwaysAttackRestart(
                 *facade,
                 [self](bool success)
@@ -443,13 +405,7 @@ void Window::OnstoreZevClick(const Variant& sender)
 
 void Window::OnRulerZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GCBZ,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::GCBZ);
 }
 
 void Window::OnRulerCloseBtnZevClick(const Variant&)

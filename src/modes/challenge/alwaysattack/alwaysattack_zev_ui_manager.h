@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "modes/challenge/alwaysattack/zev_always_attack_da_guan_prop_item.h"
+#include "modes/challenge/stage_fight_action.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
@@ -37,14 +38,7 @@ public:
     /// [general names by slot, windows to go back, strategist skill ids].
     using FightCallback = std::function<void(const VariantList&)>;
 
-    enum class FightAction : int32_t
-    {
-        ChongFeng,
-        SaoDang,
-        TiaoZhan,
-        Passed,
-        None,
-    };
+    using FightAction = StageFightAction;
 
     Handle<ui::Label> leaveCount, fightLabel;
     Handle<ui::Button> fightBtn, restartBtn;

@@ -3,7 +3,9 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/recruit_api.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -16,6 +18,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -105,8 +108,7 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevInitBaGuaYinYang(
         *facade,
@@ -262,17 +264,12 @@ Text Window::ZevRefusal() const
     return Text("baguaLevelupStatus_2");
 }
 
-void Window::Toast(const Text& key) const
-{
-    CityToast(Localization::Localize(key));
-}
-
 bool Window::ZevCheckLevelUpStatus()
 {
     const Text refusal = ZevRefusal();
     if (refusal.IsNullOrEmpty())
         return true;
-    Toast(refusal);
+    kit::Toast(refusal.str());
     return false;
 }
 
@@ -295,8 +292,7 @@ void Window::ZevLevelUp(const Text& name)
     if (!ZevCheckLevelUpStatus())
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     oldFight = ZevTopFight(*facade);
     ZevLevelUpBaGua(*facade, curBaGuaItem->type, name, curBaGuaItem->level, Weak(*this, &Window::ZevOnLevelUpFinished),
                     nullptr);
@@ -307,8 +303,7 @@ void Window::ZevLevelUpOnce(bool isAuto)
     if (!ZevCheckLevelUpStatus())
         return;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     oldFight = ZevTopFight(*facade);
     auto onReply = Weak(*this, &Window::ZevOnLevelUpFinished);
     if (isAuto)
@@ -323,7 +318,7 @@ void Window::ZevOnLevelUpFinished(const Ref<ZevBaGuaLevelUpResp>& resp)
         return;
     if (resp->status != 0 && resp->status != 1)
     {
-        Toast(Text("baguaLevelupStatus_" + std::to_string(resp->status)));
+        kit::ToastStatus("baguaLevelupStatus", resp->status);
         return;
     }
     if (resp->baguaResp)
@@ -339,7 +334,7 @@ void Window::ZevOnLevelUpFinished(const Ref<ZevBaGuaLevelUpResp>& resp)
     if (resp->status == 1 && now && curBaGuaItem)
         ShowSuccess(*curBaGuaItem, *now);
     else if (resp->status == 0)
-        Toast(Text("baguaLevelupStatus_0"));
+        kit::Toast("baguaLevelupStatus_0");
     if (now && curBaGuaItem)
     {
         // The selected slot keeps its identity and takes the new values.
@@ -434,13 +429,7 @@ void Window::OnSuccessStretchZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BaGuaYinYang,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::BaGuaYinYang);
 }
 
 void Window::OnFightBaZhenTuZevClick(const Variant&)

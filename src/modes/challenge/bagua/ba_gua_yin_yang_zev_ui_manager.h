@@ -87,6 +87,5 @@ public:
 private:
     void ShowSuccess(const ZevBaGuaItem& before, const ZevBaGuaItem& after);
     static Routine FightAdd(Handle<BaGuaYinYangZevUIManager> self);
-    void Toast(const Text& key) const;
 };
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "boot/zev_scene_type.h"
 #include "city/city_hooks.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
@@ -16,7 +17,6 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "ui/items/texture_loader.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -29,6 +29,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
+#include "ui/items/texture_loader.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
@@ -110,8 +111,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     for (const char* key : ConfiguredGenerals)
         req->wujiang.Add(loadValue<Text>(key, Text("")));
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto onReply = WhileAlive(
         *this,
         [this, onFinished = std::move(onFinished)](const Ref<ShouChengEnterSceneRes>& resp) mutable
@@ -178,8 +178,7 @@ void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // The row keeps reusing its request object: send what it says now.
     auto req = MakeRef<ShouchengLevelData>();
     req->LevelUp = val->LevelUp;
@@ -217,8 +216,7 @@ void Window::SendSilver()
 void Window::fasongSilver()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     auto onReply = [self](const Ref<XiehcengResp>& resp)
     {

@@ -19,6 +19,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/pve_battle_kit.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -57,21 +58,13 @@ void Screen::ZevInitOther()
 void Screen::ZevDoActive()
 {
     BattleBaseZevUIManager::ZevDoActive();
-    if (auto* bus = MsgCenter::instance(); bus && !startSubscribed)
-    {
-        startSubscribed = true;
-        bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::DoPVEStart));
-    }
+    pvebattle::FollowStart(startSubscribed, true, MsgAction(*this, &Screen::DoPVEStart));
 }
 
 void Screen::ZevDeActive()
 {
     BattleBaseZevUIManager::ZevDeActive();
-    if (auto* bus = MsgCenter::instance(); bus && startSubscribed)
-    {
-        startSubscribed = false;
-        bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::DoPVEStart));
-    }
+    pvebattle::FollowStart(startSubscribed, false, MsgAction(*this, &Screen::DoPVEStart));
 }
 
 void Screen::ZevDoEnable()
@@ -83,35 +76,13 @@ void Screen::ZevDoEnable()
 
 void Screen::DoPVEStart(const Variant&)
 {
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Open(false);
-    if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->DoStartBattle();
+    pvebattle::StartBattle();
 }
 
 void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     canAutoRelease = pars.Count() > 2 && pars[2].kind() == Variant::Kind::Bool && pars[2].AsBool();
-    showms = false;
-    const Handle<Screen> self(*this);
-    BattleBaseZevUIManager::ZevDoInitShow(pars,
-                                          [self, onFinished = std::move(onFinished)]
-                                          {
-                                              if (onFinished)
-                                                  onFinished();
-                                              Screen* w = self.Get();
-                                              if (!w)
-                                                  return;
-                                              SetActive(w->autoReleaseBtn, true);
-                                              if (!w->canAutoRelease)
-                                              {
-                                                  w->SetAutoRelease(false);
-                                                  return;
-                                              }
-                                              const bool on = LocalPlayerData::GetBool(autoReleaseKey, false);
-                                              w->SetAutoRelease(on);
-                                              w->PlayReleaseFx(on);
-                                          });
+    pvebattle::OpenWithAutoRelease(*this, pars, std::move(onFinished), &Screen::PlayReleaseFx);
 }
 
 void Screen::SetAutoRelease(bool autoRelease)
@@ -128,15 +99,7 @@ void Screen::PlayReleaseFx(bool autoRelease)
 
 void Screen::OnautoReleaseZevClick(const Variant&)
 {
-    if (!canAutoRelease)
-    {
-        CityToast(Localization::Localize(Text("autoreleasethreestar")));
-        return;
-    }
-    const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
-    LocalPlayerData::SetBool(autoReleaseKey, on);
-    SetAutoRelease(on);
-    PlayReleaseFx(on);
+    pvebattle::ToggleAutoRelease(*this, &Screen::PlayReleaseFx);
 }
 
 void Screen::ZevBattleEnd(const Variant& msg)

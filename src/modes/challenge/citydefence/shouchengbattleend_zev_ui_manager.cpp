@@ -7,6 +7,7 @@
 #include "battle/units/soldier.h"
 #include "city/city_hooks.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -79,8 +80,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
     Debuger::Log("杀敌3：" + std::to_string(req->kill3), LogLevel::Info);
     Debuger::Log(std::string("是否通关1：") + (req->isWin ? "True" : "False"), LogLevel::Info);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     // Both the reply and a failure finish the opening: a failed report leaves the defeat panel and the way back.
     auto next = std::make_shared<Action>(std::move(onFinished));
     auto finish = [next]
@@ -135,18 +135,18 @@ void End::fuzhi(const ShouchengBattleEndResp& resp)
     {
         const Ref<ShouChengwujiangInfo> general = generals && i < generals.Count() ? generals[i] : nullptr;
         // A shorter list binds those there and hides the rest of the slots.
-        for (GameObject* part : {names[i].Get() ? &names[i]->gameObject() : nullptr,
-                                 levels[i].Get() ? &levels[i]->gameObject() : nullptr,
-                                 shadis[i].Get() ? &shadis[i]->gameObject() : nullptr,
-                                 icons[i].Get() ? &icons[i]->gameObject() : nullptr,
-                                 waikuangs[i].Get() ? &waikuangs[i]->gameObject() : nullptr})
+        for (GameObject* part :
+             {names[i].Get() ? &names[i]->gameObject() : nullptr, levels[i].Get() ? &levels[i]->gameObject() : nullptr,
+              shadis[i].Get() ? &shadis[i]->gameObject() : nullptr, icons[i].Get() ? &icons[i]->gameObject() : nullptr,
+              waikuangs[i].Get() ? &waikuangs[i]->gameObject() : nullptr})
             if (part)
                 part->SetActive(general != nullptr);
         if (!general)
             continue;
         SetText(names[i], ResTableFullNameWrapper::GetItem(Text("actor"), general->nickName, Text("title")).str());
         SetText(levels[i], "Lv " + std::to_string(general->Lv));
-        SetText(shadis[i], Format(Localization::Localize(Text("battleend_addNum")), {FormatArg(std::to_string(kills[i]))}));
+        SetText(shadis[i],
+                Format(Localization::Localize(Text("battleend_addNum")), {FormatArg(std::to_string(kills[i]))}));
         ZevAtlasHelper::ZevBindDropSprite(icons[i].Get(), general->nickName, true);
         ZevStarHelper::ZevBindHeadFrame(waikuangs[i].Get(), general->Lv / 10, true);
     }

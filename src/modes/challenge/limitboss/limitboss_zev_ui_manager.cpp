@@ -1,18 +1,12 @@
 #include "modes/challenge/limitboss/limitboss_zev_ui_manager.h"
 
 #include "api/modes/boss_modes_api.h"
-#include "battle/stage/battle_camera.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
-#include "engine/render/camera.h"
 #include "engine/routine.h"
-#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -21,18 +15,15 @@
 #include "gamedata/tables/mode_tables.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
-#include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/layer_manager.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 
 #include <memory>
 
@@ -80,32 +71,25 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         myResp = ZevGetLimitBossResp(*facade);
     std::vector<std::string> assets;
     ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
+    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &Window::OpenCached);
+}
+
+void Window::OpenCached(Action onFinished)
+{
     const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->LoadValue();
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(w->SceneName());
-        w->StartRoutine("LimitBossTime", LimitBossTime(self));
-        if (onFinished)
-            onFinished();
-        if (Window* again = self.Get())
-            again->ZevReloadValue();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    LoadValue();
+    LoadBossScene(SceneName());
+    StartRoutine("LimitBossTime", LimitBossTime(self));
+    if (onFinished)
+        onFinished();
+    if (Window* again = self.Get()) // the finish may have closed it
+        again->ZevReloadValue();
 }
 
 void Window::ZevReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadLimitBossResp(*facade, WhileAlive(*this, [this](const Ref<ZevLimitBossResp>&) { LoadValue(); }), nullptr);
 }
 
@@ -186,29 +170,7 @@ void Window::OnFormationFight(const VariantList& obj)
     if (!ZevCheckStatusHelper::Passes(
             ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(obj.empty() ? Variant() : obj[0]))))
         return;
-    const Handle<Window> self(*this);
-    auto onCover = [self, payload = Variant(obj)]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 1,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    ReturnToFight(obj);
 }
 
 void Window::StartFightClick(const Variant& payload)
@@ -223,145 +185,40 @@ void Window::DoStartFightClick(const VariantList& obj)
         start->wuJiangs = TextsOf(obj[0]);
     if (obj.size() > 1)
         start->wiseskillIds = TextsOf(obj[1]);
-    UIController* controller = UIController::instance();
-    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-    ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
-               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
-}
-
-void Window::Follow(bool on)
-{
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    LaunchBattle(Variant::Shared(start));
 }
 
 void Window::OnRankZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    ZevGetLimitBossRank(
-        *facade, RankCount,
-        WhileAlive(*this,
-                   [this](const Ref<ZevSingleRankResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       ZevShowWindow(
-                           Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
-                           Pars{Variant(RankType),
-                                Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                                Variant(CityLoc("xianrenrankformat").str())},
-                           true, nullptr);
-                   }),
-        nullptr);
+    ShowRank(&ZevGetLimitBossRank, RankCount, RankType);
 }
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LimitBoss,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
-}
-
-void Window::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-void Window::ZevDoActive()
-{
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
+    ShowModeRule(*this, ruleObj, ZevERuleType::LimitBoss);
 }
 
 void Window::ZevDoEnable()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
     const Text boss = BossName();
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(SceneName(), Vector3{}, Vector3{}, LightTime());
-    if (!cfwCam)
-    {
-        GameObject& camObject = gameObject().world().CreateObject(CamName);
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = ZevLimitBossTbl::getFOV(boss);
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camObject.transform().SetLocalPosition(ZevLimitBossTbl::getCamPos(boss));
-        camObject.transform().SetLocalRotation(ZevLimitBossTbl::getCamRotation(boss));
-        cfwCam = Handle<GameObject>(camObject);
-    }
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlayBg("music_main", true, 2, 1);
-    Follow(true);
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::UpdateValue));
-}
-
-void Window::ZevDoDisable()
-{
-    Follow(false);
+    OpenBossScene(SceneName(), LightTime());
+    EnableBoss({CamName, ZevLimitBossTbl::getFOV(boss), 300, ZevLimitBossTbl::getCamPos(boss),
+                ZevLimitBossTbl::getCamRotation(boss)},
+               Weak(*this, &Window::UpdateValue));
 }
 
 void Window::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    ZevUI3DHelper* helper = OpenBossScene(SceneName(), LightTime());
     if (!helper)
         return;
     const Text boss = BossName();
-    helper->ShowScene(SceneName(), Vector3{}, Vector3{}, LightTime());
     helper->Load3DAniModel(boss, 1, Text(""), Text(""), Text("stand"), ZevLimitBossTbl::getPos(boss),
                            ZevLimitBossTbl::getRotation(boss), ZevLimitBossTbl::getSize(boss));
 }
 
-void Window::ZevdoHide()
-{
-    UIManager::ZevdoHide();
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
-}
-
-void Window::ZevdoUnhide()
-{
-    UIManager::ZevdoUnhide();
-    ZevDoShow3D();
-}
-
-void Window::ZevDeActive()
-{
-    Follow(false);
-    if (GameObject* camera = cfwCam.Get())
-        camera->world().Destroy(*camera);
-    cfwCam = {};
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(nullptr);
-}
-
 ZEV_REGISTER_TYPE(limitbossZevUIManager)
-    .Base<UIManager>()
+    .Base<BossWindowBase>()
     .Handler("OnFightZevClick", &limitbossZevUIManager::OnFightZevClick)
     .Handler("OnRankZevClick", &limitbossZevUIManager::OnRankZevClick)
     .Handler("OnRuleZevClick", &limitbossZevUIManager::OnRuleZevClick)

@@ -5,7 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "ui/ui_manager.h"
+#include "modes/challenge/boss_window_base.h"
 
 #include <cstdint>
 
@@ -23,7 +23,7 @@ class Sprite;
 /// The limited boss "ui_win_limitboss": the time-slot world boss on its own 3D scene, the slots of the day,
 /// the attempts, and the fight road through a formation window (ten places when the team may hold more than
 /// five) to the battle launcher. It reads the facade's one held record, which replies update in place.
-class limitbossZevUIManager final : public UIManager
+class limitbossZevUIManager final : public BossWindowBase
 {
 public:
     static constexpr const char* Group = "limitboss";
@@ -35,18 +35,11 @@ public:
     Handle<ui::Button> fightBtn, rankBtn;
     Handle<ui::Sprite> fightBtnIcon;
     Ref<ZevLimitBossResp> myResp;
-    Handle<GameObject> cfwCam;
-    Handle<GameObject> ruleObj;
     bool CanFight = false;
 
     void ZevInitOther() override;
-    void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevDeActive() override;
     void ZevDoEnable() override;
-    void ZevdoHide() override;
-    void ZevdoUnhide() override;
-    void ZevDoDisable() override;
     void ZevDoShow3D() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevAfterReloadValue() override;
@@ -68,14 +61,16 @@ public:
     void OnFightZevClick(const Variant& sender);
     void OnRankZevClick(const Variant& sender);
     void OnRuleZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
     void OnFormationFight(const VariantList& obj);
     void StartFightClick(const Variant& payload);
     void DoStartFightClick(const VariantList& obj);
 
+protected:
+    void OnFightEvent(const Variant& payload) override { StartFightClick(payload); }
+
 private:
     static Routine LimitBossTime(Handle<limitbossZevUIManager> self);
-    void Follow(bool on);
-    bool following = false;
+    /// The opening once the assets are cached.
+    void OpenCached(Action onFinished);
 };
 } // namespace zev

@@ -14,6 +14,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/pve_battle_kit.h"
 #include "protocol/messages/battle.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
@@ -60,12 +61,7 @@ void Window::ZevDoEnable()
 
 void Window::FollowStart(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == followingStart)
-        return;
-    followingStart = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevDoPVEStart);
-    on ? bus->Subscribe(MsgDef::Notify_PVEStart, action) : bus->Unsubscribe(MsgDef::Notify_PVEStart, action);
+    pvebattle::FollowStart(followingStart, on, MsgAction(Handle<Window>(*this), &Window::ZevDoPVEStart));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -85,16 +81,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::Zevinit()
 {
-    if (GameObject* button = autoReleaseBtn.Get())
-        button->SetActive(true);
-    if (!canAutoRelease)
-    {
-        SetAutoRelease(false);
-        return;
-    }
-    const bool stored = LocalPlayerData::GetBool(autoReleaseKey, false);
-    SetAutoRelease(stored);
-    ZevPlayReleaseFx(stored);
+    pvebattle::ShowAutoReleaseSwitch(*this, &Window::ZevPlayReleaseFx);
 }
 
 void Window::SetAutoRelease(bool autoRelease)
@@ -110,23 +97,12 @@ void Window::ZevPlayReleaseFx(bool autoRelease)
 
 void Window::OnautoReleaseZevClick(const Variant&)
 {
-    if (!canAutoRelease)
-    {
-        CityToast(CityLoc("autoreleasethreestar"));
-        return;
-    }
-    const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
-    LocalPlayerData::SetBool(autoReleaseKey, on);
-    SetAutoRelease(on);
-    ZevPlayReleaseFx(on);
+    pvebattle::ToggleAutoRelease(*this, &Window::ZevPlayReleaseFx);
 }
 
 void Window::ZevDoPVEStart(const Variant&)
 {
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Open(false);
-    if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->DoStartBattle();
+    pvebattle::StartBattle();
 }
 
 void Window::ZevAddPerson(const Variant& msg)
@@ -146,7 +122,8 @@ void Window::ZevOnBoss(Soldier& unit)
         rage->SetFillAmount(0);
     const Text model(unit.gameObject().name);
     if (ui::Label* name = bossName.Get())
-        name->SetText(ResTableFullNameWrapper::GetItem(Text(ActorTable::tblName), model, Text(ActorTable::actorName)).str());
+        name->SetText(
+            ResTableFullNameWrapper::GetItem(Text(ActorTable::tblName), model, Text(ActorTable::actorName)).str());
     ZevAtlasHelper::ZevBindDropSprite(bossIcon.Get(), model, true);
     if (!unit.MainSkillName().IsNullOrEmpty())
     {

@@ -25,8 +25,8 @@ int32_t Window::ZevHurt(const BattleEndInfo& record)
     if (record.enemyInfo.empty())
         return 0;
     const int64_t loss = record.enemyInfo.front().bloodLoss;
-    return static_cast<int32_t>(std::clamp<int64_t>(loss, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(loss, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void Window::ZevInitOther()
@@ -59,18 +59,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         bare();
         return;
     }
-    ZevLimitBossBattleEnd(*facade, ZevHurt(*info),
-                          WhileAlive(*this,
-                                     [this, once, bare](const Ref<ZevLimitBossBattleEndResp>& reply)
-                                     {
-                                         if (!once.Pending())
-                                             return;
-                                         if (reply)
-                                             ZevLoadValue(reply, once.Take());
-                                         else
-                                             bare();
-                                     }),
-                          bare);
+    ZevLimitBossBattleEnd(*facade, ZevHurt(*info), EndReply(*this, once, &Window::ZevLoadValue, bare), bare);
 }
 
 void Window::ZevLoadValue(const Ref<ZevLimitBossBattleEndResp>& reply, Action onFinished)

@@ -6,6 +6,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
@@ -21,7 +22,9 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/stage_fight_action.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -62,41 +65,18 @@ Ref<ZevVIPLevelInfo> CurrentVip()
     const ZevHttpWrapper* facade = Facade();
     return facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
 }
-
-UIManager* TopWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
 } // namespace
 
 Window::FightAction Window::ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed)
 {
     const VipRuns vip(runsAllowed);
-    if (info.canChongFeng)
-        return FightAction::ChongFeng;
-    if (info.CanSaoDang(vip))
-        return FightAction::SaoDang;
-    if (info.CanFight(vip))
-        return FightAction::TiaoZhan;
-    return info.passed ? FightAction::Passed : FightAction::None;
+    return StageFightActionOf([&] { return info.canChongFeng; }, [&] { return info.CanSaoDang(vip); },
+                              [&] { return info.CanFight(vip); }, info.passed);
 }
 
 const char* Window::CaptionOf(FightAction action)
 {
-    switch (action)
-    {
-    case FightAction::ChongFeng:
-        return "chongfeng";
-    case FightAction::SaoDang:
-        return "saodang";
-    case FightAction::Passed:
-        return "passed";
-    case FightAction::TiaoZhan:
-    case FightAction::None:
-        break;
-    }
-    return "tiaozhan";
+    return StageFightCaption(action);
 }
 
 std::vector<std::string> Window::FxNames(int32_t floorId)
@@ -239,8 +219,7 @@ void Window::OnFightZevClick(const Variant&)
 void Window::ZevChongFeng()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevTongTianChongFeng(*facade,
                          WhileAlive(*this,
                                     [this](const Ref<ZevTongTianChongFengResp>& reply)
@@ -254,8 +233,7 @@ void Window::ZevChongFeng()
 void Window::ZevSaoDang()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevTongTianSaoDang(*facade,
                        WhileAlive(*this,
                                   [this](const Ref<ZevTongTianSaoDangResp>& reply)
@@ -298,28 +276,12 @@ void Window::ZevDoFormationFight(const VariantList& pars)
         !ZevCheckFightSoulCount())
         return;
     const Handle<Window> self(*this);
-    auto onCover = [self, names, skills, backLevel]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIManager* top = TopWindow();
-        // The start waits for the way back: a window request made during a change is dropped.
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
-                         [self, names, skills]
-                         {
-                             if (Window* tower = self.Get())
-                                 tower->ZevDoFight(names, skills);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenReturn(*this, backLevel,
+                    [self, names, skills]
+                    {
+                        if (Window* tower = self.Get())
+                            tower->ZevDoFight(names, skills);
+                    });
 }
 
 void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
@@ -332,13 +294,14 @@ void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSki
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
     const Ref<ZevTongTianFloorItem> floor = info ? ZevGetTongTianFloorItem(*facade, info->currentFloor) : nullptr;
-    UIManager* top = TopWindow();
+    UIManager* top = CurrentUIWindow();
     if (!top)
         return;
     top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"),
                     Pars{Variant::Shared(req), Variant(floor ? floor->guarderName.str() : std::string()),
                          Variant(floor ? floor->guarderNickName.str() : std::string()),
-                         Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(), Variant(true)},
+                         Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(),
+                         Variant(true)},
                     true, nullptr);
 }
 
@@ -406,13 +369,7 @@ bool Window::ShowHint(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::TongTian,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::TongTian);
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)
@@ -444,22 +401,12 @@ void Window::ZevDoEnable()
 {
     if (!cfwCam)
     {
-        GameObject& camObject = gameObject().world().CreateObject("TongTianCam");
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
         const ui::UiSystem* screen = ui::UiSystem::Current();
-        camera.fieldOfView = FieldOfView(screen ? static_cast<float>(screen->screenWidth()) : 1280.0f,
-                                         screen ? static_cast<float>(screen->screenHeight()) : 720.0f);
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camObject.transform().SetLocalPosition(Vector3{112, 140, 28});
-        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{33, -86, 21}));
-        cfwCam = Handle<GameObject>(camObject);
+        const float fieldOfView = FieldOfView(screen ? static_cast<float>(screen->screenWidth()) : 1280.0f,
+                                              screen ? static_cast<float>(screen->screenHeight()) : 720.0f);
+        const Camera& camera = CreateModeCamera(gameObject(), {"TongTianCam", fieldOfView, 300, Vector3{112, 140, 28},
+                                                               Quaternion::Euler(Vector3{33, -86, 21})});
+        cfwCam = Handle<GameObject>(camera.gameObject());
     }
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/challenge/stage_fight_action.h"
 #include "modes/challenge/tower/zev_tong_tian_drop_item_prop.h"
 #include "modes/challenge/tower/zev_tong_tian_reward_list.h"
 #include "ui/lists/zev_list_base.h"
@@ -37,15 +38,7 @@ public:
     /// The detail window's fight: [general names by slot, windows to go back, strategist skill ids].
     using FightCallback = std::function<void(const VariantList&)>;
 
-    /// What the action button offers; the order of the checks is the order here.
-    enum class FightAction : int32_t
-    {
-        ChongFeng,
-        SaoDang,
-        TiaoZhan,
-        Passed,
-        None,
-    };
+    using FightAction = StageFightAction;
 
     Handle<ui::TextureWidget> background;
     Handle<ui::Label> floorTitle, guarder, leaveCount, fightLabel;

@@ -4,6 +4,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "engine/base/handle.h"
 #include "engine/base/weak.h"
@@ -25,6 +26,7 @@
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
@@ -45,10 +47,7 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
 List<Text> TextsAt(const VariantList& obj, size_t i)
 {
@@ -57,12 +56,6 @@ List<Text> TextsAt(const VariantList& obj, size_t i)
         for (const Variant& v : obj[i].AsList())
             out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
     return out;
-}
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
 }
 } // namespace
 
@@ -114,7 +107,7 @@ void PVPPlayerDetailBaseZevUIManager::FightBack(int32_t levels, const VariantLis
             return;
         }
         // The fight is started from the arena window, which the way back leaves current.
-        UIManager* top = CurrentWindow();
+        UIManager* top = CurrentUIWindow();
         const Ref<ZevPlayerBaseInfo> opp = w->oppInfo;
         w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
                          [opp, generals, skills] { StartFight(opp, generals, skills); });
@@ -148,7 +141,7 @@ void PVPPlayerDetailBaseZevUIManager::StartFight(const Ref<ZevPlayerBaseInfo>& o
         const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
         req->bossID = main ? main->bossID : Text("");
     }
-    UIManager* current = CurrentWindow();
+    UIManager* current = CurrentUIWindow();
     if (!current)
         return;
     Pars pars = Pars::New();

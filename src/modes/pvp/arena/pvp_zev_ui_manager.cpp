@@ -7,7 +7,9 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -20,9 +22,11 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 #include "modes/pvp/arena/zev_pvp_wu_jiang_item.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/pvp_window_kit.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/generals.h"
@@ -46,41 +50,33 @@ using Window = pvpZevUIManager;
 using pvp::Loc;
 using pvp::LocFormat;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-int32_t Gold()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
+using kit::Facade;
+using pvp::Gold;
+using pvp::MainBoss;
 
 int32_t VipPvpLimit()
 {
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevBuyCount> limits = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    const Ref<ZevBuyCount> limits = pvp::VipLimits();
     return limits ? limits->pvpCount : 0;
-}
-
-Text MainBoss()
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
-    return main ? main->bossID : Text("");
-}
-
-void UpdateTopBar()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
 }
 
 bool RechargeHidden()
 {
     const GenSDKHelper* sdk = GenSDKHelper::instance();
     return sdk && sdk->HideSubmit();
+}
+
+/// A purchase's answer: a success shows the new counts, in the window if it is still there, and on the top bar.
+std::function<void(bool)> Reloader(const Handle<Window>& self)
+{
+    return [self](bool success)
+    {
+        if (!success)
+            return;
+        if (Window* w = self.Get())
+            w->ZevLoadValue(w->pvpInfo);
+        pvp::UpdateTopBar();
+    };
 }
 } // namespace
 
@@ -150,15 +146,13 @@ void Window::ZevAfterReloadValue()
 void Window::InitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevGetPVPInfo(*facade,
                   WhileAlive(*this,
                              [this, onFinished](const Ref<ZevPVPInfo>& info)
                              {
                                  ZevHttpWrapper* f = Facade();
-                                 if (!f)
-                                     return;
+                                 ZEV_FAIL_NULL(f);
                                  pvpInfo = info;
                                  if (info && info->formation && info->formation->bossID.IsNullOrEmpty())
                                      info->formation->bossID = MainBoss();
@@ -261,7 +255,7 @@ Routine Window::ShowTime(Handle<Window> self)
             co_return;
         }
         SetText(self->LeaveTimeLabel,
-                     LocFormat("pvpnextfighttime", {FormatArg(CooldownText(info->nextFightTime))}).str());
+                LocFormat("pvpnextfighttime", {FormatArg(CooldownText(info->nextFightTime))}).str());
         co_await WaitSeconds(1.0f);
     }
 }
@@ -289,8 +283,7 @@ void Window::Subscribe(bool on)
 void Window::ZevDoEnable()
 {
     GameObject& root = gameObject();
-    GameObject* panel = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-    ZevPVPBottomView::ZevShow(panel, EPVPType::PVP);
+    ZevPVPBottomView::ZevShow(&WindowFrame(root), EPVPType::PVP);
     if (!root.activeSelf())
         root.SetActive(true);
     Subscribe(true);
@@ -397,37 +390,10 @@ void Window::OnOpponentZevClick(const Variant&)
         if (RechargeHidden())
             ZevShowWarning(Loc("BuyTitle"), Loc("store_buy_error_notEnough"), Loc("sure"), nullptr, false);
         else
-            ZevShowAlertView(Loc("BuyTitle"), LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}), Loc("cancel"),
-                             nullptr, Loc("sure"),
-                             []
-                             {
-                                 if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                     top->AddGold(Handle<GameObject>());
-                             },
-                             false);
+            pvp::ShowGoldShort(*this, LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
-    ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("PVPBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
-                             [self, price]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 if (!f)
-                                     return;
-                                 const int32_t goldBefore = Gold();
-                                 ZevPVPResetCD(
-                                     *f,
-                                     [self, price, goldBefore](bool success)
-                                     {
-                                         if (!success)
-                                             return;
-                                         GenSDKHelper::ReportSpend(price, Text("ResetPVPCD"), goldBefore);
-                                         if (Window* w = self.Get())
-                                             w->ZevLoadValue(w->pvpInfo);
-                                         UpdateTopBar();
-                                     },
-                                     nullptr);
-                             },
-                             false, Text("ui_com_yuanbao"));
+    pvp::ConfirmPurchase(*this, Loc("PVPBuyCDHint"), price, Text("ResetPVPCD"), &ZevPVPResetCD, Reloader(self));
 }
 
 void Window::OnBuyZevClick(const Variant&)
@@ -444,36 +410,14 @@ void Window::OnBuyZevClick(const Variant&)
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
         return;
     const int32_t limit = VipPvpLimit();
-    ZevShowBuyCountAlertView(Loc("BuyTitle"),
-                             LocFormat("PVPBuyHint", {FormatArg(limit - pvpInfo->buyCount), FormatArg(limit)}), price,
-                             Loc("cancel"), nullptr, Loc("sure"),
-                             [self, price]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 if (!f)
-                                     return;
-                                 const int32_t goldBefore = Gold();
-                                 ZevBuyPvpCount(
-                                     *f,
-                                     [self, price, goldBefore](bool success)
-                                     {
-                                         if (!success)
-                                             return;
-                                         GenSDKHelper::ReportSpend(price, Text("BuyPVPCount"), goldBefore);
-                                         if (Window* w = self.Get())
-                                             w->ZevLoadValue(w->pvpInfo);
-                                         UpdateTopBar();
-                                     },
-                                     nullptr);
-                             },
-                             false, Text("ui_com_yuanbao"));
+    pvp::ConfirmPurchase(*this, LocFormat("PVPBuyHint", {FormatArg(limit - pvpInfo->buyCount), FormatArg(limit)}),
+                         price, Text("BuyPVPCount"), &ZevBuyPvpCount, Reloader(self));
 }
 
 void Window::OnChangeFormationZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
@@ -509,8 +453,7 @@ void Window::ZevChangeFormation(const Variant& obj)
                   [self, generals, skills]
                   {
                       ZevHttpWrapper* facade = Facade();
-                      if (!facade)
-                          return;
+                      ZEV_FAIL_NULL(facade);
                       ZevPVPChangeFormation(
                           *facade, generals, skills,
                           [self]
@@ -525,21 +468,9 @@ void Window::ZevChangeFormation(const Variant& obj)
 void Window::OnFightRecordZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    ZevInitPVPFightRecord(
-        *facade, 20,
-        WhileAlive(*this,
-                   [this](const Ref<ZevPVPFightRecordResp>& records)
-                   {
-                       Pars pars = Pars::New();
-                       pars.Add(Variant::Shared(records));
-                       pars.Add(Variant(true));
-                       pars.Add(Variant::Shared(std::make_shared<std::function<void(Ref<ZevFightRecord>)>>(
-                           Weak(*this, &Window::OnPVPRecordZevClick))));
-                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
-                   }),
-        nullptr);
+    ZEV_FAIL_NULL(facade);
+    ZevInitPVPFightRecord(*facade, 20, pvp::FightRecordShower(*this, Weak(*this, &Window::OnPVPRecordZevClick)),
+                          nullptr);
 }
 
 void Window::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
@@ -552,8 +483,7 @@ void Window::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevRankPlayerDetail(
         *facade, 1, record->oppInfo->playerID,
@@ -601,8 +531,7 @@ void Window::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevRankPlayerDetail(
         *facade, 1, base->playerID,
         [base, open](const Ref<ZevRankPlayerDetailResp>& detail)
@@ -616,8 +545,7 @@ void Window::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
 void Window::OnRewardZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevGetPVPReward(*facade)));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);

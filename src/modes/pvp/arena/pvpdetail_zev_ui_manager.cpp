@@ -3,6 +3,8 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "core/msg_center.h"
 #include "engine/base/weak.h"
@@ -41,10 +43,7 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 } // namespace
 
 void pvpdetailZevUIManager::ZevInitOther()
@@ -53,8 +52,8 @@ void pvpdetailZevUIManager::ZevInitOther()
     const GameObject& root = gameObject();
     for (size_t i = 0; i < opponents.size(); ++i)
         opponents[i] = pvp::Ensure<ZevPVPOponentItem>(pvp::ObjectAt(root, 5 + i));
-    if (auto* buttons = root.GetComponent<UIButtonContainer>(); buttons && !buttons->buttons.empty() &&
-                                                                 buttons->buttons[0])
+    if (auto* buttons = root.GetComponent<UIButtonContainer>();
+        buttons && !buttons->buttons.empty() && buttons->buttons[0])
         tiaozhanBtn = Handle<GameObject>(buttons->buttons[0]->gameObject());
 }
 
@@ -62,8 +61,7 @@ void pvpdetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     pvpInfo = pars && pars.Count() > 1 ? pars[1].AsShared<ZevPVPInfo>() : nullptr;
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckOpponent(*facade, 3,
                      WhileAlive(*this,
                                 [this, onFinished](const Ref<ZevPVPOppResp>& resp)
@@ -139,15 +137,15 @@ void pvpdetailZevUIManager::ZevOnPlayerDetail(const Ref<ZevPlayerBaseInfo>& info
     if (!info)
         return;
     ZevLoadWuJiangs(info->wuJiangs);
-    ZevInitWiseSkillData(info->wiseskillDatas, List<Ref<ZevWiseSkillData>>::New(), ZevWiseskillDesPanelOffset::PvpDetail);
+    ZevInitWiseSkillData(info->wiseskillDatas, List<Ref<ZevWiseSkillData>>::New(),
+                         ZevWiseskillDesPanelOffset::PvpDetail);
     BindBossItemSprite(info->bossID);
 }
 
 void pvpdetailZevUIManager::OnChangeZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckOpponent(*facade, 3,
                      WhileAlive(*this,
                                 [this](const Ref<ZevPVPOppResp>& resp)

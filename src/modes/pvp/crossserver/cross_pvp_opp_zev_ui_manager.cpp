@@ -3,14 +3,18 @@
 #include "api/modes/cross_pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
+#include "modes/pvp/pvp_hosting.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/melee_pvp.h"
@@ -30,22 +34,9 @@ using Window = CrossPvpOppZevUIManager;
 using pvp::Loc;
 using pvp::LocFormat;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
-bool InSeries()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().InHostingFight;
-}
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
+using pvp::InHostingFight;
 
 template <class T> List<T> ListAt(const UIManager::Pars& pars, size_t i)
 {
@@ -105,10 +96,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     time = 0;
     if (pars.Count() > 12)
         time = pars[12].AsInt64();
-    SetActive(stopHostingFightObj, InSeries());
+    SetActive(stopHostingFightObj, InHostingFight());
     ZevLoadValue();
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
-    if (InSeries())
+    if (InHostingFight())
         DoHostingFight();
 }
 
@@ -152,17 +143,12 @@ void Window::ZevDoAfterEnable()
 
 void Window::ShowTips(const Text& text)
 {
-    if (text.IsNullOrEmpty())
-    {
-        StopHostingFight();
-        return;
-    }
-    ZevShowWarning(Loc("tip"), text, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
+    pvp::ShowHostingTips(*this, text, Weak(*this, &Window::StopHostingFight));
 }
 
 void Window::HostingFightError()
 {
-    if (InSeries())
+    if (InHostingFight())
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
@@ -185,7 +171,7 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
                            return;
                        if (reply->status != 0)
                        {
-                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("selectcrossopp", reply->status))
                                                                : reply->msg);
                            return;
                        }
@@ -202,7 +188,7 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
                        if (f && inRefresh)
                            f->SpendHostingRefresh();
                        ZevLoadValue();
-                       if (InSeries())
+                       if (InHostingFight())
                            DoHostingFight();
                    }),
         Weak(*this, &Window::HostingFightError));
@@ -211,8 +197,7 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
 void Window::OnFightBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevCrossFormationPB>();
     req->formations = myFormations;
     req->isRevenge = isRevenge;
@@ -227,7 +212,7 @@ void Window::OnFightBtnZevClick(const Variant&)
                            return;
                        if (reply->status != 0)
                        {
-                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_battle_" + std::to_string(reply->status))
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("crosspvp_battle", reply->status))
                                                                : reply->msg);
                            return;
                        }
@@ -249,7 +234,7 @@ void Window::OnFightBtnZevClick(const Variant&)
                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()), back,
                                               [level, id, name, head]
                                               {
-                                                  UIManager* top = CurrentWindow();
+                                                  UIManager* top = CurrentUIWindow();
                                                   if (!top)
                                                       return;
                                                   UIManager::Pars pars = UIManager::Pars::New();
@@ -261,18 +246,10 @@ void Window::OnFightBtnZevClick(const Variant&)
                                                   pars.Add(Variant(0));
                                                   top->ZevTransTo(Handle<GameObject>(top->gameObject()),
                                                                   Text("ui_win_BattleTemp"), pars, true,
-                                                                  []
-                                                                  {
-                                                                      ZevHttpWrapper* f = Facade();
-                                                                      if (f)
-                                                                          f->CountHostedFight();
-                                                                  });
+                                                                  &pvp::CountHostedFight);
                                               });
                        };
-                       if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                           loading->ZevResetShow(std::move(onCover));
-                       else
-                           onCover();
+                       CoverThen(std::move(onCover));
                    }),
         Weak(*this, &Window::HostingFightError));
 }

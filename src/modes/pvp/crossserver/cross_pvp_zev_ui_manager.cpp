@@ -8,9 +8,11 @@
 #include "battle/units/animation_behaviour.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -22,7 +24,10 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/mode_kit.h"
+#include "modes/pvp/pvp_hosting.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/pvp_window_kit.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/melee_pvp.h"
@@ -51,15 +56,9 @@ using pvp::Loc;
 
 using pvp::LocFormat;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
-double RealNow()
-{
-    return CurrentTimeSource().realtimeSinceStartupAsDouble();
-}
+using pvp::RealNow;
 
 template <class T> Variant Shared(std::function<void(Ref<T>)> action)
 {
@@ -126,7 +125,7 @@ void Window::ZevInitOther()
     ShowShadow = false;
     hideTopWindow = true;
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&officialRank, &official, &myScore, &curRank,
+    Handle<ui::Label>* labels[] = {&officialRank, &official,    &myScore,    &curRank,
                                    &cdTime,       &recoverTime, &leaveCount, &lastRank};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = pvp::LabelAt(root, i);
@@ -160,8 +159,7 @@ void Window::FillBosses()
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevInitCrossPvp(
         *facade,
@@ -171,10 +169,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             {
                 if (!reply)
                     return;
-                GameObject& root = gameObject();
-                GameObject* panel =
-                    root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-                ZevPVPBottomView::ZevShow(panel, EPVPType::HuangCheng);
+                ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::HuangCheng);
                 crossPvpInfo = reply;
                 if (!reply->crossPvpInfo)
                     reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
@@ -223,29 +218,14 @@ void Window::ZevDoEnable()
 {
     if (camera)
         return;
-    GameObject& object = gameObject().world().CreateObject("CrossPvp");
-    Camera& cam = object.AddComponent<Camera>();
-    cam.clearFlags = CameraClearFlags::Depth;
-    cam.depth = 2;
-    cam.cullingMask = LayerManager::GetLayerMask(LayerManager::NameToLayer("Body")) |
-                      LayerManager::GetLayerMask(LayerManager::NameToLayer("Weapon")) |
-                      LayerManager::GetLayerMask(LayerManager::NameToLayer("Default"));
-    cam.orthographic = false;
-    cam.fieldOfView = 30;
-    cam.nearClipPlane = 0.01f;
-    cam.farClipPlane = 800;
-    cam.rect = ViewportRect{0, 0, 1, 1};
-    object.transform().SetLocalPosition(Vector3{-0.6f, 4, -6});
-    object.transform().SetLocalRotation(Quaternion::Euler(0, 0, 0));
-    camera = Handle<GameObject>(object);
+    const Camera& cam =
+        CreateModeCamera(gameObject(), {"CrossPvp", 30, 800, Vector3{-0.6f, 4, -6}, Quaternion::Euler(0, 0, 0)});
+    camera = Handle<GameObject>(cam.gameObject());
 }
 
 void Window::ZevDoShow3D()
 {
-    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-        loader->ShowScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+    pvp::ShowSeasonScene(Text(SceneName));
     ZevLoadWuJiang();
 }
 
@@ -287,25 +267,26 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
     const PodiumPlace& at = Podium[place];
     const Handle<ZevCrossPvpTitle> plate = place < rankScripts.size() ? rankScripts[place] : Handle<ZevCrossPvpTitle>();
     const Handle<Window> self(*this);
-    helper->DoLoad3DModel(Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0},
-                          at.rotation, at.scale, false, actions, &ZevUI3DHelper::ActionAniAsset,
-                          [self, general, stand, at, plate, entry](GameObject* model)
-                          {
-                              ZevUI3DHelper* h = ZevUI3DHelper::instance();
-                              if (!model || !h)
-                                  return;
-                              AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
-                              animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
-                              animation.Play(1, false, false);
-                              h->LoadWuJiangFx(model, general, 5, Text(""));
-                              h->SetPosition(model, at.position, false);
-                              if (ZevCrossPvpTitle* title = plate.Get())
-                              {
-                                  title->gameObject().SetActive(true);
-                                  title->ZevBindValue(entry);
-                              }
-                          },
-                          true, false);
+    helper->DoLoad3DModel(
+        Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0}, at.rotation, at.scale,
+        false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, general, stand, at, plate, entry](GameObject* model)
+        {
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!model || !h)
+                return;
+            AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
+            animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
+            animation.Play(1, false, false);
+            h->LoadWuJiangFx(model, general, 5, Text(""));
+            h->SetPosition(model, at.position, false);
+            if (ZevCrossPvpTitle* title = plate.Get())
+            {
+                title->gameObject().SetActive(true);
+                title->ZevBindValue(entry);
+            }
+        },
+        true, false);
 }
 
 void Window::ZevDeActive()
@@ -322,7 +303,7 @@ void Window::ZevloadValue()
 {
     const ZevHttpWrapper* facade = Facade();
     SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
-                                        facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
+                                   facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
     ZevloadWorshipValue();
     ZevloadbaseValue();
     RestartShowTime();
@@ -350,7 +331,7 @@ void Window::ZevloadbaseValue()
     const Ref<ZevCrossPvpRemoteInfo> remote =
         all.crossPvpInfo->pvpInfo ? all.crossPvpInfo->pvpInfo : MakeRef<ZevCrossPvpRemoteInfo>();
     SetText(officialRank,
-                 remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
+            remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
     SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
     SetText(myScore, std::to_string(remote->score));
     const bool unranked = all.ranks.IsNullOrEmpty() || all.curRank == -1;
@@ -395,8 +376,8 @@ void Window::ZevTick(int64_t elapsed)
     }
     else
         SetText(recoverTime, Loc("crosspvp_max").str());
-    SetText(leaveCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
-                                    {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
+    SetText(leaveCount,
+            Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
     const bool noChallenge = info.leaveCount < 1;
     SetActive(reset, noChallenge);
     SetActive(tiaozhan, !noChallenge && info.nextFightTime < 1);
@@ -405,11 +386,7 @@ void Window::ZevTick(int64_t elapsed)
 
 int64_t Window::WholeSeconds(double& noted, double now)
 {
-    const auto elapsed = static_cast<int64_t>(std::floor(now - noted + 1e-9));
-    if (elapsed <= 0)
-        return 0;
-    noted += static_cast<double>(elapsed);
-    return elapsed;
+    return pvp::WholeSeconds(noted, now);
 }
 
 Routine Window::showTime(Handle<Window> self)
@@ -457,18 +434,12 @@ void Window::ZevChangeCrossPVPOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
 
 void Window::ShowTips(const Text& text)
 {
-    if (text.IsNullOrEmpty())
-    {
-        StopHostingFight();
-        return;
-    }
-    ZevShowWarning(Loc("tip"), text, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
+    pvp::ShowHostingTips(*this, text, Weak(*this, &Window::StopHostingFight));
 }
 
 void Window::HostingFightError()
 {
-    const ZevHttpWrapper* facade = Facade();
-    if (facade && facade->PlayerFields().InHostingFight)
+    if (pvp::InHostingFight())
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
@@ -491,8 +462,7 @@ void Window::OnFightZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevSelectCrossPvpOpp(*facade,
                          WhileAlive(*this,
                                     [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
@@ -502,7 +472,7 @@ void Window::OnFightZevClick(const Variant&)
                                         if (reply->status != 0)
                                         {
                                             ShowTips(reply->msg.IsNullOrEmpty()
-                                                         ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                         ? Loc(kit::StatusKey("selectcrossopp", reply->status))
                                                          : reply->msg);
                                             return;
                                         }
@@ -588,8 +558,7 @@ void Window::OnRewardZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevCheckCrossPvpReward(*facade,
                            WhileAlive(*this,
                                       [this](const Ref<ZevCrossPvpRewardResp>& reply)
@@ -605,8 +574,7 @@ void Window::OnRewardZevClick(const Variant&)
 void Window::OnFightRecordZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitCrossPVPFightRecord(*facade, 20,
                                WhileAlive(*this,
                                           [this](const Ref<ZevPVPFightRecordResp>& records)
@@ -638,42 +606,40 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int64_t stamp = record->timestamp;
     ZevGetRevengeCrossPvpOpp(
         *facade, stamp,
-        WhileAlive(*this,
-                   [this, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
-                   {
-                       if (!opp || !crossPvpInfo)
-                           return;
-                       if (opp->status != 0)
-                       {
-                           // As the selection's refusals.
-                           ShowTips(opp->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(opp->status))
-                                                             : opp->msg);
-                           return;
-                       }
-                       const ZevHttpWrapper* f = Facade();
-                       Pars pars = Pars::New();
-                       pars.Add(Variant(opp->playerId.str()));
-                       pars.Add(Variant(opp->nickName.str()));
-                       pars.Add(Variant(opp->headTexture.str()));
-                       pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
-                       pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
-                           f ? ZevGetAllWuJiangs(*f) : List<Ref<WuJiangBase>>::New())));
-                       pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
-                       pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
-                       pars.Add(Variant(opp->hideCount));
-                       pars.Add(Variant());
-                       pars.Add(Variant(opp->OppScore));
-                       pars.Add(Variant());
-                       pars.Add(Variant(true));
-                       pars.Add(Variant(stamp));
-                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
-                                     nullptr);
-                   }),
+        WhileAlive(
+            *this,
+            [this, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
+            {
+                if (!opp || !crossPvpInfo)
+                    return;
+                if (opp->status != 0)
+                {
+                    // As the selection's refusals.
+                    ShowTips(opp->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("selectcrossopp", opp->status)) : opp->msg);
+                    return;
+                }
+                const ZevHttpWrapper* f = Facade();
+                Pars pars = Pars::New();
+                pars.Add(Variant(opp->playerId.str()));
+                pars.Add(Variant(opp->nickName.str()));
+                pars.Add(Variant(opp->headTexture.str()));
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(f ? ZevGetAllWuJiangs(*f)
+                                                                                    : List<Ref<WuJiangBase>>::New())));
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
+                pars.Add(Variant(opp->hideCount));
+                pars.Add(Variant());
+                pars.Add(Variant(opp->OppScore));
+                pars.Add(Variant());
+                pars.Add(Variant(true));
+                pars.Add(Variant(stamp));
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false, nullptr);
+            }),
         nullptr);
 }
 
@@ -695,8 +661,7 @@ void Window::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
 void Window::ResetRequst(Action requstFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->buyMoney : 0;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     ZevCrossPvpBuyCount(
@@ -715,7 +680,7 @@ void Window::ResetRequst(Action requstFinished)
                                requstFinished();
                            return;
                        }
-                       ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_reset_" + std::to_string(reply->status))
+                       ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("crosspvp_reset", reply->status))
                                                            : reply->msg);
                    }),
         Weak(*this, &Window::HostingFightError));
@@ -769,8 +734,7 @@ void Window::OnResetZevClick(const Variant&)
 void Window::ResetCDRequest()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->resetCDMoney : 0;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     ZevCrossPvpResetCD(*facade,
@@ -786,7 +750,7 @@ void Window::ResetCDRequest()
                                       if (reply->status >= 1)
                                           ZevShowWarning(Loc("warning"),
                                                          reply->msg.IsNullOrEmpty()
-                                                             ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
+                                                             ? Loc(kit::StatusKey("crosspvp_resetcd", reply->status))
                                                              : reply->msg,
                                                          Loc("sure"), nullptr, false);
                                   }),
@@ -828,8 +792,7 @@ void Window::ZevDoWorship(const Variant& sender)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevgetWorshipReward(*facade, Text(std::string(1, last)),
                         WhileAlive(*this,
                                    [this](const Ref<ZevWorshipResp>& reply)
@@ -864,20 +827,12 @@ void Window::OnWorship3ZevClick(const Variant& sender)
 
 void Window::OnStoreBtnZevClick(const Variant&)
 {
-    Pars pars = Pars::New();
-    pars.Add(Variant(std::string("hc")));
-    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
+    pvp::OpenStore(*this, "hc");
 }
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::CrossPvp,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::CrossPvp);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -3,14 +3,18 @@
 
 #include "api/modes/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "generals/recruit/wise_skill_rules.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
+#include "modes/pvp/pvp_hosting.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"
@@ -32,28 +36,7 @@ using Main = CrossPvpZevUIManager;
 using Opp = CrossPvpOppZevUIManager;
 using pvp::Loc;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-bool Running()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().InHostingFight;
-}
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
-
-bool CurrentIs(const std::string& name)
-{
-    const UIManager* current = CurrentWindow();
-    return current && current->gameObject().name == name;
-}
+using kit::Facade;
 
 int64_t Truncated(float value)
 {
@@ -102,7 +85,7 @@ Routine Main::ShowHostingWindow(Handle<Main> self)
     if (!running)
         co_return;
     co_await WaitSeconds(1.0f);
-    if (!self || !Running())
+    if (!self || !pvp::InHostingFight())
         co_return;
     if (self->CheckHostingFightSummary())
         SetActive(self->stopHostingFightObj, false);
@@ -112,16 +95,13 @@ Routine Main::ShowHostingWindow(Handle<Main> self)
 
 bool Main::CheckHostingFightSummary()
 {
-    const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->PlayerFields().HostingHadFightCount < 1)
-        return false;
-    if (facade->PlayerFields().HostingFightCount > 0 && !facade->PlayerFields().StopHostingFight)
+    if (!pvp::HostingSummaryDue())
         return false;
     const Ref<ZevCrossPvpInfo> info = crossPvpInfo ? crossPvpInfo->crossPvpInfo : nullptr;
     Pars pars = Pars::New();
     pars.Add(Variant(curRank ? curRank->text() : std::string()));
     pars.Add(Variant(info && info->pvpInfo ? info->pvpInfo->score : 0));
-    UIManager* current = CurrentWindow();
+    UIManager* current = CurrentUIWindow();
     ZevShowWindow(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(gameObject()),
                   Text(SummaryWindow), pars, false, nullptr);
     return true;
@@ -179,27 +159,16 @@ Routine Opp::WaitForFight(Handle<Opp> self)
         co_return;
     const Ref<ZevSysInfo> sys = facade->ZevSysInfo();
     co_await WaitSeconds(self->inRefresh ? (sys ? sys->searchOppWaitTime : 0.0f) : 1.0f);
-    if (!self || !Running())
+    if (!self || !pvp::InHostingFight())
         co_return;
-    if (!CurrentIs(MatchingWindow))
+    if (!pvp::CurrentIs(MatchingWindow))
     {
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(std::make_shared<TipAction>(
-            [self](const Text& tips)
-            {
-                if (Opp* w = self.Get())
-                    w->ShowTips(tips);
-            })));
-        self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(MatchingWindow), pars, false,
-                            [self]
-                            {
-                                if (Opp* w = self.Get())
-                                {
-                                    SetActive(w->stopHostingFightObj, false);
-                                    w->StopRoutine("WaitForFight");
-                                    w->StartRoutine("WaitForFight", WaitForFight(self));
-                                }
-                            });
+        pvp::ShowMatching<Opp>(self, MatchingWindow, false,
+                               [self](Opp& w)
+                               {
+                                   w.StopRoutine("WaitForFight");
+                                   w.StartRoutine("WaitForFight", WaitForFight(self));
+                               });
         co_return;
     }
     self->inRefresh = true;
@@ -221,7 +190,7 @@ Routine Opp::WaitForFight(Handle<Opp> self)
         if (!self)
             co_return;
     }
-    UIManager* current = CurrentWindow();
+    UIManager* current = CurrentUIWindow();
     auto fight = [self]
     {
         if (Opp* w = self.Get())
@@ -235,28 +204,7 @@ Routine Opp::WaitForFight(Handle<Opp> self)
 
 void Opp::StopHostingFight()
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->PlayerFields().InHostingFight)
-        return;
-    facade->StopHosting();
-    auto finish = WhileAlive(*this,
-                             [this]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 if (!f)
-                                     return;
-                                 inRefresh = false;
-                                 SetActive(stopHostingFightObj, false);
-                                 StopRoutine("WaitForFight");
-                                 // A window without a stop function (a revenge) cannot show the summary:
-                                 // the series ends here.
-                                 if (!stopHostingFightAction || !stopHostingFightAction())
-                                     ClearHostingFight(*f);
-                             });
-    UIManager* current = CurrentWindow();
-    if (!current || current == this)
-        finish();
-    else
-        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+    // A window without a stop function (a revenge) cannot show the summary: the series ends here.
+    pvp::StopSeries(*this, false, [this] { return stopHostingFightAction && stopHostingFightAction(); });
 }
 } // namespace zev

@@ -1,8 +1,10 @@
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 
+#include "api/generals/generals_api.h"
 #include "api/modes/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/base/weak.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -30,17 +33,56 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
-UIManager* CurrentWindow()
+List<Ref<WuJiangBase>> OwnGenerals()
 {
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New();
 }
 } // namespace
+
+Routine ShowFx(Handle<UI3DFX> fx, Handle<UI3DFX> vsFx1, Handle<UI3DFX> vsFx2)
+{
+    if (UI3DFX* f = fx.Get())
+        f->Play();
+    co_await NextFrame();
+    if (UI3DFX* second = vsFx2.Get())
+        second->Play(
+            [vsFx1]
+            {
+                if (UI3DFX* first = vsFx1.Get())
+                    first->Play();
+            });
+}
+
+void wangzhe::OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
+{
+    if (!opp)
+        return;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(DetailOf(*opp)));
+    window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text("ui_win_wangzheoppformation"), pars, false,
+                         nullptr);
+}
+
+void wangzhe::BindBoards(ZevWangZheBaseWindow* oppBoard, ZevWangZheBaseWindow* myBoard, const Ref<ZevWangZheOpp>& opp,
+                         const Ref<ZevWangZhePB>& info, std::function<void()> onRefresh)
+{
+    if (oppBoard && opp)
+        oppBoard->ZevBindValue(opp->formations, opp->wuJiangs, nullptr, opp->rank, true);
+    if (myBoard && info)
+        myBoard->ZevBindValue(info->formations, OwnGenerals(), std::move(onRefresh), -1, false);
+}
+
+std::array<Handle<UI3DFX>, 3> wangzhe::VersusEffects(const GameObject& root)
+{
+    std::array<Handle<UI3DFX>, 3> out;
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+        for (size_t i = 0; i < out.size() && i < effects->ui3dFx.size(); ++i)
+            out[i] = effects->ui3dFx[i];
+    return out;
+}
 
 Ref<ZevWangZheRankPlayerInfo> wangzhe::DetailOf(const ZevWangZheOpp& opp)
 {
@@ -55,8 +97,8 @@ Ref<ZevWangZheRankPlayerInfo> wangzhe::DetailOf(const ZevWangZheOpp& opp)
     return detail;
 }
 
-void wangzhe::StartBattle(UIManager& window, const Ref<ZevWangZheOpp>& opp, const Ref<ZevWangZhePB>& info,
-                          bool changed, int32_t backLevel, List<Ref<LevelInfo>>* levelInfos)
+void wangzhe::StartBattle(UIManager& window, const Ref<ZevWangZheOpp>& opp, const Ref<ZevWangZhePB>& info, bool changed,
+                          int32_t backLevel, List<Ref<LevelInfo>>* levelInfos)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !opp || !info)
@@ -86,7 +128,7 @@ void wangzhe::StartBattle(UIManager& window, const Ref<ZevWangZheOpp>& opp, cons
                 w->ZevReturnBack(Handle<GameObject>(w->gameObject()), backLevel,
                                  [opp, levels]
                                  {
-                                     UIManager* top = CurrentWindow();
+                                     UIManager* top = CurrentUIWindow();
                                      if (!top)
                                          return;
                                      VariantList all;

@@ -7,7 +7,9 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -17,9 +19,11 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/pvp_window_kit.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
@@ -43,35 +47,12 @@ using Window = wangzheZevUIManager;
 using pvp::Loc;
 using pvp::LocFormat;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-int32_t Gold()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
+using kit::Facade;
 
 int32_t VipKingLimit()
 {
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevBuyCount> limits = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    const Ref<ZevBuyCount> limits = pvp::VipLimits();
     return limits ? limits->wangZheCount : 0;
-}
-
-Text MainBoss()
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
-    return main ? main->bossID : Text("");
-}
-
-void UpdateTopBar()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
 }
 
 /// The copy takes the facade's king counters.
@@ -85,6 +66,17 @@ void TakeCachedInfo(const Ref<ZevWangZhePB>& copy)
         copy->info = MakeRef<ZevWangZheInfo>();
     if (cached && cached->info)
         copy->info->CopyFrom(cached->info);
+}
+
+/// After a purchase: the window (if still there) takes the facade's new counters and shows them, then the top bar.
+void ReloadCounters(const Handle<wangzheZevUIManager>& self)
+{
+    Window* w = self.Get();
+    if (!w)
+        return;
+    TakeCachedInfo(w->info);
+    w->ZevloadValue(w->info);
+    pvp::UpdateTopBar();
 }
 
 template <class T> Variant SharedAction(std::function<void(Ref<T>)> action)
@@ -129,7 +121,7 @@ void Window::FillBosses()
 {
     if (!info || !info->formations)
         return;
-    const Text boss = MainBoss();
+    const Text boss = pvp::MainBoss();
     for (const Ref<ZevFormation>& formation : info->formations)
         if (formation && formation->bossID.IsNullOrEmpty())
             formation->bossID = boss;
@@ -146,8 +138,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevRuleDialogView::ShowRuleDialogView(
         &gameObject(), ZevERuleDialogType::WangZhe, {},
         WhileAlive(*this, [this, pars, onFinished] { UIManager::ZevDoInitShow(pars, onFinished); }));
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadWangZheRank(*facade, Weak(*this, &Window::ShowRank), nullptr);
 }
 
@@ -168,8 +159,8 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
     ShowRank(counters.rank);
     const bool left = counters.leaveCount >= 1;
     // Snapped to its pixel size once the atlas is in.
-    ZevAtlasHelper::ZevBindSprite(selectBtnSprite.Get(), Text(wangzhe::Atlas), Text(left ? "ui_zd_btn01" : "ui_zd_btn02"),
-                                  true);
+    ZevAtlasHelper::ZevBindSprite(selectBtnSprite.Get(), Text(wangzhe::Atlas),
+                                  Text(left ? "ui_zd_btn01" : "ui_zd_btn02"), true);
     SetActive(leaveCountRoot, left);
     const int64_t cooldown = CachedCooldown();
     if (cooldown <= 0)
@@ -179,14 +170,13 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
         SetActive(leaveCountRoot, false);
         SetActive(coolDownCDRoot, true);
     }
-    SetText(leaveCount, Format("[ffe5d2][ff5a00]{0}[-]/{1}[-]",
-                                    {FormatArg(counters.leaveCount), FormatArg(counters.totalCount)}));
+    SetText(leaveCount,
+            Format("[ffe5d2][ff5a00]{0}[-]/{1}[-]", {FormatArg(counters.leaveCount), FormatArg(counters.totalCount)}));
     const ZevHttpWrapper* facade = Facade();
     if (ZevWangZheBaseWindow* board = baseWindow.Get())
         board->ZevBindValue(value->formations, facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New(),
                             Weak(*this, &Window::ZevRefresh), -1, false);
-    const Ref<ZevFormation> first =
-        value->formations && value->formations.Count() > 0 ? value->formations[0] : nullptr;
+    const Ref<ZevFormation> first = value->formations && value->formations.Count() > 0 ? value->formations[0] : nullptr;
     BindBossItemsSprite(first ? first->bossID : Text(""));
     ZevInitWiseSkillInfo(value->formations, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::WangzheUI, -1);
 }
@@ -235,9 +225,7 @@ Routine Window::ShowTime(Handle<Window> self)
 
 void Window::ZevDoEnable()
 {
-    GameObject& root = gameObject();
-    GameObject* panel = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-    ZevPVPBottomView::ZevShow(panel, EPVPType::WangZhe);
+    ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::WangZhe);
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
     StopRoutine("ShowTime");
@@ -276,75 +264,31 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
         return;
     }
     const int32_t limit = VipKingLimit();
-    ZevShowBuyCountAlertView(
-        Loc("BuyTitle"), LocFormat("WangZheBuyHint", {FormatArg(limit - info->info->buyCount), FormatArg(limit)}),
-        price, Loc("cancel"), nullptr, Loc("sure"),
-        [self, price, acceptAnyAnswer]
-        {
-            ZevHttpWrapper* f = Facade();
-            if (!f)
-                return;
-            const int32_t goldBefore = Gold();
-            ZevBuyWangZheCount(
-                *f,
-                [self, price, goldBefore, acceptAnyAnswer](bool success)
-                {
-                    if (success)
-                        GenSDKHelper::ReportSpend(price, Text(Requests::BuyWangZheCount.name), goldBefore);
-                    if (!success && !acceptAnyAnswer)
-                        return;
-                    Window* w = self.Get();
-                    if (!w)
-                        return;
-                    TakeCachedInfo(w->info);
-                    w->ZevloadValue(w->info);
-                    UpdateTopBar();
-                },
-                nullptr);
-        },
-        false, Text("ui_com_yuanbao"));
+    pvp::ConfirmPurchase(*this,
+                         LocFormat("WangZheBuyHint", {FormatArg(limit - info->info->buyCount), FormatArg(limit)}),
+                         price, Text(Requests::BuyWangZheCount.name), &ZevBuyWangZheCount,
+                         [self, acceptAnyAnswer](bool success)
+                         {
+                             if (success || acceptAnyAnswer)
+                                 ReloadCounters(self);
+                         });
 }
 
 void Window::ResetCooldown()
 {
     const int32_t price = info->info->resetCDMoney;
-    if (Gold() < price)
+    if (pvp::Gold() < price)
     {
-        ZevShowAlertView(Loc("BuyTitle"), LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}), Loc("cancel"),
-                         nullptr, Loc("sure"),
-                         []
-                         {
-                             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                 top->AddGold(Handle<GameObject>());
-                         },
-                         false);
+        pvp::ShowGoldShort(*this, LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
     const Handle<Window> self(*this);
-    ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("WangZheBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
-                             [self, price]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 if (!f)
-                                     return;
-                                 const int32_t goldBefore = Gold();
-                                 ZevWangZheResetCD(
-                                     *f,
-                                     [self, price, goldBefore](bool success)
-                                     {
-                                         if (!success)
-                                             return;
-                                         GenSDKHelper::ReportSpend(price, Text("ResetWangZheCD"), goldBefore);
-                                         Window* w = self.Get();
-                                         if (!w)
-                                             return;
-                                         TakeCachedInfo(w->info);
-                                         w->ZevloadValue(w->info);
-                                         UpdateTopBar();
-                                     },
-                                     nullptr);
-                             },
-                             false, Text("ui_com_yuanbao"));
+    pvp::ConfirmPurchase(*this, Loc("WangZheBuyCDHint"), price, Text("ResetWangZheCD"), &ZevWangZheResetCD,
+                         [self](bool success)
+                         {
+                             if (success)
+                                 ReloadCounters(self);
+                         });
 }
 
 void Window::OnOppBtnZevClick(const Variant&)
@@ -383,8 +327,7 @@ void Window::OnRankBtnZevClick(const Variant&)
 {
     players.clear();
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadLadder(*facade, ZevRankType::WangZhe, 50,
                   WhileAlive(*this,
                              [this](const Ref<ZevRankResp>& reply)
@@ -419,8 +362,7 @@ void Window::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevWangZheRankPlayerDetail(*facade, Text(id),
                                WhileAlive(*this,
                                           [this, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
@@ -436,20 +378,9 @@ void Window::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
 void Window::OnFightRecordBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    ZevInitWangZheFightRecord(
-        *facade, 20,
-        WhileAlive(*this,
-                   [this](const Ref<ZevPVPFightRecordResp>& records)
-                   {
-                       Pars pars = Pars::New();
-                       pars.Add(Variant::Shared(records));
-                       pars.Add(Variant(true));
-                       pars.Add(SharedAction<ZevFightRecord>(Weak(*this, &Window::ZevFightRecordDetail)));
-                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
-                   }),
-        nullptr);
+    ZEV_FAIL_NULL(facade);
+    ZevInitWangZheFightRecord(*facade, 20, pvp::FightRecordShower(*this, Weak(*this, &Window::ZevFightRecordDetail)),
+                              nullptr);
 }
 
 void Window::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
@@ -464,8 +395,7 @@ void Window::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevWangZheRankPlayerDetail(*facade, Text(id),
                                WhileAlive(*this,
                                           [this, id, record](const Ref<ZevWangZheRankPlayerInfo>& detail)
@@ -497,8 +427,7 @@ void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
 void Window::OnEnemyBtnZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevGetWangZheReward(*facade)));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, false, nullptr);
@@ -506,20 +435,12 @@ void Window::OnEnemyBtnZevClick(const Variant&)
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::WangZhe,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::WangZhe);
 }
 
 void Window::OnStoreBtnZevClick(const Variant&)
 {
-    Pars pars = Pars::New();
-    pars.Add(Variant(std::string("wz")));
-    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
+    pvp::OpenStore(*this, "wz");
 }
 
 void Window::OnOptimizeBtnZevClick(const Variant&)

@@ -1,15 +1,17 @@
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
 
-#include "api/generals/generals_api.h"
 #include "api/modes/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
@@ -29,16 +31,7 @@ namespace zev
 {
 namespace
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
+using kit::Facade;
 
 void SortByName(const List<Ref<ZevFormation>>& formations)
 {
@@ -48,56 +41,7 @@ void SortByName(const List<Ref<ZevFormation>>& formations)
                      [](const Ref<ZevFormation>& a, const Ref<ZevFormation>& b)
                      { return (a ? a->name.str() : std::string()) < (b ? b->name.str() : std::string()); });
 }
-
-List<Ref<WuJiangBase>> OwnGenerals()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New();
-}
-
-std::vector<Handle<UI3DFX>> Effects(const GameObject& root)
-{
-    std::vector<Handle<UI3DFX>> out;
-    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
-        out = effects->ui3dFx;
-    out.resize(std::max<size_t>(out.size(), 3));
-    return out;
-}
-
-void OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
-{
-    if (!opp)
-        return;
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(Variant::Shared(wangzhe::DetailOf(*opp)));
-    window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text("ui_win_wangzheoppformation"), pars, false,
-                         nullptr);
-}
-
-/// Both boards of a king match: the opponent read only with stored powers, the player's own editable.
-void BindBoards(ZevWangZheBaseWindow* oppBoard, ZevWangZheBaseWindow* myBoard, const Ref<ZevWangZheOpp>& opp,
-                const Ref<ZevWangZhePB>& info, std::function<void()> onRefresh)
-{
-    if (oppBoard && opp)
-        oppBoard->ZevBindValue(opp->formations, opp->wuJiangs, nullptr, opp->rank, true);
-    if (myBoard && info)
-        myBoard->ZevBindValue(info->formations, OwnGenerals(), std::move(onRefresh), -1, false);
-}
 } // namespace
-
-Routine ShowFx(Handle<UI3DFX> fx, Handle<UI3DFX> vsFx1, Handle<UI3DFX> vsFx2)
-{
-    if (UI3DFX* f = fx.Get())
-        f->Play();
-    co_await NextFrame();
-    if (UI3DFX* second = vsFx2.Get())
-        second->Play(
-            [vsFx1]
-            {
-                if (UI3DFX* first = vsFx1.Get())
-                    first->Play();
-            });
-}
 
 void wangzheoppZevUIManager::ZevInitOther()
 {
@@ -111,7 +55,7 @@ void wangzheoppZevUIManager::ZevInitOther()
     oppName = pvp::LabelAt(root, 0);
     oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 3));
     myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 4));
-    const auto effects = Effects(root);
+    const auto effects = wangzhe::VersusEffects(root);
     fx = effects[0];
     vsFx1 = effects[1];
     vsFx2 = effects[2];
@@ -141,7 +85,8 @@ void wangzheoppZevUIManager::ZevDoAfterEnable()
 void wangzheoppZevUIManager::ZevDoLoadValue(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !info)
+    ZEV_FAIL_NULL(facade);
+    if (!info)
         return;
     ZevLoadOpp(*facade, info->formations, isChanged,
                WhileAlive(*this,
@@ -194,7 +139,8 @@ void wangzheoppZevUIManager::ZevLoadFormation()
     SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
     SortByName(opp->formations);
     SortByName(info->formations);
-    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzheoppZevUIManager::ZevLoadFormation));
+    wangzhe::BindBoards(oppWindow.Get(), myWindow.Get(), opp, info,
+                        Weak(*this, &wangzheoppZevUIManager::ZevLoadFormation));
     ZevInitWiseSkillInfo(info->formations, opp->formations, ZevWiseskillDesPanelOffset::WangzheOpp, opp->rank);
 }
 
@@ -205,7 +151,7 @@ void wangzheoppZevUIManager::OnResearchZevClick(const Variant&)
 
 void wangzheoppZevUIManager::OnOppDetailZevClick(const Variant&)
 {
-    OpenDetail(*this, opp);
+    wangzhe::OpenDetail(*this, opp);
 }
 
 void wangzheoppZevUIManager::OnFightBtnZevClick(const Variant&)
@@ -219,7 +165,7 @@ void wangzheoppZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()),
                   []
                   {
-                      if (auto* main = dynamic_cast<wangzheZevUIManager*>(CurrentWindow()))
+                      if (auto* main = dynamic_cast<wangzheZevUIManager*>(CurrentUIWindow()))
                           main->ZevloadValue(main->info);
                   });
 }

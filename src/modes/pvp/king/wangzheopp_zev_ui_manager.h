@@ -53,7 +53,4 @@ public:
     void OnFightBtnZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
 };
-
-/// Plays the window's effects: the first, then a frame later the second versus effect and after it the other.
-Routine ShowFx(Handle<UI3DFX> fx, Handle<UI3DFX> vsFx1, Handle<UI3DFX> vsFx2);
 } // namespace zev

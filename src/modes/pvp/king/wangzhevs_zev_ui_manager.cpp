@@ -1,8 +1,6 @@
 #include "modes/pvp/king/wangzhevs_zev_ui_manager.h"
 
-#include "api/generals/generals_api.h"
 #include "api/modes/king_api.h"
-#include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -22,62 +20,15 @@
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 namespace zev
 {
-namespace
-{
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-List<Ref<WuJiangBase>> OwnGenerals()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New();
-}
-
-std::vector<Handle<UI3DFX>> Effects(const GameObject& root)
-{
-    std::vector<Handle<UI3DFX>> out;
-    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
-        out = effects->ui3dFx;
-    out.resize(std::max<size_t>(out.size(), 3));
-    return out;
-}
-
-void OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
-{
-    if (!opp)
-        return;
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(Variant::Shared(wangzhe::DetailOf(*opp)));
-    window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text("ui_win_wangzheoppformation"), pars, false,
-                         nullptr);
-}
-
-/// Both boards of a king match: the opponent read only with stored powers, the player's own editable.
-void BindBoards(ZevWangZheBaseWindow* oppBoard, ZevWangZheBaseWindow* myBoard, const Ref<ZevWangZheOpp>& opp,
-                const Ref<ZevWangZhePB>& info, std::function<void()> onRefresh)
-{
-    if (oppBoard && opp)
-        oppBoard->ZevBindValue(opp->formations, opp->wuJiangs, nullptr, opp->rank, true);
-    if (myBoard && info)
-        myBoard->ZevBindValue(info->formations, OwnGenerals(), std::move(onRefresh), -1, false);
-}
-} // namespace
-
 void wangzhevsZevUIManager::ZevInitOther()
 {
     const GameObject& root = gameObject();
     oppName = pvp::LabelAt(root, 0);
     oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
     myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 1));
-    const auto effects = Effects(root);
+    const auto effects = wangzhe::VersusEffects(root);
     fx = effects[0];
     vsFx1 = effects[1];
     vsFx2 = effects[2];
@@ -107,12 +58,12 @@ void wangzhevsZevUIManager::ZevLoadValue()
     if (!opp)
         return;
     SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
-    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzhevsZevUIManager::ZevLoadValue));
+    wangzhe::BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzhevsZevUIManager::ZevLoadValue));
 }
 
 void wangzhevsZevUIManager::OnOppDetailZevClick(const Variant&)
 {
-    OpenDetail(*this, opp);
+    wangzhe::OpenDetail(*this, opp);
 }
 
 void wangzhevsZevUIManager::OnFightBtnZevClick(const Variant&)

@@ -2,6 +2,8 @@
 
 #include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/weak.h"
@@ -93,24 +95,35 @@ void SetButton(const Handle<GameObject>& button, bool enable)
         ZevButtonHelper::ZevSetButtonEnabledOrange(b, enable, false);
 }
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 } // namespace
 
 void Window::ZevInitOther()
 {
     GameObject& o = gameObject();
-    Handle<ui::Label>* labels[] = {&wuJiangNameLabel, &detail_posL, &detail_fight, &detail_life, &detail_hurt,
-                                   &detail_normalDefense, &detail_magicDefense, &detail_hitRate, &detail_dodge,
-                                   &detail_crit, &lifeAdd, &hurtAdd, &hitAdd, &dodgeAdd, &critAdd, &normalDefenseAdd,
-                                   &magicDefenseAdd, &detail_level};
+    Handle<ui::Label>* labels[] = {&wuJiangNameLabel,
+                                   &detail_posL,
+                                   &detail_fight,
+                                   &detail_life,
+                                   &detail_hurt,
+                                   &detail_normalDefense,
+                                   &detail_magicDefense,
+                                   &detail_hitRate,
+                                   &detail_dodge,
+                                   &detail_crit,
+                                   &lifeAdd,
+                                   &hurtAdd,
+                                   &hitAdd,
+                                   &dodgeAdd,
+                                   &critAdd,
+                                   &normalDefenseAdd,
+                                   &magicDefenseAdd,
+                                   &detail_level};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = pvp::LabelAt(o, i);
     quickchangesoulBtnL = pvp::LabelAt(o, 18);
-    Handle<ui::Label>* horseLabels[] = {&horseNameL, &horseLevelL, &horseExpL, &horseLifeL,
-                                        &horsePhyHurtL, &horseCritL, &horseMagHurtL, &changeHorseBtnL};
+    Handle<ui::Label>* horseLabels[] = {&horseNameL,    &horseLevelL, &horseExpL,     &horseLifeL,
+                                        &horsePhyHurtL, &horseCritL,  &horseMagHurtL, &changeHorseBtnL};
     for (size_t i = 0; i < std::size(horseLabels); ++i)
         *horseLabels[i] = pvp::LabelAt(o, 19 + i);
     detail_exp = pvp::LabelAt(o, 27);
@@ -256,9 +269,9 @@ void Window::OnCloseBtnZevClick(const Variant&)
                   [state, left, right]
                   {
                       UIController* controller = UIController::instance();
-                      auto* formation =
-                          controller ? dynamic_cast<MeleePvpformationZevUIManager*>(controller->uiManager.Get())
-                                     : nullptr;
+                      auto* formation = controller
+                                            ? dynamic_cast<MeleePvpformationZevUIManager*>(controller->uiManager.Get())
+                                            : nullptr;
                       if (!formation || !state)
                           return;
                       if (state->wuJiangs.Count() > 7)
@@ -293,9 +306,10 @@ List<Ref<WuJiangBase>> Window::ZevSortWuJiangList(List<Ref<WuJiangBase>> summari
         for (const Ref<WuJiangBase>& s : *summaries)
             if (s)
                 sorted.push_back(s);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     ZevSort<Ref<WuJiangBase>>::By([](const Ref<WuJiangBase>& a, const Ref<WuJiangBase>& b)
-                                                   { return a->fight == b->fight ? 0 : (a->fight > b->fight ? -1 : 1); }));
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        ZevSort<Ref<WuJiangBase>>::By([](const Ref<WuJiangBase>& a, const Ref<WuJiangBase>& b)
+                                      { return a->fight == b->fight ? 0 : (a->fight > b->fight ? -1 : 1); }));
     List<Ref<WuJiangBase>> result = List<Ref<WuJiangBase>>::New();
     if (formationWujiangs)
         for (const Text& name : *formationWujiangs)
@@ -430,7 +444,7 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
         t->spriteName = ZevAssetHelper::ZevTalentIcon(w->name).str();
     const bool growing = d.level < maxLevel;
     SetText(detail_exp,
-                 growing ? std::to_string(w->currentExp) + "/" + std::to_string(w->nextLevelExp) : std::string());
+            growing ? std::to_string(w->currentExp) + "/" + std::to_string(w->nextLevelExp) : std::string());
     for (size_t i = 0; i < 7; ++i)
     {
         SetActive(backStars[i], static_cast<int32_t>(i) < maxStar);
@@ -439,10 +453,10 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
     SetText(detail_level, pvp::LocFormat("level", {FormatArg(d.level)}).str());
     SetText(detail_posL, ActorCell(w->name, "orientation").str());
     // A zero requirement would divide by zero: the bar stays empty.
-    SetSlider(detail_expSlider, growing ? (w->nextLevelExp != 0 ? static_cast<float>(w->currentExp) /
-                                                                       static_cast<float>(w->nextLevelExp)
-                                                                 : 0.F)
-                                        : 1.F);
+    SetSlider(
+        detail_expSlider,
+        growing ? (w->nextLevelExp != 0 ? static_cast<float>(w->currentExp) / static_cast<float>(w->nextLevelExp) : 0.F)
+                : 1.F);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     SetText(detail_fight, std::to_string(facade ? w->GetFight(facade->WuJiangSource()) : d.fight));
     SetText(detail_life, std::to_string(d.life));
@@ -460,8 +474,8 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
     }
     ZevLoadDetailAddVal(w);
     SetText(wuJiangNameLabel, pvp::LocFormat("breakcolorwhite_" + std::to_string(w->CurBreakLevel()),
-                                                  {FormatArg(ActorCell(w->name, "title").str())})
-                                       .str());
+                                             {FormatArg(ActorCell(w->name, "title").str())})
+                                  .str());
 }
 
 std::string Window::ZevPercentText(double percent)
@@ -488,19 +502,32 @@ ZevMeleeBonusTexts Window::ZevBonusTexts(const ZevWuJiang& w)
             switch (s.type)
             {
             case 1:
-            case 10: crit += static_cast<int32_t>(v); break;
-            case 2: lifePercent += v; break;
+            case 10:
+                crit += static_cast<int32_t>(v);
+                break;
+            case 2:
+                lifePercent += v;
+                break;
             case 3:
-            case 7: dodge += static_cast<int32_t>(v); break;
-            case 4: hurtPercent += v; break;
+            case 7:
+                dodge += static_cast<int32_t>(v);
+                break;
+            case 4:
+                hurtPercent += v;
+                break;
             case 5:
-            case 8: hit += static_cast<int32_t>(v); break;
-            case 9: hurtPercent += static_cast<float>(static_cast<int32_t>(v)); break;
+            case 8:
+                hit += static_cast<int32_t>(v);
+                break;
+            case 9:
+                hurtPercent += static_cast<float>(static_cast<int32_t>(v));
+                break;
             case 11:
                 if (s.subType == 0)
                     lifePercent += static_cast<float>(static_cast<int32_t>(v));
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     int32_t horseLife = 0, horseHurt = 0, horseCrit = 0;
@@ -581,9 +608,9 @@ void Window::checkEquipSoulBtnOneStatus()
 {
     if (!currentWuJiang)
         return;
-    SetText(quickchangesoulBtnL, pvp::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload"
-                                                                                        : "fightsoul_yijianequip")
-                                          .str());
+    SetText(
+        quickchangesoulBtnL,
+        pvp::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload" : "fightsoul_yijianequip").str());
 }
 
 void Window::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLockLevel)
@@ -811,8 +838,7 @@ void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, s
                             Action onError)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePVPEquipFightSoul(*facade, wuJiang, slot, soulId,
                               WhileAlive(*this,
                                          [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
@@ -834,8 +860,7 @@ void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, s
 void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<void(bool)> onFinished, Action onError)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePVPUnloadFightSoul(*facade, wuJiang, slot,
                                WhileAlive(*this,
                                           [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
@@ -873,8 +898,7 @@ void Window::OnquickEquipSoulBtnZevClick(const Variant&)
 void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePVPEquipFightSoulOne(*facade, wuJiang,
                                  WhileAlive(*this,
                                             [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
@@ -891,8 +915,7 @@ void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> on
 void Window::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePVPUnloadFightSoulOne(*facade, wuJiang,
                                   WhileAlive(*this,
                                              [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
@@ -927,16 +950,16 @@ void Window::SortHorseList(List<Ref<ZevHorseBase>>& horses)
 {
     if (!horses)
         return;
-    std::stable_sort(horses->begin(), horses->end(),
-                     ZevSort<Ref<ZevHorseBase>>::By(
-                         [](const Ref<ZevHorseBase>& a, const Ref<ZevHorseBase>& b)
-                         { return a->level == b->level ? 0 : (a->level > b->level ? -1 : 1); },
-                         [](const Ref<ZevHorseBase>& a, const Ref<ZevHorseBase>& b)
-                         { return a->star == b->star ? 0 : (a->star > b->star ? -1 : 1); }));
+    std::stable_sort(
+        horses->begin(), horses->end(),
+        ZevSort<Ref<ZevHorseBase>>::By([](const Ref<ZevHorseBase>& a, const Ref<ZevHorseBase>& b)
+                                       { return a->level == b->level ? 0 : (a->level > b->level ? -1 : 1); },
+                                       [](const Ref<ZevHorseBase>& a, const Ref<ZevHorseBase>& b)
+                                       { return a->star == b->star ? 0 : (a->star > b->star ? -1 : 1); }));
 }
 
 std::map<int32_t, List<Ref<ZevHorseItemVal>>> Window::ZevHorseTabs(const List<Ref<ZevHorseBase>>& horses,
-                                                                    const Text& rider)
+                                                                   const Text& rider)
 {
     std::map<int32_t, List<Ref<ZevHorseItemVal>>> tabs;
     for (const int32_t tab : {0, 2, 1})
@@ -981,7 +1004,8 @@ void Window::ZevdoLoadHorse(bool, bool)
     const ZevHorseDetailPB& h = *currentWuJiang->horse;
     SetText(horseNameL, HorseNameText(h.horseName, h.star, h.isAwake));
     const Text table("horse");
-    ZevAtlasHelper::ZevBindSprite(horseicon.Get(), ResTableFullNameWrapper::GetItem(table, h.horseName, Text("atlasName")),
+    ZevAtlasHelper::ZevBindSprite(horseicon.Get(),
+                                  ResTableFullNameWrapper::GetItem(table, h.horseName, Text("atlasName")),
                                   ResTableFullNameWrapper::GetItem(table, h.horseName, Text("icon")), true);
     ZevStarHelper::ZevBindItemFrame(horseframe.Get(), h.star, true);
     if (GameObject* root = horseStarRootObj.Get())
@@ -992,8 +1016,8 @@ void Window::ZevdoLoadHorse(bool, bool)
         ZevStarHelper::ZevClearStar(root);
         const int32_t tens = n / 10;
         ZevStarHelper::ZevShowStar(root, tens, depth, {0, 0, 0}, {20, 0, 0}, 20, false, false);
-        ZevStarHelper::ZevShowStar(root, n % 10, depth, {static_cast<float>((tens - 1) * 20 + 15), 0, 0},
-                                   {12, 0, 0}, 12, false, true);
+        ZevStarHelper::ZevShowStar(root, n % 10, depth, {static_cast<float>((tens - 1) * 20 + 15), 0, 0}, {12, 0, 0},
+                                   12, false, true);
     }
     SetText(horseLevelL, std::to_string(h.level));
     SetActive(horseExpL, true);
@@ -1127,8 +1151,7 @@ void Window::OnequiphorseBtnZevClick(const Variant&)
 void Window::SendHorse(MeleeHorseChange change, int32_t horseId)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto done = WhileAlive(*this,
                            [this](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
                            {

@@ -9,9 +9,11 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -24,10 +26,13 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_formation_limit_list.h"
+#include "modes/pvp/pvp_hosting.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/pvp_window_kit.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -67,15 +72,9 @@ constexpr const char* JoinOn = "ui_zd_btn01";
 
 constexpr const char* JoinOff = "ui_zd_btn02";
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
+using kit::Facade;
 
-double RealNow()
-{
-    return CurrentTimeSource().realtimeSinceStartupAsDouble();
-}
+using pvp::RealNow;
 
 template <class T> Handle<T> SpriteAt(const GameObject& object, size_t i)
 {
@@ -110,12 +109,6 @@ List<Text> TextsAt(const VariantList& obj, size_t i)
         for (const Variant& v : obj[i].AsList())
             out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
     return out;
-}
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
 }
 } // namespace
 
@@ -163,9 +156,9 @@ void Window::ZevInitOther()
     ShowShadow = false;
     hideTopWindow = true;
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&leaveCount,  &nextRecoverTime, &totalWinCount, &todayBattleCount,
-                                   &winCount,    &getAllScore,     &getAllPower,   &fightCount,
-                                   &leaveTime,   &gradeUpExp,      &nextJoinTime,  &wujiangcount};
+    Handle<ui::Label>* labels[] = {&leaveCount, &nextRecoverTime, &totalWinCount, &todayBattleCount,
+                                   &winCount,   &getAllScore,     &getAllPower,   &fightCount,
+                                   &leaveTime,  &gradeUpExp,      &nextJoinTime,  &wujiangcount};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = pvp::LabelAt(root, i);
     matchObj = pvp::ObjectAt(root, 0);
@@ -199,8 +192,7 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<Window> self(*this);
     ZevInitMeleePvp(
         *facade,
@@ -283,21 +275,9 @@ void Window::ZevDoEnable()
     }
     if (cfwCam)
         return;
-    GameObject& object = gameObject().world().CreateObject("MeleePvpCam");
-    Camera& cam = object.AddComponent<Camera>();
-    cam.clearFlags = CameraClearFlags::Depth;
-    cam.depth = 2;
-    cam.cullingMask = LayerManager::GetLayerMask(LayerManager::NameToLayer("Body")) |
-                      LayerManager::GetLayerMask(LayerManager::NameToLayer("Weapon")) |
-                      LayerManager::GetLayerMask(LayerManager::NameToLayer("Default"));
-    cam.orthographic = false;
-    cam.fieldOfView = 30;
-    cam.nearClipPlane = 0.01f;
-    cam.farClipPlane = 800;
-    cam.rect = ViewportRect{0, 0, 1, 1};
-    object.transform().SetLocalPosition(Vector3{0, 4.2f, 17.8f});
-    object.transform().SetLocalRotation(Quaternion::Euler(358, 0, 0));
-    cfwCam = Handle<GameObject>(object);
+    Camera& cam =
+        CreateModeCamera(gameObject(), {"MeleePvpCam", 30, 800, Vector3{0, 4.2f, 17.8f}, Quaternion::Euler(358, 0, 0)});
+    cfwCam = Handle<GameObject>(cam.gameObject());
     PlayerCamera = Handle<Camera>(cam);
 }
 
@@ -311,10 +291,7 @@ void Window::ZevDeActive()
 
 void Window::ZevDoShow3D()
 {
-    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-        loader->ShowScene(false);
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+    pvp::ShowSeasonScene(Text(SceneName));
 }
 
 bool Window::ZevisTimeInvalid() const
@@ -454,8 +431,7 @@ void Window::ZevCheckMatchStatus()
 void Window::ZevRefreshMeleePVP()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevRefreshMeleePVPInfo(*facade,
                            WhileAlive(*this,
                                       [this](const Ref<ZevMeleePvpInfo>& reply)
@@ -494,7 +470,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
         return;
     if (currentMeleePvpInfo->rewardStatus != 1)
     {
-        pvp::Toast(Loc("meleeBattleReward_" + std::to_string(currentMeleePvpInfo->rewardStatus)));
+        pvp::Toast(Loc(kit::StatusKey("meleeBattleReward", currentMeleePvpInfo->rewardStatus)));
         return;
     }
     ZevShowAlertView(
@@ -503,8 +479,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                    [this, reward]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        const List<Text> names = GetAllWuJiangNames(*facade);
                        ZevGetMeleeBattleReward(
                            *facade,
@@ -523,8 +498,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                                                          [this, reply](Handle<GameObject> view)
                                                          {
                                                              ZevHttpWrapper* f = Facade();
-                                                             if (!f)
-                                                                 return;
+                                                             ZEV_FAIL_NULL(f);
                                                              viewObj = view;
                                                              currentMeleePvpInfo->rewardStatus = reply->rewardStatus;
                                                              if (f->ZevPlayerInfo() && reply->playerInfo)
@@ -540,19 +514,15 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
         false);
 }
 
-void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite,
-                                 const Text& disableSprite, bool forceEnabled)
+void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite, const Text& disableSprite,
+                                 bool forceEnabled)
 {
     ZevButtonHelper::ZevSetArtButtonEnabled(button, enable, enableSprite, disableSprite, forceEnabled);
 }
 
 int64_t Window::WholeSeconds(double& noted, double now)
 {
-    const auto elapsed = static_cast<int64_t>(std::floor(now - noted + 1e-9));
-    if (elapsed <= 0)
-        return 0;
-    noted += static_cast<double>(elapsed);
-    return elapsed;
+    return pvp::WholeSeconds(noted, now);
 }
 
 void Window::ZevTick(int64_t elapsed)
@@ -741,8 +711,10 @@ void Window::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 pos, fl
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     const std::string name = general ? general->wuJiangName.str() : std::string();
     const auto release = [this, name]
-    { loadingModelName.erase(std::remove(loadingModelName.begin(), loadingModelName.end(), name),
-                             loadingModelName.end()); };
+    {
+        loadingModelName.erase(std::remove(loadingModelName.begin(), loadingModelName.end(), name),
+                               loadingModelName.end());
+    };
     if (!helper || !general)
     {
         release();
@@ -884,8 +856,7 @@ void Window::OnMatchbtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePVPJoin(*facade,
                     WhileAlive(*this,
                                [this](const Ref<ZevMeleePVPJoinResp>& reply)
@@ -902,7 +873,7 @@ void Window::OnMatchbtnZevClick(const Variant&)
                                        StartNamed("FightShowTime");
                                        return;
                                    }
-                                   Tip(Loc("MeleePVPJoinStatus_" + std::to_string(reply->status)));
+                                   Tip(Loc(kit::StatusKey("MeleePVPJoinStatus", reply->status)));
                                }),
                     Weak(*this, &Window::HostingFightError));
 }
@@ -958,7 +929,7 @@ void Window::ZevMeleePVPRefreshOPP()
                                          {
                                              // During a series step the tip's button stops the series: its stop panel
                                              // is hidden by then.
-                                             Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
+                                             Tip(Loc(kit::StatusKey("meleePVPRefreshStatus", reply->status)));
                                              return;
                                          }
                                          GenSDKHelper::ReportSpend(price, Text(Requests::RefreshMeleePVPOPP.name),
@@ -979,9 +950,10 @@ void Window::OnfightZevClick(const Variant&)
     if (!opponent || !currentMeleePvpInfo || !initMeleePvpInfo)
         return;
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(currentMeleePvpInfo->formation ? currentMeleePvpInfo->formation : MakeRef<ZevFormation>()));
-    pars.Add(Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode
-                                                            : MakeRef<ZevMeleePvpMode>()));
+    pars.Add(
+        Variant::Shared(currentMeleePvpInfo->formation ? currentMeleePvpInfo->formation : MakeRef<ZevFormation>()));
+    pars.Add(
+        Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode : MakeRef<ZevMeleePvpMode>()));
     pars.Add(Variant::Shared(
         std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight))));
     pars.Add(Variant(Loc("fight").str()));
@@ -991,8 +963,7 @@ void Window::OnfightZevClick(const Variant&)
 void Window::ZevOnFormationFight(const VariantList& obj)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevMeleeStartBattleReq>();
     req->wuJiangs = TextsAt(obj, 0);
     req->wiseSkillIds = TextsAt(obj, 1);
@@ -1015,7 +986,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                            auto onCover = [self, level, opp, req]
                            {
                                Window* win = self.Get();
-                               UIManager* current = CurrentWindow();
+                               UIManager* current = CurrentUIWindow();
                                if (!win || !current)
                                {
                                    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
@@ -1040,25 +1011,16 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                                        pars.Add(Variant(opp->headTexture.str()));
                                        pars.Add(Variant::Shared(req));
                                        back->ZevTransTo(Handle<GameObject>(back->gameObject()),
-                                                        Text("ui_win_BattleTemp"), pars, true,
-                                                        []
-                                                        {
-                                                            ZevHttpWrapper* f = Facade();
-                                                            if (f)
-                                                                f->CountHostedFight();
-                                                        });
+                                                        Text("ui_win_BattleTemp"), pars, true, &pvp::CountHostedFight);
                                    });
                            };
-                           if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                               loading->ZevResetShow(std::move(onCover));
-                           else
-                               onCover();
+                           CoverThen(std::move(onCover));
                            return;
                        }
                        if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::TimeInvalid))
                        {
                            pvp::Toast(Loc("meleeBattleStatus_7"));
-                           UIManager* current = CurrentWindow();
+                           UIManager* current = CurrentUIWindow();
                            auto after = WhileAlive(*this,
                                                    [this]
                                                    {
@@ -1071,7 +1033,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                                after();
                            return;
                        }
-                       const Text refused = Loc("meleeBattleStatus_" + std::to_string(reply->status));
+                       const Text refused = Loc(kit::StatusKey("meleeBattleStatus", reply->status));
                        if (const ZevHttpWrapper* f = Facade(); f && f->PlayerFields().InHostingFight)
                            ShowTips(refused);
                        else
@@ -1082,18 +1044,12 @@ void Window::ZevOnFormationFight(const VariantList& obj)
 
 void Window::ShowTips(const Text& tips)
 {
-    if (tips.IsNullOrEmpty())
-    {
-        StopHostingFight();
-        return;
-    }
-    ZevShowWarning(Loc("tip"), tips, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
+    pvp::ShowHostingTips(*this, tips, Weak(*this, &Window::StopHostingFight));
 }
 
 void Window::HostingFightError()
 {
-    const ZevHttpWrapper* facade = Facade();
-    if (facade && facade->PlayerFields().InHostingFight)
+    if (pvp::InHostingFight())
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
@@ -1134,8 +1090,7 @@ void Window::OnRewardZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitMeleePvp(*facade,
                     WhileAlive(*this,
                                [this](const Ref<ZevInitMeleePvpInfo>& reply)
@@ -1151,8 +1106,7 @@ void Window::OnRewardZevClick(const Variant&)
 void Window::OnRankbtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadMeleeRank(
         *facade,
         WhileAlive(
@@ -1174,20 +1128,12 @@ void Window::OnRankbtnZevClick(const Variant&)
 
 void Window::OnStoreBtnZevClick(const Variant&)
 {
-    Pars pars = Pars::New();
-    pars.Add(Variant(std::string("jf")));
-    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
+    pvp::OpenStore(*this, "jf");
 }
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::MellePvp,
-                              WhileAlive(*this,
-                                         [this](GameObject* view)
-                                         {
-                                             if (view)
-                                                 ruleObj = Handle<GameObject>(*view);
-                                         }));
+    ShowModeRule(*this, ruleObj, ZevERuleType::MellePvp);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

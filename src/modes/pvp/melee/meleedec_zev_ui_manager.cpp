@@ -2,6 +2,7 @@
 
 #include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/fail.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -81,8 +82,7 @@ void Window::OnSureBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePVPDeclaration(*facade, ZevWordFilter::FilterInvalid(Text(text)),
                            WhileAlive(*this,
                                       [this](const Ref<ZevMeleePVPDeclarationResp>& reply)

@@ -3,11 +3,15 @@
 
 #include "api/modes/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
+#include "modes/pvp/pvp_hosting.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"
@@ -23,28 +27,7 @@ namespace
 using Window = MeleePvpZevUIManager;
 using pvp::Loc;
 
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-UIManager* CurrentWindow()
-{
-    UIController* controller = UIController::instance();
-    return controller ? controller->uiManager.Get() : nullptr;
-}
-
-bool CurrentIs(const std::string& name)
-{
-    const UIManager* current = CurrentWindow();
-    return current && current->gameObject().name == name;
-}
-
-bool Running()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().InHostingFight;
-}
+using kit::Facade;
 } // namespace
 
 bool melee::TooStrong(int64_t opponentFight, int64_t ownFight, float limit)
@@ -67,20 +50,17 @@ void Window::OnHostingFightBtnZevClick(const Variant&)
     pars.Add(Variant(currentMeleePvpInfo->leaveCount + 1));
     pars.Add(Variant(currentMeleePvpInfo->refreshCount));
     pars.Add(Variant(currentMeleePvpInfo->CanRefreshCount));
-    pars.Add(Variant::Shared(std::make_shared<List<int32_t>>(
-        initMeleePvpInfo ? initMeleePvpInfo->sliverCostList : List<int32_t>::New())));
+    pars.Add(Variant::Shared(
+        std::make_shared<List<int32_t>>(initMeleePvpInfo ? initMeleePvpInfo->sliverCostList : List<int32_t>::New())));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text(SetupWindow), pars, true, nullptr);
 }
 
 bool Window::CheckHostingFightSummary()
 {
-    const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->PlayerFields().HostingHadFightCount < 1)
-        return false;
-    if (facade->PlayerFields().HostingFightCount > 0 && !facade->PlayerFields().StopHostingFight)
+    if (!pvp::HostingSummaryDue())
         return false;
     UIController* controller = UIController::instance();
-    UIManager* current = CurrentWindow();
+    UIManager* current = CurrentUIWindow();
     if (!controller)
         return false;
     Pars pars = Pars::New();
@@ -93,34 +73,14 @@ bool Window::CheckHostingFightSummary()
 
 void Window::StopHostingFight()
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->PlayerFields().InHostingFight)
-        return;
-    facade->StopHosting();
-    auto finish = WhileAlive(*this,
-                             [this]
-                             {
-                                 ZevHttpWrapper* f = Facade();
-                                 if (!f)
-                                     return;
-                                 inRefresh = false;
-                                 SetActive(stopHostingFightObj, false);
-                                 StopRoutine("WaitForFight");
-                                 if (!CheckHostingFightSummary())
-                                     ClearHostingFight(*f);
-                             });
-    UIManager* current = CurrentWindow();
-    if (!current || current->gameObject().name == gameObject().name)
-        finish();
-    else
-        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+    pvp::StopSeries(*this, true, [this] { return CheckHostingFightSummary(); });
 }
 
 Routine Window::HostingRefreshOpp(Handle<Window> self)
 {
     if (!self)
         co_return;
-    const bool running = Running();
+    const bool running = pvp::InHostingFight();
     SetActive(self->stopHostingFightObj, running);
     if (!running)
         co_return;
@@ -162,24 +122,9 @@ Routine Window::WaitForFight(Handle<Window> self)
         self->OnMatchbtnZevClick(Variant());
         co_return;
     }
-    if (!CurrentIs(MatchingWindow))
+    if (!pvp::CurrentIs(MatchingWindow))
     {
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(std::make_shared<TipAction>(
-            [self](const Text& tips)
-            {
-                if (Window* w = self.Get())
-                    w->ShowTips(tips);
-            })));
-        self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(MatchingWindow), pars, true,
-                            [self]
-                            {
-                                if (Window* w = self.Get())
-                                {
-                                    SetActive(w->stopHostingFightObj, false);
-                                    w->OnHostingFight();
-                                }
-                            });
+        pvp::ShowMatching<Window>(self, MatchingWindow, true, [](Window& w) { w.OnHostingFight(); });
         co_return;
     }
     const Ref<ZevSysInfo> sys = facade->ZevSysInfo();

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -48,8 +49,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         info = std::make_shared<BattleEndInfo>();
     hurtRecords = count > 1 ? HurtRecordsOf(pars[1]) : List<Ref<ZevHurtRecord>>::New();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevMeleePvpBattleEnd(*facade, info->isWin,
                          WhileAlive(*this,
                                     [this, onFinished](const Ref<ZevMeleePvpBattleEndResp>& reply)

@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "core/fail.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -117,8 +118,7 @@ void rankZevUIManager::ZevOnPageChanged(int32_t index)
 void rankZevUIManager::ZevBindList(int32_t wanted)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadLadder(*facade, wanted, count,
                   WhileAlive(*this, [this, wanted](const Ref<ZevRankResp>& reply) { ShowReply(wanted, reply); }),
                   nullptr);
@@ -135,8 +135,8 @@ void rankZevUIManager::ShowReply(int32_t shown, const Ref<ZevRankResp>& reply)
         list->UpdateList(myResp->infos ? myResp->infos : List<Ref<ZevRankPlayerInfo>>::New(), 0, true);
     }
     SetText(myVal, type == 3 || type == 10
-                            ? std::string()
-                            : pvp::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}).str());
+                       ? std::string()
+                       : pvp::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}).str());
     const bool ranked = myResp->myRank >= 0;
     if (type == 10)
     {
@@ -173,8 +173,7 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
             OpenKingFormation(found->second);
             return;
         }
-        if (!facade)
-            return;
+        ZEV_FAIL_NULL(facade);
         ZevWangZheRankPlayerDetail(*facade, base->playerID,
                                    WhileAlive(*this,
                                               [this, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
@@ -201,8 +200,7 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
         open();
         return;
     }
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevRankPlayerDetail(
         *facade, type, base->playerID,
         [base, open](const Ref<ZevRankPlayerDetailResp>& detail)
@@ -218,5 +216,7 @@ void rankZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(rankZevUIManager).Base<UIManager>().Handler("OnCloseBtnZevClick", &rankZevUIManager::OnCloseBtnZevClick);
+ZEV_REGISTER_TYPE(rankZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &rankZevUIManager::OnCloseBtnZevClick);
 } // namespace zev

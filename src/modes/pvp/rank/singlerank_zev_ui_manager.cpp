@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -106,8 +107,7 @@ void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& play
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const Handle<singlerankZevUIManager> self(*this);
     ZevRankPlayerDetail(
         *facade, type, player->playerBaseInfo->playerID,

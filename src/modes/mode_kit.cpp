@@ -1,0 +1,86 @@
+#include "modes/mode_kit.h"
+
+#include "boot/zev_battle_loading.h"
+#include "core/layer_manager.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace zev
+{
+UIManager* CurrentUIWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+GameObject& WindowFrame(GameObject& window)
+{
+    return window.transform().childCount() > 0 ? window.transform().GetChild(0)->gameObject() : window;
+}
+
+Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup)
+{
+    GameObject& object = owner.world().CreateObject(setup.name);
+    Camera& camera = object.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::Depth;
+    camera.depth = 2;
+    const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                              LayerManager::NameToLayer("Default")};
+    camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+    camera.orthographic = false;
+    camera.fieldOfView = setup.fieldOfView;
+    camera.nearClipPlane = 0.01f;
+    camera.farClipPlane = setup.farClipPlane;
+    object.transform().SetLocalPosition(setup.position);
+    object.transform().SetLocalRotation(setup.rotation);
+    return camera;
+}
+
+void ShowModeRule(UIManager& window, Handle<GameObject>& ruleObj, ZevERuleType type)
+{
+    // The field outlives no call: the reply runs only while the window (its owner) lives.
+    ZevRuleView::ShowRuleView(&window.gameObject(), ruleObj.Get(), type,
+                              WhileAlive(window,
+                                         [&ruleObj](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
+}
+
+void CoverThen(std::function<void()> onCover)
+{
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()> then)
+{
+    const Handle<UIManager> self(window);
+    auto onCover = [self, backLevel, then = std::move(then)]
+    {
+        UIManager* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        UIManager* top = CurrentUIWindow();
+        // The fight waits for the way back: a window request made during a change is dropped.
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel, then);
+    };
+    CoverThen(std::move(onCover));
+}
+} // namespace zev

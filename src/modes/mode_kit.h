@@ -1,0 +1,50 @@
+#pragma once
+
+// What the mode windows (bosses, towers, the PVP seasons) share beyond the city kit: their own 3D camera, the
+// rule panel they open once and then reuse, and the way from a formation back to the mode window for a fight.
+
+#include "engine/base/handle.h"
+#include "engine/base/quaternion.h"
+#include "engine/base/vector.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class Camera;
+class GameObject;
+class UIManager;
+enum class ZevERuleType : int32_t;
+
+/// Where a mode window's own 3D camera stands and what it sees of depth; the rest is the same for every such
+/// camera: it clears depth only, draws above the scene (depth 2), sees the bodies, weapons and default layer,
+/// in perspective from 0.01 on.
+struct ModeCameraSetup
+{
+    const char* name;
+    float fieldOfView;
+    float farClipPlane;
+    Vector3 position;
+    Quaternion rotation;
+};
+
+/// The window the window manager shows now, or null (no manager, or no window yet).
+[[nodiscard]] UIManager* CurrentUIWindow();
+
+/// The window's frame, where its tab bar goes: its first child, or the window itself when it has none.
+[[nodiscard]] GameObject& WindowFrame(GameObject& window);
+
+/// A new camera object in `owner`'s world, placed as the setup says.
+Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup);
+
+/// The rule panel of that type over `window`: `ruleObj` (a field of the window) is the panel made the first time,
+/// shown again after.
+void ShowModeRule(UIManager& window, Handle<GameObject>& ruleObj, ZevERuleType type);
+
+/// The battle loading covers the screen, then `onCover` runs (at once without a loading screen).
+void CoverThen(std::function<void()> onCover);
+/// The battle loading covers the screen, then `window` goes back `backLevel` windows from the current one and
+/// runs `then` there. If `window` is gone once the screen is covered, the cover comes off and nothing runs.
+void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()> then);
+} // namespace zev
