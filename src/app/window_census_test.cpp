@@ -201,9 +201,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_mail_attachement", Unreached,
      "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
      "not match"},
-    {"ui_win_monthcard", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_monthcardgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -273,9 +270,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_unhunter", Unreached,
      "the web page frame the start window's record button opens for an http(s) record page address; the sample "
      "configuration sets none"},
-    {"ui_win_vipgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_viplevelup", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
