@@ -111,20 +111,10 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_dailypay", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_daychongzhi", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_dayqianggou", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_dayxianshi", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_dayxiaofei", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_destinyunlock", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_donaterank", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_duihuan", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_eatsoul", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
@@ -186,12 +176,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_leijiLoginGift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_leijidenglu", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_leijiduihuan", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_lianxuchongzhi", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_lifetimecard", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -201,9 +185,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_mail_attachement", Unreached,
      "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
      "not match"},
-    {"ui_win_monthcard", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_monthcardgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -231,8 +212,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_pvphostilitydetail", Unreached,
      "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
      "save one by its taps"},
-    {"ui_win_qianggou", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_rewardwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
@@ -273,9 +252,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_unhunter", Unreached,
      "the web page frame the start window's record button opens for an http(s) record page address; the sample "
      "configuration sets none"},
-    {"ui_win_vipgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_viplevelup", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
@@ -297,8 +273,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_wzstore_content", Unreached,
      "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
      "not match"},
-    {"ui_win_xiaofeirank", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
 };
 
 /// Every quoted window template name ("ui_win_...") in the program's sources and shipped scripts, tests excluded.

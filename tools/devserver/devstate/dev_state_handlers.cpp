@@ -6,6 +6,7 @@
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
 #include "devserver/devstate/sample_neighbour.h"
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/nationwar/escort_handlers.h"
@@ -18,8 +19,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -139,11 +142,30 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(MaxNeighbourNameBytes) + " bytes");
             continue;
         }
+        if (key == "carnival")
+        {
+            const std::vector<CarnivalActivity> catalogue = SampleCarnivalCatalogue();
+            std::set<int64_t> seen;
+            const bool types = value.is_array() &&
+                               std::all_of(value.begin(), value.end(),
+                                           [&](const nlohmann::json& type)
+                                           {
+                                               return type.is_number_integer() &&
+                                                      seen.insert(type.get<int64_t>()).second &&
+                                                      std::any_of(catalogue.begin(), catalogue.end(),
+                                                                  [&](const CarnivalActivity& a)
+                                                                  { return a.activityType == type.get<int64_t>(); });
+                                           });
+            if (!types)
+                return BadRequestReply(context, "\"carnival\" takes a list of distinct activity types of the "
+                                                "sample's catalogue ([] for the sample's own)");
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"mail\", \"chatType\", "
-                                                "\"payType\", \"friend\" and \"convoy\")");
+                                                "\"payType\", \"carnival\", \"friend\" and \"convoy\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -217,6 +239,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     {
         auto set = SetSamplePayType(context.database, player->accountId, player->zone,
                                     static_cast<int32_t>(state.at("payType").get<int64_t>()));
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("carnival"))
+    {
+        auto set = SetSampleCarnival(context.database, player->accountId, player->zone,
+                                     state.at("carnival").get<std::vector<int32_t>>());
         if (!set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

@@ -14,7 +14,8 @@ inline constexpr const char* DevStateRequest = "devSampleState";
 /// legion's level (`SetSampleLegionLevel`) and {"legionWarStep": STEP} moves its guild war (`SetSampleLegionWarStep`);
 /// {"generals": [NAME, ...]} grants generals (`GrantSampleGenerals`). {"mail": TITLE}: a new mail of that title with
 /// an attachment in the player's mailbox. {"chatType": N}: the main data's chat type N (0 to 6; 0, the sample's, opens
-/// no chat window). The reply's text says what was done; an object that is not JSON, names an unknown key or a bad
-/// value is refused with 908, nothing changed.
+/// no chat window). {"carnival": [TYPE, ...]}: the player's carnival lists one activity of each type named from
+/// `SampleCarnivalCatalogue` in place of the sample's own ([]: the sample's own again). The reply's text says what was
+/// done; an object that is not JSON, names an unknown key or a bad value is refused with 908, nothing changed.
 void RegisterDevStateHandlers(HandlerTable& table);
 } // namespace zev::devserver

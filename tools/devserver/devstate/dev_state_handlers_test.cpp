@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
@@ -9,6 +10,7 @@
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/legion.h"
@@ -18,6 +20,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
 
@@ -41,6 +44,7 @@ protected:
         RegisterFriendHandlers(table, {});
         RegisterEscortHandlers(table);
         RegisterGeneralsHandlers(table);
+        RegisterCarnivalHandlers(table, SampleCarnival());
     }
 
     /// Logs the account in as a player of the zone.
@@ -141,6 +145,41 @@ TEST_F(DevStateHandlersTest, APayTypeOfTheStateIsInTheMainDataBesideTheChatTypeU
     EXPECT_EQ(mainData(), std::pair(3, 2));
     EXPECT_EQ(Said(Set(R"({"payType": 0})")), "set the pay type 0");
     EXPECT_EQ(mainData(), std::pair(0, 2)) << "the chat type stays as it was set";
+}
+
+TEST_F(DevStateHandlersTest, TheCarnivalListsTheChosenTypesInPlaceOfTheSamplesAndTheyAreTakenUntilAnEmptyChoice)
+{
+    Play("liubei");
+    const auto types = [this]
+    {
+        std::vector<int32_t> listed;
+        const auto list = Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
+        if (list.leftdata)
+            for (const auto& activity : list.leftdata->leftsingledata)
+                listed.push_back(activity->activityType);
+        return listed;
+    };
+    const auto click = [](int32_t activity, int32_t gift)
+    {
+        rightActivityClickReq request;
+        request.activityID = activity;
+        request.giftID = gift;
+        return request;
+    };
+    const std::vector<int32_t> own = types();
+    ASSERT_FALSE(own.empty());
+    EXPECT_NE(Refused("GetNewDailyPayGift", click(101, 1)), 0) << "not listed, not claimed";
+
+    EXPECT_EQ(Said(Set(R"({"carnival": [17, 1, 6]})")), "the carnival lists activities of the types 17, 1, 6");
+    EXPECT_EQ(types(), (std::vector<int32_t>{6, 1, 17})) << "in the catalogue's order, the sample's own first";
+    // What the list offers can be taken: a reached goal row pays, a flash sale sells.
+    EXPECT_TRUE(Ask<ZevGetHuoDongGiftResp>("GetNewDailyPayGift", click(101, 1)).success);
+    EXPECT_TRUE(Ask<QiangGouGiftResp>("GetLimitTimeZoneAccGift", click(110, 1)).success);
+    EXPECT_NE(Refused("GetPlayerLimitTimeGift", click(4, 1)), 0) << "the sample's sale is not listed now";
+
+    EXPECT_EQ(Said(Set(R"({"carnival": []})")), "the carnival lists the sample's own activities");
+    EXPECT_EQ(types(), own);
+    EXPECT_NE(Refused("GetNewSpendGoldGift", click(102, 1)), 0);
 }
 
 TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)
@@ -327,6 +366,10 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"payType": -1})", "a whole number from 0 to 4"},
         {R"({"friend": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"friend": 7})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"carnival": true})", "distinct activity types of the sample's catalogue"},
+        {R"({"carnival": [1, 1]})", "distinct activity types of the sample's catalogue"},
+        {R"({"carnival": [5]})", "distinct activity types of the sample's catalogue"},
+        {R"({"carnival": ["1"]})", "distinct activity types of the sample's catalogue"},
         {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
     };

@@ -1,6 +1,7 @@
 #include "devserver/events/carnival_handlers.h"
 
 #include "core/crypto/base64.h"
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/events/carnival_shop_handlers.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
@@ -181,12 +182,16 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
     TotalDataResp reply;
     reply.leftdata = MakeRef<LeftData>();
     reply.rightdata = MakeRef<RightData>();
-    if (shared->empty())
-        return HandlerReply::Message(reply);
     auto p = PlayerScope::Load(context);
+    // With the carnival off, a caller without a stored role still gets its empty list.
+    if (!p && shared->empty())
+        return HandlerReply::Message(reply);
     if (!p)
         return ModeFailure(context.name, p.error().message);
-    for (const CarnivalActivity& activity : *shared)
+    auto listed = CarnivalFor(*shared, context, *p);
+    if (!listed)
+        return ModeFailure(context.name, listed.error().message);
+    for (const CarnivalActivity& activity : *listed)
     {
         auto entry = MakeRef<LeftSingledata>();
         entry->activityID = activity.activityID;
@@ -241,8 +246,14 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
 HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, const GoalKind& kind,
                          rightActivityClickReq& request, RequestContext& context)
 {
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto listed = CarnivalFor(*shared, context, *p);
+    if (!listed)
+        return ModeFailure(context.name, listed.error().message);
     const CarnivalActivity* activity = nullptr;
-    for (const CarnivalActivity& a : *shared)
+    for (const CarnivalActivity& a : *listed)
         if (a.activityID == request.activityID && a.activityType == kind.type)
             activity = &a;
     const CarnivalRow* row = nullptr;
@@ -252,9 +263,6 @@ HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivit
                 row = &r;
     if (!row)
         return BadRequestReply(context, "no such carnival row");
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ModeFailure(context.name, p.error().message);
     auto took = TakeRow(context, *p, kind.claim, *activity, *row);
     if (!took)
         return ModeFailure(context.name, took.error().message);
@@ -275,8 +283,14 @@ HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivit
 HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared,
                               GetHuoDongTaskGiftReq& request, RequestContext& context)
 {
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto listed = CarnivalFor(*shared, context, *p);
+    if (!listed)
+        return ModeFailure(context.name, listed.error().message);
     const CarnivalActivity* activity = nullptr;
-    for (const CarnivalActivity& a : *shared)
+    for (const CarnivalActivity& a : *listed)
         if (a.activityID == request.activityID && IsTask(a.activityType))
             activity = &a;
     const CarnivalRow* row = nullptr;
@@ -286,9 +300,6 @@ HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalAc
                 row = &r;
     if (!row)
         return BadRequestReply(context, "no such carnival task");
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ModeFailure(context.name, p.error().message);
     auto took = TakeRow(context, *p, TaskClaim, *activity, *row);
     if (!took)
         return ModeFailure(context.name, took.error().message);
@@ -342,6 +353,37 @@ std::vector<CarnivalActivity> SampleCarnival()
     activities[4] = {5, 4, "元宵灯谜", 86400000LL, {}, {}, {}};
     activities[5] = {6, 22, "活动公告", 7 * 86400000LL, {}, {}, "嘉年华期间每日登录即可参与各项活动。"};
     return activities;
+}
+
+std::vector<CarnivalActivity> SampleCarnivalCatalogue()
+{
+    const std::vector<CarnivalRow> goals = {{1, 1, 1, 30}, {2, 1, 10, 80}};
+    const std::vector<CarnivalOffer> offers = {{1, 30, 500}, {2, 60, 1200}};
+    std::vector<CarnivalActivity> catalogue = SampleCarnival();
+    const std::vector<CarnivalActivity> further = {
+        {101, 1, "每日充值", 86400000LL, goals, {}, {}},       {102, 2, "每日消费", 86400000LL, goals, {}, {}},
+        {103, 7, "累计登录", 3 * 86400000LL, goals, {}, {}},   {104, 8, "连续充值", 3 * 86400000LL, goals, {}, {}},
+        {105, 21, "消费排行", 5 * 86400000LL, {}, {}, {}},     {106, 11, "限时兑换", 2 * 86400000LL, {}, offers, {}},
+        {107, 13, "累计兑换", 2 * 86400000LL, {}, offers, {}}, {108, 15, "每日限购", 86400000LL, {}, offers, {}},
+        {109, 16, "全服抢购", 86400000LL, {}, offers, {}},     {110, 17, "全服限购", 2 * 86400000LL, {}, offers, {}},
+    };
+    catalogue.insert(catalogue.end(), further.begin(), further.end());
+    return catalogue;
+}
+
+Result<std::vector<CarnivalActivity>> CarnivalFor(const std::vector<CarnivalActivity>& running, RequestContext& context,
+                                                  const PlayerScope& player)
+{
+    auto types = SampleCarnivalTypes(context.database, player.accountId, player.zone);
+    if (!types)
+        return types.error();
+    if (types->empty())
+        return running;
+    std::vector<CarnivalActivity> listed;
+    for (CarnivalActivity& activity : SampleCarnivalCatalogue())
+        if (std::ranges::find(*types, activity.activityType) != types->end())
+            listed.push_back(std::move(activity));
+    return listed;
 }
 
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities)

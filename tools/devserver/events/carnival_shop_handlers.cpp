@@ -1,5 +1,6 @@
 #include "devserver/events/carnival_shop_handlers.h"
 
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -177,12 +178,15 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
             kind.claim,
             [activities, &kind](rightActivityClickReq& request, RequestContext& context)
             {
-                const CarnivalOffer* offer = FindOffer(*activities, kind.type, request.activityID, request.giftID);
-                if (!offer)
-                    return BadRequestReply(context, "no such carnival offer");
                 auto p = PlayerScope::Load(context);
                 if (!p)
                     return ModeFailure(context.name, p.error().message);
+                auto listed = CarnivalFor(*activities, context, *p);
+                if (!listed)
+                    return ModeFailure(context.name, listed.error().message);
+                const CarnivalOffer* offer = FindOffer(*listed, kind.type, request.activityID, request.giftID);
+                if (!offer)
+                    return BadRequestReply(context, "no such carnival offer");
                 auto bought = Buy(context, *p, kind.claim, request.activityID, *offer);
                 if (!bought)
                     return ModeFailure(context.name, bought.error().message);
@@ -205,12 +209,15 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
             kind.claim,
             [activities, &kind](rightActivityClickReq& request, RequestContext& context)
             {
-                const CarnivalOffer* offer = FindOffer(*activities, kind.type, request.activityID, request.giftID);
-                if (!offer)
-                    return BadRequestReply(context, "no such exchange row");
                 auto p = PlayerScope::Load(context);
                 if (!p)
                     return ModeFailure(context.name, p.error().message);
+                auto listed = CarnivalFor(*activities, context, *p);
+                if (!listed)
+                    return ModeFailure(context.name, listed.error().message);
+                const CarnivalOffer* offer = FindOffer(*listed, kind.type, request.activityID, request.giftID);
+                if (!offer)
+                    return BadRequestReply(context, "no such exchange row");
                 auto done = Buy(context, *p, kind.claim, request.activityID, *offer);
                 if (!done)
                     return ModeFailure(context.name, done.error().message);
