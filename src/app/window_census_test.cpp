@@ -62,9 +62,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
      "template of that name ships: \"the window template is missing\""},
     {"ui_win_MasterApprentices", Unreached, "the descendants' windows past the first; not walked yet"},
-    {"ui_win_MeleePvpDetail", Unreached,
-     "the melee's match button joins the queue (\"MeleePVPJoin\") and no match follows within a session; not walked "
-     "further"},
     {"ui_win_PVETest", ByDesign,
      "the debug screen that fights a chosen test level; the program opens it from nowhere, by design"},
     {"ui_win_Strengthen", Unreached,
@@ -134,15 +131,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_growthfund", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_guaji", Unreached,
-     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
-     "stage info"},
-    {"ui_win_guajibossbattle", Unreached,
-     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
-     "stage info"},
-    {"ui_win_guajibossbattleend", Unreached,
-     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
-     "stage info"},
     {"ui_win_horseDrop", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},

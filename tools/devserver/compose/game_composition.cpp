@@ -13,6 +13,7 @@
 #include "devserver/city/services_handlers.h"
 #include "devserver/city/tavern_handlers.h"
 #include "devserver/compose/main_data_handlers.h"
+#include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/donation_handlers.h"
@@ -189,7 +190,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const DevServerOptions& o
     RegisterRewardWuJiangHandlers(table);
     RegisterFormationHandlers(table);
     RegisterCampaignHandlers(table);
-    RegisterHorseDropHandlers(table, options.dropGuideTable, CampaignDropGuide());
+    RegisterHorseDropHandlers(table, options.dropGuideTable, CampaignDropGuide(&HasSampleSpecialDrop));
     RegisterSideCampaignHandlers(table, options.activityPveLeaveMs);
     RegisterExploreHandlers(table);
     RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);

@@ -1,6 +1,7 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
 #include "devserver/devstate/dev_state_chat.h"
+#include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_mail.h"
 #include "devserver/devstate/generals_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
@@ -134,6 +135,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(MaxSamplePayType));
             continue;
         }
+        if (key == "specialDrop")
+        {
+            if (!value.is_string() || value.get<std::string>().empty() ||
+                value.get<std::string>().size() > MaxSampleItemNameBytes)
+                return BadRequestReply(context, "\"specialDrop\" takes an item's name of 1 to " +
+                                                    std::to_string(MaxSampleItemNameBytes) + " bytes");
+            continue;
+        }
         if (key == "friend" || key == "convoy")
         {
             if (!value.is_string() || value.get<std::string>().empty() ||
@@ -165,7 +174,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"mail\", \"chatType\", "
-                                                "\"payType\", \"carnival\", \"friend\" and \"convoy\")");
+                                                "\"payType\", \"carnival\", \"specialDrop\", \"friend\" and "
+                                                "\"convoy\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -247,6 +257,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     {
         auto set = SetSampleCarnival(context.database, player->accountId, player->zone,
                                      state.at("carnival").get<std::vector<int32_t>>());
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("specialDrop"))
+    {
+        auto set = SetSampleSpecialDrop(context.database, player->accountId, player->zone,
+                                        state.at("specialDrop").get<std::string>());
         if (!set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

@@ -645,7 +645,7 @@ HandlerReply PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& cont
     return HandlerReply::Message(*reply);
 }
 
-HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context)
+HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context, const SpecialSourceCheck& special)
 {
     auto c = LoadCampaign(context);
     if (!c)
@@ -671,20 +671,34 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context)
             reply->dropSourceItems.Add(source);
         }
     }
+    const auto addOpen = [&](int32_t type, const char* id1)
+    {
+        auto source = MakeRef<ZevDropSourceItem>();
+        source->dropSource = MakeRef<ZevDropTableItem>();
+        source->dropSource->itemName = req.itemName;
+        source->dropSource->type = type;
+        source->dropSource->id1 = Text(id1);
+        source->dropSource->status = ZevGuanQiaStatus::Unlocked;
+        reply->dropSourceItems.Add(source);
+    };
     // The third chapter's material is also won outside the campaign, so every kind of row can be walked.
     if (req.itemName.str() == DropPrefix + std::string("3"))
+    {
         for (const auto& [type, id1] :
              {std::pair{ZevDropSourceType::PVP, ""}, std::pair{ZevDropSourceType::YYBG, ""},
               std::pair{ZevDropSourceType::JJCExchange, ""}, std::pair{ZevDropSourceType::Special, SpecialChangeRow}})
-        {
-            auto source = MakeRef<ZevDropSourceItem>();
-            source->dropSource = MakeRef<ZevDropTableItem>();
-            source->dropSource->itemName = req.itemName;
-            source->dropSource->type = type;
-            source->dropSource->id1 = Text(id1);
-            source->dropSource->status = ZevGuanQiaStatus::Unlocked;
-            reply->dropSourceItems.Add(source);
-        }
+            addOpen(type, id1);
+        return HandlerReply::Message(*reply);
+    }
+    // A sample state may give the table-defined source to an item that a window asks for.
+    if (special)
+    {
+        auto given = special(context.database, c->accountId, c->zone, req.itemName.str());
+        if (!given)
+            return Failure(context.name, given.error());
+        if (*given)
+            addOpen(ZevDropSourceType::Special, SpecialChangeRow);
+    }
     return HandlerReply::Message(*reply);
 }
 } // namespace
@@ -781,8 +795,9 @@ Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std:
     c->stage = passed - (c->chapter - 1) * StageCount + 1;
     return SaveCampaign(database, *c);
 }
-Handler CampaignDropGuide()
+Handler CampaignDropGuide(SpecialSourceCheck special)
 {
-    return TypedHandler<ZevDropGuideReq>(&DropGuide);
+    return TypedHandler<ZevDropGuideReq>([special = std::move(special)](ZevDropGuideReq& req, RequestContext& context)
+                                         { return DropGuide(req, context, special); });
 }
 } // namespace zev::devserver

@@ -4,6 +4,8 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace zev
@@ -27,8 +29,12 @@ class HandlerTable;
 /// attempts, tokens and claims live in the server's database per account and zone.
 void RegisterCampaignHandlers(HandlerTable& table);
 
-/// "DropGuide" for the campaign's chapter items: each stage of the chapter is a source.
-[[nodiscard]] Handler CampaignDropGuide();
+/// Whether a sample state gives the table-defined source to an item: (database, account, zone, item).
+using SpecialSourceCheck = std::function<Result<bool>(Database&, int64_t, const std::string&, const std::string&)>;
+
+/// "DropGuide" for the campaign's chapter items: each stage of the chapter is a source; an item that `special`
+/// names (none without it) also lists the table-defined source.
+[[nodiscard]] Handler CampaignDropGuide(SpecialSourceCheck special = {});
 
 /// Test hook: every stage up to chapter-stage counts as passed (a battle without units ends lost on its timer, so a
 /// test cannot win its way there).

@@ -1,3 +1,5 @@
+#include "devserver/devstate/dev_state_drop.h"
+#include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/modes/battle_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -131,7 +134,8 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, {}, CampaignDropGuide()); // "DropGuide": the campaign's items, no horse
+        // "DropGuide": the campaign's items, no horse, and the sample state's table-defined source
+        RegisterHorseDropHandlers(table, {}, CampaignDropGuide(&HasSampleSpecialDrop));
     }
 };
 
@@ -148,6 +152,46 @@ TEST_F(DropGuideSamplesTest, TheThirdChaptersMaterialListsEveryKindOfSourceBesid
     req.itemName = Text("item_cailiao_2");
     for (const auto& s : Ask<ZevDropGuideResp>("DropGuide", req).dropSourceItems)
         EXPECT_EQ(s->dropSource->type, ZevDropSourceType::PVE);
+}
+
+TEST_F(DropGuideSamplesTest, ASampleStateGivesTheTableDefinedSourceToTheItemItNamesAndToNoOther)
+{
+    RegisterDevStateHandlers(table);
+    const auto specialRows = [this](const char* item)
+    {
+        ZevDropGuideReq req;
+        req.itemName = Text(item);
+        std::vector<std::string> rows;
+        for (const auto& s : Ask<ZevDropGuideResp>("DropGuide", req).dropSourceItems)
+            if (s->dropSource->type == ZevDropSourceType::Special)
+            {
+                EXPECT_EQ(s->dropSource->status, ZevGuanQiaStatus::Unlocked);
+                rows.push_back(s->dropSource->id1.str());
+            }
+        return rows;
+    };
+    const auto set = [this](const std::string& item)
+    {
+        ServerAccept state;
+        state.accStr = Text(R"({"specialDrop": ")" + item + R"("})");
+        const HandlerReply reply = Answer(DevStateRequest, Serialize(state));
+        EXPECT_FALSE(reply.IsError()) << reply.text;
+    };
+    const std::vector<std::string> none;
+    const std::vector<std::string> idleRow = {"special_1"};
+    EXPECT_EQ(specialRows("soul_wujiang_guanyu"), none) << "the default state gives it to no item of a window";
+    set("soul_wujiang_guanyu");
+    EXPECT_EQ(specialRows("soul_wujiang_guanyu"), idleRow);
+    EXPECT_EQ(specialRows("item_cailiao_1"), none);
+    set("item_cailiao_1");
+    EXPECT_EQ(specialRows("item_cailiao_1"), idleRow);
+    EXPECT_EQ(specialRows("soul_wujiang_guanyu"), none) << "the later state's item takes the earlier one's place";
+    set("item_cailiao_3");
+    EXPECT_EQ(specialRows("item_cailiao_3"), idleRow) << "listed once for the item that has it already";
+    // A name that would match others as a pattern matches only itself.
+    set("soul_%");
+    EXPECT_EQ(specialRows("soul_wujiang_guanyu"), none);
+    EXPECT_EQ(specialRows("soul_%"), idleRow);
 }
 
 class EventStageTest : public HandlerFixture

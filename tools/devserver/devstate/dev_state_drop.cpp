@@ -1,0 +1,41 @@
+#include "devserver/devstate/dev_state_drop.h"
+
+#include "devserver/store/database.h"
+
+#include <string_view>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* SampleKind = "devSample";
+constexpr std::string_view SpecialDropKey = "specialDrop:";
+} // namespace
+
+Result<std::string> SetSampleSpecialDrop(Database& database, int64_t accountId, const std::string& zone,
+                                         const std::string& item)
+{
+    // Matched by its prefix and not by LIKE: an item name may hold '%' or '_'.
+    if (auto cleared = database.Execute("DELETE FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND "
+                                        "substr(key, 1, ?) = ?",
+                                        {accountId, zone, std::string(SampleKind),
+                                         static_cast<int64_t>(SpecialDropKey.size()), std::string(SpecialDropKey)});
+        !cleared)
+        return cleared.error();
+    if (auto kept = database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
+                                     {accountId, zone, std::string(SampleKind), std::string(SpecialDropKey) + item});
+        !kept)
+        return kept.error();
+    return "the drop guide of \"" + item + "\" lists the table-defined source";
+}
+
+Result<bool> HasSampleSpecialDrop(Database& database, int64_t accountId, const std::string& zone,
+                                  const std::string& item)
+{
+    auto rows = database.Query("SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
+                               {accountId, zone, std::string(SampleKind), std::string(SpecialDropKey) + item});
+    if (!rows)
+        return rows.error();
+    return !rows->empty();
+}
+} // namespace zev::devserver
