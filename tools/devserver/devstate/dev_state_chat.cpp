@@ -16,7 +16,6 @@ namespace
 constexpr const char* SampleKind = "devSample";
 constexpr std::string_view ChatTypeKey = "chatType:";
 constexpr std::string_view PayTypeKey = "payType:";
-constexpr std::string_view CarnivalKey = "carnivalType:";
 
 // One number of the sample state, kept as the claim "PREFIX:N"; 0 keeps none.
 Result<void> SetSampleNumber(Database& database, int64_t accountId, const std::string& zone, std::string_view prefix,
@@ -28,9 +27,9 @@ Result<void> SetSampleNumber(Database& database, int64_t accountId, const std::s
         !cleared)
         return cleared.error();
     if (value != 0)
-        if (auto kept =
-                database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
-                                 {accountId, zone, std::string(SampleKind), std::string(prefix) + std::to_string(value)});
+        if (auto kept = database.Execute(
+                "INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
+                {accountId, zone, std::string(SampleKind), std::string(prefix) + std::to_string(value)});
             !kept)
             return kept.error();
     return {};
@@ -71,45 +70,6 @@ Result<std::string> SetSamplePayType(Database& database, int64_t accountId, cons
     if (auto set = SetSampleNumber(database, accountId, zone, PayTypeKey, payType); !set)
         return set.error();
     return "set the pay type " + std::to_string(payType);
-}
-
-Result<std::string> SetSampleCarnival(Database& database, int64_t accountId, const std::string& zone,
-                                      const std::vector<int32_t>& types)
-{
-    if (auto cleared = SetSampleNumber(database, accountId, zone, CarnivalKey, 0); !cleared)
-        return cleared.error();
-    std::string said;
-    for (const int32_t type : types)
-    {
-        if (auto kept = database.Execute(
-                "INSERT OR IGNORE INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
-                {accountId, zone, std::string(SampleKind), std::string(CarnivalKey) + std::to_string(type)});
-            !kept)
-            return kept.error();
-        said += (said.empty() ? "" : ", ") + std::to_string(type);
-    }
-    return said.empty() ? std::string("the carnival lists the sample's own activities")
-                        : "the carnival lists activities of the types " + said;
-}
-
-Result<std::vector<int32_t>> SampleCarnivalTypes(Database& database, int64_t accountId, const std::string& zone)
-{
-    auto rows = database.Query("SELECT key FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key "
-                               "LIKE ?",
-                               {accountId, zone, std::string(SampleKind), std::string(CarnivalKey) + "%"});
-    if (!rows)
-        return rows.error();
-    std::vector<int32_t> types;
-    for (const auto& row : *rows)
-    {
-        const std::string key = SqlText(row[0]);
-        int32_t value = 0;
-        const char* last = key.data() + key.size();
-        if (const auto [end, ec] = std::from_chars(key.data() + CarnivalKey.size(), last, value);
-            ec == std::errc() && end == last)
-            types.push_back(value);
-    }
-    return types;
 }
 
 Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

@@ -32,15 +32,6 @@ inline constexpr int32_t MaxSamplePayType = 4;
 [[nodiscard]] Result<std::string> SetSamplePayType(Database& database, int64_t accountId, const std::string& zone,
                                                    int32_t payType);
 
-/// {"carnival": [TYPE, ...]}: the player's carnival lists, in place of the sample's own activities, one activity of
-/// each type named (`CarnivalFor`); [] lists the sample's own again. Kept as the chat type is.
-[[nodiscard]] Result<std::string> SetSampleCarnival(Database& database, int64_t accountId, const std::string& zone,
-                                                    const std::vector<int32_t>& types);
-
-/// The activity types a sample state chose for the player's carnival; none when it lists the sample's own.
-[[nodiscard]] Result<std::vector<int32_t>> SampleCarnivalTypes(Database& database, int64_t accountId,
-                                                               const std::string& zone);
-
 /// Puts the chat type and the pay type a sample state set into the main data (nothing when none was set), and marks
 /// sworn the details of the generals whose stored relation is sworn.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,

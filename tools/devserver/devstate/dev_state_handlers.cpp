@@ -8,6 +8,7 @@
 #include "devserver/devstate/legion_war_sample_state.h"
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/events/carnival_handlers.h"
+#include "devserver/events/carnival_sample.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/nationwar/escort_handlers.h"
@@ -75,8 +76,8 @@ Result<std::string> AddSampleFriend(RequestContext& context, const PlayerScope& 
     auto id = SampleNeighbour(context, player, name);
     if (!id)
         return id.error();
-    auto made = MakeFriendship(context.database, player.zone, PlayerIdOf(player.accountId), PlayerIdOf(*id),
-                               context.now);
+    auto made =
+        MakeFriendship(context.database, player.zone, PlayerIdOf(player.accountId), PlayerIdOf(*id), context.now);
     if (!made)
         return made.error();
     if (!*made)
@@ -91,8 +92,8 @@ Result<std::string> SendNeighbourConvoy(RequestContext& context, const PlayerSco
     auto id = SampleNeighbour(context, player, name);
     if (!id)
         return id.error();
-    if (auto sent = SendSampleConvoy(context.database, *id, player.zone, player.state.generals.front().name,
-                                     context.now);
+    if (auto sent =
+            SendSampleConvoy(context.database, *id, player.zone, player.state.generals.front().name, context.now);
         !sent)
         return sent.error();
     return "\"" + name + "\" sent a convoy out";
@@ -115,8 +116,10 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (key == "generals" || key == "sworn")
         {
             const bool names = value.is_array() && !value.empty() && value.size() <= MaxSampleGenerals &&
-                               std::all_of(value.begin(), value.end(), [](const nlohmann::json& name)
-                                           { return name.is_string() && IsSampleGeneralName(name.get<std::string>()); });
+                               std::all_of(value.begin(), value.end(),
+                                           [](const nlohmann::json& name) {
+                                               return name.is_string() && IsSampleGeneralName(name.get<std::string>());
+                                           });
             if (!names)
                 return BadRequestReply(context, "\"" + key + "\" takes 1 to " + std::to_string(MaxSampleGenerals) +
                                                     " general names \"wujiang_...\"");
@@ -230,9 +233,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     }
     if (state.contains("mail"))
     {
-        auto put =
-            PutSampleMail(context.database, player->accountId, player->zone, state.at("mail").get<std::string>(),
-                          context.now);
+        auto put = PutSampleMail(context.database, player->accountId, player->zone, state.at("mail").get<std::string>(),
+                                 context.now);
         if (!put)
             return ModeFailure(context.name, put.error().message);
         said += (said.empty() ? "" : "; ") + *put;

@@ -1,7 +1,7 @@
 #include "devserver/events/carnival_handlers.h"
 
 #include "core/crypto/base64.h"
-#include "devserver/devstate/dev_state_chat.h"
+#include "devserver/events/carnival_sample.h"
 #include "devserver/events/carnival_shop_handlers.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
