@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/units/routine_ids.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
