@@ -2,7 +2,6 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
-#include "boot/zev_battle_loading.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -18,13 +17,14 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
+#include "modes/mode_kit.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wujiang.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <memory>
 #include <string>
@@ -176,26 +176,9 @@ void StageDetailWindow::FightThroughCover(int32_t levels, Variant payload)
 
 void StageDetailWindow::ThroughCover(int32_t levels, Action afterBack)
 {
-    const Handle<StageDetailWindow> self(*this);
-    auto onCover = [self, levels, afterBack = std::move(afterBack)]
-    {
-        StageDetailWindow* w = self.Get();
-        if (!w)
-        {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        // Back from the window on top: the formation window, when the fight came from it.
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels, afterBack);
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    // The window went while the cover rose: no battle; else back from the window on top (the formation window,
+    // when the fight came from it).
+    CoverThenReturn(*this, levels, std::move(afterBack));
 }
 
 void StageDetailWindow::SetLook(const Handle<GameObject>& button, bool enabled)
