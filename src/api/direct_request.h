@@ -12,11 +12,7 @@ namespace zev::api
 /// A request that bypasses the queue: no guard, no session headers, and a bare reply message (no envelope).
 template <class ReqT, class RespT> ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, RequestFlags flags)
 {
-    ApiRequest r;
-    r.url = url;
-    r.message = req;
-    r.requestInfo = &ReqT::Info();
-    r.flags = flags;
+    ApiRequest r = ApiRequestOf(url, req, flags);
     r.send = [url, req, flags](HttpBehaviour& http, detail::AnyCallback onResponse)
     {
         OnServerResponse<RespT> typed = [cb = std::move(onResponse)](const Text& err, const Ref<RespT>& reply)

@@ -60,16 +60,24 @@ public:
     return flags;
 }
 
-/// Builds the type-erased request of one call; onFinished must not be empty.
-template <class ReqT, class RespT>
-ApiRequest MakeApiRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
-                          std::function<void()> onError, RequestFlags flags)
+/// What every form of a request holds alike: its address, its message and the message's record, its flags; the
+/// form adds how it is sent and how its reply is handed on.
+template <class ReqT> ApiRequest ApiRequestOf(const Text& url, const Ref<ReqT>& req, RequestFlags flags)
 {
     ApiRequest r;
     r.url = url;
     r.message = req;
     r.requestInfo = &ReqT::Info();
     r.flags = flags;
+    return r;
+}
+
+/// Builds the type-erased request of one call; onFinished must not be empty.
+template <class ReqT, class RespT>
+ApiRequest MakeApiRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
+                          std::function<void()> onError, RequestFlags flags)
+{
+    ApiRequest r = ApiRequestOf(url, req, flags);
     r.send = [url, req, flags](HttpBehaviour& http, detail::AnyCallback onResponse)
     {
         return http.Request<ReqT, ZevObjPackage<RespT>>(

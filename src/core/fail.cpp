@@ -1,5 +1,6 @@
 #include "core/fail.h"
 
+#include "core/hook_registry.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -7,21 +8,17 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace zev::detail
 {
 namespace
 {
-using Site = std::pair<std::string, uint32_t>;
-
 // The lines already logged; each Engine ends with the set it began with, so every Engine (each test) hears of
 // a broken line once.
 struct Logged
 {
     std::mutex lock;
-    std::set<Site> sites;
+    std::set<std::string> sites; // "src/dir/file.cpp:12"
 };
 
 Logged& LoggedSites()
@@ -34,35 +31,28 @@ std::shared_ptr<void> SaveLogged()
 {
     Logged& logged = LoggedSites();
     const std::lock_guard guard(logged.lock);
-    return std::make_shared<std::set<Site>>(logged.sites);
+    return std::make_shared<std::set<std::string>>(logged.sites);
 }
 
 void PutLogged(std::shared_ptr<void> saved)
 {
     Logged& logged = LoggedSites();
     const std::lock_guard guard(logged.lock);
-    logged.sites = saved ? *static_cast<std::set<Site>*>(saved.get()) : std::set<Site>{};
+    logged.sites = saved ? *static_cast<std::set<std::string>*>(saved.get()) : std::set<std::string>{};
 }
 
 [[maybe_unused]] const bool loggedResets = Engine::RegisterHookRegistry(&SaveLogged, &PutLogged);
-
-// From "src/" on when the compiler was given a longer path, so the line reads the same from any build folder.
-std::string_view FromSource(std::string_view file)
-{
-    const size_t at = file.rfind("src/");
-    return at == std::string_view::npos ? file : file.substr(at);
-}
 } // namespace
 
 void LogBrokenOnce(const char* file, uint32_t line, const char* what)
 {
-    const std::string_view where = FromSource(file);
+    const std::string where = SourceLine(HookBinder{file, line});
     {
         Logged& logged = LoggedSites();
         const std::lock_guard guard(logged.lock);
-        if (!logged.sites.emplace(std::string(where), line).second)
+        if (!logged.sites.insert(where).second)
             return;
     }
-    LogError(std::string(where) + ":" + std::to_string(line) + ": " + what + " is missing: ignored");
+    LogError(where + ": " + what + " is missing: ignored");
 }
 } // namespace zev::detail

@@ -80,24 +80,6 @@ std::vector<std::string> SplitNames(std::string_view names)
     return split;
 }
 
-// The binder's file as the tree names it: the build may hand the compiler absolute or "../.." paths.
-std::string BinderText(const HookBinder& binder)
-{
-    if (binder.line == 0 || !binder.file)
-        return {};
-    std::string_view file = binder.file;
-    while (file.starts_with("../") || file.starts_with("./"))
-        file.remove_prefix(file.find('/') + 1);
-    if (file.starts_with("/"))
-        for (const std::string_view top : {"/src/", "/tools/", "/tests/"})
-            if (const auto at = file.rfind(top); at != std::string_view::npos)
-            {
-                file.remove_prefix(at + 1);
-                break;
-            }
-    return std::string(file) + ":" + std::to_string(binder.line);
-}
-
 template <class Visit> void EachHook(Visit&& visit)
 {
     for (const NamedRegistry& registry : Registries())
@@ -147,9 +129,26 @@ std::vector<HookInfo> ListHooks()
     EachHook(
         [&](const char* registry, const std::string& name, const detail::HookSlot& slot)
         {
-            hooks.push_back({registry, name, slot.empty, slot.empty ? std::string() : BinderText(slot.binder)});
+            hooks.push_back({registry, name, slot.empty, slot.empty ? std::string() : SourceLine(slot.binder)});
             return true;
         });
     return hooks;
+}
+
+std::string SourceLine(const HookBinder& binder)
+{
+    if (binder.line == 0 || !binder.file)
+        return {};
+    std::string_view file = binder.file;
+    while (file.starts_with("../") || file.starts_with("./"))
+        file.remove_prefix(file.find('/') + 1);
+    if (file.starts_with("/"))
+        for (const std::string_view top : {"/src/", "/tools/", "/tests/"})
+            if (const auto at = file.rfind(top); at != std::string_view::npos)
+            {
+                file.remove_prefix(at + 1);
+                break;
+            }
+    return std::string(file) + ":" + std::to_string(binder.line);
 }
 } // namespace zev

@@ -109,6 +109,10 @@ struct HookInfo
 /// Every hook of every registry, in registration order; a registry's values that are not hooks are left out.
 [[nodiscard]] std::vector<HookInfo> ListHooks();
 
+/// "src/dir/file.cpp:12": a line of the tree as the tree names it, whether the build gave the compiler an absolute or
+/// a "../.." path; empty for line 0.
+[[nodiscard]] std::string SourceLine(const HookBinder& where);
+
 /// Makes a registry of static hooks (a struct whose static `Members()` returns `ZEV_HOOKS(a, b, ...)`) get
 /// back, when an Engine ends, what it held when that Engine began: the hooks filled under one Engine end
 /// with it, so no later Engine, test or second client sees them. The name is the registry's in warnings
@@ -207,7 +211,11 @@ template <class Registry> bool ResetWithEngine(const char* name)
 } // namespace zev
 
 /// Ties a registry's members and keeps their names: `static auto Members() { return ZEV_HOOKS(a, b); }`.
-#define ZEV_HOOKS(...) ::zev::detail::NamedHooks{#__VA_ARGS__, std::tie(__VA_ARGS__)}
+#define ZEV_HOOKS(...)                                                                                                 \
+    ::zev::detail::NamedHooks                                                                                          \
+    {                                                                                                                  \
+#__VA_ARGS__, std::tie(__VA_ARGS__)                                                                            \
+    }
 
 /// Inside a registry's struct: its registration, defined by its .cpp (see `ResetWithEngine`). The pointer makes
 /// every file that includes the header refer to that definition, so a program holding any of them links the
