@@ -46,30 +46,21 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_CreateRoleReward", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_DescendantBegin", Unreached, "the descendants' windows past the first; not walked yet"},
-    {"ui_win_DescendantMarrage", Unreached, "the descendants' windows past the first; not walked yet"},
-    {"ui_win_DescendantMarried", Unreached, "the descendants' windows past the first; not walked yet"},
-    {"ui_win_DescendantTrain", Unreached, "the descendants' windows past the first; not walked yet"},
-    {"ui_win_DestinyUp", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_LuaUILegionHunting", Unreached,
      "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
      "raises a legion's level yet"},
     {"ui_win_MagicWeapon", Unreached,
-     "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
-     "template of that name ships: \"the window template is missing\""},
-    {"ui_win_MasterApprentices", Unreached, "the descendants' windows past the first; not walked yet"},
+     "the general detail's magic weapon button opens it, but no template of that name ships, and no "
+     "behaviour of the window nor its widgets are known to write one from: \"the window template is "
+     "missing\""},
     {"ui_win_PVETest", ByDesign,
      "the debug screen that fights a chosen test level; the program opens it from nowhere, by design"},
     {"ui_win_Strengthen", Unreached,
-     "the button that opens it is there (the general detail's magic weapon, the end window's strengthen), but no "
-     "template of that name ships: \"the window template is missing\""},
-    {"ui_win_WuJiangInherit", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
+     "the battle end windows' strengthen buttons open it, but no template of that name ships, and no "
+     "behaviour of the window nor its widgets are known to write one from: \"the window template is "
+     "missing\""},
     {"ui_win_activity", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_activity23", Unreached,
@@ -108,14 +99,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_dailypay", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_destinyunlock", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_donaterank", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_eatsoul", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_eatwatermelon", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -131,25 +116,16 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_growthfund", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_horseDrop", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_horseTalentBatchRefresh", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_horseconcise", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_horsepackage", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
+     "only the horse tab of the inventory's bottom bar opens it, and only the horse bag itself shows that "
+     "bar; the bag's own horse tab is a page of the bag (\"checkHorse\"), and the horse page's bag button "
+     "opens the bag on that page"},
     {"ui_win_huodong", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
     {"ui_win_huodongguide", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_hurtinfoDetail", Unreached, "the damage list's rows open no detail in a session"},
     {"ui_win_jianianhuarule", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_legionMail", Unreached,
@@ -191,9 +167,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_prologue", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
-    {"ui_win_pveChapterReward", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
     {"ui_win_pvpdetail", Unreached,
      "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
      "save one by its taps"},
@@ -201,23 +174,13 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
      "save one by its taps"},
     {"ui_win_rewardwujiang", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
+     "nothing in the program or its shipped scripts opens it by name: only its own behaviour names it"},
     {"ui_win_shoucheng", Unreached,
      "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
     {"ui_win_shouchengbattle", Unreached,
      "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
     {"ui_win_shouchengbattleend", Unreached,
      "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
-    {"ui_win_showlimitwujiang", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_showskill", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_showwujiang", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_spendgold", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -255,9 +218,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_wangzhevs", Unreached,
      "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
      "buttons do not open in a session"},
-    {"ui_win_wuJiangTalentSkill", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_wzstore_content", Unreached,
      "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
      "not match"},

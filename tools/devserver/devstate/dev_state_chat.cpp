@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_chat.h"
 
+#include "devserver/devstate/generals_main_data_state.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -72,8 +73,8 @@ Result<std::string> SetSamplePayType(Database& database, int64_t accountId, cons
     return "set the pay type " + std::to_string(payType);
 }
 
-Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                                    ZevMainPBRespExt& ext)
+Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
+                                    const PlayerState& state, ZevMainPBRespExt& ext)
 {
     auto chat = SampleNumber(database, accountId, zone, ChatTypeKey);
     if (!chat)
@@ -98,6 +99,6 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
                     detail->favorInfo = MakeRef<ZevFavorInfo>();
                 detail->favorInfo->isSworn = true;
             }
-    return {};
+    return AddGeneralsSampleMainData(database, accountId, zone, state, ext);
 }
 } // namespace zev::devserver

@@ -32,8 +32,9 @@ inline constexpr int32_t MaxSamplePayType = 4;
 [[nodiscard]] Result<std::string> SetSamplePayType(Database& database, int64_t accountId, const std::string& zone,
                                                    int32_t payType);
 
-/// Puts the chat type and the pay type a sample state set into the main data (nothing when none was set), and marks
-/// sworn the details of the generals whose stored relation is sworn.
+/// Puts the chat type and the pay type a sample state set into the main data (nothing when none was set), marks
+/// sworn the details of the generals whose stored relation is sworn, and adds the generals' preview and bond of a
+/// sample state.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                                   const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

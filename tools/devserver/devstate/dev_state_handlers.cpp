@@ -1,8 +1,10 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
+#include "devserver/devstate/descendants_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_mail.h"
+#include "devserver/devstate/generals_main_data_state.h"
 #include "devserver/devstate/generals_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
@@ -125,6 +127,39 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     " general names \"wujiang_...\"");
             continue;
         }
+        if (key == "descendants")
+        {
+            const bool stages = value.is_array() && !value.empty() && value.size() <= MaxSampleDescendants &&
+                                std::all_of(value.begin(), value.end(),
+                                            [](const nlohmann::json& stage) {
+                                                return stage.is_number_integer() && stage.get<int64_t>() >= 0 &&
+                                                       stage.get<int64_t>() <= MaxSampleDescendantStage;
+                                            });
+            if (!stages)
+                return BadRequestReply(context, "\"descendants\" takes 1 to " + std::to_string(MaxSampleDescendants) +
+                                                    " stages of 0 to " + std::to_string(MaxSampleDescendantStage));
+            continue;
+        }
+        if (key == "mainGeneral")
+        {
+            if (!value.is_string() ||
+                (!value.get<std::string>().empty() && !IsSampleGeneralName(value.get<std::string>())))
+                return BadRequestReply(context,
+                                       "\"mainGeneral\" takes a general's name \"wujiang_...\" (\"\" for none)");
+            continue;
+        }
+        if (key == "bond")
+        {
+            const bool names = value.is_array() && value.size() != 1 && value.size() <= MaxSampleBondGenerals &&
+                               std::all_of(value.begin(), value.end(),
+                                           [](const nlohmann::json& name) {
+                                               return name.is_string() && IsSampleGeneralName(name.get<std::string>());
+                                           });
+            if (!names)
+                return BadRequestReply(context, "\"bond\" takes 2 to " + std::to_string(MaxSampleBondGenerals) +
+                                                    " general names \"wujiang_...\" ([] for none)");
+            continue;
+        }
         if (key == "legionWarStep")
         {
             if (!value.is_string() || !IsSampleLegionWarStep(value.get<std::string>()))
@@ -176,7 +211,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
-                                                "\"generals\", \"sworn\", \"mail\", \"chatType\", "
+                                                "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", \"bond\", "
+                                                "\"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\" and "
                                                 "\"convoy\")");
         if (key == "chatType" &&
@@ -206,6 +242,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     if (state.contains("sworn"))
     {
         auto done = MarkSampleSworn(context, *player, state.at("sworn").get<std::vector<std::string>>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
+    }
+    // After any general granted, who may be a descendant's master.
+    if (state.contains("descendants"))
+    {
+        auto done = GrantSampleDescendants(context, *player, state.at("descendants").get<std::vector<int32_t>>());
         if (!done)
             return HandlerReply::Error(923, done.error().message);
         said += (said.empty() ? "" : "; ") + *done;
@@ -251,6 +295,22 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     {
         auto set = SetSamplePayType(context.database, player->accountId, player->zone,
                                     static_cast<int32_t>(state.at("payType").get<int64_t>()));
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("mainGeneral"))
+    {
+        auto set = SetSampleMainGeneral(context.database, player->accountId, player->zone,
+                                        state.at("mainGeneral").get<std::string>());
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("bond"))
+    {
+        auto set = SetSampleBond(context.database, player->accountId, player->zone,
+                                 state.at("bond").get<std::vector<std::string>>());
         if (!set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

@@ -1,15 +1,19 @@
+#include "devserver/devstate/descendants_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/events/carnival_handlers.h"
+#include "devserver/generals/destinies.h"
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/social/bonds_handlers.h"
 #include "devserver/social/friend_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/bonds.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -23,9 +27,11 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
+#include "protocol/messages/sys_info.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -45,6 +51,7 @@ protected:
         RegisterEscortHandlers(table);
         RegisterGeneralsHandlers(table);
         RegisterCarnivalHandlers(table, SampleCarnival());
+        RegisterBondsHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -189,7 +196,8 @@ TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelA
               "founded the legion \"Wu\" as its chief; the legion \"Wu\" is at level 3");
     const auto founded = Init();
     ASSERT_TRUE(founded.isLegion && founded.legionInfo && founded.legionInfo->legionInfo);
-    EXPECT_EQ(founded.legionInfo->legionInfo->flag, "ui_skill_sunjian0") << "the home shows the flag, not an empty frame";
+    EXPECT_EQ(founded.legionInfo->legionInfo->flag, "ui_skill_sunjian0")
+        << "the home shows the flag, not an empty frame";
     EXPECT_EQ(founded.legionInfo->legionInfo->level, 3);
     EXPECT_EQ(Said(Set(R"({"legionLevel": 5})")), "the legion \"Wu\" is at level 5");
     EXPECT_EQ(Init().legionInfo->legionInfo->level, 5);
@@ -330,6 +338,113 @@ TEST_F(DevStateHandlersTest, ASwornGeneralOfTheStateIsReportedSwornByHisDetailAn
     EXPECT_FALSE(sworn("wujiang_zhangfei")) << "nothing marked";
 }
 
+TEST_F(DevStateHandlersTest, DescendantsOfTheStateStandAtTheirStagesUnderTheirMasterWithTheMarriedOnesSpouse)
+{
+    Play("liubei");
+    const auto children = [this] { return Ask<InitDescendant>("initChildInfo", ServerAccept{}); };
+    ASSERT_TRUE(children().descendants.IsNullOrEmpty()) << "the sample grants no descendant";
+    EXPECT_EQ(Said(Set(R"({"descendants": [0, 1, 2, 3, 4]})")), "granted 5 descendants at stages 0 1 2 3 4");
+    const InitDescendant init = children();
+    ASSERT_EQ(init.descendants.Count(), 5u);
+    EXPECT_GE(init.maxChildPosCount, 5) << "the slots hold every descendant";
+    struct Expected
+    {
+        int32_t stage;
+        bool named;
+        const char* master;
+    };
+    const Expected expected[] = {
+        {0, false, ""},
+        {1, true, ""},
+        {2, true, "wujiang_guanyu"},
+        {3, true, "wujiang_guanyu"},
+        {4, true, "wujiang_guanyu"},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+    {
+        SCOPED_TRACE(i);
+        const Ref<Descendant>& d = init.descendants[i];
+        ASSERT_TRUE(d && d->stageInfo);
+        EXPECT_EQ(d->stageInfo->stage, expected[i].stage);
+        EXPECT_EQ(!d->name.IsNullOrEmpty(), expected[i].named);
+        EXPECT_EQ(d->master, Text(expected[i].master));
+        EXPECT_EQ(d->partner != nullptr, expected[i].stage == 4) << "only the married one has a spouse";
+    }
+    const Ref<Partner>& spouse = init.descendants[4]->partner;
+    EXPECT_EQ(spouse->ownerName, Text(SampleInLaws));
+    ASSERT_TRUE(spouse->stageInfo);
+    EXPECT_EQ(spouse->stageInfo->stage, 4) << "the spouse's own row is married too";
+    EXPECT_NE(spouse->sex, init.descendants[4]->sex);
+
+    // The master's detail lists the three as his apprentices, which opens his master and apprentice window.
+    ZevWuJiangReq req;
+    req.wuJiangName = Text("wujiang_guanyu");
+    const auto master = Ask<ZevWuJiang>("WuJiangDetail", req);
+    ASSERT_TRUE(master.mentor);
+    EXPECT_EQ(master.mentor->apprenticesIn.Count(), 3u);
+
+    // A player without a general to be a master gains none of them.
+    Play("caocao");
+    PlayerState generalless;
+    generalless.nickName = "caocao";
+    EXPECT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", generalless));
+    const HandlerReply masterless = Set(R"({"descendants": [0, 2]})");
+    EXPECT_EQ(masterless.code, 923);
+    EXPECT_NE(masterless.text.find("no general to be a descendant's master"), std::string::npos) << masterless.text;
+    EXPECT_TRUE(children().descendants.IsNullOrEmpty()) << "nothing granted";
+}
+
+TEST_F(DevStateHandlersTest, AMainGeneralAndABondOfTheStateAreInTheMainDataUntilEmptied)
+{
+    Play("liubei");
+    struct Seen
+    {
+        bool shown;
+        std::string general;
+        std::vector<std::vector<std::string>> bonds;
+    };
+    using Bonds = std::vector<std::vector<std::string>>;
+    const auto mainData = [this]
+    {
+        ZevMainPBRespExt ext;
+        ext.sysInfo = MakeRef<ZevSysInfo>();
+        ext.sysInfo->destinyItems.Add(MakeDestiny({"wujiang_guanyu", "wujiang_zhangfei"}, 1));
+        EXPECT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        Seen seen{ext.showMainWuJiang, ext.showMainWuJiangName.str(), {}};
+        for (const Ref<ZevDestiny>& bond : ext.sysInfo->destinyItems)
+        {
+            std::vector<std::string> members;
+            for (const Text& name : bond->wuJiangs)
+                members.push_back(name.str());
+            seen.bonds.push_back(members);
+        }
+        return seen;
+    };
+    const std::vector<std::string> samples = {"wujiang_guanyu", "wujiang_zhangfei"};
+    Seen seen = mainData();
+    EXPECT_FALSE(seen.shown) << "the sample shows no preview";
+    EXPECT_EQ(seen.bonds, Bonds{samples});
+
+    EXPECT_EQ(Said(Set(R"({"mainGeneral": "wujiang_lvbu", "bond": ["wujiang_lvbu", "wujiang_diaochan"]})")),
+              "the main city shows the preview of wujiang_lvbu; the rules list the bond wujiang_lvbu,wujiang_diaochan");
+    seen = mainData();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.general, "wujiang_lvbu");
+    const std::vector<std::string> bond = {"wujiang_lvbu", "wujiang_diaochan"};
+    EXPECT_EQ(seen.bonds, (Bonds{samples, bond})) << "beside the sample's own";
+
+    EXPECT_EQ(Said(Set(R"({"bond": ["wujiang_zhaoyun", "wujiang_machao", "wujiang_huangzhong"]})")),
+              "the rules list the bond wujiang_zhaoyun,wujiang_machao,wujiang_huangzhong");
+    const std::vector<std::string> tigers = {"wujiang_zhaoyun", "wujiang_machao", "wujiang_huangzhong"};
+    EXPECT_EQ(mainData().bonds, (Bonds{samples, tigers})) << "the last one set holds";
+
+    EXPECT_EQ(Said(Set(R"({"mainGeneral": "", "bond": []})")),
+              "the main city shows no general's preview; the rules list no sample bond");
+    seen = mainData();
+    EXPECT_FALSE(seen.shown);
+    EXPECT_EQ(seen.bonds, Bonds{samples});
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -374,6 +489,17 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"carnival": ["1"]})", "distinct activity types of the sample's catalogue"},
         {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"descendants": []})", "1 to 5 stages of 0 to 4"},
+        {R"({"descendants": [5]})", "1 to 5 stages of 0 to 4"},
+        {R"({"descendants": [-1]})", "1 to 5 stages of 0 to 4"},
+        {R"({"descendants": ["1"]})", "1 to 5 stages of 0 to 4"},
+        {R"({"descendants": 2})", "1 to 5 stages of 0 to 4"},
+        {R"({"descendants": [0, 0, 0, 0, 0, 0]})", "1 to 5 stages of 0 to 4"},
+        {R"({"mainGeneral": "lvbu"})", "a general's name \"wujiang_...\""},
+        {R"({"mainGeneral": ["wujiang_lvbu"]})", "a general's name \"wujiang_...\""},
+        {R"({"bond": ["wujiang_lvbu"]})", "2 to 5 general names"},
+        {R"({"bond": ["wujiang_lvbu", "diaochan"]})", "2 to 5 general names"},
+        {R"({"bond": "wujiang_lvbu"})", "2 to 5 general names"},
     };
     for (const auto& c : cases)
     {
