@@ -77,12 +77,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_activityJumpPublicity", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_activityPvebattleend", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
-    {"ui_win_alwaysattacksaodang", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
     {"ui_win_bind", Unreached,
      "the account button of the player's information opens nothing for the desktop publisher's accounts"},
     {"ui_win_buyConsumeGood", Unreached,
@@ -191,9 +185,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_prologue", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
-    {"ui_win_pveChapterReward", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
     {"ui_win_pvpdetail", Unreached,
      "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
      "save one by its taps"},
@@ -203,19 +194,10 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_rewardwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_shoucheng", Unreached,
-     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
-    {"ui_win_shouchengbattle", Unreached,
-     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
-    {"ui_win_shouchengbattleend", Unreached,
-     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
     {"ui_win_showlimitwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_showskill", Unreached,
-     "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
-     "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_showwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_spendgold", Unreached,
