@@ -185,12 +185,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_prologue", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
-    {"ui_win_pvpdetail", Unreached,
-     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
-     "save one by its taps"},
-    {"ui_win_pvphostilitydetail", Unreached,
-     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
-     "save one by its taps"},
     {"ui_win_rewardwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},

@@ -4,12 +4,14 @@
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
+#include "devserver/modes/pvp_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/friend_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -20,6 +22,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/ranking.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
@@ -45,6 +48,7 @@ protected:
         RegisterEscortHandlers(table);
         RegisterGeneralsHandlers(table);
         RegisterCarnivalHandlers(table, SampleCarnival());
+        RegisterPvpHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -279,6 +283,28 @@ TEST_F(DevStateHandlersTest, AConvoyOfTheStateIsOnTheRoadForTheEscortsSearchToFi
     EXPECT_GT(found.canRobVal, 0);
 }
 
+TEST_F(DevStateHandlersTest, AnArenaAttackerOfTheStateIsALostDefenceInTheRecordsWithHisTeamToSee)
+{
+    Play("liubei");
+    ZevPVPLadderReq twenty;
+    twenty.count = 20;
+    EXPECT_TRUE(Ask<ZevPVPFightRecordResp>("InitPVPFightRecord", twenty).records.IsNullOrEmpty());
+    EXPECT_EQ(Said(Set(R"({"arenaAttacker": "LuBu"})")), "\"LuBu\" beat the arena defence");
+    const auto records = Ask<ZevPVPFightRecordResp>("InitPVPFightRecord", twenty).records;
+    ASSERT_EQ(records.Count(), 1u);
+    const Ref<ZevFightRecord>& lost = records[0];
+    EXPECT_EQ(lost->oppInfo->playerName, "LuBu");
+    EXPECT_FALSE(lost->win);
+    EXPECT_FALSE(lost->myChanllenge) << "he challenged the player";
+    EXPECT_FALSE(lost->revenged) << "not struck back yet";
+    ZevRankPlayerDetailReq of;
+    of.rankType = 1;
+    of.playerId = lost->oppInfo->playerID;
+    const auto detail = Ask<ZevRankPlayerDetailResp>("RankPlayerDetail", of);
+    ASSERT_EQ(detail.wuJiangs.Count(), 2u) << "his team, for the strike back to meet";
+    EXPECT_EQ(detail.wuJiangs[0]->wuJiangName, "wujiang_guanyu");
+}
+
 TEST_F(DevStateHandlersTest, ASamplePlayerBearingTheCallersOrAnotherRolesNameIsRefused)
 {
     Play("liubei");
@@ -374,6 +400,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"carnival": ["1"]})", "distinct activity types of the sample's catalogue"},
         {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},
     };
     for (const auto& c : cases)
     {
