@@ -219,18 +219,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_viplevelup", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_wangzhehostility", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
-    {"ui_win_wangzheopp", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
-    {"ui_win_wangzheoppformation", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
-    {"ui_win_wangzhevs", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
     {"ui_win_wuJiangTalentSkill", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},

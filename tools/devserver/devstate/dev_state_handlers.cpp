@@ -1,6 +1,6 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
-#include "devserver/devstate/arena_sample_state.h"
+#include "devserver/devstate/pvp_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_mail.h"
@@ -147,7 +147,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(MaxSampleItemNameBytes) + " bytes");
             continue;
         }
-        if (key == "friend" || key == "convoy" || key == "arenaAttacker")
+        if (key == "friend" || key == "convoy" || key == "arenaAttacker" || key == "kingAttacker")
         {
             if (!value.is_string() || value.get<std::string>().empty() ||
                 value.get<std::string>().size() > MaxNeighbourNameBytes)
@@ -179,7 +179,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
-                                                "\"convoy\" and \"arenaAttacker\")");
+                                                "\"convoy\", \"arenaAttacker\" and \"kingAttacker\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -273,7 +273,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         said += (said.empty() ? "" : "; ") + *set;
     }
     for (const auto& [key, act] : {std::pair{"friend", &AddSampleFriend}, std::pair{"convoy", &SendNeighbourConvoy},
-                                   std::pair{"arenaAttacker", &RecordArenaAttack}})
+                                   std::pair{"arenaAttacker", &RecordArenaAttack},
+                                   std::pair{"kingAttacker", &RecordKingDefenceLost}})
         if (state.contains(key))
         {
             auto done = act(context, *player, state.at(key).get<std::string>());

@@ -4,6 +4,7 @@
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
+#include "devserver/modes/king_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
@@ -49,6 +50,7 @@ protected:
         RegisterGeneralsHandlers(table);
         RegisterCarnivalHandlers(table, SampleCarnival());
         RegisterPvpHandlers(table);
+        RegisterKingHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -305,6 +307,37 @@ TEST_F(DevStateHandlersTest, AnArenaAttackerOfTheStateIsALostDefenceInTheRecords
     EXPECT_EQ(detail.wuJiangs[0]->wuJiangName, "wujiang_guanyu");
 }
 
+TEST_F(DevStateHandlersTest, AKingAttackerOfTheStateIsALostDefenceWithHisThreeFormationsToWinBack)
+{
+    Play("liubei");
+    PlayerState three = *PlayerStore(*database).Load(*session.accountId, "zone1");
+    three.generals.push_back({"wujiang_zhaoyun", 6, 1, 0, 1, 2000});
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", three));
+    ZevPVPLadderReq twenty;
+    twenty.count = 20;
+    EXPECT_TRUE(Ask<ZevPVPFightRecordResp>("InitWangZheFightRecord", twenty).records.IsNullOrEmpty());
+    EXPECT_EQ(Said(Set(R"({"kingAttacker": "DongZhuo"})")), "\"DongZhuo\" beat the king defence");
+    const auto records = Ask<ZevPVPFightRecordResp>("InitWangZheFightRecord", twenty).records;
+    ASSERT_EQ(records.Count(), 1u);
+    const Ref<ZevFightRecord>& lost = records[0];
+    EXPECT_EQ(lost->oppInfo->playerName, "DongZhuo");
+    EXPECT_FALSE(lost->win || lost->myChanllenge || lost->revenged) << "his attack, not won back";
+    ASSERT_TRUE(lost->wangzheInfo);
+    ASSERT_EQ(lost->wangzheInfo->formations.Count(), 3u) << "his three formations to meet";
+    EXPECT_EQ(lost->wangzheInfo->formations[2]->wuJiangs[0], "wujiang_zhaoyun");
+}
+
+TEST_F(DevStateHandlersTest, AKingAttackerWithoutThreeGeneralsIsRefused)
+{
+    Play("liubei");
+    const HandlerReply refused = Set(R"({"kingAttacker": "DongZhuo"})");
+    EXPECT_EQ(refused.code, 923);
+    EXPECT_NE(refused.text.find("fewer than three generals"), std::string::npos) << refused.text;
+    ZevPVPLadderReq twenty;
+    twenty.count = 20;
+    EXPECT_TRUE(Ask<ZevPVPFightRecordResp>("InitWangZheFightRecord", twenty).records.IsNullOrEmpty());
+}
+
 TEST_F(DevStateHandlersTest, ASamplePlayerBearingTheCallersOrAnotherRolesNameIsRefused)
 {
     Play("liubei");
@@ -402,6 +435,7 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
         {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"kingAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
     };
     for (const auto& c : cases)
     {

@@ -1,6 +1,7 @@
-#include "devserver/devstate/arena_sample_state.h"
+#include "devserver/devstate/pvp_sample_state.h"
 
 #include "devserver/devstate/sample_neighbour.h"
+#include "devserver/modes/king_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -32,5 +33,15 @@ Result<std::string> RecordArenaAttack(RequestContext& context, const PlayerScope
         !recorded)
         return recorded.error();
     return "\"" + name + "\" beat the arena defence";
+}
+
+Result<std::string> RecordKingDefenceLost(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    if (auto recorded = RecordKingAttack(context.database, *id, player.accountId, player.zone); !recorded)
+        return recorded.error();
+    return "\"" + name + "\" beat the king defence";
 }
 } // namespace zev::devserver
