@@ -41,8 +41,11 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ConquerAppointTitle", Unreached,
      "the conquest centre's states page lists no state for a player who holds none"},
     {"ui_win_ConquerStateAward", Unreached,
-     "the conquest centre's states page lists no state for a player who holds none"},
-    {"ui_win_CountryWarEncounter", Unreached, "an encounter on the war map; not walked yet"},
+     "the conquest state detail's award button opens it only when the state's record lists a due award (1 or 2 "
+     "among its difficulty awards); the sample server's state records list none"},
+    {"ui_win_CountryWarEncounter", Unreached,
+     "shown when the war map's event row is tapped while one of the player's teams stands in an encounter (team "
+     "status 4); the sample server puts no team in one"},
     {"ui_win_CreateRoleReward", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
@@ -113,9 +116,15 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_eatwatermelon", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_explore", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
-    {"ui_win_exploreformation", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
-    {"ui_win_exploregrade", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
+    {"ui_win_explore", Unreached,
+     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
+     "shipped Lua script opens it and no table row names it"},
+    {"ui_win_exploreformation", Unreached,
+     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
+     "shipped Lua script opens it and no table row names it"},
+    {"ui_win_exploregrade", Unreached,
+     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
+     "shipped Lua script opens it and no table row names it"},
     {"ui_win_fightreward", Unreached,
      "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
      "shows its reward in place)"},
