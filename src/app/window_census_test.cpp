@@ -40,9 +40,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the chief of a new legion"},
     {"ui_win_ConquerAppointTitle", Unreached,
      "the conquest centre's states page lists no state for a player who holds none"},
-    {"ui_win_ConquerStateAward", Unreached,
-     "the conquest state detail's award button opens it only when the state's record lists a due award (1 or 2 "
-     "among its difficulty awards); the sample server's state records list none"},
     {"ui_win_CountryWarEncounter", Unreached,
      "shown when the war map's event row is tapped while one of the player's teams stands in an encounter (team "
      "status 4); the sample server puts no team in one"},
