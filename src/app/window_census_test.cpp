@@ -40,9 +40,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the chief of a new legion"},
     {"ui_win_ConquerAppointTitle", Unreached,
      "the conquest centre's states page lists no state for a player who holds none"},
-    {"ui_win_ConquerStateAward", Unreached,
-     "the conquest centre's states page lists no state for a player who holds none"},
-    {"ui_win_CountryWarEncounter", Unreached, "an encounter on the war map; not walked yet"},
+    {"ui_win_CountryWarEncounter", Unreached,
+     "shown when the war map's event row is tapped while one of the player's teams stands in an encounter (team "
+     "status 4); the sample server puts no team in one"},
     {"ui_win_CreateRoleReward", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
@@ -68,12 +68,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_activityJumpPublicity", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_activityPvebattleend", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
-    {"ui_win_alwaysattacksaodang", Unreached,
-     "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
-     "yet"},
     {"ui_win_bind", Unreached,
      "the account button of the player's information opens nothing for the desktop publisher's accounts"},
     {"ui_win_buyConsumeGood", Unreached,
@@ -104,9 +98,15 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_eatwatermelon", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_explore", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
-    {"ui_win_exploreformation", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
-    {"ui_win_exploregrade", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
+    {"ui_win_explore", Unreached,
+     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
+     "shipped Lua script opens it and no table row names it"},
+    {"ui_win_exploreformation", Unreached,
+     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
+     "shipped Lua script opens it and no table row names it"},
+    {"ui_win_exploregrade", Unreached,
+     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
+     "shipped Lua script opens it and no table row names it"},
     {"ui_win_fightreward", Unreached,
      "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
      "shows its reward in place)"},
@@ -167,20 +167,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_prologue", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
-    {"ui_win_pvpdetail", Unreached,
-     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
-     "save one by its taps"},
-    {"ui_win_pvphostilitydetail", Unreached,
-     "the arena's opponents need a saved arena formation; the formation window a session opens from the arena does not "
-     "save one by its taps"},
     {"ui_win_rewardwujiang", Unreached,
      "nothing in the program or its shipped scripts opens it by name: only its own behaviour names it"},
-    {"ui_win_shoucheng", Unreached,
-     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
-    {"ui_win_shouchengbattle", Unreached,
-     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
-    {"ui_win_shouchengbattleend", Unreached,
-     "city defence has no entry: the challenge bar offers no button for it and nothing else opens it"},
     {"ui_win_spendgold", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -206,18 +194,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_viplevelup", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_wangzhehostility", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
-    {"ui_win_wangzheopp", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
-    {"ui_win_wangzheoppformation", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
-    {"ui_win_wangzhevs", Unreached,
-     "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
-     "buttons do not open in a session"},
     {"ui_win_wzstore_content", Unreached,
      "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
      "not match"},

@@ -1,8 +1,10 @@
-// The battles that a player reaches only through states of the sample world (a neighbour's convoy, a friend, a legion
-// in its guild war, the idle mode's row in a drop guide): each shipped session is played by the whole program as
-// `zev --session` plays it, against its in-process development server, from the main city by taps through the
-// shipped launcher, the mode's battle screen on the game clock and its end window; the server's start and end
-// requests answer, and the mode's window opens again after the end window.
+// The battles that a player reaches only through states of the sample world or an entry of its own (a neighbour's
+// convoy, a friend, a legion in its guild war, the idle mode's row in a drop guide, the challenge hub's city defence,
+// a lost king defence, the activity PVE event):
+// each shipped session is played by the whole program as `zev --session` plays it, against its in-process
+// development server, from the main city by taps through the shipped launcher, the mode's battle screen on the game
+// clock and its end window; the server's start and end requests answer, and the mode's window opens again after the
+// end window.
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
 #include "app/fault_lines_testing.h"
@@ -33,6 +35,11 @@ const Road Roads[] = {
     {"res/sessions/fight_guaji.json", "enterFight", "ui_win_guajibossbattleend", "fightEnd", "ui_win_guaji"},
     {"res/sessions/fight_legionwar.json", "StartLegionWar", "ui_win_legionwarbattleend", "LegionWarBattleEnd",
      "ui_win_legionwarselect"},
+    {"res/sessions/fight_shoucheng.json", "enterDefenceCityFight", "ui_win_shouchengbattleend", "defenceCityFightEnd",
+     "ui_win_shoucheng"},
+    {"res/sessions/modes_king.json", "WangZheBattle", "ui_win_pvpbattleend", "WangZheBattleEnd", "ui_win_wangzhe"},
+    {"res/sessions/modes_activitypve.json", "ActivityPveBattle", "ui_win_activityPvebattleend", "ActivityPveBattleEnd",
+     "ui_win_ActivityPve"},
 };
 
 /// The line of the output that holds `text` at or after `from`; npos when none does.

@@ -1,6 +1,7 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
 #include "devserver/devstate/descendants_sample_state.h"
+#include "devserver/devstate/pvp_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_mail.h"
@@ -181,7 +182,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(MaxSampleItemNameBytes) + " bytes");
             continue;
         }
-        if (key == "friend" || key == "convoy")
+        if (key == "friend" || key == "convoy" || key == "arenaAttacker" || key == "kingAttacker")
         {
             if (!value.is_string() || value.get<std::string>().empty() ||
                 value.get<std::string>().size() > MaxNeighbourNameBytes)
@@ -213,8 +214,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", \"bond\", "
                                                 "\"mail\", \"chatType\", "
-                                                "\"payType\", \"carnival\", \"specialDrop\", \"friend\" and "
-                                                "\"convoy\")");
+                                                "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
+                                                "\"convoy\", \"arenaAttacker\" and \"kingAttacker\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -331,7 +332,9 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
-    for (const auto& [key, act] : {std::pair{"friend", &AddSampleFriend}, std::pair{"convoy", &SendNeighbourConvoy}})
+    for (const auto& [key, act] : {std::pair{"friend", &AddSampleFriend}, std::pair{"convoy", &SendNeighbourConvoy},
+                                   std::pair{"arenaAttacker", &RecordArenaAttack},
+                                   std::pair{"kingAttacker", &RecordKingDefenceLost}})
         if (state.contains(key))
         {
             auto done = act(context, *player, state.at(key).get<std::string>());

@@ -6,6 +6,8 @@
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
+#include "devserver/modes/king_handlers.h"
+#include "devserver/modes/pvp_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/bonds_handlers.h"
@@ -14,6 +16,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/bonds.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -24,6 +27,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/ranking.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
@@ -52,6 +56,8 @@ protected:
         RegisterGeneralsHandlers(table);
         RegisterCarnivalHandlers(table, SampleCarnival());
         RegisterBondsHandlers(table);
+        RegisterPvpHandlers(table);
+        RegisterKingHandlers(table);
     }
 
     /// Logs the account in as a player of the zone.
@@ -287,6 +293,59 @@ TEST_F(DevStateHandlersTest, AConvoyOfTheStateIsOnTheRoadForTheEscortsSearchToFi
     EXPECT_GT(found.canRobVal, 0);
 }
 
+TEST_F(DevStateHandlersTest, AnArenaAttackerOfTheStateIsALostDefenceInTheRecordsWithHisTeamToSee)
+{
+    Play("liubei");
+    ZevPVPLadderReq twenty;
+    twenty.count = 20;
+    EXPECT_TRUE(Ask<ZevPVPFightRecordResp>("InitPVPFightRecord", twenty).records.IsNullOrEmpty());
+    EXPECT_EQ(Said(Set(R"({"arenaAttacker": "LuBu"})")), "\"LuBu\" beat the arena defence");
+    const auto records = Ask<ZevPVPFightRecordResp>("InitPVPFightRecord", twenty).records;
+    ASSERT_EQ(records.Count(), 1u);
+    const Ref<ZevFightRecord>& lost = records[0];
+    EXPECT_EQ(lost->oppInfo->playerName, "LuBu");
+    EXPECT_FALSE(lost->win);
+    EXPECT_FALSE(lost->myChanllenge) << "he challenged the player";
+    EXPECT_FALSE(lost->revenged) << "not struck back yet";
+    ZevRankPlayerDetailReq of;
+    of.rankType = 1;
+    of.playerId = lost->oppInfo->playerID;
+    const auto detail = Ask<ZevRankPlayerDetailResp>("RankPlayerDetail", of);
+    ASSERT_EQ(detail.wuJiangs.Count(), 2u) << "his team, for the strike back to meet";
+    EXPECT_EQ(detail.wuJiangs[0]->wuJiangName, "wujiang_guanyu");
+}
+
+TEST_F(DevStateHandlersTest, AKingAttackerOfTheStateIsALostDefenceWithHisThreeFormationsToWinBack)
+{
+    Play("liubei");
+    PlayerState three = *PlayerStore(*database).Load(*session.accountId, "zone1");
+    three.generals.push_back({"wujiang_zhaoyun", 6, 1, 0, 1, 2000});
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", three));
+    ZevPVPLadderReq twenty;
+    twenty.count = 20;
+    EXPECT_TRUE(Ask<ZevPVPFightRecordResp>("InitWangZheFightRecord", twenty).records.IsNullOrEmpty());
+    EXPECT_EQ(Said(Set(R"({"kingAttacker": "DongZhuo"})")), "\"DongZhuo\" beat the king defence");
+    const auto records = Ask<ZevPVPFightRecordResp>("InitWangZheFightRecord", twenty).records;
+    ASSERT_EQ(records.Count(), 1u);
+    const Ref<ZevFightRecord>& lost = records[0];
+    EXPECT_EQ(lost->oppInfo->playerName, "DongZhuo");
+    EXPECT_FALSE(lost->win || lost->myChanllenge || lost->revenged) << "his attack, not won back";
+    ASSERT_TRUE(lost->wangzheInfo);
+    ASSERT_EQ(lost->wangzheInfo->formations.Count(), 3u) << "his three formations to meet";
+    EXPECT_EQ(lost->wangzheInfo->formations[2]->wuJiangs[0], "wujiang_zhaoyun");
+}
+
+TEST_F(DevStateHandlersTest, AKingAttackerWithoutThreeGeneralsIsRefused)
+{
+    Play("liubei");
+    const HandlerReply refused = Set(R"({"kingAttacker": "DongZhuo"})");
+    EXPECT_EQ(refused.code, 923);
+    EXPECT_NE(refused.text.find("fewer than three generals"), std::string::npos) << refused.text;
+    ZevPVPLadderReq twenty;
+    twenty.count = 20;
+    EXPECT_TRUE(Ask<ZevPVPFightRecordResp>("InitWangZheFightRecord", twenty).records.IsNullOrEmpty());
+}
+
 TEST_F(DevStateHandlersTest, ASamplePlayerBearingTheCallersOrAnotherRolesNameIsRefused)
 {
     Play("liubei");
@@ -500,6 +559,9 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"bond": ["wujiang_lvbu"]})", "2 to 5 general names"},
         {R"({"bond": ["wujiang_lvbu", "diaochan"]})", "2 to 5 general names"},
         {R"({"bond": "wujiang_lvbu"})", "2 to 5 general names"},
+        {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"kingAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
     };
     for (const auto& c : cases)
     {

@@ -546,7 +546,32 @@ Result<void> AddKingMainData(Database& database, int64_t accountId, const std::s
     if (!ext.wangZheInfo)
         ext.wangZheInfo = MakeRef<ZevWangZhePB>();
     ext.wangZheInfo->info = Info(*king, now);
-    ext.wangZheInfo->formations = FormationRecords(king->formations);
+    // Always the three, named as the king's windows tell them apart: a new player's are empty until he sets them.
+    Formations shown = king->formations;
+    shown.resize(FormationCount);
+    ext.wangZheInfo->formations = NamedFormations(shown);
+    return {};
+}
+
+Result<void> RecordKingAttack(Database& database, int64_t attacker, int64_t defender, const std::string& zone)
+{
+    auto state = PlayerStore(database).Load(attacker, zone);
+    if (!state)
+        return state.error();
+    auto king = LoadKingOf(database, attacker, zone);
+    if (!king)
+        return king.error();
+    if (king->formations.size() != FormationCount)
+    {
+        if (state->generals.size() < static_cast<std::size_t>(FormationCount))
+            return MakeError("the attacker has fewer than three generals for his king formations");
+        king->formations.clear();
+        for (int32_t i = 0; i < FormationCount; ++i)
+            king->formations.push_back({state->generals[static_cast<std::size_t>(i)].name});
+        if (auto saved = SaveKing(database, PlayerScope{attacker, zone, *state}, *king); !saved)
+            return saved;
+    }
+    WriteRecord(database, defender, zone, PlayerIdOf(attacker), state->nickName, false, false, {});
     return {};
 }
 

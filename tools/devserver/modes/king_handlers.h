@@ -29,8 +29,13 @@ struct RequestContext;
 void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
 /// "LoadLadder" for the king ranking: the zone's king players by rank.
 [[nodiscard]] HandlerReply KingLadder(ZevRankReq& req, RequestContext& context);
-/// The main data's king record: the stored formations and state, its cooldown counted from `nowMs`, the
+/// The main data's king record: the three formations (named "1" to "3", empty until set) and the state, its cooldown counted from `nowMs`, the
 /// request's time.
 [[nodiscard]] Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone,
                                            const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
+/// The player `attacker` (a role of the zone) has beaten the king defence of `defender`: his own three formations
+/// are set from his first three generals when he has none, and the defender's records hold the lost defence, not
+/// yet won back. Refused when the attacker has fewer than three generals.
+[[nodiscard]] Result<void> RecordKingAttack(Database& database, int64_t attacker, int64_t defender,
+                                            const std::string& zone);
 } // namespace zev::devserver

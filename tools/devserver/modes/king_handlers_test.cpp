@@ -6,9 +6,11 @@
 #include "devserver/modes/king_handlers.h"
 #include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/modes/pvp_handlers.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -171,5 +173,32 @@ TEST_F(KingHandlersTest, TheKingLadderListsTheZonesKingPlayersByRank)
     ZevRankPlayerDetailReq detail;
     detail.playerId = ladder.infos[0]->playerBaseInfo->playerID;
     EXPECT_EQ(Ask<ZevWangZheRankPlayerInfo>("WangZheRankPlayerDetail", detail).formations.Count(), 3u);
+}
+TEST_F(KingHandlersTest, TheMainDataCarriesThreeNamedFormationsEmptyUntilSetThenTheSetOnes)
+{
+    using Shown = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    const auto mainFormations = [this](int64_t account)
+    {
+        PlayerStore players(*database);
+        const std::string zone = *players.CurrentZone(account);
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddKingMainData(*database, account, zone, *players.Load(account, zone), ext, now));
+        Shown shown;
+        if (ext.wangZheInfo)
+            for (const Ref<ZevFormation>& f : ext.wangZheInfo->formations)
+            {
+                std::vector<std::string> names;
+                for (const Text& n : f->wuJiangs)
+                    names.push_back(n.str());
+                shown.emplace_back(f->name.str(), names);
+            }
+        return shown;
+    };
+    EXPECT_EQ(mainFormations(*session.accountId),
+              (Shown{{"1", {"wujiang_guanyu"}}, {"2", {"wujiang_zhangfei"}}, {"3", {"wujiang_zhaoyun"}}}));
+
+    const int64_t newcomer = Login("newcomer");
+    EXPECT_EQ(mainFormations(newcomer), (Shown{{"1", {}}, {"2", {}}, {"3", {}}}))
+        << "three for the player to fill, each its own";
 }
 } // namespace zev::devserver

@@ -513,6 +513,14 @@ HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
 }
 } // namespace
 
+Result<int32_t> ArenaRankOf(Database& database, int64_t accountId, const std::string& zone)
+{
+    auto arena = LoadArena(database, accountId, zone);
+    if (!arena)
+        return arena.error();
+    return arena->rank;
+}
+
 Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
                               ZevMainPBRespExt& ext, int64_t now)
 {

@@ -31,6 +31,8 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
 /// counted from `nowMs`, the request's time.
 [[nodiscard]] Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone,
                                             const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
+/// The player's arena rank, given at the bottom of the ladder on the first ask (as his first visit gives it).
+[[nodiscard]] Result<int32_t> ArenaRankOf(Database& database, int64_t accountId, const std::string& zone);
 /// The rule record's settings of the cross-server and melee automatic fight series: the level that shows them, how
 /// much stronger than the player an opponent may be before a series refreshes it, and how long a refreshed one
 /// is looked at first.

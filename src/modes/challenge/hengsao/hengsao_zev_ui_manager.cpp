@@ -138,6 +138,11 @@ void Window::OnQiXingZevClick(const Variant&)
     OnDaGuanZevClick(qixingguan);
 }
 
+void Window::OnShouChengZevClick(const Variant&)
+{
+    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_shoucheng"), Pars(), true, nullptr);
+}
+
 ZevERuleType Window::RuleType() const
 {
     return ZevERuleType::HengSao;
@@ -147,6 +152,7 @@ ZEV_REGISTER_TYPE(hengsaoZevUIManager)
     .Base<UIManager>()
     .Handler("OnChangBanZevClick", &hengsaoZevUIManager::OnChangBanZevClick)
     .Handler("OnQiXingZevClick", &hengsaoZevUIManager::OnQiXingZevClick)
+    .Handler("OnShouChengZevClick", &hengsaoZevUIManager::OnShouChengZevClick)
     .Handler("OnRulerStretchZevClick", &hengsaoZevUIManager::OnRulerStretchZevClick)
     .Handler("OnRulerCloseBtnZevClick", &hengsaoZevUIManager::OnRulerCloseBtnZevClick)
     .Handler("OnRuleZevClick", &hengsaoZevUIManager::OnRuleZevClick)

@@ -45,6 +45,8 @@ public:
 
     void OnChangBanZevClick(const Variant& sender);
     void OnQiXingZevClick(const Variant& sender);
+    /// City defence has no entry of its own; the challenge hub carries it.
+    void OnShouChengZevClick(const Variant& sender);
 
 protected:
     [[nodiscard]] ZevERuleType RuleType() const override;

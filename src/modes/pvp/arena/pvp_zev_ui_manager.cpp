@@ -449,7 +449,9 @@ void Window::ZevChangeFormation(const Variant& obj)
     const List<Text> generals = texts(0);
     const List<Text> skills = texts(1);
     const Handle<Window> self(*this);
-    ZevReturnBack(Handle<GameObject>(gameObject()), 1,
+    // The formation window on top is the one that steps back.
+    UIManager* top = CurrentUIWindow();
+    ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), 1,
                   [self, generals, skills]
                   {
                       ZevHttpWrapper* facade = Facade();

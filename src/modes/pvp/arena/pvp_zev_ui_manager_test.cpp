@@ -12,6 +12,7 @@
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 #include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/arena.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
@@ -287,6 +288,29 @@ TEST_F(ArenaTest, AnEmptyFormationOnlyToastsAndAReadyArenaOpensTheOpponents)
     arena->OnOpponentZevClick(Variant());
     Settle();
     EXPECT_FALSE(std::find(requested.begin(), requested.end(), "ui_win_pvpdetail") == requested.end());
+}
+
+TEST_F(ArenaTest, AFormationChosenOverTheArenaClosesTheWindowOnTopAndIsSaved)
+{
+    pvpZevUIManager* arena = OpenArena(Reply(3, 2, 0, 0, {"", ""}));
+    ASSERT_TRUE(arena);
+    // The formation window stands over the arena when it hands the arena its choice.
+    controller->ShowWindow(Current(), Text("ui_win_a"), {}, true, nullptr);
+    Settle();
+    ASSERT_EQ(controller->currentWindow, "ui_win_a");
+
+    arena->ZevChangeFormation(Variant(VariantList{Variant(VariantList{Variant(std::string("wujiang_b"))}),
+                                                  Variant(VariantList{Variant(std::string("skill_1"))})}));
+    Settle();
+    EXPECT_EQ(controller->currentWindow, "ui_win_pvp");
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVPChangeFormation") != nullptr; }, DefaultFrameBound))
+        << "the choice goes to the server once the arena is back";
+    const auto* sent = server->Request<ZevChangeFormationReq>("PVPChangeFormation");
+    ASSERT_NE(sent, nullptr);
+    ASSERT_EQ(sent->wuJiangs.Count(), 1);
+    EXPECT_EQ(sent->wuJiangs[0], "wujiang_b");
+    ASSERT_EQ(sent->wiseSkillIds.Count(), 1);
+    EXPECT_EQ(sent->wiseSkillIds[0], "skill_1");
 }
 
 TEST_F(ArenaTest, ARowWithoutGeneralsCostsOneDetailRequestAndKeepsThem)
