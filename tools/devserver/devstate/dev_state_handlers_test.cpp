@@ -3,14 +3,17 @@
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_member_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/friend_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/social/polled_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/chat.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/legion.h"
@@ -23,7 +26,9 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
+#include "testing/scoped_temp_dir.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -45,7 +50,11 @@ protected:
         RegisterEscortHandlers(table);
         RegisterGeneralsHandlers(table);
         RegisterCarnivalHandlers(table, SampleCarnival());
+        RegisterLegionMemberHandlers(table, levels.path(), std::make_shared<LegionStatuses>());
+        RegisterPolledChatHandlers(table, {});
     }
+
+    ScopedTempDir levels{"zev-devstate-levels"};
 
     /// Logs the account in as a player of the zone.
     void Play(const char* account)
@@ -198,7 +207,7 @@ TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelA
 TEST_F(DevStateHandlersTest, ALegionStateWithoutALegionIsRefusedWithNothingChanged)
 {
     Play("liubei");
-    for (const char* state : {R"({"legionLevel": 3})", R"({"legionWarStep": "fight"})"})
+    for (const char* state : {R"({"legionLevel": 3})", R"({"legionWarStep": "fight"})", R"({"legionPacket": 100})"})
     {
         SCOPED_TRACE(state);
         const HandlerReply refused = Set(state);
@@ -330,6 +339,46 @@ TEST_F(DevStateHandlersTest, ASwornGeneralOfTheStateIsReportedSwornByHisDetailAn
     EXPECT_FALSE(sworn("wujiang_zhangfei")) << "nothing marked";
 }
 
+TEST_F(DevStateHandlersTest, TheTrumpetsOfTheStatePayForChatLinesUntilTheyAreSpent)
+{
+    Play("liubei");
+    ZevDoChatReq line;
+    line.chatType = 1;
+    line.time = Text("-1");
+    line.content = Text("to all");
+    EXPECT_FALSE(Ask<ZevChatInfo>("doChat", line).success) << "the sample role holds no trumpet";
+    EXPECT_EQ(Said(Set(R"({"trumpets": 2})")), "the player holds 2 small trumpets");
+    for (const int32_t left : {1, 0})
+    {
+        const ZevChatInfo said = Ask<ZevChatInfo>("doChat", line);
+        EXPECT_TRUE(said.success);
+        EXPECT_EQ(said.num_xiaolaba, left);
+    }
+    EXPECT_FALSE(Ask<ZevChatInfo>("doChat", line).success);
+    EXPECT_EQ(Said(Set(R"({"trumpets": 3})")), "the player holds 3 small trumpets") << "a spent stack is made again";
+    EXPECT_TRUE(Ask<ZevChatInfo>("doChat", line).success);
+}
+
+TEST_F(DevStateHandlersTest, ARedPacketOfTheStateIsOnTheSendersRowForAMemberToPick)
+{
+    Play("liubei");
+    EXPECT_EQ(Said(Set(R"({"legion": "Shu", "legionPacket": 500})")),
+              "founded the legion \"Shu\" as its chief; sent a red packet of 500 gold in 5 shares into the legion");
+    const auto home = Init();
+    ASSERT_TRUE(home.legionInfo && home.legionInfo->legionInfo);
+    ASSERT_EQ(home.legionInfo->members.Count(), 1u);
+    const Ref<ZevLegionMember>& chief = home.legionInfo->members[0];
+    ASSERT_EQ(chief->packets.Count(), 1u);
+    ZevLegionPacketReq pick;
+    pick.armyId = home.legionInfo->legionInfo->id;
+    pick.memberId = chief->playerId;
+    pick.packetId = chief->packets[0]->id;
+    const auto picked = Ask<ZevLegionPacketResp>("pickPacket", pick);
+    EXPECT_EQ(picked.status, ZevLegionPacketStatus::Status_Success);
+    EXPECT_EQ(picked.gold, 100);
+    EXPECT_EQ(picked.allCount, 5);
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -374,6 +423,11 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"carnival": ["1"]})", "distinct activity types of the sample's catalogue"},
         {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"trumpets": 0})", "a whole number from 1 to 99"},
+        {R"({"trumpets": 100})", "a whole number from 1 to 99"},
+        {R"({"trumpets": "5"})", "a whole number from 1 to 99"},
+        {R"({"legionPacket": 0})", "a whole number from 1 to 10000"},
+        {R"({"legionPacket": 10001})", "a whole number from 1 to 10000"},
     };
     for (const auto& c : cases)
     {
