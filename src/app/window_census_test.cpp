@@ -204,10 +204,10 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_spendgold", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_start_audit", Unreached,
-     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
-     "data with the review payment flag sets, and the development server never sends that flag; the start window "
-     "of a run comes before its main data"},
+    {"ui_win_start_audit", ByDesign,
+     "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
+     "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
+     "\"ui_win_strategy\" (the review session opens it)"},
     {"ui_win_start_zoneProp1_audit", Unreached,
      "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
      "data with the review payment flag sets, and the development server never sends that flag; the start window "
