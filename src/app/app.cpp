@@ -471,6 +471,12 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->RegisterHooks();
+    // As on the main city's road: the facade's warning is confirmed; its request's failure is said in the step's line.
+    ApiHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
+    {
+        if (onSure)
+            onSure();
+    };
     if (!RunSessionScript(engine, requests, session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
     return EndClient(engine, *HttpBehaviour::instance(), serverUrl, arguments, out);

@@ -774,6 +774,9 @@ TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
         EXPECT_EQ(run.out.find(c.notBefore), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find(c.after), std::string::npos) << "the steps walk the rest of the way\n" << run.out;
         EXPECT_NE(run.out.find("zev: holding session", first), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("ApiHooks.ShowWarning"), std::string::npos)
+            << "the facade's warnings are answered as on the main city's road\n"
+            << run.out;
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
     }
 }
