@@ -25,6 +25,7 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_player_data.h"
@@ -450,6 +451,37 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
                  EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
 }
 
+/// The run's end: the session it holds, the hooks, the engine's quit.
+int EndClient(Engine& engine, const HttpBehaviour& http, const std::string& serverUrl, const AppArguments& arguments,
+              std::FILE* out)
+{
+    std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
+                 EscapedText(serverUrl).c_str(), http.nowID);
+    if (arguments.hooks)
+        ReportHooks(out);
+    ReportEmptyHooks(out);
+    engine.RequestQuit();
+    engine.Step(Engine::DefaultStep);
+    return 0;
+}
+
+/// Plays a session that starts before the main city where the run stands now; the run ends with it.
+int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& session, const AppArguments& arguments,
+                 const std::string& serverUrl, int maxFrames, std::FILE* out, std::FILE* err)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->RegisterHooks();
+    // As on the main city's road: the facade's warning is confirmed; its request's failure is said in the step's line.
+    ApiHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
+    {
+        if (onSure)
+            onSure();
+    };
+    if (!RunSessionScript(engine, requests, session, SessionOutput{maxFrames, arguments.json}, out, err))
+        return 1;
+    return EndClient(engine, *HttpBehaviour::instance(), serverUrl, arguments, out);
+}
+
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
 int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session, std::FILE* out,
@@ -475,6 +507,10 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
         std::fprintf(err, "zev: %s\n", recalled.error().message.c_str());
         return 1;
     }
+    // Steps that start at the start window meet it as on a first start, whatever an earlier run ticked: the
+    // agreement (the start window's "privacyKey") not ticked yet.
+    if (session && session->start == SessionStart::StartWindow)
+        Prefs::SetInt("privacyKey", 0);
 
     BootWatch watch;
     RequestLog requests; // from the boot's binding of the transport's posts on
@@ -490,6 +526,8 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
+    if (session && session->start == SessionStart::StartWindow)
+        return PlayFromHere(engine, requests, *session, arguments, serverUrl, maxFrames, out, err);
     const std::string account = returning ? arguments.account : "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
         returning
@@ -506,6 +544,16 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
         return 1;
     // A new role meets the prologue first, when the server asks for it; the naming window follows it.
     const bool prologue = *entered == "ui_win_prologue" && UIController::instance();
+    if (session && session->start == SessionStart::Prologue)
+    {
+        if (!prologue)
+        {
+            std::fprintf(err, "zev: session: it starts at the prologue, but the zone login led to \"%s\"\n",
+                         EscapedText(*entered).c_str());
+            return 1;
+        }
+        return PlayFromHere(engine, requests, *session, arguments, serverUrl, maxFrames, out, err);
+    }
     if (prologue && !SkipPrologueToNamingWindow(engine, 3 * maxFrames, out, err))
         return 1;
     if ((prologue || *entered == "ui_win_nickname") && UIController::instance())
@@ -534,16 +582,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     ReportMainData(wrapper, sync, luaHelper, out);
     if (session && !RunSessionScript(engine, requests, *session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
-    std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
-                 EscapedText(serverUrl).c_str(), http.nowID);
-
-    if (arguments.hooks)
-        ReportHooks(out);
-    ReportEmptyHooks(out);
-
-    engine.RequestQuit();
-    engine.Step(Engine::DefaultStep);
-    return 0;
+    return EndClient(engine, http, serverUrl, arguments, out);
 }
 } // namespace
 
@@ -607,9 +646,12 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         // it started, or the session's steps show what it lacks.
         std::fprintf(out,
                      "zev: session: %s: its \"server\" section is for the in-process development server; the server "
-                     "at %s was given its own (zev_devserver --new-role-level %d --stages-passed %d)\n",
+                     "at %s was given its own (zev_devserver --new-role-level %d --stages-passed %d%s)\n",
                      EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
-                     session->server->newRoleLevel, session->server->stagesPassed);
+                     session->server->newRoleLevel, session->server->stagesPassed,
+                     session->server->reviewTag == 0
+                         ? ""
+                         : (" --review-tag " + std::to_string(session->server->reviewTag)).c_str());
     }
 
     std::string serverUrl = arguments.server;
@@ -627,7 +669,10 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         {
             options->newRole.level = session->server->newRoleLevel;
             options->newRole.stagesPassed = session->server->stagesPassed;
+            options->switches.submitTag = session->server->reviewTag;
         }
+        if (session && session->start == SessionStart::Prologue)
+            options->switches.hasPrologue = true;
         server = std::make_unique<devserver::DevServer>(std::move(*options));
         auto port = server->Start();
         if (!port)

@@ -824,7 +824,8 @@ TEST(AppArgumentsTest, TheHelpNamesEveryOptionEveryStepAndTheScriptsKeys)
          {"{\"tap\": PATH}", "{\"waitFrames\": N}", "{\"waitSeconds\": S}", "{\"expect\": WINDOW, \"within\": FRAMES}",
           "{\"page\": \"WINDOW/PAGE\"", "{\"close\": WINDOW}", "{\"battle\": {\"daguan\": N, \"xiaoguan\": N}",
           "{\"show\": WINDOW}", "\"note\"", "\"server\" section", "{\"newRoleLevel\": N, \"stagesPassed\": N}",
-          "ZEV_DATA_ROOT", "Exit status 0"})
+          "\"reviewTag\": N", "An optional \"start\"", "\"startWindow\"", "\"prologue\"", "ZEV_DATA_ROOT",
+          "Exit status 0"})
         EXPECT_NE(usage.find(said), std::string::npos) << said;
     for (const char* step : {R"({"tap": "w/b"})", R"({"waitFrames": 1})", R"({"waitSeconds": 1})",
                              R"({"expect": "w", "within": 2})", R"({"page": "w/p", "within": 2})", R"({"close": "w"})",

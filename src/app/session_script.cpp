@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <utility>
 
 namespace zev
 {
@@ -187,17 +188,17 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
 Result<SessionServer> ParseServer(const nlohmann::json& server)
 {
     if (!server.is_object())
-        return MakeError("\"server\" takes an object {\"newRoleLevel\": N, \"stagesPassed\": N}");
+        return MakeError("\"server\" takes an object {\"newRoleLevel\": N, \"stagesPassed\": N, \"reviewTag\": N}");
     SessionServer parsed;
     for (const auto& [key, value] : server.items())
     {
         int32_t* field = key == "newRoleLevel"   ? &parsed.newRoleLevel
                          : key == "stagesPassed" ? &parsed.stagesPassed
+                         : key == "reviewTag"    ? &parsed.reviewTag
                                                  : nullptr;
         if (!field)
             return MakeError("\"server\": unknown key \"" + EscapedText(key) +
-                             "\" (it takes \"newRoleLevel\" and "
-                             "\"stagesPassed\")");
+                             "\" (it takes \"newRoleLevel\", \"stagesPassed\" and \"reviewTag\")");
         auto count = Count(value, key.c_str(), 0);
         if (!count)
             return MakeError("\"server\": " + count.error().message);
@@ -206,6 +207,20 @@ Result<SessionServer> ParseServer(const nlohmann::json& server)
     if (auto checked = devserver::NewRoleStart{parsed.newRoleLevel, parsed.stagesPassed}.Check(); !checked)
         return MakeError("\"server\": " + checked.error().message);
     return parsed;
+}
+
+Result<SessionStart> ParseStart(const nlohmann::json& start)
+{
+    constexpr std::pair<std::string_view, SessionStart> starts[] = {
+        {"mainCity", SessionStart::MainCity},
+        {"startWindow", SessionStart::StartWindow},
+        {"prologue", SessionStart::Prologue},
+    };
+    if (start.is_string())
+        for (const auto& [name, value] : starts)
+            if (start.get<std::string>() == name)
+                return value;
+    return MakeError("\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\"");
 }
 
 /// Whether the text's arrays and objects nest deeper than MaxSessionNesting, judged on its brackets outside strings
@@ -302,7 +317,7 @@ Result<SessionScript> ParseSessionScript(std::string_view json)
     if (!parsed.is_object() || !parsed.contains("steps") || !parsed.at("steps").is_array())
         return MakeError("a session script is an object {\"steps\": [...]}");
     for (const auto& [key, value] : parsed.items())
-        if (key != "steps" && key != "note" && key != "server")
+        if (key != "steps" && key != "note" && key != "server" && key != "start")
             return MakeError("unknown key \"" + EscapedText(key) + "\" beside \"steps\"");
     SessionScript script;
     if (parsed.contains("server"))
@@ -311,6 +326,13 @@ Result<SessionScript> ParseSessionScript(std::string_view json)
         if (!server)
             return server.error();
         script.server = *server;
+    }
+    if (parsed.contains("start"))
+    {
+        auto start = ParseStart(parsed.at("start"));
+        if (!start)
+            return start.error();
+        script.start = *start;
     }
     const auto& steps = parsed.at("steps");
     for (std::size_t i = 0; i < steps.size(); ++i)

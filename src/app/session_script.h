@@ -51,12 +51,23 @@ struct SessionServer
 {
     int32_t newRoleLevel = 1;
     int32_t stagesPassed = 0; ///< campaign stages counted as passed, in campaign order
+    int32_t reviewTag = 0;    ///< the first connect's review tag; not 0: the review-mode first window
+};
+
+/// Where the script's "start" puts its first step. Past the main city the program stops where the steps begin: the
+/// steps walk the rest of the way in, and the run ends with them.
+enum class SessionStart
+{
+    MainCity,    ///< "mainCity" (the default): the main city of the role the run created, named and synced
+    StartWindow, ///< "startWindow": the start window the boot opened, before any login (the steps log in)
+    Prologue,    ///< "prologue": the prologue of the new role the run created, which the in-process server asks for
 };
 
 struct SessionScript
 {
     std::vector<SessionStep> steps;
     std::optional<SessionServer> server; ///< none: a fresh role
+    SessionStart start = SessionStart::MainCity;
 };
 
 /// The longest any wait of a session runs: an hour of frames at 30 a second. A step's "within", "waitFrames" and
@@ -77,8 +88,8 @@ struct PathSegment
 /// TEXT runs to the first "]" that ends the path or stands before a "/", so it may hold a "/".
 [[nodiscard]] Result<std::vector<PathSegment>> SplitPath(std::string_view path);
 
-/// Reads {"server": {...}, "steps": [...]}; an error that names the step (its index from 1 and its text) and what is
-/// wrong with it. A text nested deeper than MaxSessionNesting is refused before it is parsed.
+/// Reads {"server": {...}, "start": "...", "steps": [...]}; an error that names the step (its index from 1 and its
+/// text) and what is wrong with it. A text nested deeper than MaxSessionNesting is refused before it is parsed.
 [[nodiscard]] Result<SessionScript> ParseSessionScript(std::string_view json);
 /// The script of a file; an error naming the file.
 [[nodiscard]] Result<SessionScript> ReadSessionScript(const std::filesystem::path& file);

@@ -74,6 +74,9 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"server": {"newRoleLevel": 0}, "steps": []})", "\"server\": a new role's level is 1 to 100, not 0"},
         {R"({"server": {"newRoleLevel": 101}, "steps": []})", "\"server\": a new role's level is 1 to 100, not 101"},
         {R"({"server": {"stagesPassed": 31}, "steps": []})", "\"server\": a new role's stages passed are 0 to 30"},
+        {R"({"server": {"reviewTag": -1}, "steps": []})", "\"server\": \"reviewTag\" takes a whole number from 0"},
+        {R"({"start": "login", "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
+        {R"({"start": 1, "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
         {R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 0}}]})", "\"xiaoguan\" takes a whole number from 1"},
         {R"({"steps": [{"type": "w/name"}]})", "\"type\" takes its \"text\": what the player types"},
@@ -244,6 +247,30 @@ TEST(SessionArgumentsTest, TheRunTakesASessionScriptAndTheHelpSaysSo)
     EXPECT_NE(AppUsage().find("[--session FILE]"), std::string_view::npos);
     EXPECT_NE(AppUsage().find("--session FILE after the main city, plays the session script FILE"),
               std::string_view::npos);
+}
+
+TEST(SessionScriptTest, TheStartAndTheReviewTagAreReadBesideTheSteps)
+{
+    struct Case
+    {
+        const char* script;
+        SessionStart start;
+        int32_t reviewTag; // -1: no server section
+    };
+    const Case cases[] = {
+        {R"({"steps": []})", SessionStart::MainCity, -1},
+        {R"({"start": "mainCity", "steps": []})", SessionStart::MainCity, -1},
+        {R"({"start": "startWindow", "server": {"reviewTag": 3}, "steps": []})", SessionStart::StartWindow, 3},
+        {R"({"start": "prologue", "server": {"newRoleLevel": 2}, "steps": []})", SessionStart::Prologue, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        const auto script = ParseSessionScript(c.script);
+        ASSERT_TRUE(script) << script.error().message;
+        EXPECT_EQ(script->start, c.start);
+        EXPECT_EQ(script->server ? script->server->reviewTag : -1, c.reviewTag);
+    }
 }
 
 using testing::CapturedRun;
@@ -716,6 +743,42 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
     EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
     // An entry whose fault the tour no longer shows goes, so the list names only what still waits.
     EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::TourRoad), "");
+}
+
+TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
+{
+    struct Case
+    {
+        const char* script;
+        const char* first;     // the first step's line
+        const char* notBefore; // a line of the program's own road that must not come before the steps
+        const char* after;     // a line the program prints after a main-city session's steps
+    };
+    const Case cases[] = {
+        {R"({"start": "startWindow", "steps": [{"expect": "ui_win_start", "within": 600}]})",
+         "zev: session: step 1: window \"ui_win_start\" open after ", "zev: logged in as ", "zev: main data: "},
+        {R"({"start": "startWindow", "server": {"reviewTag": 1}, "steps": [{"expect": "ui_win_strategy", "within": 600}]})",
+         "zev: session: step 1: window \"ui_win_strategy\" open after ", "zev: logged in as ", "zev: main data: "},
+        {R"({"start": "prologue", "steps": [{"expect": "ui_win_prologue", "within": 600}]})",
+         "zev: session: step 1: window \"ui_win_prologue\" open after ", "zev: prologue: skipped", "zev: main data: "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        testing::PlaceShippedPacks();
+        const CapturedRun run = RunWith(Script(c.script));
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+        const std::size_t first = run.out.find(c.first);
+        ASSERT_NE(first, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(c.notBefore), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(c.after), std::string::npos) << "the steps walk the rest of the way\n" << run.out;
+        EXPECT_NE(run.out.find("zev: holding session", first), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("ApiHooks.ShowWarning"), std::string::npos)
+            << "the facade's warnings are answered as on the main city's road\n"
+            << run.out;
+        EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
+    }
 }
 
 TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFault)

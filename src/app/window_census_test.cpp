@@ -34,10 +34,11 @@ using enum Waits;
 // open by design, and those whose road no session walks yet. A name that a session opens, or that the code no
 // longer names, is stale here and fails the census.
 constexpr UnopenedWindow UnopenedWindows[] = {
-    {"ui_win_ChangeLanguage", Unreached, "the start window shows no language button in a session"},
+    {"ui_win_ChangeLanguage", ByDesign,
+     "its only opener is the start window's language button, which the window hides at set-up and keeps hidden"},
     {"ui_win_ChooseLegionFlag", Unreached,
-     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
-     "the chief of a new legion"},
+     "nothing opens the flag chooser: the creation window and the settings page choose the flag in lists of their "
+     "own, and no window or shipped script names the chooser"},
     {"ui_win_ConquerAppointTitle", Unreached,
      "the conquest centre's states page lists no state for a player who holds none"},
     {"ui_win_CountryWarEncounter", Unreached,
@@ -48,9 +49,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "session step brings about yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_LuaUILegionHunting", Unreached,
-     "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
-     "raises a legion's level yet"},
     {"ui_win_MagicWeapon", Unreached,
      "the general detail's magic weapon button opens it, but no template of that name ships, and no "
      "behaviour of the window nor its widgets are known to write one from: \"the window template is "
@@ -68,8 +66,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_activityJumpPublicity", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_bind", Unreached,
-     "the account button of the player's information opens nothing for the desktop publisher's accounts"},
     {"ui_win_buyConsumeGood", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -79,15 +75,11 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_calloutgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_chat_detail", Unreached,
-     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
-     "nothing for a typed line; not walked further"},
-    {"ui_win_chat_detail_left", Unreached,
-     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
-     "nothing for a typed line; not walked further"},
+    {"ui_win_chat_detail", ByDesign,
+     "cached with the chat's rows, but every line, the player's own too, is made from \"ui_win_chat_detail_left\""},
     {"ui_win_chat_head", Unreached,
-     "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
-     "nothing for a typed line; not walked further"},
+     "the head choice's cells carry their general's name (\"wujiang_guanyu\"), which a page step does not match; the "
+     "chat session taps one"},
     {"ui_win_choosePayWay", Unreached,
      "no payment opens it by name: pay type 3 opens \"ui_win_PayWay\", the other pay types their web orders"},
     {"ui_win_dailypay", Unreached,
@@ -128,15 +120,12 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "session step brings about yet"},
     {"ui_win_jianianhuarule", Unreached,
      "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_legionMail", Unreached,
-     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
-     "the chief of a new legion"},
-    {"ui_win_legiondec", Unreached,
-     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
-     "the chief of a new legion"},
-    {"ui_win_legionpacket", Unreached,
-     "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
-     "the chief of a new legion"},
+    {"ui_win_legionMail", ByDesign,
+     "no window of the client opens it: it opens by name only, and no shipped script names it (the mail and the "
+     "declaration change on the legion home's own pages)"},
+    {"ui_win_legiondec", ByDesign,
+     "no window of the client opens it: it opens by name only, and no shipped script names it (the mail and the "
+     "declaration change on the legion home's own pages)"},
     {"ui_win_leijiLoginGift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -152,9 +141,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_monthcardgift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_nickname", Unreached,
-     "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
-     "role"},
     {"ui_win_onlinegift", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
@@ -164,33 +150,26 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_playerlevelupunlock", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},
-    {"ui_win_prologue", Unreached,
-     "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
-     "role"},
     {"ui_win_rewardwujiang", Unreached,
      "nothing in the program or its shipped scripts opens it by name: only its own behaviour names it"},
     {"ui_win_spendgold", Unreached,
      "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
      "the sample's reward centre; not walked yet"},
-    {"ui_win_start_audit", Unreached,
-     "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
-     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
-    {"ui_win_start_zoneProp1", Unreached,
-     "the zone list's rows: the start window's zone choice button showed no list in a session; not walked further"},
+    {"ui_win_start_audit", ByDesign,
+     "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
+     "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
+     "\"ui_win_strategy\" (the review session opens it)"},
     {"ui_win_start_zoneProp1_audit", Unreached,
-     "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
-     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
-    {"ui_win_start_zoneProp2", Unreached,
-     "the zone list's rows: the start window's zone choice button showed no list in a session; not walked further"},
+     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
+     "data with the review payment flag sets, and the development server never sends that flag; the start window "
+     "of a run comes before its main data"},
     {"ui_win_start_zoneProp2_audit", Unreached,
-     "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
-     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
-    {"ui_win_strategy", Unreached,
-     "the review-mode home window in place of ui_win_start: shown only when the first connect carries a review tag "
-     "(zev_devserver --review-tag), which the in-process server of a session never sends"},
-    {"ui_win_unhunter", Unreached,
-     "the web page frame the start window's record button opens for an http(s) record page address; the sample "
-     "configuration sets none"},
+     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
+     "data with the review payment flag sets, and the development server never sends that flag; the start window "
+     "of a run comes before its main data"},
+    {"ui_win_unhunter", ByDesign,
+     "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
+     "the payment pages open in the external browser)"},
     {"ui_win_viplevelup", Unreached,
      "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
      "session step brings about yet"},

@@ -10,9 +10,11 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"
@@ -21,6 +23,7 @@
 #include "protocol/messages/zone.h"
 #include "ui/controls/ui_page_table.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -118,6 +121,15 @@ protected:
                 prop && !row->gameObject().IsPendingDestroy())
                 texts.push_back(prop->content->text());
         return texts;
+    }
+
+    // Whether the request was sent and waits for its answer; answered empty, as the facade sends one at a time.
+    template <class T> bool Sent(const std::string& url)
+    {
+        if (!server->Open(url))
+            return false;
+        server->Reply<T>(url, MakeRef<T>());
+        return true;
     }
 
     void NextPoll() { StepFrames(static_cast<int32_t>(chatZevUIManager::DefaultDeltaT * 60) + 5); }
@@ -426,6 +438,45 @@ TEST_F(ChatScreenTest, ASpeakAnswerAfterTheScreenIsGoneTouchesNothing)
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(server->Count("hanHuaInit"), 0) << "no call-out gift is asked for a screen that is gone";
+}
+
+TEST_F(ChatScreenTest, EachButtonOfTheShippedTemplateDoesItsWorkWhenTapped)
+{
+    chatZevUIManager* window = OpenChannels();
+    ASSERT_TRUE(window);
+    GameObject& root = window->gameObject();
+    struct Case
+    {
+        const char* button; // under the window's "Window"
+        std::function<void()> arrange;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"Speak", [window] { window->input->SetValue("hi"); }, [this] { return Sent<ZevChatInfo>("doChat"); }},
+        {"SelectChat", {}, [window] { return window->channelSelector->activeSelf(); }},
+        {"ChangeLogo", {}, [this] { return !requested.empty() && requested.back() == "ui_win_choosehead"; }},
+        {"popup/CloseBack", [window] { window->onHeadZevClick(Line("p1", "x")); },
+         [window] { return !window->playerPopup->activeSelf(); }},
+        {"popup/AddFriend", [window] { window->onHeadZevClick(Line("p1", "x")); },
+         [this] { return Sent<ZevSingleApplyResp>("SingleApply"); }},
+        {"popup/Block", [window] { window->onHeadZevClick(Line("p2", "x")); },
+         [this] { return Sent<ZevBlockPlayerResp>("BlockPlayer"); }},
+        {"popup/Detail", [window] { window->onHeadZevClick(Line("p3", "x")); },
+         [this] { return Sent<ZevPlayerBaseInfo>("FriendDetail"); }},
+    };
+    ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        if (c.arrange)
+            c.arrange();
+        StepFrames(10); // past the click debounce
+        Transform* button = root.transform().Find(std::string("Window/") + c.button);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(events.Tap(button->gameObject()));
+        StepFrames(2);
+        EXPECT_TRUE(c.done());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
+#include "devserver/devstate/chat_sample_state.h"
 #include "devserver/devstate/descendants_sample_state.h"
 #include "devserver/devstate/pvp_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
@@ -7,6 +8,7 @@
 #include "devserver/devstate/dev_state_mail.h"
 #include "devserver/devstate/generals_main_data_state.h"
 #include "devserver/devstate/generals_sample_state.h"
+#include "devserver/devstate/legion_packet_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
 #include "devserver/devstate/sample_neighbour.h"
@@ -209,13 +211,22 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "sample's catalogue ([] for the sample's own)");
             continue;
         }
+        if (key == "trumpets" || key == "legionPacket")
+        {
+            const int64_t most = key == "trumpets" ? MaxSampleTrumpets : MaxSamplePacketGold;
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > most)
+                return BadRequestReply(context,
+                                       "\"" + key + "\" takes a whole number from 1 to " + std::to_string(most));
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", \"bond\", "
                                                 "\"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
-                                                "\"convoy\", \"arenaAttacker\" and \"kingAttacker\")");
+                                                "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\" and "
+                                                "\"legionPacket\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -267,6 +278,20 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto done = SetSampleLegionLevel(context, *player, state.at("legionLevel").get<int32_t>());
         if (!done)
             return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
+    }
+    if (state.contains("legionPacket"))
+    {
+        auto done = SendSampleLegionPacket(context, *player, state.at("legionPacket").get<int32_t>());
+        if (!done)
+            return HandlerReply::Error(923, done.error().message);
+        said += (said.empty() ? "" : "; ") + *done;
+    }
+    if (state.contains("trumpets"))
+    {
+        auto done = SetSampleTrumpets(context, state.at("trumpets").get<int32_t>());
+        if (!done)
+            return ModeFailure(context.name, done.error().message);
         said += (said.empty() ? "" : "; ") + *done;
     }
     if (state.contains("legionWarStep"))

@@ -5,6 +5,7 @@
 #include "devserver/generals/destinies.h"
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_member_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/modes/king_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
@@ -13,11 +14,13 @@
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/friend_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/social/polled_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/chat.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/legion.h"
@@ -32,7 +35,9 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/sys_info.h"
+#include "testing/scoped_temp_dir.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,7 +63,11 @@ protected:
         RegisterBondsHandlers(table);
         RegisterPvpHandlers(table);
         RegisterKingHandlers(table);
+        RegisterLegionMemberHandlers(table, levels.path(), std::make_shared<LegionStatuses>());
+        RegisterPolledChatHandlers(table, {});
     }
+
+    ScopedTempDir levels{"zev-devstate-levels"};
 
     /// Logs the account in as a player of the zone.
     void Play(const char* account)
@@ -212,7 +221,7 @@ TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelA
 TEST_F(DevStateHandlersTest, ALegionStateWithoutALegionIsRefusedWithNothingChanged)
 {
     Play("liubei");
-    for (const char* state : {R"({"legionLevel": 3})", R"({"legionWarStep": "fight"})"})
+    for (const char* state : {R"({"legionLevel": 3})", R"({"legionWarStep": "fight"})", R"({"legionPacket": 100})"})
     {
         SCOPED_TRACE(state);
         const HandlerReply refused = Set(state);
@@ -504,6 +513,46 @@ TEST_F(DevStateHandlersTest, AMainGeneralAndABondOfTheStateAreInTheMainDataUntil
     EXPECT_EQ(seen.bonds, Bonds{samples});
 }
 
+TEST_F(DevStateHandlersTest, TheTrumpetsOfTheStatePayForChatLinesUntilTheyAreSpent)
+{
+    Play("liubei");
+    ZevDoChatReq line;
+    line.chatType = 1;
+    line.time = Text("-1");
+    line.content = Text("to all");
+    EXPECT_FALSE(Ask<ZevChatInfo>("doChat", line).success) << "the sample role holds no trumpet";
+    EXPECT_EQ(Said(Set(R"({"trumpets": 2})")), "the player holds 2 small trumpets");
+    for (const int32_t left : {1, 0})
+    {
+        const ZevChatInfo said = Ask<ZevChatInfo>("doChat", line);
+        EXPECT_TRUE(said.success);
+        EXPECT_EQ(said.num_xiaolaba, left);
+    }
+    EXPECT_FALSE(Ask<ZevChatInfo>("doChat", line).success);
+    EXPECT_EQ(Said(Set(R"({"trumpets": 3})")), "the player holds 3 small trumpets") << "a spent stack is made again";
+    EXPECT_TRUE(Ask<ZevChatInfo>("doChat", line).success);
+}
+
+TEST_F(DevStateHandlersTest, ARedPacketOfTheStateIsOnTheSendersRowForAMemberToPick)
+{
+    Play("liubei");
+    EXPECT_EQ(Said(Set(R"({"legion": "Shu", "legionPacket": 500})")),
+              "founded the legion \"Shu\" as its chief; sent a red packet of 500 gold in 5 shares into the legion");
+    const auto home = Init();
+    ASSERT_TRUE(home.legionInfo && home.legionInfo->legionInfo);
+    ASSERT_EQ(home.legionInfo->members.Count(), 1u);
+    const Ref<ZevLegionMember>& chief = home.legionInfo->members[0];
+    ASSERT_EQ(chief->packets.Count(), 1u);
+    ZevLegionPacketReq pick;
+    pick.armyId = home.legionInfo->legionInfo->id;
+    pick.memberId = chief->playerId;
+    pick.packetId = chief->packets[0]->id;
+    const auto picked = Ask<ZevLegionPacketResp>("pickPacket", pick);
+    EXPECT_EQ(picked.status, ZevLegionPacketStatus::Status_Success);
+    EXPECT_EQ(picked.gold, 100);
+    EXPECT_EQ(picked.allCount, 5);
+}
+
 TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
 {
     Play("liubei");
@@ -562,6 +611,11 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},
         {R"({"kingAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"trumpets": 0})", "a whole number from 1 to 99"},
+        {R"({"trumpets": 100})", "a whole number from 1 to 99"},
+        {R"({"trumpets": "5"})", "a whole number from 1 to 99"},
+        {R"({"legionPacket": 0})", "a whole number from 1 to 10000"},
+        {R"({"legionPacket": 10001})", "a whole number from 1 to 10000"},
     };
     for (const auto& c : cases)
     {
