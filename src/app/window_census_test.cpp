@@ -43,9 +43,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ConquerStateAward", Unreached,
      "the conquest centre's states page lists no state for a player who holds none"},
     {"ui_win_CountryWarEncounter", Unreached, "an encounter on the war map; not walked yet"},
-    {"ui_win_CreateRoleReward", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
     {"ui_win_DescendantBegin", Unreached, "the descendants' windows past the first; not walked yet"},
     {"ui_win_DescendantMarrage", Unreached, "the descendants' windows past the first; not walked yet"},
     {"ui_win_DescendantMarried", Unreached, "the descendants' windows past the first; not walked yet"},
@@ -54,7 +51,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+     "a lost battle opens it below the level that shows the recharge on a defeat once the first recharge gift is "
+     "taken; the script-driven window's template and script do not ship and its widgets are not specified"},
     {"ui_win_LuaUILegionHunting", Unreached,
      "the legion's boss and hunting answer \"legionboss_leveltoolow\" for the legion a session founds; no sample state "
      "raises a legion's level yet"},
@@ -70,13 +68,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_WuJiangInherit", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_activity", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_activity23", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_activityJumpPublicity", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
+     "the main city opens it once a login when the main data flags an activity jump, but no template of that name "
+     "ships and none is specified: \"the window template is missing\""},
     {"ui_win_activityPvebattleend", Unreached,
      "a sweep needs a stage passed with three stars, and the activity PVE's end window a fight of its own; not walked "
      "yet"},
@@ -86,14 +80,7 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_bind", Unreached,
      "the account button of the player's information opens nothing for the desktop publisher's accounts"},
     {"ui_win_buyConsumeGood", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_buygift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_calloutgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
+     "opened from the buy offer of a refused check (a consumable used up); no session runs one out yet"},
     {"ui_win_chat_detail", Unreached,
      "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
      "nothing for a typed line; not walked further"},
@@ -103,34 +90,21 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_chat_head", Unreached,
      "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
      "nothing for a typed line; not walked further"},
-    {"ui_win_choosePayWay", Unreached,
-     "no payment opens it by name: pay type 3 opens \"ui_win_PayWay\", the other pay types their web orders"},
-    {"ui_win_dailypay", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
+    {"ui_win_choosePayWay", ByDesign,
+     "the payment hand-over opens it only behind its two web order switches, which are off in this configuration; "
+     "pay type 3 opens \"ui_win_PayWay\" instead"},
     {"ui_win_destinyunlock", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_donaterank", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_eatsoul", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_eatwatermelon", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_explore", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
     {"ui_win_exploreformation", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
     {"ui_win_exploregrade", Unreached, "exploration is opened by a script opener that no shipped Lua script calls"},
-    {"ui_win_fightreward", Unreached,
-     "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
-     "shows its reward in place)"},
     {"ui_win_globalpvedetail", Unreached,
      "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
      "stage info"},
-    {"ui_win_growthfund", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_horseDrop", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
@@ -143,15 +117,7 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_horsepackage", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_huodong", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
-    {"ui_win_huodongguide", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
     {"ui_win_hurtinfoDetail", Unreached, "the damage list's rows open no detail in a session"},
-    {"ui_win_jianianhuarule", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_legionMail", Unreached,
      "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
      "the chief of a new legion"},
@@ -161,33 +127,15 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_legionpacket", Unreached,
      "the legion home's mail, declaration, flag and red packet buttons change pages in place and open no window for "
      "the chief of a new legion"},
-    {"ui_win_leijiLoginGift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_lifetimecard", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_lifetimecardgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_mail_attachement", Unreached,
-     "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
-     "not match"},
-    {"ui_win_monthcardgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_nickname", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
-    {"ui_win_onlinegift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
+    {"ui_win_onlinegift", ByDesign,
+     "no entry opens it: no main-city button, table row, script or reply names it, only its own window class"},
     {"ui_win_playerlevelup", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
+     "shown when a reply raises the player's level; no session step brings a level up about yet"},
     {"ui_win_playerlevelupunlock", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
+     "shown when a reply raises the player's level; no session step brings a level up about yet"},
     {"ui_win_prologue", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},
@@ -218,9 +166,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_showwujiang", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_spendgold", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_start_audit", Unreached,
      "the review-mode start window and its zone rows: shown only when the first connect carries a review tag "
      "(zev_devserver --review-tag), which the in-process server of a session never sends"},
@@ -241,8 +186,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the web page frame the start window's record button opens for an http(s) record page address; the sample "
      "configuration sets none"},
     {"ui_win_viplevelup", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
+     "opened when a claim or a payment raises the VIP level: the sample's payments complete through the platform, "
+     "which a session does not run, and its claims grant no VIP points"},
     {"ui_win_wangzhehostility", Unreached,
      "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
      "buttons do not open in a session"},
@@ -258,9 +203,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_wuJiangTalentSkill", Unreached,
      "the general detail's and the recruitment's sub-windows: the taps tried in this pass (destiny, kill, starting-up "
      "buttons, the bag's horse tab) opened none; not walked further yet"},
-    {"ui_win_wzstore_content", Unreached,
-     "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
-     "not match"},
+    {"ui_win_wzstore_content", ByDesign,
+     "the cell template of the king store list, which no window creates: the store shows the king store's goods in "
+     "its own goods grid"},
 };
 
 /// Every quoted window template name ("ui_win_...") in the program's sources and shipped scripts, tests excluded.
@@ -314,11 +259,59 @@ std::set<std::string> OpenedWindows()
     return opened;
 }
 
+/// The template a shown part was made from: its own name, or, for a row that carries its index after its template's
+/// name ("ui_win_mail_attachement0"), that template's; an empty name when neither is named.
+std::string TemplateOf(const std::string& shown, const std::set<std::string>& named)
+{
+    if (named.contains(shown))
+        return shown;
+    const std::size_t digits = shown.find_last_not_of("0123456789") + 1;
+    if (digits == shown.size() || digits == 0)
+        return {};
+    const std::string stem = shown.substr(0, digits);
+    return named.contains(stem) ? stem : std::string();
+}
+
+/// The templates of the opened windows and pages.
+std::set<std::string> OpenedTemplates(const std::set<std::string>& opened, const std::set<std::string>& named)
+{
+    std::set<std::string> templates;
+    for (const std::string& shown : opened)
+        if (const std::string made = TemplateOf(shown, named); !made.empty())
+            templates.insert(made);
+    return templates;
+}
+
+TEST(WindowCensusTest, ARowThatCarriesItsIndexCountsForItsTemplateAndNoOther)
+{
+    const std::set<std::string> named = {"ui_win_mail_attachement", "ui_win_activity", "ui_win_activity23"};
+    struct Case
+    {
+        const char* shown;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"ui_win_mail_attachement0", "ui_win_mail_attachement"},
+        {"ui_win_mail_attachement12", "ui_win_mail_attachement"},
+        {"ui_win_mail_attachement", "ui_win_mail_attachement"},
+        {"ui_win_activity23", "ui_win_activity23"},
+        {"ui_win_activity7", "ui_win_activity"},
+        {"ui_win_mail_attachementx", ""},
+        {"ui_win_other0", ""},
+        {"0", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(TemplateOf(c.shown, named), c.made);
+    }
+}
+
 TEST(WindowCensusTest, EveryWindowTheCodeNamesIsOpenedByAShippedSessionOrListedWithItsReason)
 {
     // The tests run from the repository's root.
     const std::set<std::string> named = NamedWindows();
-    const std::set<std::string> opened = OpenedWindows();
+    const std::set<std::string> opened = OpenedTemplates(OpenedWindows(), named);
     ASSERT_FALSE(named.empty());
     std::set<std::string> listed;
     for (const UnopenedWindow& window : UnopenedWindows)
