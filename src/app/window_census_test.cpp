@@ -79,8 +79,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "yet"},
     {"ui_win_bind", Unreached,
      "the account button of the player's information opens nothing for the desktop publisher's accounts"},
-    {"ui_win_buyConsumeGood", Unreached,
-     "opened from the buy offer of a refused check (a consumable used up); no session runs one out yet"},
     {"ui_win_chat_detail", Unreached,
      "the chat's rows and its head choice: the chat a sample state opens shows no line, and its send button sent "
      "nothing for a typed line; not walked further"},
@@ -132,10 +130,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "role"},
     {"ui_win_onlinegift", ByDesign,
      "no entry opens it: no main-city button, table row, script or reply names it, only its own window class"},
-    {"ui_win_playerlevelup", Unreached,
-     "shown when a reply raises the player's level; no session step brings a level up about yet"},
-    {"ui_win_playerlevelupunlock", Unreached,
-     "shown when a reply raises the player's level; no session step brings a level up about yet"},
+    {"ui_win_playerlevelupunlock", ByDesign,
+     "no window opens the unlock popup: the level-up popup shows the level's first unlock in its own line"},
     {"ui_win_prologue", Unreached,
      "shown on the way in for a new role, before a session's first step; a session starts at the main city of a named "
      "role"},

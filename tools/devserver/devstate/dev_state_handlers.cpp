@@ -12,6 +12,7 @@
 #include "devserver/events/gift_sample_state.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -174,6 +175,13 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "sample's catalogue ([] for the sample's own)");
             continue;
         }
+        if (key == "levelUpIn")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > MostExpShort)
+                return BadRequestReply(context, "\"levelUpIn\" takes the experience short of the next level, 1 to " +
+                                                    std::to_string(MostExpShort));
+            continue;
+        }
         if (key == "cards" || key == "offers")
         {
             const bool cards = key == "cards";
@@ -198,7 +206,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
-                                                "\"convoy\", \"cards\" and \"offers\")");
+                                                "\"convoy\", \"cards\", \"offers\" and \"levelUpIn\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -298,6 +306,13 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (!bought)
             return ModeFailure(context.name, bought.error().message);
         said += (said.empty() ? "" : "; ") + *bought;
+    }
+    if (state.contains("levelUpIn"))
+    {
+        const auto shortBy = static_cast<int32_t>(state.at("levelUpIn").get<int64_t>());
+        if (auto set = SetCampaignExpShortOfNextLevel(context.database, player->accountId, player->zone, shortBy); !set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + ("the next " + std::to_string(shortBy) + " experience raise the level");
     }
     if (state.contains("offers"))
     {

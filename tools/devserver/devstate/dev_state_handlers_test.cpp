@@ -393,6 +393,9 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"carnival": [1, 1]})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": [5]})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": ["1"]})", "distinct activity types of the sample's catalogue"},
+        {R"({"levelUpIn": 0})", "the experience short of the next level, 1 to 99"},
+        {R"({"levelUpIn": 100})", "the experience short of the next level, 1 to 99"},
+        {R"({"levelUpIn": "5"})", "the experience short of the next level, 1 to 99"},
         {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
     };
