@@ -50,7 +50,7 @@ std::string_view AppUsage()
            "                    \"name[=TEXT]\", its list scrolled to it when out of view) into the formation;\n"
            "                    the slot must then show TEXT\n"
            "                  {\"scrollTo\": ROW_PATH}  scrolls the list that holds the row (a path with\n"
-           "                    \"name[=TEXT]\") from its start to its end until the row shows\n"
+           "                    \"name[=TEXT]\") to its end and back to its start until the row shows\n"
            "                  {\"devState\": {\"legion\": NAME}}  asks the development server to put the role in the\n"
            "                    legion NAME (founding it when none has that name), then loads the main data again;\n"
            "                    {\"mail\": TITLE} puts a mail of that title with an attachment in the mailbox;\n"

@@ -593,32 +593,32 @@ private:
         if (FindWidget(engine, row))
             return "the row \"" + EscapedText(row) + "\" shows already; current window \"" +
                    EscapedText(CurrentWindow()) + "\"";
-        if (!DragListToRow(row))
+        const std::size_t pick = row.find("[=");
+        const std::size_t parentEnd = pick == std::string::npos ? std::string::npos : row.rfind('/', pick);
+        GameObject* list = parentEnd == std::string::npos ? nullptr : FindWidget(engine, row.substr(0, parentEnd));
+        ui::ScrollView* view = list ? list->GetComponentInParent<ui::ScrollView>() : nullptr;
+        if (!view)
+            return MakeError("no scrolling list \"" + EscapedText(row.substr(0, parentEnd)) +
+                             "\" is shown to hold the row (current window \"" + EscapedText(CurrentWindow()) + "\")");
+        if (!DragListToRow(row, *list, *view))
             return MakeError("no row \"" + EscapedText(row) +
-                             "\" came to show while its list scrolled from its start to its end (current window \"" +
+                             "\" came to show while its list was dragged to its end and back to its start (current "
+                             "window \"" +
                              EscapedText(CurrentWindow()) + "\")");
         StepUntil(engine, Settled, maxFrames);
         return "scrolled the row \"" + EscapedText(row) + "\" into its list's view; current window \"" +
                EscapedText(CurrentWindow()) + "\"";
     }
 
-    /// Drags the list that holds the "name[=TEXT]" row a row at a time towards its end, then back to its start, each
-    /// drag let go so the list springs into bounds, as a player drags a recycling list (it brings in a row only as
-    /// one goes out of view); whether the row came to show.
-    bool DragListToRow(const std::string& row)
+    /// Drags the list a row at a time towards its end, then back to its start, each drag let go so the list springs
+    /// into bounds, as a player drags a recycling list (it brings in a row only as one goes out of view); whether the
+    /// row came to show.
+    bool DragListToRow(const std::string& row, GameObject& list, ui::ScrollView& found)
     {
-        const std::size_t pick = row.find("[=");
-        const std::size_t parentEnd = pick == std::string::npos ? std::string::npos : row.rfind('/', pick);
-        if (parentEnd == std::string::npos)
-            return false;
-        GameObject* list = FindWidget(engine, row.substr(0, parentEnd));
-        ui::ScrollView* found = list ? list->GetComponentInParent<ui::ScrollView>() : nullptr;
-        if (!found)
-            return false;
-        const Handle<ui::ScrollView> view(*found);
-        const ui::Grid* grid = list->GetComponent<ui::Grid>();
+        const Handle<ui::ScrollView> view(found);
+        const ui::Grid* grid = list.GetComponent<ui::Grid>();
         constexpr float RowWithoutGrid = 40;
-        const bool across = found->axes == ui::ScrollAxes::Horizontal;
+        const bool across = found.axes == ui::ScrollAxes::Horizontal;
         const float cell = !grid ? RowWithoutGrid : across ? grid->cellWidth : grid->cellHeight;
         // Towards the end the content goes up (or left); bounded as a long list's rows.
         constexpr int32_t MostDrags = 400;

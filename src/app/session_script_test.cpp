@@ -647,7 +647,8 @@ TEST_F(SessionRunTest, ARowPastTheRowsARecyclingListLaysOutIsScrolledIntoViewAnd
         << run.out;
     EXPECT_NE(run.err.find("step 11 ({\"scrollTo\":\"" + list + "ui_item_jiangli[=Nobody]\"}) failed: no row \"" +
                            list +
-                           "ui_item_jiangli[=Nobody]\" came to show while its list scrolled from its start to its end"),
+                           "ui_item_jiangli[=Nobody]\" came to show while its list was dragged to its end and back to "
+                           "its start"),
               std::string::npos)
         << run.err;
 }

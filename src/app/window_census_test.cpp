@@ -182,8 +182,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the web page frame the start window's record button opens for an http(s) record page address; the sample "
      "configuration sets none"},
     {"ui_win_viplevelup", Unreached,
-     "opened when a claim or a payment raises the VIP level: the sample's payments complete through the platform, "
-     "which a session does not run, and its claims grant no VIP points"},
+     "opened when a claim or a payment raises the VIP level: the sample's claims grant no VIP experience, and a "
+     "payment completes only when the platform answers or a web pay page closes; the desktop host answers no "
+     "platform payment and opens no pay page (\"doordererror\" for pay type 2)"},
     {"ui_win_wangzhehostility", Unreached,
      "the king mode's opponents answer \"unBatlleEnough\": its three rows need a formation each, which its rows' edit "
      "buttons do not open in a session"},
