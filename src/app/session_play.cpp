@@ -16,6 +16,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -301,6 +302,8 @@ const char* ActionName(SessionStep::Kind kind)
         return "place";
     case SessionStep::Kind::DevState:
         return "devState";
+    case SessionStep::Kind::ScrollTo:
+        return "scrollTo";
     }
     return "unknown";
 }
@@ -376,6 +379,8 @@ private:
             return Place(step.target, step.page);
         case SessionStep::Kind::DevState:
             return DevState(step.state);
+        case SessionStep::Kind::ScrollTo:
+            return ScrollTo(step.target);
         }
         return MakeError("an unknown step");
     }
@@ -579,6 +584,58 @@ private:
             if (FindWidget(engine, row))
                 return true;
         }
+        return false;
+    }
+
+    Result<std::string> ScrollTo(const std::string& row)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        if (FindWidget(engine, row))
+            return "the row \"" + EscapedText(row) + "\" shows already; current window \"" +
+                   EscapedText(CurrentWindow()) + "\"";
+        const std::size_t pick = row.find("[=");
+        const std::size_t parentEnd = pick == std::string::npos ? std::string::npos : row.rfind('/', pick);
+        GameObject* list = parentEnd == std::string::npos ? nullptr : FindWidget(engine, row.substr(0, parentEnd));
+        ui::ScrollView* view = list ? list->GetComponentInParent<ui::ScrollView>() : nullptr;
+        if (!view)
+            return MakeError("no scrolling list \"" + EscapedText(row.substr(0, parentEnd)) +
+                             "\" is shown to hold the row (current window \"" + EscapedText(CurrentWindow()) + "\")");
+        if (!DragListToRow(row, *list, *view))
+            return MakeError("no row \"" + EscapedText(row) +
+                             "\" came to show while its list was dragged to its end and back to its start (current "
+                             "window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        StepUntil(engine, Settled, maxFrames);
+        return "scrolled the row \"" + EscapedText(row) + "\" into its list's view; current window \"" +
+               EscapedText(CurrentWindow()) + "\"";
+    }
+
+    /// Drags the list a row at a time towards its end, then back to its start, each drag let go so the list springs
+    /// into bounds, as a player drags a recycling list (it brings in a row only as one goes out of view); whether the
+    /// row came to show.
+    bool DragListToRow(const std::string& row, GameObject& list, ui::ScrollView& found)
+    {
+        const Handle<ui::ScrollView> view(found);
+        const ui::Grid* grid = list.GetComponent<ui::Grid>();
+        constexpr float RowWithoutGrid = 40;
+        const bool across = found.axes == ui::ScrollAxes::Horizontal;
+        const float cell = !grid ? RowWithoutGrid : across ? grid->cellWidth : grid->cellHeight;
+        // Towards the end the content goes up (or left); bounded as a long list's rows.
+        constexpr int32_t MostDrags = 400;
+        for (const float towards : {1.0f, -1.0f})
+            for (int32_t drag = 0; drag < MostDrags && view; ++drag)
+            {
+                const Vector3 before = view->transform().localPosition();
+                view->MoveBy(across ? Vector2{-towards * cell, 0} : Vector2{0, towards * cell});
+                if (view)
+                    view->SpringIntoBounds(true);
+                StepUntil(
+                    engine, [] { return false; }, 1);
+                if (FindWidget(engine, row))
+                    return true;
+                if (!view || view->transform().localPosition() == before)
+                    break;
+            }
         return false;
     }
 

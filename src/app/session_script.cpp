@@ -19,7 +19,8 @@ namespace
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
 constexpr std::string_view ActionList = "\"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", \"close\", "
-                                        "\"battle\", \"page\", \"show\", \"type\", \"place\", \"devState\"";
+                                        "\"battle\", \"page\", \"show\", \"type\", \"place\", \"devState\", "
+                                        "\"scrollTo\"";
 
 std::string StepName(std::size_t index, const std::string& text)
 {
@@ -42,6 +43,23 @@ Result<std::string> Name(const nlohmann::json& value, const char* key)
     return value.get<std::string>();
 }
 
+/// A "scrollTo" step: the row's path, which picks the row by what it shows.
+Result<SessionStep> ParseScrollTo(const nlohmann::json& value)
+{
+    auto path = Name(value, "scrollTo");
+    if (!path)
+        return path.error();
+    auto split = SplitPath(*path);
+    if (!split)
+        return split.error();
+    if (std::none_of(split->begin(), split->end(), [](const PathSegment& segment) { return !segment.shows.empty(); }))
+        return MakeError("\"scrollTo\" names the row by what it shows: a path with \"name[=TEXT]\"");
+    SessionStep parsed;
+    parsed.kind = SessionStep::Kind::ScrollTo;
+    parsed.target = std::move(*path);
+    return parsed;
+}
+
 Result<SessionStep> ParseStep(const nlohmann::json& step)
 {
     if (!step.is_object())
@@ -50,8 +68,8 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
     const char* action = nullptr;
     for (const auto& [key, value] : step.items())
     {
-        const char* const actions[] = {"tap",  "waitFrames", "waitSeconds", "expect", "close",   "battle",
-                                       "page", "show",       "type",        "place",  "devState"};
+        const char* const actions[] = {"tap",  "waitFrames", "waitSeconds", "expect", "close",    "battle",
+                                       "page", "show",       "type",        "place",  "devState", "scrollTo"};
         const char* named = nullptr;
         for (const char* candidate : actions)
             if (key == candidate)
@@ -116,6 +134,8 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
         }
         return parsed;
     }
+    if (kind == "scrollTo")
+        return ParseScrollTo(value);
     if (kind == "devState")
     {
         if (!value.is_object() || value.empty())

@@ -33,6 +33,8 @@ struct SessionStep
         Place,       ///< "place": a general's row ("name[=TEXT]" in its path) tapped into the formation: the
                      ///< "slot" must then show TEXT
         DevState,    ///< "devState": an object of sample state the development server sets for the player
+        ScrollTo,    ///< "scrollTo": the list that holds a "name[=TEXT]" row scrolled, as a player drags it, until
+                     ///< the row shows
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name

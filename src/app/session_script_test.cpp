@@ -88,6 +88,10 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"expect": "w", "slot": "w/s"}]})", "\"slot\" goes only with \"place\""},
         {R"({"steps": [{"place": "w/list/row[2]", "slot": "w/slots/slot2"}]})",
          "\"place\" picks the general's row by what it shows: a path with \"name[=TEXT]\""},
+        {R"({"steps": [{"scrollTo": "w/list/row[2]"}]})",
+         "\"scrollTo\" names the row by what it shows: a path with \"name[=TEXT]\""},
+        {R"({"steps": [{"scrollTo": ""}]})", "\"scrollTo\" takes a non-empty text"},
+        {R"({"steps": [{"scrollTo": "w/list/row[=Zhao Yun]", "within": 30}]})", "\"within\" bounds only"},
         {R"({"steps": [{"devState": "legion"}]})", "\"devState\" takes an object of sample state"},
         {R"({"steps": [{"devState": {}}]})", "\"devState\" takes an object of sample state"},
         {R"({"steps": [{"tap": "w/grid/row[=]"}]})", "\"row[=]\" names no text"},
@@ -147,10 +151,13 @@ TEST(SessionScriptTest, ThePlayersStepsReadWithTheirValues)
         {"type": "ui_win_createLegion/Window/name", "text": "Peach Garden"},
         {"type": "ui_win_createLegion/Window/dec", "text": ""},
         {"place": "ui_win_pveformation/list/row[=Zhao Yun]", "slot": "ui_win_pveformation/slots/slot[2]"},
-        {"devState": {"legion": "Peach Garden"}}]})");
+        {"devState": {"legion": "Peach Garden"}},
+        {"scrollTo": "ui_win_jiangli/tabs/grid/row[=Growth / Fund]"}]})");
     ASSERT_TRUE(parsed) << parsed.error().message;
     const auto& steps = parsed->steps;
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[4].kind, SessionStep::Kind::ScrollTo);
+    EXPECT_EQ(steps[4].target, "ui_win_jiangli/tabs/grid/row[=Growth / Fund]");
     EXPECT_EQ(steps[0].kind, SessionStep::Kind::Type);
     EXPECT_EQ(steps[0].target, "ui_win_createLegion/Window/name");
     EXPECT_EQ(steps[0].page, "Peach Garden");
@@ -636,6 +643,39 @@ TEST_F(SessionRunTest, AGeneralIsPlacedIntoTheFormationByTheRowThatShowsHisName)
         << run.out;
     EXPECT_NE(run.err.find("step 7 ({\"tap\":\"ui_win_pveformation/Window/list/view/grid/"
                            "ui_item_formationwujiang[=Nobody]/detail\"}) failed: no widget"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(SessionRunTest, ARowPastTheRowsARecyclingListLaysOutIsScrolledIntoViewAndTapped)
+{
+    // The reward centre's tab list lays out ten rows and brings the others in as it is dragged.
+    const std::string list = "ui_win_jiangli/Window/tabs/view/grid/";
+    const std::string lifetime = list + "ui_item_jiangli[=\u7ec8\u8eab\u5361]";
+    const std::string fund = list + "ui_item_jiangli[=\u6210\u957f\u57fa\u91d1]";
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/topwindow/topRight/bar/Jiangli"}, {"expect": "ui_win_jiangli", "within": 300},
+        {"waitFrames": 30},
+        {"scrollTo": ")" + lifetime + R"("}, {"tap": ")" +
+                                           lifetime + R"(/tab"},
+        {"page": "ui_win_jiangli/ui_win_lifetimecard", "within": 150},
+        {"scrollTo": ")" + fund + R"("}, {"scrollTo": ")" +
+                                           fund + R"("},
+        {"tap": ")" + fund + R"(/tab"}, {"page": "ui_win_jiangli/ui_win_growthfund", "within": 150},
+        {"scrollTo": ")" + list + R"(ui_item_jiangli[=Nobody]"}]})"));
+    EXPECT_NE(run.out.find("zev: session: step 4: scrolled the row \"" + list), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session: step 6: page \"ui_win_lifetimecard\" of \"ui_win_jiangli\" shown"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: session: step 8: the row \"" + list), std::string::npos)
+        << "a second scroll to a row in view leaves the list as it is: " << run.out;
+    EXPECT_NE(run.out.find("zev: session: step 10: page \"ui_win_growthfund\" of \"ui_win_jiangli\" shown"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("step 11 ({\"scrollTo\":\"" + list + "ui_item_jiangli[=Nobody]\"}) failed: no row \"" +
+                           list +
+                           "ui_item_jiangli[=Nobody]\" came to show while its list was dragged to its end and back to "
+                           "its start"),
               std::string::npos)
         << run.err;
 }

@@ -44,11 +44,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_CountryWarEncounter", Unreached,
      "shown when the war map's event row is tapped while one of the player's teams stands in an encounter (team "
      "status 4); the sample server puts no team in one"},
-    {"ui_win_CreateRoleReward", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
     {"ui_win_LuaUIAccumulate", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
+     "a lost battle opens it below the level that shows the recharge on a defeat once the first recharge gift is "
+     "taken; the script-driven window's template and script do not ship and its widgets are not specified"},
     {"ui_win_MagicWeapon", Unreached,
      "the general detail's magic weapon button opens it, but no template of that name ships, and no "
      "behaviour of the window nor its widgets are known to write one from: \"the window template is "
@@ -59,37 +57,17 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the battle end windows' strengthen buttons open it, but no template of that name ships, and no "
      "behaviour of the window nor its widgets are known to write one from: \"the window template is "
      "missing\""},
-    {"ui_win_activity", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_activity23", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_activityJumpPublicity", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
-    {"ui_win_buyConsumeGood", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_buygift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_calloutgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
+     "the main city opens it once a login when the main data flags an activity jump, but no template of that name "
+     "ships and none is specified: \"the window template is missing\""},
     {"ui_win_chat_detail", ByDesign,
      "cached with the chat's rows, but every line, the player's own too, is made from \"ui_win_chat_detail_left\""},
     {"ui_win_chat_head", Unreached,
      "the head choice's cells carry their general's name (\"wujiang_guanyu\"), which a page step does not match; the "
      "chat session taps one"},
-    {"ui_win_choosePayWay", Unreached,
-     "no payment opens it by name: pay type 3 opens \"ui_win_PayWay\", the other pay types their web orders"},
-    {"ui_win_dailypay", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_donaterank", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
-    {"ui_win_eatwatermelon", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
+    {"ui_win_choosePayWay", ByDesign,
+     "the payment hand-over opens it only behind its two web order switches, which are off in this configuration; "
+     "pay type 3 opens \"ui_win_PayWay\" instead"},
     {"ui_win_explore", Unreached,
      "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
      "shipped Lua script opens it and no table row names it"},
@@ -99,62 +77,25 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_exploregrade", Unreached,
      "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
      "shipped Lua script opens it and no table row names it"},
-    {"ui_win_fightreward", Unreached,
-     "the reward windows open after a claim the sample state allows none of in a session yet (the mailbox's collect "
-     "shows its reward in place)"},
     {"ui_win_globalpvedetail", Unreached,
      "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
      "stage info"},
-    {"ui_win_growthfund", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_horsepackage", Unreached,
      "only the horse tab of the inventory's bottom bar opens it, and only the horse bag itself shows that "
      "bar; the bag's own horse tab is a page of the bag (\"checkHorse\"), and the horse page's bag button "
      "opens the bag on that page"},
-    {"ui_win_huodong", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
-    {"ui_win_huodongguide", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
-    {"ui_win_jianianhuarule", Unreached,
-     "carnival activity panels and donation ranks the sample's activity list does not offer; not walked yet"},
     {"ui_win_legionMail", ByDesign,
      "no window of the client opens it: it opens by name only, and no shipped script names it (the mail and the "
      "declaration change on the legion home's own pages)"},
     {"ui_win_legiondec", ByDesign,
      "no window of the client opens it: it opens by name only, and no shipped script names it (the mail and the "
      "declaration change on the legion home's own pages)"},
-    {"ui_win_leijiLoginGift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_lifetimecard", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_lifetimecardgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_mail_attachement", Unreached,
-     "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
-     "not match"},
-    {"ui_win_monthcardgift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_onlinegift", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
-    {"ui_win_playerlevelup", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
-    {"ui_win_playerlevelupunlock", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
+    {"ui_win_onlinegift", ByDesign,
+     "no entry opens it: no main-city button, table row, script or reply names it, only its own window class"},
+    {"ui_win_playerlevelupunlock", ByDesign,
+     "no window opens the unlock popup: the level-up popup shows the level's first unlock in its own line"},
     {"ui_win_rewardwujiang", Unreached,
      "nothing in the program or its shipped scripts opens it by name: only its own behaviour names it"},
-    {"ui_win_spendgold", Unreached,
-     "their main-city buttons are not shown for the sample role (no card bought, no gift due) or their tabs are not in "
-     "the sample's reward centre; not walked yet"},
     {"ui_win_start_audit", ByDesign,
      "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
      "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
@@ -171,11 +112,12 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
      "the payment pages open in the external browser)"},
     {"ui_win_viplevelup", Unreached,
-     "shown by the main city or a reply on an event (a level reached, a publicity, a new role's reward) that no "
-     "session step brings about yet"},
-    {"ui_win_wzstore_content", Unreached,
-     "row templates whose rows carry an index in their names (\"ui_win_mail_attachement0\"), which a page step does "
-     "not match"},
+     "opened when a claim or a payment raises the VIP level: the sample's claims grant no VIP experience, and a "
+     "payment completes only when the platform answers or a web pay page closes; the desktop host answers no "
+     "platform payment and opens no pay page (\"doordererror\" for pay type 2)"},
+    {"ui_win_wzstore_content", ByDesign,
+     "the cell template of the king store list, which no window creates: the store shows the king store's goods in "
+     "its own goods grid"},
 };
 
 /// Every quoted window template name ("ui_win_...") in the program's sources and shipped scripts, tests excluded.
@@ -229,11 +171,59 @@ std::set<std::string> OpenedWindows()
     return opened;
 }
 
+/// The template a shown part was made from: its own name, or, for a row that carries its index after its template's
+/// name ("ui_win_mail_attachement0"), that template's; an empty name when neither is named.
+std::string TemplateOf(const std::string& shown, const std::set<std::string>& named)
+{
+    if (named.contains(shown))
+        return shown;
+    const std::size_t digits = shown.find_last_not_of("0123456789") + 1;
+    if (digits == shown.size() || digits == 0)
+        return {};
+    const std::string stem = shown.substr(0, digits);
+    return named.contains(stem) ? stem : std::string();
+}
+
+/// The templates of the opened windows and pages.
+std::set<std::string> OpenedTemplates(const std::set<std::string>& opened, const std::set<std::string>& named)
+{
+    std::set<std::string> templates;
+    for (const std::string& shown : opened)
+        if (const std::string made = TemplateOf(shown, named); !made.empty())
+            templates.insert(made);
+    return templates;
+}
+
+TEST(WindowCensusTest, ARowThatCarriesItsIndexCountsForItsTemplateAndNoOther)
+{
+    const std::set<std::string> named = {"ui_win_mail_attachement", "ui_win_activity", "ui_win_activity23"};
+    struct Case
+    {
+        const char* shown;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"ui_win_mail_attachement0", "ui_win_mail_attachement"},
+        {"ui_win_mail_attachement12", "ui_win_mail_attachement"},
+        {"ui_win_mail_attachement", "ui_win_mail_attachement"},
+        {"ui_win_activity23", "ui_win_activity23"},
+        {"ui_win_activity7", "ui_win_activity"},
+        {"ui_win_mail_attachementx", ""},
+        {"ui_win_other0", ""},
+        {"0", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(TemplateOf(c.shown, named), c.made);
+    }
+}
+
 TEST(WindowCensusTest, EveryWindowTheCodeNamesIsOpenedByAShippedSessionOrListedWithItsReason)
 {
     // The tests run from the repository's root.
     const std::set<std::string> named = NamedWindows();
-    const std::set<std::string> opened = OpenedWindows();
+    const std::set<std::string> opened = OpenedTemplates(OpenedWindows(), named);
     ASSERT_FALSE(named.empty());
     std::set<std::string> listed;
     for (const UnopenedWindow& window : UnopenedWindows)

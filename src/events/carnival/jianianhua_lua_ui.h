@@ -26,7 +26,7 @@ public:
 
     static void Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                      std::function<void(GameObject*)> cacheObj, int32_t activityType);
-    /// "activity23" for "ui_win_activity23"; the type is the number after "activity" (0 without one).
+    /// "activity23" for the object of activity type 23; the type is the number after "activity" (0 without one).
     static std::string ScriptNameOf(const std::string& objectName);
     static int32_t TypeOf(const std::string& scriptName);
 

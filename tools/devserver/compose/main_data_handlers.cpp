@@ -7,6 +7,7 @@
 #include "devserver/city/services_handlers.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/events/event_handlers.h"
+#include "devserver/events/gift_sample_state.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/gamedata/descendant_state.h"
 #include "devserver/gamedata/inventory_stock.h"
@@ -139,6 +140,9 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto cards = AddCardMainData(context.database, accountId, *zone, context.now, *ext); !cards)
         LogError("devserver: syncMainInfo: " + cards.error().message);
+    // Last: the offers a sample state set change what the parts above put in.
+    if (auto offers = AddSampleOffersMainData(context.database, accountId, *zone, *state, *ext); !offers)
+        LogError("devserver: syncMainInfo: " + offers.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
         reply.side = Serialize(*tasks);

@@ -14,8 +14,10 @@
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/carnival_sample.h"
+#include "devserver/events/gift_sample_state.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/modes/campaign_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -219,14 +221,40 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                        "\"" + key + "\" takes a whole number from 1 to " + std::to_string(most));
             continue;
         }
+        if (key == "levelUpIn")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > MostExpShort)
+                return BadRequestReply(context, "\"levelUpIn\" takes the experience short of the next level, 1 to " +
+                                                    std::to_string(MostExpShort));
+            continue;
+        }
+        if (key == "cards" || key == "offers")
+        {
+            const bool cards = key == "cards";
+            std::set<std::string> seen;
+            const bool names = value.is_array() && (!cards || !value.empty()) &&
+                               std::all_of(value.begin(), value.end(),
+                                           [&](const nlohmann::json& name)
+                                           {
+                                               return name.is_string() && seen.insert(name.get<std::string>()).second &&
+                                                      (cards ? IsSampleCardName(name.get<std::string>())
+                                                             : IsSampleOfferName(name.get<std::string>()));
+                                           });
+            if (!names)
+                return BadRequestReply(context, cards ? "\"cards\" takes a list of distinct cards: \"month\", "
+                                                        "\"lifetime\""
+                                                      : "\"offers\" takes a list of distinct offers: \"huodong\", "
+                                                        "\"buyGift\", \"leiJiLogin\", \"eatWatermelon\" ([] for none)");
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
                                                 "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", \"bond\", "
                                                 "\"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
-                                                "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\" and "
-                                                "\"legionPacket\")");
+                                                "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\", "
+                                                "\"legionPacket\", \"cards\", \"offers\" and \"levelUpIn\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -353,6 +381,29 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     {
         auto set = SetSampleSpecialDrop(context.database, player->accountId, player->zone,
                                         state.at("specialDrop").get<std::string>());
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("cards"))
+    {
+        auto bought = BuySampleCards(context.database, player->accountId, player->zone,
+                                     state.at("cards").get<std::vector<std::string>>(), context.now);
+        if (!bought)
+            return ModeFailure(context.name, bought.error().message);
+        said += (said.empty() ? "" : "; ") + *bought;
+    }
+    if (state.contains("levelUpIn"))
+    {
+        const auto shortBy = static_cast<int32_t>(state.at("levelUpIn").get<int64_t>());
+        if (auto set = SetCampaignExpShortOfNextLevel(context.database, player->accountId, player->zone, shortBy); !set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + ("the next " + std::to_string(shortBy) + " experience raise the level");
+    }
+    if (state.contains("offers"))
+    {
+        auto set = SetSampleOffers(context.database, player->accountId, player->zone,
+                                   state.at("offers").get<std::vector<std::string>>());
         if (!set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

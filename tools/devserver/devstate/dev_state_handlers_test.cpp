@@ -204,6 +204,27 @@ TEST_F(DevStateHandlersTest, TheCarnivalListsTheChosenTypesInPlaceOfTheSamplesAn
     EXPECT_NE(Refused("GetNewSpendGoldGift", click(102, 1)), 0);
 }
 
+TEST_F(DevStateHandlersTest, TheCataloguesSpendingRankingShowsItsRulesAndTheSamplesOwnActivitiesShowNone)
+{
+    Play("liubei");
+    const auto rules = [this]
+    {
+        std::vector<std::string> shown;
+        const auto list = Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
+        if (list.leftdata)
+            for (const auto& activity : list.leftdata->leftsingledata)
+                shown.push_back(activity->isShowRule ? activity->activityRule.str() : std::string("-"));
+        return shown;
+    };
+    const std::vector<std::string> own = rules();
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own, std::vector<std::string>(own.size(), "-")) << "the default carnival stays as it was";
+    ASSERT_EQ(Said(Set(R"({"carnival": [21, 1]})")), "the carnival lists activities of the types 21, 1");
+    EXPECT_EQ(rules(), (std::vector<std::string>{"-", "\u6d3b\u52a8\u7ed3\u675f\u65f6\u6309\u5f53\u65e5\u6d88"
+                                                      "\u8d39\u5143\u5b9d\u6392\u540d\u53d1\u653e\u5956\u52b1\u3002"}))
+        << "the daily recharge first, in the catalogue's order";
+}
+
 TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)
 {
     Play("sunjian");
@@ -595,6 +616,9 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"carnival": [1, 1]})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": [5]})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": ["1"]})", "distinct activity types of the sample's catalogue"},
+        {R"({"levelUpIn": 0})", "the experience short of the next level, 1 to 99"},
+        {R"({"levelUpIn": 100})", "the experience short of the next level, 1 to 99"},
+        {R"({"levelUpIn": "5"})", "the experience short of the next level, 1 to 99"},
         {R"({"convoy": ["CaoCao"]})", "a sample player's name of 1 to 32 bytes"},
         {R"({"convoy": "123456789012345678901234567890123"})", "a sample player's name of 1 to 32 bytes"},
         {R"({"descendants": []})", "1 to 5 stages of 0 to 4"},

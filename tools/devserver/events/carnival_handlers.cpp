@@ -60,6 +60,17 @@ Ref<ZevRewardItem> Gold(int32_t count)
     return item;
 }
 
+// The catalogue's activities whose check button shows their rules (the sample's own show none).
+constexpr std::pair<int32_t, const char*> Rules[] = {{105, "活动结束时按当日消费元宝排名发放奖励。"}};
+
+const char* RuleOf(int32_t activityId)
+{
+    for (const auto& [id, rule] : Rules)
+        if (id == activityId)
+            return rule;
+    return nullptr;
+}
+
 constexpr const char* TaskClaim = "GetDailyTaskGift";
 constexpr int32_t RankShown = 10;
 
@@ -200,6 +211,11 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
         entry->activityIntro = Text(activity.title);
         entry->activityContent = Text(activity.title);
         entry->endTime = activity.endTime;
+        if (const char* rule = RuleOf(activity.activityID))
+        {
+            entry->isShowRule = true;
+            entry->activityRule = Text(rule);
+        }
         reply.leftdata->leftsingledata.Add(entry);
         if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
             return ModeFailure(context.name, shop.error().message);

@@ -795,6 +795,17 @@ Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std:
     c->stage = passed - (c->chapter - 1) * StageCount + 1;
     return SaveCampaign(database, *c);
 }
+Result<void> SetCampaignExpShortOfNextLevel(Database& database, int64_t accountId, std::string_view zone,
+                                            int32_t shortBy)
+{
+    auto c = LoadCampaign(database, accountId, zone);
+    if (!c)
+        return c.error();
+    // A win raises the level to 1 + exp / ExpPerLevel when that is higher.
+    c->exp = static_cast<int64_t>(c->player.level) * ExpPerLevel - std::clamp(shortBy, 1, MostExpShort);
+    return SaveCampaign(database, *c);
+}
+
 Handler CampaignDropGuide(SpecialSourceCheck special)
 {
     return TypedHandler<ZevDropGuideReq>([special = std::move(special)](ZevDropGuideReq& req, RequestContext& context)

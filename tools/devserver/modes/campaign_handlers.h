@@ -51,4 +51,11 @@ using SpecialSourceCheck = std::function<Result<bool>(Database&, int64_t, const 
 /// start): the current stage follows them.
 [[nodiscard]] Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std::string_view zone,
                                                    int32_t stagesPassed);
+
+/// The most experience short of the next level that SetCampaignExpShortOfNextLevel takes.
+inline constexpr int32_t MostExpShort = 99;
+/// Sets the campaign's experience `shortBy` (1 to MostExpShort) below what raises the player to his next level, so
+/// that a won stage's experience brings that level about; the level itself stays.
+[[nodiscard]] Result<void> SetCampaignExpShortOfNextLevel(Database& database, int64_t accountId, std::string_view zone,
+                                                          int32_t shortBy);
 } // namespace zev::devserver

@@ -297,6 +297,23 @@ TEST_F(CampaignHandlersTest, TheTestHookPassesStagesSoTheyCanBeSwept)
     EXPECT_EQ(swept.currentXiaoGuanIndex, 1);
     EXPECT_FALSE(MarkCampaignPassed(*database, *session.accountId, Zone(), 4, 1));
 }
+TEST_F(CampaignHandlersTest, ExperienceSetShortOfTheNextLevelLetsAWinThatCoversItRaiseTheLevelByOne)
+{
+    // A chapter 1 win gives 10 experience.
+    const ZevPVEBattleResp before = Win(1, 1);
+    const int32_t level = before.battleEndResp->resp->playerNewLevel;
+    ASSERT_EQ(before.battleEndResp->resp->playerOldLevel, level);
+    ASSERT_TRUE(SetCampaignExpShortOfNextLevel(*database, *session.accountId, Zone(), 15));
+    const ZevPVEBattleResp shortOfIt = Win(1, 2);
+    EXPECT_EQ(shortOfIt.battleEndResp->resp->playerNewLevel, level) << "5 experience still short";
+    const ZevPVEBattleResp raised = Win(1, 3);
+    EXPECT_EQ(raised.battleEndResp->resp->playerOldLevel, level);
+    EXPECT_EQ(raised.battleEndResp->resp->playerNewLevel, level + 1);
+    EXPECT_EQ(raised.battleEndResp->playerInfo->Level, level + 1);
+    ASSERT_TRUE(SetCampaignExpShortOfNextLevel(*database, *session.accountId, Zone(), 10));
+    EXPECT_EQ(Win(1, 4).battleEndResp->resp->playerNewLevel, level + 2) << "exactly covered";
+}
+
 TEST_F(CampaignHandlersTest, TheRuleRecordListsEveryChestAndPassRewardTheServerGrants)
 {
     ZevMainPBRespExt ext;

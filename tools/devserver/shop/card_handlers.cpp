@@ -444,6 +444,11 @@ int64_t ServerDayOf(int64_t ms)
     return ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs);
 }
 
+Result<void> GrantPaidCard(Database& db, int64_t accountId, const std::string& zone, int32_t giftType, int64_t nowMs)
+{
+    return Grant(db, accountId, zone, giftType, ServerDayOf(nowMs));
+}
+
 Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone, int64_t nowMs,
                              ZevMainPBRespExt& ext)
 {

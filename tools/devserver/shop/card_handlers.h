@@ -23,6 +23,11 @@ class HandlerTable;
 /// and "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level.
 void RegisterCardHandlers(HandlerTable& table);
 
+/// Grants what a paid recharge item of that gift type grants (1 a month card, 5 the lifetime card, 2 the growth fund)
+/// on the server day of `nowMs`, as a credited order does; other gift types grant nothing.
+[[nodiscard]] Result<void> GrantPaidCard(Database& db, int64_t accountId, const std::string& zone, int32_t giftType,
+                                         int64_t nowMs);
+
 /// The day number of a clock reading in milliseconds.
 [[nodiscard]] int64_t ServerDayOf(int64_t ms);
 

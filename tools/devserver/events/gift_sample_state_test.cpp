@@ -1,0 +1,133 @@
+#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/events/gift_sample_state.h"
+#include "devserver/server/handler_testing.h"
+#include "devserver/shop/card_handlers.h"
+#include "devserver/store/player_store.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/sys_info.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int64_t Day = 24LL * 3600 * 1000;
+
+class GiftSampleStateTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("liubei");
+        RegisterDevStateHandlers(table);
+        RegisterCardHandlers(table);
+        session.zone = "zone1";
+        now = 20000 * Day + 5 * 3600 * 1000;
+        PlayerState state;
+        state.nickName = "liubei";
+        state.level = 20;
+        ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", state));
+    }
+
+    HandlerReply Set(const std::string& state)
+    {
+        ServerAccept request;
+        request.accStr = Text(state);
+        return Answer(DevStateRequest, Serialize(request));
+    }
+
+    std::string Said(const HandlerReply& reply)
+    {
+        EXPECT_FALSE(reply.IsError()) << reply.text;
+        ServerAccept said;
+        EXPECT_TRUE(ParseInto(said, reply.message));
+        return said.accStr.str();
+    }
+
+    /// The main data's offers: the activity popup, the buy gift, the accumulated-login gifts, the free power's type.
+    std::vector<int32_t> Offered()
+    {
+        ZevMainPBRespExt ext;
+        ext.sysInfo = MakeRef<ZevSysInfo>();
+        ext.freePowerResp = MakeRef<ZevFreePowerResp>();
+        ext.freePowerResp->freePowerType = 2;
+        auto time = MakeRef<ZevFreePowerTime>();
+        time->freePowerType = 2;
+        ext.freePowerResp->times.Add(time);
+        EXPECT_TRUE(AddSampleOffersMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        return {ext.showMainHuoDong, ext.showBuyGift, ext.sysInfo->showLeiJiLogin, ext.freePowerResp->freePowerType,
+                ext.freePowerResp->times[0]->freePowerType};
+    }
+};
+
+TEST_F(GiftSampleStateTest, ACardOfTheStateIsBoughtWithItsGiftPackOfferedAndTheOtherCardIsNot)
+{
+    const auto month = [this] { return Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}); };
+    const auto life = [this] { return Ask<LifeTimeCardResp>("InitLifeTimeCard", ServerAccept{}); };
+    ASSERT_EQ(month().remainDays, -1) << "the sample role has bought no card";
+    ASSERT_EQ(month().monthCardGiftStatus, 0);
+    ASSERT_FALSE(life().isbuy);
+
+    EXPECT_EQ(Said(Set(R"({"cards": ["month"]})")), "bought the cards month");
+    EXPECT_EQ(month().remainDays, 30);
+    EXPECT_EQ(month().monthCardGiftStatus, 1) << "its gift pack is offered";
+    EXPECT_FALSE(life().isbuy);
+    EXPECT_EQ(life().lifeTimeCardGiftStatus, 0);
+
+    EXPECT_EQ(Said(Set(R"({"cards": ["lifetime", "month"]})")), "bought the cards lifetime, month");
+    EXPECT_TRUE(life().isbuy);
+    EXPECT_EQ(life().lifeTimeCardGiftStatus, 1);
+    EXPECT_EQ(month().remainDays, 60) << "a second month card adds its days, as a second purchase does";
+}
+
+TEST_F(GiftSampleStateTest, OffersOfTheStateAreFlaggedInTheMainDataInPlaceOfTheEarlierOnesUntilNone)
+{
+    EXPECT_EQ(Offered(), (std::vector<int32_t>{0, 0, 0, 2, 2})) << "the sample offers none";
+    EXPECT_EQ(Said(Set(R"({"offers": ["huodong", "buyGift", "leiJiLogin", "eatWatermelon"]})")),
+              "offers huodong, buyGift, leiJiLogin, eatWatermelon");
+    EXPECT_EQ(Offered(), (std::vector<int32_t>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(Said(Set(R"({"offers": ["buyGift"]})")), "offers buyGift");
+    EXPECT_EQ(Offered(), (std::vector<int32_t>{0, 1, 0, 2, 2})) << "the new choice replaces the old";
+    EXPECT_EQ(Said(Set(R"({"offers": []})")), "offers none");
+    EXPECT_EQ(Offered(), (std::vector<int32_t>{0, 0, 0, 2, 2}));
+}
+
+TEST_F(GiftSampleStateTest, CardsOrOffersThatDoNotReadAreRefusedWithNothingChanged)
+{
+    ASSERT_EQ(Said(Set(R"({"offers": ["buyGift"]})")), "offers buyGift");
+    struct Case
+    {
+        const char* state;
+        const char* why;
+    };
+    constexpr const char* Cards = "\"cards\" takes a list of distinct cards: \"month\", \"lifetime\"";
+    constexpr const char* Offers = "\"offers\" takes a list of distinct offers";
+    const Case cases[] = {
+        {R"({"cards": []})", Cards},
+        {R"({"cards": "month"})", Cards},
+        {R"({"cards": ["gold"]})", Cards},
+        {R"({"cards": ["month", "month"]})", Cards},
+        {R"({"cards": [1]})", Cards},
+        {R"({"offers": "huodong"})", Offers},
+        {R"({"offers": ["vip"]})", Offers},
+        {R"({"offers": ["huodong", "huodong"]})", Offers},
+        {R"({"offers": ["huodong"], "cards": ["gold"]})", Cards},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.state);
+        const HandlerReply reply = Set(c.state);
+        EXPECT_EQ(reply.code, 908);
+        EXPECT_NE(reply.text.find(c.why), std::string::npos) << reply.text;
+    }
+    EXPECT_EQ(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).remainDays, -1) << "no card bought";
+    EXPECT_EQ(Offered(), (std::vector<int32_t>{0, 1, 0, 2, 2})) << "the offers set before stay";
+}
+} // namespace
+} // namespace zev::devserver
