@@ -12,14 +12,20 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
+#include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/shared_records.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zev::testing
 {
@@ -93,6 +99,36 @@ protected:
     }
 
     template <class Row> Row& RowOf(const std::string& templateName) { return events.RowOf<Row>(templateName); }
+    /// The English texts are these "key = text" lines, loaded now.
+    static void UseTexts(std::string_view lines)
+    {
+        Localization::SetLanguageSource(
+            [text = std::string(lines)](std::string_view) -> std::optional<std::vector<uint8_t>>
+            { return std::vector<uint8_t>(text.begin(), text.end()); });
+        Localization::instance()->LoadLanguage(Text("en"));
+    }
+    /// The shipped templates, and a window check that opens the names matching `own` unrecorded, records every
+    /// other name in `requested` and opens it only when it matches `shown`. An entry ending in '*' is a prefix.
+    void ServeShippedWindows(std::vector<std::string> own, std::vector<std::string> shown = {})
+    {
+        manager->LoadAssetMapping(ShippedMapping());
+        UIController::checkWindowHook = [this, own = std::move(own), shown = std::move(shown)](const Text& name)
+        {
+            const std::string n = name.str();
+            const auto matches = [&n](const std::vector<std::string>& names)
+            {
+                return std::any_of(names.begin(), names.end(),
+                                   [&n](const std::string& entry) {
+                                       return entry.ends_with('*') ? n.starts_with(entry.substr(0, entry.size() - 1))
+                                                                   : n == entry;
+                                   });
+            };
+            if (matches(own))
+                return name;
+            requested.push_back(n);
+            return matches(shown) ? name : Text("");
+        };
+    }
     static std::string ShippedMapping() { return EventsPart::ShippedMapping(); }
     static Ref<ZevRewardItem> Reward(const char* name, int32_t count) { return EventsPart::Reward(name, count); }
 

@@ -2,7 +2,7 @@
 #include "engine/engine.h"
 #include "generals/equipment/horse_page_parts.h"
 #include "generals/equipment/horse_talent_rules.h"
-#include "generals/recruit/wise_skill_slots.h"
+#include "generals/skills/wise_skill_slots.h"
 #include "protocol/messages/horses.h"
 
 #include <functional>
@@ -25,7 +25,7 @@ TEST(MissingFacadeTest, ARequestWithoutTheFacadeStopsAndLogsWhereOnce)
     const Case cases[] = {
         {"horse page's first request", "generals/equipment/horse_page_parts.cpp",
          [](bool& ran) { horseparts::RequestInitHorse([&ran](const Ref<ZevInitHorseResp>&) { ran = true; }); }},
-        {"strategist data load", "generals/recruit/wise_skill_slots.cpp",
+        {"strategist data load", "generals/skills/wise_skill_slots.cpp",
          [](bool& ran) { WiseSkillSlots::WhenLoaded([&ran] { ran = true; }); }},
         {"talent refresh reply", "generals/equipment/horse_talent_rules.cpp",
          [](bool&)

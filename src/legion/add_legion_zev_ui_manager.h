@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <map>
@@ -19,13 +20,6 @@ struct ZevAddLegionInfo;
 struct ZevAddLegionResp;
 struct ZevLegion;
 struct ZevLegionDetail;
-namespace ui
-{
-class Input;
-class Label;
-class Sprite;
-} // namespace ui
-
 namespace legion
 {
 /// A waiting time in milliseconds as "HH:MM:SS" with the total hours (at least two digits).

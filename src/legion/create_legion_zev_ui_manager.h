@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -13,12 +14,6 @@ namespace zev
 {
 class ZevLegionFlagList;
 struct ZevLegionFlag;
-namespace ui
-{
-class Input;
-class Label;
-} // namespace ui
-
 namespace legion
 {
 /// A legion name's width: one per UTF-16 unit, one more for a unit above 255.

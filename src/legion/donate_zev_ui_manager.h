@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -14,11 +15,6 @@ namespace zev
 struct ZevLegionInfo;
 struct ZevLegionMember;
 struct ZevSelfInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The day's donation to the legion, "ui_win_donate": two kinds paid in silver and one in gold, each with its
 /// contribution and legion experience. Parameters: [0] the legion window's ZevLegionInfo and [1] its ZevSelfInfo
 /// (changed in place by a reply), [2] its update action (legion, self, member).

@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstddef>
 #include <functional>
@@ -25,13 +26,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Input;
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
 class OnClickWrapper;
 class UIPageTable;
 

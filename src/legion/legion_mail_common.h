@@ -5,6 +5,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <string>
 
@@ -15,11 +16,6 @@ struct ZevLegionInfo;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
 struct ZevSendMailReq;
-namespace ui
-{
-class Input;
-} // namespace ui
-
 namespace legion
 {
 /// The warning key a mail text is refused with (the legion's mail was sent, too short, too long), or empty.

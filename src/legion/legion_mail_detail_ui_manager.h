@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -12,12 +13,6 @@ namespace zev
 struct ZevLegionInfo;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
-namespace ui
-{
-class Input;
-class Label;
-} // namespace ui
-
 /// The mail page of the legion window (a component on the page, added on its first show).
 class LegionMailDetailUIManager final : public Behaviour
 {

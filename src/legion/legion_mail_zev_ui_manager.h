@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "legion/legion_mail_detail_ui_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
@@ -11,12 +12,6 @@ struct ZevLegionInfo;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
 struct ZevSendMailResp;
-namespace ui
-{
-class Input;
-class Label;
-} // namespace ui
-
 /// The legion mail in a window of its own, "ui_win_legionMail"; opened only by name. Parameters: [0] the
 /// legion record (copied), [1] the player's standing, [2] his profile, [3] the action told of a sent mail.
 class legionMailZevUIManager final : public UIManager

@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <map>
@@ -27,13 +28,6 @@ struct ZevLegionMember;
 struct ZevLegionTechResp;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The legion's home "ui_win_legion" for a member: the header, the tab pages (members, log, applications,
 /// settings, mail) and the buttons to the other legion windows. Parameters: [0] the "InitLegion" reply's
 /// ZevInitLegionInfo, whose very records the window keeps and hands on; [1] an optional action, kept and

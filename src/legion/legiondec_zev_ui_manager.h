@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -11,12 +12,6 @@ namespace zev
 {
 struct ZevChangeDecResp;
 struct ZevLegionInfo;
-namespace ui
-{
-class Input;
-class Label;
-} // namespace ui
-
 /// The declaration window "ui_win_legiondec"; opened only by name. Parameters: [0] the legion record
 /// (copied), [1] the action that receives the changed legion.
 class legiondecZevUIManager final : public UIManager

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,6 @@ namespace zev
 struct ZevDemoteResp;
 struct ZevDimissResp;
 struct ZevLegionMember;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// Which duty buttons the member detail shows, from the viewer's duty, the member's duty and whether the
 /// member is the viewer himself.
 struct ZevMemberDetailButtons final

@@ -6,15 +6,11 @@
 #include "engine/base/handle.h"
 #include "legion/zevlegionpacketlog_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevLegionPacketLog;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The red packet just opened, "ui_win_legionpacket": the sender, the gold the player got, the shares taken and
 /// the packet's total, with who got how much. Parameters: [0] the sender's nickname, [1] the gold got, [2] the
 /// shares taken, [3] all shares, [4] the list of ZevLegionPacketLog, [5] the packet's gold in all.

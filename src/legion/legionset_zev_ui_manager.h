@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -13,12 +14,6 @@ class ZevLegionFlagList;
 struct LegionSetResp;
 struct ZevLegionFlag;
 struct ZevLegionInfo;
-namespace ui
-{
-class Input;
-class Label;
-} // namespace ui
-
 /// The settings page of the legion window (a component on the page, added on its first show): the flag,
 /// the join condition, the level asked of applicants and the declaration, sent together as "legionSet".
 class legionsetZevUIManager final : public Behaviour

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevLegionActivity;
-namespace ui
-{
-class Label;
-class TextureWidget;
-} // namespace ui
-
 /// An activity tile ("ui_item_legionActivity"): label 0 the name, texture 0 the picture (grey while the
 /// activity is closed), click wrapper 0 the detail area.
 class ZevLegionActivityItem final : public ZevListItemBase<Ref<ZevLegionActivity>>

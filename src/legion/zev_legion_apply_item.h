@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevApplyRecord;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An application row ("ui_item_legionapply"): the head icon, nickname and level; its detail area accepts,
 /// its button refuses.
 class ZevLegionApplyItem final : public ZevListItemBase<Ref<ZevApplyRecord>>

@@ -3,14 +3,10 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// A legion flag: an icon of table "skill" (column "iconFullName") and the atlas it is drawn from.
 struct ZevLegionFlag final
 {

@@ -3,17 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct ZevLegionPacketLog;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// One share of a red packet ("ui_item_legionpacketlog"): the picker (label 0), his gold (label 1) and the band
 /// of odd rows (object 0).
 class ZevlegionpacketlogItem final : public ZevListItemBase<Ref<ZevLegionPacketLog>>

@@ -9,12 +9,17 @@
 #include "engine/ui/panel.h"
 #include "protocol/codec.h"
 #include "scripting/http_adapter.h"
+#include "scripting/lua_binding.h"
 #include "scripting/scripting_testing.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
+#include <gtest/gtest.h>
 #include <lua.hpp>
+#include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
@@ -56,6 +61,23 @@ protected:
             engine.Step(Engine::DefaultStep);
     }
 
+    /// The message of the open request of that name, as its type; null when there is none.
+    template <class T> std::shared_ptr<const T> Sent(const std::string& url)
+    {
+        auto s = server->Open(url);
+        return s ? std::static_pointer_cast<const T>(s->message) : nullptr;
+    }
+
+    /// `ok` records its arguments as text into `got`, `err` records "err"; `got` starts as "none".
+    void Recorders()
+    {
+        ASSERT_EQ(Eval("got = 'none' "
+                       "ok = function(...) local t = {} for i = 1, select('#', ...) do "
+                       "t[#t + 1] = tostring((select(i, ...))) end got = 'ok:' .. table.concat(t, ',') end "
+                       "err = function() got = 'err' end return 0"),
+                  "0");
+    }
+
     ZevHttpWrapper* facade = nullptr;
     ScriptedServer* server = nullptr;
     HttpAdapter* adapter = nullptr;
@@ -81,4 +103,29 @@ private:
         root.SetActive(true);
     }
 };
+
+/// Each of `methods` is bound on HttpAdapter with a form of that argument count (after self, callbacks included),
+/// and each of `properties` is one of its properties.
+inline void ExpectAdapterBindings(std::span<const std::pair<const char*, int>> methods,
+                                  std::span<const char* const> properties)
+{
+    const lua::ClassBinding* cls = lua::FindBinding("HttpAdapter");
+    ASSERT_NE(cls, nullptr);
+    for (const auto& [name, arity] : methods)
+    {
+        SCOPED_TRACE(name);
+        const auto found = cls->methods.find(name);
+        if (found == cls->methods.end())
+        {
+            ADD_FAILURE() << "not bound";
+            continue;
+        }
+        bool hasArity = false;
+        for (const lua::Overload& overload : found->second)
+            hasArity = hasArity || overload.arity == arity;
+        EXPECT_TRUE(hasArity) << "no form with " << arity << " arguments";
+    }
+    for (const char* name : properties)
+        EXPECT_TRUE(cls->properties.count(name)) << name;
+}
 } // namespace zev::testing

@@ -21,22 +21,6 @@ namespace
 class GiftsWrapperTest : public testing::FacadeScriptTest
 {
 protected:
-    template <class T> std::shared_ptr<const T> Sent(const std::string& url)
-    {
-        auto s = server->Open(url);
-        return s ? std::static_pointer_cast<const T>(s->message) : nullptr;
-    }
-
-    /// `ok` records its arguments as text into `got`, `err` records "err"; `got` starts as "none".
-    void Recorders()
-    {
-        ASSERT_EQ(Eval("got = 'none' "
-                       "ok = function(...) local t = {} for i = 1, select('#', ...) do "
-                       "t[#t + 1] = tostring((select(i, ...))) end got = 'ok:' .. table.concat(t, ',') end "
-                       "err = function() got = 'err' end return 0"),
-                  "0");
-    }
-
     template <class T> void SetRecord(const char* name, const Ref<T>& record)
     {
         lua::PushRecord(L(), T::Info(), record);
@@ -208,19 +192,8 @@ TEST_F(GiftsWrapperTest, EveryNameIsBoundWithItsArgumentCount)
         {"tavernTalk", 3},
         {"buyTavernChatCount", 2},
     };
-    const lua::ClassBinding* cls = lua::FindBinding("HttpAdapter");
-    ASSERT_NE(cls, nullptr);
-    for (const auto& [name, arity] : methods)
-    {
-        SCOPED_TRACE(name);
-        auto found = cls->methods.find(name);
-        ASSERT_NE(found, cls->methods.end());
-        bool hasArity = false;
-        for (const lua::Overload& overload : found->second)
-            hasArity = hasArity || overload.arity == arity;
-        EXPECT_TRUE(hasArity);
-    }
-    EXPECT_TRUE(cls->properties.count("huBaoFormation"));
+    const char* const properties[] = {"huBaoFormation"};
+    testing::ExpectAdapterBindings(methods, properties);
 }
 TEST_F(GiftsWrapperTest, StartHuSongSendsTheArraysInOrderAndLeavesTheBossUnset)
 {

@@ -44,22 +44,6 @@ Ref<ZevGuoGuanInfo> Track(int32_t current, std::initializer_list<const char*> de
 class ModesWrapperTest : public testing::FacadeScriptTest
 {
 protected:
-    template <class T> std::shared_ptr<const T> Sent(const std::string& url)
-    {
-        auto s = server->Open(url);
-        return s ? std::static_pointer_cast<const T>(s->message) : nullptr;
-    }
-
-    /// `ok` records its arguments as text into `got`, `err` records "err"; `got` starts as "none".
-    void Recorders()
-    {
-        ASSERT_EQ(Eval("got = 'none' "
-                       "ok = function(...) local t = {} for i = 1, select('#', ...) do "
-                       "t[#t + 1] = tostring((select(i, ...))) end got = 'ok:' .. table.concat(t, ',') end "
-                       "err = function() got = 'err' end return 0"),
-                  "0");
-    }
-
     template <class T> void SetRecord(const char* name, const Ref<T>& record)
     {
         lua::Value<Ref<T>>::Push(L(), record);
@@ -169,20 +153,7 @@ TEST_F(ModesWrapperTest, EveryNameIsBoundWithItsArgumentCount)
         {"baZhenTuNextLayer", 2},
     };
     const char* properties[] = {"moWangFormation", "xianRenFormation", "wangZheNextFightTime", "topFight", "fightRate"};
-    const lua::ClassBinding* cls = lua::FindBinding("HttpAdapter");
-    ASSERT_NE(cls, nullptr);
-    for (const auto& [name, arity] : methods)
-    {
-        SCOPED_TRACE(name);
-        auto found = cls->methods.find(name);
-        ASSERT_NE(found, cls->methods.end());
-        bool hasArity = false;
-        for (const lua::Overload& overload : found->second)
-            hasArity = hasArity || overload.arity == arity;
-        EXPECT_TRUE(hasArity);
-    }
-    for (const char* name : properties)
-        EXPECT_TRUE(cls->properties.count(name)) << name;
+    testing::ExpectAdapterBindings(methods, properties);
 }
 
 TEST_F(ModesWrapperTest, MessagesBuiltFromScriptArguments)

@@ -16,13 +16,6 @@ namespace
 {
 class ScriptWrapperTest : public testing::FacadeScriptTest
 {
-protected:
-    /// The message of the open request of that name, as its type.
-    template <class T> std::shared_ptr<const T> Sent(const std::string& url)
-    {
-        auto s = server->Open(url);
-        return s ? std::static_pointer_cast<const T>(s->message) : nullptr;
-    }
 };
 
 TEST_F(ScriptWrapperTest, EachCallbackKindGetsTheFacadesResultAndFailureGetsNothing)

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,12 +13,6 @@ namespace zev
 {
 struct RightData;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The carnival data the exchange materials count from (the horses and forage the player holds): the carnival
 /// window keeps its latest reply's right side here.
 struct JiaNianHuaData final

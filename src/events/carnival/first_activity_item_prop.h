@@ -4,17 +4,11 @@
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_row_steps.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct FirstSingleActivity;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A goal row ("ui_item_daychongzhi"): labels 0 title, 1 go-to text, 2 received text; sprite 0 button face;
 /// objects 0-3 reward slots; button 0 claim; click 0 the button.
 class firstActivityItemProp final : public ZevListItemBase<Ref<FirstSingleActivity>>

@@ -27,29 +27,69 @@ public:
     void OnGetBtnClick(const Ref<FirstSingleActivity>& row);
 };
 
-#define ZEV_CARNIVAL_ACCUMULATION(Cls, Template, Request, Items, Fill)                                                 \
-    class Cls final : public JiaNianHuaAccumulation<Cls>                                                               \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        static constexpr const char* ClassName = #Cls;                                                                 \
-        static constexpr const char* WindowTemplate = Template;                                                        \
-        static constexpr const auto& ClaimRequest = Requests::Request;                                                 \
-        static Ref<FirstActivity>& Record() { return JiaNianHuaState::Items; }                                         \
-        void Bind##Fill() { BindGift(); }                                                                              \
-        void Init##Fill() { BindGift(); }                                                                              \
-    }
+class daychongzhiZevUIManager final : public JiaNianHuaAccumulation<daychongzhiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "daychongzhiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_daychongzhi";
+    static constexpr const auto& ClaimRequest = Requests::GetNewDailyPayGift;
+    static Ref<FirstActivity>& Record() { return JiaNianHuaState::dachongzhiItems; }
+    void BindDayChongZhiGift() { BindGift(); }
+    void InitDayChongZhiGift() { BindGift(); }
+};
 
-ZEV_CARNIVAL_ACCUMULATION(daychongzhiZevUIManager, "ui_win_daychongzhi", GetNewDailyPayGift, dachongzhiItems,
-                          DayChongZhiGift);
-ZEV_CARNIVAL_ACCUMULATION(dayxiaofeiZevUIManager, "ui_win_dayxiaofei", GetNewSpendGoldGift, daixiaofeiItems,
-                          DayXiaoFeiGift);
-ZEV_CARNIVAL_ACCUMULATION(leijixiaofeiZevUIManager, "ui_win_leijixiaofei", GetNewAccConsumptionGift, leijixiaofeiItems,
-                          leijixiaofeiGift);
-ZEV_CARNIVAL_ACCUMULATION(leijichongzhiZevUIManager, "ui_win_leijichongzhi", GetNewAccPayGift, leijichongzhiItems,
-                          leijichongzhiGift);
-ZEV_CARNIVAL_ACCUMULATION(leijidengluZevUIManager, "ui_win_leijidenglu", GetNewAccLoginGift, leijidengluItems,
-                          leijidengluGift);
-ZEV_CARNIVAL_ACCUMULATION(lianxuchongzhiZevUIManager, "ui_win_lianxuchongzhi", GetNewLianXuGift, lianxuchongzhiItems,
-                          lianxuchongzhiGift);
-#undef ZEV_CARNIVAL_ACCUMULATION
+class dayxiaofeiZevUIManager final : public JiaNianHuaAccumulation<dayxiaofeiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "dayxiaofeiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_dayxiaofei";
+    static constexpr const auto& ClaimRequest = Requests::GetNewSpendGoldGift;
+    static Ref<FirstActivity>& Record() { return JiaNianHuaState::daixiaofeiItems; }
+    void BindDayXiaoFeiGift() { BindGift(); }
+    void InitDayXiaoFeiGift() { BindGift(); }
+};
+
+class leijixiaofeiZevUIManager final : public JiaNianHuaAccumulation<leijixiaofeiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "leijixiaofeiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_leijixiaofei";
+    static constexpr const auto& ClaimRequest = Requests::GetNewAccConsumptionGift;
+    static Ref<FirstActivity>& Record() { return JiaNianHuaState::leijixiaofeiItems; }
+    void BindleijixiaofeiGift() { BindGift(); }
+    void InitleijixiaofeiGift() { BindGift(); }
+};
+
+class leijichongzhiZevUIManager final : public JiaNianHuaAccumulation<leijichongzhiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "leijichongzhiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_leijichongzhi";
+    static constexpr const auto& ClaimRequest = Requests::GetNewAccPayGift;
+    static Ref<FirstActivity>& Record() { return JiaNianHuaState::leijichongzhiItems; }
+    void BindleijichongzhiGift() { BindGift(); }
+    void InitleijichongzhiGift() { BindGift(); }
+};
+
+class leijidengluZevUIManager final : public JiaNianHuaAccumulation<leijidengluZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "leijidengluZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_leijidenglu";
+    static constexpr const auto& ClaimRequest = Requests::GetNewAccLoginGift;
+    static Ref<FirstActivity>& Record() { return JiaNianHuaState::leijidengluItems; }
+    void BindleijidengluGift() { BindGift(); }
+    void InitleijidengluGift() { BindGift(); }
+};
+
+class lianxuchongzhiZevUIManager final : public JiaNianHuaAccumulation<lianxuchongzhiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "lianxuchongzhiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_lianxuchongzhi";
+    static constexpr const auto& ClaimRequest = Requests::GetNewLianXuGift;
+    static Ref<FirstActivity>& Record() { return JiaNianHuaState::lianxuchongzhiItems; }
+    void BindlianxuchongzhiGift() { BindGift(); }
+    void InitlianxuchongzhiGift() { BindGift(); }
+};
 } // namespace zev

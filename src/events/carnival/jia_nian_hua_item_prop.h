@@ -4,16 +4,11 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct LeftSingledata;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An activity's row in the hub: labels 0 intro, 1 name; sprite 1 icon background; objects 0 red dot, 1 check.
 class JiaNianHuaItemProp final : public ZevCheckedItemBase<Ref<LeftSingledata>>
 {

@@ -25,23 +25,39 @@ public:
     void OnGetBtnClick(const Ref<FourthSingleActivity>& row);
 };
 
-#define ZEV_CARNIVAL_PURCHASE(Cls, Template, Request, Items, Fill, Zone)                                               \
-    class Cls final : public JiaNianHuaPurchase<Cls>                                                                   \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        static constexpr const char* ClassName = #Cls;                                                                 \
-        static constexpr const char* WindowTemplate = Template;                                                        \
-        static constexpr const auto& BuyRequest = Requests::Request;                                                   \
-        static constexpr bool UpdatesZoneCount = Zone;                                                                 \
-        static Ref<FourthActivity>& Record() { return JiaNianHuaState::Items; }                                        \
-        void Bind##Fill() { BindGift(); }                                                                              \
-        void Init##Fill() { BindGift(); }                                                                              \
-    }
+class xianshiZevUIManager final : public JiaNianHuaPurchase<xianshiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "xianshiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_xianshi";
+    static constexpr const auto& BuyRequest = Requests::GetPlayerLimitTimeGift;
+    static constexpr bool UpdatesZoneCount = false;
+    static Ref<FourthActivity>& Record() { return JiaNianHuaState::xianshiItems; }
+    void BindXianShiGift() { BindGift(); }
+    void InitXianShiGift() { BindGift(); }
+};
 
-ZEV_CARNIVAL_PURCHASE(xianshiZevUIManager, "ui_win_xianshi", GetPlayerLimitTimeGift, xianshiItems, XianShiGift, false);
-ZEV_CARNIVAL_PURCHASE(dayxianshiZevUIManager, "ui_win_dayxianshi", GetPlayerLimitTimeDailyGift, dayxianshiItems,
-                      DayXianShiGift, false);
-ZEV_CARNIVAL_PURCHASE(dayqianggouZevUIManager, "ui_win_dayqianggou", GetLimitTimeZoneGift, dayqianggouItems,
-                      DayQiangGouGift, true);
-#undef ZEV_CARNIVAL_PURCHASE
+class dayxianshiZevUIManager final : public JiaNianHuaPurchase<dayxianshiZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "dayxianshiZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_dayxianshi";
+    static constexpr const auto& BuyRequest = Requests::GetPlayerLimitTimeDailyGift;
+    static constexpr bool UpdatesZoneCount = false;
+    static Ref<FourthActivity>& Record() { return JiaNianHuaState::dayxianshiItems; }
+    void BindDayXianShiGift() { BindGift(); }
+    void InitDayXianShiGift() { BindGift(); }
+};
+
+class dayqianggouZevUIManager final : public JiaNianHuaPurchase<dayqianggouZevUIManager>
+{
+public:
+    static constexpr const char* ClassName = "dayqianggouZevUIManager";
+    static constexpr const char* WindowTemplate = "ui_win_dayqianggou";
+    static constexpr const auto& BuyRequest = Requests::GetLimitTimeZoneGift;
+    static constexpr bool UpdatesZoneCount = true;
+    static Ref<FourthActivity>& Record() { return JiaNianHuaState::dayqianggouItems; }
+    void BindDayQiangGouGift() { BindGift(); }
+    void InitDayQiangGouGift() { BindGift(); }
+};
 } // namespace zev

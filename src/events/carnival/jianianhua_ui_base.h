@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,11 +26,6 @@ struct SecondActivity;
 struct SixthActivity;
 struct ThirdActivity;
 struct TotalDataResp;
-namespace ui
-{
-class Panel;
-} // namespace ui
-
 /// The carnival's class-wide state, which the hub and its panels share and which outlives the hub window: the
 /// stored "getActivityList" reply, the list's depth, the selected type, the stale-exchange flag, the currency
 /// snapshot and each panel class's record of its latest showing. Reset with the Engine and at logout.

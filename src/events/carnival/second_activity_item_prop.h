@@ -4,16 +4,11 @@
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_row_steps.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct SecondSingleActivity;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A ranking row ("ui_item_xiaofeirank"): labels 0 rank, 1 name; sprites 0 badge, 1 head icon; objects 0-3
 /// reward slots, 4 head holder; click 0 the detail.
 class secondActivityItemProp final : public ZevListItemBase<Ref<SecondSingleActivity>>

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 
@@ -12,12 +13,6 @@ namespace zev
 class DuiHuanItemRewardProp;
 struct ThirdSingleActivity;
 class ZevPayGiftItemRewardProp;
-namespace ui
-{
-class Button;
-class Label;
-} // namespace ui
-
 /// An exchange row ("ui_item_duihuan"): labels 0 row text, 1 name; objects 0-3 material cells, 4 result slot;
 /// button 0 exchange; click 0 the button.
 class thirdActivityItemProp final : public ZevListItemBase<Ref<ThirdSingleActivity>>

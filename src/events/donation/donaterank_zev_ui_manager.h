@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,12 +16,6 @@ struct KuafuRank;
 class ZevPayGiftItemRewardProp;
 struct ZevRewardItem;
 class donateRankList;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The ranking of a donation event, "ui_win_donaterank": the bands and places with their rewards, the player's
 /// own place and rewards. Parameters: [0] the list of KuafuRank, [1] the own place (below 1: not ranked), [2] the
 /// own place's rewards, or null.

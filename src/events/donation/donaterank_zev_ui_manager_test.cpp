@@ -22,14 +22,8 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "DonateRankReward = Band reward\nNoRank = Nobody yet\n"
-                                              "CantGetOnRank = Not ranked\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("DonateRankReward = Band reward\nNoRank = Nobody yet\n"
+                 "CantGetOnRank = Not ranked\n");
         manager->LoadAssetMapping(ShippedMapping());
         // The list asks the window hook for its row template; the city fixture's hook drops every name.
         UIController::checkWindowHook = [](const Text& name) { return name; };

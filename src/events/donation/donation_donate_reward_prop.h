@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,11 +14,6 @@ namespace zev
 {
 class GameObject;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A row of a donation event's table: the points of one donation, the donated item and what it gives. Parts:
 /// label 0 the points, object 0 the donated item, objects 1 and 2 the rewards (reward cells of the shop's kind).
 class DonationDonateRewardProp : public Behaviour

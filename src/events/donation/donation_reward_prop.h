@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,13 +18,6 @@ class GameObject;
 class OnClickWrapper;
 class UI3DFX;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// A target box of a donation event: its chest by status, the common total it needs and, while pressed, its
 /// rewards. Only a claimable box answers a click, with its id. Parts: objects 0 to 3 the reward cells, sprite 0
 /// the chest, click wrapper 0, effect 0 the glow, panel 0 the rewards (hidden on waking), labels 0 the need and

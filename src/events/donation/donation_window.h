@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -20,12 +21,6 @@ struct ZevPackageItemInfo;
 struct ZevPlayerInfo;
 struct ZevRewardItem;
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The snowman, army and straw-boat donation windows: every held donatable item is handed in after a
 /// confirmation, the common total fills a bar along four target boxes and a stage picture, the boxes are claimed,
 /// the event counts down and the donors' ranking opens. `Traits` names the event's records, rows, requests and

@@ -25,17 +25,11 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "Snowman_BuildOne = Mine {0}\nSnowman_BuildAll = All {0}\n"
-                                              "Snowman_leaveTime = Left {0}|{1}\nSnowman_Timesout = Over\n"
-                                              "Snowman_TimeOut = Melted\nSnowmanBulidTips = {0} x{1}\nday = d\n"
-                                              "tip = Tip\nSnowmanBulid = Thanks\nSnowmanStatus_1 = Ended\n"
-                                              "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("Snowman_BuildOne = Mine {0}\nSnowman_BuildAll = All {0}\n"
+                 "Snowman_leaveTime = Left {0}|{1}\nSnowman_Timesout = Over\n"
+                 "Snowman_TimeOut = Melted\nSnowmanBulidTips = {0} x{1}\nday = d\n"
+                 "tip = Tip\nSnowmanBulid = Thanks\nSnowmanStatus_1 = Ended\n"
+                 "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n");
         facade->state.playerInfo->playerId = Text("p-1");
         manager->LoadAssetMapping(ShippedMapping());
     }

@@ -8,6 +8,7 @@
 #include "events/gifts/timed_gift_steps.h"
 #include "events/jiangli/panel_steps.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -15,12 +16,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct ZevCallOutGiftResp;
-namespace ui
-{
-class Button;
-class Label;
-} // namespace ui
-
 /// The call-out gift ("ui_win_calloutgift", reward-centre tab 17): a gift earned by posting its text in chat
 /// while it runs; go leads back to the chat with the text. Objects 0 to 3 rewards, 4 running, 5 ended;
 /// button 0 go; labels 0 go text, 1 days, 2 time, 3 rule, 4 content; click 0 go.

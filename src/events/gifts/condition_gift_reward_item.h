@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,12 +13,6 @@ namespace zev
 {
 class UI3DFX;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A reward of a tier: label 0 count; sprites 0 icon, 1 frame, 2 skill-book grade, 3 general-token mark; object 0
 /// the soul mark; effect 0 the reward's effect. Pressing it shows the item's description.
 class ConditionGiftRewardItem final : public ZevListItemBase<Ref<ZevRewardItem>>, public ui::EventReceiver

@@ -8,6 +8,7 @@
 #include "engine/routine.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -22,11 +23,6 @@ class UI3DFX;
 class UIPageTable;
 struct ZevConditionGiftResp;
 struct ZevConditionGiftTab;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The condition gifts "ui_win_conditiongift": the offered packs with their remaining time, the chosen pack's
 /// tiers (tabs), rewards, worth and details; a tier is paid through the payment road and then claimed. One
 /// optional parameter: the pack to show (else the first listed). Parts in the template's containers: objects 0-2

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,6 @@ namespace zev
 class ZevReceivedItemScrollList;
 struct CreateRoleRewardResp;
 struct ZevCheckRewardResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The new role's gifts "ui_win_CreateRoleReward": the items on offer, the wait left on the facade's shared
 /// record (which the facade clock lowers), the claim once the wait is over, and the new-role ranking rewards.
 /// One parameter: the opener's refresh action.

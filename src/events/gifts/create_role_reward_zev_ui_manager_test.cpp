@@ -35,15 +35,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            const std::string n = name.str();
-            if (n == "ui_item_receiveditem")
-                return name;
-            requested.push_back(n);
-            return n == "ui_win_CreateRoleReward" || n.starts_with("ui_win_home") ? name : Text("");
-        };
+        ServeShippedWindows({"ui_item_receiveditem"}, {"ui_win_CreateRoleReward", "ui_win_home*"});
     }
 
     Ref<CreateRoleRewardResp> Gift(int64_t nextTime, bool all = false, const char* item = "gold")

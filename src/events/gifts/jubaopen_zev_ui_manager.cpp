@@ -6,6 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/cached_open.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
@@ -20,7 +21,6 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
@@ -85,18 +85,7 @@ void jubaopenZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (pars && pars.Count() > 0)
         onUpdate = ParAction(pars[0]);
-    const Handle<jubaopenZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (jubaopenZevUIManager* window = self.Get())
-            window->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {RowTemplate});
-    else
-        loaded();
+    kit::CacheThenBind(*this, {RowTemplate}, &jubaopenZevUIManager::ZevLoadValue, std::move(onFinished));
 }
 
 void jubaopenZevUIManager::ZevDoEnable()

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,6 @@ namespace zev
 {
 class ZevPayGiftItemRewardProp;
 struct ZevLeiJiLoginGiftItem;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An accumulated-login reward ("ui_item_leijiLoginGift"): button 0 claims; labels 0 title, 1 button caption;
 /// sprite 0 the button's face; objects 0 to 2 the reward cells.
 class LeiJiLoginGiftProp final : public ZevListItemBase<Ref<ZevLeiJiLoginGiftItem>>

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -18,11 +19,6 @@ class UIPageTable;
 struct ZevLeiJiLoginGiftItem;
 struct ZevLeiJiLoginGiftResp;
 struct ZevLeiJiLoginTab;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The accumulated-login gifts "ui_win_leijiLoginGift": two tabs of login-day rewards behind their VIP gates,
 /// claimed one at a time. One parameter: the opener's refresh action.
 class LeiJiLoginGiftZevUIManager final : public UIManager

@@ -54,15 +54,8 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            const std::string n = name.str();
-            if (n == "ui_item_leijiLoginGift" || n == "ui_item_receiveditem")
-                return name;
-            requested.push_back(n);
-            return n == "ui_win_leijiLoginGift" || n.starts_with("ui_win_home") ? name : Text("");
-        };
+        ServeShippedWindows({"ui_item_leijiLoginGift", "ui_item_receiveditem"},
+                            {"ui_win_leijiLoginGift", "ui_win_home*"});
         Player().VipLevel = 2;
     }
 

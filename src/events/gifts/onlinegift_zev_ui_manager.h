@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,6 @@ namespace zev
 {
 class ZevPayGiftItemRewardProp;
 struct ZevOnlineGiftResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The online-time gifts "ui_win_onlinegift": the next gift's one or two rewards, the wait left on the facade's
 /// cached state in total minutes and seconds, and the claim. The first parameter, when it is an action, runs
 /// after each claim.

@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "events/gifts/timed_gift_steps.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -16,11 +17,6 @@ class OnClickWrapper;
 class ZevHuoDongGiftList;
 struct ZevHuoDongGift;
 struct ZevSpendGoldGiftResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The spend-gold gifts ("ui_win_spendgold", reward-centre tab 13 and the daily-spend frame): gifts unlocked by
 /// the gold spent today while the activity runs, on the facade's cached record. Objects 0 list, 1 running,
 /// 2 ended; labels 0 range, 1 days, 2 time; click 0 recharge.

@@ -7,20 +7,13 @@
 #include "engine/routine.h"
 #include "events/gifts/timed_gift_time.h"
 #include "events/rows/row_widgets.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace zev
-{
-namespace ui
-{
-class Label;
-} // namespace ui
-} // namespace zev
 
 namespace zev::events
 {

@@ -39,15 +39,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            const std::string n = name.str();
-            if (n == "ui_win_TomorrowGift" || n.starts_with("ui_win_home") || n.starts_with("ui_item_")) // its own rows
-                return name;
-            requested.push_back(n);
-            return Text("");
-        };
+        ServeShippedWindows({"ui_win_TomorrowGift", "ui_win_home*", "ui_item_*"}); // and its own rows
     }
 
     static Ref<ZevConditionGiftResp> Gift(int64_t delay, const char* first, int32_t status = 0)

@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/type_registry.h"
@@ -12,7 +13,6 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
 #include "shop/pay/pay_zev_ui_manager.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
@@ -52,18 +52,8 @@ void LifeTimeCardGiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
 {
     if (pars && pars.Count() > 0)
         onUpdate = ParAction(pars[0]);
-    const Handle<LifeTimeCardGiftZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (LifeTimeCardGiftZevUIManager* window = self.Get())
-            window->LoadValue(onFinished);
-        else if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
-    else
-        loaded();
+    kit::CacheThenLoad(*this, {"ui_item_receiveditem"}, &LifeTimeCardGiftZevUIManager::LoadValue,
+                       std::move(onFinished));
 }
 
 void LifeTimeCardGiftZevUIManager::LoadValue(Action onFinished)

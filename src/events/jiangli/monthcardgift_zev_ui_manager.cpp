@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -11,7 +12,6 @@
 #include "gamedata/state/state_hooks.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
-#include "resources/object_cache.h"
 #include "shop/pay/pay_zev_ui_manager.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
@@ -71,18 +71,8 @@ void monthcardgiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinishe
         onUpdate = ParAction(pars[0]);
         isMain = pars.Count() > 1 && pars[1].AsBool(false);
     }
-    const Handle<monthcardgiftZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (monthcardgiftZevUIManager* window = self.Get())
-            window->ZevLoadValue(onFinished);
-        else if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
-    else
-        loaded();
+    kit::CacheThenLoad(*this, {"ui_item_receiveditem"}, &monthcardgiftZevUIManager::ZevLoadValue,
+                       std::move(onFinished));
 }
 
 void monthcardgiftZevUIManager::ZevLoadValue(Action onFinished)

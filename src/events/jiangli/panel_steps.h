@@ -10,6 +10,7 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <functional>
@@ -23,12 +24,6 @@ class UI3DFX;
 class UIPageTable;
 class ZevPayGiftItemRewardProp;
 struct ZevRewardItem;
-namespace ui
-{
-class Button;
-class Label;
-} // namespace ui
-
 namespace jiangli
 {
 using Cells = std::array<Handle<ZevPayGiftItemRewardProp>, 4>;

@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "events/jiangli/timed_gift_panel.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,6 @@ namespace zev
 {
 class ZevPayGiftItemRewardProp;
 struct ZevPayDayGiftResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// Tab 9 ("ui_win_paydaygift"): the pay-day gifts and the activity's total gift. Extra parts: label 3 the total
 /// progress, object 3 the total button (its click wrapper and sprite), objects 4 and 5 the total's reward cells.
 class paydaygiftZevUIManager final : public TimedGiftPanel

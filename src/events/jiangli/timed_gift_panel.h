@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "events/jiangli/panel_steps.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,11 +17,6 @@ namespace zev
 class ZevHttpWrapper;
 class ZevHuoDongGiftList;
 struct ZevHuoDongGift;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The values of a timed gift state, copied at each read: the facade's clock lowers the cached times.
 struct TimedGiftValues
 {

@@ -21,13 +21,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "bigmillionaire_TenThrowCount = Steps\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("bigmillionaire_TenThrowCount = Steps\n");
     }
     void TearDown() override
     {

@@ -26,17 +26,11 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "unladder = none\nbigmillionaire_NoThrowCount = No throws\n"
-                                              "bigmillionaire_levelNotEnounghTips = Level {0}\n"
-                                              "bigmillionaire_finishOneLapTip = Lap\n"
-                                              "bigmillionaire_getSixRewardTips = Six\n"
-                                              "bigmillionaire_TenThrowCount = Roll\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("unladder = none\nbigmillionaire_NoThrowCount = No throws\n"
+                 "bigmillionaire_levelNotEnounghTips = Level {0}\n"
+                 "bigmillionaire_finishOneLapTip = Lap\n"
+                 "bigmillionaire_getSixRewardTips = Six\n"
+                 "bigmillionaire_TenThrowCount = Roll\n");
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::showReceivedItems = {}; // the window's popups are the real ones: their close runs on
         facade->state.playerInfo->Level = 20;

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -22,12 +23,6 @@ struct ZevDiceResp;
 struct ZevRewardItem;
 struct ZevStartDiceResp;
 struct ZevZevDiceItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The dice-board event "ui_win_bigMillionaire": a ring of 15 cells, one throw (the die, a walk of half a second
 /// per cell, a six's reward) or ten at once (their rolls floating up), and the lap chest. The server decides every
 /// roll; the window shows the board of the last reply and, during a single throw's walk, the board before it.

@@ -24,13 +24,7 @@ protected:
     {
         EventsTest::SetUp();
         InstallBattleHooks();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "freepower_addpower_chigua = Power +{0}\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("freepower_addpower_chigua = Power +{0}\n");
         FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
         FacadeFields(*facade).freePowerInit->id = 3;
 

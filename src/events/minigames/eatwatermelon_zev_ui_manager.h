@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,11 +20,6 @@ class SkeletonPlayer;
 class Transform;
 class UI3DFX;
 struct ZevFreePowerResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The eat-watermelon mini-game "ui_win_eatwatermelon", one way of claiming the free power: after the rules the
 /// player taps for 15 s while a general eats a watermelon in a small 3D scene; the taps go to the server, which
 /// grants the power shown. The first tap starts the countdown; a pause of about 1.5 s stops the eating until the

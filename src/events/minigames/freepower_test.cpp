@@ -48,13 +48,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "freepower_addpower_shiqin = +{0}\nfreepower_explain = Gives {0}\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("freepower_addpower_shiqin = +{0}\nfreepower_explain = Gives {0}\n");
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::fxPlay = [this](Component& fx) { played.insert(fx.gameObject().name); };
         FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,6 @@ class UI3DFX;
 class ZevLieZhuanWuJiangList;
 struct WuJiangBase;
 struct ZevFreePowerResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The free-power event "ui_win_freepower": the generals by the power each would give, the chosen one standing
 /// in the night scene with an idle routine and a speech bubble whose tap claims the open time window's power.
 /// Follows the facade's free-power state and never asks for it itself.

@@ -2,16 +2,9 @@
 
 #include "engine/base/handle.h"
 #include "events/rows/row_widgets.h"
+#include "ui/widgets_fwd.h"
 
 #include <string>
-
-namespace zev
-{
-namespace ui
-{
-class Label;
-} // namespace ui
-} // namespace zev
 
 namespace zev::events
 {

@@ -25,14 +25,8 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view text = "unladder = Unranked\nintegralLimit = Needs {0}\nday = d\n"
-                                              "BuyTitle = Buy\nbuy_gold = No gold\n";
-                return std::vector<uint8_t>(text.begin(), text.end());
-            });
-        Localization::instance()->LoadLanguage(Text("en"));
+        UseTexts("unladder = Unranked\nintegralLimit = Needs {0}\nday = d\n"
+                 "BuyTitle = Buy\nbuy_gold = No gold\n");
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         BridgeRecorder::Clear();

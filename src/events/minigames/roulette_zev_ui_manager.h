@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -19,12 +20,6 @@ class ZevPointRankList;
 struct ZevRouletteItem;
 class ZevRouletteItemProp;
 struct ZevRouletteResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The roulette event "ui_win_roulette": one or ten spins with a running light, the cells renewed by time or
 /// for silver, six boxes along the spin count, the points ranking and its rank rewards. Its record is the
 /// facade's roulette cache, which the facade's clock counts down; the window closes itself when the event ends.

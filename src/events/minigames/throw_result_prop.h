@@ -2,17 +2,13 @@
 
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 class Routine;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A floating label of a ten-throw showing one throw's steps: it rises 350 units in 0.6 s of real time and hides
 /// itself, its panel back at depth 2. Part: label 0; the panel is the object's own.
 class ThrowResultProp final : public Behaviour

@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class UI3DFX;
 struct ZevZevDiceItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A cell of the dice board: the item lying on it. Parts: sprites 0 the icon, 1 the frame; label 2 the count;
 /// object 0 the badge; effect 0 (kept for the board, never played by the cell).
 class ZevBigMillionaireItemProp final : public ZevItemBase

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,12 +11,6 @@ namespace zev
 {
 class UI3DFX;
 struct ZevRouletteItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A cell of the roulette wheel: the item on it, the highlight of the running light and of a win. Parts: sprites
 /// 0 the icon, 1 the frame; label 2 the count; objects 0 the badge, 1 the highlight; effect 0 the win's glow.
 class ZevRouletteItemProp final : public ZevItemBase

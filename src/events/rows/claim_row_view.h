@@ -2,19 +2,13 @@
 
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <vector>
 
 namespace zev
 {
 class ZevPayGiftItemRewardProp;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The widgets of a claim row: button 0, sprite 0 its background, label 0 title, label 1 button text (label 2
 /// for the fight row, whose label 1 is the claims label), objects 0 to n-1 the reward cells, click 0 the button.
 struct ClaimRowView

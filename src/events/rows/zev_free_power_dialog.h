@@ -6,6 +6,7 @@
 #include "ui/hud/zev_hud_title_base.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -13,11 +14,6 @@ namespace zev
 {
 class UI3DFX;
 struct ZevFreePowerResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The speech bubble over the free-power screen's general ("ui_item_freepowerdialog"). Parameters: [0] the
 /// click callback (a shared ClickAction), [1] the free-power state, [2] the general's item name, [3] the time key.
 /// Labels 0 name, 1 text; effect 0; click 0.

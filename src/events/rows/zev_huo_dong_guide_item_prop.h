@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An entry of the activity guide: a row of table "huodongguide" and its state (1 open, 2 locked, 3 ended).
 struct ZevHuoDongGuideItem final
 {

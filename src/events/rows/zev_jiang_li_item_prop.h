@@ -2,17 +2,12 @@
 
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A tab of the reward centre ("ui_item_jiangli"), bound to a tab id: click 0 selects; label 0 title; object 0
 /// check mark, 1 red dot; sprite 0 the tab's button sprite.
 class ZevJiangLiItemProp final : public ZevCheckedItemBase<int32_t>

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A small login reward cell: labels 0 name, 1 count; sprites 0 icon, 1 frame.
 class ZevLoginRewarItemProp final : public ZevItemBase
 {

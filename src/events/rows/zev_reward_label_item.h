@@ -3,15 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevJuBaoPenRewardItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A treasure-bowl record ("ui_item_juBaoPenReward"): its first child label.
 class ZevRewardLabelItem final : public ZevListItemBase<Ref<ZevJuBaoPenRewardItem>>
 {

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 
@@ -11,12 +12,6 @@ namespace zev
 {
 class ZevPayGiftItemRewardProp;
 struct ZevWelfareItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The month card's welfare reward ("ui_item_welfarereward"): label 0 progress, label 1 button text, object 2
 /// the button object, sprite 0 its background, objects 0 and 1 the two reward cells.
 class ZevWelfareRewardItemProp final : public ZevListItemBase<Ref<ZevWelfareItem>>

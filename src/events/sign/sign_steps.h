@@ -2,16 +2,9 @@
 
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
-
-namespace zev
-{
-namespace ui
-{
-class Sprite;
-} // namespace ui
-} // namespace zev
 
 namespace zev::events
 {

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 
@@ -18,12 +19,6 @@ class ZevPayGiftItemRewardProp;
 struct ZevRewardItem;
 class ZevRewardItemProp;
 class ZevSignRewardScrollList;
-namespace ui
-{
-class Label;
-class Panel;
-} // namespace ui
-
 /// The monthly sign-in "ui_win_sign": today's sign and the cumulative reward, on the facade's sign-in state
 /// (never asked of the server here). Objects 0 day list, 1 popup reward cell, 2 to 5 cumulative cells, 10 claim
 /// button; labels 1 month, 2 progress; panel 0 the popup; effect 0 the lantern.

@@ -34,15 +34,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            const std::string n = name.str();
-            if (n == "ui_win_sign" || n.starts_with("ui_win_home") || n.starts_with("ui_item_")) // its own rows
-                return name;
-            requested.push_back(n);
-            return Text("");
-        };
+        ServeShippedWindows({"ui_win_sign", "ui_win_home*", "ui_item_*"}); // and its own rows
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         SysDelegate::logUnlockedAchievementItem = [this](const Text& item) { reported.push_back(item.str()); };

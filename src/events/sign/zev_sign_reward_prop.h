@@ -4,18 +4,13 @@
 #include "engine/base/handle.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct SignReward;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A day of the month ("ui_item_signReward"): its item, the day, the VIP level from which it is doubled and
 /// its signed or signable mark. Labels 0 day, 1 VIP, 2 count, 3 name; objects 0 signed, 1 VIP badge, 2 soul
 /// mark, 3 star root, 4 signable; sprites 0 icon, 1 frame, 2 background; click 0 the sign.

@@ -4,15 +4,10 @@
 #include "engine/base/handle.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general's cell of the sign-in widgets: labels 0 title, 1 position; sprite 0 icon; object 0 star root.
 class ZevSignWuJiangItem final : public Behaviour
 {

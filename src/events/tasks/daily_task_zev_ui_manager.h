@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -21,12 +22,6 @@ struct ZevDailyTaskVitalityBox;
 struct ZevInitTaskVitalityBox;
 struct ZevRewardItem;
 struct ZevTaskContent;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The daily and main tasks "ui_win_dailyTask": claims, go-to windows from table "DailyTask", the day's vitality
 /// bar and its four boxes. No parameters; the lists come from the facade's task cache, the boxes from its box
 /// cache, so only the two claims send requests.

@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -21,13 +22,6 @@ struct ZevGoalTaskItem;
 struct ZevGoalTaskLimitBuyItem;
 struct ZevGoalTaskResp;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Panel;
-class Slider;
-} // namespace ui
-
 /// The seven-day goal event "ui_win_goaltask": day tabs, the day's tasks (claimed or followed) and its discounted
 /// offers, and the total reward from day 7. No parameters; it shows once "InitGoalTask" answered (a failed load
 /// never finishes the opening, so the framework's time-out discards the window).

@@ -27,16 +27,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            const std::string n = name.str();
-            if (n == "ui_item_huodongguide")
-                return name;
-            requested.push_back(n);
-            return n == "ui_win_huodong" || n == "ui_win_huodongguide" || n.starts_with("ui_win_home") ? name
-                                                                                                        : Text("");
-        };
+        ServeShippedWindows({"ui_item_huodongguide"}, {"ui_win_huodong", "ui_win_huodongguide", "ui_win_home*"});
         facade->state.sysInfo->mainHuoDongLevel = 10;
         facade->state.sysInfo->unlockSwornLevel = 25;
         facade->state.sysInfo->unlockPvpLadderLevel = 15;

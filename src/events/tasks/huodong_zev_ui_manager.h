@@ -4,17 +4,13 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The once-per-start activity popup "ui_win_huodong" over the main city: the month card gift and the login
 /// gift from the level of the rule record's `mainHuoDongLevel`. Every button closes it first and acts only when
 /// the main window is current again.

@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -13,11 +14,6 @@ namespace zev
 {
 class ZevHuoDongGuideList;
 struct ZevHuoDongGuideItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The gold guide "ui_win_huodongguide": the rows of table "huodongguide" with their state (1 open, 2 locked,
 /// 3 ended), the total gold of every row, and the way to each activity.
 class huodongguideZevUIManager final : public UIManager

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,6 @@ namespace zev
 {
 struct ZevGoalTaskItem;
 class ZevGoalTaskItemRewardProp;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A goal task ("ui_item_goaltask"): click 0 is the button; labels 0 title, 1 progress, 2 go label, 3 state
 /// text; button 0; sprite 0 button icon; objects 0 and 1 the reward cells.
 class ZevGoalTaskItemProp final : public ZevListItemBase<Ref<ZevGoalTaskItem>>

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,13 +11,6 @@ namespace zev
 {
 class ZevGoalTaskItemRewardProp;
 struct ZevGoalTaskLimitBuyItem;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// Discounted goods of the goal window ("ui_item_goalTaskOnSale"): click 0 is the button; sprite 0 button
 /// background; object 0 the goods cell; labels 0 count, 1 times, 2 discount, 3 price, 4 name; button 0.
 class ZevGoalTaskOnSaleItemProp final : public ZevListItemBase<Ref<ZevGoalTaskLimitBuyItem>>

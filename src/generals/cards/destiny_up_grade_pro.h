@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "generals/cards/destiny_upgrade_wujiang_item.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,6 @@ class OnClickWrapper;
 class SkeletonPlayer;
 struct ZevDestiny;
 struct ZevDestinyLvItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The destiny upgrade page over the detail window ("ui_win_DestinyUp"): the current and next level with
 /// their bonuses, the generals the next level needs, the upgrade ("addwujiangDestiny") and its success
 /// panel. A raised destiny is written into the rule record's own record, so fight power follows at once; the

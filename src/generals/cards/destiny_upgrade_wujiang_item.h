@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -12,11 +13,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// A general a destiny needs for its next level: the stars needed, the head (grey while short), frame and
 /// talent mark.
 class DestinyUpgradeWujiangItem final : public Behaviour

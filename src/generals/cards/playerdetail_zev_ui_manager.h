@@ -8,7 +8,8 @@
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -20,11 +21,6 @@ namespace zev
 class Camera;
 struct ZevPlayerBaseInfo;
 struct ZevPlayerWuJiangInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The player detail window "ui_win_playerdetail": another player's generals standing in the arena scene
 /// behind the UI with a card for each, the strategist skills and beast, fight, level, name, VIP and guild.
 /// Parameters: [0] the player's profile. The base of the arena's detail windows.

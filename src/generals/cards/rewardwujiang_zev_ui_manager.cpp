@@ -23,7 +23,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_ani.h"
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 #include "protocol/messages/generals_detail.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"

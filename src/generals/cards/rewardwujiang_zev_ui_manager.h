@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,13 +20,6 @@ class DetailAnimator;
 class UI3DFX;
 class ZevSummonSkillProp;
 struct ZevRewardWuJiangInitResp;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The reward-general window "ui_win_rewardwujiang": a general whose souls can be claimed once a day,
 /// standing in a small scene lit for day or night by the local clock, with its name, stars, row,
 /// country, three skills, the offer's rule and a claim button; a claim plays a short result. It shows

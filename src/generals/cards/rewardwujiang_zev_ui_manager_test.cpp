@@ -9,7 +9,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/rewardwujiang_zev_ui_manager.h"
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "ui/template_containers.h"

@@ -6,6 +6,7 @@
 #include "engine/routine.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,12 +16,6 @@ namespace zev
 {
 class DetailAnimator;
 class UI3DFX;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The reveal "ui_win_showwujiang": the generals just gained, one at a time, each with its model
 /// greeting and then idling before the window's own camera, its texts and four skills, and a trade
 /// text for one already owned; after the last has started the destinies the new ones complete are

@@ -7,6 +7,7 @@
 #include "engine/ui/event_hooks.h"
 #include "generals/cards/zev_limit_wu_jiang_skill_show.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,11 +17,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class TextureWidget;
-} // namespace ui
-
 /// What the limited-general preview asks of the gift and event layers above it: whether the pay gift (3),
 /// the recruitment gift (4), the pay-day gift (5), the fight-power reward (6) and the month-card gift (8)
 /// are open now. Empty: not open. Filled by their owners; hooks filled under an Engine end with it.

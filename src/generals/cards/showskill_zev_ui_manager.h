@@ -5,6 +5,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,12 +14,6 @@ namespace zev
 {
 class Camera;
 class Soldier;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 enum class ZevSkillType : int32_t
 {
     Skill_Active = 1,

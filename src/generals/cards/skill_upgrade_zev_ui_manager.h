@@ -7,6 +7,7 @@
 #include "generals/cards/wu_jiang_talent_skill_item.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/cards/zev_skill_item_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,6 @@ namespace zev
 class SkeletonPlayer;
 class UI3DFX;
 struct SkillCheckState;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The skill page of the detail window: the three skills and the talent as cells, and for the selected skill
 /// the level-up face (silver, skill points) or the break-up face (material).
 class SkillUpgradeZevUIManager final : public WuJiangDetailUIBase<SkillUpgradeZevUIManager>

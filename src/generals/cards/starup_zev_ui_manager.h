@@ -6,6 +6,7 @@
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/cards/zev_wu_jiang_awake_item.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,14 +16,6 @@
 namespace zev
 {
 class UI3DFX;
-namespace ui
-{
-class Button;
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The star page of the detail window: raises a general's stars with its souls up to 7, then activates the
 /// eight awakening slots and raises the awakening level.
 class StarupZevUIManager final : public WuJiangDetailUIBase<StarupZevUIManager>

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -12,12 +13,6 @@ namespace zev
 {
 class UI3DFX;
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general of the detail window's strip: portrait, frame, name, level (owned only), stars, talent, red
 /// dot, in-formation and lock marks, and the break effect.
 class WuJiangDetailWuJiangItem final : public ZevCheckedItemBase<Ref<WuJiangBase>>

@@ -20,13 +20,6 @@
 
 namespace zev
 {
-Component& WuJiangDetailWuJiangList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<WuJiangDetailWuJiangItem>())
-        return *item;
-    return row.AddComponent<WuJiangDetailWuJiangItem>();
-}
-
 void WuJiangDetailWuJiangList::playFx()
 {
     for (const Handle<GameObject>& row : items)

@@ -41,10 +41,5 @@
 
 namespace zev
 {
-Component& WuJiangInheritList::EnsureItem(GameObject& row)
-{
-    return CellOf<WuJiangInheritListItem>(row);
-}
-
 ZEV_REGISTER_TYPE(WuJiangInheritList);
 } // namespace zev

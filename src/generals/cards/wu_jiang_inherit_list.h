@@ -7,6 +7,8 @@
 #include "engine/routine.h"
 #include "generals/cards/bonus_records.h"
 #include "generals/cards/inherit_attribute.h"
+#include "generals/cards/wu_jiang_inherit_list_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -19,10 +21,9 @@ namespace zev
 {
 struct WuJiangBase;
 
-class WuJiangInheritList final : public ZevListBase<Ref<WuJiangBase>>
+class WuJiangInheritList final : public ListOf<Ref<WuJiangBase>, WuJiangInheritListItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_wujiangdetailwujiang"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -9,6 +9,7 @@
 #include "generals/cards/inherit_attribute.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -19,12 +20,6 @@ namespace zev
 {
 class UI3DFX;
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general of the inheritance window's choice list; its check mark shows while it fills a slot.
 class WuJiangInheritListItem final : public ZevListItemBase<Ref<WuJiangBase>>
 {

@@ -10,6 +10,7 @@
 #include "generals/cards/wu_jiang_inherit_list.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -23,11 +24,6 @@ struct ExclusiveWeapon;
 struct WuJiangBase;
 struct WuJiangInheritResp;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The inheritance window ("ui_win_WuJiangInherit"): two slots filled from the owned generals, the server's
 /// preview of both after the change with the differences, the stone cost and the inheritance itself,
 /// whose numbers run from the old to the new values over 1 s of frame time. Opened with [the detail

@@ -3,18 +3,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 class GameObject;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The general head icon many windows show: portrait, break-level frame, name, level, star row, talent mark
 /// and an `add` mark for an empty slot. It takes its parts by position when it wakes (sprites: frame, logo,
 /// talent; objects: star row, add mark; labels: name and level, or the level alone in a one-label

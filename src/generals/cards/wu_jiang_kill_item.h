@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,12 +16,6 @@ namespace zev
 class UI3DFX;
 struct ZevKillDetail;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One battle-spirit step: its coloured title, icon, a lock mark while the general has not reached it, and
 /// the step's effect.
 class WuJiangKillItem final : public ZevCheckedItemBase<Ref<ZevKillDetail>>

@@ -12,12 +12,5 @@
 
 namespace zev
 {
-Component& WuJiangNameList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevWuJiangNameItem>())
-        return *item;
-    return row.AddComponent<ZevWuJiangNameItem>();
-}
-
 ZEV_REGISTER_TYPE(WuJiangNameList);
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "generals/cards/zev_wu_jiang_name_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 #include <cstdint>
@@ -12,10 +13,9 @@
 
 namespace zev
 {
-class WuJiangNameList final : public ZevListBase<WuJiangName>
+class WuJiangNameList final : public ListOf<WuJiangName, ZevWuJiangNameItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_wujiangname"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,6 @@
 namespace zev
 {
 struct FactionSkillInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The talent cell of the skill page.
 class WuJiangTalentSkillItem final : public Behaviour
 {

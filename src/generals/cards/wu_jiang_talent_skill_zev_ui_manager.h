@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,6 @@ namespace zev
 {
 class SkeletonPlayer;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The talent skill window ("ui_win_wuJiangTalentSkill"): shows a general's talent as the server describes
 /// it and activates or raises it for silver with "levelUpFactionSkill". Opened with [the general's detail
 /// record, the opener's refresh].

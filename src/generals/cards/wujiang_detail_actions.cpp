@@ -15,11 +15,7 @@
 #include "generals/cards/starup_zev_ui_manager.h"
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wujiang_detail_checks.h"
-#include "generals/equipment/book_tech_zev_ui_manager.h"
-#include "generals/equipment/equip_upgrade_zev_ui_manager.h"
-#include "generals/equipment/horse_zev_ui_manager.h"
-#include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
-#include "generals/recruit/fightsoul_zev_ui_manager.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -124,10 +120,11 @@ void Window::ZevWeaponup()
         !initResp || !initResp->detail)
         return;
     Handle<Window> self(*this);
-    WeaponUpgradeZevUIManager::Show(PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self),
-                                    Weak(*this, &Window::ZevAfterWeaponUp),
-                                    Weak(*this, &Window::ZevPlayWujiangBreakUpFx),
-                                    WhileAlive(*this, [this](const Handle<GameObject>& page) { weaponUpObj = page; }));
+    const auto& open = DetailPages().weaponUpgrade;
+    ZEV_FAIL_NULL(open);
+    open(PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self), Weak(*this, &Window::ZevAfterWeaponUp),
+         Weak(*this, &Window::ZevPlayWujiangBreakUpFx),
+         WhileAlive(*this, [this](const Handle<GameObject>& page) { weaponUpObj = page; }));
 }
 
 void Window::ZevClickBackground(const Variant&)
@@ -147,13 +144,15 @@ void Window::ZevEquipup()
         return;
     Handle<Window> self(*this);
     // The only page hung under the window itself; it covers the attribute panel.
-    EquipUpgradeZevUIManager::Show(Handle<GameObject>(gameObject()), equipUpObj, initResp->detail, 0, PropUpdate(self),
-                                   WhileAlive(*this,
-                                              [this](const Handle<GameObject>& page)
-                                              {
-                                                  equipUpObj = page;
-                                                  SetActive(detailObj, false);
-                                              }));
+    const auto& open = DetailPages().equipUpgrade;
+    ZEV_FAIL_NULL(open);
+    open(Handle<GameObject>(gameObject()), equipUpObj, initResp->detail, 0, PropUpdate(self),
+         WhileAlive(*this,
+                    [this](const Handle<GameObject>& page)
+                    {
+                        equipUpObj = page;
+                        SetActive(detailObj, false);
+                    }));
 }
 
 void Window::OnSkillupZevClick(const Variant&)
@@ -186,8 +185,10 @@ void Window::ZevClickFightSoul()
     if (!initResp || !initResp->detail)
         return;
     Handle<Window> self(*this);
-    fightsoulZevUIManager::Show(PageParent(), fightSoulObj, initResp->detail, PropUpdate(self),
-                                WhileAlive(*this, [this](const Handle<GameObject>& page) { fightSoulObj = page; }));
+    const auto& open = DetailPages().fightSoul;
+    ZEV_FAIL_NULL(open);
+    open(PageParent(), fightSoulObj, initResp->detail, PropUpdate(self),
+         WhileAlive(*this, [this](const Handle<GameObject>& page) { fightSoulObj = page; }));
 }
 
 void Window::OnSoulBtnZevClick(const Variant& sender)
@@ -207,8 +208,10 @@ void Window::HorseClick()
         !initResp || !initResp->detail)
         return;
     Handle<Window> self(*this);
-    HorseZevUIManager::Show(PageParent(), horseObj, initResp->detail, PropUpdate(self),
-                            WhileAlive(*this, [this](const Handle<GameObject>& page) { horseObj = page; }));
+    const auto& open = DetailPages().horse;
+    ZEV_FAIL_NULL(open);
+    open(PageParent(), horseObj, initResp->detail, PropUpdate(self),
+         WhileAlive(*this, [this](const Handle<GameObject>& page) { horseObj = page; }));
 }
 
 void Window::OnBookBtnZevClick(const Variant&)
@@ -217,16 +220,15 @@ void Window::OnBookBtnZevClick(const Variant&)
     if (!rules || RefuseLevel(rules->unlockBookTechLevel, "BookUnlock") || !initResp || !initResp->detail)
         return;
     Handle<Window> self(*this);
-    const Ref<ZevWuJiang> general = initResp->detail;
-    BookTechZevUIManager::Show(PageParent(), bookTechObj, BookTechZevUIManager::TemplateName,
-                               [self, general](BookTechZevUIManager& page)
-                               {
-                                   Window* w = self.Get();
-                                   if (!w)
-                                       return;
-                                   page.Show(general, PropUpdate(self), -1);
-                                   w->bookTechObj = Handle<GameObject>(page.gameObject());
-                               });
+    const auto& open = DetailPages().bookTech;
+    ZEV_FAIL_NULL(open);
+    open(
+        PageParent(), bookTechObj, initResp->detail, PropUpdate(self), [self] { return self.Get() != nullptr; },
+        [self](const Handle<GameObject>& page)
+        {
+            if (Window* w = self.Get())
+                w->bookTechObj = page;
+        });
 }
 
 void Window::OnExclusiveForgeBtnZevClick(const Variant& sender)
@@ -315,8 +317,8 @@ bool Window::ZevShowBreakHint(const Variant&) const
     const GameObject* page = weaponUpObj.Get();
     if (!page || !page->activeInHierarchy())
         return false;
-    const auto* weapon = page->GetComponent<WeaponUpgradeZevUIManager>();
-    return weapon && weapon->ZevisShow();
+    const auto& shows = DetailPages().weaponUpgradeShowsHint;
+    return shows && shows(*page);
 }
 
 bool Window::ZevShowSkillHint(const Variant&) const

@@ -4,6 +4,7 @@
 #include "gamedata/tables/localization.h"
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"
 #include "generals/cards/starup_zev_ui_manager.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiang_detail_testing.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
@@ -14,6 +15,7 @@
 #include "protocol/messages/player_info.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <regex>
@@ -285,6 +287,36 @@ TEST_F(DetailActionsTest, TheNamedHintsFollowTheButtonPanel)
     window->btnWindow->SetActive(false);
     EXPECT_FALSE(window->ZevShowSkillHint(Variant()));
     EXPECT_FALSE(window->ZevShowBreakHint(Variant())); // no weapon page yet
+}
+TEST_F(DetailActionsTest, EveryPageTheDetailOpensFromAboveTheCardsIsFilledByItsOwnFile)
+{
+    const WuJiangDetailPages& pages = DetailPages();
+    EXPECT_TRUE(pages.weaponUpgrade);
+    EXPECT_TRUE(pages.equipUpgrade);
+    EXPECT_TRUE(pages.horse);
+    EXPECT_TRUE(pages.fightSoul);
+    EXPECT_TRUE(pages.bookTech);
+    EXPECT_TRUE(pages.needUpdateHorse);
+    EXPECT_TRUE(pages.weaponUpgradeShowsHint);
+}
+
+TEST_F(DetailActionsTest, AnOpenerNoPageFilledLogsItsLineAndLeavesTheKeptPageAlone)
+{
+    const Handle<GameObject> kept = KeptPage("horse");
+    window->horseObj = kept;
+    auto opener = std::move(DetailPages().horse);
+    DetailPages().horse = nullptr;
+    LogCapture log;
+
+    window->Invoke(Variant(), zev::Text("OnHorseBtnZevClick"));
+    EXPECT_TRUE(Settle());
+    DetailPages().horse = std::move(opener);
+
+    EXPECT_TRUE(log.Contains(LogType::Error, ": open is missing: ignored"));
+    EXPECT_EQ(window->horseObj, kept);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->activeSelf());
+    EXPECT_EQ(kept->GetComponent<HorseZevUIManager>(), nullptr);
 }
 } // namespace
 } // namespace zev::testing

@@ -16,8 +16,8 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
-#include "generals/equipment/horse_zev_ui_manager.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -137,8 +137,8 @@ void Window::OptimizeFormationFinished()
                                    ZevHttpWrapper* f = Facade();
                                    if (!f)
                                        return;
-                                   if (horseObj)
-                                       HorseZevUIManager::SetNeedUpdateHorse(true);
+                                   if (horseObj && DetailPages().needUpdateHorse)
+                                       DetailPages().needUpdateHorse(true);
                                    const Ref<WuJiangBase> checked = CheckedWuJiang();
                                    ZevLoadInitWuJiangDetail(
                                        *f, checked ? checked->name : Text(""),

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 #include <string>
@@ -14,11 +15,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct ZevWuJiang;
-namespace ui
-{
-class Panel;
-} // namespace ui
-
 /// What every growth page over the general detail window shares: its main and success panels, its close
 /// button, the general it shows (the general cache's object) and the refresh it calls after a change.
 /// Pages are cached in their own asset group, apart from the detail window's, and freed with the page.

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "generals/cards/bonus_records.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -33,14 +34,6 @@ struct ZevWuJiang;
 struct ZevWuJiangInitResp;
 struct ZevYaoShuiItem;
 enum class LevelupPath;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-class TextureWidget;
-} // namespace ui
-
 /// The general detail window ("ui_win_wujiangdetail"): one owned general with its model on the window's
 /// own camera, the strip of owned generals to page through, the attribute panel, red dots and locks, and
 /// levelling with experience potions. The current general is the general cache's own record, so replies

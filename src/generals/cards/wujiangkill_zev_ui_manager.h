@@ -6,6 +6,7 @@
 #include "generals/cards/wu_jiang_kill_list.h"
 #include "generals/cards/zev_wu_jiang_kill_item_prop.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -17,13 +18,6 @@ namespace zev
 struct ZevKillDetail;
 struct ZevWuJiang;
 struct ZevYaoShuiItem;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// Tab page 3 of the detail window (a component on its battle-spirit panel, not a window): the steps of the
 /// general with the comparison of a tapped step, the points towards the next, and three potion slots.
 class wujiangkillZevUIManager final : public Behaviour

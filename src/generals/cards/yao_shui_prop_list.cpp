@@ -20,12 +20,5 @@
 
 namespace zev
 {
-Component& YaoShuiPropList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevYaoShuiPropItem>())
-        return *item;
-    return row.AddComponent<ZevYaoShuiPropItem>();
-}
-
 ZEV_REGISTER_TYPE(YaoShuiPropList);
 } // namespace zev

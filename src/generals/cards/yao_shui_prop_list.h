@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "engine/base/handle.h"
+#include "generals/cards/zev_yao_shui_prop_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 
@@ -12,10 +14,9 @@ namespace zev
 {
 struct ZevYaoShuiItem;
 
-class YaoShuiPropList final : public ZevListBase<Ref<ZevYaoShuiItem>>
+class YaoShuiPropList final : public ListOf<Ref<ZevYaoShuiItem>, ZevYaoShuiPropItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_exp"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

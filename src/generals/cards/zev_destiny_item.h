@@ -9,6 +9,7 @@
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -16,11 +17,6 @@
 namespace zev
 {
 struct ZevDestiny;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A destiny: its name, the bonuses of its current level, up to five heads and one of three buttons (at the
 /// top level, able to rise, or only details).
 class ZevDestinyItem final : public ZevListItemBase<Ref<ZevDestiny>>

@@ -23,10 +23,5 @@
 
 namespace zev
 {
-Component& ZevDestinyList::EnsureItem(GameObject& row)
-{
-    return CellOf<ZevDestinyItem>(row);
-}
-
 ZEV_REGISTER_TYPE(ZevDestinyList);
 } // namespace zev

@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/routine.h"
+#include "generals/cards/zev_destiny_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/ui_manager.h"
@@ -16,10 +18,9 @@ namespace zev
 {
 struct ZevDestiny;
 
-class ZevDestinyList final : public ZevListBase<Ref<ZevDestiny>>
+class ZevDestinyList final : public ListOf<Ref<ZevDestiny>, ZevDestinyItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_destiny"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,11 +16,6 @@
 namespace zev
 {
 struct ZevDestiny;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// Whether the general cache holds the general as owned.
 [[nodiscard]] bool DestinyOwns(const Text& wuJiangName);
 

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A skill cell of the preview: title, first description and effect from table "skill"; the detail panel
 /// shows while the cell is pressed. Labels 0 to 2, panel 0 (or object 0 in templates without panels).
 class ZevLimitWuJiangSkillShow final : public Behaviour, public ui::EventReceiver

@@ -12,7 +12,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/model_wrapper.h"

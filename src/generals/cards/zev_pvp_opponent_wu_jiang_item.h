@@ -7,7 +7,8 @@
 #include "engine/base/vector.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -17,12 +18,6 @@
 namespace zev
 {
 struct ZevPlayerWuJiangInfo;
-namespace ui
-{
-class Label;
-class Panel;
-} // namespace ui
-
 /// One general card of another player: "[level]  title" in the colour of its break level, its stars and its
 /// fight grades; held down, its detail panel.
 class ZevPVPOpponentWuJiangItem final : public Behaviour, public ui::EventReceiver

@@ -4,19 +4,13 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// One recommended general: icon and title, and a detail panel shown while the cell is pressed.
 /// Sprite 0 icon, label 0 title, panel 0 the detail panel (hidden when the cell wakes).
 class ZevRecommendWuJiangItem final : public Behaviour, public ui::EventReceiver

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,12 +15,6 @@ namespace zev
 {
 class UI3DFX;
 struct ZevSkill;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The cell of one of a general's three skills on the skill page.
 class ZevSkillItemProp final : public Behaviour
 {

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -14,12 +15,6 @@
 namespace zev
 {
 struct ZevAwakeItemMat;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One awakening slot cell: the "active" mark and the slot's name with its bonus.
 class ZevWuJiangAwakeItem final : public Behaviour
 {

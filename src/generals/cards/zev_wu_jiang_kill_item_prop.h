@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -14,12 +15,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct ZevYaoShuiItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 using KillPotionAction = std::function<void(const Ref<ZevYaoShuiItem>&)>;
 
 /// A battle-spirit potion slot: held, it shows its count and takes taps; not held, it shows the add button,

@@ -5,17 +5,13 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A general's identifier and the text shown for it.
 struct WuJiangName
 {

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -11,12 +12,6 @@
 namespace zev
 {
 struct ZevYaoShuiItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An experience potion cell: a held one shows its count and takes taps; one not held shows the get-more
 /// button instead.
 class ZevYaoShuiPropItem final : public ZevListItemBase<Ref<ZevYaoShuiItem>>

@@ -5,17 +5,13 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The floating experience label of the research screens: the amount and its critical multiple, floated
 /// up 350 units over 0.6 s of real time, then hidden; bound again, it restarts from height 0.
 class ZevgetexpresultProp final : public Behaviour

@@ -19,7 +19,7 @@
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"

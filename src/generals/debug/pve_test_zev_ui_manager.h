@@ -10,6 +10,7 @@
 #include "engine/base/variant.h"
 #include "generals/debug/pve_test_data.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <string>
 #include <vector>
@@ -19,13 +20,6 @@ namespace zev
 class GameObject;
 class WuJiangItem;
 struct ZevFormation;
-namespace ui
-{
-class Input;
-class Label;
-class Toggle;
-} // namespace ui
-
 class PVETestZevUIManager final : public UIManager
 {
 public:

@@ -15,7 +15,7 @@
 #include "generals/debug/pve_test_zev_ui_manager.h"
 #include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"

@@ -6,6 +6,7 @@
 #include "generals/cards/zev_wu_jiang_name_item.h"
 #include "generals/debug/test_add_list.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <functional>
@@ -13,11 +14,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 class testaddZevUIManager final : public BaseZevUIManager
 {
 public:

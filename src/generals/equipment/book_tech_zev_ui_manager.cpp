@@ -16,6 +16,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_rules.h"
@@ -355,4 +356,22 @@ void BookTechZevUIManager::Reselect()
 ZEV_REGISTER_TYPE(BookTechZevUIManager)
     .Handler("OnsilverResearchBooktechZevClick", &BookTechZevUIManager::OnsilverResearchBooktechZevClick)
     .Handler("OngoldResearchBooktechZevClick", &BookTechZevUIManager::OngoldResearchBooktechZevClick);
+
+[[maybe_unused]] const bool bookTechOpensFromDetail = []
+{
+    DetailPages().bookTech = [](const Handle<GameObject>& parent, const Handle<GameObject>& kept,
+                                const Ref<ZevWuJiang>& wuJ, const std::function<void()>& update,
+                                const std::function<bool()>& alive, const WuJiangDetailPages::KeepObject& keep)
+    {
+        BookTechZevUIManager::Show(parent, kept, BookTechZevUIManager::TemplateName,
+                                   [wuJ, update, alive, keep](BookTechZevUIManager& page)
+                                   {
+                                       if (!alive())
+                                           return;
+                                       page.Show(wuJ, update, -1);
+                                       keep(Handle<GameObject>(page.gameObject()));
+                                   });
+    };
+    return true;
+}();
 } // namespace zev

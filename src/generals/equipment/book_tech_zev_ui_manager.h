@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -24,14 +25,6 @@ struct ZevBookTech;
 struct ZevBookTechActivrResp;
 struct ZevBookTechResearchResult;
 struct ZevUseMaterial;
-namespace ui
-{
-class Input;
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// The book technique page of the general detail: the list of the general's techniques, and for the chosen
 /// one its activation with its book, research for silver or gold a chosen number of times (experience bar,
 /// floating results, level-up panel) and its break-up at a break point.

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/wujiang_detail_hooks.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/equipment/equip_pieces.h"
 #include "generals/equipment/zev_equip_item.h"
 #include "generals/equipment/zev_equip_item_prop.h"
@@ -32,6 +33,7 @@
 #include "ui/widget_setters.h"
 
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -461,4 +463,10 @@ void Page::OnCloseBtnZevClick(const Variant& sender)
 }
 
 ZEV_REGISTER_TYPE(EquipUpgradeZevUIManager);
+[[maybe_unused]] const bool equipUpgradeOpensFromDetail = []
+{
+    DetailPages().equipUpgrade = [](auto&&... args)
+    { EquipUpgradeZevUIManager::Show(std::forward<decltype(args)>(args)...); };
+    return true;
+}();
 } // namespace zev

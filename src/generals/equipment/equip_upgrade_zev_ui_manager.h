@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,12 +17,6 @@ class UI3DFX;
 class ZevEquipItem;
 class ZevEquipItemProp;
 struct ZevEquipAutoLevelupResp;
-namespace ui
-{
-class Button;
-class Label;
-} // namespace ui
-
 /// The silver check of the growth pages: the top bar's (which offers the purchase when short), or the
 /// player's silver alone while no top bar is up.
 [[nodiscard]] bool EquipCheckSilver(int32_t needSilver);

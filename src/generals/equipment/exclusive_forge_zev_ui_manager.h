@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -18,14 +19,6 @@ class ZevExclusiveQuenchingMaterialList;
 class ZevExclusiveWeaponList;
 struct ExclusiveWeapon;
 struct QuenchingMaterialItem;
-namespace ui
-{
-class Label;
-class ProgressBar;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The exclusive forge "ui_win_ExclusiveForge": every general's exclusive weapon in the facade's order,
 /// and the chosen one developed through its states (quenching with materials, forging with materials
 /// and a countdown, finishing at once for gold, collecting), with its turning 3D model on a camera of

@@ -8,6 +8,7 @@
 #include "generals/equipment/zevhorse_drop_list.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <optional>
 #include <string>
@@ -17,12 +18,6 @@ namespace zev
 class IResTable;
 class ZevDropGuideList;
 struct ZevDropSourceItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The horse drop guide ("ui_win_horseDrop", opened by the horse page with its stall refresh): every horse of
 /// table "horse" in row order, the first selected at once; a selection asks the server where the horse drops
 /// and lists the places; choosing an open place closes the guide, then opens that place's window.

@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,6 @@ class UI3DFX;
 struct ZevHorseTalentRefreshResp;
 struct ZevSysInfo;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Panel;
-} // namespace ui
-
 /// The batch talent refresh window ("ui_win_horseTalentBatchRefresh"): ten refreshes bought at once, the
 /// candidate sets listed, one kept or all dropped. Opened by the horse page with [the general, the refresh
 /// scroll's item id, the page's talents-changed handler, its locks-changed handler, its list of locked slots];

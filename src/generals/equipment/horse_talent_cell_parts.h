@@ -3,6 +3,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/weak.h"
 #include "generals/cards/page_widgets.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,6 @@
 namespace zev
 {
 class GameObject;
-namespace ui
-{
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// What the horse page's talent slot and the batch refresh window's current-talent cell do alike: the lock
 /// sprite and the description panel held up while pressed.
 namespace horse_talent_cell

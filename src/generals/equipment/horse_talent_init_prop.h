@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/items/horse_talent_drawing.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,13 +17,6 @@ namespace zev
 {
 class GameObject;
 struct ZevHorseTalentInfo;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// The talent levels by name; level 6 and above are top talents.
 enum class HorseTalentLevel : int32_t
 {

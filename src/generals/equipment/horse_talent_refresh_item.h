@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/items/horse_talent_drawing.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,6 @@ namespace zev
 class GameObject;
 class UI3DFX;
 struct ZevHorseTalentInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A candidate cell: the new talent with its arrival effect; pressed it shows the shared description popup.
 class HorseTalentRefreshItem : public Behaviour, public ui::EventReceiver
 {

@@ -13,12 +13,5 @@ Text HorseTalentRefreshResultList::TemplateName() const
     return Text("ui_item_horseTalentBatchRefresh");
 }
 
-Component& HorseTalentRefreshResultList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<HorseTalentRefreshResultItem>())
-        return *item;
-    return row.AddComponent<HorseTalentRefreshResultItem>();
-}
-
 ZEV_REGISTER_TYPE(HorseTalentRefreshResultList);
 } // namespace zev

@@ -20,6 +20,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/horse_page_parts.h"
 #include "generals/equipment/zev_horse_fodder_list.h"
@@ -40,6 +41,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -357,4 +359,10 @@ List<Variant> Page::StallRefreshPars()
 }
 
 ZEV_REGISTER_TYPE(HorseZevUIManager);
+[[maybe_unused]] const bool horseOpensFromDetail = []
+{
+    DetailPages().horse = [](auto&&... args) { HorseZevUIManager::Show(std::forward<decltype(args)>(args)...); };
+    DetailPages().needUpdateHorse = &HorseZevUIManager::SetNeedUpdateHorse;
+    return true;
+}();
 } // namespace zev

@@ -9,6 +9,7 @@
 #include "engine/ui/color.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/equipment/horse_rules.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -33,14 +34,6 @@ struct ZevHorseDetailPB;
 struct ZevHorseTalentRefreshResp;
 struct ZevInitHorseResp;
 struct ZevPackageItemInfo;
-namespace ui
-{
-class Label;
-class Panel;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The horse page of the general detail: the general's mount with its attributes, aptitudes, grade, break
 /// stars and talents; the stall (compare, equip, unload, swap), fodder and break-up, and refining with its
 /// quick loop. States: 0 own horse, 1 stall, 2 fodder, 3 refining, 4 break-up, 5 talents.

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,15 +16,6 @@ struct ZevHorseConciseResp;
 struct ZevHorseDetailPB;
 struct ZevInitHorseResp;
 struct ZevWuJiang;
-namespace ui
-{
-class Input;
-class Label;
-class ProgressBar;
-class Slider;
-class Toggle;
-} // namespace ui
-
 /// The quick-refine settings window ("ui_win_horseconcise"): the four target aptitudes (kept in the device's
 /// preferences), the refine count and the auto-awaken choice, handed back to the horse page after it closes.
 /// Opened with [the page's refine reply handler, the general, the page's horse overview, the start handler].

@@ -4,6 +4,7 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -16,12 +17,6 @@ class ZevReceivedItemScrollList;
 struct ZevHorseBase;
 struct ZevHorsePackageItem;
 struct ZevHorseSoul;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The horse bag ("ui_win_horsepackage", reached from the inventory's bottom bar): the horses the server lists
 /// for the bag and the horse pieces, on two tabs; a complete stack of pieces is combined into a horse, a horse
 /// is decomposed after a preview of its yield. The window keeps both lists while open and changes them from

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/items/horse_talent_drawing.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,12 +17,6 @@ namespace zev
 {
 class GameObject;
 struct ZevHorseTalentInfo;
-namespace ui
-{
-class Label;
-class Panel;
-} // namespace ui
-
 /// The shared press-and-hold description of a talent, placed over the pressed cell.
 class TalentDescProp final : public SingletonBehaviour<TalentDescProp>
 {

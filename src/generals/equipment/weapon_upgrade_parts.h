@@ -4,6 +4,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -13,11 +14,6 @@ namespace zev
 class WeaponUpgradeZevUIManager;
 struct ZevEquipAttrDetail;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 namespace weaponup
 {
 void PlayUI(const char* sound);

@@ -18,6 +18,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/equip_pieces.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -440,4 +442,15 @@ void Page::OnLevelupReply(int32_t status)
 }
 
 ZEV_REGISTER_TYPE(WeaponUpgradeZevUIManager);
+[[maybe_unused]] const bool weaponUpgradeOpensFromDetail = []
+{
+    DetailPages().weaponUpgrade = [](auto&&... args)
+    { WeaponUpgradeZevUIManager::Show(std::forward<decltype(args)>(args)...); };
+    DetailPages().weaponUpgradeShowsHint = [](const GameObject& page)
+    {
+        const auto* weapon = page.GetComponent<WeaponUpgradeZevUIManager>();
+        return weapon && weapon->ZevisShow();
+    };
+    return true;
+}();
 } // namespace zev

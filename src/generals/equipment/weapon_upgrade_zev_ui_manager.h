@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "protocol/messages/equipment.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,13 +20,6 @@ class ZevEquipItem;
 class ZevEquipItemProp;
 class ZevUseMatPropItem;
 struct ZevEquipAutoLevelupResp;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The weapon page of the general detail: the three pieces levelled with silver and broken up with two
 /// materials, one piece or all, with the count-up of the attributes and, when the general's own break
 /// level rises, the general's break-up show.

@@ -16,13 +16,6 @@
 
 namespace zev
 {
-Component& ZevBookList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevBookTechItem>())
-        return *item;
-    return row.AddComponent<ZevBookTechItem>();
-}
-
 void ZevBookList::RebindVisible()
 {
     for (const Handle<GameObject>& row : items)

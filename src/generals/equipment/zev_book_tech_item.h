@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,12 +13,6 @@
 namespace zev
 {
 struct ZevBookTech;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One technique of the book list: big icon, name, the lock while inactive and the red dot while its
 /// book can activate it; the icon is greyed while inactive. Template: objects mark, lock, hint; sprite
 /// icon; label name.

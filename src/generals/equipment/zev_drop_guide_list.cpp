@@ -28,12 +28,5 @@
 
 namespace zev
 {
-Component& ZevDropGuideList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevdropGuideItem>())
-        return *item;
-    return row.AddComponent<ZevdropGuideItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevDropGuideList);
 } // namespace zev

@@ -6,17 +6,12 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The card of one equipment piece at one level; pressing it shows the equipment detail at its break
 /// level. Template: sprites logo, frame; labels at 2 title, 3 level, 4 effect.
 class ZevEquipItem final : public ZevItemBase

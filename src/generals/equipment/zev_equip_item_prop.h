@@ -6,18 +6,13 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One of the three piece tabs: icon, frame, coloured name, level, the selected mark and the red dot when
 /// the piece can grow. Template: sprites icon, frame; labels name, level; objects selected, hint.
 class ZevEquipItemProp final : public Behaviour

@@ -6,17 +6,13 @@
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
 namespace zev
 {
 struct ExclusiveAttributeItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// An attribute row: now and after the next forge, or the value alone at the highest forge level.
 class ZevExclusiveForgeAttributeItem final : public ZevListItemBase<Ref<ExclusiveAttributeItem>>
 {

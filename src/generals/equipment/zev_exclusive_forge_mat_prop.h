@@ -6,17 +6,12 @@
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One forge material slot: icon, frame, owned and needed counts, and the add button that leads to
 /// where the item is found. Pressing it shows no description.
 class ZevExclusiveForgeMatProp final : public ZevItemBase

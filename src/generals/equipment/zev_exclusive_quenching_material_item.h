@@ -6,18 +6,13 @@
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
 namespace zev
 {
 struct QuenchingMaterialItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A quenching material row: frame, icon and the owned count; its check mark shows the chosen one.
 class ZevExclusiveQuenchingMaterialItem final : public ZevCheckedItemBase<Ref<QuenchingMaterialItem>>
 {

@@ -24,10 +24,5 @@
 
 namespace zev
 {
-Component& ZevExclusiveQuenchingMaterialList::EnsureItem(GameObject& row)
-{
-    return CellOf<ZevExclusiveQuenchingMaterialItem>(row);
-}
-
 ZEV_REGISTER_TYPE(ZevExclusiveQuenchingMaterialList);
 } // namespace zev

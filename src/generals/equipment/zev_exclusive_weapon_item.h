@@ -6,6 +6,7 @@
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -13,12 +14,6 @@ namespace zev
 {
 class UI3DFX;
 struct ExclusiveWeapon;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A weapon row: icon, frame, coloured title with its forge level and the state marks. It has no check
 /// mark, so clicking the chosen row shows its weapon again; the chosen row plays its selection effect on
 /// the layer of the forge's selection camera.

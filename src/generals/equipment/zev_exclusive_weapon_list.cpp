@@ -24,10 +24,5 @@
 
 namespace zev
 {
-Component& ZevExclusiveWeaponList::EnsureItem(GameObject& row)
-{
-    return CellOf<ZevExclusiveWeaponItem>(row);
-}
-
 ZEV_REGISTER_TYPE(ZevExclusiveWeaponList);
 } // namespace zev

@@ -4,16 +4,11 @@
 #include "engine/base/handle.h"
 #include "generals/equipment/horse_rules.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevFodder;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A fodder cell: the item's picture, frame of its star, name, description and count.
 class ZevHorseFodderItem final : public ZevListItemBase<Ref<ZevFodder>>
 {

@@ -18,12 +18,5 @@
 
 namespace zev
 {
-Component& ZevHorseFodderList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHorseFodderItem>())
-        return *item;
-    return row.AddComponent<ZevHorseFodderItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevHorseFodderList);
 } // namespace zev

@@ -3,6 +3,8 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "generals/equipment/horse_rules.h"
+#include "generals/equipment/zev_horse_fodder_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 namespace zev
@@ -10,10 +12,9 @@ namespace zev
 struct ZevFodder;
 
 /// The fodder list ("ui_item_fodder" rows).
-class ZevHorseFodderList final : public ZevListBase<Ref<ZevFodder>>
+class ZevHorseFodderList final : public ListOf<Ref<ZevFodder>, ZevHorseFodderItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_fodder"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

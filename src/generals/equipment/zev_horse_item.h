@@ -4,15 +4,10 @@
 #include "engine/base/handle.h"
 #include "generals/equipment/horse_rules.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A stall cell: the horse's picture, frame, level, name, grade and rider, its pick mark and hinder mark; a
 /// value without a horse name is an empty filler.
 class ZevHorseItem final : public ZevListItemBase<Ref<ZevHorseItemVal>>

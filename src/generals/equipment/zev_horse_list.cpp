@@ -18,12 +18,5 @@
 
 namespace zev
 {
-Component& ZevHorseList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHorseItem>())
-        return *item;
-    return row.AddComponent<ZevHorseItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevHorseList);
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "generals/equipment/zev_use_mat_prop_item.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,12 +16,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct ZevUseMaterial;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A needed material with its name, on the book page. Template: sprite icon; labels name, count; click 0.
 class ZevUseBookMatItem final : public Behaviour
 {

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,12 +15,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct ZevUseMaterial;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// Owned against needed, coloured: red owned when short (the slash and need share the red run when none is
 /// owned), green when enough.
 [[nodiscard]] std::string MaterialCountText(int32_t owned, int32_t needed);

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -11,11 +12,6 @@ namespace zev
 {
 struct ZevDropSourceItem;
 struct ZevDropTableItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A row of the drop sources list: the source's title and subtitle, its state and its remaining attempts.
 /// Only a source that is open (state 2, 3 or 4) reports its detail click. Parts: labels 0 the title, 1 the
 /// subtitle, 2 the state (text of the template), 3 the attempts; object 0 the check mark; click relay 0.

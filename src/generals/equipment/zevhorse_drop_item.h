@@ -6,18 +6,13 @@
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <optional>
 #include <string>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A horse of the drop guide: its item id, a key of table "horse".
 struct ZevhorseDrop final
 {

@@ -27,12 +27,5 @@
 
 namespace zev
 {
-Component& ZevhorseDropList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevhorseDropItem>())
-        return *item;
-    return row.AddComponent<ZevhorseDropItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevhorseDropList);
 } // namespace zev

@@ -12,6 +12,7 @@
 #include "engine/base/variant.h"
 #include "generals/formation/formation_widgets.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +24,6 @@ class UIPageTable;
 class UI3DFX;
 struct WuJiangBase;
 struct ZevFormation;
-namespace ui
-{
-class Button;
-class Label;
-} // namespace ui
-
 /// The fight action of the formation windows: it gets the line-up as Variant lists, and travels as
 /// Variant::Shared of a shared function.
 using FormationFightAction = std::function<void(const VariantList&)>;

@@ -6,17 +6,13 @@
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace zev
 {
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// The beast companion of a team row: hidden without one, greyed while its feed is low.
 class FormationTherionItem final : public Behaviour
 {

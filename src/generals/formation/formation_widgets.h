@@ -11,6 +11,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,6 @@ namespace zev
 {
 class OnClickWrapper;
 class UI3DFX;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The tab bar of a formation screen; a general is front with position type 0, back with 1.
 enum class FormationTab : int32_t
 {

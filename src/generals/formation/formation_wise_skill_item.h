@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,11 +14,6 @@
 namespace zev
 {
 struct ZevWiseSkillData;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// One strategist skill of a team row: hidden without a skill; press and hold shows its description.
 class FormationWiseSkillItem final : public Behaviour
 {

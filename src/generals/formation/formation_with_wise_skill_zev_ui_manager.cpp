@@ -10,7 +10,7 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/formation/zev_wise_skill_formation_item.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "generals/formation/formation_widgets.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Slider;
-} // namespace ui
-
 /// An always-attack slot with its blood bar (hidden while empty, full unless the general lost blood).
 class ZevAlwaysAttackFormationWuJiang final : public ZevFormationBaseWuJiang<AlwaysAttackWuJiangEx>
 {

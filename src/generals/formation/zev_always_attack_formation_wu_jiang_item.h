@@ -1,14 +1,10 @@
 #pragma once
 
 #include "generals/formation/formation_widgets.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Slider;
-} // namespace ui
-
 /// An always-attack row: blood bar and dead mark; covered when locked, selected or dead.
 class ZevAlwaysAttackFormationWuJiangItem final : public ZevFormationBaseListItem<AlwaysAttackWuJiangEx>
 {

@@ -6,17 +6,13 @@
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace zev
 {
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// The boss slot: shows the main formation's beast companion; its taps only explain.
 class ZevFormationAddBossItem final : public Behaviour
 {

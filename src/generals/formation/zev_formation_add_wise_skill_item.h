@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,11 +14,6 @@
 namespace zev
 {
 struct ZevWiseSkillData;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 enum class ZevWiseSkillFormationTab : int32_t
 {
     All = 0,

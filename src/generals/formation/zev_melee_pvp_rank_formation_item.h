@@ -3,15 +3,10 @@
 #include "generals/formation/formation_widgets.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One general of a ranked player's melee line-up.
 class ZevMeleePvpRankFormationItem final : public Behaviour
 {

@@ -17,20 +17,5 @@
 
 namespace zev
 {
-namespace
-{
-template <class Item> Component& Ensure(GameObject& row)
-{
-    if (Item* item = row.GetComponent<Item>())
-        return *item;
-    return row.AddComponent<Item>();
-}
-} // namespace
-
-Component& ZevUnAssignTeamList::EnsureItem(GameObject& row)
-{
-    return Ensure<ZevUnAssignteamItem>(row);
-}
-
 ZEV_REGISTER_TYPE(ZevUnAssignTeamList);
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,6 @@
 namespace zev
 {
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A row of the strategist list; filler rows have no skill and take no taps.
 class ZevWiseSkillFormationItem final : public ZevCheckedItemBase<Ref<ZevWiseSkillData>>
 {

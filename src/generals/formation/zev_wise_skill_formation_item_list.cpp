@@ -12,9 +12,9 @@
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/formation/zev_wise_skill_formation_item.h"
-#include "generals/recruit/wise_skill_rules.h"
-#include "generals/recruit/wise_skill_sprites.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/wise_skill_rules.h"
+#include "generals/skills/wise_skill_sprites.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wise_skills.h"
@@ -27,13 +27,6 @@
 
 namespace zev
 {
-Component& ZevWiseSkillFormationItemList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevWiseSkillFormationItem>())
-        return *item;
-    return row.AddComponent<ZevWiseSkillFormationItem>();
-}
-
 Ref<ZevWiseSkillData> ZevWiseSkillFormationItemList::CreateEmptyItem()
 {
     return MakeRef<ZevWiseSkillData>();

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,13 +22,6 @@ struct FightSoul;
 struct FightSoulItem;
 struct ZevCheckedFightSoulItem;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The soul worn in one position, in the level-up panel (before or after).
 struct FightSoulSuccessSide
 {

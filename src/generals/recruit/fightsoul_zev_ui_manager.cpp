@@ -10,12 +10,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/recruit/zev_fight_soul_script_item.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "ui/ui_controller.h"
+
+#include <utility>
 
 namespace zev
 {
@@ -209,4 +212,10 @@ void Page::OnEquipBtnZevClick()
 }
 
 ZEV_REGISTER_TYPE(fightsoulZevUIManager);
+[[maybe_unused]] const bool fightSoulOpensFromDetail = []
+{
+    DetailPages().fightSoul = [](auto&&... args)
+    { fightsoulZevUIManager::Show(std::forward<decltype(args)>(args)...); };
+    return true;
+}();
 } // namespace zev

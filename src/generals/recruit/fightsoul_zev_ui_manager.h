@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,11 +16,6 @@ class OnClickWrapper;
 class ZevFightSoulScriptItem;
 struct FightSoul;
 struct ZevSysInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The fight-soul page of the general detail: the general's five positions with their unlock levels, and
 /// the one-key button that fills every open position from the bag or empties them all. A position opens
 /// the equip and devour screen "ui_win_eatsoul" for itself.

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +18,6 @@ class Routine;
 class SkeletonPlayer;
 class UI3DFX;
 class wujiangdetailZevUIManager;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The texts and paths that tell one hunt window from the other.
 struct HuntWindowNames
 {

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,14 +19,6 @@ class ZevPointRankList;
 struct ZevBoxRewardItem;
 struct ZevLimitWuJiangResp;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Panel;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The limited-general event "ui_win_limitwujiang": the featured general's stars, quality, country,
 /// role and ability bars, the event times, points, rank and ranking, six boxes along a progress bar,
 /// the draw prices and the free-draw countdown; boxes are claimed, one- and ten-draws made and their

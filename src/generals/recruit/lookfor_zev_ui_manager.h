@@ -4,6 +4,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,6 @@ class ZevTitleScript;
 struct ZevLookForInitResp;
 struct ZevLookForResp;
 struct ZevLookForRespItem;
-namespace ui
-{
-class Label;
-class TextureWidget;
-} // namespace ui
-
 /// The recruitment window "ui_win_lookfor": gold and silver single and ten-draws with their free
 /// states and countdowns, read from the facade's cached recruitment record itself (the facade's
 /// clock lowers it), then the reveal of the drawn items one by one: generals through

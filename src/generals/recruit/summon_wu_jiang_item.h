@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general of the summon list: portrait, head frame and name; one not owned yet is shown dark with
 /// its soul progress, or "canSummonWuJiang" once enough souls are held.
 class SummonWuJiangItem final : public ZevCheckedItemBase<Ref<WuJiangBase>>

@@ -17,12 +17,5 @@
 
 namespace zev
 {
-Component& SummonWuJiangList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<SummonWuJiangItem>())
-        return *item;
-    return row.AddComponent<SummonWuJiangItem>();
-}
-
 ZEV_REGISTER_TYPE(SummonWuJiangList);
 } // namespace zev

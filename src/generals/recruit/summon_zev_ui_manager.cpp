@@ -16,7 +16,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "generals/recruit/summon_roster.h"
 #include "generals/recruit/summon_wu_jiang_list.h"
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -17,14 +18,6 @@ class SummonWuJiangList;
 class UIPageTable;
 class ZevSummonSkillProp;
 struct WuJiangBase;
-namespace ui
-{
-class Button;
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The summon window "ui_win_summon": the owned and the collectible generals by country tab; the
 /// selected one's title, role, quality, abilities, stars, country, skills and soul progress beside
 /// its model on a small 3D stage with a bird; a summon when enough of its souls are held.

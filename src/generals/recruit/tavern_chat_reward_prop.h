@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,12 +12,6 @@
 namespace zev
 {
 struct TavernItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The chat panel's reward: a general's head and name, or the trader's item, whose description shows
 /// while the cell is pressed. Parts: label 0 name; sprites 0 head, 1 frame.
 class TavernChatRewardProp final : public Behaviour, public ui::EventReceiver

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,12 +13,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct TavernItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One tavern visitor: head, frame, name and description, and the chat button. Parts from the cell's
 /// containers: labels 0 name, 1 description, 2 chat caption; sprites 0 head, 1 frame; object 0 the
 /// chat button; click wrapper 0.

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <vector>
 
@@ -14,12 +15,6 @@ class TavernChatRewardProp;
 class UI3DFX;
 struct TavernItem;
 struct ZevTavernInviteResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The tavern "ui_win_tavernInvite": up to four visitors (generals and traders), talks with them,
 /// refreshes by drinks (silver up to a count, then gold) or a feast, and buys more talks within
 /// the VIP limit. The server keeps the state; every reply carries it whole.

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +16,6 @@ namespace zev
 class OnClickWrapper;
 class UI3DFX;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// A vitality chest along a task bar, whatever record it shows: its picture by position and status (table
 /// "boxreward"; 2 below the threshold, 1 claimable, else claimed), the threshold, a glow only while claimable,
 /// the first two rewards, and a detail panel shown while pressed. Parts: sprite 0 icon, label 0 count, panel 0

@@ -2,14 +2,10 @@
 
 #include "engine/base/handle.h"
 #include "generals/recruit/wise_skill_success_panel.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The intensify success panel: as the activation one, with the new level (label 1).
 class WiseSkillIntensifySuccessPanel final : public WiseSkillSuccessPanel
 {

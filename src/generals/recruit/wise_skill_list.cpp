@@ -7,8 +7,8 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
 #include "generals/recruit/wise_skill_parts.h"
-#include "generals/recruit/wise_skill_sprites.h"
 #include "generals/recruit/zev_wise_skill_item.h"
+#include "generals/skills/wise_skill_sprites.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
@@ -19,12 +19,5 @@
 
 namespace zev
 {
-Component& WiseSkillList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevWiseSkillItem>())
-        return *item;
-    return row.AddComponent<ZevWiseSkillItem>();
-}
-
 ZEV_REGISTER_TYPE(WiseSkillList);
 } // namespace zev

@@ -3,17 +3,12 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevWiseSkillInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// What the strategist skill's success panels share: icon, frame, name and the description of the skill.
 /// Sprites frame, icon; label name (the first); object 2 the description.
 class WiseSkillSuccessPanel : public Behaviour

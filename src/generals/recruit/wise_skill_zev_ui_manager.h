@@ -4,8 +4,8 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
-#include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wise_skill_info.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/strategist.h"
 
 #include <cstdint>

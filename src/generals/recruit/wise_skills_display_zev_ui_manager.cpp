@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "generals/recruit/wise_skill_slots.h"
+#include "generals/skills/wise_skill_slots.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"
 #include "ui/template_containers.h"

@@ -20,12 +20,5 @@
 
 namespace zev
 {
-Component& ZevFightSoulList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevFightSoulListItem>())
-        return *item;
-    return row.AddComponent<ZevFightSoulListItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevFightSoulList);
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,12 +11,6 @@
 namespace zev
 {
 struct FightSoulItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One row of the fight-soul bag: the soul is the cache's own object; none in the rows padding a page.
 struct ZevCheckedFightSoulItem
 {

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,12 +11,6 @@
 namespace zev
 {
 struct FightSoul;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One of a general's five fight-soul positions: the worn soul, the plus of an open empty position, or the
 /// lock with its unlock level. Every click reaches the owner, which decides.
 class ZevFightSoulScriptItem final : public Behaviour

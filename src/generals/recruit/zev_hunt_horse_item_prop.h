@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevHuntHorseRespItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A result cell of the horse hunt: fodder by its drop title and quality, a horse or a horse soul
 /// by its horse row (the soul mark tells the soul apart).
 class ZevHuntHorseItemProp final : public Behaviour

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevHuntSoulRespItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A result cell of the soul hunt: the fight soul's frame, icon, coloured name and count.
 class ZevHuntSoulItemProp final : public Behaviour
 {

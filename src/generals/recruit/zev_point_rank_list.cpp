@@ -12,12 +12,5 @@
 
 namespace zev
 {
-Component& ZevPointRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevPointRankItem>())
-        return *item;
-    return row.AddComponent<ZevPointRankItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevPointRankList);
 } // namespace zev

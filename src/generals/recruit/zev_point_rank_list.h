@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ref.h"
+#include "generals/recruit/zev_point_rank_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 namespace zev
@@ -8,10 +10,9 @@ namespace zev
 struct ZevRankPlayerInfo;
 
 /// The points ranking of an event, rows "ui_item_pointrank".
-class ZevPointRankList final : public ZevListBase<Ref<ZevRankPlayerInfo>>
+class ZevPointRankList final : public ListOf<Ref<ZevRankPlayerInfo>, ZevPointRankItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_pointrank"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "engine/ui/event_hooks.h"
 #include "generals/recruit/zev_selected_wise_skill_item_press_helper.h"
 #include "generals/recruit/zev_wise_skill_info.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -13,12 +14,6 @@ namespace zev
 class GameObject;
 class ZevWiseSkillAdvanceItem;
 class ZevWiseSkillDescriptionPanel;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The selected skill: icon, frame, name and level, its bar (activation items while inactive,
 /// experience while growing, full at the top), and by state the activation button, the intensify
 /// button and the description, or the two advance costs. Template objects: 0 the icon, 1 level holder,

@@ -4,7 +4,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/recruit.h"
 #include "resources/zev_asset_helper.h"
 #include "resources/zev_atlas_helper.h"

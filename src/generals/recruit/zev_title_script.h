@@ -3,18 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 class UI3DFX;
 struct ZevLookForRespItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One result cell of the recruitment window: the drawn item's title, icon, frame, stars or count,
 /// soul badge and talent mark, and its effect for the items worth a flourish. Widgets come from the
 /// cell's template containers (labels 0 title, 1 count; sprites 0 icon, 1 frame, 2 talent; objects

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,12 +13,6 @@ namespace zev
 {
 class GameObject;
 class OnClickWrapper;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One of the two advance costs of the selected skill: icon, frame, name and owned/required; its add
 /// button opens the drop guide, which rebinds the panel after a sweep. Children "Sprite_shade",
 /// "Sprite_hint", "Sprite_frame", "Sprite_icon", "Label_name", "Label_own" and "AddBtn".

@@ -3,20 +3,13 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "generals/recruit/zev_wise_skill_info.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 class GameObject;
-namespace ui
-{
-class Label;
-class ScrollView;
-class Sprite;
-class Widget;
-} // namespace ui
-
 /// A skill's type mark, trigger, effect and bonuses (now and, when there is a next stage, after it),
 /// its background as tall as the current bonuses need. Children: "Sprite_type",
 /// "Label_triggerContent", "Label_effectContent", "fromObj/Label_attributeContent",

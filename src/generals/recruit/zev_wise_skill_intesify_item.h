@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,6 @@ namespace zev
 class GameObject;
 class OnClickWrapper;
 struct ZevIntensifyItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One material cell of the intensify window: icon, frame, experience per piece and the owned count;
 /// shaded with an add button (to the drop guide) while none is owned. Template: objects hint, shade,
 /// add button; sprites icon, frame; labels experience, owned; clicks the cell, then the add button.

@@ -7,7 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
 #include "generals/recruit/wise_skill_parts.h"
-#include "generals/recruit/wise_skill_sprites.h"
+#include "generals/skills/wise_skill_sprites.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"

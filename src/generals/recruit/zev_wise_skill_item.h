@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A cell of the strategist list: icon, frame, type mark and name; shaded while inactive, the level
 /// otherwise; the red dot when the skill can be activated. Template: objects check mark, shade, level
 /// holder, red dot; sprites frame, icon, type; labels name, level; clicks the cell.

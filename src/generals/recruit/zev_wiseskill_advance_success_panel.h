@@ -4,16 +4,12 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The advance success panel: the skill before and after, and the stage caps 10 × (stage + 1).
 /// Labels before, after; objects the item before, the item after.
 class ZevWiseskillAdvanceSuccessPanel final : public Behaviour

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "legion/boss/zev_legion_boss_list.h"
 #include "modes/challenge/boss_window_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -21,12 +22,6 @@ struct ZevLegionBoss;
 struct ZevLegionBossItem;
 struct ZevLegionInfo;
 struct ZevSelfInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The legion boss "ui_win_legionboss": the legion's bosses over the "worldboss" scene with the chosen boss's
 /// model, summoning by a chief or sub-chief, the summoned boss's life and damage ranking, and the attack through
 /// the limited boss's formation window and the battle launcher. Parameters: [0] the "InitLegionBoss" answer,

@@ -3,6 +3,7 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,11 +11,6 @@ namespace zev
 {
 struct BattleEndInfo;
 struct ZevLegionBossBattleEndResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The end of a legion boss battle "ui_win_legionbossbattleend": reports the generals' damage
 /// ("LegionBossBattleEnd"), then shows the win screen with the damage and silver counting up and the kill, and
 /// leads back to the refreshed boss window, or home to a fresh legion entry when the player left the legion.

@@ -3,15 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevLegionBossItem;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// A boss row ("ui_item_legionboss"): click wrapper 0 the detail area, object 0 the check mark, sprites 0 to 2
 /// the boss's icon, head frame and talent mark.
 class ZevLegionBossItemProp final : public ZevCheckedItemBase<Ref<ZevLegionBossItem>>

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -25,14 +26,6 @@ struct ZevLegionResearchResp;
 struct ZevLegionTech;
 struct ZevLegionTechResp;
 struct ZevListLegionResearchResp;
-namespace ui
-{
-class Input;
-class Label;
-class Sprite;
-class Toggle;
-} // namespace ui
-
 /// The technology detail and its research, as the technology window and the embeddable panel both show them:
 /// the list, the chosen technology's bonus now and next with its experience bar, the three research ways with
 /// the count, the checks before a research, the two requests and the display of their results. `Base` is the

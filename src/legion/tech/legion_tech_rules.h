@@ -7,6 +7,7 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,11 +19,6 @@ struct ZevLegionResearch;
 struct ZevLegionResearchResp;
 struct ZevLegionTech;
 struct ZevListLegionResearchResp;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 namespace legiontech
 {
 /// A bonus as shown: ×100 with "%" when the key's "showpercent" is 1, rounded to a tenth (halves to even),

@@ -3,18 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct ZevLegionTech;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A technology row of template "ui_item_legiontech": icon, frame, level-up icon, name, level, and the lock
 /// while the legion is below the technology's level (object 0 the check mark, object 1 the lock, click area 0).
 class ZevLegionTechItem final : public ZevCheckedItemBase<Ref<ZevLegionTech>>

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,11 +11,6 @@ namespace zev
 {
 struct ZevLegionResearch;
 struct ZevLegionTech;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// One research way as a row: labels 0 the price, 1 the title, 2 the count mark; objects 0 the research-once
 /// button, 1 the research-several button.
 class ZevLegionTechResearch final : public Behaviour

@@ -5,6 +5,7 @@
 #include "engine/base/variant.h"
 #include "legion/war/zevlegionwar_battle_record_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,12 +20,6 @@ struct ZevLegionWarFightRecord;
 struct ZevLegionWarFightRecordResp;
 struct ZevLegionWarLegionDetail;
 struct ZevLegionWarPosDetail;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// "ui_win_legionWarBattleRecord". Pars: [0] the "LegionWarFightRecord" answer, [1] the war state. Labels 0-5
 /// own name, own teams left, own level, enemy name, enemy teams left, enemy level; sprites 0-1 the legions'
 /// flags; page tables 0 the lanes, 1 the sides; object 0 the list.

@@ -6,17 +6,13 @@
 #include "engine/base/variant.h"
 #include "legion/war/zev_legion_war_rank_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevInitLegionWarResp;
 struct ZevLegionInfo;
 struct ZevLegionWarRankResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// "ui_win_LegionWarRank". Pars: [0] the "LegionWarRank" answer, [1] ZevLegionInfo, [2] the war state. Object 0
 /// the list; label 0 the own win count.
 class LegionWarRankZevUIManager final : public UIManager

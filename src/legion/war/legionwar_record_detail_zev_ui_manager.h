@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 
@@ -11,12 +12,6 @@ namespace zev
 {
 class ZevLegionWarBattleWuJiangProp;
 struct ZevLegionWarFightRecord;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// "ui_win_LegionwarRecordDetail". Pars: [0] the record. Labels 0-7 own name and level, enemy name and level,
 /// own and enemy VIP, win, lose; sprites 0-1 the heads; objects 0-4 own generals, 5-9 the enemy's.
 class LegionwarRecordDetailZevUIManager final : public UIManager

@@ -8,6 +8,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "legion/legion_common.h"
 #include "legion/war/zev_legion_war_team_model.h"
+#include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/wise_skills.h"
@@ -28,15 +29,6 @@ using namespace legion;
 
 namespace
 {
-List<Text> TextsOf(const Variant& value)
-{
-    auto out = List<Text>::New();
-    if (value.kind() == Variant::Kind::List)
-        for (const Variant& v : value.AsList())
-            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    return out;
-}
-
 List<Ref<ZevWiseSkillData>> SkillsOf(const Variant& value)
 {
     auto out = List<Ref<ZevWiseSkillData>>::New();
@@ -220,8 +212,8 @@ void Window::ZevChangeFormation(const VariantList& result)
     if (!team || !curAllTeamsInfo)
         return;
     Ref<ZevLegionWarFormation> f = ZevLegionWarAllTeamManager::GetFormationFromAssignFormation(team);
-    f->formation->wuJiangs = TextsOf(result.empty() ? Variant() : result[0]);
-    f->formation->wiseSkillIds = TextsOf(result.size() > 1 ? result[1] : Variant());
+    f->formation->wuJiangs = challenge::TextsOf(result.empty() ? Variant() : result[0]);
+    f->formation->wiseSkillIds = challenge::TextsOf(result.size() > 1 ? result[1] : Variant());
     f->formation->wiseSkillDatas = SkillsOf(result.size() > 2 ? result[2] : Variant());
     team->copyFrom(ZevLegionWarAllTeamManager::GetUnAssignTeamsInMyFormation(f));
     if (ZevAssignTeamList* rows = list.Get())

@@ -8,6 +8,7 @@
 #include "generals/formation/zev_formation_ex.h"
 #include "legion/war/zev_assign_team_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,11 +23,6 @@ struct ZevLegionWarAllFormation;
 struct ZevLegionWarChangeFormationReq;
 struct ZevLegionWarChangeFormationResp;
 struct ZevLegionWarMemberFormation;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The lane assignment "ui_win_legionWarSetTeam": one page per lane with the player's own teams there. Pars:
 /// [the formation record, the legion id (its text is the number), the page, the action that gets the change
 /// request]. Every way out hands the request to that action.

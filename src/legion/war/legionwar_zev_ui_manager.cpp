@@ -15,6 +15,7 @@
 #include "legion/war/zev_legion_war_round_prop.h"
 #include "legion/war/zev_legion_war_team_model.h"
 #include "legion/war/zev_legion_war_top_window_prop.h"
+#include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
@@ -43,15 +44,6 @@ using namespace legion;
 
 namespace
 {
-List<Text> TextsOf(const Variant& value)
-{
-    auto out = List<Text>::New();
-    if (value.kind() == Variant::Kind::List)
-        for (const Variant& v : value.AsList())
-            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    return out;
-}
-
 Handle<GameObject> Current(GameObject& fallback)
 {
     UIController* controller = UIController::instance();
@@ -589,8 +581,8 @@ void Window::ZevAddFormation(const VariantList& objects)
     entry->pos = index == 1   ? ZevLegionWarFormationPos::Up
                  : index == 2 ? ZevLegionWarFormationPos::Middle
                               : ZevLegionWarFormationPos::Down;
-    entry->formation->wuJiangs = TextsOf(objects.empty() ? Variant() : objects[0]);
-    entry->formation->wiseSkillIds = TextsOf(objects.size() > 1 ? objects[1] : Variant());
+    entry->formation->wuJiangs = challenge::TextsOf(objects.empty() ? Variant() : objects[0]);
+    entry->formation->wiseSkillIds = challenge::TextsOf(objects.size() > 1 ? objects[1] : Variant());
     entry->formation->name = entry->formation->wuJiangs.Count() > 0 ? entry->formation->wuJiangs[0] : Text("");
     auto request = MakeRef<ZevLegionWarChangeFormationReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;

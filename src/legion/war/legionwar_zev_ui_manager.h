@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "engine/game_object.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -32,11 +33,6 @@ struct ZevLegionWarChangeFormationResp;
 struct ZevLegionWarRankResp;
 struct ZevLegionWarRegisterResp;
 struct ZevSelfInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The guild war "ui_win_legionWar": the season's round panels, both legions' scores, and the one action
 /// button of the step (register, assign teams, fight). Parameters: [0] ZevLegionInfo, [1] ZevSelfInfo, [2] the
 /// "InitLegionWar" answer. Objects: 0-2 the lane lists, 3-5 the lane add buttons, 6-13 the round panels, 14 the

@@ -1,6 +1,7 @@
 #include "legion/war/legionwarselect_zev_ui_manager.h"
 
 #include "boot/zev_battle_loading.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/vector.h"
 #include "engine/base/weak.h"
@@ -8,7 +9,7 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
 #include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
@@ -17,7 +18,6 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/wise_skills.h"
 #include "protocol/requests/legion_war.h"
-#include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/scale_manager.h"
 #include "ui/ui_controller.h"
@@ -91,18 +91,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (!legionWarResp)
         legionWarResp = MakeRef<ZevInitLegionWarResp>();
     LegionWarSelectStatics::pos = 2;
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_legionwarteam"});
-    else
-        cached();
+    kit::CacheThenBind(*this, {"ui_item_legionwarteam"}, &Window::ZevLoadValue, std::move(onFinished));
 }
 
 void Window::ZevDoShowUI()

@@ -7,9 +7,10 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/game_object.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 #include "legion/war/zev_legion_war_team_item.h"
 #include "legion/war/zev_legion_war_team_list.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -27,11 +28,6 @@ struct ZevLegionWarAllTeam;
 struct ZevLegionWarTeam;
 struct ZevRefreshLegionDetailResp;
 struct ZevStartLegionWarReq;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The lane of the chosen enemy team; one value for every target window, back to its first value with the
 /// Engine.
 struct LegionWarSelectStatics final

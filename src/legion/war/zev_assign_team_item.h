@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <functional>
@@ -16,11 +17,6 @@ namespace zev
 class GameObject;
 class ZevLegionWarTeamProp;
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 using ZevTeamAction = std::function<void(const Ref<ZevUnAssignTeamFormation>&)>;
 
 /// An own team's row ("ui_item_legionWujiangTeam"): click wrappers 0 remove, 1 detail, 2 empty slot, 3-4 the

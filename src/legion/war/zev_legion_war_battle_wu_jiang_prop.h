@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevLegionWarTeamWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general of a guild-war fight, with its life: objects 0 the star root, 1 the dead mark; sprites 0 head
 /// frame, 1 icon, 2 talent, 3 life bar; labels 0 name, 1 level.
 class ZevLegionWarBattleWuJiangProp final : public Behaviour

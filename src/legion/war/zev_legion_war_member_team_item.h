@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 
@@ -14,11 +15,6 @@ class GameObject;
 class ZevLegionWarTeamProp;
 struct ZevLegionWarMemberFormation;
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A lane team's row ("ui_item_playerWujiangTeam"): labels 0 owner, 1 fight; objects 0-4 of the first object
 /// list the general cells, 0-2 of the second the strategist slots.
 class ZevLegionWarMemberTeamItem final : public ZevListItemBase<Ref<ZevLegionWarMemberFormation>>

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -16,11 +17,6 @@ namespace zev
 class GameObject;
 struct ZevInitLegionWarResp;
 struct ZevLegionWarSchedule;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The heights of a round panel's three forms; the main window stacks the panels by them.
 struct LegionWarStatuHight final
 {

@@ -5,18 +5,13 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
 namespace zev
 {
 struct ZevLegionWarTeam;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 using ZevLegionWarTeamAction = std::function<void(const Ref<ZevLegionWarTeam>&)>;
 
 /// A guild-war team: click wrapper 0 the detail click; objects 0 the check mark, 1 the all-dead mark; sprites

@@ -3,7 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/player_info.h"

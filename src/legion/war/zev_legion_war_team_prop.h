@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,12 +13,6 @@ namespace zev
 class GameObject;
 struct WuJiangBase;
 struct ZevLegionWarWuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general cell of the team rows: labels 0 level, 1 name; sprites 0 head, 1 frame, 2 talent; object 0 the
 /// star root.
 class ZevLegionWarTeamProp final : public Behaviour

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,12 +11,6 @@ namespace zev
 {
 class GameObject;
 struct ZevInitLegionWarResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// Both legions, their scores and the score bar. Labels 0, 1, 3, 4, 5; sprites 0-2; objects 0-1.
 class ZevLegionWarTopWindowProp final : public Behaviour
 {

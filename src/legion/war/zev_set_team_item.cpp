@@ -2,8 +2,8 @@
 
 #include "api/generals/generals_api.h"
 #include "engine/type_registry.h"
-#include "generals/recruit/wise_skill_rules.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/wise_skill_rules.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"
 #include "legion/war/team_row_parts.h"
 #include "legion/war/zev_legion_war_team_prop.h"

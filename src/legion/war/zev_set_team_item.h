@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 
@@ -15,11 +16,6 @@ class GameObject;
 class ZevLegionWarTeamProp;
 struct ZevLegionWarFormation;
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A row of an own formation ("ui_item_playerWujiangTeam"); no window lists it yet.
 class ZevSetTeamItem final : public ZevListItemBase<Ref<ZevLegionWarFormation>>
 {

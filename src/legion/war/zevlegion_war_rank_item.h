@@ -4,17 +4,12 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct LegionWarRankItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A ranked legion: objects 0 the top-three badge block, 1 the number block, 2 the own-legion mark; sprites 0
 /// badge, 1 flag; labels 0 rank, 1 name, 2 wins.
 class ZevlegionWarRankItem final : public ZevListItemBase<Ref<LegionWarRankItem>>

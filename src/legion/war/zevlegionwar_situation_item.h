@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevLegionWarRewardItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A fighter of the war: object 0 the enemy mark; sprite 0 head; labels 0 name, 1 kills, 2 survivors, 3 the
 /// expected reward.
 class ZevlegionwarSituationItem final : public ZevListItemBase<Ref<ZevLegionWarRewardItem>>

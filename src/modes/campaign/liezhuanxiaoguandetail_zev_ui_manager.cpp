@@ -19,7 +19,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"

@@ -10,7 +10,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/mode_tables.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/campaign.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"

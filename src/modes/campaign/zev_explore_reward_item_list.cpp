@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "modes/campaign/zev_explore_reward_item_prop.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"

@@ -11,7 +11,7 @@
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_check_status_helper.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/challenge.h"

@@ -13,7 +13,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"

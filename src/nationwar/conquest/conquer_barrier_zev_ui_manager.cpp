@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
@@ -23,7 +24,6 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 #include "ui/items/texture_loader.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -92,18 +92,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const char* asset :
          {"ui_item_drop", "fx_ui_jiantou6", "ui_background_zlzy_xiaoguan01", "ui_background_zlzy_xiaoguan02"})
         ZevAddAsset(assets, Text(asset));
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    kit::CacheThenBind(*this, std::move(assets), &Window::ZevLoadValue, std::move(onFinished));
 }
 
 void Window::Follow(bool on)

@@ -5,6 +5,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,6 @@ struct ZevBarrier;
 struct ZevBarrierDso;
 struct ZevBarrierInfoResp;
 struct ZevCity;
-namespace ui
-{
-class Label;
-class TextureWidget;
-} // namespace ui
-
 /// The barriers of one conquest city "ui_win_ConquerBarrier": four markers on the city's picture, a celebration
 /// once all are passed, the detail window for an open barrier, and the battle that the detail window asks for
 /// with event 125 while this window is enabled. Parameters: [0] the city's barriers, [1] the city, [2] the map's

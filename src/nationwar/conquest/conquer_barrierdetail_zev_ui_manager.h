@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "modes/stages/stage_detail_window.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,11 +17,6 @@ struct ZevBarrierDso;
 struct ZevBarrierItem;
 struct ZevFormation;
 struct ZevZlzyFightLimit;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The dialog of one open conquest barrier "ui_win_ConquerBarrierdetail": difficulty and name, fights left, the
 /// main formation with its power, skills and boss, the drops. It fights at once or through the formation window,
 /// buys fights when none are left, and never starts the battle itself: it closes and sends event 125, which the

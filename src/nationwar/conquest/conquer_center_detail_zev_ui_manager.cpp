@@ -4,6 +4,7 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
@@ -26,7 +27,6 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
-#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
@@ -194,18 +194,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const char* asset : {"ui_item_conquerWujiang", "ui_item_conquerState", "ui_com_qxzl_cheng01",
                               "ui_com_qxzl_cheng02", "ui_com_qxzl_cheng03", "ui_com_qxzl_cheng04"})
         ZevAddAsset(assets, Text(asset));
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevloadAllWujiang();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    kit::CacheThenBind(*this, std::move(assets), &Window::ZevloadAllWujiang, std::move(onFinished));
 }
 
 void Window::ZevDoEnable()

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,14 +27,6 @@ struct ZevStateItem;
 struct ZevWujiangTeamInfo;
 struct ZevWujiangTeamInfoResp;
 struct ZevZlzyAttribute;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-class TextureWidget;
-} // namespace ui
-
 /// The conquest management centre "ui_win_ConquerCenterDetail": the summed conquest bonuses beside two pages,
 /// the titled generals by country with their title level-up, and the passed states with their city governors.
 /// Parameters: [0] the conquest configuration, [1] the summary, [2] the map's refresh action, [3] the map window,

@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,12 +25,6 @@ struct ZevRandomEventItem;
 struct ZevRespRandomEventItem;
 struct ZevRewardItem;
 struct ZevSpendMat;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The conquest visits "ui_win_ConquerLookFor": the gold visit (rewards at once, revealed one by one, with the
 /// showcase of new generals), the silver patrol between two states (a countdown, speed-ups with tokens or gold,
 /// the collection at its end), and the map's random events: chests and questions. The patrol's state is the

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_rank_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/cached_open.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -10,7 +11,6 @@
 #include "nationwar/conquest/zev_conquer_rank_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
-#include "resources/object_cache.h"
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
@@ -54,20 +54,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto reply = pars && pars.Count() > 0 ? pars[0].AsShared<ZevRespZlzyRankInfo>() : nullptr;
     conquerRank = reply ? reply : MakeRef<ZevRespZlzyRankInfo>();
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_ConquerRank"));
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    kit::CacheThenBind(*this, std::move(assets), &Window::ZevLoadValue, std::move(onFinished));
 }
 
 void Window::ZevDoAfterEnable()

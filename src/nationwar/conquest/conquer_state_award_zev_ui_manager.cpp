@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -23,7 +24,6 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -98,20 +98,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         state = MakeRef<ZevStateDso>();
     if (!statePassAwardInfo)
         statePassAwardInfo = MakeRef<ZevRespStatePassAwardInfo>();
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_ConquerStateAward"));
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    kit::CacheThenBind(*this, std::move(assets), &Window::ZevLoadValue, std::move(onFinished));
 }
 
 void Window::ZevDoAfterEnable()

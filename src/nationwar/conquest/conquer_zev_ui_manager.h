@@ -7,6 +7,7 @@
 #include "engine/base/vector.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,12 +30,6 @@ struct ZevState;
 struct ZevStateDso;
 struct ZevStateFull;
 struct ZevStateUp;
-namespace ui
-{
-class Label;
-class Slider;
-} // namespace ui
-
 /// The conquest map "ui_win_conquer": thirteen state markers of four cities each on a map of its own camera
 /// that pans, pinches and flies to a state. It loads the configuration and the player's status, picks the state
 /// to fight, and opens a city's barriers and the conquest's other windows. Takes no parameters.

@@ -8,6 +8,7 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "ui/ui_event.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,11 +17,6 @@
 namespace zev
 {
 struct ZevWujiangTeamInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 namespace conquest_widgets
 {
 [[nodiscard]] bool Begins(const Text& id, std::string_view prefix);

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,12 +11,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct ZevWujiangTeamInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A candidate row of the appoint list: the general, his title, the city he governs and the ban mark; the
 /// removal row (no general) says it removes the governor.
 class ZevCityManagerItem final : public ZevListItemBase<Ref<ZevWujiangTeamInfo>>

@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class OnClickWrapper;
 struct ZevWujiangTeamInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A titled general of the centre: name, portrait, the frame of his title, and the level-up mark or his tokens.
 class ZevCityWujiangItem final : public ZevCheckedItemBase<Ref<ZevWujiangTeamInfo>>
 {

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -13,12 +14,6 @@ class OnClickWrapper;
 class UI3DFX;
 struct ZevBarrier;
 struct ZevBarrierDso;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One barrier marker on a conquest city's picture: the guardian's head on a pedestal, grey once passed, with an
 /// attention effect while open. Every marker takes clicks; the window answers a passed one with a toast.
 class ZevConquerBarrierListItem final : public Behaviour

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +15,6 @@ class OnClickWrapper;
 class UI3DFX;
 struct ZevCity;
 struct ZevCityDso;
-namespace ui
-{
-class BoxCollider;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// Whether some barrier of the city is not passed (a city without barriers has none open).
 [[nodiscard]] bool HasUnpassedBarrier(const Ref<ZevCityDso>& city);
 

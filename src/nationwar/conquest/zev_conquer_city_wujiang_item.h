@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,12 +11,6 @@
 namespace zev
 {
 class OnClickWrapper;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A governor slot of a conquered state: the general with his title frame and title, or a plus sign, and the
 /// city's name. A slot beyond the conquered cities shows a blank frame and takes no clicks.
 class ZevConquerCityWujiangItem final : public Behaviour

@@ -3,18 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct ZevConquerRank;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A ranked player's row ("ui_item_ConquerRank"): the place (a badge for the first three), the head picture and
 /// its frame, "zone, name", the level and the power.
 class ZevConquerRankItem final : public ZevListItemBase<Ref<ZevConquerRank>>

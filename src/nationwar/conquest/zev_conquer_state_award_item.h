@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,13 +13,6 @@ namespace zev
 {
 class GameObject;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// One reward cell of the state award window and of its city rows: icon, name, description, count, the frame by
 /// kind, the stars of a general and the marks of souls, chips and skill books; pressing shows the item's detail.
 /// A name beginning "[" displays as the common material while the detail keeps the name as received.

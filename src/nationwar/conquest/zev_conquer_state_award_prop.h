@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -15,12 +16,6 @@ class OnClickWrapper;
 class ZevConquerStateAwardItem;
 struct ZevCityAward;
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The reward pairs (`awardId[i]`, `num[i]`) of a state or city award, in order; lists of unequal length pair up
 /// to the shorter.
 [[nodiscard]] List<Ref<ZevRewardItem>> ZevConquerRewardsOf(const List<Text>& awardId, const List<int32_t>& num);

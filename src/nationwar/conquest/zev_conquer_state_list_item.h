@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "nationwar/conquest/zev_conquer_city_list_item.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,12 +22,6 @@ struct ZevConquerSummaryInfo;
 struct ZevState;
 struct ZevStateDso;
 struct ZevStateUp;
-namespace ui
-{
-class Label;
-class TextureWidget;
-} // namespace ui
-
 /// One state on the conquest map: its map picture tinted by lock, selection and fight, a hint for a due level-up
 /// or award, and its four city markers, shown once the state's status is known. Until then the state is locked
 /// and a click says so; afterwards the click goes back to the map window.

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,11 +12,6 @@ namespace zev
 {
 class GameObject;
 class OnClickWrapper;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// One answer button of a conquest question: reports its answer number when clicked.
 class ZevLookForAnswerItem final : public Behaviour
 {

@@ -3,18 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class OnClickWrapper;
 struct ZevState;
 struct ZevStateFull;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A state of the centre's states list with its summary entry; `stateFull` is null while the state is not open.
 struct ZevStateItem final
 {

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -11,11 +12,6 @@ namespace zev
 class GameObject;
 class OnClickWrapper;
 struct ZevRandomEventItem;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// One random event's marker "ui_item_randomEventItem" on the conquest visit map: placed by the event's position
 /// row, drawn as a chest or a question, and reporting its click with the bound event.
 class ZevrandomEventItemPro final : public Behaviour

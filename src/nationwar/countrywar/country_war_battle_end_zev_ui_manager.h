@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
@@ -13,11 +14,6 @@ class ZevBattleEndItemList;
 class ZevBattleEndWuJiangList;
 struct CountryWarBattleEndResp;
 struct ZevHurtRecord;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// "ui_win_CountryWarBattleEnd": a fought nation-war battle's outcome, opened by the battle screen with [hurt
 /// records, the team's general names, the end reply] after it sent the end request. Objects 0 the win panel, 1
 /// the lose panel, 2 the general rows, 3 the reward rows, 4 the lost force; labels 0 own, 1 enemy force lost.

@@ -5,18 +5,13 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "nationwar/countrywar/country_war_update_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarCity;
 struct CountryWarCityDetail;
 struct CountryWarFormation;
-namespace ui
-{
-class Label;
-class Slider;
-} // namespace ui
-
 /// "ui_win_CountryWarCityDetail": a tapped city as the selected war team sees it, with the march or the
 /// defenders behind button 1 and the enemy teams behind button 2. The server decides every permission; the
 /// window shows its status codes as texts and reloads while its team or city is merged.

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -13,12 +14,6 @@ class GameObject;
 class OnClickWrapper;
 class UI3DFX;
 struct CountryWarCity;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One city object of the war map: the table's name and icon, the owner's flag, the battle effect while the
 /// city is in battle and the mark of the selected team's city; a tap reports the bound city.
 class CountryWarCityItem final : public Behaviour

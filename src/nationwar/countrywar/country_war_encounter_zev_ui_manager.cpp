@@ -3,6 +3,7 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/fail.h"
@@ -18,7 +19,6 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_controller.h"
 
@@ -72,18 +72,8 @@ void CountryWarEncounterZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     const size_t count = pars ? pars.Count() : 0;
     m_EventInfo = count > 0 ? pars[0].AsShared<CountryWarPersonEvent>() : nullptr;
     m_FormationInfo = count > 1 ? pars[1].AsShared<CountryWarFormation>() : nullptr;
-    const Handle<CountryWarEncounterZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (auto* w = self.Get())
-            w->BindValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
-    else
-        loaded();
+    kit::CacheThenBind(*this, {"ui_item_receiveditem"}, &CountryWarEncounterZevUIManager::BindValue,
+                       std::move(onFinished));
 }
 
 void CountryWarEncounterZevUIManager::BindValue()

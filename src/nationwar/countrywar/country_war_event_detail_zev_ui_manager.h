@@ -5,6 +5,7 @@
 #include "engine/base/variant.h"
 #include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,11 +13,6 @@ namespace zev
 {
 struct CountryWarPersonEvent;
 struct CountryWarWorldEvent;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// "ui_win_CountryWarEventDetail": a world or the personal event with its countdown, opened with [event, the
 /// map's go-to action]. Labels 0 title, 1 description, 2 time left, 3 hint.
 class CountryWarEventDetailZevUIManager final : public UIManager

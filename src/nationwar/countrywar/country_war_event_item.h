@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,6 @@ namespace zev
 class OnClickWrapper;
 struct CountryWarPersonEvent;
 struct CountryWarWorldEvent;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The nation-war event card: title, icon and a countdown of a world or the personal event.
 class CountryWarEventItem final : public Behaviour
 {

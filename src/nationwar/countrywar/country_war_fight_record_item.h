@@ -4,17 +4,13 @@
 #include "engine/base/handle.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <string>
 #include <vector>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A fight of the player's record ("ui_item_CountryWarFightRecord"): labels 0 result, 1 opponent, 2 level,
 /// 3 description, 4 forces lost. The rows have no click actions.
 class CountryWarFightRecordItem final : public ZevListItemBase<Ref<CountryWarFightRecord>>

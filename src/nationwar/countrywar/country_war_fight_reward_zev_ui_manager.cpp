@@ -4,6 +4,7 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -13,7 +14,6 @@
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
@@ -45,18 +45,8 @@ void CountryWarFightRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action o
 {
     const auto ids = pars && pars.Count() > 0 ? pars[0].AsShared<List<Text>>() : nullptr;
     m_FightBoxIds = ids && *ids ? *ids : List<Text>::New();
-    const Handle<CountryWarFightRewardZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (auto* w = self.Get())
-            w->BindValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
-    else
-        loaded();
+    kit::CacheThenBind(*this, {"ui_item_receiveditem"}, &CountryWarFightRewardZevUIManager::BindValue,
+                       std::move(onFinished));
 }
 
 void CountryWarFightRewardZevUIManager::BindValue()

@@ -4,14 +4,10 @@
 #include "engine/base/handle.h"
 #include "nationwar/countrywar/country_war_member_team_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// An older, smaller member window that nothing opens.
 class CountryWarMemberTeamBaseUIManager : public UIManager
 {

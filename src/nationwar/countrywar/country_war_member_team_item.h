@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarPlayerFormation;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A team standing in a city: labels 0 name, 1 level, 2 fight, 3 force; sprites 0 the head, 1 its frame; clicks
 /// 0 the row (detail) and 1 its button, when the template has them.
 class CountryWarMemberTeamItem final : public ZevListItemBase<Ref<CountryWarPlayerFormation>>

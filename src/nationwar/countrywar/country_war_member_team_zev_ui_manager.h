@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "nationwar/countrywar/country_war_member_team_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,12 +13,6 @@ namespace zev
 {
 struct CountryWarCity;
 struct CountryWarPlayerFormationResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// "ui_win_CountryWarMemberTeam": the defenders of a city, opened by the city detail with [city, reply]. Object 0
 /// carries the list; labels 0 the city's name, 1 the number of teams. Its rows only inform.
 class CountryWarMemberTeamZevUIManager : public UIManager

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -12,11 +13,6 @@ namespace zev
 class Localization;
 class OnClickWrapper;
 struct CountryWarPersonEvent;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A simpler personal event row that nothing creates yet: labels 0 the name, 1 the time; click 0.
 class CountryWarPersonalEventItem final : public Behaviour
 {

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarRankPlayer;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A ranked player: labels 0 rank, 1 name, 2 level, 3 first value, 4 second value; sprites 0 the medal, 1 the
 /// praise icon; click 0 the praise button.
 class CountryWarRankItem final : public ZevListItemBase<Ref<CountryWarRankPlayer>>

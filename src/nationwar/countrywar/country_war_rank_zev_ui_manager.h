@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "nationwar/countrywar/country_war_situation_window.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -18,12 +19,6 @@ class UIPageTable;
 struct CountryWarRankBtnInfo;
 struct CountryWarRankPlayer;
 struct CountryWarRankResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The nation-war rankings "ui_win_CountryWarRank", opened by the situation window over the shade with [0] its
 /// praise operation and [1] the remaining likes: a ranking type from table "CountryWarRank", a country tab (page
 /// index = country id) and a time tab (page index = the time type sent). Every change of type or country sends one

@@ -4,7 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/fail.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_map.h"

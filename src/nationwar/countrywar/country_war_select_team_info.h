@@ -3,17 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarFormation;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The panel of the selected war team on the map: force bar, fight, and the buffs of its city and country.
 class CountryWarSelectTeamInfo final : public Behaviour
 {

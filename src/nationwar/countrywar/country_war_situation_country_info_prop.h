@@ -3,17 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct CountryWarCountry;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// One country panel: objects 0 the allied mark, 1 the protection mark; label 0 the description.
 class CountryWarSituationCountryInfoProp final : public Component
 {

@@ -3,15 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarLog;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 class CountryWarSituationLogItem final : public ZevListItemBase<Ref<CountryWarLog>>
 {
 public:

@@ -10,6 +10,7 @@
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_super_rank_list.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -25,12 +26,6 @@ struct CountryWarLikeResp;
 struct CountryWarLog;
 struct CountryWarRank;
 struct CountryWarRankPlayer;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 using CountryWarLikeAction = std::function<void(const Ref<CountryWarLikeResp>&)>;
 /// The situation window's praise operation, handed to the rank window as its first parameter (boxed shared).
 using CountryWarGivePraiseAction = std::function<void(const Ref<CountryWarRankPlayer>&, CountryWarLikeAction)>;

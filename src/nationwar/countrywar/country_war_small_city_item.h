@@ -3,15 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarCitySituation;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// One city flag of the small map: sprite 0 the owner's flag.
 class CountryWarSmallCityItem final : public Component
 {

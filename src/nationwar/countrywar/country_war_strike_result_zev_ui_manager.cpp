@@ -1,11 +1,11 @@
 #include "nationwar/countrywar/country_war_strike_result_zev_ui_manager.h"
 
+#include "city/kit/cached_open.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
-#include "resources/object_cache.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/zev_loading.h"
@@ -40,18 +40,8 @@ void CountryWarStrikeResultZevUIManager::ZevDoInitShow(const Pars& pars, Action 
         m_StrikeResultResp = MakeRef<CountryWarAttackResp>();
     if (!m_StrikeResultResp->battleInfo)
         m_StrikeResultResp->battleInfo = MakeRef<CountryWarBattleEndResp>();
-    const Handle<CountryWarStrikeResultZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (auto* w = self.Get())
-            w->BindValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
-    else
-        loaded();
+    kit::CacheThenBind(*this, {"ui_item_receiveditem"}, &CountryWarStrikeResultZevUIManager::BindValue,
+                       std::move(onFinished));
 }
 
 void CountryWarStrikeResultZevUIManager::BindValue()

@@ -5,16 +5,12 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class ZevReceivedItemScrollList;
 struct CountryWarAttackResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// "ui_win_CountryWarStrikeResult": a strike's outcome over the enemy team window, opened with [the strike
 /// reply]. Object 0 the reward rows; labels 0 the title, 1 own, 2 enemy force lost.
 class CountryWarStrikeResultZevUIManager final : public UIManager

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct CountryWarRank;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One super ranking entry: objects 0 the player row, 1 the empty row; labels 0 title, 1 name, 2 level, 3 fight
 /// power, 4 ranking value, 5 praise count; sprites 0 head, 1 praise icon; click 0 the praise button.
 class CountryWarSuperRankItem final : public ZevListItemBase<Ref<CountryWarRank>>

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <vector>
 
@@ -13,12 +14,6 @@ class FormationTherionItem;
 class FormationWiseSkillItem;
 class Localization;
 class WuJiangItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A war team: labels 0 number, 1 fight, 2 state; sprite 0 the button; objects 0 to 4 the generals, 5 to 7 the
 /// strategist skills, 8 the beast; click 0 the button, 1 the row.
 class CountryWarTeamFormationItem final : public ZevListItemBase<Ref<CountryWarFormation>>

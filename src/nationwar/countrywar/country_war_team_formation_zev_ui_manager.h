@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "nationwar/countrywar/country_war_update_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <vector>
 
@@ -14,12 +15,6 @@ namespace zev
 class CountryWarTeamFormationList;
 struct CountryWarFastReviveResp;
 struct CountryWarFormation;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// "ui_win_CountryWarTeamFormation": the player's war teams. A team in its start city is edited in the formation
 /// window, a fallen one there revived for gold; all teams' generals can be optimised at once.
 class CountryWarTeamFormationZevUIManager final : public CountryWarUpdateBaseUIManager

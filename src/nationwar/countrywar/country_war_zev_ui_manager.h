@@ -10,6 +10,7 @@
 #include "nationwar/countrywar/country_war_select_team_info.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_update_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,16 +31,6 @@ struct CountryWarRefreshResp;
 struct CountryWarRefreshWorldEventResp;
 struct CountryWarWorldEvent;
 struct InitCountryWarResp;
-namespace ui
-{
-class BoxCollider;
-class Label;
-class Slider;
-class Sprite;
-class TweenPosition;
-class UiCamera;
-} // namespace ui
-
 /// What the event detail window calls back with: move the camera to the city and, when asked, open it.
 using CountryWarEventDetailAction = std::function<void(int32_t cityId, bool needOpenCity)>;
 

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
+#include "ui/widgets_fwd.h"
 
 #include <initializer_list>
 #include <string>
@@ -19,12 +20,6 @@ namespace zev
 {
 class UIPageTable;
 struct CountryWarBattleEndResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 namespace situation
 {
 using zev::LabelAt;

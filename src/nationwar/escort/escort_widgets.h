@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstddef>
 #include <string>
@@ -15,11 +16,6 @@
 namespace zev
 {
 struct ZevHuBaoItem;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 namespace escort_widgets
 {
 void SetActive(GameObject* object, bool on);

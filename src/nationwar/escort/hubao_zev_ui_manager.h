@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,13 +21,6 @@ struct ZevHuBaoItem;
 struct ZevHuBaoResp;
 struct ZevHuBaoRewardResp;
 struct ZevRewardItem;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The escort home "ui_win_hubao": robbing power with its regeneration countdown, the search and its silver
 /// cost, four convoy slots, the rob records, the escort store and the rules. It reads the facade's one escort
 /// state object and never copies it.

@@ -3,17 +3,12 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class ZevBattleEndWuJiangList;
 struct ZevHuBaoBattleEndResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The end of a robbery "ui_win_hubaobattleend": reports the outcome ("HuBaoBattleEnd") and shows the robbing
 /// generals and, on a win, the goods and the gold taken. Parameters: [0] the battle record, [1] the damage
 /// records. Confirming goes back three windows to the escort home.

@@ -4,7 +4,8 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,12 +15,6 @@ namespace zev
 class Routine;
 class WuJiangItem;
 struct ZevHuBaoItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The running convoy "ui_win_hubaoitemdetail": its title, guards and their fight power, the goods per hour
 /// and in total, the time left and the strategist skills. It sends nothing and keeps reading the facade's
 /// slot record it was opened with, so an arrival while it is open shows.

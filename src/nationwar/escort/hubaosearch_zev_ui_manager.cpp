@@ -19,7 +19,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_escort.h"

@@ -4,7 +4,8 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -16,13 +17,6 @@ class Routine;
 class WuJiangItem;
 struct ZevHuBaoResp;
 struct ZevHuBaoSearchResp;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The convoy a search found "ui_win_hubaosearch": the opponent's level, name, fight power, generals, skills and
 /// boss, the goods a robbery can take and the cost of searching again. A robbery can start for one minute after
 /// each search. Parameters: [search reply, escort state, windows to go back when the battle starts, optionally

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -14,12 +15,6 @@ class OnClickWrapper;
 class Routine;
 class UI3DFX;
 struct ZevHuBaoItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One convoy slot of the escort home window. It holds the facade's own slot record, so the clock's countdown
 /// and the merged replies show without a rebind. Labels: 0 the countdown, 1 the VIP requirement; sprite 1 the
 /// picture; object 0 the countdown's background; click 0; effects 0 idle or locked, 1 arrived.

@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <string>
 #include <vector>
@@ -10,12 +11,6 @@
 namespace zev
 {
 struct ZevRobRecord;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One robbery of the player's convoys: the robber, when, which convoy, whether it held and what was lost.
 /// Labels: 0 nickname, 1 level, 2 description, 3 goods lost, 4 gold lost, 5 outcome; objects 0 held, 1 lost;
 /// sprite 0 the goods' icon; click 0 the revenge button.

@@ -6,6 +6,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/ui/color.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,12 +17,6 @@ class GameObject;
 class OnClickWrapper;
 class UI3DFX;
 struct ZevHuSongItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A convoy card of the escort detail: one convoy type, its grades stepped with two arrows. The card keeps
 /// the grade last chosen on it for as long as it lives.
 class ZevHuSongItemProp final : public Behaviour

@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -19,12 +20,6 @@ class ZevVitalityBoxRewardProp;
 struct ZevDailyTaskVitalityBox;
 struct ZevInitCountryDailyTask;
 struct ZevInitTaskVitalityBox;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The country's daily tasks "ui_win_CountryDailyTask", opened over the shade by the war map without
 /// parameters; it loads its record with "initCWDailyTask" and shows only once that arrived. Slots: objects 0 the
 /// task list, 1 the chest parent; label 0 the vitality; sprite 0 the bar.

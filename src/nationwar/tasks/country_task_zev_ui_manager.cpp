@@ -57,6 +57,18 @@ List<Text> WuJiangNames()
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
+
+/// The facade when the box may be claimed now; null when not (with the toast once the activity is over).
+ZevHttpWrapper* FacadeToClaim(bool activityOver, const Ref<ZevTaskVitalityBox>& box)
+{
+    if (activityOver)
+    {
+        kit::Toast("huodongjieshu");
+        return nullptr;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return box && box->status == 1 ? facade : nullptr;
+}
 } // namespace
 
 void Window::ZevInitOther()
@@ -229,13 +241,8 @@ void Window::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& n
 
 void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 {
-    if (ActivityOver())
-    {
-        kit::Toast("huodongjieshu");
-        return;
-    }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!box || box->status != 1 || !facade)
+    ZevHttpWrapper* facade = FacadeToClaim(ActivityOver(), box);
+    if (!facade)
         return;
     const List<Text> names = WuJiangNames();
     ZevCountryTaskBoxReward(*facade, box->boxId,
@@ -255,13 +262,8 @@ void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 
 void Window::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 {
-    if (ActivityOver())
-    {
-        kit::Toast("huodongjieshu");
-        return;
-    }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!box || box->status != 1 || !facade)
+    ZevHttpWrapper* facade = FacadeToClaim(ActivityOver(), box);
+    if (!facade)
         return;
     const List<Text> names = WuJiangNames();
     ZevSingleTaskBoxReward(*facade, box->boxId,

@@ -7,6 +7,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -19,12 +20,6 @@ struct ZevCountryTaskVitalityBox;
 struct ZevInitCountryTaskVitalityBox;
 struct ZevSingleTaskVitalityBox;
 struct ZevTaskVitalityBox;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The country task "ui_win_CountryTask", opened over the shade by the war map with [0] the "initCountryTask"
 /// reply: the country's bar and the player's bar with their chests, the task's texts from table "CountryTask"
 /// and the activity's countdown (one routine per window, on real time). Claims copy the reply into the window's

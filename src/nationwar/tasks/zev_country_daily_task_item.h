@@ -5,14 +5,10 @@
 #include "engine/base/handle.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A daily task row ("ui_item_CountryDailyTask"): labels 0 title, 1 description, 2 progress, 3 rewards,
 /// 4 activity power; objects 0 the claim button, 1 the go-to button (always hidden); click 0 the claim.
 class ZevCountryDailyTaskItem final : public ZevListItemBase<Ref<ZevTaskContent>>

@@ -5,7 +5,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/tables/localization.h"
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"

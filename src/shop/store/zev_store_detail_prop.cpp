@@ -17,7 +17,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/page_widgets.h"
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/shop.h"

@@ -3,19 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
 namespace zev
 {
 struct Descendant;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// The aptitude popup on the asset "ChildAptitudeWindow".
 class ChildAptitudeWindow final : public Behaviour
 {

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "social/descendants/descendant_stage_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,12 +15,6 @@ namespace zev
 class UIPageTable;
 class ZevApprenticeWujiangList;
 struct WuJiangBase;
-namespace ui
-{
-class Input;
-class Sprite;
-} // namespace ui
-
 /// The stage view of a newborn and of a grown child without a master: naming (typed or drawn from the name
 /// lists), the growing countdown, and the choice of a master general.
 class DescendantBeginUIManager final : public DescendantStageManager

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "social/descendants/descendant_stage_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,11 +15,6 @@ class DescendantSelectItem;
 class MarriageSearchList;
 class UIPageTable;
 struct MarriageGeneraldata;
-namespace ui
-{
-class Input;
-} // namespace ui
-
 /// The stage view of a trained child: search for candidates by quality, post an offer (or withdraw it, or
 /// copy its id), find a candidate by id, and marry with the success sequence.
 class DescendantMarrageUIManager final : public DescendantStageManager

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,13 +14,6 @@ namespace zev
 {
 class OnClickWrapper;
 struct Descendant;
-namespace ui
-{
-class Label;
-class Panel;
-class TextureWidget;
-} // namespace ui
-
 /// The base of the descendants window's stage views: a component on an instance of the view's template,
 /// made once and shown again for every descendant of its stage. `Show` of each view runs `InitUI` and
 /// `SetPanelDepth` on its first call only.

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "social/descendants/descendant_stage_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -14,12 +15,6 @@ struct Aptitude;
 struct TrainBook;
 struct TrainBookInfo;
 struct ZevSysInfo;
-namespace ui
-{
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The stage view of a child in training: the books, the training counts and their purchase, the recovery
 /// countdown, and the aptitude and fight gains of a training. Reads the window's shared training record.
 class DescendantTrainUIManager final : public DescendantStageManager

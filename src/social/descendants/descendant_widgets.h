@@ -5,6 +5,7 @@
 #include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +18,6 @@ class OnClickWrapper;
 class ZevHttpWrapper;
 struct Descendant;
 struct Mentor;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 namespace descendant_widgets
 {
 [[nodiscard]] int32_t StageOf(const Descendant& d);

@@ -6,6 +6,7 @@
 #include "engine/routine.h"
 #include "social/descendants/descendant_stage_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <map>
@@ -22,12 +23,6 @@ struct Descendant;
 struct InitDescendant;
 struct MarriageGeneraldata;
 struct TrainBookInfo;
-namespace ui
-{
-class Label;
-class Panel;
-} // namespace ui
-
 /// The descendants window "ui_win_Descendant": the unmarried and the married descendants on two pages, the
 /// selected one's stage view (made once per template and shown again), its speech bubbles, and the positions.
 /// Parameter [0], optionally a descendant id, decides only the first page. Holds the facade's cached state.

@@ -3,16 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class ChildShowAptitude;
 struct Descendant;
-namespace ui
-{
-class Sprite;
-} // namespace ui
-
 /// A marriage candidate's row.
 class MarriageSearchItem final : public ZevCheckedItemBase<Ref<Descendant>>
 {

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -16,11 +17,6 @@ class ZevMasterList;
 struct Descendant;
 struct WuJiangBase;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The master and apprentice window "ui_win_MasterApprentices": the generals that have apprentices by country,
 /// the selected master's apprentices (current or graduated), bonus lines and model, slot purchases and
 /// graduations. Parameter [0], optionally the name of the general to select.

@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class ChildShowAptitude;
 struct Descendant;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A married descendant's row: the child and the spouse.
 class ZevAdultDescendantItem final : public ZevCheckedItemBase<Ref<Descendant>>
 {

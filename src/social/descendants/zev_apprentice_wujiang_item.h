@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general offered as a master to a grown child; a dark cover once its slots are full.
 class ZevApprenticeWujiangItem final : public ZevCheckedItemBase<Ref<WuJiangBase>>
 {

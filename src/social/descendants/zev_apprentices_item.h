@@ -4,17 +4,12 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class ChildShowAptitude;
 struct Descendant;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An apprentice's row: the child and, once married, the partner, the progress and the status caption.
 class ZevApprenticesItem final : public ZevCheckedItemBase<Ref<Descendant>>
 {

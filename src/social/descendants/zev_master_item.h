@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A master general's row: name, fight, apprentices in use of the slots, title and master value.
 class ZevMasterItem final : public ZevCheckedItemBase<Ref<WuJiangBase>>
 {

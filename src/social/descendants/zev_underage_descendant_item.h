@@ -4,16 +4,11 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct Descendant;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// An unmarried descendant's row: stage, state, master, quality, and the growing countdown of a named newborn.
 class ZevUnderageDescendantItem final : public ZevCheckedItemBase<Ref<Descendant>>
 {

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <map>
 #include <string>
@@ -14,11 +15,6 @@ namespace zev
 class ZevAddFriendList;
 struct ZevPlayerBaseInfo;
 struct ZevPlayerRecord;
-namespace ui
-{
-class Input;
-} // namespace ui
-
 /// The add-friend window "ui_win_addfriend": the server's candidates, a new set, a search by the typed text,
 /// an application to one candidate or to all. No parameters.
 class addfriendZevUIManager final : public UIManager

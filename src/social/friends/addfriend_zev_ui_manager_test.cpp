@@ -18,16 +18,6 @@ namespace zev::testing
 {
 namespace
 {
-Ref<ZevPlayerRecord> Candidate(const char* id, int32_t vip = 0)
-{
-    auto record = MakeRef<ZevPlayerRecord>();
-    record->playerId = Text(id);
-    record->nickName = Text(std::string("nick-") + id);
-    record->level = 12;
-    record->vipLevel = vip;
-    return record;
-}
-
 class AddFriendWindowTest : public FriendWindowsTest
 {
 protected:
@@ -41,19 +31,6 @@ protected:
         server->Reply<ZevRefreshFriendResp>("RefreshFriend", reply);
         Settle();
         return Window<addfriendZevUIManager>("ui_win_addfriend");
-    }
-
-    template <class List> static std::vector<std::string> Ids(const List& records)
-    {
-        std::vector<std::string> ids;
-        for (const auto& r : records)
-            ids.push_back(r->playerId.str());
-        return ids;
-    }
-
-    template <class Row, class W> static std::vector<Row*> Rows(const W& list)
-    {
-        return list->gameObject().template GetComponentsInChildren<Row>(false);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <map>
 #include <string>
@@ -16,11 +17,6 @@ template <class Req, class Resp> struct RequestDescriptor;
 struct ZevPlayerBaseInfo;
 struct ZevSingleReq;
 struct ZevPlayerRecord;
-namespace ui
-{
-class Button;
-} // namespace ui
-
 /// The applications window "ui_win_applyfriend": accept or refuse one application or all of them.
 class applyfriendZevUIManager final : public UIManager
 {

@@ -16,16 +16,6 @@ namespace zev::testing
 {
 namespace
 {
-Ref<ZevPlayerRecord> ApplyfriendCandidate(const char* id, int32_t vip = 0)
-{
-    auto record = MakeRef<ZevPlayerRecord>();
-    record->playerId = Text(id);
-    record->nickName = Text(std::string("nick-") + id);
-    record->level = 12;
-    record->vipLevel = vip;
-    return record;
-}
-
 class ApplyFriendWindowTest : public FriendWindowsTest
 {
 protected:
@@ -40,24 +30,11 @@ protected:
         Settle();
         return Window<applyfriendZevUIManager>("ui_win_applyfriend");
     }
-
-    template <class List> static std::vector<std::string> Ids(const List& records)
-    {
-        std::vector<std::string> ids;
-        for (const auto& r : records)
-            ids.push_back(r->playerId.str());
-        return ids;
-    }
-
-    template <class Row, class W> static std::vector<Row*> Rows(const W& list)
-    {
-        return list->gameObject().template GetComponentsInChildren<Row>(false);
-    }
 };
 
 TEST_F(ApplyFriendWindowTest, TheTwoRefusalsShareOneNameAndTheAllButtonsFollowTheList)
 {
-    applyfriendZevUIManager* w = OpenApply({ApplyfriendCandidate("a"), ApplyfriendCandidate("b")});
+    applyfriendZevUIManager* w = OpenApply({Candidate("a"), Candidate("b")});
     ASSERT_TRUE(w);
     const auto on = [w]
     { return w->agreeOnceBtn->gameObject().GetComponentInChildren<ui::BoxCollider>(true)->enabled(); };
@@ -91,7 +68,7 @@ TEST_F(ApplyFriendWindowTest, TheTwoRefusalsShareOneNameAndTheAllButtonsFollowTh
 
 TEST_F(ApplyFriendWindowTest, AcceptingOneDropsItAndTheLastDisablesTheAllButtons)
 {
-    applyfriendZevUIManager* w = OpenApply({ApplyfriendCandidate("a")});
+    applyfriendZevUIManager* w = OpenApply({Candidate("a")});
     ASSERT_TRUE(w);
     w->ZevAgreeFriend(w->applyFriends[0]);
     auto agreed = MakeRef<ZevSingleAgreeResp>();

@@ -107,6 +107,30 @@ protected:
     {
         return w.friendList->gameObject().GetComponentsInChildren<ZevFriendItemProp>(false);
     }
+    /// The shown rows of class Row under a list.
+    template <class Row, class W> static std::vector<Row*> Rows(const W& list)
+    {
+        return list->gameObject().template GetComponentsInChildren<Row>(false);
+    }
+
+    /// A player of a search or an application: level 12, the nickname "nick-<id>".
+    static Ref<ZevPlayerRecord> Candidate(const char* id, int32_t vip = 0)
+    {
+        auto record = MakeRef<ZevPlayerRecord>();
+        record->playerId = Text(id);
+        record->nickName = Text(std::string("nick-") + id);
+        record->level = 12;
+        record->vipLevel = vip;
+        return record;
+    }
+
+    template <class List> static std::vector<std::string> Ids(const List& records)
+    {
+        std::vector<std::string> ids;
+        for (const auto& r : records)
+            ids.push_back(r->playerId.str());
+        return ids;
+    }
 
     static Ref<ChatRecord> Line(const char* sender, const char* friendId, const char* text, int32_t group = 4)
     {

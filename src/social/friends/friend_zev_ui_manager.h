@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "engine/ui/color.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,13 +29,6 @@ namespace Client::Library
 {
 class ChatManager;
 }
-namespace ui
-{
-class Input;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The friends window "ui_win_friend": the friend list and the block list on tab pages 1 and 2, power gifts
 /// (one friend or all, given before collected by the one-tap button), delete mode, unblocking, a friend's
 /// detail and duel, and a private chat panel over the chat manager. No parameters.

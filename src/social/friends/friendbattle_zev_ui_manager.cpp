@@ -13,7 +13,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wu_jiang_item.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/template_containers.h"

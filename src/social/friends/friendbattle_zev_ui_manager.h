@@ -2,9 +2,10 @@
 
 #include "core/list.h"
 #include "core/ref.h"
-#include "engine/routine.h"
 #include "engine/base/handle.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "engine/routine.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <cstddef>
@@ -14,11 +15,6 @@ namespace zev
 {
 class WuJiangItem;
 struct ZevPlayerBaseInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// The friend duel preview "ui_win_friendbattle": both teams as head icons, both summed fights, both
 /// strategist-skill sets and bosses; start hands both profiles to the opener's action. Parameters: [0] the
 /// player, [1] the opponent (profiles), [2] the battle action, and from the guild window [3] the duels fought

@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class OnClickWrapper;
 struct ZevFriendRecord;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One friend: nickname, level, fight, last login, head, VIP badge, the collect and give buttons, the unread
 /// mark, the selection frame and, in delete mode, the delete control.
 class ZevFriendItemProp final : public ZevListItemBase<Ref<ZevFriendRecord>>

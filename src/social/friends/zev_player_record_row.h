@@ -13,6 +13,7 @@
 #include "ui/lists/zev_list_base.h"
 #include "ui/template_containers.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 #include <string>
@@ -22,12 +23,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// What the candidate and application rows share: nickname, level, VIP text and badge, head; the button is
 /// the first click wrapper.
 class ZevPlayerRecordRow : public ZevListItemBase<Ref<ZevPlayerRecord>>

@@ -4,6 +4,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <functional>
 
@@ -11,13 +12,6 @@ namespace zev
 {
 struct ZevPlayerMailDetail;
 struct ZevRewardItem;
-namespace ui
-{
-class Button;
-class Grid;
-class Label;
-} // namespace ui
-
 /// The mail detail "ui_win_maildetail": one mail's title, sender, body and attachments, with one button that
 /// collects them or, once rewarded, deletes the mail. Parameters: [0] the cached mail, [1] optionally the
 /// opener's change action (`ChangePar`), called with the mail after each reply.

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevAttachement;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One attachment cell of a mail: icon, frame, count and the soul or chip badge; pressing it shows its item.
 class ZevAttachementProp final : public ZevItemBase
 {

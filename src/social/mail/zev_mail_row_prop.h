@@ -3,15 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevPlayerMailDetail;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// One mail row: the title line, the abstract, the send time and the status icon; its detail area opens the mail.
 class ZevMailRowProp final : public ZevListItemBase<Ref<ZevPlayerMailDetail>>
 {

@@ -4,17 +4,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// One per-star team addition row: how many sworn generals have index + 1 stars, and what they add.
 class AdditionItem final : public Behaviour
 {

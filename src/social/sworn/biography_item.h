@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,13 +14,6 @@ namespace zev
 class BiographyRewardItem;
 struct BiographyInfo;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 class BiographyItem final : public ZevCheckedItemBase<Ref<BiographyInfo>>
 {
 public:

@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevRewardItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 class BiographyRewardItem final : public Behaviour
 {
 public:

@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,14 +20,6 @@ struct InitGiftResp;
 struct UseGiftResp;
 struct ZevFavorInfo;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Panel;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// The gift window "ui_win_GiftGiving": the player's gifts sorted by the general's preference, a count chosen
 /// with buttons or a keypad, the expected gain, the give request and its result. Parameters: [0] the general's
 /// name, [1] optionally a `GiftCallbackPar`, called on close with the last gift reply (none without one).

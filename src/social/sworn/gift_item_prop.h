@@ -3,17 +3,12 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct GiftItem;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One gift cell: icon, frame, the held count and, once a general is set, the general's preference icon. An
 /// empty filler cell takes no clicks.
 class GiftItemProp final : public ZevCheckedItemBase<Ref<GiftItem>>

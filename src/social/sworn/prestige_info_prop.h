@@ -3,18 +3,13 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct PrestigeInfo;
-namespace ui
-{
-class Label;
-class Panel;
-} // namespace ui
-
 class PrestigeInfoProp final : public Behaviour
 {
 public:

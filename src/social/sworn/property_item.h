@@ -3,15 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct AddProperty;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 class PropertyItem final : public ZevCheckedItemBase<Ref<AddProperty>>
 {
 public:

@@ -5,18 +5,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct InitSwornResp;
 struct Preference;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 class SwornHeadItem final : public Behaviour
 {
 public:

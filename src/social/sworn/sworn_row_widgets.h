@@ -3,19 +3,13 @@
 // The widget steps the sworn window's rows share. Internal to src/social/sworn.
 
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
 struct WuJiangBase;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 namespace sworn_row_widgets
 {
 /// The general's level on the label, shown only for a general.

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 struct ZevWuJiang;
 
 namespace sworn_widgets

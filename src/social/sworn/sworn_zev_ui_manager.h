@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,16 +32,6 @@ struct PrestigeInfo;
 struct UseGiftResp;
 struct WuJiangBase;
 struct ZevWuJiang;
-namespace ui
-{
-class Label;
-class Panel;
-class Slider;
-class Sprite;
-class TextureWidget;
-class Widget;
-} // namespace ui
-
 /// The sworn window "ui_win_Sworn" of a general bound to the player: a sworn brother (sex 0, who drinks for
 /// gold) or a wife (who sleeps, which can bring a descendant). The relation's level and bar, its additions,
 /// biographies and their rewards, prestige and its level-up, the general's model with speech bubbles, and the

@@ -3,6 +3,7 @@
 // What both damage rows share: the bar's measure and the general's head.
 
 #include "engine/base/handle.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,12 +11,6 @@ namespace zev
 {
 struct ZevHurtRecordItem;
 class GameObject;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A bar's share of the battle's best value; 0 when nothing was above 0.
 [[nodiscard]] float HurtShare(int64_t value, int64_t maxHurt);
 

@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,12 +13,6 @@ namespace zev
 struct ZevAlwaysAttackWuJiang;
 class GameObject;
 class UI3DFX;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general of the always-attack mode after a battle: head and level from the player's record, the life left
 /// as a bar or the death mark, and a kill count-up with its effects.
 class ZevBattleEndAlwaysAttackWuJiangProp final : public ZevListItemBase<Ref<ZevAlwaysAttackWuJiang>>

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/ui/event_hooks.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -12,12 +13,6 @@ namespace zev
 {
 struct BattleDropItem;
 class GameObject;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A dropped item of a battle-end screen: icon, frame and count styled by the item's kind; held down, it shows
 /// the item's detail popup.
 class ZevBattleEndItemProp final : public ZevListItemBase<Ref<BattleDropItem>>, public ui::EventReceiver

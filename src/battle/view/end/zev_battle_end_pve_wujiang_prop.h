@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -11,12 +12,6 @@ namespace zev
 {
 struct ZevBattleEndWuJiang;
 class GameObject;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// Kill-count and kill-gain texts ("battleend_killNum", "battleend_addNum").
 [[nodiscard]] Text BattleEndKillText(int32_t kills);
 [[nodiscard]] Text BattleEndAddText(int32_t gained);

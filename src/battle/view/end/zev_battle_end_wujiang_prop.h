@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevBattleEndWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A general's head, name and level after the battle.
 class ZevBattleEndWujiangProp final : public ZevListItemBase<Ref<ZevBattleEndWuJiang>>
 {

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <array>
 #include <functional>
@@ -13,12 +14,6 @@ namespace zev
 {
 struct ZevFightRecord;
 class OnClickWrapper;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One past PVP fight: the opponent, attack or defence, won or lost, the rank (rank mode) or score (point mode)
 /// change, the damage-details button and, for a lost defence not yet avenged, the revenge button.
 /// Click wrappers: 0 detail, 1 the damage details, 2 revenge.

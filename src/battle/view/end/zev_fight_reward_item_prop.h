@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,13 +12,6 @@ namespace zev
 {
 struct ZevFightRewardItem;
 class ZevPayGiftItemRewardProp;
-namespace ui
-{
-class Button;
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One fight-power step of the reward centre ("ui_item_fightreward"): its four reward cells (objects 0 to 3), the
 /// title with the fight it needs (label 0), the claims left of a limited step (label 1, blank for a step of
 /// 100000000 claims or more: unlimited) and the claim button (button 0, its background sprite 0, its text

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -12,13 +13,6 @@ namespace zev
 {
 struct ZevHurtRecordItem;
 class GameObject;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// One general's damage split into normal attacks and up to three skills, against the battle's best total.
 class ZevHurtInfoDetailItem final : public ZevListItemBase<Ref<ZevHurtRecordItem>>
 {

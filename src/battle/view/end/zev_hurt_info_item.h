@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -11,13 +12,6 @@ namespace zev
 {
 struct ZevHurtRecordItem;
 class GameObject;
-namespace ui
-{
-class Label;
-class Slider;
-class Sprite;
-} // namespace ui
-
 /// One general of one side in the damage statistics: head, level, the damage or healing done as a number and a
 /// bar against the battle's best, counted up by StartMove. Enemy rows fill their bar from the right.
 class ZevHurtInfoItem final : public ZevListItemBase<Ref<ZevHurtRecordItem>>

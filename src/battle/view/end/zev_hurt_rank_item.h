@@ -3,16 +3,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevRankPlayerInfo;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// One player in a damage ranking: a medal for the first three, else the rank number.
 class ZevHurtRankItem final : public ZevListItemBase<Ref<ZevRankPlayerInfo>>
 {

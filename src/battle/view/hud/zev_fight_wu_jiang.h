@@ -5,6 +5,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,12 +19,6 @@ class GameObject;
 class OnClickWrapper;
 class Soldier;
 class UI3DFX;
-namespace ui
-{
-class ProgressBar;
-class Sprite;
-} // namespace ui
-
 /// How a card reads and fires its unit's main skill. Unfilled, the unit's own pass-throughs answer
 /// (Soldier::IsMainSkillReady, MainSkillReadyRate, CanInterruptEnemyMainSkillRightNow, TryReleaseMainSkill).
 /// Hooks filled under an Engine end with it.

@@ -2,18 +2,13 @@
 
 #include "engine/base/handle.h"
 #include "ui/hud/zev_hud_title_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
 
 namespace zev
 {
-namespace ui
-{
-class ProgressBar;
-class Sprite;
-} // namespace ui
-
 /// The blood bar over a battle unit: hidden after each bind, shown by each damage update, placed once per
 /// update, hidden 0.8 s of real time after the last one (or when the unit moved away). Bind values: [total life
 /// (64-bit), camp, current life (64-bit)]; update: [damage (int)]. A total life of 0 shows an empty bar.

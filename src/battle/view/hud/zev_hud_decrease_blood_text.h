@@ -5,17 +5,12 @@
 #include "engine/base/handle.h"
 #include "engine/ui/color.h"
 #include "ui/hud/zev_hud_text_item_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A colour cell of table "skill_buff_res": three pairs of characters, each 16 × first + second, where 0-9 count
 /// 0-9, a-f 10-15, A-Z 10-35 and anything else 0; channels over 255 are clamped to 1, alpha 1. A cell shorter
 /// than six characters gives white and a log line.

@@ -2,15 +2,10 @@
 
 #include "engine/base/handle.h"
 #include "ui/hud/zev_hud_text_item_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A talking character's speech bubble: only the text shows (the name label stays empty), the background is
 /// the text's height + 30 high, it grows in over 0.5 s, stays at its anchor and is gone after 3 s.
 /// Values: [speaker's name, text].

@@ -8,6 +8,7 @@
 #include "engine/base/variant.h"
 #include "engine/routine.h"
 #include "engine/ui/color.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,12 +27,6 @@ class ZevFightWuJiang;
 struct BattleEndInfo;
 struct LevelInfo;
 struct ZevHurtRecord;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The base of every battle screen: one card per player general, blood bars over enemy generals (every enemy
 /// in modes 2, 7 and 9), floating-text hosts over every unit, the 90 s timer that times the battle out, the
 /// start effects, the skip button, and the result with its damage record. The level drives it on the bus:

@@ -24,7 +24,7 @@
 #include "generals/cards/page_widgets.h"
 #include "generals/equipment/zev_drop_guide_list.h"
 #include "generals/equipment/zevdrop_guide_item.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/close_on_shade_click.h"

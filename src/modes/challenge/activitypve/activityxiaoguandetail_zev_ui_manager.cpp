@@ -14,7 +14,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"

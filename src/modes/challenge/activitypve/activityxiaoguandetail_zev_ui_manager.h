@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 
 #include <functional>
 #include <vector>

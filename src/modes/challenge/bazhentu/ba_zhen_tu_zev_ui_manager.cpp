@@ -23,7 +23,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wu_jiang_item.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_prop.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_reward_prop.h"
 #include "modes/challenge/challenge_widgets.h"

@@ -21,7 +21,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "modes/mode_kit.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 #include "modes/pvp/arena/zev_pvp_wu_jiang_item.h"

@@ -5,7 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/routine.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 
 #include <array>
 #include <cstdint>

@@ -23,7 +23,7 @@
 #include "generals/formation/zev_formation_wu_jiang.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"

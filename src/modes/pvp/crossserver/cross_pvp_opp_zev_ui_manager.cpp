@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/mode_kit.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"

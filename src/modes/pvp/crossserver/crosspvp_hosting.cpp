@@ -10,7 +10,7 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/formation/zev_formation_ex.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "modes/mode_kit.h"
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"

@@ -8,7 +8,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "generals/recruit/wise_skill_slots.h"
+#include "generals/skills/wise_skill_slots.h"
 #include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/generals.h"

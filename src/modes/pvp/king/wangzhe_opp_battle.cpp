@@ -12,7 +12,7 @@
 #include "engine/routine.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/mode_kit.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"

@@ -8,7 +8,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"

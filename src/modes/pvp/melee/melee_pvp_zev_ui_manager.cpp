@@ -25,7 +25,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/mode_kit.h"
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"

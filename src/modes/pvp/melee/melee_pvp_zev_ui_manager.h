@@ -8,7 +8,7 @@
 #include "engine/base/vector.h"
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_daily_reward_prop.h"
 #include "ui/ui_event.h"
 

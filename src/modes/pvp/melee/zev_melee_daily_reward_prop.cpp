@@ -21,7 +21,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/playerdetail_zev_ui_manager.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_formation_limit_list.h"

@@ -6,7 +6,7 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 #include "ui/ui_event.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 

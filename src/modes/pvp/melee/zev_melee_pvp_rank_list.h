@@ -2,7 +2,7 @@
 
 #include "core/ref.h"
 #include "core/text.h"
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 

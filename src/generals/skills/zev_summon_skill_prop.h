@@ -3,6 +3,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 
@@ -10,12 +11,6 @@ namespace zev
 {
 class GameObject;
 class Text;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// A skill cell: icon, title, first description and effect from table "skill", over a background that
 /// grows with the description; the detail panel shows only while the cell is pressed. Used by the summon
 /// and reward-general windows and the store detail. Widgets by position: sprites 0 icon, 1 frame,

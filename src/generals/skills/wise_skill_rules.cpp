@@ -1,4 +1,4 @@
-#include "generals/recruit/wise_skill_rules.h"
+#include "generals/skills/wise_skill_rules.h"
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
@@ -8,9 +8,9 @@
 #include "engine/game_object.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/localization.h"
-#include "generals/recruit/wise_skill_sprites.h"
-#include "generals/recruit/wiseskill_item_press_helper.h"
-#include "generals/recruit/zev_wiseskill_upgrade_desp.h"
+#include "generals/skills/wise_skill_sprites.h"
+#include "generals/skills/wiseskill_item_press_helper.h"
+#include "generals/skills/zev_wiseskill_upgrade_desp.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
 #include "ui/items/zev_wise_skill_chip.h"

@@ -3,10 +3,10 @@
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
 #include "generals/recruit/recruit_testing.h"
-#include "generals/recruit/wise_skill_rules.h"
-#include "generals/recruit/wise_skill_sprites.h"
-#include "generals/recruit/wiseskill_item_press_helper.h"
-#include "generals/recruit/zev_wiseskill_upgrade_desp.h"
+#include "generals/skills/wise_skill_rules.h"
+#include "generals/skills/wise_skill_sprites.h"
+#include "generals/skills/wiseskill_item_press_helper.h"
+#include "generals/skills/zev_wiseskill_upgrade_desp.h"
 
 #include <gtest/gtest.h>
 

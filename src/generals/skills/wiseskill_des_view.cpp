@@ -1,4 +1,4 @@
-#include "generals/recruit/wiseskill_des_view.h"
+#include "generals/skills/wiseskill_des_view.h"
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
@@ -11,8 +11,8 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
-#include "generals/recruit/wise_skill_rules.h"
-#include "generals/recruit/wise_skill_sprites.h"
+#include "generals/skills/wise_skill_rules.h"
+#include "generals/skills/wise_skill_sprites.h"
 #include "protocol/messages/wise_skills.h"
 #include "ui/ui_controller.h"
 

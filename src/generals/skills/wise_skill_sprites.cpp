@@ -1,4 +1,4 @@
-#include "generals/recruit/wise_skill_sprites.h"
+#include "generals/skills/wise_skill_sprites.h"
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"

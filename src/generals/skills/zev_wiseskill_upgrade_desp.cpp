@@ -1,4 +1,4 @@
-#include "generals/recruit/zev_wiseskill_upgrade_desp.h"
+#include "generals/skills/zev_wiseskill_upgrade_desp.h"
 
 #include "engine/base/log.h"
 #include "gamedata/tables/i_res_table.h"

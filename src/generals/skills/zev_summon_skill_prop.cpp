@@ -1,4 +1,4 @@
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 
 #include "core/text.h"
 #include "engine/game_object.h"

@@ -1,4 +1,4 @@
-#include "generals/recruit/wiseskill_item_press_helper.h"
+#include "generals/skills/wiseskill_item_press_helper.h"
 
 #include "api/zev_http_wrapper.h"
 #include "core/type_binders.h"
@@ -10,10 +10,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
-#include "generals/recruit/wise_skill_rules.h"
-#include "generals/recruit/wise_skill_sprites.h"
-#include "generals/recruit/wiseskill_des_view.h"
-#include "generals/recruit/wiseskill_item_press_helper.h"
+#include "generals/skills/wise_skill_rules.h"
+#include "generals/skills/wise_skill_sprites.h"
+#include "generals/skills/wiseskill_des_view.h"
+#include "generals/skills/wiseskill_item_press_helper.h"
 #include "protocol/messages/wise_skills.h"
 #include "ui/ui_controller.h"
 

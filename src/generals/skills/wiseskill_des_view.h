@@ -7,18 +7,12 @@
 #include "engine/base/vector.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 class GameObject;
 struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
-
 /// The one strategist tip: type mark, trigger text and effect text, placed at the pressed object plus
 /// an offset (UI world units). A singleton on "WiseskillDesWindow", made by the scene set-up and
 /// kept until the process ends; hidden between presses. Main thread only.

@@ -3,7 +3,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "generals/recruit/zev_summon_skill_prop.h"
+#include "generals/skills/zev_summon_skill_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_testing.h"
 

@@ -1,9 +1,9 @@
-#include "generals/recruit/wise_skill_display_zev_ui_manager.h"
+#include "generals/skills/wise_skill_display_zev_ui_manager.h"
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/general_tables.h"
-#include "generals/recruit/wise_skill_slots.h"
+#include "generals/skills/wise_skill_slots.h"
 #include "protocol/messages/wise_skills.h"
 #include "ui/template_containers.h"
 
