@@ -28,6 +28,8 @@
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_popup_pro.h"
 #include "modes/campaign/zev_pve_xiao_guan_item.h"
+#include "modes/ensure_component.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -76,15 +78,7 @@ Handle<GameObject> ParAt(const GameObject& root, size_t i)
     return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 UI3DFX* FxOf(const Handle<GameObject>& object)
 {
@@ -633,15 +627,8 @@ void Window::ZevDoStartFightClick(const Variant& payload)
 
 void Window::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
 }
 
 void Window::ZevDoEnable()
