@@ -29,6 +29,7 @@
 #include "modes/campaign/zev_pve_popup_pro.h"
 #include "modes/campaign/zev_pve_xiao_guan_item.h"
 #include "modes/ensure_component.h"
+#include "modes/fight_team.h"
 #include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -96,16 +97,6 @@ void StopFx(const Handle<GameObject>& object)
 {
     if (UI3DFX* fx = FxOf(object))
         fx->Stop();
-}
-
-List<Text> TextsOf(const Variant& value)
-{
-    List<Text> out = List<Text>::New();
-    if (value.kind() != Variant::Kind::List)
-        return out;
-    for (const Variant& v : value.AsList())
-        out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    return out;
 }
 } // namespace
 
@@ -608,14 +599,7 @@ void Window::ZevDoStartFightClick(const Variant& payload)
     auto start = MakeRef<ZevStartPVEPB>();
     start->daguanID = currentDaGuan;
     start->xiaoguanID = currentXiaoGuan;
-    if (payload.kind() == Variant::Kind::List)
-    {
-        const VariantList& values = payload.AsList();
-        if (!values.empty())
-            start->wuJiangs = TextsOf(values[0]);
-        if (values.size() > 1)
-            start->wiseSkillIds = TextsOf(values[1]);
-    }
+    ReadFightTeam(payload, start->wuJiangs, start->wiseSkillIds);
     const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = formation ? formation->bossID : Text("");
     BattleScreenStatics::star = 0;

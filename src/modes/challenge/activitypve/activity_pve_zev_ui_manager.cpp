@@ -24,6 +24,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/fight_team.h"
 #include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -446,14 +447,7 @@ void Window::ZevStartFightClick(const Variant& payload)
         SysDelegate::showMainScene(false);
     List<Text> wuJiangs = List<Text>::New();
     List<Text> skills = List<Text>::New();
-    if (payload.kind() == Variant::Kind::List)
-    {
-        const VariantList& values = payload.AsList();
-        if (!values.empty())
-            wuJiangs = TextsOf(values[0]);
-        if (values.size() > 1)
-            skills = TextsOf(values[1]);
-    }
+    ReadFightTeam(payload, wuJiangs, skills);
     ZevStartFight(wuJiangs, skills);
 }
 
