@@ -27,6 +27,14 @@ GameObject& WindowFrame(GameObject& window)
     return window.transform().childCount() > 0 ? window.transform().GetChild(0)->gameObject() : window;
 }
 
+bool NoRuleDialogShown(const GameObject& window)
+{
+    for (Transform* child : window.transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
 Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup)
 {
     GameObject& object = owner.world().CreateObject(setup.name);

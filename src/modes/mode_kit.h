@@ -36,6 +36,9 @@ struct ModeCameraSetup
 /// The window's frame, where its tab bar goes: its first child, or the window itself when it has none.
 [[nodiscard]] GameObject& WindowFrame(GameObject& window);
 
+/// No rule dialog ("ui_win_ruledialog") shows among the window's children: what the mode windows' ShowHint answers.
+[[nodiscard]] bool NoRuleDialogShown(const GameObject& window);
+
 /// A new camera object in `owner`'s world, placed as the setup says.
 Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup);
 

@@ -122,16 +122,7 @@ void Window::ZevdoUnhide()
         return;
     }
     // A main sync dropped the cached state the window held: take the facade's again, on the same track.
-    const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
-                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                                            {
-                                                if (!state)
-                                                    return;
-                                                info = state;
-                                                currentInfo = normal ? state->normal : state->hard;
-                                                ZevLoadValue();
-                                            }));
+    ReloadStateOnTrack(*facade);
 }
 
 void Window::ZevAfterReloadValue()
@@ -140,16 +131,21 @@ void Window::ZevAfterReloadValue()
     ZEV_FAIL_NULL(facade);
     // A reload follows a main sync, which drops the state the window held: the shown track is taken from the
     // state asked again, or the ladder keeps showing the dropped one.
+    ReloadStateOnTrack(*facade);
+}
+
+void Window::ReloadStateOnTrack(ZevHttpWrapper& facade)
+{
     const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
-                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                                            {
-                                                if (!state)
-                                                    return;
-                                                info = state;
-                                                currentInfo = normal ? state->normal : state->hard;
-                                                ZevLoadValue();
-                                            }));
+    ZevCheckGuoGuanInfo(facade, WhileAlive(*this,
+                                           [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                                           {
+                                               if (!state)
+                                                   return;
+                                               info = state;
+                                               currentInfo = normal ? state->normal : state->hard;
+                                               ZevLoadValue();
+                                           }));
 }
 
 void Window::ZevLoadValue()
@@ -524,10 +520,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 bool Window::ShowHint(const Variant&)
 {
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
+    return NoRuleDialogShown(gameObject());
 }
 
 void Window::DoClickGuanQia(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
