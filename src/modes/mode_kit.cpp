@@ -27,6 +27,14 @@ GameObject& WindowFrame(GameObject& window)
     return window.transform().childCount() > 0 ? window.transform().GetChild(0)->gameObject() : window;
 }
 
+bool NoRuleDialogShown(const GameObject& window)
+{
+    for (Transform* child : window.transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
 Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup)
 {
     GameObject& object = owner.world().CreateObject(setup.name);
@@ -57,6 +65,18 @@ void ShowModeRule(UIManager& window, Handle<GameObject>& ruleObj, ZevERuleType t
                                          }));
 }
 
+void FollowMessage(bool& following, bool on, int32_t message, const MsgAction& action)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    if (on)
+        bus->Subscribe(message, action);
+    else
+        bus->Unsubscribe(message, action);
+}
+
 void CoverThen(std::function<void()> onCover)
 {
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
@@ -65,22 +85,26 @@ void CoverThen(std::function<void()> onCover)
         onCover();
 }
 
+void CoverThenIfAlive(UIManager& window, std::function<void()> then)
+{
+    CoverThen(WhileAliveOr(window, std::move(then),
+                           []
+                           {
+                               if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                   loading->ZevHide();
+                           }));
+}
+
 void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()> then)
 {
-    const Handle<UIManager> self(window);
-    auto onCover = [self, backLevel, then = std::move(then)]
-    {
-        UIManager* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIManager* top = CurrentUIWindow();
-        // The fight waits for the way back: a window request made during a change is dropped.
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel, then);
-    };
-    CoverThen(std::move(onCover));
+    UIManager* w = &window;
+    CoverThenIfAlive(window,
+                     [w, backLevel, then = std::move(then)]
+                     {
+                         UIManager* top = CurrentUIWindow();
+                         // The fight waits for the way back: a window request made during a change is dropped.
+                         w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
+                                          then);
+                     });
 }
 } // namespace zev

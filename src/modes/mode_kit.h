@@ -3,6 +3,7 @@
 // What the mode windows (bosses, towers, the PVP seasons) share beyond the city kit: their own 3D camera, the
 // rule panel they open once and then reuse, and the way from a formation back to the mode window for a fight.
 
+#include "core/msg_center.h"
 #include "engine/base/handle.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector.h"
@@ -35,6 +36,9 @@ struct ModeCameraSetup
 /// The window's frame, where its tab bar goes: its first child, or the window itself when it has none.
 [[nodiscard]] GameObject& WindowFrame(GameObject& window);
 
+/// No rule dialog ("ui_win_ruledialog") shows among the window's children: what the mode windows' ShowHint answers.
+[[nodiscard]] bool NoRuleDialogShown(const GameObject& window);
+
 /// A new camera object in `owner`'s world, placed as the setup says.
 Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup);
 
@@ -42,8 +46,15 @@ Camera& CreateModeCamera(const GameObject& owner, const ModeCameraSetup& setup);
 /// shown again after.
 void ShowModeRule(UIManager& window, Handle<GameObject>& ruleObj, ZevERuleType type);
 
+/// Follows `message` with `action` while `on`; `following` is the window's own flag: a call that would not change
+/// it does nothing.
+void FollowMessage(bool& following, bool on, int32_t message, const MsgAction& action);
+
 /// The battle loading covers the screen, then `onCover` runs (at once without a loading screen).
 void CoverThen(std::function<void()> onCover);
+/// The battle loading covers the screen, then `then` runs if `window` is still there; gone, the cover comes off and
+/// nothing runs.
+void CoverThenIfAlive(UIManager& window, std::function<void()> then);
 /// The battle loading covers the screen, then `window` goes back `backLevel` windows from the current one and
 /// runs `then` there. If `window` is gone once the screen is covered, the cover comes off and nothing runs.
 void CoverThenReturn(UIManager& window, int32_t backLevel, std::function<void()> then);

@@ -3,6 +3,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "core/msg_def.h"
+#include "modes/mode_kit.h"
 
 namespace zev::pvebattle
 {
@@ -16,13 +17,6 @@ void StartBattle()
 
 void FollowStart(bool& following, bool on, const MsgAction& action)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    if (on)
-        bus->Subscribe(MsgDef::Notify_PVEStart, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_PVEStart, action);
+    FollowMessage(following, on, MsgDef::Notify_PVEStart, action);
 }
 } // namespace zev::pvebattle

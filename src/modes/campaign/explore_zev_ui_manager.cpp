@@ -35,6 +35,7 @@
 #include "modes/campaign/zev_explore_event_list.h"
 #include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/campaign/zev_explore_wu_jiang_prop.h"
+#include "modes/ensure_component.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -69,15 +70,7 @@ Handle<GameObject> ParAt(GameObject& root, size_t i)
     return At(root, &ObjectListContainer::pars, i);
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 /// A label's number; text that is no number reads 0.
 int64_t LabelNumber(const Handle<ui::Label>& label)

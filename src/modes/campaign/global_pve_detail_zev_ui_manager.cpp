@@ -33,7 +33,7 @@ namespace
 {
 using challenge::VariantsOf;
 
-List<Text> ListOf(const Variant& value)
+List<Text> TextListOf(const Variant& value)
 {
     auto out = List<Text>::New();
     for (const Variant& v : value.AsList())
@@ -144,8 +144,8 @@ void Window::SendFightReq(const VariantList& team)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = cached ? cached->bossID : Text("");
-    start->wuJiangs = team.size() > 0 ? ListOf(team[0]) : List<Text>::New();
-    start->wiseSkillIds = team.size() > 1 ? ListOf(team[1]) : List<Text>::New();
+    start->wuJiangs = team.size() > 0 ? TextListOf(team[0]) : List<Text>::New();
+    start->wiseSkillIds = team.size() > 1 ? TextListOf(team[1]) : List<Text>::New();
     UIController* controller = UIController::instance();
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),

@@ -37,6 +37,8 @@
 #include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
 #include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
 #include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
+#include "modes/ensure_component.h"
+#include "modes/mode_kit.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -68,15 +70,7 @@ constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_
 
 using kit::Facade;
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 int32_t PlayerLevel()
 {
@@ -228,34 +222,17 @@ void Window::ZevDoShow3D()
 
 void Window::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
 }
 
 void Window::ZevDoEnable()
 {
     if (!cfwCam)
     {
-        GameObject& object = gameObject().world().CreateObject(CameraName);
-        Camera& camera = object.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::Body(), LayerManager::Default(), LayerManager::Weapon()};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.fieldOfView = 25;
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camera.orthographic = false;
-        object.transform().SetLocalPosition(CameraPosition);
-        object.transform().SetLocalRotation(Quaternion::Euler(CameraRotation));
-        cfwCam = Handle<GameObject>(object);
+        const Camera& camera =
+            CreateModeCamera(gameObject(), {CameraName, 25, 300, CameraPosition, Quaternion::Euler(CameraRotation)});
+        cfwCam = Handle<GameObject>(camera.gameObject());
     }
     Follow(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())

@@ -14,6 +14,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/ensure_component.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
@@ -45,15 +46,7 @@ struct PveChapterRewardStatics
 };
 [[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
 {

@@ -28,6 +28,9 @@
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_popup_pro.h"
 #include "modes/campaign/zev_pve_xiao_guan_item.h"
+#include "modes/ensure_component.h"
+#include "modes/fight_team.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -76,15 +79,7 @@ Handle<GameObject> ParAt(const GameObject& root, size_t i)
     return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 UI3DFX* FxOf(const Handle<GameObject>& object)
 {
@@ -102,16 +97,6 @@ void StopFx(const Handle<GameObject>& object)
 {
     if (UI3DFX* fx = FxOf(object))
         fx->Stop();
-}
-
-List<Text> TextsOf(const Variant& value)
-{
-    List<Text> out = List<Text>::New();
-    if (value.kind() != Variant::Kind::List)
-        return out;
-    for (const Variant& v : value.AsList())
-        out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    return out;
 }
 } // namespace
 
@@ -614,14 +599,7 @@ void Window::ZevDoStartFightClick(const Variant& payload)
     auto start = MakeRef<ZevStartPVEPB>();
     start->daguanID = currentDaGuan;
     start->xiaoguanID = currentXiaoGuan;
-    if (payload.kind() == Variant::Kind::List)
-    {
-        const VariantList& values = payload.AsList();
-        if (!values.empty())
-            start->wuJiangs = TextsOf(values[0]);
-        if (values.size() > 1)
-            start->wiseSkillIds = TextsOf(values[1]);
-    }
+    ReadFightTeam(payload, start->wuJiangs, start->wiseSkillIds);
     const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = formation ? formation->bossID : Text("");
     BattleScreenStatics::star = 0;
@@ -633,15 +611,8 @@ void Window::ZevDoStartFightClick(const Variant& payload)
 
 void Window::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
 }
 
 void Window::ZevDoEnable()

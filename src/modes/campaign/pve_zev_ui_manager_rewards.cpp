@@ -23,6 +23,7 @@
 #include "modes/campaign/zev_pve_da_guan_item.h"
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_star_reward_prop.h"
+#include "modes/ensure_component.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -76,15 +77,7 @@ Handle<GameObject> ParAt(const GameObject& root, size_t i)
     return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 template <class T> Handle<T> Widget(const Handle<GameObject>& object)
 {

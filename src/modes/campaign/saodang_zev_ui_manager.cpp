@@ -25,6 +25,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/ensure_component.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -64,15 +65,7 @@ Handle<GameObject> ParAt(const GameObject& root, size_t i)
     return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 using stages::CheckGold;
 using stages::CheckPower;

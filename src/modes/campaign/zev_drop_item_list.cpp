@@ -9,7 +9,6 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
-#include "modes/campaign/zev_drop_item.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -21,12 +20,5 @@
 
 namespace zev
 {
-Component& ZevDropItemList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevDropItem>())
-        return *item;
-    return row.AddComponent<ZevDropItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevDropItemList);
 } // namespace zev

@@ -6,7 +6,6 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "generals/skills/wise_skill_rules.h"
-#include "modes/campaign/zev_explore_event_item_prop.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/popups/desc_prop.h"
@@ -21,12 +20,5 @@
 
 namespace zev
 {
-Component& ZevExploreEventList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevExploreEventItemProp>())
-        return *item;
-    return row.AddComponent<ZevExploreEventItemProp>();
-}
-
 ZEV_REGISTER_TYPE(ZevExploreEventList);
 } // namespace zev

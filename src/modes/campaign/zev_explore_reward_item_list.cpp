@@ -6,7 +6,6 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "generals/skills/wise_skill_rules.h"
-#include "modes/campaign/zev_explore_reward_item_prop.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/popups/desc_prop.h"
@@ -21,12 +20,5 @@
 
 namespace zev
 {
-Component& ZevExploreRewardItemList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevExploreRewardItemProp>())
-        return *item;
-    return row.AddComponent<ZevExploreRewardItemProp>();
-}
-
 ZEV_REGISTER_TYPE(ZevExploreRewardItemList);
 } // namespace zev

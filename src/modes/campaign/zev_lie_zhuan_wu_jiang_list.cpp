@@ -12,7 +12,6 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "modes/campaign/zev_lie_zhuan_wu_jiang_item.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
@@ -28,12 +27,5 @@
 
 namespace zev
 {
-Component& ZevLieZhuanWuJiangList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevLieZhuanWuJiangItem>())
-        return *item;
-    return row.AddComponent<ZevLieZhuanWuJiangItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevLieZhuanWuJiangList);
 } // namespace zev

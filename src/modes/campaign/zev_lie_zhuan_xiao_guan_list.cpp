@@ -12,7 +12,6 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
@@ -28,12 +27,5 @@
 
 namespace zev
 {
-Component& ZevLieZhuanXiaoGuanList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevLieZhuanGuanQiaItem>())
-        return *item;
-    return row.AddComponent<ZevLieZhuanGuanQiaItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevLieZhuanXiaoGuanList);
 } // namespace zev

@@ -13,7 +13,6 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "modes/campaign/zev_pve_da_guan_item.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "ui/effects/ui3d_fx.h"
@@ -25,12 +24,5 @@
 
 namespace zev
 {
-Component& ZevPVEDaGuanList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevPVEDaGuanItem>())
-        return *item;
-    return row.AddComponent<ZevPVEDaGuanItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevPVEDaGuanList);
 } // namespace zev

@@ -142,15 +142,8 @@ void BossWindowBase::OnCloseBtnZevClick(const Variant&)
 
 void BossWindowBase::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<BossWindowBase>(*this), &BossWindowBase::OnFightEvent);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<BossWindowBase>(*this), &BossWindowBase::OnFightEvent));
 }
 
 void BossWindowBase::ZevDoActive()

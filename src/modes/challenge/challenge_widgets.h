@@ -10,6 +10,7 @@
 #include "engine/base/variant.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
+#include "modes/ensure_component.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
@@ -22,15 +23,7 @@
 
 namespace zev::challenge
 {
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 inline void Play(const Handle<UI3DFX>& fx)
 {

@@ -3,7 +3,6 @@
 #include "api/city/inventory_api.h"
 #include "api/modes/guoguan_api.h"
 #include "api/modes/pvp_api.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -20,6 +19,7 @@
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -32,7 +32,6 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
-#include "ui/zev_loading.h"
 
 #include <functional>
 #include <memory>
@@ -123,16 +122,7 @@ void Window::ZevdoUnhide()
         return;
     }
     // A main sync dropped the cached state the window held: take the facade's again, on the same track.
-    const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
-                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                                            {
-                                                if (!state)
-                                                    return;
-                                                info = state;
-                                                currentInfo = normal ? state->normal : state->hard;
-                                                ZevLoadValue();
-                                            }));
+    ReloadStateOnTrack(*facade);
 }
 
 void Window::ZevAfterReloadValue()
@@ -141,16 +131,21 @@ void Window::ZevAfterReloadValue()
     ZEV_FAIL_NULL(facade);
     // A reload follows a main sync, which drops the state the window held: the shown track is taken from the
     // state asked again, or the ladder keeps showing the dropped one.
+    ReloadStateOnTrack(*facade);
+}
+
+void Window::ReloadStateOnTrack(ZevHttpWrapper& facade)
+{
     const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
-                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                                            {
-                                                if (!state)
-                                                    return;
-                                                info = state;
-                                                currentInfo = normal ? state->normal : state->hard;
-                                                ZevLoadValue();
-                                            }));
+    ZevCheckGuoGuanInfo(facade, WhileAlive(*this,
+                                           [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                                           {
+                                               if (!state)
+                                                   return;
+                                               info = state;
+                                               currentInfo = normal ? state->normal : state->hard;
+                                               ZevLoadValue();
+                                           }));
 }
 
 void Window::ZevLoadValue()
@@ -525,10 +520,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 bool Window::ShowHint(const Variant&)
 {
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
+    return NoRuleDialogShown(gameObject());
 }
 
 void Window::DoClickGuanQia(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
@@ -552,28 +544,12 @@ void Window::ZevDoFormationFight(const VariantList& pars)
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs)))
         return;
     const Handle<Window> self(*this);
-    auto onCover = [self, wuJiangs, wiseSkillIds, backLevel]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
-                         [self, wuJiangs, wiseSkillIds]
-                         {
-                             if (Window* win = self.Get())
-                                 win->ZevDoFight(wuJiangs, wiseSkillIds);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenReturn(*this, backLevel,
+                    [self, wuJiangs, wiseSkillIds]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevDoFight(wuJiangs, wiseSkillIds);
+                    });
 }
 
 void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)

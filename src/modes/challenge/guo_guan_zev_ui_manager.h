@@ -17,6 +17,7 @@
 namespace zev
 {
 class UI3DFX;
+class ZevHttpWrapper;
 struct ZevGuoGuanGuanQiaInfo;
 struct ZevGuoGuanInfo;
 struct ZevGuoGuanInitInfo;
@@ -92,6 +93,8 @@ public:
     void ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds);
 
 private:
+    /// Asks the facade's state again and shows it on the track shown now.
+    void ReloadStateOnTrack(ZevHttpWrapper& facade);
     [[nodiscard]] std::optional<Group> ShownGroup() const;
     Text playingFx;
 };

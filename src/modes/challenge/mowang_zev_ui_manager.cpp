@@ -18,6 +18,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/fight_team.h"
 #include "modes/mode_kit.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -216,14 +217,7 @@ void Window::ZevStartFightClick(const Variant& payload)
 void Window::ZevDoStartFightClick(const Variant& payload)
 {
     auto start = MakeRef<ZevStartMoWangReq>();
-    if (payload.kind() == Variant::Kind::List)
-    {
-        const VariantList& values = payload.AsList();
-        if (!values.empty())
-            start->wuJiangs = TextsOf(values[0]);
-        if (values.size() > 1)
-            start->wiseSkillIds = TextsOf(values[1]);
-    }
+    ReadFightTeam(payload, start->wuJiangs, start->wiseSkillIds);
     start->bossID = BattleBossId();
     LaunchBattle(Variant::Shared(start));
 }

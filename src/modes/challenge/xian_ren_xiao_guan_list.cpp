@@ -51,12 +51,5 @@ namespace zev
 {
 using namespace challenge;
 
-Component& XianRenXiaoGuanList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<XianRenXiaoGuanProp>())
-        return *item;
-    return row.AddComponent<XianRenXiaoGuanProp>();
-}
-
 ZEV_REGISTER_TYPE(XianRenXiaoGuanList);
 } // namespace zev

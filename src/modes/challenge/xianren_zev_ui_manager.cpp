@@ -165,10 +165,7 @@ Routine Window::XianRenTime(Handle<xianrenZevUIManager> self)
 
 bool Window::ShowHint(const Variant&)
 {
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
+    return NoRuleDialogShown(gameObject());
 }
 
 bool Window::CheckLeaveCount()

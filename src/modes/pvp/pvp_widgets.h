@@ -8,6 +8,7 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
+#include "modes/ensure_component.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
@@ -20,15 +21,7 @@ namespace zev::pvp
 using zev::LabelAt;
 using zev::ObjectAt;
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
+using modekit::Ensure;
 
 /// The atlas of the PVP windows' medals and arrows.
 inline constexpr const char* Atlas = "atlas_pvp";

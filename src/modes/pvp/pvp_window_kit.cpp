@@ -8,6 +8,7 @@
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "gamedata/state/sys_info_rules.h"
+#include "generals/formation/formation_optimize.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/player_info.h"
@@ -15,8 +16,10 @@
 #include "ui/ui_manager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -102,5 +105,31 @@ void pvp::OpenStore(UIManager& window, const char* tab)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(std::string(tab)));
     window.ZevTransTo(Handle<GameObject>(window.gameObject()), Text("ui_win_store"), pars, false, nullptr);
+}
+
+void pvp::OptimizeTeams(UIManager& window, std::function<List<Ref<ZevFormation>>()> teams, std::function<void()> done)
+{
+    bool anyGeneral = false;
+    for (const Ref<ZevFormation>& formation : teams())
+        if (formation && formation->wuJiangs)
+            for (const Text& name : formation->wuJiangs)
+                anyGeneral = anyGeneral || !name.IsNullOrEmpty();
+    if (!anyGeneral)
+    {
+        kit::Toast("haveNoFormationTips");
+        return;
+    }
+    // Read at the confirm: the teams may have changed while the alert was up.
+    auto sent = [teams = std::move(teams)]() -> std::optional<std::vector<List<Text>>>
+    {
+        const List<Ref<ZevFormation>> shown = teams();
+        if (!shown)
+            return std::nullopt;
+        std::vector<List<Text>> names;
+        for (const Ref<ZevFormation>& formation : shown)
+            names.push_back(formation && formation->wuJiangs ? formation->wuJiangs : List<Text>::New());
+        return names;
+    };
+    ConfirmOptimize(window, std::move(sent), std::move(done));
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
 
@@ -12,6 +13,7 @@ class UIManager;
 class ZevHttpWrapper;
 struct ZevBuyCount;
 struct ZevFightRecord;
+struct ZevFormation;
 struct ZevPVPFightRecordResp;
 
 /// What the PVP main windows share: their gold purchases (more challenges, the end of a cooldown), the
@@ -42,5 +44,10 @@ void ShowGoldShort(UIManager& window, const Text& content);
 FightRecordShower(UIManager& window, std::function<void(Ref<ZevFightRecord>)> onRecord);
 /// Moves on from `window` to the store on that tab ("jjc", "wz", "hc", "jf").
 void OpenStore(UIManager& window, const char* tab);
+
+/// The optimise button of the PVP formation windows: "haveNoFormationTips" while none of `teams()` holds a general,
+/// else the formation kit's optimise step, which sends the teams as `teams()` gives them at the confirm (nothing
+/// when it gives none), then runs `done`.
+void OptimizeTeams(UIManager& window, std::function<List<Ref<ZevFormation>>()> teams, std::function<void()> done);
 } // namespace pvp
 } // namespace zev

@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/pvp/pvp_widgets.h"
-#include "modes/pvp/zev_rank_reward_item.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
@@ -20,22 +19,11 @@
 
 namespace zev
 {
-Component& ZevRankRewardList::EnsureItem(GameObject& row)
+void ZevRankRewardList::PrepareCell(const Ref<ZevRewardRecord>&, ZevRankRewardItem& cell)
 {
-    if (auto* item = row.GetComponent<ZevRankRewardItem>())
-        return *item;
-    return row.AddComponent<ZevRankRewardItem>();
-}
-
-void ZevRankRewardList::ZevBindValue(const Ref<ZevRewardRecord>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevRankRewardItem>())
-    {
-        item->ZevCurrentRank = ZevCurrentBank;
-        item->ZevRankHint = ZevRankHint;
-        item->ZevRankLabel = ZevRankLabel;
-    }
-    ZevListBase::ZevBindValue(val, row);
+    cell.ZevCurrentRank = ZevCurrentBank;
+    cell.ZevRankHint = ZevRankHint;
+    cell.ZevRankLabel = ZevRankLabel;
 }
 
 ZEV_REGISTER_TYPE(ZevRankRewardList);

@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "modes/pvp/zev_rank_reward_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/popups/desc_prop.h"
 
@@ -13,7 +15,7 @@ struct ZevRewardRecord;
 
 /// The recycling list of reward bands ("ui_item_rankreward"); the player's rank and the caption keys go to
 /// every row.
-class ZevRankRewardList final : public ZevListBase<Ref<ZevRewardRecord>>
+class ZevRankRewardList final : public ListOf<Ref<ZevRewardRecord>, ZevRankRewardItem>
 {
 public:
     int32_t ZevCurrentBank = 0;
@@ -21,7 +23,8 @@ public:
     Text ZevRankLabel = Text("");
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_rankreward"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevRewardRecord>& val, GameObject& row) override;
+
+protected:
+    void PrepareCell(const Ref<ZevRewardRecord>& value, ZevRankRewardItem& cell) override;
 };
 } // namespace zev

@@ -7,6 +7,7 @@
 #include "generals/cards/zev_recommend_wu_jiang_view.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/mode_kit.h"
 #include "resources/object_cache.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
@@ -62,10 +63,7 @@ void StageChapterWindow::RecycleModels()
 
 bool StageChapterWindow::ShowHint(const Variant&)
 {
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
+    return NoRuleDialogShown(gameObject());
 }
 
 void StageChapterWindow::ZevDoActive()

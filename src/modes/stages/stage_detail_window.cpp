@@ -1,5 +1,6 @@
 #include "modes/stages/stage_detail_window.h"
 
+#include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
@@ -17,7 +18,6 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
-#include "modes/mode_kit.h"
 #include "modes/mode_kit.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/shared_records.h"
@@ -206,5 +206,19 @@ int64_t StageDetailWindow::WithSkills(int64_t fight, const List<Text>& wiseSkill
 {
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(wiseSkillIds);
     return static_cast<int64_t>(static_cast<float>(fight) * coefficient);
+}
+
+int64_t StageDetailWindow::TeamFightOf(const Ref<ZevFormation>& team)
+{
+    const ZevHttpWrapper* facade = kit::Facade();
+    return WithSkills(facade ? ZevGetFormationFight(*facade, team) : 0, team ? team->wiseSkillIds : List<Text>());
+}
+
+void StageDetailWindow::ShowTeamWithButtons(const Ref<ZevFormation>& team, int32_t left,
+                                            const Handle<GameObject>& fight, const Handle<GameObject>& formationButton)
+{
+    BindTeam(team ? team->wuJiangs : List<Text>());
+    ZevButtonHelper::ZevSetButtonEnabledOrange(fight.Get(), left >= 1 && HasEntry(team), true);
+    ZevButtonHelper::ZevSetButtonEnabledYellow(formationButton.Get(), left > 0, true);
 }
 } // namespace zev

@@ -82,5 +82,11 @@ protected:
     [[nodiscard]] static bool HasEntry(const Ref<ZevFormation>& formation);
     /// A line-up's power times its strategist skills' coefficient, cut toward zero.
     [[nodiscard]] static int64_t WithSkills(int64_t fight, const List<Text>& wiseSkillIds);
+    /// That power of `team` as the facade reckons it (0 without a facade).
+    [[nodiscard]] static int64_t TeamFightOf(const Ref<ZevFormation>& team);
+    /// The team's cards; the fight button enabled with `left` attempts and a general in the team, the formation
+    /// button with `left` attempts.
+    void ShowTeamWithButtons(const Ref<ZevFormation>& team, int32_t left, const Handle<GameObject>& fight,
+                             const Handle<GameObject>& formationButton);
 };
 } // namespace zev

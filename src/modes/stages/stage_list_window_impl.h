@@ -11,6 +11,7 @@
 #include "engine/base/weak.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/stages/stage_list_window.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
@@ -81,15 +82,8 @@ template <class Stages> void StageListWindow<Stages>::ZevDoShowUI()
 
 template <class Stages> void StageListWindow<Stages>::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<StageListWindow>(*this), &StageListWindow::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<StageListWindow>(*this), &StageListWindow::ZevStartFightClick));
 }
 
 template <class Stages> void StageListWindow<Stages>::ZevDoEnable()

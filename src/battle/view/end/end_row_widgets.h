@@ -18,14 +18,6 @@
 
 namespace zev::end_rows
 {
-/// The row component of a list's row, added when missing.
-template <class Row> Component& RowOf(GameObject& row)
-{
-    if (Row* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
-}
-
 inline void SetSlider(const Handle<ui::Slider>& slider, float value)
 {
     if (ui::Slider* s = slider.Get())

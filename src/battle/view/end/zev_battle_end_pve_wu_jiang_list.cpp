@@ -1,19 +1,10 @@
 #include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 
-#include "battle/view/end/end_row_widgets.h"
-#include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 
 namespace zev
 {
-using end_rows::RowOf;
-
-Component& ZevBattleEndPVEWuJiangList::EnsureItem(GameObject& row)
-{
-    return RowOf<ZevBattleEndPVEWujiangProp>(row);
-}
-
 void ZevBattleEndPVEWuJiangList::ZevplayFx()
 {
     for (const Handle<GameObject>& row : ZevItems())

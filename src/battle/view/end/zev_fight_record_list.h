@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/view/end/zev_fight_record_item.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 #include <functional>
@@ -12,7 +14,7 @@ struct ZevFightRecord;
 class GameObject;
 
 /// The recycling list of PVP fight records ("ui_item_fightrecord").
-class ZevFightRecordList final : public ZevListBase<Ref<ZevFightRecord>>
+class ZevFightRecordList final : public ListOf<Ref<ZevFightRecord>, ZevFightRecordItem>
 {
 public:
     /// Rows tell rank changes (otherwise score changes, the cross-server mode).
@@ -21,7 +23,8 @@ public:
     std::function<void(Ref<ZevFightRecord>)> OnRevengeAction;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_fightrecord"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevFightRecord>& val, GameObject& row) override;
+
+protected:
+    void PrepareCell(const Ref<ZevFightRecord>& value, ZevFightRecordItem& cell) override;
 };
 } // namespace zev

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/view/end/zev_hurt_info_detail_item.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 #include <cstdint>
@@ -11,13 +13,14 @@ namespace zev
 struct ZevHurtRecordItem;
 class GameObject;
 
-class ZevHurtDetaiInfoList final : public ZevListBase<Ref<ZevHurtRecordItem>>
+class ZevHurtDetaiInfoList final : public ListOf<Ref<ZevHurtRecordItem>, ZevHurtInfoDetailItem>
 {
 public:
     int64_t MaxHurt = 0;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_hurtinfoDetail"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevHurtRecordItem>& val, GameObject& row) override;
+
+protected:
+    void PrepareCell(const Ref<ZevHurtRecordItem>& value, ZevHurtInfoDetailItem& cell) override;
 };
 } // namespace zev

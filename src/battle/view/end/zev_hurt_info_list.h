@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/view/end/zev_hurt_info_item.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 #include <cstdint>
@@ -11,7 +13,7 @@ namespace zev
 struct ZevHurtRecordItem;
 class GameObject;
 
-class ZevHurtInfoList final : public ZevListBase<Ref<ZevHurtRecordItem>>
+class ZevHurtInfoList final : public ListOf<Ref<ZevHurtRecordItem>, ZevHurtInfoItem>
 {
 public:
     bool IsEnemy = false;
@@ -19,9 +21,10 @@ public:
     bool isHurt = true;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_hurtinfo"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevHurtRecordItem>& val, GameObject& row) override;
     /// Every row's count-up from the start.
     void StartMove();
+
+protected:
+    void PrepareCell(const Ref<ZevHurtRecordItem>& value, ZevHurtInfoItem& cell) override;
 };
 } // namespace zev

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/view/end/zev_hurt_rank_item.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 
 namespace zev
@@ -9,10 +11,9 @@ namespace zev
 struct ZevRankPlayerInfo;
 class GameObject;
 
-class ZevHurtRankList final : public ZevListBase<Ref<ZevRankPlayerInfo>>
+class ZevHurtRankList final : public ListOf<Ref<ZevRankPlayerInfo>, ZevHurtRankItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_hurtrank"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -6,7 +6,6 @@
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "modes/campaign/idle/add_wujiang_item.h"
 #include "protocol/messages/campaign.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_star_helper.h"
@@ -20,20 +19,9 @@
 
 namespace zev
 {
-Component& AddWujiangList::EnsureItem(GameObject& row)
+void AddWujiangList::BindCell(const Ref<GuajiwujiangInfo>&, AddWujiangItem& cell)
 {
-    if (auto* item = row.GetComponent<AddWujiangItem>())
-        return *item;
-    return row.AddComponent<AddWujiangItem>();
-}
-
-void AddWujiangList::ZevBindValue(const Ref<GuajiwujiangInfo>& val, GameObject& row)
-{
-    ZevListBase::ZevBindValue(val, row);
-    if (auto* item = row.GetComponent<AddWujiangItem>())
-    {
-        item->onLevelup = Weak(*this, &AddWujiangList::OnLevelup);
-    }
+    cell.onLevelup = Weak(*this, &AddWujiangList::OnLevelup);
 }
 
 void AddWujiangList::OnLevelup(const Handle<GameObject>& object)

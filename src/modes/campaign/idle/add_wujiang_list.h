@@ -4,6 +4,8 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/campaign/idle/add_wujiang_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -15,15 +17,16 @@ namespace zev
 struct GuajiwujiangInfo;
 struct LevelData;
 
-class AddWujiangList final : public ZevListBase<Ref<GuajiwujiangInfo>>
+class AddWujiangList final : public ListOf<Ref<GuajiwujiangInfo>, AddWujiangItem>
 {
 public:
     std::function<void(const Ref<LevelData>&, int32_t)> onIconEvent;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_guajiwujiang"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<GuajiwujiangInfo>& val, GameObject& row) override;
     /// The row on the object or its nearest ancestor reports its pending request and price.
     void OnLevelup(const Handle<GameObject>& object);
+
+protected:
+    void BindCell(const Ref<GuajiwujiangInfo>& value, AddWujiangItem& cell) override;
 };
 } // namespace zev

@@ -5,7 +5,6 @@
 #include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "modes/campaign/idle/guaji_rank_item.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
@@ -20,12 +19,5 @@
 
 namespace zev
 {
-Component& GuajiRankItemScrollList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<GuajiRankItem>())
-        return *item;
-    return row.AddComponent<GuajiRankItem>();
-}
-
 ZEV_REGISTER_TYPE(GuajiRankItemScrollList);
 } // namespace zev

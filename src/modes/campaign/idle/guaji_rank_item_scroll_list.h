@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "modes/campaign/idle/guaji_rank_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -9,10 +11,9 @@ namespace zev
 {
 struct GuajiPlayersInfo;
 
-class GuajiRankItemScrollList final : public ZevListBase<Ref<GuajiPlayersInfo>>
+class GuajiRankItemScrollList final : public ListOf<Ref<GuajiPlayersInfo>, GuajiRankItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_guaji"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

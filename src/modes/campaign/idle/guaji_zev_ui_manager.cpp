@@ -2,7 +2,6 @@
 
 #include "api/modes/idle_api.h"
 #include "api/zev_http_wrapper.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
@@ -31,7 +30,6 @@
 #include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 
 #include <functional>
@@ -257,29 +255,17 @@ void Window::OngmBtnClick(const Variant&)
 
 void Window::OntiaozhanBtnClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    auto onCover = [self]
+    auto launch = [this]
     {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
         auto start = MakeRef<TiaozhanGuajiData>();
         if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
             if (const auto& player = facade->ZevPlayerInfo())
                 start->playerId = player->playerId;
-        UIController* controller = UIController::instance();
-        UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevTransTo(Handle<GameObject>(current ? current->gameObject() : w->gameObject()), Text("ui_win_BattleTemp"),
-                      Pars{Variant::Shared(start), Variant(true), Variant(w->bossName.str())}, true, nullptr);
+        UIManager* current = CurrentUIWindow();
+        ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
+                   Pars{Variant::Shared(start), Variant(true), Variant(bossName.str())}, true, nullptr);
     };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenIfAlive(*this, std::move(launch));
 }
 
 ZEV_REGISTER_TYPE(guajiZevUIManager)

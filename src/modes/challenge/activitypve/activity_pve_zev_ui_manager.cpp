@@ -24,6 +24,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/fight_team.h"
 #include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -72,6 +73,25 @@ Ref<ActivityXiaoGuan> Previous(const ActivityXiaoGuan& stage)
 bool HasStages(const Ref<ActivityPveInitResp>& resp)
 {
     return resp && !resp->wuJiangs.IsNullOrEmpty() && resp->detail && !resp->detail->xiaoGuans.IsNullOrEmpty();
+}
+
+/// The toast of a refusal that a fight and a sweep both give; false, and nothing shown, for any other.
+bool ToastSharedRefusal(Window::Refusal refusal, const ActivityXiaoGuan& stage)
+{
+    switch (refusal)
+    {
+    case Window::Refusal::TimeOut:
+        CityToast(CityLoc("Snowman_TimeOut"));
+        return true;
+    case Window::Refusal::Level:
+        CityToast(CityLocFormat("UnLockLevel", FormatArg(stage.unlockLevel)));
+        return true;
+    case Window::Refusal::StageCount:
+        CityToast(CityLoc("activityPveLeaveCountNotEnough"));
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -348,19 +368,14 @@ void Window::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
         return;
     const Ref<ActivityXiaoGuan> prev = Previous(*guanQia);
     const std::optional<int32_t> held = Tickets(ActivityResp->useMaterial);
-    switch (ChallengeRefusal(*ActivityResp, *guanQia, prev.get(), PlayerLevel(), held ? &*held : nullptr))
-    {
-    case Refusal::TimeOut:
-        CityToast(CityLoc("Snowman_TimeOut"));
+    const Refusal refusal =
+        ChallengeRefusal(*ActivityResp, *guanQia, prev.get(), PlayerLevel(), held ? &*held : nullptr);
+    if (ToastSharedRefusal(refusal, *guanQia))
         return;
+    switch (refusal)
+    {
     case Refusal::Locked:
         CityToast(CityLoc("activityPveLocked"));
-        return;
-    case Refusal::Level:
-        CityToast(CityLocFormat("UnLockLevel", FormatArg(guanQia->unlockLevel)));
-        return;
-    case Refusal::StageCount:
-        CityToast(CityLoc("activityPveLeaveCountNotEnough"));
         return;
     case Refusal::NoTicket:
         CityToast(CityLoc("activityPveFightTips"));
@@ -397,19 +412,13 @@ void Window::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
     if (!guanQia || !ActivityResp)
         return;
     const std::optional<int32_t> held = Tickets(ActivityResp->useMaterial);
-    switch (SweepRefusal(*ActivityResp, *guanQia, PlayerLevel(), held ? &*held : nullptr))
-    {
-    case Refusal::TimeOut:
-        CityToast(CityLoc("Snowman_TimeOut"));
+    const Refusal refusal = SweepRefusal(*ActivityResp, *guanQia, PlayerLevel(), held ? &*held : nullptr);
+    if (ToastSharedRefusal(refusal, *guanQia))
         return;
+    switch (refusal)
+    {
     case Refusal::NotPassed:
         CityToast(CityLoc("activityPveLockedSaoDang"));
-        return;
-    case Refusal::Level:
-        CityToast(CityLocFormat("UnLockLevel", FormatArg(guanQia->unlockLevel)));
-        return;
-    case Refusal::StageCount:
-        CityToast(CityLoc("activityPveLeaveCountNotEnough"));
         return;
     case Refusal::None:
         break;
@@ -438,14 +447,7 @@ void Window::ZevStartFightClick(const Variant& payload)
         SysDelegate::showMainScene(false);
     List<Text> wuJiangs = List<Text>::New();
     List<Text> skills = List<Text>::New();
-    if (payload.kind() == Variant::Kind::List)
-    {
-        const VariantList& values = payload.AsList();
-        if (!values.empty())
-            wuJiangs = TextsOf(values[0]);
-        if (values.size() > 1)
-            skills = TextsOf(values[1]);
-    }
+    ReadFightTeam(payload, wuJiangs, skills);
     ZevStartFight(wuJiangs, skills);
 }
 
@@ -487,35 +489,17 @@ void Window::ZevAfterReloadValue()
 
 void Window::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
 }
 
 void Window::ZevDoEnable()
 {
     if (!cfwCam)
     {
-        GameObject& camObject = gameObject().world().CreateObject(CameraName);
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Default"),
-                                  LayerManager::NameToLayer("Weapon")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.fieldOfView = 25;
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        camera.orthographic = false;
-        camObject.transform().SetLocalPosition(Vector3{-0.5f, 1.312f, 8.992f});
-        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{2.142f, 180, 0}));
-        cfwCam = Handle<GameObject>(camObject);
+        Camera& camera = CreateModeCamera(gameObject(), {CameraName, 25, 300, Vector3{-0.5f, 1.312f, 8.992f},
+                                                         Quaternion::Euler(Vector3{2.142f, 180, 0})});
+        cfwCam = Handle<GameObject>(camera.gameObject());
     }
     Follow(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())

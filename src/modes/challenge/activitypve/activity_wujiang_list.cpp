@@ -24,7 +24,6 @@
 #include "generals/cards/wujiang_detail_ani.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
-#include "modes/challenge/activitypve/activity_wujiang_item.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -51,13 +50,6 @@
 namespace zev
 {
 using namespace challenge;
-
-Component& ActivityWujiangList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ActivityWujiangItem>())
-        return *item;
-    return row.AddComponent<ActivityWujiangItem>();
-}
 
 ZEV_REGISTER_TYPE(ActivityWujiangList);
 } // namespace zev

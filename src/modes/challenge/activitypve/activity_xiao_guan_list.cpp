@@ -24,7 +24,6 @@
 #include "generals/cards/wujiang_detail_ani.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
-#include "modes/challenge/activitypve/activity_guan_qia_item.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -51,22 +50,11 @@ namespace zev
 {
 using namespace challenge;
 
-Component& ActivityXiaoGuanList::EnsureItem(GameObject& row)
+void ActivityXiaoGuanList::PrepareCell(const Ref<ActivityXiaoGuan>&, ActivityGuanQiaItem& cell)
 {
-    if (auto* item = row.GetComponent<ActivityGuanQiaItem>())
-        return *item;
-    return row.AddComponent<ActivityGuanQiaItem>();
-}
-
-void ActivityXiaoGuanList::ZevBindValue(const Ref<ActivityXiaoGuan>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ActivityGuanQiaItem>())
-    {
-        item->LeaveCount = LeaveCount;
-        item->UseMat = UseMat;
-        item->isTimeOut = isTimeOut;
-    }
-    ZevListBase::ZevBindValue(val, row);
+    cell.LeaveCount = LeaveCount;
+    cell.UseMat = UseMat;
+    cell.isTimeOut = isTimeOut;
 }
 
 ZEV_REGISTER_TYPE(ActivityXiaoGuanList);

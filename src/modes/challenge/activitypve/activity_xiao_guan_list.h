@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "modes/challenge/activitypve/activity_guan_qia_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
@@ -12,7 +14,7 @@ namespace zev
 {
 struct ActivityXiaoGuan;
 
-class ActivityXiaoGuanList final : public ZevListBase<Ref<ActivityXiaoGuan>>
+class ActivityXiaoGuanList final : public ListOf<Ref<ActivityXiaoGuan>, ActivityGuanQiaItem>
 {
 public:
     int32_t LeaveCount = 0;
@@ -20,7 +22,8 @@ public:
     bool isTimeOut = false;
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_Activtyxiaoguan"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ActivityXiaoGuan>& val, GameObject& row) override;
+
+protected:
+    void PrepareCell(const Ref<ActivityXiaoGuan>& value, ActivityGuanQiaItem& cell) override;
 };
 } // namespace zev

@@ -425,10 +425,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 bool Window::ShowHint(const Variant&)
 {
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
+    return NoRuleDialogShown(gameObject());
 }
 
 void Window::ZevDoEnable()

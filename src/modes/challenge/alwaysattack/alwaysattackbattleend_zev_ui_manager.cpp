@@ -6,7 +6,6 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_alwaysattack_wu_jiang_list.h"
 #include "battle/view/end/zev_battle_end_item_list.h"
-#include "boot/zev_battle_loading.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -18,12 +17,12 @@
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
 #include "resources/audio_manager.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <limits>
@@ -252,30 +251,15 @@ void Window::OnFightZevClick(const Variant&)
 
 void Window::ZevDoFormationFight(const VariantList& pars)
 {
-    const Handle<Window> self(*this);
-    auto onCover = [self, pars]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        // The formation, this window, the battle screen and the launcher's record lie above the main window,
-        // which starts the chapter as it starts any: a launcher record re-created without parameters would
-        // start nothing.
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 4,
-                         [pars] { alwaysattackZevUIManager::StartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
-                                                                       TextsOf(pars.size() > 2 ? pars[2] : Variant()),
-                                                                       true); });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    // The formation, this window, the battle screen and the launcher's record lie above the main window,
+    // which starts the chapter as it starts any: a launcher record re-created without parameters would
+    // start nothing.
+    CoverThenReturn(*this, 4,
+                    [pars]
+                    {
+                        alwaysattackZevUIManager::StartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
+                                                             TextsOf(pars.size() > 2 ? pars[2] : Variant()), true);
+                    });
 }
 
 void Window::ZevDoFight(const VariantList& pars)

@@ -15,7 +15,6 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "modes/challenge/bagua/zev_ba_gua_yao_shui_prop_item.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
@@ -38,13 +37,6 @@
 namespace zev
 {
 using namespace challenge;
-
-Component& ZevBaGuaYaoShuiList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevBaGuaYaoShuiPropItem>())
-        return *item;
-    return row.AddComponent<ZevBaGuaYaoShuiPropItem>();
-}
 
 ZEV_REGISTER_TYPE(ZevBaGuaYaoShuiList);
 } // namespace zev

@@ -2,9 +2,9 @@
 
 #include "api/city/inventory_api.h"
 #include "api/modes/guoguan_api.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/debuger.h"
 #include "core/format.h"
 #include "core/msg_center.h"
@@ -27,6 +27,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_prop.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_reward_prop.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/shared_records.h"
@@ -56,10 +57,7 @@ Text Loc(const char* key)
     return CityLoc(key);
 }
 
-void Toast(const char* key)
-{
-    CityToast(CityLoc(key));
-}
+using kit::Toast;
 
 Ref<ZevBaZhenTuArray> FirstArray(const Ref<ZevBaZhenTuLayer>& layer)
 {
@@ -592,29 +590,12 @@ void Window::ZevChangeValue()
 
 void Window::ZevOnFormationFight(const VariantList& obj)
 {
-    const Handle<Window> self(*this);
-    auto onCover = [self, payload = Variant(obj)]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 1,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenReturn(*this, 1,
+                    [payload = Variant(obj)]
+                    {
+                        if (auto* bus = MsgCenter::instance())
+                            bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+                    });
 }
 
 void Window::ZevStartFightClick(const Variant& payload)
@@ -752,15 +733,8 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 void Window::Follow(bool on)
 {
-    auto* bus = MsgCenter::instance();
-    if (!bus || on == following)
-        return;
-    following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
-    if (on)
-        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
-    else
-        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+    FollowMessage(following, on, MsgDef::Notify_StartFightClick,
+                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
 }
 
 void Window::ZevDoEnable()

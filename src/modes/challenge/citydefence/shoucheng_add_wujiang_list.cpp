@@ -7,7 +7,6 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/citydefence/shoucheng_add_wujiang_item.h"
 #include "protocol/messages/challenge.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -22,20 +21,9 @@ namespace zev
 {
 using namespace challenge;
 
-Component& ShouchengAddWujiangList::EnsureItem(GameObject& row)
+void ShouchengAddWujiangList::PrepareCell(const Ref<ShouChengwujiangInfo>&, ShouchengAddWujiangItem& cell)
 {
-    if (auto* item = row.GetComponent<ShouchengAddWujiangItem>())
-        return *item;
-    return row.AddComponent<ShouchengAddWujiangItem>();
-}
-
-void ShouchengAddWujiangList::ZevBindValue(const Ref<ShouChengwujiangInfo>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ShouchengAddWujiangItem>())
-    {
-        item->onLevelup = Weak(*this, &ShouchengAddWujiangList::OnIconClickEvent);
-    }
-    ZevListBase::ZevBindValue(val, row);
+    cell.onLevelup = Weak(*this, &ShouchengAddWujiangList::OnIconClickEvent);
 }
 
 void ShouchengAddWujiangList::OnIconClickEvent(const Handle<GameObject>& sender)

@@ -8,7 +8,6 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/citydefence/shoucheng_rank_item.h"
 #include "protocol/messages/challenge.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -24,13 +23,6 @@
 namespace zev
 {
 using namespace challenge;
-
-Component& ShouchengRankItemScrollList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ShouchengRankItem>())
-        return *item;
-    return row.AddComponent<ShouchengRankItem>();
-}
 
 ZEV_REGISTER_TYPE(ShouchengRankItemScrollList);
 } // namespace zev

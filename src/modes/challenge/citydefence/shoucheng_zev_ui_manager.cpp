@@ -1,7 +1,6 @@
 #include "modes/challenge/citydefence/shoucheng_zev_ui_manager.h"
 
 #include "api/modes/city_defence_api.h"
-#include "boot/zev_battle_loading.h"
 #include "boot/zev_scene_type.h"
 #include "city/city_hooks.h"
 #include "core/anim/time_source.h"
@@ -24,6 +23,7 @@
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_list.h"
 #include "modes/challenge/citydefence/shoucheng_rank_item_scroll_list.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/sys_info.h"
@@ -32,7 +32,6 @@
 #include "ui/items/texture_loader.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 
 #include <charconv>
 #include <string>
@@ -242,28 +241,16 @@ void Window::fasongSilver()
 
 void Window::OnShouchengtiaozhanBtnClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    auto onCover = [self]
+    auto launch = [this]
     {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
         auto start = MakeRef<TiaozhanShouchengData>();
         const ZevHttpWrapper* facade = Facade();
         start->playerId = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevTransTo(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), Text("ui_win_BattleTemp"),
-                      Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+        UIManager* top = CurrentUIWindow();
+        ZevTransTo(Handle<GameObject>(top ? top->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
+                   Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
     };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenIfAlive(*this, std::move(launch));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

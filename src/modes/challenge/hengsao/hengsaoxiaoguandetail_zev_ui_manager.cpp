@@ -33,28 +33,21 @@ namespace
 {
 using challenge::BattleBossId;
 using challenge::PlayChildFx;
-using challenge::VariantsOf;
 using kit::Facade;
 } // namespace
 
 void Window::ZevInitOther()
 {
-    InitStageDetail();
-    const GameObject& root = gameObject();
-    daguanName = At(root, &UILabelContainer::labels, 0);
-    myFightCapacity = At(root, &UILabelContainer::labels, 1);
-    leaveCount = At(root, &UILabelContainer::labels, 3);
-    tiaozhan = At(root, &ObjectListContainer::pars, 6);
-    zhenrong = At(root, &ObjectListContainer::pars, 7);
-    activityObj = At(root, &ObjectListContainer::pars, 8);
-    saoDangBtn = At(root, &ObjectListContainer::pars, 9);
+    InitChapterStageDetail();
+    tiaozhan = ObjectParAt(6);
+    zhenrong = ObjectParAt(7);
+    activityObj = ObjectParAt(8);
+    saoDangBtn = ObjectParAt(9);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    daGuan = pars && pars.Count() > 0 ? pars[0].AsShared<ZevHengSaoDaGuanInfo>() : nullptr;
-    xiaoGuan = pars && pars.Count() > 1 ? pars[1].AsShared<ZevHengSaoXiaoGuanInfo>() : nullptr;
-    onUpdate = pars && pars.Count() > 2 ? ParAction(pars[2]) : nullptr;
+    ReadStagePars(pars);
     formation = daGuan ? daGuan->formation : nullptr;
     CacheDropsThen(
         [this]
@@ -67,13 +60,6 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                 PlayChildFx(activityObj);
         },
         std::move(onFinished));
-}
-
-int64_t Window::TeamFight() const
-{
-    const ZevHttpWrapper* facade = Facade();
-    return WithSkills(facade ? ZevGetFormationFight(*facade, formation) : 0,
-                      formation ? formation->wiseSkillIds : List<Text>());
 }
 
 void Window::ZevLoadValue()
@@ -91,21 +77,12 @@ void Window::ZevLoadValue()
                                              ZevHengSaoTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id),
                                              Text(ZevHengSaoTbl::HengSao_title))
                 .str());
-    SetText(leaveCount, CountText(daGuan->leaveCount, daGuan->totalCount));
-    ZevUpdateFight();
+    ShowCounts();
     if (ZevDropItemList* list = itemList.Get())
         list->UpdateList(xiaoGuan->dropItems, 0, false);
-    BindTeam(formation ? formation->wuJiangs : List<Text>());
-    const bool attempts = daGuan->leaveCount >= 1;
-    ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhan.Get(), attempts && HasEntry(formation), true);
-    ZevButtonHelper::ZevSetButtonEnabledYellow(zhenrong.Get(), daGuan->leaveCount > 0, true);
-    ZevButtonHelper::ZevSetButtonEnabledYellow(saoDangBtn.Get(),
-                                               attempts && HasEntry(formation) && xiaoGuan->canSaoDang, true);
-}
-
-void Window::ZevUpdateFight()
-{
-    SetText(myFightCapacity, std::to_string(TeamFight()));
+    ShowTeamAndButtons();
+    ZevButtonHelper::ZevSetButtonEnabledYellow(
+        saoDangBtn.Get(), daGuan->leaveCount >= 1 && HasEntry(formation) && xiaoGuan->canSaoDang, true);
 }
 
 void Window::ZevChangeValue()
@@ -119,21 +96,6 @@ void Window::ZevChangeValue()
     ZevLoadValue();
     if (onUpdate)
         onUpdate();
-}
-
-bool Window::ZevCheckLeaveCount() const
-{
-    return HasAttempts(daGuan ? daGuan->leaveCount : 0);
-}
-
-void Window::OnTiaoZhanZevClick(const Variant&)
-{
-    FightIfReady(daGuan ? daGuan->leaveCount : 0, formation);
-}
-
-void Window::OnZhenRongZevClick(const Variant&)
-{
-    OpenFormationIfAttempts(daGuan ? daGuan->leaveCount : 0, formation);
 }
 
 void Window::ZevOnFormationFight(const VariantList& payload)

@@ -1,39 +1,27 @@
 #pragma once
 
-#include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "modes/stages/stage_detail_window.h"
+#include "modes/stages/chapter_stage_detail.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace zev
 {
-struct ZevFormation;
 struct ZevHengSaoDaGuanInfo;
 struct ZevHengSaoXiaoGuanInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
 
 /// One hengsao stage with its chapter's saved line-up "ui_win_hengsaoxiaoguandetail": fights with that line-up
 /// or one chosen in the formation window (the stage list starts the battle from event 125), sweeps and opens
 /// the stage's ranking. Parameters: [0] the cached chapter record, [1] the stage, [2] the list's refresh.
-class hengsaoxiaoguandetailZevUIManager final : public StageDetailWindow
+class hengsaoxiaoguandetailZevUIManager final : public ChapterStageDetail<ZevHengSaoDaGuanInfo, ZevHengSaoXiaoGuanInfo>
 {
 public:
     static constexpr const char* Group = "HengSaoXiaoGuanDetail";
     static constexpr int32_t RankCount = 30;
 
-    Ref<ZevHengSaoDaGuanInfo> daGuan;
-    Ref<ZevHengSaoXiaoGuanInfo> xiaoGuan;
-    Ref<ZevFormation> formation;
-    std::function<void()> onUpdate;
-    Handle<ui::Label> daguanName, myFightCapacity, leaveCount;
-    Handle<GameObject> tiaozhan, zhenrong, saoDangBtn, activityObj;
+    Handle<GameObject> saoDangBtn, activityObj;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
@@ -41,16 +29,10 @@ public:
 
     void ZevLoadValue();
     void ZevChangeValue() override;
-    void ZevUpdateFight() override;
     void ZevOnFormationFight(const VariantList& payload) override;
-    [[nodiscard]] bool ZevCheckLeaveCount() const;
-    /// The line-up's power times the strategist skills' coefficient, cut toward zero.
-    [[nodiscard]] int64_t TeamFight() const;
     /// 8 for changbanpo's stages, 9 for the others'.
     [[nodiscard]] static int32_t RankTypeOf(int32_t daguanId) { return daguanId == 1 ? 8 : 9; }
 
-    void OnTiaoZhanZevClick(const Variant& sender);
-    void OnZhenRongZevClick(const Variant& sender);
     void OnSaoDangZevClick(const Variant& sender);
     void OnRankZevClick(const Variant& sender);
 };

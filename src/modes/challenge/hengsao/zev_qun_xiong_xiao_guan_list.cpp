@@ -12,7 +12,6 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/hengsao/zev_qun_xiong_xiao_guan_prop.h"
 #include "protocol/messages/challenge.h"
 #include "resources/atlas_manager.h"
 #include "ui/effects/ui3d_fx.h"
@@ -26,13 +25,6 @@
 namespace zev
 {
 using namespace challenge;
-
-Component& ZevQunXiongXiaoGuanList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevQunXiongXiaoGuanProp>())
-        return *item;
-    return row.AddComponent<ZevQunXiongXiaoGuanProp>();
-}
 
 ZEV_REGISTER_TYPE(ZevQunXiongXiaoGuanList);
 } // namespace zev

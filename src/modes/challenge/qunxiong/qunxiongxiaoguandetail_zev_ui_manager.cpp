@@ -34,43 +34,29 @@ namespace
 {
 using challenge::BattleBossId;
 using challenge::TextsOf;
-using challenge::VariantsOf;
 using kit::Facade;
 } // namespace
 
 void Window::ZevInitOther()
 {
-    InitStageDetail();
-    const GameObject& root = gameObject();
-    daguanName = At(root, &UILabelContainer::labels, 0);
-    myFightCapacity = At(root, &UILabelContainer::labels, 1);
-    leaveCount = At(root, &UILabelContainer::labels, 3);
-    star1 = At(root, &ObjectListContainer::pars, 6);
-    star2 = At(root, &ObjectListContainer::pars, 7);
-    star3 = At(root, &ObjectListContainer::pars, 8);
-    saodang = ButtonObjectAt(root, 0);
-    tiaozhan = ButtonObjectAt(root, 1);
-    zhenrong = ButtonObjectAt(root, 2);
+    InitChapterStageDetail();
+    star1 = ObjectParAt(6);
+    star2 = ObjectParAt(7);
+    star3 = ObjectParAt(8);
+    saodang = ButtonObjectAt(gameObject(), 0);
+    tiaozhan = ButtonObjectAt(gameObject(), 1);
+    zhenrong = ButtonObjectAt(gameObject(), 2);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    daGuan = pars && pars.Count() > 0 ? pars[0].AsShared<ZevQunXiongDaGuanInfo>() : nullptr;
-    xiaoGuan = pars && pars.Count() > 1 ? pars[1].AsShared<ZevQunXiongXiaoGuanInfo>() : nullptr;
-    onUpdate = pars && pars.Count() > 2 ? ParAction(pars[2]) : nullptr;
+    ReadStagePars(pars);
     const ZevHttpWrapper* facade = Facade();
     formation = facade && daGuan ? ZevQunXiongFormation(*facade, daGuan->id) : nullptr;
     ZevInitWiseSkillInfo(formation ? formation->wiseSkillIds : List<Text>(), List<Text>(),
                          ZevWiseskillDesPanelOffset::Qunxiong);
     BindBossItemSprite(BattleBossId());
     CacheDropsThen([this] { ZevLoadValue(); }, std::move(onFinished));
-}
-
-int64_t Window::TeamFight() const
-{
-    const ZevHttpWrapper* facade = Facade();
-    return WithSkills(facade ? ZevGetFormationFight(*facade, formation) : 0,
-                      formation ? formation->wiseSkillIds : List<Text>());
 }
 
 void Window::ZevLoadValue()
@@ -88,24 +74,15 @@ void Window::ZevLoadValue()
                                              ZevQunXiongTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id),
                                              Text(ZevQunXiongTbl::QunXiong_title))
                 .str());
-    SetText(leaveCount, CountText(daGuan->leaveCount, daGuan->totalCount));
-    ZevUpdateFight();
+    ShowCounts();
     if (ZevDropItemList* list = itemList.Get())
         list->UpdateList(QunXiongDistinctDrops(xiaoGuan->dropItems), 0, false);
-    BindTeam(formation ? formation->wuJiangs : List<Text>());
-    const bool attempts = daGuan->leaveCount >= 1;
     const GenSDKHelper* sdk = GenSDKHelper::instance();
     const bool hideSweep = sdk && sdk->HideSubmit();
     SetActive(saodang, !hideSweep);
     if (!hideSweep)
-        ZevButtonHelper::ZevSetButtonEnabledOrange(saodang.Get(), attempts && xiaoGuan->star > 2, true);
-    ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhan.Get(), attempts && HasEntry(formation), true);
-    ZevButtonHelper::ZevSetButtonEnabledYellow(zhenrong.Get(), daGuan->leaveCount > 0, true);
-}
-
-void Window::ZevUpdateFight()
-{
-    SetText(myFightCapacity, std::to_string(TeamFight()));
+        ZevButtonHelper::ZevSetButtonEnabledOrange(saodang.Get(), daGuan->leaveCount >= 1 && xiaoGuan->star > 2, true);
+    ShowTeamAndButtons();
 }
 
 void Window::ZevChangeValue()
@@ -113,21 +90,6 @@ void Window::ZevChangeValue()
     ZevLoadValue();
     if (onUpdate)
         onUpdate();
-}
-
-bool Window::ZevCheckLeaveCount() const
-{
-    return HasAttempts(daGuan ? daGuan->leaveCount : 0);
-}
-
-void Window::OnTiaoZhanZevClick(const Variant&)
-{
-    FightIfReady(daGuan ? daGuan->leaveCount : 0, formation);
-}
-
-void Window::OnZhenRongZevClick(const Variant&)
-{
-    OpenFormationIfAttempts(daGuan ? daGuan->leaveCount : 0, formation);
 }
 
 void Window::ZevOnFormationFight(const VariantList& payload)

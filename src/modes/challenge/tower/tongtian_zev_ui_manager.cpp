@@ -361,10 +361,7 @@ void Window::ZevPlay3DFx()
 
 bool Window::ShowHint(const Variant&)
 {
-    for (Transform* child : transform().children())
-        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
-            return false;
-    return true;
+    return NoRuleDialogShown(gameObject());
 }
 
 void Window::OnRuleZevClick(const Variant&)

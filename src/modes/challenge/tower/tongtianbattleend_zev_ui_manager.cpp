@@ -3,7 +3,6 @@
 #include "api/modes/tower_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
-#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -11,11 +10,11 @@
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <memory>
@@ -162,29 +161,12 @@ void Window::DoFormationFight(const VariantList& pars)
     // Back to the tower window, which starts the next floor as it starts any: the end window, the battle screen
     // and the launcher's record lie between, plus the detail and, through it, the formation window.
     const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? std::max(pars[1].AsInt(), 1) : 1;
-    const Handle<Window> self(*this);
-    auto onCover = [self, pars, levels = backLevel + 3]
-    {
-        Window* w = self.Get();
-        if (!w)
-        {
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
-                         [pars]
-                         {
-                             tongtianZevUIManager::ZevStartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
-                                                                 TextsOf(pars.size() > 2 ? pars[2] : Variant()));
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+    CoverThenReturn(*this, backLevel + 3,
+                    [pars]
+                    {
+                        tongtianZevUIManager::ZevStartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
+                                                            TextsOf(pars.size() > 2 ? pars[2] : Variant()));
+                    });
 }
 
 void Window::DoFight(const VariantList& pars)

@@ -23,7 +23,6 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/tower/zev_tong_tian_reward_item.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/sys_info.h"
@@ -47,13 +46,6 @@
 namespace zev
 {
 using namespace challenge;
-
-Component& ZevTongTianRewardList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevTongTianRewardItem>())
-        return *item;
-    return row.AddComponent<ZevTongTianRewardItem>();
-}
 
 ZEV_REGISTER_TYPE(ZevTongTianRewardList);
 } // namespace zev

@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "modes/challenge/tower/zev_tong_tian_reward_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -9,10 +11,9 @@ namespace zev
 {
 struct BattleDropItem;
 
-class ZevTongTianRewardList final : public ZevListBase<Ref<BattleDropItem>>
+class ZevTongTianRewardList final : public ListOf<Ref<BattleDropItem>, ZevTongTianRewardItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_tongtianrewarditem"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

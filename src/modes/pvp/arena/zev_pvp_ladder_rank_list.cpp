@@ -5,7 +5,6 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/pvp/arena/zev_pvp_ladder_rank_item.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
@@ -20,12 +19,5 @@
 
 namespace zev
 {
-Component& ZevPVPLadderRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevPVPLadderRankItem>())
-        return *item;
-    return row.AddComponent<ZevPVPLadderRankItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevPVPLadderRankList);
 } // namespace zev

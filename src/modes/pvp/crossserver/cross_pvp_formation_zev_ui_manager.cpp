@@ -8,17 +8,16 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "generals/formation/formation_optimize.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/pvp_window_kit.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/zev_loading.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -104,25 +103,8 @@ void Window::OnChangeFormationZevClick(const Variant&)
 
 void Window::OnOptimizeBtnZevClick(const Variant&)
 {
-    bool anyGeneral = false;
-    for (const Ref<ZevFormation>& formation : tempList)
-        if (formation && formation->wuJiangs)
-            for (const Text& name : formation->wuJiangs)
-                anyGeneral = anyGeneral || !name.IsNullOrEmpty();
-    if (!anyGeneral)
-    {
-        kit::Toast("haveNoFormationTips");
-        return;
-    }
-    // Read at the confirm: the teams may have changed while the alert was up.
-    auto teams = [this]
-    {
-        std::vector<List<Text>> sent;
-        for (const Ref<ZevFormation>& formation : tempList)
-            sent.push_back(formation && formation->wuJiangs ? formation->wuJiangs : List<Text>::New());
-        return std::optional<std::vector<List<Text>>>(std::move(sent));
-    };
-    ConfirmOptimize(*this, std::move(teams), Weak(*this, &Window::ZevLoadValue));
+    pvp::OptimizeTeams(
+        *this, [this] { return tempList; }, Weak(*this, &Window::ZevLoadValue));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -10,12 +10,12 @@
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/rank_place.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/zev_loading.h"
 
 #include <array>
@@ -43,14 +43,7 @@ void ZevCrossPvpRankItem::ZevDoBindValue(const Ref<ZevCrossRank>& val)
         return;
     }
     gameObject().SetActive(true);
-    const bool medal = val->rank < 4;
-    SetActive(background, medal);
-    SetActive(rank, !medal);
-    if (medal)
-        ZevAtlasHelper::ZevBindSprite(background.Get(), Text(pvp::Atlas),
-                                      Text("ui_paihangbang_xiao" + std::to_string(val->rank)), true);
-    else
-        SetText(rank, std::to_string(val->rank));
+    pvp::ShowRankPlace(background, rank, val->rank);
     SetText(playerName, val->official.str());
     SetText(valLabel, crosspvp::ZonedName(val->zoneNum, val->nickName));
     SetActive(fenge, val->rank % 2 == 0);

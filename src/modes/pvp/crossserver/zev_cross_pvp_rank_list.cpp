@@ -10,7 +10,6 @@
 #include "engine/ui/sprite.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
-#include "modes/pvp/crossserver/zev_cross_pvp_rank_item.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/battle.h"
@@ -26,12 +25,5 @@
 
 namespace zev
 {
-Component& ZevCrossPvpRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevCrossPvpRankItem>())
-        return *item;
-    return row.AddComponent<ZevCrossPvpRankItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevCrossPvpRankList);
 } // namespace zev

@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "modes/pvp/crossserver/zev_cross_pvp_rank_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -9,10 +11,9 @@ namespace zev
 {
 struct ZevCrossRank;
 
-class ZevCrossPvpRankList final : public ZevListBase<Ref<ZevCrossRank>>
+class ZevCrossPvpRankList final : public ListOf<Ref<ZevCrossRank>, ZevCrossPvpRankItem>
 {
 public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_crosspvprank"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

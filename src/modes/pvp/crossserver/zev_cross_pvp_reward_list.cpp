@@ -10,7 +10,6 @@
 #include "engine/ui/sprite.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
-#include "modes/pvp/crossserver/zev_cross_pvp_rank_reward_prop.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/battle.h"
@@ -26,17 +25,9 @@
 
 namespace zev
 {
-Component& ZevCrossPvpRewardList::EnsureItem(GameObject& row)
+void ZevCrossPvpRewardList::PrepareCell(const Ref<ZevCrossPvpRewardItem>&, ZevCrossPvpRankRewardProp& cell)
 {
-    if (auto* item = row.GetComponent<ZevCrossPvpRankRewardProp>())
-        return *item;
-    return row.AddComponent<ZevCrossPvpRankRewardProp>();
-}
-
-void ZevCrossPvpRewardList::ZevBindValue(const Ref<ZevCrossPvpRewardItem>& val, GameObject& row)
-{
-    static_cast<ZevCrossPvpRankRewardProp&>(EnsureItem(row)).SetMyOfficial(myOfficial);
-    ZevListBase<Ref<ZevCrossPvpRewardItem>>::ZevBindValue(val, row);
+    cell.SetMyOfficial(myOfficial);
 }
 
 ZEV_REGISTER_TYPE(ZevCrossPvpRewardList);

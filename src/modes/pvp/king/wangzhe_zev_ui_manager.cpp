@@ -447,38 +447,9 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
 {
     if (!info)
         return;
-    bool anyGeneral = false;
-    for (const Ref<ZevFormation>& formation : info->formations)
-        if (formation && formation->wuJiangs)
-            for (const Text& name : formation->wuJiangs)
-                anyGeneral = anyGeneral || !name.IsNullOrEmpty();
-    if (!anyGeneral)
-    {
-        pvp::Toast(Loc("haveNoFormationTips"));
-        return;
-    }
-    const ZevHttpWrapper* facade = Facade();
-    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
-    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    if (level < unlock)
-    {
-        pvp::Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
-        return;
-    }
-    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-                     WhileAlive(*this,
-                                [this]
-                                {
-                                    ZevHttpWrapper* f = Facade();
-                                    if (!f || !info)
-                                        return;
-                                    std::vector<List<Text>> teams;
-                                    for (const Ref<ZevFormation>& formation : info->formations)
-                                        teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
-                                                                                         : List<Text>::New());
-                                    f->ZevOptimizeFormation(teams, Weak(*this, &Window::ZevRefresh), nullptr);
-                                }),
-                     false);
+    pvp::OptimizeTeams(
+        *this, [this] { return info ? info->formations : List<Ref<ZevFormation>>(); },
+        Weak(*this, &Window::ZevRefresh));
 }
 
 ZEV_REGISTER_TYPE(wangzheZevUIManager)

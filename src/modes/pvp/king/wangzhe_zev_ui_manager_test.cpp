@@ -15,7 +15,9 @@
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/king/zev_wang_zhe_one_formation.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
 
@@ -426,5 +428,48 @@ TEST_F(KingMainTest, EachFormationsStrategistsFollowTheBoardAndTheBossSlotsShowT
     TakeSaves();
     EXPECT_EQ(ShownSkills(king->_myWiseSkillParents), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(ShownBosses(king->bossItems), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(KingMainTest, OptimiseRefusesTeamsWithoutGeneralsAndALowLevelThenSendsTheTeamsAsTheyStandAtTheConfirm)
+{
+    wangzheZevUIManager* king = OpenKing(5, 1, 0, 0);
+    ASSERT_TRUE(king);
+    const List<Ref<ZevFormation>>& teams = king->info->formations;
+    ASSERT_EQ(teams.Count(), 3u);
+    std::vector<List<Text>> held;
+    for (const Ref<ZevFormation>& team : teams)
+    {
+        held.push_back(team->wuJiangs);
+        team->wuJiangs = List<Text>::New();
+    }
+    toasts.clear();
+    alerts.clear();
+    king->OnOptimizeBtnZevClick(Variant());
+    EXPECT_EQ(toasts, std::vector<std::string>{"haveNoFormationTips"});
+    for (size_t i = 0; i < held.size(); ++i)
+        teams[i]->wuJiangs = held[i];
+
+    // Below the unlock level the lock refusal shows and no alert opens.
+    facade->state.sysInfo->unLockOptimize = 31;
+    toasts.clear();
+    king->OnOptimizeBtnZevClick(Variant());
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].rfind("LockOptimize", 0), 0u) << toasts[0];
+    EXPECT_TRUE(alerts.empty());
+
+    facade->state.sysInfo->unLockOptimize = 30;
+    lastSure = nullptr;
+    king->OnOptimizeBtnZevClick(Variant());
+    EXPECT_EQ(alerts, std::vector<std::string>{"tip/optimize_tips"});
+    ASSERT_TRUE(lastSure);
+    teams[0]->wuJiangs = List<Text>{Text("wujiang_d")};
+    lastSure();
+    Settle();
+    const auto* sent = server->Request<ZevOptimizeFormationReq>("optimize");
+    ASSERT_TRUE(sent);
+    std::vector<std::string> names;
+    for (const Ref<ZevOptimizeFormation>& team : sent->allFormation)
+        names.push_back(team->wuJiangs.Count() ? team->wuJiangs[0].str() : std::string());
+    EXPECT_EQ(names, (std::vector<std::string>{"wujiang_d", "wujiang_b", "wujiang_c"}));
 }
 } // namespace zev::testing

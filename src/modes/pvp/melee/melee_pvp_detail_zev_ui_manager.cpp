@@ -840,20 +840,8 @@ void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, s
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePVPEquipFightSoul(*facade, wuJiang, slot, soulId,
-                              WhileAlive(*this,
-                                         [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                         {
-                                             if (!reply)
-                                                 return;
-                                             if (reply->success)
-                                             {
-                                                 MergeSoulReply(reply);
-                                                 LoadSoulDetail();
-                                                 LoadFightSoulItems();
-                                             }
-                                             if (onFinished)
-                                                 onFinished(reply->success);
-                                         }),
+                              WhileAlive(*this, [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                         { OnSoulChanged(reply, onFinished); }),
                               std::move(onError));
 }
 
@@ -862,21 +850,33 @@ void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<vo
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePVPUnloadFightSoul(*facade, wuJiang, slot,
-                               WhileAlive(*this,
-                                          [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                          {
-                                              if (!reply)
-                                                  return;
-                                              if (reply->success)
-                                              {
-                                                  MergeSoulReply(reply);
-                                                  LoadSoulDetail();
-                                                  LoadFightSoulItems();
-                                              }
-                                              if (onFinished)
-                                                  onFinished(reply->success);
-                                          }),
+                               WhileAlive(*this, [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                          { OnSoulChanged(reply, onFinished); }),
                                std::move(onError));
+}
+
+void Window::OnSoulChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply, const std::function<void(bool)>& onFinished)
+{
+    if (!reply)
+        return;
+    if (reply->success)
+    {
+        MergeSoulReply(reply);
+        LoadSoulDetail();
+        LoadFightSoulItems();
+    }
+    if (onFinished)
+        onFinished(reply->success);
+}
+
+void Window::OnAllSoulsChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply,
+                               const std::function<void(bool)>& onFinished)
+{
+    if (!reply || !reply->success)
+        return;
+    MergeSoulReply(reply);
+    if (onFinished)
+        onFinished(true);
 }
 
 void Window::OnquickEquipSoulBtnZevClick(const Variant&)
@@ -900,15 +900,8 @@ void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> on
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePVPEquipFightSoulOne(*facade, wuJiang,
-                                 WhileAlive(*this,
-                                            [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                            {
-                                                if (!reply || !reply->success)
-                                                    return;
-                                                MergeSoulReply(reply);
-                                                if (onFinished)
-                                                    onFinished(true);
-                                            }),
+                                 WhileAlive(*this, [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                            { OnAllSoulsChanged(reply, onFinished); }),
                                  std::move(onError));
 }
 
@@ -917,15 +910,8 @@ void Window::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> o
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePVPUnloadFightSoulOne(*facade, wuJiang,
-                                  WhileAlive(*this,
-                                             [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                             {
-                                                 if (!reply || !reply->success)
-                                                     return;
-                                                 MergeSoulReply(reply);
-                                                 if (onFinished)
-                                                     onFinished(true);
-                                             }),
+                                  WhileAlive(*this, [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                             { OnAllSoulsChanged(reply, onFinished); }),
                                   std::move(onError));
 }
 

@@ -157,6 +157,11 @@ private:
     void SendHorse(MeleeHorseChange change, int32_t horseId);
     void MergeHorseReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply);
     void MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply);
+    /// A soul put on or taken off: a success merges and shows the souls again; `onFinished` hears the outcome.
+    void OnSoulChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply, const std::function<void(bool)>& onFinished);
+    /// A one-tap change of all souls: only a success merges and reaches `onFinished`.
+    void OnAllSoulsChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply,
+                           const std::function<void(bool)>& onFinished);
     [[nodiscard]] List<Ref<ZevCheckedFightSoulItem>> SoulData() const;
     [[nodiscard]] List<Ref<ZevHorseItemVal>> HorseData() const;
     [[nodiscard]] int32_t CheckedHorses() const;

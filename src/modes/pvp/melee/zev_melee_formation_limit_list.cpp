@@ -17,12 +17,5 @@
 
 namespace zev
 {
-Component& ZevMeleeFormationLimitList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevMeleePvpLimitItem>())
-        return *item;
-    return row.AddComponent<ZevMeleePvpLimitItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevMeleeFormationLimitList);
 } // namespace zev

@@ -21,7 +21,6 @@
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "modes/close_on_shade_click.h"
-#include "modes/pvp/melee/zev_melee_pvp_rank_item.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/melee_pvp.h"
@@ -38,12 +37,5 @@
 
 namespace zev
 {
-Component& ZevMeleePvpRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevMeleePvpRankItem>())
-        return *item;
-    return row.AddComponent<ZevMeleePvpRankItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevMeleePvpRankList);
 } // namespace zev

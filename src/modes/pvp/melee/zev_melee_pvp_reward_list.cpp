@@ -21,7 +21,6 @@
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "modes/close_on_shade_click.h"
-#include "modes/pvp/melee/zev_melee_pvp_rank_reward_prop.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/melee_pvp.h"
@@ -37,19 +36,10 @@
 
 namespace zev
 {
-Component& ZevMeleePvpRewardList::EnsureItem(GameObject& row)
+void ZevMeleePvpRewardList::PrepareCell(const Ref<ZevMeleePvpRewardItem>&, ZevMeleePvpRankRewardProp& cell)
 {
-    if (auto* item = row.GetComponent<ZevMeleePvpRankRewardProp>())
-        return *item;
-    return row.AddComponent<ZevMeleePvpRankRewardProp>();
-}
-
-void ZevMeleePvpRewardList::ZevBindValue(const Ref<ZevMeleePvpRewardItem>& val, GameObject& row)
-{
-    auto& item = static_cast<ZevMeleePvpRankRewardProp&>(EnsureItem(row));
-    item.ZevMyGrade = ZevGrade;
-    item.ZevMaxGrade = ZevMaxGrade;
-    ZevListBase<Ref<ZevMeleePvpRewardItem>>::ZevBindValue(val, row);
+    cell.ZevMyGrade = ZevGrade;
+    cell.ZevMaxGrade = ZevMaxGrade;
 }
 
 ZEV_REGISTER_TYPE(ZevMeleePvpRewardList);

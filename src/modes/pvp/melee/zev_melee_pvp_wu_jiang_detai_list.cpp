@@ -13,19 +13,18 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "generals/equipment/horse_rules.h"
 #include "generals/equipment/horseconcise_zev_ui_manager.h"
 #include "generals/equipment/zev_horse_fodder_list.h"
 #include "generals/equipment/zev_horse_item.h"
 #include "generals/equipment/zev_horse_list.h"
+#include "generals/recruit/eatsoul_zev_ui_manager.h"
+#include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "generals/recruit/zev_fight_soul_list.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "generals/recruit/zev_fight_soul_script_item.h"
-#include "generals/equipment/horse_rules.h"
-#include "generals/recruit/eatsoul_zev_ui_manager.h"
-#include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
-#include "modes/pvp/melee/zev_melee_pvp_wu_jiang_detail_item.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/general_detail.h"
@@ -60,18 +59,9 @@
 
 namespace zev
 {
-Component& ZevMeleePVPWuJiangDetaiList::EnsureItem(GameObject& row)
+void ZevMeleePVPWuJiangDetaiList::PrepareCell(const Ref<WuJiangBase>&, ZevMeleePVPWuJiangDetailItem& cell)
 {
-    if (auto* item = row.GetComponent<ZevMeleePVPWuJiangDetailItem>())
-        return *item;
-    return row.AddComponent<ZevMeleePVPWuJiangDetailItem>();
-}
-
-void ZevMeleePVPWuJiangDetaiList::ZevBindValue(const Ref<WuJiangBase>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevMeleePVPWuJiangDetailItem>())
-        item->WuJiangs = WuJiangs;
-    ZevCheckedListBase::ZevBindValue(val, row);
+    cell.WuJiangs = WuJiangs;
 }
 
 ZEV_REGISTER_TYPE(ZevMeleePVPWuJiangDetaiList);

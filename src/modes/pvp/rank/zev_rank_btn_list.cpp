@@ -20,7 +20,6 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
-#include "modes/pvp/rank/zev_rank_btn_item_prop.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
@@ -38,12 +37,5 @@
 
 namespace zev
 {
-Component& ZevRankBtnList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevRankBtnItemProp>())
-        return *item;
-    return row.AddComponent<ZevRankBtnItemProp>();
-}
-
 ZEV_REGISTER_TYPE(ZevRankBtnList);
 } // namespace zev

@@ -19,7 +19,6 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
-#include "modes/pvp/rank/zev_rank_item.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
@@ -38,17 +37,9 @@
 
 namespace zev
 {
-Component& ZevRankList::EnsureItem(GameObject& row)
+void ZevRankList::PrepareCell(const Ref<ZevRankPlayerInfo>&, ZevRankItem& cell)
 {
-    if (auto* item = row.GetComponent<ZevRankItem>())
-        return *item;
-    return row.AddComponent<ZevRankItem>();
-}
-
-void ZevRankList::ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row)
-{
-    static_cast<ZevRankItem&>(EnsureItem(row)).ZevValStrFormat = ValStrFormat;
-    ZevListBase<Ref<ZevRankPlayerInfo>>::ZevBindValue(val, row);
+    cell.ZevValStrFormat = ValStrFormat;
 }
 
 ZEV_REGISTER_TYPE(ZevRankList);

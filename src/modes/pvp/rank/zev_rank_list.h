@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "modes/pvp/rank/zev_rank_item.h"
+#include "ui/lists/list_of.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
@@ -10,13 +12,14 @@ namespace zev
 {
 struct ZevRankPlayerInfo;
 
-class ZevRankList final : public ZevListBase<Ref<ZevRankPlayerInfo>>
+class ZevRankList final : public ListOf<Ref<ZevRankPlayerInfo>, ZevRankItem>
 {
 public:
     Text ValStrFormat = Text("");
 
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_rankItem"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row) override;
+
+protected:
+    void PrepareCell(const Ref<ZevRankPlayerInfo>& value, ZevRankItem& cell) override;
 };
 } // namespace zev

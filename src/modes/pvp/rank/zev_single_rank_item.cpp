@@ -12,10 +12,10 @@
 #include "engine/ui/sprite.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/rank_place.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/zev_loading.h"
 
@@ -45,14 +45,7 @@ void ZevSingleRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
         return;
     }
     gameObject().SetActive(true);
-    const bool medal = val->rank < 4;
-    SetActive(background, medal);
-    SetActive(rank, !medal);
-    if (medal)
-        ZevAtlasHelper::ZevBindSprite(background.Get(), Text(pvp::Atlas),
-                                      Text("ui_paihangbang_xiao" + std::to_string(val->rank)), true);
-    else
-        SetText(rank, std::to_string(val->rank));
+    pvp::ShowRankPlace(background, rank, val->rank);
     const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
     SetText(playerName, player ? player->playerName.str() : std::string());
     SetText(valLabel, val->val > 0 ? std::to_string(val->val)

@@ -14,7 +14,6 @@
 #include "engine/ui/sprite.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
-#include "modes/pvp/rank/zev_single_rank_item.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
@@ -28,17 +27,9 @@
 
 namespace zev
 {
-Component& ZevSingleRankList::EnsureItem(GameObject& row)
+void ZevSingleRankList::PrepareCell(const Ref<ZevRankPlayerInfo>&, ZevSingleRankItem& cell)
 {
-    if (auto* item = row.GetComponent<ZevSingleRankItem>())
-        return *item;
-    return row.AddComponent<ZevSingleRankItem>();
-}
-
-void ZevSingleRankList::ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row)
-{
-    static_cast<ZevSingleRankItem&>(EnsureItem(row)).ZevValStrFormat = ValStrFormat;
-    ZevListBase<Ref<ZevRankPlayerInfo>>::ZevBindValue(val, row);
+    cell.ZevValStrFormat = ValStrFormat;
 }
 
 ZEV_REGISTER_TYPE(ZevSingleRankList);
