@@ -7,7 +7,7 @@
 #include "devserver/city/services_handlers.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/events/event_handlers.h"
-#include "devserver/events/gift_sample_state.h"
+#include "devserver/devstate/gift_sample_state.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/gamedata/descendant_state.h"
 #include "devserver/gamedata/inventory_stock.h"

@@ -1,5 +1,5 @@
 #include "devserver/devstate/dev_state_handlers.h"
-#include "devserver/events/gift_sample_state.h"
+#include "devserver/devstate/gift_sample_state.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/store/player_store.h"

@@ -1,4 +1,4 @@
-#include "devserver/events/gift_sample_state.h"
+#include "devserver/devstate/gift_sample_state.h"
 
 #include "devserver/shop/card_handlers.h"
 #include "devserver/store/database.h"
