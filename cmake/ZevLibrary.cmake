@@ -52,13 +52,74 @@ endfunction()
 # Compiles a target's files in batches of the given size, one translation unit each: a test file repeats the
 # instantiations and inline code of the fixture and protocol headers it includes, most of its compile time,
 # and a batch shares them. Off where each file needs its own compile command (ZEV_UNITY off: the tidy preset).
+# The batches are written here rather than by CMake's UNITY_BUILD, whose batch files name each file by its
+# absolute path: their text, and so their compiler cache key, would differ in a clone at another path. Ours
+# name each file relative to the source root (on the quote include path), which the cache rewrites like any
+# other path under CCACHE_BASEDIR. Written once the target's folder is read, so that per-file properties set
+# after the target (a definition for one file) keep that file out of the batches, as UNITY_BUILD does.
 function(zev_unity target batch)
     if(ZEV_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+        # The arguments of a deferred call are read when it runs: the values go in now.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL zev_unity_batches [[${target}]] [[${batch}]])")
         # g++ takes every file of a batch but the first for a header, where a type in an anonymous namespace
         # would be a fault; in a source file it is not.
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+endfunction()
+
+function(zev_unity_batches target batch)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(batched "")
+    set(lines "")
+    set(index 0)
+    set(batch_files "")
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+        if(NOT path MATCHES "\\.cpp$")
+            continue()
+        endif()
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE in_tree)
+        set(alone ON)
+        if(in_tree)
+            set(alone OFF)
+        endif()
+        foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
+                SKIP_UNITY_BUILD_INCLUSION GENERATED HEADER_FILE_ONLY)
+            get_source_file_property(value ${path} ${property})
+            if(value)
+                set(alone ON)
+            endif()
+        endforeach()
+        if(alone)
+            continue()
+        endif()
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+        list(APPEND batched ${path})
+        string(APPEND lines "#include \"${relative}\"\n")
+        list(LENGTH batched count)
+        math(EXPR full "${count} % ${batch}")
+        if(full EQUAL 0)
+            zev_unity_write(${target} ${index} "${lines}" batch_files)
+            math(EXPR index "${index} + 1")
+            set(lines "")
+        endif()
+    endforeach()
+    if(lines)
+        zev_unity_write(${target} ${index} "${lines}" batch_files)
+    endif()
+    if(batched)
+        set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${target} PRIVATE ${batch_files})
+        target_compile_options(${target} PRIVATE "-iquote${PROJECT_SOURCE_DIR}")
+    endif()
+endfunction()
+
+# Writes one batch; an unchanged batch keeps its time stamp, so configuring again rebuilds nothing.
+function(zev_unity_write target index lines out)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${index}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "// One translation unit of ${target}'s files.\n${lines}")
+    set(${out} ${${out}} ${file} PARENT_SCOPE)
 endfunction()
 
 # In the test build, the library kept whole with nothing but what it declares: a dependency it uses
