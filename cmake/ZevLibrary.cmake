@@ -1,11 +1,15 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
-#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [DEPS libs...] [TEST_DEPS libs...])
+#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [DEPS libs...]
+#               [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
 # THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
 # its test files in batches of ZEV_TEST_UNITY_BATCH (zev_unity; their file-local names must not clash).
+# UNITY_SOURCES does the same for the library's own files, in batches of SOURCE_BATCH (ZEV_SOURCE_UNITY_BATCH
+# unless given), so their file-local names must not clash either.
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES" "SOURCE_BATCH" "DEPS;TEST_DEPS"
+        ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -16,6 +20,12 @@ function(zev_library name)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ARG_UNITY_SOURCES)
+        if(NOT DEFINED ARG_SOURCE_BATCH)
+            set(ARG_SOURCE_BATCH ${ZEV_SOURCE_UNITY_BATCH})
+        endif()
+        zev_unity(${target} ${ARG_SOURCE_BATCH})
+    endif()
     if(ARG_SELF_REGISTERING)
         zev_self_registering(${target})
     endif()

@@ -154,7 +154,7 @@ const MessageInfo& ZevChangePasswordResp::Info()
 }
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar accountRegistrar{
     &RegisterRequest::Info,        &ZevAnonLoginReq::Info,       &ZevAnonLoginResp::Info,
     &ZevGenLoginReq::Info,         &ZevHobbinLoginRequest::Info, &ZevJOVLoginReq::Info,
     &ZevCorvaleLoginRequest::Info, &ZevLindupLoginReq::Info,     &ZevBindUserReq::Info,

@@ -498,7 +498,7 @@ bool ZevWangZhePB::allFormationed() const
 
 namespace
 {
-const MessageRegistrar registrar{&ZevWangZheInfo::Info,
+const MessageRegistrar arenaRegistrar{&ZevWangZheInfo::Info,
                                  &ZevWangZheOpp::Info,
                                  &ZevWangZheRankPlayerInfo::Info,
                                  &ZevWangZheHositility::Info,

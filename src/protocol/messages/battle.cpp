@@ -607,7 +607,7 @@ std::string ZevLegionWarBattleWuJiang::ToString() const
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar battleRegistrar{
     &RandomAttribute::Info, &LevelInfo::Info, &PBLevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info,
     &ZevStartQunXiongReq::Info, &ZevStartLieZhuanReq::Info, &StartActivityPveReq::Info, &ZevStartLimitBossReq::Info,
     &ZevStartMoWangReq::Info, &ZevStartLegionBossReq::Info, &ZevStartGlobalPVEPB::Info, &StartXianRenReq::Info,

@@ -373,7 +373,7 @@ void WiseSkillInfo::Patch()
 
 namespace
 {
-const MessageRegistrar registrar{&ParamBoxDataInfo, &MapInfo::Info,       &WeaponData::Info,
+const MessageRegistrar battleUnitsRegistrar{&ParamBoxDataInfo, &MapInfo::Info,       &WeaponData::Info,
                                  &FightData::Info,  &SkillData::Info,     &WarriorData::Info,
                                  &FlockData::Info,  &WiseSkillInfo::Info, &WarriorDataDict::Info};
 } // namespace

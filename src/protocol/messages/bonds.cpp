@@ -481,7 +481,7 @@ Text Aptitude::GetMainAptitude(const LocalizeText& localize) const
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar bondsRegistrar{
     &InitSwornResp::Info,
     &SwornTalkResp::Info,
     &SwornDrinkOrSleepReq::Info,

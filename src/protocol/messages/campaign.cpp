@@ -916,7 +916,7 @@ Ref<ZevDropSourceItem> ZevDropGuideResp::FindUnlockedItem() const
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar campaignRegistrar{
     &ZevXiaoGuan::Info,
     &ZevPassReward::Info,
     &ZevInitPVEResp::Info,

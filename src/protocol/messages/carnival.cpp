@@ -947,7 +947,7 @@ void ZevRouletteResp::CopyFrom(const Ref<ZevRouletteResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&LeftSingledata::Info,
+const MessageRegistrar carnivalRegistrar{&LeftSingledata::Info,
                                  &FirstSingleActivity::Info,
                                  &FirstActivity::Info,
                                  &SecondSingleActivity::Info,

@@ -786,7 +786,7 @@ void ZevBaGuaYaoShui::CopyFrom(const Ref<ZevBaGuaYaoShui>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
+const MessageRegistrar challengeRegistrar{&ZevHengSaoInitPB::Info,
                                  &ZevHengSaoDaGuanAll::Info,
                                  &ZevHengSaoDaGuanInfo::Info,
                                  &ZevHengSaoXiaoGuanInfo::Info,

@@ -244,7 +244,7 @@ const MessageInfo& ShouchengPlayerData::Info()
 
 namespace
 {
-const MessageRegistrar registrar{&ShouChengEnterSceneReq::Info,
+const MessageRegistrar challengeDefenceXianrenRegistrar{&ShouChengEnterSceneReq::Info,
                                  &ShouChengwujiangInfo::Info,
                                  &ShouChengPlayersInfo::Info,
                                  &ShouChengEnterSceneRes::Info,

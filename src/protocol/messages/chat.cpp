@@ -161,7 +161,7 @@ const MessageInfo& ZevChatHeadsInfo::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar chatRegistrar{
     &ZevNewBlockPlayer::Info, &ZevChatInitInfo::Info, &ZevSysChatReq::Info, &ZevSysSingleChatReq::Info,
     &ZevDoChatReq::Info, &ZevSingleChatReq::Info, &ZevBlockPlayerResp::Info, &ZevMainChatReq::Info,
     &ZevMainChatDetail::Info, &ZevMainChatInfo::Info, &ZevChatDetail::Info, &ZevChatInfo::Info,

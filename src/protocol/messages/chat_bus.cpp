@@ -158,7 +158,7 @@ const MessageInfo& CheckChatResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{&ChatContent::Info,   &ChatRecord::Info,          &LoginChatReq::Info,
+const MessageRegistrar chatBusRegistrar{&ChatContent::Info,   &ChatRecord::Info,          &LoginChatReq::Info,
                                  &LoginChatResp::Info, &CheckChatContentReq::Info, &CheckChatContentResp::Info,
                                  &ChatZoneReq::Info,   &ChatAllReq::Info,          &ChatVipReq::Info,
                                  &ChatLegionReq::Info, &ChatPrivateReq::Info,      &CheckChatReq::Info,

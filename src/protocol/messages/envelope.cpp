@@ -27,6 +27,6 @@ void ApplyEnvelopeSideData(bool finishTask, const List<Ref<ZevTaskContent>>& tas
 namespace
 {
 // The envelope of a parameterless reply stands for every envelope in the cross-checks.
-const MessageRegistrar registrar{&ZevObjPackage<ServerAccept>::Info};
+const MessageRegistrar envelopeRegistrar{&ZevObjPackage<ServerAccept>::Info};
 } // namespace
 } // namespace zev

@@ -507,7 +507,7 @@ bool ZevEquipment::IsEqual(const Ref<ZevEquipment>& equip) const
 
 namespace
 {
-const MessageRegistrar registrar{&ZevUseMaterial::Info,
+const MessageRegistrar equipmentRegistrar{&ZevUseMaterial::Info,
                                  &FactionWeaponAttr::Info,
                                  &ExclusiveAttributeItem::Info,
                                  &ExclusiveWeapon::Info,

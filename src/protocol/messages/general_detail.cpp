@@ -270,7 +270,7 @@ int32_t ZevWuJiang::CurBreakLevel() const
 
 namespace
 {
-const MessageRegistrar registrar{&ZevWuJiangAttrDetail::Info,
+const MessageRegistrar generalDetailRegistrar{&ZevWuJiangAttrDetail::Info,
                                  &ZevWujiangAwakeAttribute::Info,
                                  &FactionSkillAttr::Info,
                                  &FactionSkillInfo::Info,

@@ -224,7 +224,7 @@ void WuJiangBase::CopyFrom(const Ref<ZevWuJiang>& detail)
 
 namespace
 {
-const MessageRegistrar registrar{&GradeInfo::Info, &ZevPlayerWuJiangInfo::Info, &AttributeItems::Info, &Mentor::Info,
+const MessageRegistrar generalsRegistrar{&GradeInfo::Info, &ZevPlayerWuJiangInfo::Info, &AttributeItems::Info, &Mentor::Info,
                                  &WuJiangBase::Info};
 } // namespace
 } // namespace zev

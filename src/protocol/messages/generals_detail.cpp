@@ -669,7 +669,7 @@ bool ZevDestiny::CanlevelUp(const DestinyCheckSource& source) const
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar generalsDetailRegistrar{
     &ZevWuJiangReq::Info,
     &ZevWuJiangInitResp::Info,
     &WuJiangMaxResp::Info,

@@ -511,7 +511,7 @@ std::string ZevEquipHorseResp::ToString() const
 
 namespace
 {
-const MessageRegistrar registrar{&ZevHorseTalentInfo::Info,
+const MessageRegistrar horsesRegistrar{&ZevHorseTalentInfo::Info,
                                  &ZevHorseTalentRefreshResult::Info,
                                  &ZevHorseTalentRefreshSureReq::Info,
                                  &ZevHorseTalentRefreshSureResp::Info,

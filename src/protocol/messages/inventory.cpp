@@ -72,7 +72,7 @@ const MessageInfo& ZevPackageSellItems::Info()
 
 namespace
 {
-const MessageRegistrar registrar{&ZevPackageItemInfo::Info, &ZevPackagePlayerItems::Info, &ZevPackageUseItem::Info,
+const MessageRegistrar inventoryRegistrar{&ZevPackageItemInfo::Info, &ZevPackagePlayerItems::Info, &ZevPackageUseItem::Info,
                                  &ZevPackageSellItem::Info, &ZevPackageSellItems::Info};
 } // namespace
 } // namespace zev

@@ -600,7 +600,7 @@ void ZevAddLegionInfo::CopyFrom(const Ref<ZevAddLegionInfo>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar legionRegistrar{
     &ZevLegion::Info,           &ZevLegionInfo::Info,        &ZevLegionDetail::Info,    &ZevPacket::Info,
     &ZevLegionMember::Info,     &ZevSelfInfo::Info,          &ZevAddLegionInfo::Info,   &ZevApplyRecord::Info,
     &IsInLegionResp::Info,      &ZevInitLegionInfo::Info,    &ZevAddLegionResp::Info,   &ZevInitLegionResp::Info,

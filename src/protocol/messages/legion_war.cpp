@@ -669,7 +669,7 @@ Ref<ZevLegionWarTeamWuJiang> ZevLegionWarTeam::FirstWuJiang() const
 
 namespace
 {
-const MessageRegistrar registrar{&LegionTechInfo::Info,
+const MessageRegistrar legionWarRegistrar{&LegionTechInfo::Info,
                                  &LegionWarRankItem::Info,
                                  &ZevLegionResearch::Info,
                                  &ZevLegionTech::Info,

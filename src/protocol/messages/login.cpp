@@ -95,7 +95,7 @@ const MessageInfo& UserLoginResponse::Info()
 }
 namespace
 {
-const MessageRegistrar registrar{&ConnectServer::Info,      &ZoneStatus::Info,       &LoginRequest::Info,
+const MessageRegistrar loginRegistrar{&ConnectServer::Info,      &ZoneStatus::Info,       &LoginRequest::Info,
                                  &LoginRequestEncode::Info, &LoginResponse::Info,    &UserLoginRequest::Info,
                                  &RealNameInfo::Info,       &UserLoginResponse::Info};
 } // namespace

@@ -88,7 +88,7 @@ const MessageInfo& ZevGetAllMailItemResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar mailRegistrar{
     &ZevPlayerMailInfo::Info, &ZevMailReq::Info, &ZevAllMailReq::Info, &ZevMailResult::Info, &ZevListPlayerMail::Info,
     &ZevClickMailAttachementResp::Info, &ZevGetAllMailItemResp::Info};
 } // namespace

@@ -63,6 +63,6 @@ void ZevPlayerMailDetail::CopyFrom(const Ref<ZevPlayerMailDetail>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevAttachement::Info, &ZevPlayerMailDetail::Info};
+const MessageRegistrar mailRecordsRegistrar{&ZevAttachement::Info, &ZevPlayerMailDetail::Info};
 } // namespace
 } // namespace zev

@@ -212,7 +212,7 @@ std::string FormatMainSummary(const ZevMainPBRespExt& ext)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar mainDataRegistrar{
     &ZevMainPBReq::Info, &ZevMainPBResponse::Info, &ZevLevelUpUnlock::Info, &ZevPlayerLevelUpInfo::Info, &ZevPlayerLevelupInfoExt::Info,
     &ZevPackageResp::Info,
     &ZevMainPBRespExt::Info};

@@ -514,7 +514,7 @@ void ZevCrossPvpRemoteInfo::CopyFrom(const Ref<ZevCrossPvpRemoteInfo>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar meleePvpRegistrar{
     &ZevInitMeleePvpInfo::Info,
     &ZevMeleePvpInfo::Info,
     &ZevMeleePvpMode::Info,

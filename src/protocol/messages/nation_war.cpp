@@ -18,6 +18,6 @@ const MessageInfo& CountryWarTask::Info()
 
 namespace
 {
-const MessageRegistrar registrar{&CountryWarTask::Info};
+const MessageRegistrar nationWarRegistrar{&CountryWarTask::Info};
 } // namespace
 } // namespace zev

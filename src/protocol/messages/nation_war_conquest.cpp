@@ -718,7 +718,7 @@ void ZevRandomEventItem::CopyFrom(const Ref<ZevRandomEventItem>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevZlzyFightLimit::Info,
+const MessageRegistrar nationWarConquestRegistrar{&ZevZlzyFightLimit::Info,
                                  &ZevZlzyAttribute::Info,
                                  &ZevWujiangTeamInfo::Info,
                                  &ZevState::Info,

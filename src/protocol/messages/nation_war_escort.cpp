@@ -248,7 +248,7 @@ void ZevHuSongItem::CopyFrom(const Ref<ZevHuSongItem>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar nationWarEscortRegistrar{
     &ZevHuBaoItem::Info,          &ZevHuBaoResp::Info,      &ZevHuSongItem::Info,      &ZevInitHuBaoResp::Info,
     &ZevHuBaoReq::Info,           &ZevStartHuSongReq::Info, &ZevEndHuSongResp::Info,   &ZevHuBaoRewardReq::Info,
     &ZevHuBaoRewardResp::Info,    &ZevHuBaoSearchReq::Info, &ZevHuBaoSearchResp::Info, &ZevHuBaoBattleEndReq::Info,

@@ -748,7 +748,7 @@ void InitCountryWarResp::UpdateWorldEvents(const List<Ref<CountryWarWorldEvent>>
 
 namespace
 {
-const MessageRegistrar registrar{&CountryWarFormation::Info,
+const MessageRegistrar nationWarMapRegistrar{&CountryWarFormation::Info,
                                  &CountryWarNPCWuJiang::Info,
                                  &CountryWarPersonEvent::Info,
                                  &CountryWarWorldEvent::Info,

@@ -182,7 +182,7 @@ void ZevInitCountryDailyTask::CopyFrom(const Ref<ZevInitCountryDailyTask>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevTaskVitalityBox::Info,
+const MessageRegistrar nationWarTaskRegistrar{&ZevTaskVitalityBox::Info,
                                  &ZevCountryTaskVitalityBox::Info,
                                  &ZevSingleTaskVitalityBox::Info,
                                  &ZevInitCountryTaskVitalityBox::Info,

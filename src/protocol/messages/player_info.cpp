@@ -85,6 +85,6 @@ void ZevPlayerInfo::CopyFrom(const Ref<ZevPlayerInfo>& info)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevPlayerInfo::Info};
+const MessageRegistrar playerInfoRegistrar{&ZevPlayerInfo::Info};
 } // namespace
 } // namespace zev

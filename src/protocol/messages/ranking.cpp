@@ -18,6 +18,6 @@ const MessageInfo& ZevRankPlayerDetailResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{&ZevRankPlayerDetailResp::Info};
+const MessageRegistrar rankingRegistrar{&ZevRankPlayerDetailResp::Info};
 } // namespace
 } // namespace zev

@@ -803,7 +803,7 @@ const MessageInfo& ZevRewardCallOutGiftResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar rechargeRegistrar{
     &ZevWelfareItem::Info, &ZevFirstPayGiftResp::Info, &ZevRewardFirstPayGiftReq::Info,
     &ZevRewardFirstPayGiftResp::Info, &ZevMonthCardResp::Info, &ZevRewardMonthCardResp::Info,
     &ZevRewardMonthCardGiftResp::Info, &RewardWelfareReq::Info, &ZevRewardWelfareResp::Info, &LifeTimeCardResp::Info,

@@ -624,7 +624,7 @@ void ZevHuntSoulInitResp::CopyFrom(const Ref<ZevHuntSoulInitResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar recruitRegistrar{
     &ZevLookForInitResp::Info,
     &ZevLookForReq::Info,
     &ZevLookForResp::Info,

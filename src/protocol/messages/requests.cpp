@@ -56,7 +56,7 @@ const MessageInfo& ByteRequest::Info()
 
 namespace
 {
-const MessageRegistrar registrar{&ServerAccept::Info, &ServerAccept2::Info, &ServerAccept3::Info, &NoPBRequest::Info,
+const MessageRegistrar requestsRegistrar{&ServerAccept::Info, &ServerAccept2::Info, &ServerAccept3::Info, &NoPBRequest::Info,
                                  &ByteRequest::Info};
 } // namespace
 } // namespace zev

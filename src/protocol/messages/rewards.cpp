@@ -204,7 +204,7 @@ void ZevFightRewardResp::CopyFrom(const Ref<ZevFightRewardResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar rewardsRegistrar{
     &ZevVIPLevelGiftItem::Info, &ZevFightRewardItem::Info, &ZevFightRewardResp::Info, &ZevGetFightRewardReq::Info,
     &ZevGetFightRewardResp::Info, &ZevRewardLevelGiftReq::Info, &ZevLevelGiftItem::Info,
     &ZevRewardLevelGiftResp::Info, &ZevVIPLevelGiftResp::Info, &ZevRewardVIPLevelGiftReq::Info,

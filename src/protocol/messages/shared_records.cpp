@@ -191,7 +191,7 @@ const MessageInfo& ActiveConditionGiftResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar sharedRecordsRegistrar{
     &ZevRewardItem::Info,  &ZevFormation::Info,        &ZevPlayerBaseInfo::Info,    &ZevTaskContent::ZevReward::Info,
     &ZevTaskContent::Info, &ZevConditionGiftTab::Info, &ZevConditionGiftResp::Info, &ActiveConditionGiftResp::Info};
 } // namespace

@@ -541,7 +541,7 @@ const MessageInfo& ZevIosBuyItemResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar shopRegistrar{
     &StoreReq::Info, &StoreItem::Info, &StoreResp::Info, &StoreRefreshItem::Info, &StoreRefreshResp::Info,
     &StoreBuyItemReq::Info, &StoreBuyItemResp::Info, &ZevHorseSoulCountReq::Info, &ZevHorseSoulCountResp::Info,
     &BuyReq::Info, &BuyResp::Info, &BuyPowerResp::Info, &ZevBuySilver::Info, &ZevBuySilverResult::Info,

@@ -747,7 +747,7 @@ void ZevGoalTaskResp::UpdateOnSaleItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar signinRegistrar{
     &TotalSignReward::Info, &SignReward::Info, &SignInitResp::Info, &SignReq::Info, &SignResp::Info,
     &GetTotalSignRewardResp::Info, &ZevLoginGiftItem::Info, &ZevLoginGiftResp::Info, &ZevRewardLoginGiftReq::Info,
     &ZevRewardLoginGiftResp::Info, &ZevLeiJiLoginGiftItem::Info, &ZevLeiJiLoginTab::Info,

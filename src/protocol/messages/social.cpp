@@ -183,7 +183,7 @@ const MessageInfo& ZevInviteFriendResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar socialRegistrar{
     &ZevPlayerRecord::Info, &ZevFriendRecord::Info, &ZevSingleReq::Info, &ZevInitFriendResp::Info,
     &ZevRefreshFriendResp::Info, &ZevSearchResult::Info, &ZevSingleApplyResp::Info, &ZevMultApply::Info,
     &ZevMultApplyResp::Info, &ZevInitApplyResp::Info, &ZevSingleAgreeResp::Info, &ZevAllAgreeResp::Info,

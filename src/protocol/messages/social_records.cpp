@@ -268,7 +268,7 @@ void AfterSwornInfo::CopyFrom(const Ref<AfterSwornInfo>& val)
 
 namespace
 {
-const MessageRegistrar registrar{&SearchingInfo::Info, &Descendant::Info,     &DescendantDetail::Info,
+const MessageRegistrar socialRecordsRegistrar{&SearchingInfo::Info, &Descendant::Info,     &DescendantDetail::Info,
                                  &GiftItem::Info,      &MarriageInfo::Info,   &MarriageGeneraldata::Info,
                                  &PrestigeInfo::Info,  &TrainBook::Info,      &TrainBookInfo::Info,
                                  &Preference::Info,    &PreferenceInfo::Info, &AfterSwornInfo::Info};

@@ -230,7 +230,7 @@ const MessageInfo& UpdataCacheResp::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar startupRegistrar{
     &SavedFileInfo::Info,       &UrlInfo::Info,           &CheckResourceReq::Info,     &CheckResourceResp::Info,
     &CheckDownloadReq::Info,    &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info,
     &ZevLoadTimeResp::Info,     &SubmitTypeInfo::Info,    &ZevSysNotice::Info,         &ZevSysNoticeEx::Info,

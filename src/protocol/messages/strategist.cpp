@@ -121,7 +121,7 @@ void WiseSkillPassiveInfo::CopyFrom(const Ref<WiseSkillPassiveInfo>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar strategistRegistrar{
     &FightSoulItem::Info,
     &TavernItem::Info,
     &ZevWiseSkill::Info,

@@ -224,7 +224,7 @@ const MessageInfo& ZevSysInfo::Info()
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar sysInfoRegistrar{
     &ZevVIPLevelInfo::Info, &HorseTalentLockInfo::Info, &BuySaodangCountCost::Info, &BuyConsumeGoodInfo::Info,
     &HorseTalentShowInfo::Info, &BuyCountLimit::Info, &ZevSysInfo::Info};
 } // namespace

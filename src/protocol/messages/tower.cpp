@@ -672,7 +672,7 @@ void ZevMoWangResp::CopyFrom(const Ref<ZevMoWangResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
+const MessageRegistrar towerRegistrar{
     &ZevTongTianInitResp::Info,
     &ZevTongTianInfo::Info,
     &ZevTongTianFloorItem::Info,

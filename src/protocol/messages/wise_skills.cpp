@@ -23,6 +23,6 @@ void ZevWiseSkillData::CopyFrom(const Ref<ZevWiseSkillData>& data)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevWiseSkillData::Info};
+const MessageRegistrar wiseSkillsRegistrar{&ZevWiseSkillData::Info};
 } // namespace
 } // namespace zev

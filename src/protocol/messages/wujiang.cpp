@@ -68,6 +68,6 @@ void ZevYaoShuiItem::CopyFrom(const Ref<ZevYaoShuiItem>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&AttributeTeamAdd::Info, &ZevWuJiangTeamAttribute::Info, &ZevYaoShuiItem::Info};
+const MessageRegistrar wujiangRegistrar{&AttributeTeamAdd::Info, &ZevWuJiangTeamAttribute::Info, &ZevYaoShuiItem::Info};
 } // namespace
 } // namespace zev

@@ -181,7 +181,7 @@ void CreateRoleRewardResp::CopyFrom(const Ref<CreateRoleRewardResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{&ZevLoginZoneRequest::Info,
+const MessageRegistrar zoneRegistrar{&ZevLoginZoneRequest::Info,
                                  &ZevLoginZoneResponse::Info,
                                  &QovtPLayerZoneLoginResponse::Info,
                                  &ZevZoneInfo::Info,
