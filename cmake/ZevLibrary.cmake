@@ -72,8 +72,10 @@ function(zev_unity target batch)
         # The arguments of a deferred call are read when it runs: the values go in now.
         cmake_language(EVAL CODE "cmake_language(DEFER CALL zev_unity_batches [[${target}]] [[${batch}]])")
         # g++ takes every file of a batch but the first for a header, where a type in an anonymous namespace
-        # would be a fault; in a source file it is not.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        # would be a fault; in a source file it is not. (clang has no such warning, and warns of the flag.)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
 endfunction()
 
