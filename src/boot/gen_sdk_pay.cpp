@@ -217,10 +217,11 @@ void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)
     KeepPayBack(std::move(onBack));
     if ((isStandIOSSubmit() || submitShowLoading()) && SysDelegate::showLoading)
         SysDelegate::showLoading();
-    activity.CallWith("pay", {BoxedPayText(values.serverId), BoxedPayText(values.serverName), BoxedPayText(userId), BoxedPayText(values.playerId),
-                              BoxedPayText(values.playerName), Variant(values.level), Variant(values.vipLevel),
-                              BoxedPayText(values.order), BoxedPayText(values.productId), BoxedPayText(values.productName),
-                              BoxedPayText(values.productText), BoxedPayText(values.money), BoxedPayText(values.point), BoxedPayText(ip),
+    activity.CallWith("pay", {BoxedPayText(values.serverId), BoxedPayText(values.serverName), BoxedPayText(userId),
+                              BoxedPayText(values.playerId), BoxedPayText(values.playerName), Variant(values.level),
+                              Variant(values.vipLevel), BoxedPayText(values.order), BoxedPayText(values.productId),
+                              BoxedPayText(values.productName), BoxedPayText(values.productText),
+                              BoxedPayText(values.money), BoxedPayText(values.point), BoxedPayText(ip),
                               BoxedPayText(values.notifyId), BoxedPayText(values.gameSign)});
 }
 

@@ -50,8 +50,8 @@ void ZevZlzySummaryInfo(ZevHttpWrapper& facade, ConquerAnswer<ZevConquerSummaryI
 
 void ZevZlzyRank(ZevHttpWrapper& facade, ConquerAnswer<ZevRespZlzyRankInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnConquerAccept(facade), std::move(onFinished),
-                                            std::move(onError));
+    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnConquerAccept(facade),
+                                            std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyCityBarriers(ZevHttpWrapper& facade, int32_t stateId, int32_t cityId, int32_t difficulty,

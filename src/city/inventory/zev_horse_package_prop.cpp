@@ -86,8 +86,8 @@ void ZevHorsePackageProp::ZevDoBindValue(const Ref<ZevHorsePackageItem>& item)
     if (GameObject* mark = soulMark.Get())
         mark->SetActive(!item->isHorse);
     WriteHorsePackage(levelLabel, item->isHorse ? std::to_string(item->level) : std::string());
-    WriteHorsePackage(countLabel,
-          item->isHorse ? std::string() : std::to_string(item->count) + "/" + std::to_string(item->needCount));
+    WriteHorsePackage(countLabel, item->isHorse ? std::string()
+                                                : std::to_string(item->count) + "/" + std::to_string(item->needCount));
 }
 
 void ZevHorsePackageProp::BindBagLook(const Ref<ZevHorsePackageItem>& item)

@@ -133,8 +133,8 @@ void ZevPackageLeftInfoProp::BindHorseValue(const Ref<ZevHorsePackageItem>& item
     {
         SetActive(soulMark, true);
         WritePackageLeftInfoProp(levelLabel, "");
-        WritePackageLeftInfoProp(countLabel,
-              "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" + std::to_string(item->needCount) + "[-]");
+        WritePackageLeftInfoProp(countLabel, "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" +
+                                                 std::to_string(item->needCount) + "[-]");
         if (compoundBtn)
             ZevButtonHelper::ZevSetButtonEnabledOrange(compoundBtn.Get(), item->count >= item->needCount, true);
     }

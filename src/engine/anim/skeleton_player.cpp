@@ -296,7 +296,8 @@ void SkeletonPlayer::AdvanceAll(double scaledDelta)
     for (SkeletonPlayer* player : players)
     {
         // A handler may destroy another player; skip what left the list meanwhile.
-        if (std::find(TheSkeletonsState().players.begin(), TheSkeletonsState().players.end(), player) == TheSkeletonsState().players.end())
+        if (std::find(TheSkeletonsState().players.begin(), TheSkeletonsState().players.end(), player) ==
+            TheSkeletonsState().players.end())
             continue;
         if (player->isActiveAndEnabled())
             player->Advance(static_cast<float>(scaledDelta) * player->timeScale);

@@ -152,13 +152,13 @@ const MessageInfo& ZevChangePasswordResp::Info()
     static const MessageInfo info = Describe<M>("ZevChangePasswordResp", fields);
     return info;
 }
-namespace
+namespace account_records
 {
-const MessageRegistrar accountRegistrar{
+const MessageRegistrar registrar{
     &RegisterRequest::Info,        &ZevAnonLoginReq::Info,       &ZevAnonLoginResp::Info,
     &ZevGenLoginReq::Info,         &ZevHobbinLoginRequest::Info, &ZevJOVLoginReq::Info,
     &ZevCorvaleLoginRequest::Info, &ZevLindupLoginReq::Info,     &ZevBindUserReq::Info,
     &ZevBindUserResp::Info,        &RealNameReq::Info,           &ZevChangePasswordReq::Info,
     &ZevChangePasswordResp::Info};
-} // namespace
+} // namespace account_records
 } // namespace zev

@@ -496,9 +496,9 @@ bool ZevWangZhePB::allFormationed() const
     return true;
 }
 
-namespace
+namespace arena_records
 {
-const MessageRegistrar arenaRegistrar{&ZevWangZheInfo::Info,
+const MessageRegistrar registrar{&ZevWangZheInfo::Info,
                                  &ZevWangZheOpp::Info,
                                  &ZevWangZheRankPlayerInfo::Info,
                                  &ZevWangZheHositility::Info,
@@ -538,5 +538,5 @@ const MessageRegistrar arenaRegistrar{&ZevWangZheInfo::Info,
                                  &ZevCheckRewardResp::Info,
                                  &ZevWorshipResp::Info,
                                  &ZevWangZheRank::Info};
-} // namespace
+} // namespace arena_records
 } // namespace zev

@@ -605,9 +605,9 @@ std::string ZevLegionWarBattleWuJiang::ToString() const
     return name.str() + "--" + (isDead ? "True" : "False") + "--" + std::to_string(bloodLoss);
 }
 
-namespace
+namespace battle_records
 {
-const MessageRegistrar battleRegistrar{
+const MessageRegistrar registrar{
     &RandomAttribute::Info, &LevelInfo::Info, &PBLevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info,
     &ZevStartQunXiongReq::Info, &ZevStartLieZhuanReq::Info, &StartActivityPveReq::Info, &ZevStartLimitBossReq::Info,
     &ZevStartMoWangReq::Info, &ZevStartLegionBossReq::Info, &ZevStartGlobalPVEPB::Info, &StartXianRenReq::Info,
@@ -620,5 +620,5 @@ const MessageRegistrar battleRegistrar{
     &ZevValidationPB::Info, &ZevLegionWarBattleWuJiang::Info, &CountryWarPersonEventEndReq::Info,
     &ZevEquipHorseReq::Info, &ZevUnloadHorseReq::Info, &ZevEquipFightSoulReq::Info, &ZevEquipFightSoulOneReq::Info,
     &ZevUnloadFightSoulReq::Info, &ZevUnloadFightSoulOneReq::Info};
-} // namespace
+} // namespace battle_records
 } // namespace zev

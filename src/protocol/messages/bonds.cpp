@@ -479,9 +479,9 @@ Text Aptitude::GetMainAptitude(const LocalizeText& localize) const
     return Text(std::move(stripped));
 }
 
-namespace
+namespace bonds_records
 {
-const MessageRegistrar bondsRegistrar{
+const MessageRegistrar registrar{
     &InitSwornResp::Info,
     &SwornTalkResp::Info,
     &SwornDrinkOrSleepReq::Info,
@@ -519,5 +519,5 @@ const MessageRegistrar bondsRegistrar{
     &SearchPartnerResp::Info,
     &MarriageReq::Info,
     &MarriageResp::Info};
-} // namespace
+} // namespace bonds_records
 } // namespace zev

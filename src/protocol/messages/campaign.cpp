@@ -914,9 +914,9 @@ Ref<ZevDropSourceItem> ZevDropGuideResp::FindUnlockedItem() const
     });
 }
 
-namespace
+namespace campaign_records
 {
-const MessageRegistrar campaignRegistrar{
+const MessageRegistrar registrar{
     &ZevXiaoGuan::Info,
     &ZevPassReward::Info,
     &ZevInitPVEResp::Info,
@@ -981,5 +981,5 @@ const MessageRegistrar campaignRegistrar{
     &ZevDropGuideResp::Info,
     &ZevDropSourceItem::Info,
     &ZevDropTableItem::Info};
-} // namespace
+} // namespace campaign_records
 } // namespace zev

@@ -945,9 +945,9 @@ void ZevRouletteResp::CopyFrom(const Ref<ZevRouletteResp>& sou)
     myRank = sou->myRank;
 }
 
-namespace
+namespace carnival_records
 {
-const MessageRegistrar carnivalRegistrar{&LeftSingledata::Info,
+const MessageRegistrar registrar{&LeftSingledata::Info,
                                  &FirstSingleActivity::Info,
                                  &FirstActivity::Info,
                                  &SecondSingleActivity::Info,
@@ -1003,5 +1003,5 @@ const MessageRegistrar carnivalRegistrar{&LeftSingledata::Info,
                                  &ZevRouletteRefreshResp::Info,
                                  &ZevRewardRouletteReq::Info,
                                  &ZevRewardRouletteResp::Info};
-} // namespace
+} // namespace carnival_records
 } // namespace zev

@@ -784,9 +784,9 @@ void ZevBaGuaYaoShui::CopyFrom(const Ref<ZevBaGuaYaoShui>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace challenge_records
 {
-const MessageRegistrar challengeRegistrar{&ZevHengSaoInitPB::Info,
+const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
                                  &ZevHengSaoDaGuanAll::Info,
                                  &ZevHengSaoDaGuanInfo::Info,
                                  &ZevHengSaoXiaoGuanInfo::Info,
@@ -827,5 +827,5 @@ const MessageRegistrar challengeRegistrar{&ZevHengSaoInitPB::Info,
                                  &ZevBaGuaYaoShui::Info,
                                  &ZevBaGuaLevelUpReq::Info,
                                  &ZevBaGuaLevelUpResp::Info};
-} // namespace
+} // namespace challenge_records
 } // namespace zev

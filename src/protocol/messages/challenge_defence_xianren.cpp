@@ -242,9 +242,9 @@ const MessageInfo& ShouchengPlayerData::Info()
     return info;
 }
 
-namespace
+namespace challenge_defence_xianren_records
 {
-const MessageRegistrar challengeDefenceXianrenRegistrar{&ShouChengEnterSceneReq::Info,
+const MessageRegistrar registrar{&ShouChengEnterSceneReq::Info,
                                  &ShouChengwujiangInfo::Info,
                                  &ShouChengPlayersInfo::Info,
                                  &ShouChengEnterSceneRes::Info,
@@ -261,5 +261,5 @@ const MessageRegistrar challengeDefenceXianrenRegistrar{&ShouChengEnterSceneReq:
                                  &XianRenBuffReq::Info,
                                  &XianRenBuffResp::Info,
                                  &XianRenSaoDangReq::Info};
-} // namespace
+} // namespace challenge_defence_xianren_records
 } // namespace zev

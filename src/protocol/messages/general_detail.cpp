@@ -268,13 +268,13 @@ int32_t ZevWuJiang::CurBreakLevel() const
     return std::min({pieceLevel(weapon), pieceLevel(cloth), pieceLevel(accessory)});
 }
 
-namespace
+namespace general_detail_records
 {
-const MessageRegistrar generalDetailRegistrar{&ZevWuJiangAttrDetail::Info,
+const MessageRegistrar registrar{&ZevWuJiangAttrDetail::Info,
                                  &ZevWujiangAwakeAttribute::Info,
                                  &FactionSkillAttr::Info,
                                  &FactionSkillInfo::Info,
                                  &FightSoul::Info,
                                  &ZevWuJiang::Info};
-} // namespace
+} // namespace general_detail_records
 } // namespace zev

@@ -667,9 +667,9 @@ bool ZevDestiny::CanlevelUp(const DestinyCheckSource& source) const
     return true;
 }
 
-namespace
+namespace generals_detail_records
 {
-const MessageRegistrar generalsDetailRegistrar{
+const MessageRegistrar registrar{
     &ZevWuJiangReq::Info,
     &ZevWuJiangInitResp::Info,
     &WuJiangMaxResp::Info,
@@ -721,5 +721,5 @@ const MessageRegistrar generalsDetailRegistrar{
     &ZevOptimizeFormationResp::Info,
     &ZevStartExploreReq::Info,
     &ZevStartExploreResp::Info};
-} // namespace
+} // namespace generals_detail_records
 } // namespace zev

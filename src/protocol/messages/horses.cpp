@@ -509,9 +509,9 @@ std::string ZevEquipHorseResp::ToString() const
     return "EquipHorseResp: status " + std::to_string(status) + ", wujiang.name " + name;
 }
 
-namespace
+namespace horses_records
 {
-const MessageRegistrar horsesRegistrar{&ZevHorseTalentInfo::Info,
+const MessageRegistrar registrar{&ZevHorseTalentInfo::Info,
                                  &ZevHorseTalentRefreshResult::Info,
                                  &ZevHorseTalentRefreshSureReq::Info,
                                  &ZevHorseTalentRefreshSureResp::Info,
@@ -549,5 +549,5 @@ const MessageRegistrar horsesRegistrar{&ZevHorseTalentInfo::Info,
                                  &ZevHorseTalentCustom::Info,
                                  &ZevHorseTalentCustomGetReq::Info,
                                  &ZevHorseTalentCustomGetResp::Info};
-} // namespace
+} // namespace horses_records
 } // namespace zev

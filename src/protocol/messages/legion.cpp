@@ -598,9 +598,9 @@ void ZevAddLegionInfo::CopyFrom(const Ref<ZevAddLegionInfo>& sou)
     legionId = sou->legionId;
 }
 
-namespace
+namespace legion_records
 {
-const MessageRegistrar legionRegistrar{
+const MessageRegistrar registrar{
     &ZevLegion::Info,           &ZevLegionInfo::Info,        &ZevLegionDetail::Info,    &ZevPacket::Info,
     &ZevLegionMember::Info,     &ZevSelfInfo::Info,          &ZevAddLegionInfo::Info,   &ZevApplyRecord::Info,
     &IsInLegionResp::Info,      &ZevInitLegionInfo::Info,    &ZevAddLegionResp::Info,   &ZevInitLegionResp::Info,
@@ -613,5 +613,5 @@ const MessageRegistrar legionRegistrar{
     &ZevLegionLogReq::Info,     &ZevLegionLogVal::Info,      &ZevLegionLogResp::Info,   &ZevDonateReq::Info,
     &ZevDonateResp::Info,       &ZevLegionPacketReq::Info,   &ZevLegionPacketLog::Info, &ZevLegionPacketResp::Info,
     &ZevLegionBattleReq::Info,  &ZevLegionBattleResp::Info};
-} // namespace
+} // namespace legion_records
 } // namespace zev

@@ -667,9 +667,9 @@ Ref<ZevLegionWarTeamWuJiang> ZevLegionWarTeam::FirstWuJiang() const
     return wuJiangs.Count() > 0 ? wuJiangs[0] : nullptr;
 }
 
-namespace
+namespace legion_war_records
 {
-const MessageRegistrar legionWarRegistrar{&LegionTechInfo::Info,
+const MessageRegistrar registrar{&LegionTechInfo::Info,
                                  &LegionWarRankItem::Info,
                                  &ZevLegionResearch::Info,
                                  &ZevLegionTech::Info,
@@ -714,5 +714,5 @@ const MessageRegistrar legionWarRegistrar{&LegionTechInfo::Info,
                                  &ZevLegionWarRankResp::Info,
                                  &ZevLegionWarRewardItem::Info,
                                  &ZevLegionWarRewardResp::Info};
-} // namespace
+} // namespace legion_war_records
 } // namespace zev

@@ -512,9 +512,9 @@ void ZevCrossPvpRemoteInfo::CopyFrom(const Ref<ZevCrossPvpRemoteInfo>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace melee_pvp_records
 {
-const MessageRegistrar meleePvpRegistrar{
+const MessageRegistrar registrar{
     &ZevInitMeleePvpInfo::Info,
     &ZevMeleePvpInfo::Info,
     &ZevMeleePvpMode::Info,
@@ -549,5 +549,5 @@ const MessageRegistrar meleePvpRegistrar{
     &ZevCrossPvpBuyResp::Info,
     &ZevCrossPvpRewardResp::Info,
     &ZevCrossPvpRewardItem::Info};
-} // namespace
+} // namespace melee_pvp_records
 } // namespace zev

@@ -716,9 +716,9 @@ void ZevRandomEventItem::CopyFrom(const Ref<ZevRandomEventItem>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace nation_war_conquest_records
 {
-const MessageRegistrar nationWarConquestRegistrar{&ZevZlzyFightLimit::Info,
+const MessageRegistrar registrar{&ZevZlzyFightLimit::Info,
                                  &ZevZlzyAttribute::Info,
                                  &ZevWujiangTeamInfo::Info,
                                  &ZevState::Info,
@@ -773,5 +773,5 @@ const MessageRegistrar nationWarConquestRegistrar{&ZevZlzyFightLimit::Info,
                                  &ZevRespRandomEventQuestion::Info,
                                  &ZevReqRandomEventReward::Info,
                                  &ZevRespRandomEventReward::Info};
-} // namespace
+} // namespace nation_war_conquest_records
 } // namespace zev

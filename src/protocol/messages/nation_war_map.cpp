@@ -746,9 +746,9 @@ void InitCountryWarResp::UpdateWorldEvents(const List<Ref<CountryWarWorldEvent>>
         mine.push_back(e);
 }
 
-namespace
+namespace nation_war_map_records
 {
-const MessageRegistrar nationWarMapRegistrar{&CountryWarFormation::Info,
+const MessageRegistrar registrar{&CountryWarFormation::Info,
                                  &CountryWarNPCWuJiang::Info,
                                  &CountryWarPersonEvent::Info,
                                  &CountryWarWorldEvent::Info,
@@ -793,5 +793,5 @@ const MessageRegistrar nationWarMapRegistrar{&CountryWarFormation::Info,
                                  &CountryWarRankResp::Info,
                                  &CountryWarLikeReq::Info,
                                  &CountryWarLikeResp::Info};
-} // namespace
+} // namespace nation_war_map_records
 } // namespace zev

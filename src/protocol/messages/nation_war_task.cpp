@@ -180,9 +180,9 @@ void ZevInitCountryDailyTask::CopyFrom(const Ref<ZevInitCountryDailyTask>& sou)
     tasks = sou->tasks;
 }
 
-namespace
+namespace nation_war_task_records
 {
-const MessageRegistrar nationWarTaskRegistrar{&ZevTaskVitalityBox::Info,
+const MessageRegistrar registrar{&ZevTaskVitalityBox::Info,
                                  &ZevCountryTaskVitalityBox::Info,
                                  &ZevSingleTaskVitalityBox::Info,
                                  &ZevInitCountryTaskVitalityBox::Info,
@@ -191,5 +191,5 @@ const MessageRegistrar nationWarTaskRegistrar{&ZevTaskVitalityBox::Info,
                                  &ZevCountryDailyTaskVitalityRewardResp::Info,
                                  &ZevCountryTaskRewardResp::Info,
                                  &ZevSingleTaskRewardResp::Info};
-} // namespace
+} // namespace nation_war_task_records
 } // namespace zev

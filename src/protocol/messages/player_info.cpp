@@ -83,8 +83,8 @@ void ZevPlayerInfo::CopyFrom(const Ref<ZevPlayerInfo>& info)
     sjbs = info->sjbs;
 }
 
-namespace
+namespace player_info_records
 {
-const MessageRegistrar playerInfoRegistrar{&ZevPlayerInfo::Info};
-} // namespace
+const MessageRegistrar registrar{&ZevPlayerInfo::Info};
+} // namespace player_info_records
 } // namespace zev

@@ -16,8 +16,8 @@ const MessageInfo& ZevRankPlayerDetailResp::Info()
     return info;
 }
 
-namespace
+namespace ranking_records
 {
-const MessageRegistrar rankingRegistrar{&ZevRankPlayerDetailResp::Info};
-} // namespace
+const MessageRegistrar registrar{&ZevRankPlayerDetailResp::Info};
+} // namespace ranking_records
 } // namespace zev

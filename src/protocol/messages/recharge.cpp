@@ -801,9 +801,9 @@ const MessageInfo& ZevRewardCallOutGiftResp::Info()
     return info;
 }
 
-namespace
+namespace recharge_records
 {
-const MessageRegistrar rechargeRegistrar{
+const MessageRegistrar registrar{
     &ZevWelfareItem::Info, &ZevFirstPayGiftResp::Info, &ZevRewardFirstPayGiftReq::Info,
     &ZevRewardFirstPayGiftResp::Info, &ZevMonthCardResp::Info, &ZevRewardMonthCardResp::Info,
     &ZevRewardMonthCardGiftResp::Info, &RewardWelfareReq::Info, &ZevRewardWelfareResp::Info, &LifeTimeCardResp::Info,
@@ -818,5 +818,5 @@ const MessageRegistrar rechargeRegistrar{
     &ZevJuBaoPenRewardItem::Info, &ZevJuBaoPenRewardItemList::Info, &ZevJuBaoPenResp::Info,
     &ZevRewardJuBaoPenResp::Info, &ZevCallOutGiftResp::Info, &CallOutGiftRewardsReq::Info,
     &ZevRewardCallOutGiftResp::Info};
-} // namespace
+} // namespace recharge_records
 } // namespace zev

@@ -622,9 +622,9 @@ void ZevHuntSoulInitResp::CopyFrom(const Ref<ZevHuntSoulInitResp>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace recruit_records
 {
-const MessageRegistrar recruitRegistrar{
+const MessageRegistrar registrar{
     &ZevLookForInitResp::Info,
     &ZevLookForReq::Info,
     &ZevLookForResp::Info,
@@ -673,5 +673,5 @@ const MessageRegistrar recruitRegistrar{
     &ZevIntensifyWiseSkillResp::Info,
     &ZevAdvanceWiseSkillReq::Info,
     &ZevAdvanceWiseSkillResp::Info};
-} // namespace
+} // namespace recruit_records
 } // namespace zev

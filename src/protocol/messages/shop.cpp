@@ -539,9 +539,9 @@ const MessageInfo& ZevIosBuyItemResp::Info()
     return info;
 }
 
-namespace
+namespace shop_records
 {
-const MessageRegistrar shopRegistrar{
+const MessageRegistrar registrar{
     &StoreReq::Info, &StoreItem::Info, &StoreResp::Info, &StoreRefreshItem::Info, &StoreRefreshResp::Info,
     &StoreBuyItemReq::Info, &StoreBuyItemResp::Info, &ZevHorseSoulCountReq::Info, &ZevHorseSoulCountResp::Info,
     &BuyReq::Info, &BuyResp::Info, &BuyPowerResp::Info, &ZevBuySilver::Info, &ZevBuySilverResult::Info,
@@ -552,5 +552,5 @@ const MessageRegistrar shopRegistrar{
     &ZevGiftItem::Info, &ZevCheckOrderResp::Info, &ZevCheckOrderIosReq::Info, &ZevCheckOrderIosResp::Info,
     &ZevBuyGiftItemReq::Info, &ZevBuyGiftItemResp::Info, &ZevBuyGiftInfo::Info, &ZevTakeOrderReq::Info,
     &ZevTakeOrderResp::Info, &ZevIosBuyItemReq::Info, &ZevIosBuyItemResp::Info};
-} // namespace
+} // namespace shop_records
 } // namespace zev

@@ -745,9 +745,9 @@ void ZevGoalTaskResp::UpdateOnSaleItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
         }
 }
 
-namespace
+namespace signin_records
 {
-const MessageRegistrar signinRegistrar{
+const MessageRegistrar registrar{
     &TotalSignReward::Info, &SignReward::Info, &SignInitResp::Info, &SignReq::Info, &SignResp::Info,
     &GetTotalSignRewardResp::Info, &ZevLoginGiftItem::Info, &ZevLoginGiftResp::Info, &ZevRewardLoginGiftReq::Info,
     &ZevRewardLoginGiftResp::Info, &ZevLeiJiLoginGiftItem::Info, &ZevLeiJiLoginTab::Info,
@@ -759,5 +759,5 @@ const MessageRegistrar signinRegistrar{
     &ZevRewardGoalTaskResp::Info, &ZevRewardGoalTaskTotalResp::Info, &ZevBuyOnSaleItemReq::Info,
     &ZevRewardGoalTaskLimitTimeBuy::Info, &ZevFreePowerTime::Info, &ZevFreePowerResp::Info, &ZevGetFreePowerReq::Info,
     &ZevGetFreePowerResp::Info, &GuideItemPB::Info, &GuidePB::Info, &ZevGuideListPB::Info, &SkipGuideReq::Info};
-} // namespace
+} // namespace signin_records
 } // namespace zev

@@ -181,13 +181,13 @@ const MessageInfo& ZevInviteFriendResp::Info()
     return info;
 }
 
-namespace
+namespace social_records
 {
-const MessageRegistrar socialRegistrar{
+const MessageRegistrar registrar{
     &ZevPlayerRecord::Info, &ZevFriendRecord::Info, &ZevSingleReq::Info, &ZevInitFriendResp::Info,
     &ZevRefreshFriendResp::Info, &ZevSearchResult::Info, &ZevSingleApplyResp::Info, &ZevMultApply::Info,
     &ZevMultApplyResp::Info, &ZevInitApplyResp::Info, &ZevSingleAgreeResp::Info, &ZevAllAgreeResp::Info,
     &ZevDeleteFriendReq::Info, &ZevGainResp::Info, &ZevRewardResp::Info, &ZevInviteFriendReq::Info,
     &ZevInviteFriendResp::Info};
-} // namespace
+} // namespace social_records
 } // namespace zev

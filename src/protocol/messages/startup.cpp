@@ -228,13 +228,13 @@ const MessageInfo& UpdataCacheResp::Info()
     return info;
 }
 
-namespace
+namespace startup_records
 {
-const MessageRegistrar startupRegistrar{
+const MessageRegistrar registrar{
     &SavedFileInfo::Info,       &UrlInfo::Info,           &CheckResourceReq::Info,     &CheckResourceResp::Info,
     &CheckDownloadReq::Info,    &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info,
     &ZevLoadTimeResp::Info,     &SubmitTypeInfo::Info,    &ZevSysNotice::Info,         &ZevSysNoticeEx::Info,
     &ZevCenterNoticeItem::Info, &ZevCenterNotice::Info,   &UpdateBugReq::Info,         &UpdateBugRes::Info,
     &UpdataCacheResp::Info};
-} // namespace
+} // namespace startup_records
 } // namespace zev

@@ -119,14 +119,14 @@ void WiseSkillPassiveInfo::CopyFrom(const Ref<WiseSkillPassiveInfo>& sou)
     CopyCloned(nextPasssiveItems, sou->nextPasssiveItems);
 }
 
-namespace
+namespace strategist_records
 {
-const MessageRegistrar strategistRegistrar{
+const MessageRegistrar registrar{
     &FightSoulItem::Info,
     &TavernItem::Info,
     &ZevWiseSkill::Info,
     &WiseSkillPassiveAdd::Info,
     &WiseSkillPassiveItem::Info,
     &WiseSkillPassiveInfo::Info};
-} // namespace
+} // namespace strategist_records
 } // namespace zev

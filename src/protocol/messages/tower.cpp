@@ -670,9 +670,9 @@ void ZevMoWangResp::CopyFrom(const Ref<ZevMoWangResp>& sou)
     buffValueAttack = sou->buffValueAttack;
 }
 
-namespace
+namespace tower_records
 {
-const MessageRegistrar towerRegistrar{
+const MessageRegistrar registrar{
     &ZevTongTianInitResp::Info,
     &ZevTongTianInfo::Info,
     &ZevTongTianFloorItem::Info,
@@ -710,5 +710,5 @@ const MessageRegistrar towerRegistrar{
     &ZevTherionBossHintInfo::Info,
     &ZevTherionBossSimple::Info,
     &ZevTherionBossActiveTips::Info};
-} // namespace
+} // namespace tower_records
 } // namespace zev

@@ -179,9 +179,9 @@ void CreateRoleRewardResp::CopyFrom(const Ref<CreateRoleRewardResp>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace zone_records
 {
-const MessageRegistrar zoneRegistrar{&ZevLoginZoneRequest::Info,
+const MessageRegistrar registrar{&ZevLoginZoneRequest::Info,
                                  &ZevLoginZoneResponse::Info,
                                  &QovtPLayerZoneLoginResponse::Info,
                                  &ZevZoneInfo::Info,
@@ -196,5 +196,5 @@ const MessageRegistrar zoneRegistrar{&ZevLoginZoneRequest::Info,
                                  &ZevChooseHeadReq::Info,
                                  &ZevGuideStepFinishResp::Info,
                                  &ZevBlockPlayerReq::Info};
-} // namespace
+} // namespace zone_records
 } // namespace zev

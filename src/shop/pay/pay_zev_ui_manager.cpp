@@ -444,8 +444,9 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
             },
             nullptr);
     };
-    ZevShowBuyCountAlertView(PayLoc("BuyTitle"), Text(Format(PayLoc("VIPGiftBuyHint"), {FormatArg(level)})), item->nowPrice,
-                             PayLoc("cancel"), nullptr, PayLoc("sure"), onSure, false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(PayLoc("BuyTitle"), Text(Format(PayLoc("VIPGiftBuyHint"), {FormatArg(level)})),
+                             item->nowPrice, PayLoc("cancel"), nullptr, PayLoc("sure"), onSure, false,
+                             Text("ui_com_yuanbao"));
 }
 
 void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)

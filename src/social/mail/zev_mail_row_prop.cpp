@@ -41,7 +41,8 @@ void ZevMailRowProp::ZevDoBindValue(const Ref<Mail>& mail)
     if (!mail)
         return;
     if (ui::Label* l = titleLabel.Get())
-        l->SetText(Format(CityLoc("mailmain_title"), {FormatArg(MailStr(mail->title)), FormatArg(MailStr(mail->sender))}));
+        l->SetText(
+            Format(CityLoc("mailmain_title"), {FormatArg(MailStr(mail->title)), FormatArg(MailStr(mail->sender))}));
     if (ui::Label* l = timeLabel.Get())
         l->SetText(MailStr(mail->sendTime));
     if (ui::Label* l = absLabel.Get())
