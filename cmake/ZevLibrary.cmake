@@ -1,11 +1,15 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
-#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [DEPS libs...] [TEST_DEPS libs...])
+#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [DEPS libs...]
+#               [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
 # THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
 # its test files in batches of ZEV_TEST_UNITY_BATCH (zev_unity; their file-local names must not clash).
+# UNITY_SOURCES does the same for the library's own files, in batches of SOURCE_BATCH (ZEV_SOURCE_UNITY_BATCH
+# unless given), so their file-local names must not clash either.
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES" "SOURCE_BATCH" "DEPS;TEST_DEPS"
+        ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -16,6 +20,12 @@ function(zev_library name)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ARG_UNITY_SOURCES)
+        if(NOT DEFINED ARG_SOURCE_BATCH)
+            set(ARG_SOURCE_BATCH ${ZEV_SOURCE_UNITY_BATCH})
+        endif()
+        zev_unity(${target} ${ARG_SOURCE_BATCH})
+    endif()
     if(ARG_SELF_REGISTERING)
         zev_self_registering(${target})
     endif()
@@ -52,13 +62,76 @@ endfunction()
 # Compiles a target's files in batches of the given size, one translation unit each: a test file repeats the
 # instantiations and inline code of the fixture and protocol headers it includes, most of its compile time,
 # and a batch shares them. Off where each file needs its own compile command (ZEV_UNITY off: the tidy preset).
+# The batches are written here rather than by CMake's UNITY_BUILD, whose batch files name each file by its
+# absolute path: their text, and so their compiler cache key, would differ in a clone at another path. Ours
+# name each file relative to the source root (on the quote include path), which the cache rewrites like any
+# other path under CCACHE_BASEDIR. Written once the target's folder is read, so that per-file properties set
+# after the target (a definition for one file) keep that file out of the batches, as UNITY_BUILD does.
 function(zev_unity target batch)
     if(ZEV_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+        # The arguments of a deferred call are read when it runs: the values go in now.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL zev_unity_batches [[${target}]] [[${batch}]])")
         # g++ takes every file of a batch but the first for a header, where a type in an anonymous namespace
-        # would be a fault; in a source file it is not.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        # would be a fault; in a source file it is not. (clang has no such warning, and warns of the flag.)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
+endfunction()
+
+function(zev_unity_batches target batch)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(batched "")
+    set(lines "")
+    set(index 0)
+    set(batch_files "")
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+        if(NOT path MATCHES "\\.cpp$")
+            continue()
+        endif()
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE in_tree)
+        set(alone ON)
+        if(in_tree)
+            set(alone OFF)
+        endif()
+        foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
+                SKIP_UNITY_BUILD_INCLUSION GENERATED HEADER_FILE_ONLY)
+            get_source_file_property(value ${path} ${property})
+            if(value)
+                set(alone ON)
+            endif()
+        endforeach()
+        if(alone)
+            continue()
+        endif()
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+        list(APPEND batched ${path})
+        string(APPEND lines "#include \"${relative}\"\n")
+        list(LENGTH batched count)
+        math(EXPR full "${count} % ${batch}")
+        if(full EQUAL 0)
+            zev_unity_write(${target} ${index} "${lines}" batch_files)
+            math(EXPR index "${index} + 1")
+            set(lines "")
+        endif()
+    endforeach()
+    if(lines)
+        zev_unity_write(${target} ${index} "${lines}" batch_files)
+    endif()
+    if(batched)
+        set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${target} PRIVATE ${batch_files})
+        target_compile_options(${target} PRIVATE "-iquote${PROJECT_SOURCE_DIR}")
+    endif()
+endfunction()
+
+# Writes one batch; an unchanged batch keeps its time stamp, so configuring again rebuilds nothing.
+function(zev_unity_write target index lines out)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${index}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "// One translation unit of ${target}'s files.\n${lines}")
+    set(${out} ${${out}} ${file} PARENT_SCOPE)
 endfunction()
 
 # In the test build, the library kept whole with nothing but what it declares: a dependency it uses

@@ -24,7 +24,7 @@ namespace zev
 {
 namespace
 {
-Variant Boxed(const Text& text)
+Variant BoxedPayText(const Text& text)
 {
     return Variant(text.IsNull() ? std::string() : text.str());
 }
@@ -217,11 +217,12 @@ void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)
     KeepPayBack(std::move(onBack));
     if ((isStandIOSSubmit() || submitShowLoading()) && SysDelegate::showLoading)
         SysDelegate::showLoading();
-    activity.CallWith("pay", {Boxed(values.serverId), Boxed(values.serverName), Boxed(userId), Boxed(values.playerId),
-                              Boxed(values.playerName), Variant(values.level), Variant(values.vipLevel),
-                              Boxed(values.order), Boxed(values.productId), Boxed(values.productName),
-                              Boxed(values.productText), Boxed(values.money), Boxed(values.point), Boxed(ip),
-                              Boxed(values.notifyId), Boxed(values.gameSign)});
+    activity.CallWith("pay", {BoxedPayText(values.serverId), BoxedPayText(values.serverName), BoxedPayText(userId),
+                              BoxedPayText(values.playerId), BoxedPayText(values.playerName), Variant(values.level),
+                              Variant(values.vipLevel), BoxedPayText(values.order), BoxedPayText(values.productId),
+                              BoxedPayText(values.productName), BoxedPayText(values.productText),
+                              BoxedPayText(values.money), BoxedPayText(values.point), BoxedPayText(ip),
+                              BoxedPayText(values.notifyId), BoxedPayText(values.gameSign)});
 }
 
 void GenSDKHelper::doBFMSubmit(const PayOrder& values, PayBack onBack)

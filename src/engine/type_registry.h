@@ -356,6 +356,6 @@ private:
 #define ZEV_DETAIL_CONCAT(a, b) ZEV_DETAIL_CONCAT2(a, b)
 /// One line beside the class, at the bottom of its .cpp: ZEV_REGISTER_TYPE(Foo).Property(...);
 #define ZEV_REGISTER_TYPE_AS(T, typeName)                                                                              \
-    [[maybe_unused]] static const ::zev::TypeBuilder<T> ZEV_DETAIL_CONCAT(zevRegisteredType, __LINE__) =               \
+    [[maybe_unused]] static const ::zev::TypeBuilder<T> ZEV_DETAIL_CONCAT(zevRegisteredType, __COUNTER__) =            \
         ::zev::TypeRegistry::Register<T>(typeName)
 #define ZEV_REGISTER_TYPE(T) ZEV_REGISTER_TYPE_AS(T, #T)

@@ -19,7 +19,7 @@ struct WallState
     bool resetRegistered = false;
 };
 
-WallState& State()
+WallState& TheWallClockState()
 {
     static WallState state;
     return state;
@@ -27,11 +27,11 @@ WallState& State()
 
 void RegisterReset()
 {
-    WallState& s = State();
+    WallState& s = TheWallClockState();
     if (s.resetRegistered || !Engine::Current())
         return;
     s.resetRegistered = true;
-    Engine::RegisterStaticReset([] { State() = WallState{}; });
+    Engine::RegisterStaticReset([] { TheWallClockState() = WallState{}; });
 }
 
 // Floor division, so that times before 1970 break down to the right second.
@@ -91,7 +91,7 @@ int64_t WallClock::NowUnixMillis()
 {
     Engine* engine = Engine::Current();
     if (engine && engine->clock().mode() == ClockMode::Virtual)
-        return State().epochMillis + static_cast<int64_t>(std::floor(engine->clock().realTime() * 1000.0));
+        return TheWallClockState().epochMillis + static_cast<int64_t>(std::floor(engine->clock().realTime() * 1000.0));
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -115,7 +115,7 @@ CivilTime WallClock::ToLocal(int64_t unixMillis)
     const std::time_t seconds = static_cast<std::time_t>(FloorDiv(unixMillis, 1000));
     std::tm tm{};
     {
-        ScopedZone zoneRule(State().zone);
+        ScopedZone zoneRule(TheWallClockState().zone);
         ::tzset();
         ::localtime_r(&seconds, &tm);
     }
@@ -125,17 +125,17 @@ CivilTime WallClock::ToLocal(int64_t unixMillis)
 void WallClock::SetEpoch(int64_t unixMillis)
 {
     RegisterReset();
-    State().epochMillis = unixMillis;
+    TheWallClockState().epochMillis = unixMillis;
 }
 
 void WallClock::SetZone(std::string_view posixTz)
 {
     RegisterReset();
-    State().zone = std::string(posixTz);
+    TheWallClockState().zone = std::string(posixTz);
 }
 
 std::string WallClock::zone()
 {
-    return State().zone;
+    return TheWallClockState().zone;
 }
 } // namespace zev

@@ -11,7 +11,7 @@ namespace
 {
 constexpr uint32_t MaxDirectTag = 512; // tables above this bound fall back to a binary search
 
-uint32_t WireTypeOf(WireKind kind)
+uint32_t WireTypeNumber(WireKind kind)
 {
     switch (kind)
     {
@@ -57,7 +57,7 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
     for (std::size_t i = 0; i < this->fields.size(); ++i)
     {
         FieldInfo& f = this->fields[i];
-        f.key = (f.tag << 3) | WireTypeOf(f.kind);
+        f.key = (f.tag << 3) | WireTypeNumber(f.kind);
         if (this->fields[i].tag == 0 || (i > 0 && this->fields[i].tag == this->fields[i - 1].tag))
             LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) +
                      " is invalid or repeated");

@@ -17,11 +17,11 @@ using Json = nlohmann::json;
 // Nesting of records is bounded, like the codec's.
 constexpr int32_t MaxDepth = 64;
 
-template <class M> M& At(void* msg, const FieldInfo& f)
+template <class M> M& JsonFieldAt(void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
 }
-template <class M> const M& At(const void* msg, const FieldInfo& f)
+template <class M> const M& JsonFieldAt(const void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<const M*>(static_cast<const char*>(msg) + f.offset);
 }
@@ -33,18 +33,18 @@ Json ScalarToJson(const void* msg, const FieldInfo& f, int32_t depth)
     switch (f.kind)
     {
     case WireKind::Int32:
-        return At<int32_t>(msg, f);
+        return JsonFieldAt<int32_t>(msg, f);
     case WireKind::Int64:
-        return At<int64_t>(msg, f);
+        return JsonFieldAt<int64_t>(msg, f);
     case WireKind::Bool:
-        return At<bool>(msg, f);
+        return JsonFieldAt<bool>(msg, f);
     case WireKind::Float:
-        return At<float>(msg, f);
+        return JsonFieldAt<float>(msg, f);
     case WireKind::Double:
-        return At<double>(msg, f);
+        return JsonFieldAt<double>(msg, f);
     case WireKind::Text:
     {
-        const Text& t = At<Text>(msg, f);
+        const Text& t = JsonFieldAt<Text>(msg, f);
         return t.IsNull() ? Json() : Json(t.str());
     }
     case WireKind::Bytes:
@@ -62,7 +62,7 @@ Json ScalarToJson(const void* msg, const FieldInfo& f, int32_t depth)
 template <class M> Json NumberList(const void* msg, const FieldInfo& f)
 {
     Json out = Json::array();
-    for (const M& v : At<List<M>>(msg, f))
+    for (const M& v : JsonFieldAt<List<M>>(msg, f))
         out.push_back(v);
     return out;
 }
@@ -84,7 +84,7 @@ Json ListToJson(const void* msg, const FieldInfo& f, int32_t depth)
     case WireKind::Text:
     {
         Json out = Json::array();
-        for (const Text& t : At<List<Text>>(msg, f))
+        for (const Text& t : JsonFieldAt<List<Text>>(msg, f))
             out.push_back(t.IsNull() ? Json() : Json(t.str()));
         return out;
     }
@@ -174,7 +174,7 @@ template <class M> Result<void> SetNumber(const Json& v, void* msg, const FieldI
         auto value = ValueOf<M>(v, path);
         if (!value)
             return value.error();
-        At<M>(msg, f) = *value;
+        JsonFieldAt<M>(msg, f) = *value;
         return {};
     }
     if (!v.is_array())
@@ -187,7 +187,7 @@ template <class M> Result<void> SetNumber(const Json& v, void* msg, const FieldI
             return value.error();
         list.Add(*value);
     }
-    At<List<M>>(msg, f) = std::move(list);
+    JsonFieldAt<List<M>>(msg, f) = std::move(list);
     return {};
 }
 
@@ -210,7 +210,7 @@ Result<void> SetField(const Json& v, void* msg, const FieldInfo& f, const std::s
         {
             if (!v.is_string() && !v.is_null())
                 return Fail(path, "not a text");
-            At<Text>(msg, f) = v.is_null() ? Text() : Text(v.get<std::string>());
+            JsonFieldAt<Text>(msg, f) = v.is_null() ? Text() : Text(v.get<std::string>());
             return {};
         }
         else
@@ -224,7 +224,7 @@ Result<void> SetField(const Json& v, void* msg, const FieldInfo& f, const std::s
                     return Fail(path + "[" + std::to_string(i) + "]", "not a text");
                 list.Add(Text(v[i].get<std::string>()));
             }
-            At<List<Text>>(msg, f) = std::move(list);
+            JsonFieldAt<List<Text>>(msg, f) = std::move(list);
             return {};
         }
     case WireKind::Bytes:

@@ -15,7 +15,7 @@ namespace zev
 {
 namespace
 {
-std::string WithoutAt(std::string_view name)
+std::string ManagerWithoutAt(std::string_view name)
 {
     std::string out;
     out.reserve(name.size());
@@ -204,7 +204,7 @@ void ResManager::InitUpFileInfo()
 
 std::string ResManager::AssetPathByAssetName(std::string_view assetName) const
 {
-    const std::string name = WithoutAt(assetName);
+    const std::string name = ManagerWithoutAt(assetName);
     if (auto found = _bundleMappingDict.find(AsciiLower(name)); found != _bundleMappingDict.end())
         return found->second;
     Debuger::LogFormat("没有找到对应的Asset {0}!", {name, LogLevel::Error});
@@ -213,12 +213,12 @@ std::string ResManager::AssetPathByAssetName(std::string_view assetName) const
 
 bool ResManager::HasAsset(std::string_view assetName) const
 {
-    return _bundleMappingDict.contains(AsciiLower(WithoutAt(assetName)));
+    return _bundleMappingDict.contains(AsciiLower(ManagerWithoutAt(assetName)));
 }
 
 std::string ResManager::BundlePathByAssetName(std::string_view assetName) const
 {
-    const std::string path = AssetPathByAssetName(WithoutAt(assetName));
+    const std::string path = AssetPathByAssetName(ManagerWithoutAt(assetName));
     if (path.find('.') == std::string::npos)
         return path; // a folder is a bundle of its own; "" stays ""
     for (const std::string& prefix : _singleBuildBundleDirs)

@@ -19,7 +19,7 @@ using LocalUtils::Utils;
 
 namespace
 {
-void Call(const std::function<void()>& hook)
+void CallIfSet(const std::function<void()>& hook)
 {
     if (hook)
         hook();
@@ -141,7 +141,7 @@ bool UIController::Change::Activate(UIController& manager, UIManager* behaviour,
     window = Handle<UIManager>(*behaviour);
     if (raiseLoading)
     {
-        Call(SysDelegate::showLoading);
+        CallIfSet(SysDelegate::showLoading);
         loadingRaises = 1;
     }
     behaviour->doactive();
@@ -163,7 +163,7 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     if (!change->OpenOverCurrent(*this, *instance, true))
         return;
     if (change->destoryOld)
-        Call(SysDelegate::HideChatWindow);
+        CallIfSet(SysDelegate::HideChatWindow);
     StartInit(change, change->pars, Next(*this, &UIController::AfterTransInit, change));
 }
 
@@ -192,7 +192,7 @@ void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::fun
     PlaceUnderRoot(*instance, change->side);
     window->ShowUI();
     window->doEnable();
-    Call(SysDelegate::hideLoading);
+    CallIfSet(SysDelegate::hideLoading);
     change->loadingRaises = 0;
     if (window->ShowShadow)
     {
@@ -200,9 +200,9 @@ void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::fun
             SysDelegate::showShadow(change->side, change->depthOffset);
     }
     else
-        Call(SysDelegate::hideShadow);
+        CallIfSet(SysDelegate::hideShadow);
     ApplyTopBarRule(*window, change->side, change->depthOffset);
-    Call(SysDelegate::showLoadCollider);
+    CallIfSet(SysDelegate::showLoadCollider);
     PlayOpen(change->instance, window->ShowWindowAni, std::move(then));
 }
 
@@ -233,7 +233,7 @@ void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
     uiManager = change->window;
     if (currentWindow == MainWindow)
         Windows.clear();
-    Call(SysDelegate::hideLoadCollider);
+    CallIfSet(SysDelegate::hideLoadCollider);
     change->completion();
 }
 
@@ -267,7 +267,7 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
                 change->toHide.emplace_back(*hidden);
     if (!change->OpenOverCurrent(*this, *instance, false))
         return;
-    Call(SysDelegate::HideChatWindow);
+    CallIfSet(SysDelegate::HideChatWindow);
     StartInit(change, change->pars, Next(*this, &UIController::AfterHideInit, change));
 }
 
@@ -317,7 +317,7 @@ void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
     uiManager = change->window;
     if (currentWindow == MainWindow)
         Windows.clear();
-    Call(SysDelegate::hideLoadCollider);
+    CallIfSet(SysDelegate::hideLoadCollider);
     change->completion();
 }
 
@@ -400,7 +400,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
         target->ZevdoUnhide();
     if (target->ShowShadow && SysDelegate::showShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
-    Call(SysDelegate::hideLoadCollider);
+    CallIfSet(SysDelegate::hideLoadCollider);
     PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(*this, &UIController::BackCompletion, change));
 }
 
@@ -445,9 +445,9 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     window->doEnable();
     if (window->ShowShadow && SysDelegate::showShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
-    Call(SysDelegate::hideLoading);
+    CallIfSet(SysDelegate::hideLoading);
     change->loadingRaises = 0;
-    Call(SysDelegate::showLoadCollider);
+    CallIfSet(SysDelegate::showLoadCollider);
     const bool animate = change->previous && change->previous->BackWindowAni;
     PlayBack(ObjectOf(change->previous), animate, Next(*this, &UIController::BackCompletion, change));
 }
@@ -462,7 +462,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     }
     UIManager* leaving = change->previous.Get();
     if (!target->ShowShadow && leaving && leaving->ShowShadow)
-        Call(SysDelegate::hideShadow);
+        CallIfSet(SysDelegate::hideShadow);
     ApplyTopBarRule(*target, change->side, change->depthOffset);
     target->AfterEnable();
     if (change->recreated)
@@ -472,7 +472,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     currentWindow = change->name;
     currentDepthOffset = change->depthOffset;
     before3D = change->side;
-    Call(SysDelegate::hideLoadCollider);
+    CallIfSet(SysDelegate::hideLoadCollider);
     change->completion();
 }
 
@@ -505,7 +505,7 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
     isShowingWindow = true;
     MainWindow = mainWindow;
     const Handle<GameObject> leaving = ObjectOf(uiManager);
-    Call(SysDelegate::showLoading);
+    CallIfSet(SysDelegate::showLoading);
     clearWindow();
     LoadMain(side,
              WhileAlive(*this,
@@ -518,7 +518,7 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
                                 Free(leaving);
                             if (onFinished)
                                 onFinished();
-                            Call(SysDelegate::hideLoading);
+                            CallIfSet(SysDelegate::hideLoading);
                             isShowingWindow = false;
                         }),
              1); // the reset's raise, lowered by a discard if the home window never continues

@@ -22,7 +22,7 @@ using mode_request::Send;
 
 namespace
 {
-void FoldRewards(PlayerState& st, const Ref<ZevBattleEndRespExt>& ext)
+void FoldStageRewards(PlayerState& st, const Ref<ZevBattleEndRespExt>& ext)
 {
     FoldDetails(st, ext->wuJiangDetails);
     FoldGenerals(st, ext->infos);
@@ -61,7 +61,7 @@ void ZevQunXiongBattleEnd(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiao
             if (ext)
             {
                 FoldPlayer(st, ext->playerInfo);
-                FoldRewards(st, ext);
+                FoldStageRewards(st, ext);
             }
             if (reply->daGuanInfo)
                 st.qunxiongCache->ZevUpdateDaGuanInfo(reply->daGuanInfo);
@@ -96,7 +96,7 @@ void ZevQunXiongSaoDang(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiaogu
                 st.qunxiongCache->ZevUpdateXiaoGuanInfo(reply->xiaoGuanInfo);
             if (reply->daGuanInfo)
                 st.qunxiongCache->ZevUpdateDaGuanInfo(reply->daGuanInfo);
-            FoldRewards(st, ext);
+            FoldStageRewards(st, ext);
         }
         Answer(onFinished, ext ? ext->resp : nullptr);
     };

@@ -17,7 +17,7 @@ namespace zev
 {
 namespace
 {
-Ref<ServerAccept> OwnAccept(const ZevHttpWrapper& facade)
+Ref<ServerAccept> OwnConquerAccept(const ZevHttpWrapper& facade)
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.ZevPlayerInfo() ? facade.ZevPlayerInfo()->playerId : Text("");
@@ -44,14 +44,14 @@ std::function<void(const Ref<RespT>&)> FoldThenAnswer(ZevHttpWrapper& facade, Fo
 
 void ZevZlzySummaryInfo(ZevHttpWrapper& facade, ConquerAnswer<ZevConquerSummaryInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevConquerSummaryInfo>(facade, Requests::ReqZlzySummaryInfo, OwnAccept(facade),
+    Send<ServerAccept, ZevConquerSummaryInfo>(facade, Requests::ReqZlzySummaryInfo, OwnConquerAccept(facade),
                                               std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyRank(ZevHttpWrapper& facade, ConquerAnswer<ZevRespZlzyRankInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnAccept(facade), std::move(onFinished),
-                                            std::move(onError));
+    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnConquerAccept(facade),
+                                            std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyCityBarriers(ZevHttpWrapper& facade, int32_t stateId, int32_t cityId, int32_t difficulty,
@@ -73,7 +73,7 @@ void ZevBuyConquerFightTimes(ZevHttpWrapper& facade, int32_t cost, ConquerAnswer
         if (f.state.playerInfo)
             f.state.playerInfo->gold -= cost;
     };
-    Send<ServerAccept, ZevZlzyFightLimit>(facade, Requests::BuyFightTimes, OwnAccept(facade),
+    Send<ServerAccept, ZevZlzyFightLimit>(facade, Requests::BuyFightTimes, OwnConquerAccept(facade),
                                           FoldThenAnswer<ZevZlzyFightLimit>(facade, fold, std::move(onFinished)),
                                           std::move(onError));
 }
@@ -180,7 +180,7 @@ void ZevWuJiangUpTitle(ZevHttpWrapper& facade, const Text& wujiangName, ConquerA
 void ZevStartSilverLookFor(ZevHttpWrapper& facade, ConquerAnswer<ZevSilverLookFor> onFinished, ConquerAction onError)
 {
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevSilverLookFor>& reply) { FoldPlayer(f.state, reply->playerInfo); };
-    Send<ServerAccept, ZevSilverLookFor>(facade, Requests::ZlzyLingDiLookForBegin, OwnAccept(facade),
+    Send<ServerAccept, ZevSilverLookFor>(facade, Requests::ZlzyLingDiLookForBegin, OwnConquerAccept(facade),
                                          FoldThenAnswer<ZevSilverLookFor>(facade, fold, std::move(onFinished)),
                                          std::move(onError));
 }
@@ -205,7 +205,7 @@ void ZevZlzyLingDiSpeed(ZevHttpWrapper& facade, int32_t hour, Ref<ZevSpendMat> s
 
 void ZevZlzyRandomEvent(ZevHttpWrapper& facade, ConquerAnswer<ZevRespRandomEventItem> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespRandomEventItem>(facade, Requests::ZlzyRandomEvent, OwnAccept(facade),
+    Send<ServerAccept, ZevRespRandomEventItem>(facade, Requests::ZlzyRandomEvent, OwnConquerAccept(facade),
                                                std::move(onFinished), std::move(onError));
 }
 } // namespace zev

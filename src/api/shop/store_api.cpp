@@ -31,13 +31,13 @@ namespace
 {
 using Gifts = List<Ref<ZevConditionGiftResp>>;
 
-void BroadcastPlayerChanged()
+void BroadcastStorePlayerChanged()
 {
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
 }
 
-Text Decimal(float value)
+Text StoreDecimal(float value)
 {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -317,7 +317,7 @@ void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
                                  FoldPlayer(w.state, reply->playerInfo);
                                  FoldItemsSingly(w.state, reply->items);
                                  FoldGeneralsSingly(w.state, reply->infos);
-                                 BroadcastPlayerChanged();
+                                 BroadcastStorePlayerChanged();
                                  if (onFinished)
                                      onFinished(reply);
                              }),
@@ -339,7 +339,7 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
                     FoldPlayer(w.state, reply->buyGiftResp->playerInfo);
                     FoldItems(w.state, reply->buyGiftResp->items);
                     FoldGenerals(w.state, reply->buyGiftResp->wuJiangs);
-                    BroadcastPlayerChanged();
+                    BroadcastStorePlayerChanged();
                 }
                 FacadeFields(w).showBuyGift = reply->hasShowItem;
                 if (onFinished)
@@ -399,7 +399,7 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
                     report.productId = tab->itemId;
                     report.productName = tab->title1;
                     report.productText = tab->desc;
-                    report.money = Decimal(tab->price);
+                    report.money = StoreDecimal(tab->price);
                     report.point = Text("0");
                     if (ApiHooks::OnSubmit)
                         ApiHooks::OnSubmit(report);

@@ -24,7 +24,7 @@ BattleField* Level()
     return BattleField::Current();
 }
 
-float Sign(float v)
+float TargetSign(float v)
 {
     return v >= 0 ? 1.0f : -1.0f;
 }
@@ -131,7 +131,7 @@ Soldier* Soldier::SearchEnemy()
                               const float dot = Vector2::Dot(d, fwd);
                               if (!(dot < visionRange))
                                   return false;
-                              float s = d.sqrMagnitude() * Sign(dot);
+                              float s = d.sqrMagnitude() * TargetSign(dot);
                               if (s <= 0)
                                   s *= 0.5f;
                               else if (meleeBoss && !e->IsBoss())

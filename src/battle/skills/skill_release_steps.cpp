@@ -15,7 +15,7 @@ namespace zev
 {
 namespace
 {
-bool IsNoPoint(Vector2 p)
+bool IsNoReleasePoint(Vector2 p)
 {
     return p.x == SoldierSkill::NoPoint;
 }
@@ -199,7 +199,7 @@ void DispatchHits(SoldierSkill& skill, Soldier* target)
     {
         u.IncRound(false);
         skill.DirectHit(d.scopeType, target, d.hitTime, false);
-        if (!IsNoPoint(skill.targetPos))
+        if (!IsNoReleasePoint(skill.targetPos))
             skill.PlayTargetFx(skill.targetPos);
     }
 }

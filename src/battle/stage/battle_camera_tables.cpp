@@ -35,7 +35,7 @@ void ResetTables()
 }
 StaticReset tablesReset{&ResetTables};
 
-Text CellAt(const List<Text>& row, size_t i)
+Text CameraCellAt(const List<Text>& row, size_t i)
 {
     return i < row.Count() ? row[i] : Text();
 }
@@ -51,13 +51,13 @@ struct StrictRow
     float Number(size_t i)
     {
         float v = 0;
-        if (!TryParseFloat(CellAt(row, i), v))
+        if (!TryParseFloat(CameraCellAt(row, i), v))
             Fail(i);
         return v;
     }
     MyTween::TweenType Tween(size_t i)
     {
-        const auto type = MyTween::ParseTweenType(CellAt(row, i).str());
+        const auto type = MyTween::ParseTweenType(CameraCellAt(row, i).str());
         if (!type)
             Fail(i);
         return type.value_or(MyTween::TweenType::EaseInQuad);
@@ -66,7 +66,7 @@ struct StrictRow
     {
         if (ok)
             LogError(std::string(table) + ": row " + std::string(key) + " left out, cell " + std::to_string(i) +
-                     " is \"" + CellAt(row, i).str() + "\"");
+                     " is \"" + CameraCellAt(row, i).str() + "\"");
         ok = false;
     }
 };
@@ -98,7 +98,7 @@ size_t Slot(LevelMode mode)
 
 float Number(const List<Text>& row, size_t i, float def)
 {
-    return ParseFloatOr(CellAt(row, i), def);
+    return ParseFloatOr(CameraCellAt(row, i), def);
 }
 } // namespace
 

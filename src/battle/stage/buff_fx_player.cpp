@@ -24,13 +24,13 @@ struct Samples
     std::array<BuffFxPlayer::BuffIndex, BuffFxPlayer::BuffCnt> index;
 };
 
-Samples& State()
+Samples& TheBuffFxSamples()
 {
     static Samples samples;
     return samples;
 }
 
-StaticReset statics{+[] { State() = Samples(); }};
+StaticReset statics{+[] { TheBuffFxSamples() = Samples(); }};
 
 struct Placement
 {
@@ -76,7 +76,7 @@ void Build(Samples& samples)
 
 Samples& Built()
 {
-    Samples& samples = State();
+    Samples& samples = TheBuffFxSamples();
     if (!samples.built)
         Build(samples);
     return samples;
@@ -168,7 +168,7 @@ void BuffFxPlayer::DoPlay(const std::shared_ptr<Lists>& lists, const Handle<Comp
         rec.isActive = true;
     }
     list.playing = index;
-    Samples& samples = State();
+    Samples& samples = TheBuffFxSamples();
     const int32_t runId = samples.nextId++;
     list.routineId = runId;
     const float startTime = Time::time();

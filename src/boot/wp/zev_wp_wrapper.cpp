@@ -35,18 +35,18 @@ struct WrapperStatics
     detail::EngineTie tie;
 };
 
-WrapperStatics& Statics()
+WrapperStatics& WrapperStaticsOf()
 {
     static WrapperStatics statics;
     return statics;
 }
 
-void TieToEngine()
+void TieWrapperToEngine()
 {
-    Statics().tie.Tie(
+    WrapperStaticsOf().tie.Tie(
         []
         {
-            WrapperStatics& st = Statics();
+            WrapperStatics& st = WrapperStaticsOf();
             st._DoLogin = {};
             st._DoPay = {};
             st._DoEnterGame = {};
@@ -75,8 +75,8 @@ void ZevWPWrapper::SetHostActions(std::function<void()> doLogin,
                                   std::function<void(const std::string&, const std::string&, const std::string&)> doPay,
                                   std::function<void()> doEnterGame)
 {
-    TieToEngine();
-    WrapperStatics& s = Statics();
+    TieWrapperToEngine();
+    WrapperStatics& s = WrapperStaticsOf();
     s._DoLogin = std::move(doLogin);
     s._DoPay = std::move(doPay);
     s._DoEnterGame = std::move(doEnterGame);
@@ -84,7 +84,7 @@ void ZevWPWrapper::SetHostActions(std::function<void()> doLogin,
 
 void ZevWPWrapper::DoJovLogin(const std::string& userId, const std::string& token, const std::string& loginTime)
 {
-    WrapperStatics& s = Statics();
+    WrapperStatics& s = WrapperStaticsOf();
     JovLoginRec rec{userId, token, loginTime};
     const std::lock_guard hold(s.jovLoginLock);
     s.jovLogin = std::move(rec);
@@ -92,14 +92,14 @@ void ZevWPWrapper::DoJovLogin(const std::string& userId, const std::string& toke
 
 void ZevWPWrapper::DoJovPay(const JovPayResult& rec)
 {
-    WrapperStatics& s = Statics();
+    WrapperStatics& s = WrapperStaticsOf();
     const std::lock_guard hold(s.jovPayLock);
     s.jovPay = rec;
 }
 
 void ZevWPWrapper::DoChangeUser()
 {
-    WrapperStatics& s = Statics();
+    WrapperStatics& s = WrapperStaticsOf();
     const std::lock_guard hold(s.toChangeUserLock);
     s.toChangeUser = true;
 }
@@ -107,13 +107,13 @@ void ZevWPWrapper::DoChangeUser()
 void ZevWPWrapper::AfterAwake()
 {
     SingletonBehaviour<ZevWPWrapper>::AfterAwake();
-    TieToEngine();
+    TieWrapperToEngine();
 }
 
 void ZevWPWrapper::BeginLogin(AfterLogin onLogin)
 {
     afterLogin = std::move(onLogin);
-    if (const auto& login = Statics()._DoLogin)
+    if (const auto& login = WrapperStaticsOf()._DoLogin)
         login();
     else
         LogWarning("ZevWPWrapper: the host binds no login; nothing starts");
@@ -123,7 +123,7 @@ void ZevWPWrapper::Pay(const std::string& gameZone, const std::string& userId, c
                        AfterPay afterJovPay)
 {
     afterPay = std::move(afterJovPay);
-    if (const auto& pay = Statics()._DoPay)
+    if (const auto& pay = WrapperStaticsOf()._DoPay)
         pay(gameZone, userId, goodId);
     else
         LogWarning("ZevWPWrapper: the host binds no payment; nothing starts");
@@ -131,13 +131,13 @@ void ZevWPWrapper::Pay(const std::string& gameZone, const std::string& userId, c
 
 void ZevWPWrapper::EnterGame()
 {
-    if (const auto& enter = Statics()._DoEnterGame)
+    if (const auto& enter = WrapperStaticsOf()._DoEnterGame)
         enter();
 }
 
 void ZevWPWrapper::Update()
 {
-    WrapperStatics& s = Statics();
+    WrapperStatics& s = WrapperStaticsOf();
     if (std::optional<JovLoginRec> login = Take(s.jovLoginLock, s.jovLogin))
     {
         SendJovLogin(*login);

@@ -21,7 +21,7 @@ namespace zev
 {
 namespace
 {
-nlohmann::ordered_json TextOrNull(const Text& text)
+nlohmann::ordered_json TextOrNullImSdkGlue(const Text& text)
 {
     return text.IsNull() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text.str());
 }
@@ -42,12 +42,12 @@ Text ServerClock()
 std::string AttachInfo::ToJson() const
 {
     nlohmann::ordered_json json;
-    json["playerId"] = TextOrNull(playerId);
-    json["nickname"] = TextOrNull(nickname);
-    json["headTexture"] = TextOrNull(headTexture);
+    json["playerId"] = TextOrNullImSdkGlue(playerId);
+    json["nickname"] = TextOrNullImSdkGlue(nickname);
+    json["headTexture"] = TextOrNullImSdkGlue(headTexture);
     json["vipLevel"] = vipLevel;
-    json["sendTime"] = TextOrNull(sendTime);
-    json["serverId"] = TextOrNull(serverId);
+    json["sendTime"] = TextOrNullImSdkGlue(sendTime);
+    json["serverId"] = TextOrNullImSdkGlue(serverId);
     return json.dump();
 }
 

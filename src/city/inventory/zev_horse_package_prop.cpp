@@ -18,7 +18,7 @@ namespace zev
 namespace
 {
 
-void Write(const Handle<ui::Label>& label, const std::string& text)
+void WriteHorsePackage(const Handle<ui::Label>& label, const std::string& text)
 {
     if (label)
         label->SetText(text);
@@ -62,9 +62,9 @@ void ZevHorsePackageProp::ZevDoBindValue(const Ref<ZevHorsePackageItem>& item)
     }
     if (IsBlank(item))
     {
-        Write(nameLabel, "");
-        Write(countLabel, "");
-        Write(levelLabel, "");
+        WriteHorsePackage(nameLabel, "");
+        WriteHorsePackage(countLabel, "");
+        WriteHorsePackage(levelLabel, "");
         if (icon)
             icon->spriteName.clear();
         if (frame)
@@ -78,29 +78,29 @@ void ZevHorsePackageProp::ZevDoBindValue(const Ref<ZevHorsePackageItem>& item)
     if (const auto table = ResTableContainer::GetTable(Text("horse")))
         row = table->GetRow(item->horseName, columns);
     const auto cell = [&row](std::size_t i) { return i < row.Count() ? row[i] : Text(""); };
-    Write(nameLabel, cell(0).IsNullOrEmpty() ? item->horseName.str() : cell(0).str());
+    WriteHorsePackage(nameLabel, cell(0).IsNullOrEmpty() ? item->horseName.str() : cell(0).str());
     if (icon)
         ZevAtlasHelper::ZevBindSprite(icon.Get(), cell(1), cell(2), false);
     if (frame)
         ZevStarHelper::ZevBindItemFrame(frame.Get(), item->star, false);
     if (GameObject* mark = soulMark.Get())
         mark->SetActive(!item->isHorse);
-    Write(levelLabel, item->isHorse ? std::to_string(item->level) : std::string());
-    Write(countLabel,
-          item->isHorse ? std::string() : std::to_string(item->count) + "/" + std::to_string(item->needCount));
+    WriteHorsePackage(levelLabel, item->isHorse ? std::to_string(item->level) : std::string());
+    WriteHorsePackage(countLabel, item->isHorse ? std::string()
+                                                : std::to_string(item->count) + "/" + std::to_string(item->needCount));
 }
 
 void ZevHorsePackageProp::BindBagLook(const Ref<ZevHorsePackageItem>& item)
 {
-    Write(nameLabel, "");
-    Write(levelLabel, "");
+    WriteHorsePackage(nameLabel, "");
+    WriteHorsePackage(levelLabel, "");
     if (IsBlank(item))
     {
         if (frame)
             ZevStarHelper::ZevBindItemFrame(frame.Get(), -1, false);
         if (icon)
             icon->spriteName.clear();
-        Write(countLabel, "");
+        WriteHorsePackage(countLabel, "");
         if (GameObject* mark = soulMark.Get())
             mark->SetActive(false);
         return;
@@ -116,7 +116,7 @@ void ZevHorsePackageProp::BindBagLook(const Ref<ZevHorsePackageItem>& item)
         ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(item->horseName), false);
     if (GameObject* mark = soulMark.Get())
         mark->SetActive(!item->isHorse);
-    Write(countLabel, item->isHorse ? std::to_string(item->level) : "x" + std::to_string(item->count));
+    WriteHorsePackage(countLabel, item->isHorse ? std::to_string(item->level) : "x" + std::to_string(item->count));
 }
 
 bool ZevHorsePackageProp::ZevCanClickDetail()

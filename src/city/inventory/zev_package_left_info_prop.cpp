@@ -22,7 +22,7 @@ namespace zev
 {
 namespace
 {
-void Write(const Handle<ui::Label>& label, const std::string& text)
+void WritePackageLeftInfoProp(const Handle<ui::Label>& label, const std::string& text)
 {
     if (label)
         label->SetText(text);
@@ -81,7 +81,7 @@ void ZevPackageLeftInfoProp::Awake()
 void ZevPackageLeftInfoProp::ClearAll()
 {
     for (const auto* label : {&nameLabel, &descLabel, &priceLabel, &countLabel, &levelLabel})
-        Write(*label, "");
+        WritePackageLeftInfoProp(*label, "");
     ItemPicture{icon, frame, skillBook, jiangling, soulMark}.Clear();
     ZevSetActive(false, false, false, false, false, false);
 }
@@ -93,12 +93,12 @@ void ZevPackageLeftInfoProp::ZevBindValue(const Ref<ZevPackageItemInfo>& item)
         ClearAll();
         return;
     }
-    Write(descLabel, "");
-    Write(countLabel, "");
-    Write(levelLabel, "");
-    Write(priceLabel, std::to_string(item->price));
-    Write(nameLabel, ZevDropHelper::ZevDropTitle(item->itemId).str());
-    Write(descLabel, ZevDropHelper::ZevDropDescription(item->itemId).str());
+    WritePackageLeftInfoProp(descLabel, "");
+    WritePackageLeftInfoProp(countLabel, "");
+    WritePackageLeftInfoProp(levelLabel, "");
+    WritePackageLeftInfoProp(priceLabel, std::to_string(item->price));
+    WritePackageLeftInfoProp(nameLabel, ZevDropHelper::ZevDropTitle(item->itemId).str());
+    WritePackageLeftInfoProp(descLabel, ZevDropHelper::ZevDropDescription(item->itemId).str());
     ItemPicture{icon, frame, skillBook, jiangling, soulMark}.Bind(item->itemId);
     ZevShowBtns(item->itemType);
 }
@@ -119,22 +119,22 @@ void ZevPackageLeftInfoProp::BindHorseValue(const Ref<ZevHorsePackageItem>& item
         ZevAtlasHelper::ZevBindSprite(icon.Get(), cell(1), cell(2), false);
     if (frame)
         ZevStarHelper::ZevBindItemFrame(frame.Get(), item->star, false);
-    Write(nameLabel, cell(0).str());
-    Write(descLabel, cell(3).str());
+    WritePackageLeftInfoProp(nameLabel, cell(0).str());
+    WritePackageLeftInfoProp(descLabel, cell(3).str());
     if (item->isHorse)
     {
         SetActive(soulMark, false);
         if (jiangling)
             jiangling->gameObject().SetActive(false);
-        Write(levelLabel, std::to_string(item->level));
-        Write(countLabel, "");
+        WritePackageLeftInfoProp(levelLabel, std::to_string(item->level));
+        WritePackageLeftInfoProp(countLabel, "");
     }
     else
     {
         SetActive(soulMark, true);
-        Write(levelLabel, "");
-        Write(countLabel,
-              "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" + std::to_string(item->needCount) + "[-]");
+        WritePackageLeftInfoProp(levelLabel, "");
+        WritePackageLeftInfoProp(countLabel, "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" +
+                                                 std::to_string(item->needCount) + "[-]");
         if (compoundBtn)
             ZevButtonHelper::ZevSetButtonEnabledOrange(compoundBtn.Get(), item->count >= item->needCount, true);
     }

@@ -172,7 +172,7 @@ Ref<ZevConditionGiftResp> MinConditionGift()
     return facade ? ZevMinConditionGift(*facade) : nullptr;
 }
 
-UIManager::Pars One(Variant value)
+UIManager::Pars OneMainCityTimers(Variant value)
 {
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(std::move(value));
@@ -284,8 +284,8 @@ void mainZevUIManager::OnCreateRoleRewardZevClick(const Variant& sender)
         return;
     }
     const auto refresh = Weak(*this, &mainZevUIManager::UpdateCreateRoleRewardInfo);
-    ZevShowWindow(SenderObject(sender, gameObject()), Text("ui_win_CreateRoleReward"), One(ActionPar(refresh)), false,
-                  nullptr);
+    ZevShowWindow(SenderObject(sender, gameObject()), Text("ui_win_CreateRoleReward"),
+                  OneMainCityTimers(ActionPar(refresh)), false, nullptr);
 }
 
 void mainZevUIManager::OnConditionGiftZevClick(const Variant&)
@@ -301,8 +301,8 @@ void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
         CityToast(CityLoc("TomorrowGift_notOpen"));
         return;
     }
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_TomorrowGift"), One(Variant::Shared(gift)), true,
-                  nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_TomorrowGift"),
+                  OneMainCityTimers(Variant::Shared(gift)), true, nullptr);
 }
 
 bool mainZevUIManager::ZevPlayerLevelGiftIsTrigger()

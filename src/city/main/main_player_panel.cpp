@@ -33,7 +33,7 @@ void Write(const Handle<ui::Label>& label, std::string text)
 }
 
 // The number a label shows, its colour mark-up dropped; a label that holds no number yet counts as 0.
-int64_t Shown(const Handle<ui::Label>& label)
+int64_t ShownMainPlayerPanel(const Handle<ui::Label>& label)
 {
     const ui::Label* l = label.Get();
     return l ? ZevTopWindowContent::LabelNumber(l->text()) : 0;
@@ -88,7 +88,7 @@ void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
     CountOrWrite(gold, player->gold, nullptr, nullptr);
     if (power)
     {
-        const int64_t old = Shown(power);
+        const int64_t old = ShownMainPlayerPanel(power);
         if (player->power > old)
         {
             CountOrWrite(power, player->power, old > player->maxPower ? OverCapColor : nullptr,
@@ -109,7 +109,7 @@ void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t valu
 {
     if (!label)
         return;
-    if (value > Shown(label))
+    if (value > ShownMainPlayerPanel(label))
         StartRoutineAlongside(
             "AddCount", ZevTopWindowContent::AddCount(label, value, Text(color ? color : ""), std::move(onFinished)));
     else

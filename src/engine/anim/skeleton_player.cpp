@@ -19,7 +19,7 @@ struct SkeletonState
     std::vector<std::shared_ptr<const SkeletonData>> data;
 };
 
-SkeletonState& State()
+SkeletonState& TheSkeletonsState()
 {
     static SkeletonState state;
     return state;
@@ -27,14 +27,14 @@ SkeletonState& State()
 
 SkeletonState& StateFor(Engine& engine)
 {
-    SkeletonState& state = State();
+    SkeletonState& state = TheSkeletonsState();
     if (state.owner != &engine)
     {
         state = SkeletonState{};
         state.owner = &engine;
         engine.AddFrameHook(Phase::EngineSystems, HookRank::SkeletalTracks,
                             [&engine] { SkeletonPlayer::AdvanceAll(engine.clock().deltaTime()); });
-        engine.AddStaticReset([] { State() = SkeletonState{}; });
+        engine.AddStaticReset([] { TheSkeletonsState() = SkeletonState{}; });
     }
     return state;
 }
@@ -292,11 +292,12 @@ void SkeletonPlayer::Advance(float dt)
 
 void SkeletonPlayer::AdvanceAll(double scaledDelta)
 {
-    const std::vector<SkeletonPlayer*> players = State().players;
+    const std::vector<SkeletonPlayer*> players = TheSkeletonsState().players;
     for (SkeletonPlayer* player : players)
     {
         // A handler may destroy another player; skip what left the list meanwhile.
-        if (std::find(State().players.begin(), State().players.end(), player) == State().players.end())
+        if (std::find(TheSkeletonsState().players.begin(), TheSkeletonsState().players.end(), player) ==
+            TheSkeletonsState().players.end())
             continue;
         if (player->isActiveAndEnabled())
             player->Advance(static_cast<float>(scaledDelta) * player->timeScale);
@@ -312,7 +313,7 @@ void SkeletonPlayer::Awake()
 
 void SkeletonPlayer::OnDestroy()
 {
-    SkeletonState& state = State();
+    SkeletonState& state = TheSkeletonsState();
     if (state.owner == Engine::Current())
         std::erase(state.players, this);
 }

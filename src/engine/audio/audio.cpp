@@ -28,7 +28,7 @@ void AdvanceEachFrame(Engine& engine)
 }
 
 // The state of the current Engine; null without an Engine.
-AudioState* Current()
+AudioState* TheAudioState()
 {
     static detail::PerEngine<AudioState> state;
     return Engine::Current() ? &state.Get(&AdvanceEachFrame) : nullptr;
@@ -38,43 +38,43 @@ AudioState* Current()
 const std::vector<AudioTraceEntry>& AudioTrace::entries()
 {
     static const std::vector<AudioTraceEntry> none;
-    const AudioState* state = Current();
+    const AudioState* state = TheAudioState();
     return state ? state->trace : none;
 }
 
 void AudioTrace::Clear()
 {
-    if (AudioState* state = Current())
+    if (AudioState* state = TheAudioState())
         state->trace.clear();
 }
 
 float AudioListener::volume()
 {
-    const AudioState* state = Current();
+    const AudioState* state = TheAudioState();
     return state ? state->listenerVolume : 1.0f;
 }
 
 void AudioListener::SetVolume(float value)
 {
-    if (AudioState* state = Current())
+    if (AudioState* state = TheAudioState())
         state->listenerVolume = value;
 }
 
 bool AudioListener::pause()
 {
-    const AudioState* state = Current();
+    const AudioState* state = TheAudioState();
     return state && state->listenerPause;
 }
 
 void AudioListener::SetPause(bool value)
 {
-    if (AudioState* state = Current())
+    if (AudioState* state = TheAudioState())
         state->listenerPause = value;
 }
 
 void AudioSource::Record(AudioEvent event, const AudioClip* which) const
 {
-    AudioState* state = Current();
+    AudioState* state = TheAudioState();
     if (!state)
         return;
     state->trace.push_back(
@@ -169,7 +169,7 @@ void AudioSource::Advance(float dt)
 
 void AudioSource::Awake()
 {
-    if (AudioState* state = Current())
+    if (AudioState* state = TheAudioState())
         state->sources.push_back(this);
 }
 
@@ -182,13 +182,13 @@ void AudioSource::OnDisable()
 
 void AudioSource::OnDestroy()
 {
-    if (AudioState* state = Current())
+    if (AudioState* state = TheAudioState())
         std::erase(state->sources, this);
 }
 
 void AudioSource::AdvanceAll(double unscaledDelta)
 {
-    AudioState* state = Current();
+    AudioState* state = TheAudioState();
     if (!state || state->listenerPause)
         return;
     // Advancing runs no game code, so the list cannot change under the walk.

@@ -28,7 +28,7 @@ struct InboxState
     const Engine* listening = nullptr; // main thread only
 };
 
-InboxState& State()
+InboxState& TheInboxState()
 {
     static InboxState state;
     return state;
@@ -41,8 +41,8 @@ void Deliver()
         return;
     std::deque<Reply> due;
     {
-        std::lock_guard lock(State().mutex);
-        due.swap(State().replies);
+        std::lock_guard lock(TheInboxState().mutex);
+        due.swap(TheInboxState().replies);
     }
     for (const Reply& reply : due)
     {
@@ -57,29 +57,29 @@ void Deliver()
 
 void BridgeInbox::Post(std::string objectName, std::string method, std::string text)
 {
-    std::lock_guard lock(State().mutex);
-    State().replies.push_back({std::move(objectName), std::move(method), std::move(text)});
+    std::lock_guard lock(TheInboxState().mutex);
+    TheInboxState().replies.push_back({std::move(objectName), std::move(method), std::move(text)});
 }
 
 void BridgeInbox::Listen()
 {
     Engine* engine = Engine::Current();
-    if (!engine || State().listening == engine)
+    if (!engine || TheInboxState().listening == engine)
         return;
-    State().listening = engine;
+    TheInboxState().listening = engine;
     engine->AddFrameHook(Phase::Inbox, &Deliver);
     engine->AddStaticReset(
         []
         {
-            State().listening = nullptr;
-            std::lock_guard lock(State().mutex);
-            State().replies.clear();
+            TheInboxState().listening = nullptr;
+            std::lock_guard lock(TheInboxState().mutex);
+            TheInboxState().replies.clear();
         });
 }
 
 std::size_t BridgeInbox::Pending()
 {
-    std::lock_guard lock(State().mutex);
-    return State().replies.size();
+    std::lock_guard lock(TheInboxState().mutex);
+    return TheInboxState().replies.size();
 }
 } // namespace zev

@@ -22,7 +22,7 @@ struct BridgeState
 
 void (*installDefaults)() = nullptr;
 
-BridgeState& State()
+BridgeState& TheBridgeState()
 {
     static detail::PerEngine<BridgeState> state;
     // The platform's own answers come first; whatever a host or a test registers later replaces them.
@@ -47,7 +47,7 @@ Variant JavaObject::CallWith(std::string_view method, std::vector<Variant> args)
 
 Variant JavaBridge::CallWith(std::string_view className, std::string_view method, std::vector<Variant> args)
 {
-    BridgeState& state = State();
+    BridgeState& state = TheBridgeState();
     state.calls.push_back({std::string(className), std::string(method), args});
     std::pair<std::string, std::string> key{std::string(className), std::string(method)};
     const auto it = state.handlers.find(key);
@@ -63,7 +63,7 @@ Variant JavaBridge::CallWith(std::string_view className, std::string_view method
 
 void JavaBridge::Register(std::string className, std::string method, BridgeHandler handler)
 {
-    State().handlers[{std::move(className), std::move(method)}] = std::move(handler);
+    TheBridgeState().handlers[{std::move(className), std::move(method)}] = std::move(handler);
 }
 
 void JavaBridge::Answer(std::string className, std::string method, Variant answer)
@@ -73,18 +73,18 @@ void JavaBridge::Answer(std::string className, std::string method, Variant answe
 
 bool JavaBridge::IsRegistered(std::string_view className, std::string_view method)
 {
-    return State().handlers.contains(std::pair<std::string, std::string>{className, method});
+    return TheBridgeState().handlers.contains(std::pair<std::string, std::string>{className, method});
 }
 
 const std::vector<BridgeCall>& BridgeRecorder::calls()
 {
-    return State().calls;
+    return TheBridgeState().calls;
 }
 
 std::vector<std::string> BridgeRecorder::Methods()
 {
     std::vector<std::string> names;
-    for (const auto& call : State().calls)
+    for (const auto& call : TheBridgeState().calls)
         names.push_back(call.method);
     return names;
 }
@@ -92,7 +92,7 @@ std::vector<std::string> BridgeRecorder::Methods()
 std::vector<BridgeCall> BridgeRecorder::CallsOf(std::string_view method)
 {
     std::vector<BridgeCall> found;
-    for (const auto& call : State().calls)
+    for (const auto& call : TheBridgeState().calls)
         if (call.method == method)
             found.push_back(call);
     return found;
@@ -100,6 +100,6 @@ std::vector<BridgeCall> BridgeRecorder::CallsOf(std::string_view method)
 
 void BridgeRecorder::Clear()
 {
-    State().calls.clear();
+    TheBridgeState().calls.clear();
 }
 } // namespace zev

@@ -14,7 +14,7 @@ struct HostState
     std::map<std::string, std::map<std::string, NativeInitEntry, std::less<>>, std::less<>> libraries;
 };
 
-HostState& State()
+HostState& TheHostState()
 {
     static detail::PerEngine<HostState> state;
     return state.Get();
@@ -23,12 +23,12 @@ HostState& State()
 
 void NativeHost::Register(std::string library, std::string entryPoint, NativeInitEntry entry)
 {
-    State().libraries[std::move(library)][std::move(entryPoint)] = std::move(entry);
+    TheHostState().libraries[std::move(library)][std::move(entryPoint)] = std::move(entry);
 }
 
 void NativeHost::Unregister(std::string_view library, std::string_view entryPoint)
 {
-    auto& libraries = State().libraries;
+    auto& libraries = TheHostState().libraries;
     const auto it = libraries.find(library);
     if (it == libraries.end())
         return;
@@ -40,7 +40,7 @@ void NativeHost::Unregister(std::string_view library, std::string_view entryPoin
 
 Result<NativeInitEntry> NativeHost::Bind(std::string_view library, std::string_view entryPoint)
 {
-    const auto& libraries = State().libraries;
+    const auto& libraries = TheHostState().libraries;
     const auto it = libraries.find(library);
     if (it == libraries.end())
         return MakeError("Unable to load library '" + std::string(library) + "': no host registered it");

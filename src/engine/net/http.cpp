@@ -18,7 +18,7 @@ struct HttpState
     int32_t virtualWaitMs = 50;
 };
 
-HttpState& State()
+HttpState& TheHttpState()
 {
     static HttpState state;
     return state;
@@ -26,7 +26,7 @@ HttpState& State()
 
 void PollPhase()
 {
-    HttpState& state = State();
+    HttpState& state = TheHttpState();
     if (!state.client)
         return;
     // One poll per frame; the wait before it returns early on activity (curl's own timers included).
@@ -44,7 +44,7 @@ void PollPhase()
 // Binds the state to the current Engine, dropping what an earlier Engine left.
 bool Attach()
 {
-    HttpState& state = State();
+    HttpState& state = TheHttpState();
     Engine* engine = Engine::Current();
     if (!engine)
         return false;
@@ -56,7 +56,7 @@ bool Attach()
     engine->AddStaticReset(
         [engine]
         {
-            HttpState& s = State();
+            HttpState& s = TheHttpState();
             if (s.engine != engine)
                 return;
             s.client.reset(); // aborts what is still in flight
@@ -86,12 +86,12 @@ void Http::SetTransport(std::unique_ptr<HttpClient> client)
         LogError("Http::SetTransport: no Engine");
         return;
     }
-    State().client = std::move(client);
+    TheHttpState().client = std::move(client);
 }
 
 HttpClient& Http::Client()
 {
-    HttpState& state = State();
+    HttpState& state = TheHttpState();
     if (!Attach())
     {
         // Without an Engine nothing polls; a client still exists so that callers need no test.
@@ -105,7 +105,7 @@ HttpClient& Http::Client()
 
 void Http::SetVirtualClockWait(int32_t milliseconds)
 {
-    State().virtualWaitMs = milliseconds < 0 ? 0 : milliseconds;
+    TheHttpState().virtualWaitMs = milliseconds < 0 ? 0 : milliseconds;
 }
 
 std::shared_ptr<HttpOperation> Http::Post(std::string_view url, std::span<const uint8_t> body,

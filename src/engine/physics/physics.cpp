@@ -33,7 +33,7 @@ struct PhysicsState
 
 void Step();
 
-PhysicsState& State()
+PhysicsState& ThePhysicsState()
 {
     static detail::PerEngine<PhysicsState> state;
     return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::FixedSteps, &Step); });
@@ -41,7 +41,7 @@ PhysicsState& State()
 
 void Step()
 {
-    PhysicsState& state = State();
+    PhysicsState& state = ThePhysicsState();
     const float dt = Time::fixedStep();
     // A copy: a body's move may not change the list, but a copy costs nothing here.
     const std::vector<Rigidbody*> bodies = state.bodies;
@@ -106,7 +106,7 @@ const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, f
         detail::CollidersNear(std::min(a.x, b.x) - limit, std::min(a.z, b.z) - limit, std::max(a.x, b.x) + limit,
                               std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask)))
         return near;
-    return State().colliders;
+    return ThePhysicsState().colliders;
 }
 
 std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
@@ -504,7 +504,7 @@ void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore)
                  std::to_string(layer2) + ": layers are 0 to 31");
         return;
     }
-    auto& rows = State().ignored;
+    auto& rows = ThePhysicsState().ignored;
     const uint32_t bit1 = 1u << layer1;
     const uint32_t bit2 = 1u << layer2;
     if (ignore)
@@ -523,34 +523,34 @@ bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
 {
     if (!ValidLayer(layer1) || !ValidLayer(layer2))
         return false;
-    return (State().ignored[static_cast<size_t>(layer1)] >> layer2 & 1u) != 0;
+    return (ThePhysicsState().ignored[static_cast<size_t>(layer1)] >> layer2 & 1u) != 0;
 }
 
 uint32_t Physics::IgnoredLayersOf(int32_t layer)
 {
-    return ValidLayer(layer) ? State().ignored[static_cast<size_t>(layer)] : 0u;
+    return ValidLayer(layer) ? ThePhysicsState().ignored[static_cast<size_t>(layer)] : 0u;
 }
 
 Vector3 Physics::gravity()
 {
-    return State().gravity;
+    return ThePhysicsState().gravity;
 }
 
 void Physics::SetGravity(Vector3 value)
 {
-    State().gravity = value;
+    ThePhysicsState().gravity = value;
 }
 
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
-    PhysicsState& state = State();
+    PhysicsState& state = ThePhysicsState();
     InsertById(state.colliders, collider);
     state.index.Add(collider);
 }
 
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
-    PhysicsState& state = State();
+    PhysicsState& state = ThePhysicsState();
     EraseItem(state.colliders, collider);
     state.index.Remove(collider);
 }
@@ -558,21 +558,21 @@ void detail::PhysicsRegistry::Remove(Collider& collider)
 bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                            uint32_t layerMask)
 {
-    return State().index.Near(minX, minZ, maxX, maxZ, out, layerMask);
+    return ThePhysicsState().index.Near(minX, minZ, maxX, maxZ, out, layerMask);
 }
 
 void detail::PhysicsRegistry::Add(Rigidbody& body)
 {
-    InsertById(State().bodies, body);
+    InsertById(ThePhysicsState().bodies, body);
 }
 
 void detail::PhysicsRegistry::Remove(Rigidbody& body)
 {
-    EraseItem(State().bodies, body);
+    EraseItem(ThePhysicsState().bodies, body);
 }
 
 const std::vector<Collider*>& detail::PhysicsRegistry::Colliders()
 {
-    return State().colliders;
+    return ThePhysicsState().colliders;
 }
 } // namespace zev

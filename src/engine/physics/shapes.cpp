@@ -31,7 +31,7 @@ Vector3 ToBox(const WorldShape& box, Vector3 p)
     return {Vector3::Dot(d, box.axis[0]), Vector3::Dot(d, box.axis[1]), Vector3::Dot(d, box.axis[2])};
 }
 
-float Comp(Vector3 v, int i)
+float ShapeComp(Vector3 v, int i)
 {
     return i == 0 ? v.x : (i == 1 ? v.y : v.z);
 }
@@ -59,9 +59,9 @@ bool RayBox(const WorldShape& box, const Ray& ray, float& distance, Vector3& nor
     bool inside = true;
     for (int i = 0; i < 3; ++i)
     {
-        const float oi = Comp(o, i);
+        const float oi = ShapeComp(o, i);
         const float di = Vector3::Dot(ray.direction, box.axis[i]);
-        const float h = Comp(box.half, i);
+        const float h = ShapeComp(box.half, i);
         if (std::fabs(oi) > h)
             inside = false;
         if (std::fabs(di) <= Tiny)
@@ -356,7 +356,7 @@ Bounds BoundsOfShape(const WorldShape& shape)
         Vector3 ext;
         for (int i = 0; i < 3; ++i)
         {
-            const Vector3 a = shape.axis[i] * Comp(shape.half, i);
+            const Vector3 a = shape.axis[i] * ShapeComp(shape.half, i);
             ext += Vector3(std::fabs(a.x), std::fabs(a.y), std::fabs(a.z));
         }
         Bounds b;

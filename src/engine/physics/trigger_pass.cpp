@@ -28,7 +28,7 @@ enum class TriggerEvent : uint8_t
     Exit,
 };
 
-float Comp(const Vector3& v, int32_t axis)
+float PassComp(const Vector3& v, int32_t axis)
 {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
@@ -711,8 +711,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         for (const Entry& e : entries)
             for (int32_t k = 0; k < 3; ++k)
             {
-                lo[k] = std::min(lo[k], Comp(e.min, k));
-                hi[k] = std::max(hi[k], Comp(e.min, k));
+                lo[k] = std::min(lo[k], PassComp(e.min, k));
+                hi[k] = std::max(hi[k], PassComp(e.min, k));
             }
         for (int32_t k = 1; k < 3; ++k)
             if (hi[k] - lo[k] > hi[axis] - lo[axis])
@@ -728,7 +728,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         for (Entry& e : entries)
             e.still = false;
     const auto carried = [axis](const Entry& a, const Entry& b)
-    { return a.still && b.still && Comp(a.min, axis) != Comp(b.min, axis); };
+    { return a.still && b.still && PassComp(a.min, axis) != PassComp(b.min, axis); };
     s.rank.clear();
     const auto rankOf = [&s, &entries, axis](uint32_t entry)
     {
@@ -742,7 +742,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             std::vector<Start> order;
             order.reserve(entries.size());
             for (size_t i = 0; i < entries.size(); ++i)
-                order.push_back({Comp(entries[i].min, axis), static_cast<uint32_t>(i)});
+                order.push_back({PassComp(entries[i].min, axis), static_cast<uint32_t>(i)});
             std::sort(order.begin(), order.end(), [](const Start& p, const Start& q) { return p.at < q.at; });
             s.rank.resize(entries.size());
             for (size_t i = 0; i < order.size(); ++i)
@@ -770,8 +770,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             return;
         if ((a.meets & b.layerBit) == 0 || (!moves(a) && !moves(b)))
             return;
-        const float atA = Comp(a.min, axis);
-        const float atB = Comp(b.min, axis);
+        const float atA = PassComp(a.min, axis);
+        const float atB = PassComp(b.min, axis);
         bool overlap = false;
         if (atA < atB)
             overlap = ShapesOverlap(*a.shape, *b.shape);
@@ -872,7 +872,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 || std::max(a.cellX0, b.cellX0) != x ||
                     std::max(a.cellZ0, b.cellZ0) != z)
                     return;
-                if (a.still && b.still && Comp(a.min, axis) != Comp(b.min, axis))
+                if (a.still && b.still && PassComp(a.min, axis) != PassComp(b.min, axis))
                     return;
                 if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
                       a.min.z <= b.max.z && a.max.z >= b.min.z))

@@ -14,7 +14,7 @@ struct ApplicationState
     std::vector<std::string> opened;
 };
 
-ApplicationState& State()
+ApplicationState& TheApplicationState()
 {
     static detail::PerEngine<ApplicationState> state;
     return state.Get();
@@ -50,12 +50,12 @@ void Application::SetTargetFrameRate(int32_t value)
 
 int32_t Application::vSyncCount()
 {
-    return State().vSyncCount;
+    return TheApplicationState().vSyncCount;
 }
 
 void Application::SetVSyncCount(int32_t value)
 {
-    State().vSyncCount = value < 0 ? 0 : value;
+    TheApplicationState().vSyncCount = value < 0 ? 0 : value;
 }
 
 void Application::Quit()
@@ -79,13 +79,13 @@ bool Application::OpenURL(std::string_view url)
         LogWarning("Application: OpenURL refused \"" + std::string(url) + "\": not an absolute address");
         return false;
     }
-    State().opened.emplace_back(url);
+    TheApplicationState().opened.emplace_back(url);
     LogInfo("Application: opened " + std::string(url));
     return true;
 }
 
 const std::vector<std::string>& Application::openedURLs()
 {
-    return State().opened;
+    return TheApplicationState().opened;
 }
 } // namespace zev

@@ -9,7 +9,7 @@ namespace zev
 {
 namespace
 {
-detail::PerEngine<std::string>& State()
+detail::PerEngine<std::string>& TheClipboardState()
 {
     static detail::PerEngine<std::string> state;
     return state;
@@ -19,12 +19,12 @@ detail::PerEngine<std::string>& State()
 const std::string& Clipboard::text()
 {
     static const std::string none;
-    return Engine::Current() ? State().Get() : none;
+    return Engine::Current() ? TheClipboardState().Get() : none;
 }
 
 void Clipboard::SetText(std::string text)
 {
     if (Engine::Current())
-        State().Get() = std::move(text);
+        TheClipboardState().Get() = std::move(text);
 }
 } // namespace zev

@@ -33,7 +33,7 @@ AppFolders Defaults()
     return AppFolders{share, share / "StreamingAssets", data, fs::temp_directory_path(ec) / "zev"};
 }
 
-std::optional<AppFolders>& Current()
+std::optional<AppFolders>& TheFolders()
 {
     static std::optional<AppFolders> current;
     return current;
@@ -41,7 +41,7 @@ std::optional<AppFolders>& Current()
 
 const AppFolders& Folders()
 {
-    auto& current = Current();
+    auto& current = TheFolders();
     if (!current)
         current = Defaults();
     return *current;
@@ -89,7 +89,7 @@ AppFolders Paths::Roots()
 
 void Paths::SetRoots(AppFolders roots)
 {
-    Current() = std::move(roots);
+    TheFolders() = std::move(roots);
 }
 
 void Paths::UseDataRoot(const fs::path& root)
@@ -98,12 +98,12 @@ void Paths::UseDataRoot(const fs::path& root)
     std::error_code ec;
     fs::create_directories(folders.persistent, ec);
     fs::create_directories(folders.temporary, ec);
-    Current() = std::move(folders);
+    TheFolders() = std::move(folders);
 }
 
 void Paths::ResetRoots()
 {
-    Current().reset();
+    TheFolders().reset();
 }
 
 bool Paths::IsInsideDataFolders(const fs::path& path)

@@ -22,7 +22,7 @@ struct ScreenState
     int32_t sleepTimeout = SleepTimeout::SystemSetting;
 };
 
-ScreenState& State()
+ScreenState& TheScreenState()
 {
     static detail::PerEngine<ScreenState> state;
     return state.Get();
@@ -31,12 +31,12 @@ ScreenState& State()
 
 int32_t Screen::width()
 {
-    return State().width;
+    return TheScreenState().width;
 }
 
 int32_t Screen::height()
 {
-    return State().height;
+    return TheScreenState().height;
 }
 
 void Screen::SetSize(int32_t w, int32_t h)
@@ -46,56 +46,56 @@ void Screen::SetSize(int32_t w, int32_t h)
         LogError("Screen: refused size " + std::to_string(w) + "x" + std::to_string(h));
         return;
     }
-    State().width = w;
-    State().height = h;
+    TheScreenState().width = w;
+    TheScreenState().height = h;
 }
 
 ScreenOrientation Screen::orientation()
 {
-    return State().orientation;
+    return TheScreenState().orientation;
 }
 void Screen::SetOrientation(ScreenOrientation value)
 {
-    State().orientation = value;
+    TheScreenState().orientation = value;
 }
 bool Screen::autorotateToPortrait()
 {
-    return State().portrait;
+    return TheScreenState().portrait;
 }
 void Screen::SetAutorotateToPortrait(bool value)
 {
-    State().portrait = value;
+    TheScreenState().portrait = value;
 }
 bool Screen::autorotateToPortraitUpsideDown()
 {
-    return State().portraitUpsideDown;
+    return TheScreenState().portraitUpsideDown;
 }
 void Screen::SetAutorotateToPortraitUpsideDown(bool value)
 {
-    State().portraitUpsideDown = value;
+    TheScreenState().portraitUpsideDown = value;
 }
 bool Screen::autorotateToLandscapeLeft()
 {
-    return State().landscapeLeft;
+    return TheScreenState().landscapeLeft;
 }
 void Screen::SetAutorotateToLandscapeLeft(bool value)
 {
-    State().landscapeLeft = value;
+    TheScreenState().landscapeLeft = value;
 }
 bool Screen::autorotateToLandscapeRight()
 {
-    return State().landscapeRight;
+    return TheScreenState().landscapeRight;
 }
 void Screen::SetAutorotateToLandscapeRight(bool value)
 {
-    State().landscapeRight = value;
+    TheScreenState().landscapeRight = value;
 }
 int32_t Screen::sleepTimeout()
 {
-    return State().sleepTimeout;
+    return TheScreenState().sleepTimeout;
 }
 void Screen::SetSleepTimeout(int32_t value)
 {
-    State().sleepTimeout = value;
+    TheScreenState().sleepTimeout = value;
 }
 } // namespace zev

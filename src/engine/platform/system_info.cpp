@@ -9,7 +9,7 @@ namespace zev
 {
 namespace
 {
-detail::PerEngine<SystemInfoValues>& State()
+detail::PerEngine<SystemInfoValues>& TheSystemInfoState()
 {
     static detail::PerEngine<SystemInfoValues> state;
     return state;
@@ -19,12 +19,12 @@ detail::PerEngine<SystemInfoValues>& State()
 const SystemInfoValues& SystemInfo::values()
 {
     static const SystemInfoValues defaults;
-    return Engine::Current() ? State().Get() : defaults;
+    return Engine::Current() ? TheSystemInfoState().Get() : defaults;
 }
 
 void SystemInfo::Configure(SystemInfoValues value)
 {
     if (Engine::Current())
-        State().Get() = std::move(value);
+        TheSystemInfoState().Get() = std::move(value);
 }
 } // namespace zev

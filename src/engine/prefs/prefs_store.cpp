@@ -110,7 +110,7 @@ Result<Db> OpenAndLoad(const fs::path& file, std::map<std::string, Value, std::l
     return db;
 }
 
-void MoveAside(const fs::path& file)
+void MovePrefsAside(const fs::path& file)
 {
     for (int n = 1; n <= MaxCorruptCopies; ++n)
     {
@@ -195,7 +195,7 @@ Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& file)
         if (!IsDamaged(db.error().code))
             return db.error();
         LogError(db.error().message + "; the file is moved aside and the preferences start empty");
-        MoveAside(file);
+        MovePrefsAside(file);
         db = OpenAndLoad(file, impl->values);
         if (!db)
             return db.error();

@@ -14,7 +14,7 @@ struct LightmapState
     std::vector<LightmapData> lightmaps;
 };
 
-LightmapState& State()
+LightmapState& TheLightmapsState()
 {
     static LightmapState state;
     return state;
@@ -24,14 +24,14 @@ LightmapState& State()
 const std::vector<LightmapData>& LightmapSettings::lightmaps()
 {
     static const std::vector<LightmapData> none;
-    const LightmapState& state = State();
+    const LightmapState& state = TheLightmapsState();
     return state.owner && state.owner == Engine::Current() ? state.lightmaps : none;
 }
 
 void LightmapSettings::SetLightmaps(std::vector<LightmapData> value)
 {
     Engine* engine = Engine::Current();
-    LightmapState& state = State();
+    LightmapState& state = TheLightmapsState();
     if (!engine)
         return;
     if (state.owner != engine)
@@ -40,8 +40,8 @@ void LightmapSettings::SetLightmaps(std::vector<LightmapData> value)
         engine->AddStaticReset(
             []
             {
-                State().owner = nullptr;
-                State().lightmaps.clear();
+                TheLightmapsState().owner = nullptr;
+                TheLightmapsState().lightmaps.clear();
             });
     }
     state.lightmaps = std::move(value);

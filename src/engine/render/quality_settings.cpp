@@ -15,7 +15,7 @@ struct QualityState
     bool expensive = false;
 };
 
-QualityState& State()
+QualityState& TheQualityState()
 {
     static detail::PerEngine<QualityState> state;
     return state.Get();
@@ -24,7 +24,7 @@ QualityState& State()
 
 int32_t QualitySettings::GetQualityLevel()
 {
-    return State().level;
+    return TheQualityState().level;
 }
 
 void QualitySettings::SetQualityLevel(int32_t index, bool applyExpensiveChanges)
@@ -34,13 +34,13 @@ void QualitySettings::SetQualityLevel(int32_t index, bool applyExpensiveChanges)
         LogError("QualitySettings: level " + std::to_string(index) + " refused; levels start at 0");
         return;
     }
-    QualityState& state = State();
+    QualityState& state = TheQualityState();
     state.level = index;
     state.expensive = applyExpensiveChanges;
 }
 
 bool QualitySettings::lastAppliedExpensiveChanges()
 {
-    return State().expensive;
+    return TheQualityState().expensive;
 }
 } // namespace zev

@@ -24,7 +24,7 @@ struct ShaderState
     int32_t warmups = 0;
 };
 
-ShaderState& State()
+ShaderState& TheShadersState()
 {
     static detail::PerEngine<ShaderState> state;
     return state.Get();
@@ -72,7 +72,7 @@ bool ParseTable(std::string_view jsonText, Table& out, std::string& error)
 
 ShaderState& WithTable()
 {
-    ShaderState& state = State();
+    ShaderState& state = TheShadersState();
     if (!state.tableRead)
     {
         state.tableRead = true;
@@ -97,7 +97,7 @@ std::shared_ptr<const Shader> Shader::Find(std::string_view shaderName)
 
 bool Shader::UseTable(std::string_view jsonText)
 {
-    ShaderState& state = State();
+    ShaderState& state = TheShadersState();
     std::string error;
     if (!ParseTable(jsonText, state.table, error))
     {
@@ -118,24 +118,24 @@ std::vector<std::string> Shader::Names()
 
 void Shader::EnableKeyword(std::string_view keyword)
 {
-    State().keywords.emplace(keyword);
+    TheShadersState().keywords.emplace(keyword);
 }
 
 void Shader::DisableKeyword(std::string_view keyword)
 {
-    ShaderState& state = State();
+    ShaderState& state = TheShadersState();
     if (const auto it = state.keywords.find(keyword); it != state.keywords.end())
         state.keywords.erase(it);
 }
 
 bool Shader::IsKeywordEnabled(std::string_view keyword)
 {
-    return State().keywords.contains(keyword);
+    return TheShadersState().keywords.contains(keyword);
 }
 
 void Shader::SetGlobalFloat(std::string_view propertyName, float value)
 {
-    ShaderState& state = State();
+    ShaderState& state = TheShadersState();
     if (const auto it = state.floats.find(propertyName); it != state.floats.end())
         it->second = value;
     else
@@ -144,18 +144,18 @@ void Shader::SetGlobalFloat(std::string_view propertyName, float value)
 
 float Shader::GetGlobalFloat(std::string_view propertyName)
 {
-    const ShaderState& state = State();
+    const ShaderState& state = TheShadersState();
     const auto it = state.floats.find(propertyName);
     return it == state.floats.end() ? 0.0f : it->second;
 }
 
 void Shader::WarmupAllShaders()
 {
-    ++State().warmups;
+    ++TheShadersState().warmups;
 }
 
 int32_t Shader::warmupCount()
 {
-    return State().warmups;
+    return TheShadersState().warmups;
 }
 } // namespace zev

@@ -14,7 +14,7 @@ namespace zev::ui
 {
 namespace
 {
-UiSystem& SystemOf(const Component& c)
+UiSystem& SpriteSystemOf(const Component& c)
 {
     return UiSystem::For(c.gameObject().world().engine());
 }
@@ -30,7 +30,7 @@ void WarnMissingSprite(UiSystem& system, const std::string& atlas, const std::st
 
 std::shared_ptr<const Atlas> Sprite::FindAtlas() const
 {
-    return atlas.empty() ? nullptr : SystemOf(*this).FindAtlas(atlas);
+    return atlas.empty() ? nullptr : SpriteSystemOf(*this).FindAtlas(atlas);
 }
 
 const AtlasSprite* Sprite::FindSprite() const
@@ -40,7 +40,7 @@ const AtlasSprite* Sprite::FindSprite() const
     const auto found = FindAtlas();
     const AtlasSprite* s = found ? found->FindSprite(spriteName) : nullptr;
     if (!s)
-        WarnMissingSprite(SystemOf(*this), atlas, spriteName);
+        WarnMissingSprite(SpriteSystemOf(*this), atlas, spriteName);
     return s;
 }
 
@@ -53,7 +53,7 @@ void Sprite::MakePixelPerfect()
 
 void TextureWidget::SetTextureName(std::string_view name)
 {
-    mainTexture = SystemOf(*this).FindTexture(name);
+    mainTexture = SpriteSystemOf(*this).FindTexture(name);
     if (!mainTexture && !name.empty())
         LogWarning("TextureWidget: no texture \"" + std::string(name) + "\"");
 }

@@ -152,7 +152,7 @@ const MessageInfo& ZevChangePasswordResp::Info()
     static const MessageInfo info = Describe<M>("ZevChangePasswordResp", fields);
     return info;
 }
-namespace
+namespace account_records
 {
 const MessageRegistrar registrar{
     &RegisterRequest::Info,        &ZevAnonLoginReq::Info,       &ZevAnonLoginResp::Info,
@@ -160,5 +160,5 @@ const MessageRegistrar registrar{
     &ZevCorvaleLoginRequest::Info, &ZevLindupLoginReq::Info,     &ZevBindUserReq::Info,
     &ZevBindUserResp::Info,        &RealNameReq::Info,           &ZevChangePasswordReq::Info,
     &ZevChangePasswordResp::Info};
-} // namespace
+} // namespace account_records
 } // namespace zev

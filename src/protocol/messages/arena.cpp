@@ -496,7 +496,7 @@ bool ZevWangZhePB::allFormationed() const
     return true;
 }
 
-namespace
+namespace arena_records
 {
 const MessageRegistrar registrar{&ZevWangZheInfo::Info,
                                  &ZevWangZheOpp::Info,
@@ -538,5 +538,5 @@ const MessageRegistrar registrar{&ZevWangZheInfo::Info,
                                  &ZevCheckRewardResp::Info,
                                  &ZevWorshipResp::Info,
                                  &ZevWangZheRank::Info};
-} // namespace
+} // namespace arena_records
 } // namespace zev

@@ -605,7 +605,7 @@ std::string ZevLegionWarBattleWuJiang::ToString() const
     return name.str() + "--" + (isDead ? "True" : "False") + "--" + std::to_string(bloodLoss);
 }
 
-namespace
+namespace battle_records
 {
 const MessageRegistrar registrar{
     &RandomAttribute::Info, &LevelInfo::Info, &PBLevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info,
@@ -620,5 +620,5 @@ const MessageRegistrar registrar{
     &ZevValidationPB::Info, &ZevLegionWarBattleWuJiang::Info, &CountryWarPersonEventEndReq::Info,
     &ZevEquipHorseReq::Info, &ZevUnloadHorseReq::Info, &ZevEquipFightSoulReq::Info, &ZevEquipFightSoulOneReq::Info,
     &ZevUnloadFightSoulReq::Info, &ZevUnloadFightSoulOneReq::Info};
-} // namespace
+} // namespace battle_records
 } // namespace zev

@@ -371,10 +371,10 @@ void WiseSkillInfo::Patch()
             s->effectDist = -1;
 }
 
-namespace
+namespace battle_units_records
 {
 const MessageRegistrar registrar{&ParamBoxDataInfo, &MapInfo::Info,       &WeaponData::Info,
                                  &FightData::Info,  &SkillData::Info,     &WarriorData::Info,
                                  &FlockData::Info,  &WiseSkillInfo::Info, &WarriorDataDict::Info};
-} // namespace
+} // namespace battle_units_records
 } // namespace zev

@@ -479,7 +479,7 @@ Text Aptitude::GetMainAptitude(const LocalizeText& localize) const
     return Text(std::move(stripped));
 }
 
-namespace
+namespace bonds_records
 {
 const MessageRegistrar registrar{
     &InitSwornResp::Info,
@@ -519,5 +519,5 @@ const MessageRegistrar registrar{
     &SearchPartnerResp::Info,
     &MarriageReq::Info,
     &MarriageResp::Info};
-} // namespace
+} // namespace bonds_records
 } // namespace zev

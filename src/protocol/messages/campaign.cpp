@@ -914,7 +914,7 @@ Ref<ZevDropSourceItem> ZevDropGuideResp::FindUnlockedItem() const
     });
 }
 
-namespace
+namespace campaign_records
 {
 const MessageRegistrar registrar{
     &ZevXiaoGuan::Info,
@@ -981,5 +981,5 @@ const MessageRegistrar registrar{
     &ZevDropGuideResp::Info,
     &ZevDropSourceItem::Info,
     &ZevDropTableItem::Info};
-} // namespace
+} // namespace campaign_records
 } // namespace zev

@@ -945,7 +945,7 @@ void ZevRouletteResp::CopyFrom(const Ref<ZevRouletteResp>& sou)
     myRank = sou->myRank;
 }
 
-namespace
+namespace carnival_records
 {
 const MessageRegistrar registrar{&LeftSingledata::Info,
                                  &FirstSingleActivity::Info,
@@ -1003,5 +1003,5 @@ const MessageRegistrar registrar{&LeftSingledata::Info,
                                  &ZevRouletteRefreshResp::Info,
                                  &ZevRewardRouletteReq::Info,
                                  &ZevRewardRouletteResp::Info};
-} // namespace
+} // namespace carnival_records
 } // namespace zev

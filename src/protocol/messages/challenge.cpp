@@ -784,7 +784,7 @@ void ZevBaGuaYaoShui::CopyFrom(const Ref<ZevBaGuaYaoShui>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace challenge_records
 {
 const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
                                  &ZevHengSaoDaGuanAll::Info,
@@ -827,5 +827,5 @@ const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
                                  &ZevBaGuaYaoShui::Info,
                                  &ZevBaGuaLevelUpReq::Info,
                                  &ZevBaGuaLevelUpResp::Info};
-} // namespace
+} // namespace challenge_records
 } // namespace zev

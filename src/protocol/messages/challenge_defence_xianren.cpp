@@ -242,7 +242,7 @@ const MessageInfo& ShouchengPlayerData::Info()
     return info;
 }
 
-namespace
+namespace challenge_defence_xianren_records
 {
 const MessageRegistrar registrar{&ShouChengEnterSceneReq::Info,
                                  &ShouChengwujiangInfo::Info,
@@ -261,5 +261,5 @@ const MessageRegistrar registrar{&ShouChengEnterSceneReq::Info,
                                  &XianRenBuffReq::Info,
                                  &XianRenBuffResp::Info,
                                  &XianRenSaoDangReq::Info};
-} // namespace
+} // namespace challenge_defence_xianren_records
 } // namespace zev

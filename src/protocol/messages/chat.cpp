@@ -159,12 +159,12 @@ const MessageInfo& ZevChatHeadsInfo::Info()
     return info;
 }
 
-namespace
+namespace chat_records
 {
 const MessageRegistrar registrar{
     &ZevNewBlockPlayer::Info, &ZevChatInitInfo::Info, &ZevSysChatReq::Info, &ZevSysSingleChatReq::Info,
     &ZevDoChatReq::Info, &ZevSingleChatReq::Info, &ZevBlockPlayerResp::Info, &ZevMainChatReq::Info,
     &ZevMainChatDetail::Info, &ZevMainChatInfo::Info, &ZevChatDetail::Info, &ZevChatInfo::Info,
     &ZevChatHeadsInfo::Info};
-} // namespace
+} // namespace chat_records
 } // namespace zev

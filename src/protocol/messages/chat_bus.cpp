@@ -156,12 +156,12 @@ const MessageInfo& CheckChatResp::Info()
     return info;
 }
 
-namespace
+namespace chat_bus_records
 {
 const MessageRegistrar registrar{&ChatContent::Info,   &ChatRecord::Info,          &LoginChatReq::Info,
                                  &LoginChatResp::Info, &CheckChatContentReq::Info, &CheckChatContentResp::Info,
                                  &ChatZoneReq::Info,   &ChatAllReq::Info,          &ChatVipReq::Info,
                                  &ChatLegionReq::Info, &ChatPrivateReq::Info,      &CheckChatReq::Info,
                                  &CheckChatResp::Info};
-} // namespace
+} // namespace chat_bus_records
 } // namespace zev

@@ -24,9 +24,9 @@ void ApplyEnvelopeSideData(bool finishTask, const List<Ref<ZevTaskContent>>& tas
         sink.SetTeamFightSum(teamFightSum);
 }
 
-namespace
+namespace envelope_records
 {
 // The envelope of a parameterless reply stands for every envelope in the cross-checks.
 const MessageRegistrar registrar{&ZevObjPackage<ServerAccept>::Info};
-} // namespace
+} // namespace envelope_records
 } // namespace zev

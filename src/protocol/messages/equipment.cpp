@@ -505,7 +505,7 @@ bool ZevEquipment::IsEqual(const Ref<ZevEquipment>& equip) const
     return IsStrEqual(name, equip->name) && IsStrEqual(owner, equip->owner) && type == equip->type;
 }
 
-namespace
+namespace equipment_records
 {
 const MessageRegistrar registrar{&ZevUseMaterial::Info,
                                  &FactionWeaponAttr::Info,
@@ -543,5 +543,5 @@ const MessageRegistrar registrar{&ZevUseMaterial::Info,
                                  &ZevBookTechResearchTenResp::Info,
                                  &ZevBookTechIntensifyRes::Info,
                                  &ZevBookTechIntensifyResp::Info};
-} // namespace
+} // namespace equipment_records
 } // namespace zev

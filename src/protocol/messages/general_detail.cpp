@@ -268,7 +268,7 @@ int32_t ZevWuJiang::CurBreakLevel() const
     return std::min({pieceLevel(weapon), pieceLevel(cloth), pieceLevel(accessory)});
 }
 
-namespace
+namespace general_detail_records
 {
 const MessageRegistrar registrar{&ZevWuJiangAttrDetail::Info,
                                  &ZevWujiangAwakeAttribute::Info,
@@ -276,5 +276,5 @@ const MessageRegistrar registrar{&ZevWuJiangAttrDetail::Info,
                                  &FactionSkillInfo::Info,
                                  &FightSoul::Info,
                                  &ZevWuJiang::Info};
-} // namespace
+} // namespace general_detail_records
 } // namespace zev

@@ -222,9 +222,9 @@ void WuJiangBase::CopyFrom(const Ref<ZevWuJiang>& detail)
     mentor = d.mentor;
 }
 
-namespace
+namespace generals_records
 {
 const MessageRegistrar registrar{&GradeInfo::Info, &ZevPlayerWuJiangInfo::Info, &AttributeItems::Info, &Mentor::Info,
                                  &WuJiangBase::Info};
-} // namespace
+} // namespace generals_records
 } // namespace zev

@@ -667,7 +667,7 @@ bool ZevDestiny::CanlevelUp(const DestinyCheckSource& source) const
     return true;
 }
 
-namespace
+namespace generals_detail_records
 {
 const MessageRegistrar registrar{
     &ZevWuJiangReq::Info,
@@ -721,5 +721,5 @@ const MessageRegistrar registrar{
     &ZevOptimizeFormationResp::Info,
     &ZevStartExploreReq::Info,
     &ZevStartExploreResp::Info};
-} // namespace
+} // namespace generals_detail_records
 } // namespace zev

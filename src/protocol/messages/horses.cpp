@@ -509,7 +509,7 @@ std::string ZevEquipHorseResp::ToString() const
     return "EquipHorseResp: status " + std::to_string(status) + ", wujiang.name " + name;
 }
 
-namespace
+namespace horses_records
 {
 const MessageRegistrar registrar{&ZevHorseTalentInfo::Info,
                                  &ZevHorseTalentRefreshResult::Info,
@@ -549,5 +549,5 @@ const MessageRegistrar registrar{&ZevHorseTalentInfo::Info,
                                  &ZevHorseTalentCustom::Info,
                                  &ZevHorseTalentCustomGetReq::Info,
                                  &ZevHorseTalentCustomGetResp::Info};
-} // namespace
+} // namespace horses_records
 } // namespace zev

@@ -70,9 +70,9 @@ const MessageInfo& ZevPackageSellItems::Info()
     return info;
 }
 
-namespace
+namespace inventory_records
 {
 const MessageRegistrar registrar{&ZevPackageItemInfo::Info, &ZevPackagePlayerItems::Info, &ZevPackageUseItem::Info,
                                  &ZevPackageSellItem::Info, &ZevPackageSellItems::Info};
-} // namespace
+} // namespace inventory_records
 } // namespace zev

@@ -598,7 +598,7 @@ void ZevAddLegionInfo::CopyFrom(const Ref<ZevAddLegionInfo>& sou)
     legionId = sou->legionId;
 }
 
-namespace
+namespace legion_records
 {
 const MessageRegistrar registrar{
     &ZevLegion::Info,           &ZevLegionInfo::Info,        &ZevLegionDetail::Info,    &ZevPacket::Info,
@@ -613,5 +613,5 @@ const MessageRegistrar registrar{
     &ZevLegionLogReq::Info,     &ZevLegionLogVal::Info,      &ZevLegionLogResp::Info,   &ZevDonateReq::Info,
     &ZevDonateResp::Info,       &ZevLegionPacketReq::Info,   &ZevLegionPacketLog::Info, &ZevLegionPacketResp::Info,
     &ZevLegionBattleReq::Info,  &ZevLegionBattleResp::Info};
-} // namespace
+} // namespace legion_records
 } // namespace zev

@@ -667,7 +667,7 @@ Ref<ZevLegionWarTeamWuJiang> ZevLegionWarTeam::FirstWuJiang() const
     return wuJiangs.Count() > 0 ? wuJiangs[0] : nullptr;
 }
 
-namespace
+namespace legion_war_records
 {
 const MessageRegistrar registrar{&LegionTechInfo::Info,
                                  &LegionWarRankItem::Info,
@@ -714,5 +714,5 @@ const MessageRegistrar registrar{&LegionTechInfo::Info,
                                  &ZevLegionWarRankResp::Info,
                                  &ZevLegionWarRewardItem::Info,
                                  &ZevLegionWarRewardResp::Info};
-} // namespace
+} // namespace legion_war_records
 } // namespace zev

@@ -93,10 +93,10 @@ const MessageInfo& UserLoginResponse::Info()
     static const MessageInfo info = Describe<M>("UserLoginResponse", fields);
     return info;
 }
-namespace
+namespace login_records
 {
 const MessageRegistrar registrar{&ConnectServer::Info,      &ZoneStatus::Info,       &LoginRequest::Info,
                                  &LoginRequestEncode::Info, &LoginResponse::Info,    &UserLoginRequest::Info,
                                  &RealNameInfo::Info,       &UserLoginResponse::Info};
-} // namespace
+} // namespace login_records
 } // namespace zev

@@ -86,10 +86,10 @@ const MessageInfo& ZevGetAllMailItemResp::Info()
     return info;
 }
 
-namespace
+namespace mail_records
 {
 const MessageRegistrar registrar{
     &ZevPlayerMailInfo::Info, &ZevMailReq::Info, &ZevAllMailReq::Info, &ZevMailResult::Info, &ZevListPlayerMail::Info,
     &ZevClickMailAttachementResp::Info, &ZevGetAllMailItemResp::Info};
-} // namespace
+} // namespace mail_records
 } // namespace zev

@@ -61,8 +61,8 @@ void ZevPlayerMailDetail::CopyFrom(const Ref<ZevPlayerMailDetail>& sou)
     sendTime = sou->sendTime;
 }
 
-namespace
+namespace mail_records_records
 {
 const MessageRegistrar registrar{&ZevAttachement::Info, &ZevPlayerMailDetail::Info};
-} // namespace
+} // namespace mail_records_records
 } // namespace zev

@@ -210,11 +210,11 @@ std::string FormatMainSummary(const ZevMainPBRespExt& ext)
     return line;
 }
 
-namespace
+namespace main_data_records
 {
 const MessageRegistrar registrar{
     &ZevMainPBReq::Info, &ZevMainPBResponse::Info, &ZevLevelUpUnlock::Info, &ZevPlayerLevelUpInfo::Info, &ZevPlayerLevelupInfoExt::Info,
     &ZevPackageResp::Info,
     &ZevMainPBRespExt::Info};
-} // namespace
+} // namespace main_data_records
 } // namespace zev

@@ -512,7 +512,7 @@ void ZevCrossPvpRemoteInfo::CopyFrom(const Ref<ZevCrossPvpRemoteInfo>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace melee_pvp_records
 {
 const MessageRegistrar registrar{
     &ZevInitMeleePvpInfo::Info,
@@ -549,5 +549,5 @@ const MessageRegistrar registrar{
     &ZevCrossPvpBuyResp::Info,
     &ZevCrossPvpRewardResp::Info,
     &ZevCrossPvpRewardItem::Info};
-} // namespace
+} // namespace melee_pvp_records
 } // namespace zev

@@ -16,8 +16,8 @@ const MessageInfo& CountryWarTask::Info()
     return info;
 }
 
-namespace
+namespace nation_war_records
 {
 const MessageRegistrar registrar{&CountryWarTask::Info};
-} // namespace
+} // namespace nation_war_records
 } // namespace zev

@@ -716,7 +716,7 @@ void ZevRandomEventItem::CopyFrom(const Ref<ZevRandomEventItem>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace nation_war_conquest_records
 {
 const MessageRegistrar registrar{&ZevZlzyFightLimit::Info,
                                  &ZevZlzyAttribute::Info,
@@ -773,5 +773,5 @@ const MessageRegistrar registrar{&ZevZlzyFightLimit::Info,
                                  &ZevRespRandomEventQuestion::Info,
                                  &ZevReqRandomEventReward::Info,
                                  &ZevRespRandomEventReward::Info};
-} // namespace
+} // namespace nation_war_conquest_records
 } // namespace zev

@@ -246,12 +246,12 @@ void ZevHuSongItem::CopyFrom(const Ref<ZevHuSongItem>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace nation_war_escort_records
 {
 const MessageRegistrar registrar{
     &ZevHuBaoItem::Info,          &ZevHuBaoResp::Info,      &ZevHuSongItem::Info,      &ZevInitHuBaoResp::Info,
     &ZevHuBaoReq::Info,           &ZevStartHuSongReq::Info, &ZevEndHuSongResp::Info,   &ZevHuBaoRewardReq::Info,
     &ZevHuBaoRewardResp::Info,    &ZevHuBaoSearchReq::Info, &ZevHuBaoSearchResp::Info, &ZevHuBaoBattleEndReq::Info,
     &ZevHuBaoBattleEndResp::Info, &ZevRobRecordReq::Info,   &ZevRobRecord::Info,       &ZevRobRecordResp::Info};
-} // namespace
+} // namespace nation_war_escort_records
 } // namespace zev

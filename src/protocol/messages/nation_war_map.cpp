@@ -746,7 +746,7 @@ void InitCountryWarResp::UpdateWorldEvents(const List<Ref<CountryWarWorldEvent>>
         mine.push_back(e);
 }
 
-namespace
+namespace nation_war_map_records
 {
 const MessageRegistrar registrar{&CountryWarFormation::Info,
                                  &CountryWarNPCWuJiang::Info,
@@ -793,5 +793,5 @@ const MessageRegistrar registrar{&CountryWarFormation::Info,
                                  &CountryWarRankResp::Info,
                                  &CountryWarLikeReq::Info,
                                  &CountryWarLikeResp::Info};
-} // namespace
+} // namespace nation_war_map_records
 } // namespace zev

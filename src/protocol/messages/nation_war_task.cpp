@@ -180,7 +180,7 @@ void ZevInitCountryDailyTask::CopyFrom(const Ref<ZevInitCountryDailyTask>& sou)
     tasks = sou->tasks;
 }
 
-namespace
+namespace nation_war_task_records
 {
 const MessageRegistrar registrar{&ZevTaskVitalityBox::Info,
                                  &ZevCountryTaskVitalityBox::Info,
@@ -191,5 +191,5 @@ const MessageRegistrar registrar{&ZevTaskVitalityBox::Info,
                                  &ZevCountryDailyTaskVitalityRewardResp::Info,
                                  &ZevCountryTaskRewardResp::Info,
                                  &ZevSingleTaskRewardResp::Info};
-} // namespace
+} // namespace nation_war_task_records
 } // namespace zev

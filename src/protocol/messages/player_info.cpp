@@ -83,8 +83,8 @@ void ZevPlayerInfo::CopyFrom(const Ref<ZevPlayerInfo>& info)
     sjbs = info->sjbs;
 }
 
-namespace
+namespace player_info_records
 {
 const MessageRegistrar registrar{&ZevPlayerInfo::Info};
-} // namespace
+} // namespace player_info_records
 } // namespace zev

@@ -16,8 +16,8 @@ const MessageInfo& ZevRankPlayerDetailResp::Info()
     return info;
 }
 
-namespace
+namespace ranking_records
 {
 const MessageRegistrar registrar{&ZevRankPlayerDetailResp::Info};
-} // namespace
+} // namespace ranking_records
 } // namespace zev

@@ -801,7 +801,7 @@ const MessageInfo& ZevRewardCallOutGiftResp::Info()
     return info;
 }
 
-namespace
+namespace recharge_records
 {
 const MessageRegistrar registrar{
     &ZevWelfareItem::Info, &ZevFirstPayGiftResp::Info, &ZevRewardFirstPayGiftReq::Info,
@@ -818,5 +818,5 @@ const MessageRegistrar registrar{
     &ZevJuBaoPenRewardItem::Info, &ZevJuBaoPenRewardItemList::Info, &ZevJuBaoPenResp::Info,
     &ZevRewardJuBaoPenResp::Info, &ZevCallOutGiftResp::Info, &CallOutGiftRewardsReq::Info,
     &ZevRewardCallOutGiftResp::Info};
-} // namespace
+} // namespace recharge_records
 } // namespace zev

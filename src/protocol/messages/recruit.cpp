@@ -622,7 +622,7 @@ void ZevHuntSoulInitResp::CopyFrom(const Ref<ZevHuntSoulInitResp>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace recruit_records
 {
 const MessageRegistrar registrar{
     &ZevLookForInitResp::Info,
@@ -673,5 +673,5 @@ const MessageRegistrar registrar{
     &ZevIntensifyWiseSkillResp::Info,
     &ZevAdvanceWiseSkillReq::Info,
     &ZevAdvanceWiseSkillResp::Info};
-} // namespace
+} // namespace recruit_records
 } // namespace zev

@@ -54,9 +54,9 @@ const MessageInfo& ByteRequest::Info()
     return info;
 }
 
-namespace
+namespace requests_records
 {
 const MessageRegistrar registrar{&ServerAccept::Info, &ServerAccept2::Info, &ServerAccept3::Info, &NoPBRequest::Info,
                                  &ByteRequest::Info};
-} // namespace
+} // namespace requests_records
 } // namespace zev

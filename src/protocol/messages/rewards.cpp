@@ -202,12 +202,12 @@ void ZevFightRewardResp::CopyFrom(const Ref<ZevFightRewardResp>& sou)
     CopyMatchedOrRefilled(items, sou->items);
 }
 
-namespace
+namespace rewards_records
 {
 const MessageRegistrar registrar{
     &ZevVIPLevelGiftItem::Info, &ZevFightRewardItem::Info, &ZevFightRewardResp::Info, &ZevGetFightRewardReq::Info,
     &ZevGetFightRewardResp::Info, &ZevRewardLevelGiftReq::Info, &ZevLevelGiftItem::Info,
     &ZevRewardLevelGiftResp::Info, &ZevVIPLevelGiftResp::Info, &ZevRewardVIPLevelGiftReq::Info,
     &ZevRewardVIPLevelGiftResp::Info, &ZevBuyCount::Info};
-} // namespace
+} // namespace rewards_records
 } // namespace zev

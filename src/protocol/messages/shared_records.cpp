@@ -189,10 +189,10 @@ const MessageInfo& ActiveConditionGiftResp::Info()
     return info;
 }
 
-namespace
+namespace shared_records_records
 {
 const MessageRegistrar registrar{
     &ZevRewardItem::Info,  &ZevFormation::Info,        &ZevPlayerBaseInfo::Info,    &ZevTaskContent::ZevReward::Info,
     &ZevTaskContent::Info, &ZevConditionGiftTab::Info, &ZevConditionGiftResp::Info, &ActiveConditionGiftResp::Info};
-} // namespace
+} // namespace shared_records_records
 } // namespace zev

@@ -539,7 +539,7 @@ const MessageInfo& ZevIosBuyItemResp::Info()
     return info;
 }
 
-namespace
+namespace shop_records
 {
 const MessageRegistrar registrar{
     &StoreReq::Info, &StoreItem::Info, &StoreResp::Info, &StoreRefreshItem::Info, &StoreRefreshResp::Info,
@@ -552,5 +552,5 @@ const MessageRegistrar registrar{
     &ZevGiftItem::Info, &ZevCheckOrderResp::Info, &ZevCheckOrderIosReq::Info, &ZevCheckOrderIosResp::Info,
     &ZevBuyGiftItemReq::Info, &ZevBuyGiftItemResp::Info, &ZevBuyGiftInfo::Info, &ZevTakeOrderReq::Info,
     &ZevTakeOrderResp::Info, &ZevIosBuyItemReq::Info, &ZevIosBuyItemResp::Info};
-} // namespace
+} // namespace shop_records
 } // namespace zev

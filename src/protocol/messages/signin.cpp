@@ -745,7 +745,7 @@ void ZevGoalTaskResp::UpdateOnSaleItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
         }
 }
 
-namespace
+namespace signin_records
 {
 const MessageRegistrar registrar{
     &TotalSignReward::Info, &SignReward::Info, &SignInitResp::Info, &SignReq::Info, &SignResp::Info,
@@ -759,5 +759,5 @@ const MessageRegistrar registrar{
     &ZevRewardGoalTaskResp::Info, &ZevRewardGoalTaskTotalResp::Info, &ZevBuyOnSaleItemReq::Info,
     &ZevRewardGoalTaskLimitTimeBuy::Info, &ZevFreePowerTime::Info, &ZevFreePowerResp::Info, &ZevGetFreePowerReq::Info,
     &ZevGetFreePowerResp::Info, &GuideItemPB::Info, &GuidePB::Info, &ZevGuideListPB::Info, &SkipGuideReq::Info};
-} // namespace
+} // namespace signin_records
 } // namespace zev

@@ -181,7 +181,7 @@ const MessageInfo& ZevInviteFriendResp::Info()
     return info;
 }
 
-namespace
+namespace social_records
 {
 const MessageRegistrar registrar{
     &ZevPlayerRecord::Info, &ZevFriendRecord::Info, &ZevSingleReq::Info, &ZevInitFriendResp::Info,
@@ -189,5 +189,5 @@ const MessageRegistrar registrar{
     &ZevMultApplyResp::Info, &ZevInitApplyResp::Info, &ZevSingleAgreeResp::Info, &ZevAllAgreeResp::Info,
     &ZevDeleteFriendReq::Info, &ZevGainResp::Info, &ZevRewardResp::Info, &ZevInviteFriendReq::Info,
     &ZevInviteFriendResp::Info};
-} // namespace
+} // namespace social_records
 } // namespace zev

@@ -266,11 +266,11 @@ void AfterSwornInfo::CopyFrom(const Ref<AfterSwornInfo>& val)
     CopyCloned(prefer, val->prefer);
 }
 
-namespace
+namespace social_records_records
 {
 const MessageRegistrar registrar{&SearchingInfo::Info, &Descendant::Info,     &DescendantDetail::Info,
                                  &GiftItem::Info,      &MarriageInfo::Info,   &MarriageGeneraldata::Info,
                                  &PrestigeInfo::Info,  &TrainBook::Info,      &TrainBookInfo::Info,
                                  &Preference::Info,    &PreferenceInfo::Info, &AfterSwornInfo::Info};
-} // namespace
+} // namespace social_records_records
 } // namespace zev

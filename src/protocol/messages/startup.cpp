@@ -228,7 +228,7 @@ const MessageInfo& UpdataCacheResp::Info()
     return info;
 }
 
-namespace
+namespace startup_records
 {
 const MessageRegistrar registrar{
     &SavedFileInfo::Info,       &UrlInfo::Info,           &CheckResourceReq::Info,     &CheckResourceResp::Info,
@@ -236,5 +236,5 @@ const MessageRegistrar registrar{
     &ZevLoadTimeResp::Info,     &SubmitTypeInfo::Info,    &ZevSysNotice::Info,         &ZevSysNoticeEx::Info,
     &ZevCenterNoticeItem::Info, &ZevCenterNotice::Info,   &UpdateBugReq::Info,         &UpdateBugRes::Info,
     &UpdataCacheResp::Info};
-} // namespace
+} // namespace startup_records
 } // namespace zev

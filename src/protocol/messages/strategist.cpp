@@ -119,7 +119,7 @@ void WiseSkillPassiveInfo::CopyFrom(const Ref<WiseSkillPassiveInfo>& sou)
     CopyCloned(nextPasssiveItems, sou->nextPasssiveItems);
 }
 
-namespace
+namespace strategist_records
 {
 const MessageRegistrar registrar{
     &FightSoulItem::Info,
@@ -128,5 +128,5 @@ const MessageRegistrar registrar{
     &WiseSkillPassiveAdd::Info,
     &WiseSkillPassiveItem::Info,
     &WiseSkillPassiveInfo::Info};
-} // namespace
+} // namespace strategist_records
 } // namespace zev

@@ -222,10 +222,10 @@ const MessageInfo& ZevSysInfo::Info()
     return info;
 }
 
-namespace
+namespace sys_info_records
 {
 const MessageRegistrar registrar{
     &ZevVIPLevelInfo::Info, &HorseTalentLockInfo::Info, &BuySaodangCountCost::Info, &BuyConsumeGoodInfo::Info,
     &HorseTalentShowInfo::Info, &BuyCountLimit::Info, &ZevSysInfo::Info};
-} // namespace
+} // namespace sys_info_records
 } // namespace zev

@@ -670,7 +670,7 @@ void ZevMoWangResp::CopyFrom(const Ref<ZevMoWangResp>& sou)
     buffValueAttack = sou->buffValueAttack;
 }
 
-namespace
+namespace tower_records
 {
 const MessageRegistrar registrar{
     &ZevTongTianInitResp::Info,
@@ -710,5 +710,5 @@ const MessageRegistrar registrar{
     &ZevTherionBossHintInfo::Info,
     &ZevTherionBossSimple::Info,
     &ZevTherionBossActiveTips::Info};
-} // namespace
+} // namespace tower_records
 } // namespace zev

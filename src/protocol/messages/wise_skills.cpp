@@ -21,8 +21,8 @@ void ZevWiseSkillData::CopyFrom(const Ref<ZevWiseSkillData>& data)
     CopyEveryMember(*this, data);
 }
 
-namespace
+namespace wise_skills_records
 {
 const MessageRegistrar registrar{&ZevWiseSkillData::Info};
-} // namespace
+} // namespace wise_skills_records
 } // namespace zev

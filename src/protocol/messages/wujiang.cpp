@@ -66,8 +66,8 @@ void ZevYaoShuiItem::CopyFrom(const Ref<ZevYaoShuiItem>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace wujiang_records
 {
 const MessageRegistrar registrar{&AttributeTeamAdd::Info, &ZevWuJiangTeamAttribute::Info, &ZevYaoShuiItem::Info};
-} // namespace
+} // namespace wujiang_records
 } // namespace zev

@@ -179,7 +179,7 @@ void CreateRoleRewardResp::CopyFrom(const Ref<CreateRoleRewardResp>& sou)
     CopyEveryMember(*this, sou);
 }
 
-namespace
+namespace zone_records
 {
 const MessageRegistrar registrar{&ZevLoginZoneRequest::Info,
                                  &ZevLoginZoneResponse::Info,
@@ -196,5 +196,5 @@ const MessageRegistrar registrar{&ZevLoginZoneRequest::Info,
                                  &ZevChooseHeadReq::Info,
                                  &ZevGuideStepFinishResp::Info,
                                  &ZevBlockPlayerReq::Info};
-} // namespace
+} // namespace zone_records
 } // namespace zev

@@ -38,7 +38,7 @@ namespace zev
 {
 namespace
 {
-Text Loc(const char* key)
+Text PayLoc(const char* key)
 {
     return Localization::Localize(Text(key));
 }
@@ -48,19 +48,19 @@ std::string Vip(int32_t level)
     return "VIP" + std::to_string(level);
 }
 
-bool Is3rdSubmit()
+bool PayIs3rdSubmit()
 {
     const ZevPaySdk* sdk = StateHooks::paySdk;
     return sdk && sdk->is3rdSubmit();
 }
 
-const ZevPlayerInfo* Player()
+const ZevPlayerInfo* PayPlayer()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
-const ZevSysInfo* Rules()
+const ZevSysInfo* PayRules()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
@@ -139,7 +139,7 @@ void payZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     onUpdate = count > 0 ? ParAction(pars[0]) : std::function<void()>();
     isVipRight = count > 1 && pars[1].AsBool(false);
     const Handle<payZevUIManager> self(*this);
-    if (Is3rdSubmit())
+    if (PayIs3rdSubmit())
     {
         ValueSetUp();
         ZevLoadValue();
@@ -174,7 +174,7 @@ void payZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void payZevUIManager::ValueSetUp()
 {
-    const ZevSysInfo* rules = Rules();
+    const ZevSysInfo* rules = PayRules();
     maxLevel = rules ? rules->maxVipLevel : 0;
     vipLimitShow = rules ? rules->vipLimitShow : List<int32_t>::New();
     OnVipBtnZevClick(Variant());
@@ -192,7 +192,7 @@ void payZevUIManager::FillList(const List<Ref<ZevGiftItem>>& items)
 void payZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
-    if (!Is3rdSubmit())
+    if (!PayIs3rdSubmit())
     {
         if (ZevPayItemList* list = payList.Get())
             list->Reposition();
@@ -219,21 +219,21 @@ void payZevUIManager::ZevDoAfterEnable()
 void payZevUIManager::OnVipBtnZevClick(const Variant&)
 {
     const auto show = [](const Handle<GameObject>& object, bool shown) { SetActive(object, shown); };
-    if (Is3rdSubmit())
+    if (PayIs3rdSubmit())
     {
         if (isVipRight)
         {
             show(rightPage, true);
             show(payPage, false);
             ZevLoadRightInfo();
-            SetText(labels[3], Loc("PayTitle").str());
-            SetText(labels[2], Loc("VipRightTitle").str());
+            SetText(labels[3], PayLoc("PayTitle").str());
+            SetText(labels[2], PayLoc("VipRightTitle").str());
             show(hint, false);
             isVipRight = false;
             return;
         }
         isVipRight = true;
-        const ZevPlayerInfo* player = Player();
+        const ZevPlayerInfo* player = PayPlayer();
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && player && facade)
             sdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId, player->nickName,
@@ -251,34 +251,34 @@ void payZevUIManager::OnVipBtnZevClick(const Variant&)
     show(payPage, isVipRight);
     if (isVipRight)
     {
-        SetText(labels[3], Loc("VipRight").str());
-        SetText(labels[2], Loc("PayTitle").str());
+        SetText(labels[3], PayLoc("VipRight").str());
+        SetText(labels[2], PayLoc("PayTitle").str());
         show(hint, hasVipReward());
     }
     else
     {
-        SetText(labels[3], Loc("PayTitle").str());
-        SetText(labels[2], Loc("VipRightTitle").str());
+        SetText(labels[3], PayLoc("PayTitle").str());
+        SetText(labels[2], PayLoc("VipRightTitle").str());
         show(hint, false);
         if (hasVipReward())
-            StateHooks::showFloat(Loc("unrewardVipLevelGift"), 2.0f, 0.5f);
+            StateHooks::showFloat(PayLoc("unrewardVipLevelGift"), 2.0f, 0.5f);
     }
 }
 
 void payZevUIManager::ZevLoadValue()
 {
-    const ZevPlayerInfo* player = Player();
-    const ZevSysInfo* rules = Rules();
+    const ZevPlayerInfo* player = PayPlayer();
+    const ZevSysInfo* rules = PayRules();
     if (!player || !rules)
         return;
     if (isVipRight)
     {
-        SetText(labels[2], Loc("PayTitle").str());
+        SetText(labels[2], PayLoc("PayTitle").str());
         SetActive(hint, hasVipReward());
     }
     else
     {
-        SetText(labels[2], Loc("VipRightTitle").str());
+        SetText(labels[2], PayLoc("VipRightTitle").str());
         SetActive(hint, false);
     }
     const bool top = player->VipLevel >= rules->maxVipLevel;
@@ -295,13 +295,13 @@ void payZevUIManager::ZevLoadValue()
                           ? 1.f
                           : static_cast<float>(player->currentMoney) / static_cast<float>(player->nextVipNeedMoney));
     SetText(labels[1],
-            Format(Loc("mainplayerinfo_needPay"), {FormatArg(player->nextVipNeedMoney - player->currentMoney)}));
+            Format(PayLoc("mainplayerinfo_needPay"), {FormatArg(player->nextVipNeedMoney - player->currentMoney)}));
     selectedLevel = player->VipLevel == 0 ? 1 : player->VipLevel;
 }
 
 void payZevUIManager::ZevLoadRightInfo()
 {
-    const ZevPlayerInfo* player = Player();
+    const ZevPlayerInfo* player = PayPlayer();
     const int32_t vipLevel = player ? player->VipLevel : 0;
     if (selectedLevel == 0)
         selectedLevel = vipLevel == 0 ? 1 : vipLevel;
@@ -406,10 +406,10 @@ bool payZevUIManager::hasVipReward()
 
 bool payZevUIManager::CheckGold(int32_t needGold)
 {
-    const ZevPlayerInfo* player = Player();
+    const ZevPlayerInfo* player = PayPlayer();
     if (player && player->gold >= needGold)
         return true;
-    ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+    ZevShowAlertView(PayLoc("BuyTitle"), PayLoc("buy_gold"), PayLoc("cancel"), nullptr, PayLoc("sure"),
                      WhileAlive(*this, [this] { OnVipBtnZevClick(Variant()); }), false);
     return false;
 }
@@ -444,8 +444,9 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
             },
             nullptr);
     };
-    ZevShowBuyCountAlertView(Loc("BuyTitle"), Text(Format(Loc("VIPGiftBuyHint"), {FormatArg(level)})), item->nowPrice,
-                             Loc("cancel"), nullptr, Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(PayLoc("BuyTitle"), Text(Format(PayLoc("VIPGiftBuyHint"), {FormatArg(level)})),
+                             item->nowPrice, PayLoc("cancel"), nullptr, PayLoc("sure"), onSure, false,
+                             Text("ui_com_yuanbao"));
 }
 
 void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
@@ -454,7 +455,7 @@ void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
         return;
     if (IsNoPay())
     {
-        StateHooks::showFloat(Loc("payfunctionnotopen"), 2.0f, 0.5f);
+        StateHooks::showFloat(PayLoc("payfunctionnotopen"), 2.0f, 0.5f);
         return;
     }
     bool start = item->giftType == 0 || item->giftType == 3;
@@ -480,10 +481,10 @@ void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
     if (!start)
     {
         if (cantBuy)
-            ZevShowWarning(Loc("BuyTitle"), Loc(item->isCanBuy ? wait : cantBuy), Loc("sure"), nullptr, false);
+            ZevShowWarning(PayLoc("BuyTitle"), PayLoc(item->isCanBuy ? wait : cantBuy), PayLoc("sure"), nullptr, false);
         return;
     }
-    if (Is3rdSubmit())
+    if (PayIs3rdSubmit())
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -521,7 +522,7 @@ void payZevUIManager::OnPayReply(Handle<payZevUIManager> self, const Ref<ZevGift
     window->ZevLoadValue();
     if (window->onUpdate)
         window->onUpdate();
-    const ZevPlayerInfo* player = Player();
+    const ZevPlayerInfo* player = PayPlayer();
     if (resp && resp->success && player && resp->oldLevel < player->VipLevel)
     {
         auto pars = Pars::New();

@@ -51,7 +51,7 @@ template <class T> Handle<T> Entry(const std::vector<Handle<T>>& list, size_t i)
     return i < list.size() ? list[i] : Handle<T>();
 }
 
-void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<GameObject>)> action)
+void OnBeginClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<GameObject>)> action)
 {
     if (OnClickWrapper* b = button.Get())
         b->onClick = std::move(action);
@@ -177,20 +177,20 @@ void DescendantBeginUIManager::BindValue()
     }
     SetActive(toTeatherBtn, true);
     SetText(timer, "");
-    OnClick(toTeacherBtn, WhileAlive(*this, [this](Handle<GameObject>) { OntoTeacherBtn(); }));
+    OnBeginClick(toTeacherBtn, WhileAlive(*this, [this](Handle<GameObject>) { OntoTeacherBtn(); }));
     Aptitudes(d, {leaderValue, forceVale, IQValue, politicalVale});
 }
 
 void DescendantBeginUIManager::ReadNameLists()
 {
-    OnClick(confirmChildName, WhileAlive(*this, [this](Handle<GameObject>) { ForChildName(); }));
+    OnBeginClick(confirmChildName, WhileAlive(*this, [this](Handle<GameObject>) { ForChildName(); }));
     if (ObjectCache* cache = ObjectCache::instance())
     {
         // Empty lines and a trailing carriage return are dropped: a list ending in a line feed never draws "".
         lineArray1 = SplitNameLines(AssetText(*cache, name1));
         lineArray2 = SplitNameLines(AssetText(*cache, name2));
     }
-    OnClick(randomNameBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnRandomNickNameClick(); }));
+    OnBeginClick(randomNameBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnRandomNickNameClick(); }));
 }
 
 void DescendantBeginUIManager::OnRandomNickNameClick()
@@ -242,7 +242,7 @@ void DescendantBeginUIManager::ShowNameSuccess()
     if (GameObject* fx = successFx.Get())
         if (SkeletonPlayer* player = fx->GetComponent<SkeletonPlayer>())
             SkeletonReplay::For(*player).playAnimation(false);
-    OnClick(closeNameSuccess, WhileAlive(*this, [this](Handle<GameObject>) { SetActive(nameSuccess, false); }));
+    OnBeginClick(closeNameSuccess, WhileAlive(*this, [this](Handle<GameObject>) { SetActive(nameSuccess, false); }));
     const ui::Input* input = nameInput.Get();
     SetText(nameSuccesstips, Str(Fmt("descendant_NameSuccess", {input ? input->value() : std::string()})));
 }
@@ -293,8 +293,8 @@ void DescendantBeginUIManager::LoadApprenticeValue()
     if (ui::Panel* p = apprenticeListPanel.Get())
         if (UIController* controller = UIController::instance())
             p->depth = controller->CalcDepthOffset() + 3;
-    OnClick(closeApprenticeBtn, Weak(*this, &DescendantBeginUIManager::CloseApprenticeView));
-    OnClick(ApprenticeBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnApprenticeBtn(); }));
+    OnBeginClick(closeApprenticeBtn, Weak(*this, &DescendantBeginUIManager::CloseApprenticeView));
+    OnBeginClick(ApprenticeBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnApprenticeBtn(); }));
     if (UIPageTable* tabs = pageTable.Get())
         tabs->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnCountryClick(index); });
     if (ZevApprenticeWujiangList* list = apprenticeList.Get())

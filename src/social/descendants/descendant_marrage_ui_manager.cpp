@@ -45,7 +45,7 @@ namespace
 constexpr float TypeStep = 0.1f;    // seconds per typed character of the title
 constexpr float SuccessStay = 2.0f; // seconds the success layer stays
 
-template <class T> Handle<T> Entry(const std::vector<Handle<T>>& list, size_t i)
+template <class T> Handle<T> EntryDescendantMarrage(const std::vector<Handle<T>>& list, size_t i)
 {
     return i < list.size() ? list[i] : Handle<T>();
 }
@@ -71,22 +71,22 @@ int64_t TopFight()
 void DescendantMarrageUIManager::InitUI()
 {
     DescendantStageManager::InitUI();
-    toPostInfo = Entry(objs, 15);
-    revokePostInfo = Entry(objs, 16);
-    contentView = Entry(objs, 0);
-    successObj = Entry(objs, 17);
-    fx = Entry(objs, 18);
+    toPostInfo = EntryDescendantMarrage(objs, 15);
+    revokePostInfo = EntryDescendantMarrage(objs, 16);
+    contentView = EntryDescendantMarrage(objs, 0);
+    successObj = EntryDescendantMarrage(objs, 17);
+    fx = EntryDescendantMarrage(objs, 18);
     Handle<ui::Label>* labels[] = {&postMoney,         &childID,     &searchMarriageMoney,
                                    &findMarriageMoney, &successText, &fightAdd};
     for (size_t i = 0; i < std::size(labels); ++i)
-        *labels[i] = Entry(uilabels, i);
+        *labels[i] = EntryDescendantMarrage(uilabels, i);
     Handle<OnClickWrapper>* clicks[] = {&closeViewBtn, &searchBtn,        &marrageBtn, &noticeBtn,
                                         &findBtn,      &findToMarrageBtn, &copyIdBtn,  &revokeBtn};
     for (size_t i = 0; i < std::size(clicks); ++i)
-        *clicks[i] = Entry(onClickWrappers, i);
-    searchInfoPanel = Entry(panels, 2);
-    findIDPanel = Entry(panels, 3);
-    fightAddPanel = Entry(panels, 4);
+        *clicks[i] = EntryDescendantMarrage(onClickWrappers, i);
+    searchInfoPanel = EntryDescendantMarrage(panels, 2);
+    findIDPanel = EntryDescendantMarrage(panels, 3);
+    fightAddPanel = EntryDescendantMarrage(panels, 4);
     if (ui::Panel* p = searchInfoPanel.Get())
         searchInfoList = Handle<MarriageSearchList>(p->gameObject().AddComponent<MarriageSearchList>());
     if (ui::Panel* p = findIDPanel.Get())
@@ -95,7 +95,7 @@ void DescendantMarrageUIManager::InitUI()
     {
         items.clear();
         for (size_t i = from; i <= to; ++i)
-            if (GameObject* o = Entry(objs, i).Get())
+            if (GameObject* o = EntryDescendantMarrage(objs, i).Get())
             {
                 auto* item = o->GetComponent<DescendantSelectItem>();
                 items.emplace_back(item ? *item : o->AddComponent<DescendantSelectItem>());

@@ -59,7 +59,7 @@ template <class L> Handle<L> AddList(const Handle<GameObject>& host)
 
 using kit::Toast;
 
-std::string Str(const Text& text)
+std::string StrFriend(const Text& text)
 {
     return text.IsNull() ? std::string() : text.str();
 }
@@ -332,7 +332,7 @@ void friendZevUIManager::ZevSetButtonActive(GameObject* button, bool enabled, ui
         if (ui::BoxCollider* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
             collider->SetEnabled(enabled || forced);
     if (sprite)
-        sprite->spriteName = Str(enabled ? enabledSprite : disabledSprite);
+        sprite->spriteName = StrFriend(enabled ? enabledSprite : disabledSprite);
     if (label)
         label->color = enabled ? COLOR_ENABLED : COLOR_DISABLED;
 }
@@ -495,7 +495,7 @@ void friendZevUIManager::OnDeleteFriendZevClick(const Ref<Friend>& record)
 
 void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then)
 {
-    if (const auto found = players.find(Str(id)); found != players.end())
+    if (const auto found = players.find(StrFriend(id)); found != players.end())
     {
         then(found->second);
         return;
@@ -506,8 +506,8 @@ void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Re
                    {
                        if (!profile)
                            return;
-                       players.emplace(Str(id), profile);
-                       then(players[Str(id)]);
+                       players.emplace(StrFriend(id), profile);
+                       then(players[StrFriend(id)]);
                    }));
 }
 
@@ -548,9 +548,9 @@ void friendZevUIManager::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<Ze
         return;
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(Single(opponent->playerID)));
-    pars.Add(Variant(Str(opponent->playerID)));
-    pars.Add(Variant(Str(opponent->playerName)));
-    pars.Add(Variant(Str(opponent->headTexture)));
+    pars.Add(Variant(StrFriend(opponent->playerID)));
+    pars.Add(Variant(StrFriend(opponent->playerName)));
+    pars.Add(Variant(StrFriend(opponent->headTexture)));
     Handle<GameObject> sender(gameObject());
     if (const UIController* controller = UIController::instance())
         if (UIManager* current = controller->uiManager.Get())
@@ -571,7 +571,7 @@ void friendZevUIManager::ZevOnChat(const Ref<Friend>& record)
     content.nickName = record->nickName;
     content.zone = facade ? facade->ZevserverDbName : Text("");
     content.friendPlayerId = playerId;
-    SetText(title, CityLocFormat("ChatWith", FormatArg(Str(record->nickName))));
+    SetText(title, CityLocFormat("ChatWith", FormatArg(StrFriend(record->nickName))));
     record->isSelected = true;
     if (ZevFriendList* l = friendList.Get())
         l->ZevUpdateValue(record);
@@ -592,7 +592,7 @@ Routine friendZevUIManager::ShowChat(Handle<friendZevUIManager> self)
         co_return;
     SetActive(w->chat, true);
     if (ui::Input* i = w->input.Get())
-        i->placeholder = Str(CityLoc("chatInputNormalDefault"));
+        i->placeholder = StrFriend(CityLoc("chatInputNormalDefault"));
     w->ZevUpdateChatContent();
     w->isShowChatWindow = true;
     SetActive(w->friendListObj, true);

@@ -40,7 +40,7 @@ bool HasAttachment(const Mail& mail)
     return !mail.attachements.IsNullOrEmpty();
 }
 
-int32_t Gold()
+int32_t GoldMailmain()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
@@ -48,7 +48,7 @@ int32_t Gold()
 
 void ReportGold(int32_t goldBefore)
 {
-    const int32_t gold = Gold();
+    const int32_t gold = GoldMailmain();
     if (gold > goldBefore)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("RewardMail"), gold);
@@ -313,7 +313,7 @@ void mailmainZevUIManager::OnallAttachZevClick(const Variant&)
     for (const Ref<Mail>& mail : mails)
         if (mail && mail->status != Mail::Status_Rewarded && HasAttachment(*mail))
             tempmails.Add(mail);
-    const int32_t goldBefore = Gold();
+    const int32_t goldBefore = GoldMailmain();
     List<Text> names = GetAllWuJiangNames(*facade);
     ZevgetAllMailItem(
         *facade, RequestOf(tempmails),

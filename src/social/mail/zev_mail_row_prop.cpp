@@ -20,7 +20,7 @@ using mail_common::Mail;
 namespace
 {
 
-std::string Str(const Text& text)
+std::string MailStr(const Text& text)
 {
     return text.IsNull() ? std::string() : text.str();
 }
@@ -41,11 +41,12 @@ void ZevMailRowProp::ZevDoBindValue(const Ref<Mail>& mail)
     if (!mail)
         return;
     if (ui::Label* l = titleLabel.Get())
-        l->SetText(Format(CityLoc("mailmain_title"), {FormatArg(Str(mail->title)), FormatArg(Str(mail->sender))}));
+        l->SetText(
+            Format(CityLoc("mailmain_title"), {FormatArg(MailStr(mail->title)), FormatArg(MailStr(mail->sender))}));
     if (ui::Label* l = timeLabel.Get())
-        l->SetText(Str(mail->sendTime));
+        l->SetText(MailStr(mail->sendTime));
     if (ui::Label* l = absLabel.Get())
-        l->SetText(Str(mail->abs).empty() ? Str(mail->content) : Str(mail->abs));
+        l->SetText(MailStr(mail->abs).empty() ? MailStr(mail->content) : MailStr(mail->abs));
     GameObject* icon = statusIcon.Get();
     if (!icon)
         return;

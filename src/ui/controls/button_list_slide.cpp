@@ -11,7 +11,7 @@ using LocalUtils::Animations::MyTween;
 
 namespace
 {
-void SetAlpha(GameObject* button, float alpha)
+void SetSlideAlpha(GameObject* button, float alpha)
 {
     if (button)
         ButtonList::FadeIn(*button, alpha);
@@ -36,7 +36,7 @@ Routine ButtonList::SlideInRoutine(Action onFinish)
     for (size_t i = 0; i < shown.size(); ++i)
     {
         Disable(shown[i].Get());
-        SetAlpha(shown[i].Get(), i == 0 && stayFirst ? 1.0f : 0.0f);
+        SetSlideAlpha(shown[i].Get(), i == 0 && stayFirst ? 1.0f : 0.0f);
         targets.push_back(GetTargetLocalPos(static_cast<int32_t>(i)));
     }
     const bool keepFirst = stayFirst;

@@ -38,7 +38,7 @@ constexpr const char* PopupTemplate = "ui_win_receiveditemview";
 constexpr const char* CellTemplate = "ui_item_receiveditem";
 constexpr const char* SkeletonPath = "Panel/joylog/joylog";
 
-int32_t DepthBase()
+int32_t ReceivedDepthBase()
 {
     UIController* controller = UIController::instance();
     return controller ? controller->CalcDepthOffset() : 3;
@@ -55,7 +55,7 @@ void ShowObject(GameObject* object, bool active)
         object->SetActive(active);
 }
 
-template <class C> GameObject* ObjectOf(const Handle<C>& component)
+template <class C> GameObject* ViewObjectOf(const Handle<C>& component)
 {
     C* c = component.Get();
     return c ? &c->gameObject() : nullptr;
@@ -202,7 +202,7 @@ void ZevReceivedItemView::OnDestroy()
 void ZevReceivedItemView::ZevShow(const Items& items, const Names& allWuJiangNames, bool isPause, bool isDepthChange)
 {
     (void)isPause;
-    const int32_t base = DepthBase();
+    const int32_t base = ReceivedDepthBase();
     if (isDepthChange)
     {
         if (ui::Panel* p = panel.Get())
@@ -216,15 +216,15 @@ void ZevReceivedItemView::ZevShow(const Items& items, const Names& allWuJiangNam
         items.begin(), items.end(), [](const Ref<ZevRewardItem>& item) { return StartsWith(item, "fightsoul_"); });
     if (fightSouls >= 5)
     {
-        ShowObject(ObjectOf(itemList), false);
-        ShowObject(ObjectOf(fightSoulList), true);
+        ShowObject(ViewObjectOf(itemList), false);
+        ShowObject(ViewObjectOf(fightSoulList), true);
         if (ZevReceivedItemScrollList* list = fightSoulList.Get())
             FillList(*list, items, isDepthChange, base);
     }
     else
     {
-        ShowObject(ObjectOf(itemList), true);
-        ShowObject(ObjectOf(fightSoulList), false);
+        ShowObject(ViewObjectOf(itemList), true);
+        ShowObject(ViewObjectOf(fightSoulList), false);
         if (ZevReceivedItemScrollList* list = itemList.Get())
             FillList(*list, items.Clone(), isDepthChange, base);
         RevealGenerals(items, allWuJiangNames);
@@ -297,7 +297,7 @@ void ZevReceivedItemView::ZevBindValue(const Items& items)
         if (!storeType.empty())
             break;
     }
-    ShowObject(ObjectOf(storeBtnZevClick), !storeType.empty());
+    ShowObject(ViewObjectOf(storeBtnZevClick), !storeType.empty());
 }
 
 void ZevReceivedItemView::ZevHide()

@@ -31,7 +31,7 @@ namespace zev
 {
 namespace
 {
-template <class T> bool IsA(const Variant& value)
+template <class T> bool IsATempArg(const Variant& value)
 {
     return value.AsShared<T>() != nullptr;
 }
@@ -46,7 +46,7 @@ bool IsLevelList(const Variant& value)
     if (value.kind() != Variant::Kind::List)
         return false;
     for (const Variant& entry : value.AsList())
-        if (!IsA<LevelInfo>(entry))
+        if (!IsATempArg<LevelInfo>(entry))
             return false;
     return true;
 }
@@ -233,11 +233,11 @@ void BattleTempZevUIManager::ZevLevelLoaded(const Variant& msg)
     }
     else if (IsInt(req))
         return open("ui_win_battle", list({&ext1}));
-    else if (IsA<TiaozhanShouchengData>(req))
+    else if (IsATempArg<TiaozhanShouchengData>(req))
         return open("ui_win_shouchengbattle", list({&ext1, &ext2}));
-    else if (IsA<TiaozhanGuajiData>(req))
+    else if (IsATempArg<TiaozhanGuajiData>(req))
         return open("ui_win_guajibossbattle", list({&ext1, &ext2}));
-    else if (IsA<ZevStartLegionBossReq>(req) || IsA<ZevStartLimitBossReq>(req))
+    else if (IsATempArg<ZevStartLegionBossReq>(req) || IsATempArg<ZevStartLimitBossReq>(req))
         return open("ui_win_limitbossbattle", list({&ext1}));
     else if (count == 2)
         return open("ui_win_battle", list({&ext1}));
@@ -249,7 +249,7 @@ void BattleTempZevUIManager::ZevLevelLoaded(const Variant& msg)
         return open("ui_win_pvpbattle", list({&ext1, &ext2, &ext3, &ext4, &ext5}));
     else if (count == 7)
     {
-        if (IsA<ZevTongTianBattleReq>(req))
+        if (IsATempArg<ZevTongTianBattleReq>(req))
             LocalPlayerData::SetBool(PVPAutoReleaseKey, false);
         return open("ui_win_pvpbattle", list({&ext1, &ext2, &ext3, &ext4, &ext5, &ext6}));
     }

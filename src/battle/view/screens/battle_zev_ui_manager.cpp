@@ -39,12 +39,12 @@ namespace zev
 {
 namespace
 {
-Soldier* UnitOf(const Variant& value)
+Soldier* BattleUnitOf(const Variant& value)
 {
     return value.AsHandle<Soldier>().Get();
 }
 
-template <class T> bool IsA(const Variant& value)
+template <class T> bool IsABattleArg(const Variant& value)
 {
     return value.AsShared<T>() != nullptr;
 }
@@ -276,7 +276,7 @@ void battleZevUIManager::OnPVEStarted()
 void battleZevUIManager::ZevAddPerson(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevAddPerson(msg);
-    Soldier* unit = UnitOf(msg);
+    Soldier* unit = BattleUnitOf(msg);
     if (!unit)
         return;
     const bool shown = boss && boss->activeSelf();
@@ -360,7 +360,7 @@ Routine battleZevUIManager::BossNuqi(Handle<battleZevUIManager> self)
 void battleZevUIManager::ZevPersonDead(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevPersonDead(msg);
-    const Soldier* unit = UnitOf(msg);
+    const Soldier* unit = BattleUnitOf(msg);
     if (!unit || unit->Camp() != CampType::Black || (comboRoot && comboRoot->activeSelf()))
         return;
     SetActive(comboRoot, true);
@@ -376,7 +376,7 @@ void battleZevUIManager::ZevDecreaseBlood(const Variant& msg)
         return;
     BattleBaseZevUIManager::ZevDecreaseBlood(msg);
     const VariantList& values = msg.AsList();
-    if (!values.empty() && bossSoldier && UnitOf(values[0]) == bossSoldier.Get())
+    if (!values.empty() && bossSoldier && BattleUnitOf(values[0]) == bossSoldier.Get())
         DecreaseBossBlood();
 }
 
@@ -507,17 +507,17 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
     const Variant D(duaration);
     auto RH = [&] { return Pars{R, HurtRecordsValue()}; };
     auto RDH = [&] { return Pars{R, D, HurtRecordsValue()}; };
-    if (IsA<ZevAlwaysAttackBattleReq>(request))
+    if (IsABattleArg<ZevAlwaysAttackBattleReq>(request))
         return ShowEnd("ui_win_alwaysattackbattleend", RH());
-    if (IsA<ZevStartMoWangReq>(request))
+    if (IsABattleArg<ZevStartMoWangReq>(request))
         return skipped ? SkipBattle() : ShowEnd("ui_win_mowangbattleend", RH());
-    if (IsA<StartXianRenReq>(request))
+    if (IsABattleArg<StartXianRenReq>(request))
         return skipped ? SkipBattle() : ShowEnd("ui_win_xianrenbattleend", RH());
-    if (IsA<ZevStartHengSaoReq>(request))
+    if (IsABattleArg<ZevStartHengSaoReq>(request))
         return skipped ? SkipBattle() : ShowEnd("ui_win_hengsaobattleend", Pars{R});
-    if (IsA<StartActivityPveReq>(request))
+    if (IsABattleArg<StartActivityPveReq>(request))
         return ShowEnd("ui_win_activityPvebattleend", RDH());
-    if (IsA<ZevreqConquerBattleBegin>(request))
+    if (IsABattleArg<ZevreqConquerBattleBegin>(request))
     {
         if (skipped)
             return SkipBattle();

@@ -36,12 +36,12 @@ namespace zev
 {
 namespace
 {
-template <class T> bool IsA(const Variant& value)
+template <class T> bool IsAPvpArg(const Variant& value)
 {
     return value.AsShared<T>() != nullptr;
 }
 
-Soldier* UnitOf(const Variant& value)
+Soldier* PvpUnitOf(const Variant& value)
 {
     return value.AsHandle<Soldier>().Get();
 }
@@ -131,26 +131,26 @@ void pvpbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         oppFormationId = e6.AsInt();
         ShowToggle(false);
     }
-    else if (n == 6 && IsA<ZevStartLegionWarReq>(e5))
+    else if (n == 6 && IsAPvpArg<ZevStartLegionWarReq>(e5))
     {
         isLegionWar = true;
         legionWarReq = e5.AsShared<ZevStartLegionWarReq>();
         ShowToggle(false);
     }
-    else if (n == 6 && IsA<ZevMeleeStartBattleReq>(e5))
+    else if (n == 6 && IsAPvpArg<ZevMeleeStartBattleReq>(e5))
         isMeleePVP = true;
-    else if (n == 6 && IsA<ZveBaZhenTuFightReq>(e5))
+    else if (n == 6 && IsAPvpArg<ZveBaZhenTuFightReq>(e5))
     {
         isBaZhenTu = true;
         baZhenTuFightReq = e5.AsShared<ZveBaZhenTuFightReq>();
     }
-    else if (n == 6 && IsA<CountryWarAttackReq>(e5))
+    else if (n == 6 && IsAPvpArg<CountryWarAttackReq>(e5))
     {
         isCountryWarFight = true;
         countryWarAttackReq = e5.AsShared<CountryWarAttackReq>();
         ShowToggle(false);
     }
-    else if (n == 6 && IsA<CountryWarStartPersonEventReq>(e5))
+    else if (n == 6 && IsAPvpArg<CountryWarStartPersonEventReq>(e5))
     {
         isCountryWarStartEventFight = true;
         countryWarStartPersonEventReq = e5.AsShared<CountryWarStartPersonEventReq>();
@@ -229,7 +229,7 @@ void pvpbattleZevUIManager::ZevPlayReleaseFx(bool autoRelease)
 void pvpbattleZevUIManager::ZevAddPerson(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevAddPerson(msg);
-    Soldier* unit = UnitOf(msg);
+    Soldier* unit = PvpUnitOf(msg);
     if (!unit)
         return;
     const bool enemy = unit->Camp() == CampType::Black;
@@ -244,7 +244,7 @@ void pvpbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevDecreaseBlood(msg);
     const VariantList& values = msg.AsList();
-    if (const Soldier* unit = values.empty() ? nullptr : UnitOf(values[0]))
+    if (const Soldier* unit = values.empty() ? nullptr : PvpUnitOf(values[0]))
         ZevreloadBlood(*unit);
 }
 
@@ -352,9 +352,9 @@ void pvpbattleZevUIManager::ZevBattleEnd(const Variant& msg)
         return skipped ? SkipBattle() : CountryWarEnd();
     if (isCountryWarStartEventFight)
         return PersonEventEnd(); // sent even when skipped
-    if (IsA<ZevHuBaoBattleReq>(request))
+    if (IsAPvpArg<ZevHuBaoBattleReq>(request))
         return skipped ? SkipBattle() : ShowEnd("ui_win_hubaobattleend", Pars{InfoValue(), HurtRecordsValue()});
-    if (IsA<ZevTongTianBattleReq>(request))
+    if (IsAPvpArg<ZevTongTianBattleReq>(request))
         return ShowEnd("ui_win_tongtianbattleend", Pars{InfoValue(), HurtRecordsValue()});
     if (const auto bazhentu = request.AsShared<ZveBaZhenTuFightReq>())
         return BaZhenTuEnd(baZhenTuFightReq ? baZhenTuFightReq : bazhentu);
