@@ -834,49 +834,37 @@ void Window::MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
     ZevLoadFightSoul();
 }
 
+std::function<void(const Ref<ZevMeleePVPRefreshWuJiangResp>&)> Window::SlotReply(std::function<void(bool)> onFinished)
+{
+    return WhileAlive(*this,
+                      [this, onFinished = std::move(onFinished)](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                      {
+                          if (!reply)
+                              return;
+                          if (reply->success)
+                          {
+                              MergeSoulReply(reply);
+                              LoadSoulDetail();
+                              LoadFightSoulItems();
+                          }
+                          if (onFinished)
+                              onFinished(reply->success);
+                      });
+}
+
 void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, std::function<void(bool)> onFinished,
                             Action onError)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    ZevMeleePVPEquipFightSoul(*facade, wuJiang, slot, soulId,
-                              WhileAlive(*this,
-                                         [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                         {
-                                             if (!reply)
-                                                 return;
-                                             if (reply->success)
-                                             {
-                                                 MergeSoulReply(reply);
-                                                 LoadSoulDetail();
-                                                 LoadFightSoulItems();
-                                             }
-                                             if (onFinished)
-                                                 onFinished(reply->success);
-                                         }),
-                              std::move(onError));
+    ZevMeleePVPEquipFightSoul(*facade, wuJiang, slot, soulId, SlotReply(std::move(onFinished)), std::move(onError));
 }
 
 void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<void(bool)> onFinished, Action onError)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    ZevMeleePVPUnloadFightSoul(*facade, wuJiang, slot,
-                               WhileAlive(*this,
-                                          [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                          {
-                                              if (!reply)
-                                                  return;
-                                              if (reply->success)
-                                              {
-                                                  MergeSoulReply(reply);
-                                                  LoadSoulDetail();
-                                                  LoadFightSoulItems();
-                                              }
-                                              if (onFinished)
-                                                  onFinished(reply->success);
-                                          }),
-                               std::move(onError));
+    ZevMeleePVPUnloadFightSoul(*facade, wuJiang, slot, SlotReply(std::move(onFinished)), std::move(onError));
 }
 
 void Window::OnquickEquipSoulBtnZevClick(const Variant&)

@@ -130,6 +130,9 @@ public:
     void EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, std::function<void(bool)> onFinished,
                         Action onError);
     void UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<void(bool)> onFinished, Action onError);
+    /// The one reply handler of a slot's equip and unload: a granted reply is merged and shown, then onFinished.
+    [[nodiscard]] std::function<void(const Ref<ZevMeleePVPRefreshWuJiangResp>&)>
+    SlotReply(std::function<void(bool)> onFinished);
     void OnquickEquipSoulBtnZevClick(const Variant& sender);
     void equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError);
     void unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError);
