@@ -8,7 +8,6 @@
 #include "api/zev_http_wrapper.h"
 
 #include <functional>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -51,35 +50,17 @@ void PassThrough(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& r
     Send(facade, request, std::move(req), std::move(fold), std::move(onError));
 }
 
-// The by-text forms that the windows' own sends still use.
+/// A request named at run time (found in the catalogue), with these flags; nothing is folded.
 template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
-          std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, std::function<void()> onError,
-          RequestFlags flags)
-{
-    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req),
-                                       FoldWhileAlive<RespT>(facade, std::move(fold), NullReply::Fold),
-                                       std::move(onError), flags);
-}
-
-/// The silent form: no busy indicator, no alert, no replay; an error goes straight to `onError`.
-template <class ReqT, class RespT>
-void SendSilent(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
-                std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, std::function<void()> onError)
-{
-    facade.RefreshSilentRequest<ReqT, RespT>(
-        Text(url), std::move(req), FoldWhileAlive<RespT>(facade, std::move(fold), NullReply::Fold), std::move(onError));
-}
-
-/// A request whose reply goes to the caller unchanged; nothing is folded.
-template <class ReqT, class RespT>
-void PassThrough(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
+void PassThrough(ZevHttpWrapper& facade, const RequestInfo& request, Ref<ReqT> req,
                  std::function<void(const Ref<RespT>&)> onFinished, std::function<void()> onError, RequestFlags flags)
 {
     std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<RespT>& reply)
     { api::Answer(onFinished, reply); };
-    Send<ReqT, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), flags);
+    facade.ZevHttpRequest<ReqT, RespT>(Text(request.name), std::move(req),
+                                       FoldWhileAlive<RespT>(facade, std::move(fold), NullReply::Fold),
+                                       std::move(onError), flags);
 }
 
 using api::Answer;

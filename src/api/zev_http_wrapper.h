@@ -302,19 +302,14 @@ public:
         Enqueue(MakeApiRequest<ReqT, RespT>(Text(request.name), std::move(req), std::move(onFinished),
                                             std::move(onError), request.flags));
     }
-    /// The by-text form that the windows' own sends still use; the facade's operations name descriptors.
+    /// The form for a name that arrives at run time (a script's ranking found in the catalogue, the payment
+    /// bridge's order check, which a platform may name outside the catalogue) and for a test's own requests; a
+    /// request of the protocol is named by its descriptor.
     template <class ReqT, class RespT>
     void ZevHttpRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
                         Action onError, RequestFlags flags = {})
     {
         Enqueue(MakeApiRequest<ReqT, RespT>(url, std::move(req), std::move(onFinished), std::move(onError), flags));
-    }
-    template <class ReqT, class RespT>
-    void RefreshSilentRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
-                              Action errorAction)
-    {
-        ZevHttpRequest<ReqT, RespT>(url, std::move(req), std::move(onFinished), std::move(errorAction),
-                                    RequestFlags{.showLoading = false, .retry = false});
     }
     /// A battle changes the main data: the next load asks the server; the battle level sends the request.
     template <class T> void ZevStartLevel(const Text& url, Ref<T> request)

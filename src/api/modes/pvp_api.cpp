@@ -32,7 +32,6 @@ namespace zev
 {
 using mode_request::Answer;
 using mode_request::PassThrough;
-using mode_request::Replayed;
 using mode_request::Send;
 
 namespace
@@ -266,14 +265,15 @@ void ZevReqRank(ZevHttpWrapper& facade, const Text& url, int32_t count, PvpAnswe
     auto req = MakeRef<ZevSingleRankReq>();
     req->count = count;
     // The scripts name the ranking at run time: only a request of the protocol goes out.
-    if (!FindRequest(url.str()))
+    const RequestInfo* request = FindRequest(url.str());
+    if (!request)
     {
         LogError("ZevReqRank: \"" + url.str() + "\" is no request of the protocol");
         if (onError)
             onError();
         return;
     }
-    PassThrough(facade, url.str(), std::move(req), std::move(onFinished), std::move(onError), Replayed);
+    PassThrough(facade, *request, std::move(req), std::move(onFinished), std::move(onError), request->flags);
 }
 
 void ZevCheckRankReward(ZevHttpWrapper& facade, int32_t rankRewardType, PvpAnswer<ZevCheckRewardResp> onFinished)

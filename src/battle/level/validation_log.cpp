@@ -1,5 +1,6 @@
 #include "battle/level/validation_log.h"
 
+#include "api/direct_request.h"
 #include "core/anim/time_source.h"
 #include "core/debuger.h"
 #include "engine/time.h"
@@ -7,7 +8,6 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/requests.h"
 #include "protocol/requests/battle.h"
-#include "protocol/transport/http_behaviour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,14 +196,9 @@ Routine ZevValidation::TestRoutine()
     }
     auto message = data.ToPB();
     Debuger::Log(data.ToString(), LogLevel::Verbose);
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
-    {
-        Debuger::Log("validation: no transport", LogLevel::Error);
-        co_return;
-    }
-    OnServerResponse<ServerAccept> ignored = [](const Text&, const Ref<ServerAccept>&) {};
-    http->Request<ZevValidationPB, ServerAccept>(Requests::Validation, message, ignored);
+    // Nothing waits for the answer.
+    api::SendPastQueue(api::DirectRequest(Requests::Validation, std::move(message)),
+                       api::BareReply<ServerAccept>(nullptr));
 }
 
 ZEV_REGISTER_TYPE(ZevValidation);

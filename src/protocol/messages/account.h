@@ -3,7 +3,6 @@
 #include "protocol/message_fwd.h"
 #include "protocol/messages/login.h"
 
-#include <string_view>
 
 namespace zev
 {
@@ -22,22 +21,6 @@ enum class ZevChangePasswordStatus : int32_t
     SUCCESS = 0,
     PASSWORD_ERROR = 1,
 };
-
-namespace RequestName
-{
-inline constexpr std::string_view NewRegister = "newRegister";
-inline constexpr std::string_view NewAnonLogin = "newAnonLogin";
-inline constexpr std::string_view HobbinLogin = "hobbinLogin";
-inline constexpr std::string_view JovLogin = "jovLogin";
-inline constexpr std::string_view CorvaleLogin = "CorvaleLogin";
-inline constexpr std::string_view QuessaLogin = "QuessaLogin";
-inline constexpr std::string_view MardleLogin = "MardleLogin";
-inline constexpr std::string_view OstrelLogin = "OstrelLogin";
-inline constexpr std::string_view TolveyLogin = "TolveyLogin";
-inline constexpr std::string_view NewBindUser = "newBindUser";
-inline constexpr std::string_view RealNameAuth = "realNameAuth";
-inline constexpr std::string_view Repassword = "repassword";
-} // namespace RequestName
 
 /// Request of "newRegister". account and pwd are declared last but carry tags 1 and 2.
 struct RegisterRequest final : MessageBase

@@ -6,39 +6,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view GetPVPInfo = "GetPVPInfo";
-inline constexpr std::string_view CheckOpponent = "CheckOpponent";
-inline constexpr std::string_view InitPVPLadder = "InitPVPLadder";
-inline constexpr std::string_view InitPVPFightRecord = "InitPVPFightRecord";
-inline constexpr std::string_view InitCrossPVPFightRecord = "InitCrossPVPFightRecord";
-inline constexpr std::string_view InitWangZheFightRecord = "InitWangZheFightRecord";
-inline constexpr std::string_view PVPBattleEnd = "PVPBattleEnd";
-inline constexpr std::string_view PVPResetCD = "PVPResetCD";
-inline constexpr std::string_view BuyPvpCount = "BuyPvpCount";
-inline constexpr std::string_view SelectWangZheOpp = "SelectWangZheOpp";
-inline constexpr std::string_view WangZheBattle = "WangZheBattle";
-inline constexpr std::string_view WangZheBattleEnd = "WangZheBattleEnd";
-inline constexpr std::string_view WangZheChangeFormation = "WangZheChangeFormation";
-inline constexpr std::string_view WangZheResetCD = "WangZheResetCD";
-inline constexpr std::string_view BuyWangZheCount = "BuyWangZheCount";
-inline constexpr std::string_view LoadLadder = "LoadLadder";
-inline constexpr std::string_view RankPlayerDetail = "RankPlayerDetail";
-inline constexpr std::string_view WangZheRankPlayerDetail = "WangZheRankPlayerDetail";
-inline constexpr std::string_view GetLimitBossRank = "GetLimitBossRank";
-inline constexpr std::string_view GetMoWangRank = "GetMoWangRank";
-inline constexpr std::string_view GetXianRenRank = "GetXianRenRank";
-inline constexpr std::string_view GetHengSaoRank = "GetHengSaoRank";
-inline constexpr std::string_view CheckRankReward = "CheckRankReward";
-inline constexpr std::string_view GuoGuanReward = "GuoGuanReward";
-inline constexpr std::string_view GetWorshipReward = "getWorshipReward";
-inline constexpr std::string_view LoadWangZheRank = "LoadWangZheRank";
-} // namespace RequestName
 
 /// The rankType of the ranking requests.
 struct ZevRankType final

@@ -9,50 +9,9 @@
 #include "protocol/messages/shared_records.h"
 
 #include <string>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view PVEBattle = "PVEBattle";
-inline constexpr std::string_view PVPBattle = "PVPBattle";
-inline constexpr std::string_view StartHengSao = "startHengSao";
-inline constexpr std::string_view StartQunXiong = "startQunXiong";
-inline constexpr std::string_view LieZhuanBattle = "LieZhuanBattle";
-inline constexpr std::string_view ActivityPveBattle = "ActivityPveBattle";
-inline constexpr std::string_view StartLimitBoss = "startLimitBoss";
-inline constexpr std::string_view StartMoWang = "startMoWang";
-inline constexpr std::string_view StartLegionBoss = "StartLegionBoss";
-inline constexpr std::string_view StartGeneralBattle = "startGeneralBattle";
-inline constexpr std::string_view StartXianRen = "startXianRen";
-inline constexpr std::string_view TongTianBattle = "TongTianBattle";
-inline constexpr std::string_view AlwaysAttackBattle = "AlwaysAttackBattle";
-inline constexpr std::string_view BaZhenTuFightStart = "BaZhenTuFightStart";
-inline constexpr std::string_view GuoGuanBattle = "GuoGuanBattle";
-inline constexpr std::string_view MeleeStartBattle = "MeleeStartBattle";
-inline constexpr std::string_view HuBaoBattle = "HuBaoBattle";
-inline constexpr std::string_view EnterFight = "enterFight";
-inline constexpr std::string_view EnterDefenceCityFight = "enterDefenceCityFight";
-inline constexpr std::string_view TestPVPVBattle = "TestPVPVBattle";
-inline constexpr std::string_view TestPVEBattle = "TestPVEBattle";
-inline constexpr std::string_view StartCrossPvpBattle = "startCrossPvpBattle";
-inline constexpr std::string_view CrossPvpBattleEnd = "CrossPvpBattleEnd";
-inline constexpr std::string_view GetBattleReward = "GetBattleReward";
-inline constexpr std::string_view Validation = "validation";
-inline constexpr std::string_view CountryWarPersonEventEnd = "CountryWarPersonEventEnd";
-inline constexpr std::string_view MeleePVPEquipHorse = "MeleePVPEquipHorse";
-inline constexpr std::string_view MeleePVPChangeHorse = "MeleePVPChangeHorse";
-inline constexpr std::string_view MeleePVPUnloadHorse = "MeleePVPUnloadHorse";
-inline constexpr std::string_view EquipFightSoul = "EquipFightSoul";
-inline constexpr std::string_view MeleePVPEquipFightSoul = "MeleePVPEquipFightSoul";
-inline constexpr std::string_view EquipFightSoulOne = "EquipFightSoulOne";
-inline constexpr std::string_view MeleePVPEquipFightSoulOne = "MeleePVPEquipFightSoulOne";
-inline constexpr std::string_view UnloadFightSoul = "UnloadFightSoul";
-inline constexpr std::string_view MeleePVPUnloadFightSoul = "MeleePVPUnloadFightSoul";
-inline constexpr std::string_view UnloadFightSoulOne = "UnloadFightSoulOne";
-inline constexpr std::string_view MeleePVPUnloadFightSoulOne = "MeleePVPUnloadFightSoulOne";
-} // namespace RequestName
 
 /// A ba-gua bonus: the key of a row of table "yybagua" and the value its description shows.
 struct RandomAttribute final : MessageBase

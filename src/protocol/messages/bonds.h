@@ -13,29 +13,6 @@
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view EnterHongYanJieYi = "enterHongYanJieYi";
-inline constexpr std::string_view JieYiTalk = "jieYiTalk";
-inline constexpr std::string_view JieYiDrinkOrSleep = "jieYiDrinkOrSleep";
-inline constexpr std::string_view SureWeiWang = "SureWeiWang";
-inline constexpr std::string_view BiographyRewards = "biographyRewards";
-inline constexpr std::string_view InitPackageInfo = "initPackageInfo";
-inline constexpr std::string_view UseJieYiGift = "useJieYiGift";
-inline constexpr std::string_view BuyMentorPos = "BuyMentorPos";
-inline constexpr std::string_view MentoringDisciple = "MentoringDisciple";
-inline constexpr std::string_view ApprenticWujiang = "ApprenticWujiang";
-inline constexpr std::string_view InitChildInfo = "initChildInfo";
-inline constexpr std::string_view SetChildName = "setChildName";
-inline constexpr std::string_view BuyChildPosCount = "BuyChildPosCount";
-inline constexpr std::string_view TrainChild = "TrainChild";
-inline constexpr std::string_view BuyTrainTimes = "BuyTrainTimes";
-inline constexpr std::string_view PublishMarriageInfo = "PublishMarriageInfo";
-inline constexpr std::string_view RevokeChildInfo = "revokeChildInfo";
-inline constexpr std::string_view SearchMarriageObject = "SearchMarriageObject";
-inline constexpr std::string_view SearchSpecificObject = "SearchSpecificObject";
-inline constexpr std::string_view GetMarriage = "GetMarriage";
-} // namespace RequestName
 
 /// The localized text of a key; the localization service fills it, tests a stand-in.
 using LocalizeText = std::function<Text(std::string_view key)>;

@@ -8,39 +8,9 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wujiang.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view LoadPVEDaGuanDetail = "LoadPVEDaGuanDetail";
-inline constexpr std::string_view PVEBattleEnd = "PVEBattleEnd";
-inline constexpr std::string_view PVESaoDang = "PVESaoDang";
-inline constexpr std::string_view BuyPVECount = "BuyPVECount";
-inline constexpr std::string_view BuySaodangling = "BuySaodangling";
-inline constexpr std::string_view GetPassChapterReward = "GetPassChapterReward";
-inline constexpr std::string_view GetDaguanReward = "GetDaguanReward";
-inline constexpr std::string_view GetPassReward = "GetPassReward";
-inline constexpr std::string_view LieZhuanDetail = "LieZhuanDetail";
-inline constexpr std::string_view LieZhuanBattleEnd = "LieZhuanBattleEnd";
-inline constexpr std::string_view LieZhuanSaoDang = "LieZhuanSaoDang";
-inline constexpr std::string_view BuyLieZhuanCount = "BuyLieZhuanCount";
-inline constexpr std::string_view ActivityPveDetail = "ActivityPveDetail";
-inline constexpr std::string_view ActivityPveBattleEnd = "ActivityPveBattleEnd";
-inline constexpr std::string_view ActivityPveSaoDang = "ActivityPveSaoDang";
-inline constexpr std::string_view InitGeneralBattle = "initGeneralBattle";
-inline constexpr std::string_view EndGeneralBattle = "endGeneralBattle";
-inline constexpr std::string_view LoadExploreResp = "LoadExploreResp";
-inline constexpr std::string_view GetExploreReward = "GetExploreReward";
-inline constexpr std::string_view ExploreVisit = "ExploreVisit";
-inline constexpr std::string_view ChangeExploreLevelId = "ChangeExploreLevelId";
-inline constexpr std::string_view EnterGuanQia = "enterGuanQia";
-inline constexpr std::string_view UpdateWuJiangLevel = "updateWuJiangLevel";
-inline constexpr std::string_view GuanQiaDebugData = "guanQiaDebugData";
-inline constexpr std::string_view FightEnd = "fightEnd";
-inline constexpr std::string_view DropGuide = "DropGuide";
-} // namespace RequestName
 
 struct ZevDaGuanInfo;
 struct ZevDaGuanIndex;

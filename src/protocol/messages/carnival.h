@@ -7,38 +7,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view GetActivityList = "getActivityList";
-inline constexpr std::string_view GetPlayerLimitTimeGift = "GetPlayerLimitTimeGift";
-inline constexpr std::string_view GetAccDuiHuanGift = "GetAccDuiHuanGift";
-inline constexpr std::string_view GetLimitTimeZoneGift = "GetLimitTimeZoneGift";
-inline constexpr std::string_view GetPlayerLimitTimeDailyGift = "GetPlayerLimitTimeDailyGift";
-inline constexpr std::string_view GetLimitTimeZoneAccGift = "GetLimitTimeZoneAccGift";
-inline constexpr std::string_view GetDuiHuanGift = "GetDuiHuanGift";
-inline constexpr std::string_view GetSigleActivity = "getSigleActivity";
-inline constexpr std::string_view SnowManInit = "SnowManInit";
-inline constexpr std::string_view BuildSnowMan = "BuildSnowMan";
-inline constexpr std::string_view RewardSnowMan = "RewardSnowMan";
-inline constexpr std::string_view AllOfTheArmedForcesInit = "allOfTheArmedForcesInit";
-inline constexpr std::string_view AllOfTheArmedForcesDonate = "allOfTheArmedForcesDonate";
-inline constexpr std::string_view AllOfTheArmedForcesActivityReward = "allOfTheArmedForcesActivityReward";
-inline constexpr std::string_view ArrowByGrasShipInit = "arrowByGrasShipInit";
-inline constexpr std::string_view ArrowByGrasShipDonate = "arrowByGrasShipDonate";
-inline constexpr std::string_view ArrowByGrasShipActivityReward = "arrowByGrasShipActivityReward";
-inline constexpr std::string_view InitDice = "InitDice";
-inline constexpr std::string_view StartDice = "StartDice";
-inline constexpr std::string_view StartTenDices = "StartTenDices";
-inline constexpr std::string_view RewardDiceLap = "RewardDiceLap";
-inline constexpr std::string_view InitRoulette = "InitRoulette";
-inline constexpr std::string_view StartRoulette = "StartRoulette";
-inline constexpr std::string_view RefreshRoulette = "RefreshRoulette";
-inline constexpr std::string_view RewardRoulette = "RewardRoulette";
-} // namespace RequestName
 
 // The status of the donation and target-reward replies of the three donation events; a refusal shows
 // the localized message "SnowmanStatus_" followed by the value.

@@ -15,35 +15,6 @@
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view HengSaoBattleEnd = "HengSaoBattleEnd";
-inline constexpr std::string_view HengSaoSaoDang = "HengSaoSaoDang";
-inline constexpr std::string_view QunXiongBattleEnd = "QunXiongBattleEnd";
-inline constexpr std::string_view QunXiongSaoDang = "QunXiongSaoDang";
-inline constexpr std::string_view GuoGuanInfo = "GuoGuanInfo";
-inline constexpr std::string_view ResetGuoGuanInfo = "ResetGuoGuanInfo";
-inline constexpr std::string_view GuoGuanBattleEnd = "GuoGuanBattleEnd";
-inline constexpr std::string_view RewardGuoGuan = "RewardGuoGuan";
-inline constexpr std::string_view BahZhenTuLayerReward = "BahZhenTuLayerReward";
-inline constexpr std::string_view ChangeGateLimitInfo = "changeGateLimitInfo";
-inline constexpr std::string_view InitBaZhenTu = "initBaZhenTu";
-inline constexpr std::string_view BaZhenTuNextLayer = "BaZhenTuNextLayer";
-inline constexpr std::string_view BaZhenTuFightEnd = "BaZhenTuFightEnd";
-inline constexpr std::string_view BaZhenTuSaoDang = "BaZhenTuSaoDang";
-inline constexpr std::string_view InitYybgFoster = "initYybgFoster";
-inline constexpr std::string_view YybgLevelup = "yybgLevelup";
-inline constexpr std::string_view YybgAutoLevelOnce = "yybgAutoLevelOnce";
-inline constexpr std::string_view YybgAutoLevelup = "yybgAutoLevelup";
-inline constexpr std::string_view EnterDefenceCityUi = "enterDefenceCityUi";
-inline constexpr std::string_view DefenceCityFightEnd = "defenceCityFightEnd";
-inline constexpr std::string_view GuajiSliverRewards = "guajiSliverRewards";
-inline constexpr std::string_view UpdateDefenceCityWuJiangLevel = "updateDefenceCityWuJiangLevel";
-inline constexpr std::string_view LoadXianRenResp = "LoadXianRenResp";
-inline constexpr std::string_view XianRenBattleEnd = "XianRenBattleEnd";
-inline constexpr std::string_view XianRenBuff = "XianRenBuff";
-inline constexpr std::string_view XianRenSaoDang = "XianRenSaoDang";
-} // namespace RequestName
 
 struct ZevHengSaoXiaoGuanInfo;
 struct ZevQunXiongDaGuanAll;

@@ -7,19 +7,9 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view SyncChatInfo = "syncChatInfo";
-inline constexpr std::string_view SysSingleChat = "SysSingleChat";
-inline constexpr std::string_view DoNewChat = "DoNewChat";
-inline constexpr std::string_view DoChat = "doChat";
-inline constexpr std::string_view DoSingleChat = "DoSingleChat";
-inline constexpr std::string_view SyncMainChatInfo = "syncMainChatInfo";
-} // namespace RequestName
 
 /// A player whom the player has blocked in the chat.
 struct ZevNewBlockPlayer final : MessageBase

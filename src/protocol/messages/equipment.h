@@ -11,25 +11,6 @@
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view AutoLevelupAllEquip = "AutoLevelupAllEquip";
-inline constexpr std::string_view AutoLevelupEquip = "AutoLevelupEquip";
-inline constexpr std::string_view LevelUpAllEquip = "LevelUpAllEquip";
-inline constexpr std::string_view LevelupEquip = "LevelupEquip";
-inline constexpr std::string_view BreakUpAllEquip = "BreakUpAllEquip";
-inline constexpr std::string_view EquipBreakup = "EquipBreakup";
-inline constexpr std::string_view ExclusiveForge = "ExclusiveForge";
-inline constexpr std::string_view ExclusiveWeapons = "exclusiveWeapons";
-inline constexpr std::string_view Forge = "Forge";
-inline constexpr std::string_view FastForge = "FastForge";
-inline constexpr std::string_view ForgeComplete = "ForgeComplete";
-inline constexpr std::string_view Quenching = "Quenching";
-inline constexpr std::string_view BookTechActive = "BookTechActive";
-inline constexpr std::string_view BookTechResearch = "BookTechResearch";
-inline constexpr std::string_view BookTechResearchTen = "BookTechResearchTen";
-inline constexpr std::string_view BookTechIntensify = "BookTechIntensify";
-} // namespace RequestName
 
 /// The book techniques, as their texts travel in techType and bookType.
 struct ZevBookTechType final

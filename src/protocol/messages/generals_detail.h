@@ -12,38 +12,9 @@
 #include "protocol/messages/wujiang.h"
 #include "protocol/messages/wujiang_state_source.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view WuJiangDetail = "WuJiangDetail";
-inline constexpr std::string_view JieYi = "jieYi";
-inline constexpr std::string_view Lockoptimize = "lockoptimize";
-inline constexpr std::string_view WuJiangLevelup = "WuJiangLevelup";
-inline constexpr std::string_view WuJiangAutoLevelOnce = "WuJiangAutoLevelOnce";
-inline constexpr std::string_view WuJiangAutoLevelup = "WuJiangAutoLevelup";
-inline constexpr std::string_view WuJiangAwakeup = "WuJiangAwakeup";
-inline constexpr std::string_view WuJiangBreakup = "WuJiangBreakup";
-inline constexpr std::string_view WuJiangActive = "wuJiangActive";
-inline constexpr std::string_view RewardWuJiang = "RewardWuJiang";
-inline constexpr std::string_view WuJiangDetailAddAttribute = "WuJiangDetailAddAttribute";
-inline constexpr std::string_view SkillLevelup = "SkillLevelup";
-inline constexpr std::string_view SkillBreakup = "SkillBreakup";
-inline constexpr std::string_view ResetSkillNum = "ResetSkillNum";
-inline constexpr std::string_view LevelUpFactionSkill = "levelUpFactionSkill";
-inline constexpr std::string_view UpgradeWuJiangKillLevel = "UpgradeWuJiangKillLevel";
-inline constexpr std::string_view UseWuJiangKillItem = "UseWuJiangKillItem";
-inline constexpr std::string_view AddwujiangDestiny = "addwujiangDestiny";
-inline constexpr std::string_view WuJiangInherit = "WuJiangInherit";
-inline constexpr std::string_view WuJiangInheritInfo = "WuJiangInheritInfo";
-inline constexpr std::string_view ChangeFormation = "ChangeFormation";
-inline constexpr std::string_view CountryWarChangeFormation = "CountryWarChangeFormation";
-inline constexpr std::string_view PVPChangeFormation = "PVPChangeFormation";
-inline constexpr std::string_view Optimize = "optimize";
-inline constexpr std::string_view StartExplore = "StartExplore";
-} // namespace RequestName
 
 struct YybgAddAtrributte;
 struct SwornTeamAddValue;

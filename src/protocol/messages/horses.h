@@ -6,34 +6,9 @@
 #include "protocol/messages/player_info.h"
 
 #include <string>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view HorseDetail = "horseDetail";
-inline constexpr std::string_view InitHorse = "initHorse";
-inline constexpr std::string_view UpdateHorses = "UpdateHorses";
-inline constexpr std::string_view EatFodder = "eatFodder";
-inline constexpr std::string_view AutoEatFodder = "autoEatFodder";
-inline constexpr std::string_view HorseBreakup = "horseBreakup";
-inline constexpr std::string_view HorseConcise = "horseConcise";
-inline constexpr std::string_view QuickHorseConcise = "quickHorseConcise";
-inline constexpr std::string_view SaveConcise = "saveConcise";
-inline constexpr std::string_view EquipHorse = "equipHorse";
-inline constexpr std::string_view UnloadHorse = "unloadHorse";
-inline constexpr std::string_view ChangeHorse = "changeHorse";
-inline constexpr std::string_view CheckHorse = "checkHorse";
-inline constexpr std::string_view CheckHorseSoul = "checkHorseSoul";
-inline constexpr std::string_view HorseCompound = "horseCompound";
-inline constexpr std::string_view HorseDecompose = "horseDecompose";
-inline constexpr std::string_view HorseDecomposeReward = "horseDecomposeReward";
-inline constexpr std::string_view HorseDecomposeBatch = "horseDecomposeBatch";
-inline constexpr std::string_view RefreshHorseTalent = "refreshHorseTalent";
-inline constexpr std::string_view SureGiftHorse = "sureGiftHorse";
-inline constexpr std::string_view SureTalent = "sureTalent";
-} // namespace RequestName
 
 /// Record in ZevHorseDetailPB, ZevHorseTalentCustom, ZevHorseTalentRefreshResult.
 struct ZevHorseTalentInfo final : MessageBase

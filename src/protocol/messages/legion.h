@@ -10,27 +10,6 @@
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view InitLegion = "InitLegion";
-inline constexpr std::string_view LegionDetail = "legionDetail";
-inline constexpr std::string_view AddLegion = "addLegion";
-inline constexpr std::string_view CancelAddLegion = "cancelAddLegion";
-inline constexpr std::string_view CreateLegion = "CreateLegion";
-inline constexpr std::string_view CheckLegionApply = "CheckLegionApply";
-inline constexpr std::string_view ApprovalApply = "ApprovalApply";
-inline constexpr std::string_view Appoint = "Appoint";
-inline constexpr std::string_view Demote = "Demote";
-inline constexpr std::string_view Dimiss = "Dimiss";
-inline constexpr std::string_view QuitLegion = "quitLegion";
-inline constexpr std::string_view LegionSet = "legionSet";
-inline constexpr std::string_view ChangeDec = "ChangeDec";
-inline constexpr std::string_view SendLegionMail = "SendLegionMail";
-inline constexpr std::string_view CheckLegionLog = "CheckLegionLog";
-inline constexpr std::string_view Donate = "donate";
-inline constexpr std::string_view PickPacket = "pickPacket";
-inline constexpr std::string_view LegionBattle = "LegionBattle";
-} // namespace RequestName
 
 /// A legion in the joining list; carried in ZevAddLegionResp and ZevLegionDetail.
 struct ZevLegion final : MessageBase

@@ -14,26 +14,6 @@
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view InitLegionTech = "InitLegionTech";
-inline constexpr std::string_view LegionResearch = "LegionResearch";
-inline constexpr std::string_view LegionResearchten = "LegionResearchten";
-inline constexpr std::string_view InitLegionBoss = "InitLegionBoss";
-inline constexpr std::string_view ReloadLegionBossItem = "ReloadLegionBossItem";
-inline constexpr std::string_view ActiveLegionBoss = "ActiveLegionBoss";
-inline constexpr std::string_view LegionBossBattleEnd = "LegionBossBattleEnd";
-inline constexpr std::string_view InitLegionWar = "InitLegionWar";
-inline constexpr std::string_view LegionWarFightRecord = "LegionWarFightRecord";
-inline constexpr std::string_view LegionWarRegister = "LegionWarRegister";
-inline constexpr std::string_view LegionWarReward = "LegionWarReward";
-inline constexpr std::string_view RefreshLegionDetail = "RefreshLegionDetail";
-inline constexpr std::string_view LegionWarChangeFormation = "LegionWarChangeFormation";
-inline constexpr std::string_view StartLegionWar = "StartLegionWar";
-inline constexpr std::string_view LegionWarBattleEnd = "LegionWarBattleEnd";
-inline constexpr std::string_view LegionWarRank = "LegionWarRank";
-inline constexpr std::string_view LegionWarGetBattleTeam = "LegionWarGetBattleTeam";
-} // namespace RequestName
 
 /// A legion tech's effect on the player's generals; the main data reply carries one per type.
 struct LegionTechInfo final : MessageBase

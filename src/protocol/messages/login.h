@@ -2,7 +2,6 @@
 
 #include "protocol/message_fwd.h"
 
-#include <string_view>
 
 namespace zev
 {
@@ -13,12 +12,6 @@ enum class ERealNameStatus : int32_t
     InAuthentication = 1,
     Authorized = 2,
 };
-
-namespace RequestName
-{
-inline constexpr std::string_view FirstConnect = "firstConnect";
-inline constexpr std::string_view NewUserLogin = "newUserLogin";
-} // namespace RequestName
 
 /// The start-up switches that the first connect returns.
 struct ConnectServer final : MessageBase

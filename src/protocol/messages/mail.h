@@ -6,19 +6,9 @@
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view ClickMailAttachement = "clickMailAttachement";
-inline constexpr std::string_view DeleteMail = "deleteMail";
-inline constexpr std::string_view ReadMail = "readMail";
-inline constexpr std::string_view GetAllMailAttachement = "getAllMailAttachement";
-inline constexpr std::string_view DeleteAllMail = "deleteAllMail";
-inline constexpr std::string_view RefreshMail = "RefreshMail";
-} // namespace RequestName
 
 /// The outcomes of sending a mail, in order: sent, no right to send, not in a legion, already sent.
 struct ZevSendMailStatus final

@@ -28,17 +28,9 @@
 #include "protocol/messages/zone.h"
 
 #include <string>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view SyncMainInfo = "syncMainInfo";
-inline constexpr std::string_view UseItem = "useItem";
-inline constexpr std::string_view SellItem = "sellItem";
-inline constexpr std::string_view SellItems = "sellItems";
-} // namespace RequestName
 
 /// Request of "syncMainInfo".
 struct ZevMainPBReq final : MessageBase

@@ -9,30 +9,9 @@
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view InitMeleePvp = "InitMeleePvp";
-inline constexpr std::string_view MeleeRank = "MeleeRank";
-inline constexpr std::string_view RefreshMeleePVP = "RefreshMeleePVP";
-inline constexpr std::string_view MeleePVPJoin = "MeleePVPJoin";
-inline constexpr std::string_view RefreshMeleePVPOPP = "RefreshMeleePVPOPP ";
-inline constexpr std::string_view MeleePVPDeclaration = "MeleePVPDeclaration";
-inline constexpr std::string_view InitMeleePVPEquip = "InitMeleePVPEquip";
-inline constexpr std::string_view MeleePVPAutoEquip = "MeleePVPAutoEquip";
-inline constexpr std::string_view MeleePvpBattleEnd = "MeleePvpBattleEnd";
-inline constexpr std::string_view InitCrossPvp = "initCrossPvp";
-inline constexpr std::string_view ChangeCrossFormation = "ChangeCrossFormation";
-inline constexpr std::string_view SelectCrossPvpOpp = "selectCrossPvpOpp";
-inline constexpr std::string_view GetRevengeCrossPvpOpp = "getRevengeCrossPvpOpp";
-inline constexpr std::string_view CrossPvpAllBattleEnd = "CrossPvpAllBattleEnd";
-inline constexpr std::string_view CrossPvpBuyCount = "CrossPvpBuyCount";
-inline constexpr std::string_view CrossPvpResetCD = "CrossPvpResetCD";
-inline constexpr std::string_view CheckCrossPvpReward = "CheckCrossPvpReward";
-} // namespace RequestName
 
 struct ZevMeleePvpInfo;
 struct ZevMeleePvpMode;

@@ -10,37 +10,9 @@
 #include "protocol/messages/wujiang.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view ReqZlzyConfig = "reqZlzyConfig";
-inline constexpr std::string_view ReqZlzySummaryInfo = "reqZlzySummaryInfo";
-inline constexpr std::string_view ReqZlzyStateShow = "reqZlzyStateShow";
-inline constexpr std::string_view ReqStateUpLevel = "reqStateUpLevel";
-inline constexpr std::string_view ReqZlzyCityBarriers = "reqZlzyCityBarriers";
-inline constexpr std::string_view ReqZlzyBattleBegin = "reqZlzyBattleBegin";
-inline constexpr std::string_view ReqZlzyBattleEnd = "reqZlzyBattleEnd";
-inline constexpr std::string_view ReqGetStateAward = "reqGetStateAward";
-inline constexpr std::string_view ReqStatePassAwardInfo = "reqStatePassAwardInfo";
-inline constexpr std::string_view ReqGetStatePassAward = "reqGetStatePassAward";
-inline constexpr std::string_view ReqZlzyRank = "reqZlzyRank";
-inline constexpr std::string_view ReqWujiangTeamInfo = "reqWujiangTeamInfo";
-inline constexpr std::string_view ReqWuJiangUpTitle = "reqWuJiangUpTitle";
-inline constexpr std::string_view AppointedManager = "appointedManager";
-inline constexpr std::string_view OneKeyAppointOrRemove = "oneKeyAppointOrRemove";
-inline constexpr std::string_view ZlzyPatrolAreaConfig = "ZlzyPatrolAreaConfig";
-inline constexpr std::string_view ZlzyLingDiLookForBegin = "ZlzyLingDiLookForBegin";
-inline constexpr std::string_view ZlzyTianZiLookFor = "ZlzyTianZiLookFor";
-inline constexpr std::string_view ZlzyLingDiSpeed = "ZlzyLingDiSpeed";
-inline constexpr std::string_view ZlzyLingDiLookForEnd = "ZlzyLingDiLookForEnd";
-inline constexpr std::string_view ZlzyRandomEvent = "ZlzyRandomEvent";
-inline constexpr std::string_view ZlzyRandomEventtQuestion = "ZlzyRandomEventtQuestion";
-inline constexpr std::string_view ZlzyRandomEventtRewards = "ZlzyRandomEventtRewards";
-inline constexpr std::string_view BuyFightTimes = "buyFightTimes";
-} // namespace RequestName
 
 /// The player's conquest fight allowance.
 struct ZevZlzyFightLimit final : MessageBase

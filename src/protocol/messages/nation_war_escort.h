@@ -6,19 +6,9 @@
 #include "protocol/messages/shared_records.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view LoadHuBaoResp = "LoadHuBaoResp";
-inline constexpr std::string_view StartHuSong = "StartHuSong";
-inline constexpr std::string_view GetHuBaoReward = "GetHuBaoReward";
-inline constexpr std::string_view HuBaoSearch = "HuBaoSearch";
-inline constexpr std::string_view HuBaoBattleEnd = "HuBaoBattleEnd";
-inline constexpr std::string_view GetRobRecords = "GetRobRecords";
-} // namespace RequestName
 
 /// The kind of goods a convoy carries.
 enum class ZevEHuBaoType : int32_t

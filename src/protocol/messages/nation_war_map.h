@@ -8,32 +8,9 @@
 #include "protocol/messages/shared_records.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view InitCountryWar = "InitCountryWar";
-inline constexpr std::string_view CountryWarRefresh = "CountryWarRefresh";
-inline constexpr std::string_view CountryWarRefreshWorldEvent = "CountryWarRefreshWorldEvent";
-inline constexpr std::string_view CountryWarRefreshCity = "CountryWarRefreshCity";
-inline constexpr std::string_view CountryWarRefreshFormation = "CountryWarRefreshFormation";
-inline constexpr std::string_view CountryWarCityDetail = "CountryWarCityDetail";
-inline constexpr std::string_view CountryWarMove = "CountryWarMove";
-inline constexpr std::string_view CountryWarSituation = "CountryWarSituation";
-inline constexpr std::string_view CountryWarShowEnemy = "CountryWarShowEnemy";
-inline constexpr std::string_view CountryWarShowDefender = "CountryWarShowDefender";
-inline constexpr std::string_view CountryWarAttack = "CountryWarAttack";
-inline constexpr std::string_view CountryWarStartBattle = "CountryWarStartBattle";
-inline constexpr std::string_view CountryWarBattleEnd = "CountryWarBattleEnd";
-inline constexpr std::string_view CountryWarStartPersonEvent = "CountryWarStartPersonEvent";
-inline constexpr std::string_view CountryWarFastRevive = "CountryWarFastRevive";
-inline constexpr std::string_view CountryWarOpenFightBox = "CountryWarOpenFightBox";
-inline constexpr std::string_view CountryWarFightRecord = "CountryWarFightRecord";
-inline constexpr std::string_view CountryWarRank = "CountryWarRank";
-inline constexpr std::string_view CountryWarLike = "CountryWarLike";
-} // namespace RequestName
 
 /// One of the player's nation-war formations (war teams).
 struct CountryWarFormation final : MessageBase

@@ -8,19 +8,9 @@
 #include "protocol/messages/signin.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view InitCountryTask = "initCountryTask";
-inline constexpr std::string_view InitCWDailyTask = "initCWDailyTask";
-inline constexpr std::string_view GetCWDailyTaskReward = "getCWDailyTaskReward";
-inline constexpr std::string_view GetCWDailyBoxReward = "getCWDailyBoxReward";
-inline constexpr std::string_view GetCountryTaskReward = "getCountryTaskReward";
-inline constexpr std::string_view GetCountryTaskPersonalReward = "getCountryTaskPersonalReward";
-} // namespace RequestName
 
 /// One vitality box of the country tasks.
 struct ZevTaskVitalityBox final : MessageBase

@@ -6,47 +6,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view GetFirstPayGift = "GetFirstPayGift";
-inline constexpr std::string_view InitMonthCard = "InitMonthCard";
-inline constexpr std::string_view GetMonthCard = "GetMonthCard";
-inline constexpr std::string_view GetMonthCardGift = "GetMonthCardGift";
-inline constexpr std::string_view RewardMonthCardWelfare = "RewardMonthCardWelfare";
-inline constexpr std::string_view InitLifeTimeCard = "InitLifeTimeCard";
-inline constexpr std::string_view GetLifeTimeCard = "GetLifeTimeCard";
-inline constexpr std::string_view GetLifeTimeCardGift = "GetLifeTimeCardGift";
-inline constexpr std::string_view RewardVIPGift = "RewardVIPGift";
-inline constexpr std::string_view RewardGrowthFund = "RewardGrowthFund";
-inline constexpr std::string_view LoadHuntSoulGift = "LoadHuntSoulGift";
-inline constexpr std::string_view LoadLookForGift = "LoadLookForGift";
-inline constexpr std::string_view GetPayGift = "GetPayGift";
-inline constexpr std::string_view GetLookForGift = "GetLookForGift";
-inline constexpr std::string_view GetHuntSoulGift = "GetHuntSoulGift";
-inline constexpr std::string_view GetPayDayGift = "GetPayDayGift";
-inline constexpr std::string_view GetDailyPayGift = "GetDailyPayGift";
-inline constexpr std::string_view GetSpendGoldGift = "GetSpendGoldGift";
-inline constexpr std::string_view GetNewAccPayGift = "GetNewAccPayGift";
-inline constexpr std::string_view GetNewAccLoginGift = "GetNewAccLoginGift";
-inline constexpr std::string_view GetNewAccConsumptionGift = "GetNewAccConsumptionGift";
-inline constexpr std::string_view GetNewLianXuGift = "GetNewLianXuGift";
-inline constexpr std::string_view GetDailyTaskGift = "GetDailyTaskGift";
-inline constexpr std::string_view GetNewDailyPayGift = "GetNewDailyPayGift";
-inline constexpr std::string_view GetNewSpendGoldGift = "GetNewSpendGoldGift";
-inline constexpr std::string_view GetConditionalReward = "getConditionalReward";
-inline constexpr std::string_view CheckBuyGift = "checkBuyGift";
-inline constexpr std::string_view ChaoZhiGiftReward = "chaoZhiGiftReward";
-inline constexpr std::string_view RefreshCaiShen = "RefreshCaiShen";
-inline constexpr std::string_view RewardCaiShen = "RewardCaiShen";
-inline constexpr std::string_view RefreshJuBaoPen = "RefreshJuBaoPen";
-inline constexpr std::string_view RewardJuBaoPen = "RewardJuBaoPen";
-inline constexpr std::string_view HanHuaInit = "hanHuaInit";
-inline constexpr std::string_view HanHuarewards = "hanHuarewards";
-} // namespace RequestName
 
 struct ZevFirstPayGiftStatus final
 {

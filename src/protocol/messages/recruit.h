@@ -12,31 +12,9 @@
 #include "protocol/messages/wise_skills.h"
 #include "protocol/messages/wujiang.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view DoLookFor = "DoLookFor";
-inline constexpr std::string_view SummonWuJiang = "SummonWuJiang";
-inline constexpr std::string_view InitLimitWuJiang = "InitLimitWuJiang";
-inline constexpr std::string_view StartLimitWuJiang = "StartLimitWuJiang";
-inline constexpr std::string_view RewardLimitWuJiang = "RewardLimitWuJiang";
-inline constexpr std::string_view InitJiuGuanInfo = "initJiuGuanInfo";
-inline constexpr std::string_view JiuGuanTalk = "jiuGuanTalk";
-inline constexpr std::string_view JiuGuanRefreshEvent = "jiuGuanRefreshEvent";
-inline constexpr std::string_view JiuGuanTalkVipBuy = "jiuGuanTalkVipBuy";
-inline constexpr std::string_view DoHuntHorse = "DoHuntHorse";
-inline constexpr std::string_view DoHuntSoul = "DoHuntSoul";
-inline constexpr std::string_view EatFightSoul = "EatFightSoul";
-inline constexpr std::string_view EatFightSoulExp = "EatFightSoulExp";
-inline constexpr std::string_view AutoEatFightSoulExp = "autoEatFightSoulExp";
-inline constexpr std::string_view InitWiseSkill = "InitWiseSkill";
-inline constexpr std::string_view ActivateWiseSkill = "ActivateWiseSkill";
-inline constexpr std::string_view IntensifyWiseSkill = "IntensifyWiseSkill";
-inline constexpr std::string_view AdvanceWiseSkill = "AdvanceWiseSkill";
-} // namespace RequestName
 
 struct ZevLookForRespItem;
 struct ZevHuntHorseRespItem;

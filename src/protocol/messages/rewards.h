@@ -6,16 +6,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view GetFightReward = "GetFightReward";
-inline constexpr std::string_view RewardLevelGift = "RewardLevelGift";
-inline constexpr std::string_view RewardVIPLevelGift = "RewardVIPLevelGift";
-} // namespace RequestName
 
 /// One VIP-level gift.
 struct ZevVIPLevelGiftItem final : MessageBase

@@ -9,25 +9,9 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/strategist.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view InitStore = "InitStore";
-inline constexpr std::string_view RefreshStore = "RefreshStore";
-inline constexpr std::string_view BuyStoreItem = "buyStoreItem";
-inline constexpr std::string_view CheckHorseSoulCount = "checkHorseSoulCount";
-inline constexpr std::string_view BuySilver = "BuySilver";
-inline constexpr std::string_view BuyPower = "BuyPower";
-inline constexpr std::string_view BuyConsumeGood = "BuyConsumeGood";
-inline constexpr std::string_view CreateOrder = "createOrder";
-inline constexpr std::string_view CreateOnlyOrder = "CreateOnlyOrder";
-inline constexpr std::string_view GetKeshNeedfulInfo = "getKeshNeedfulInfo";
-inline constexpr std::string_view UpOrderTopayfu = "upOrderTopayfu";
-inline constexpr std::string_view DoUnionOrder = "doUnionOrder";
-} // namespace RequestName
 
 /// Values of ZevGiftItem.giftType; there is no 4.
 struct ZevEGiftType final

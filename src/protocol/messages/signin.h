@@ -10,28 +10,9 @@
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/zone.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view SignToday = "SignToday";
-inline constexpr std::string_view GetTotalSignReward = "GetTotalSignReward";
-inline constexpr std::string_view RewardLoginGift = "RewardLoginGift";
-inline constexpr std::string_view GetAccLoginGift = "getAccLoginGift";
-inline constexpr std::string_view GetOnlineGift = "GetOnlineGift";
-inline constexpr std::string_view GetCreateRoleGift = "GetCreateRoleGift";
-inline constexpr std::string_view RewardGiftCode = "RewardGiftCode";
-inline constexpr std::string_view ClickReward = "clickReward";
-inline constexpr std::string_view GetVitalityBoxreWard = "getVitalityBoxreWard";
-inline constexpr std::string_view InitGoalTask = "InitGoalTask";
-inline constexpr std::string_view RewardGoalTask = "RewardGoalTask";
-inline constexpr std::string_view RewardGoalTaskTotal = "RewardGoalTaskTotal";
-inline constexpr std::string_view RewardGoalTaskLimitTimeBuy = "RewardGoalTaskLimitTimeBuy ";
-inline constexpr std::string_view GetFreePower = "GetFreePower";
-inline constexpr std::string_view CheckGuide = "CheckGuide";
-} // namespace RequestName
 
 /// Values of the sign-in entries' signStatus.
 struct ESignStatus final

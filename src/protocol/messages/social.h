@@ -4,28 +4,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view FriendDetail = "FriendDetail";
-inline constexpr std::string_view SingleGain = "SingleGain";
-inline constexpr std::string_view GainAll = "GainAll";
-inline constexpr std::string_view SingleReward = "SingleReward";
-inline constexpr std::string_view SingleApply = "SingleApply";
-inline constexpr std::string_view MultApply = "MultApply";
-inline constexpr std::string_view SearchFriend = "SearchFriend";
-inline constexpr std::string_view SingleAgree = "SingleAgree";
-inline constexpr std::string_view AgreeAll = "AgreeAll";
-inline constexpr std::string_view RefuseOnce = "RefuseOnce";
-inline constexpr std::string_view FriendBattle = "FriendBattle";
-inline constexpr std::string_view CheckFriends = "CheckFriends";
-inline constexpr std::string_view RefreshFriend = "RefreshFriend";
-inline constexpr std::string_view CheckApplies = "CheckApplies";
-inline constexpr std::string_view DeleteFriend = "DeleteFriend";
-} // namespace RequestName
 
 /// Another player as the friend search and the applications show him.
 struct ZevPlayerRecord final : MessageBase

@@ -6,19 +6,9 @@
 #include "protocol/messages/signin.h"
 #include "protocol/messages/tower.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view CheckResource = "CheckResource";
-inline constexpr std::string_view LoadTime = "loadTime";
-inline constexpr std::string_view UpdataCache = "updataCache";
-inline constexpr std::string_view SyncSysInfo = "syncSysInfo";
-inline constexpr std::string_view GetCenterNotice = "getCenterNotice";
-inline constexpr std::string_view PlayerFeedback = "playerFeedback";
-} // namespace RequestName
 
 /// The bits of CheckResourceResp::status; they combine (5 is an update together with one from the store).
 struct CheckResourceStatus final

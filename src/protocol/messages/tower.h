@@ -15,22 +15,6 @@
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view TongTianBattleEnd = "TongTianBattleEnd";
-inline constexpr std::string_view TongTianSaoDang = "TongTianSaoDang";
-inline constexpr std::string_view TongTianChongFeng = "TongTianChongFeng";
-inline constexpr std::string_view ResetTongTian = "ResetTongTian";
-inline constexpr std::string_view AlwaysAttackBattleEnd = "AlwaysAttackBattleEnd";
-inline constexpr std::string_view AlwaysAttackSaoDang = "AlwaysAttackSaoDang";
-inline constexpr std::string_view AlwaysAttackChongFeng = "AlwaysAttackChongFeng";
-inline constexpr std::string_view AlwaysAttackRestart = "AlwaysAttackRestart";
-inline constexpr std::string_view LoadLimitBossResp = "LoadLimitBossResp";
-inline constexpr std::string_view LimitBossBattleEnd = "LimitBossBattleEnd";
-inline constexpr std::string_view LoadMoWangResp = "LoadMoWangResp";
-inline constexpr std::string_view MoWangBuff = "MoWangBuff";
-inline constexpr std::string_view MoWangBattleEnd = "MoWangBattleEnd";
-} // namespace RequestName
 
 struct ZevTongTianInfo;
 struct ZevTongTianFloorItem;

@@ -6,24 +6,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 
-#include <string_view>
 
 namespace zev
 {
-namespace RequestName
-{
-inline constexpr std::string_view DoChooseZone = "doChooseZone";
-inline constexpr std::string_view ChooseMardleZone = "ChooseMardleZone";
-inline constexpr std::string_view EnterCreateRole = "EnterCreateRole";
-inline constexpr std::string_view ConfirmNickName = "confirmNickName";
-inline constexpr std::string_view GetPlayerFirstWujiangList = "getPlayerFirstWujiangList";
-inline constexpr std::string_view ConfirmFirstWujiang = "confirmFirstWujiang";
-inline constexpr std::string_view ChangeNickName = "changeNickName";
-inline constexpr std::string_view ChooseChatHead = "chooseChatHead";
-inline constexpr std::string_view GuideStepFinished = "GuideStepFinished";
-inline constexpr std::string_view BlockPlayer = "BlockPlayer";
-inline constexpr std::string_view UnBlockPlayer = "UnBlockPlayer";
-} // namespace RequestName
 
 /// Request of "doChooseZone", "ChooseMardleZone" and the bridge's zone choice.
 struct ZevLoginZoneRequest final : MessageBase

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/hook_registry.h"
+
 #include <functional>
 #include <string_view>
 
@@ -16,12 +18,15 @@ struct PopupWatch final
         Alert,
     };
 
-    inline static std::function<void(Kind kind, std::string_view text)> shown;
+    inline static Hook<void(Kind kind, std::string_view text)> shown;
 
     static void Tell(Kind kind, std::string_view text)
     {
         if (shown)
             shown(kind, text);
     }
+
+    static auto Members() { return ZEV_HOOKS(shown); }
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

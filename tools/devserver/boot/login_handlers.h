@@ -9,9 +9,6 @@ namespace zev::devserver
 {
 class HandlerTable;
 
-/// The publisher login's request name, as the desktop bridge gives it.
-inline constexpr std::string_view GenLoginName = "genLogin";
-
 /// The login side: "newUserLogin" (logs the session into an account, creating the account on first use),
 /// "newRegister" (refuses a taken name), "newAnonLogin" (one guest account per device id; a bound one answers its
 /// name and digest), the publisher login, "jovLogin" (one account per Jov user id, answered as the publisher

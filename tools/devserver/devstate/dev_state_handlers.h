@@ -1,12 +1,14 @@
 #pragma once
 
+#include "protocol/requests/dev_state.h"
+
 namespace zev::devserver
 {
 class HandlerTable;
 
 /// The request a development session sends to set a sample state of its player: a `ServerAccept` whose text is a
 /// JSON object. Only this server answers it; a game server knows no such request.
-inline constexpr const char* DevStateRequest = "devSampleState";
+inline constexpr const char* DevStateRequest = Requests::DevSampleState.name.data();
 
 /// "devSampleState": sets the calling player's state as the object names it, so that a session reaches what a
 /// fresh role cannot. {"legion": NAME}: the player joins the zone's legion of that name as a soldier, or founds it

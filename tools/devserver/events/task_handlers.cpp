@@ -383,7 +383,7 @@ struct GoalOffer
 constexpr std::array<GoalOffer, 2> GoalOffers{
     {{1, "goal_sale_1", "item_tili_1", 5, 40, 8, 2}, {2, "goal_sale_2", "item_cailiao_1", 10, 80, 6, 1}}};
 constexpr int32_t GoalCurrentDay = 1; // the development server's goal week never moves on
-constexpr std::string_view OfferClaims = "RewardGoalTaskLimitTimeBuy ";
+constexpr std::string_view OfferClaims = Requests::RewardGoalTaskLimitTimeBuy.name;
 
 std::string OfferKey(const GoalOffer& offer, int32_t purchase)
 {

@@ -17,7 +17,9 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
+#include "protocol/requests/equipment.h"
 #include "protocol/requests/generals_detail.h"
+#include "protocol/requests/horses.h"
 
 #include <algorithm>
 #include <charconv>
@@ -253,9 +255,9 @@ HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
 }
 
 // A request answered with an empty reply of its kind.
-template <class Reply> void Fixed(HandlerTable& table, const char* name)
+template <class Request, class Reply> void Fixed(HandlerTable& table, const RequestDescriptor<Request, Reply>& request)
 {
-    table.Register(name, [](RequestContext&) { return HandlerReply::Message(Reply{}); });
+    table.Register(request, [](RequestContext&) { return HandlerReply::Message(Reply{}); });
 }
 } // namespace
 
@@ -282,7 +284,7 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                                                   { return AutoLevel(req, c, statuses, R::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangBreakup, &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
-    Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
+    Fixed(table, Requests::UpgradeWuJiangKillLevel);
     table.Register(Requests::WuJiangDetailAddAttribute,
                    [](RequestContext&)
                    {
@@ -295,7 +297,7 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                        reply.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
                        return HandlerReply::Message(reply);
                    });
-    Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
-    Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
+    Fixed(table, Requests::BookTechResearch);
+    Fixed(table, Requests::UpdateHorses);
 }
 } // namespace zev::devserver

@@ -14,6 +14,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
+#include "protocol/requests/nation_war_map.h"
 #include "protocol/requests/nation_war_task.h"
 
 #include <cstdio>
@@ -557,7 +558,7 @@ void RegisterCountryTaskHandlers(HandlerTable& table)
     Answer(table, Requests::InitCWDailyTask.name, &InitCWDailyTask);
     Answer(table, Requests::GetCWDailyTaskReward.name, &GetCWDailyTaskReward);
     Answer(table, Requests::GetCWDailyBoxReward.name, &GetCWDailyBoxReward);
-    Answer(table, "CountryWarFightRecord", &AnswerCountryWarFightRecord);
-    Answer(table, "CountryWarOpenFightBox", &CountryWarOpenFightBox);
+    Answer(table, Requests::CountryWarFightRecord.name, &AnswerCountryWarFightRecord);
+    Answer(table, Requests::CountryWarOpenFightBox.name, &CountryWarOpenFightBox);
 }
 } // namespace zev::devserver

@@ -754,8 +754,9 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                                                                   "no friend named");
                                                                    return Reward(req.playerId.str(), context);
                                                                })));
-    table.Register(std::string("RewardAll"), TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
-                                                                              { return Reward("", context); })));
+    table.Register(
+        std::string(Requests::RewardAll.name),
+        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Reward("", context); })));
     table.Register(std::string(Requests::DeleteFriend.name),
                    TypedHandler<ZevDeleteFriendReq>(
                        std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
