@@ -39,11 +39,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ChooseLegionFlag", Unreached,
      "nothing opens the flag chooser: the creation window and the settings page choose the flag in lists of their "
      "own, and no window or shipped script names the chooser"},
-    {"ui_win_ConquerAppointTitle", Unreached,
-     "the conquest centre's states page lists no state for a player who holds none"},
-    {"ui_win_CountryWarEncounter", Unreached,
-     "shown when the war map's event row is tapped while one of the player's teams stands in an encounter (team "
-     "status 4); the sample server puts no team in one"},
     {"ui_win_LuaUIAccumulate", Unreached,
      "a lost battle opens it below the level that shows the recharge on a defeat once the first recharge gift is "
      "taken; the script-driven window's template and script do not ship and its widgets are not specified"},
