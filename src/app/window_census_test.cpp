@@ -95,21 +95,14 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
      "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
      "\"ui_win_strategy\" (the review session opens it)"},
-    {"ui_win_start_zoneProp1_audit", Unreached,
-     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
-     "data with the review payment flag sets, and the development server never sends that flag; the start window "
-     "of a run comes before its main data"},
-    {"ui_win_start_zoneProp2_audit", Unreached,
-     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
-     "data with the review payment flag sets, and the development server never sends that flag; the start window "
-     "of a run comes before its main data"},
     {"ui_win_unhunter", ByDesign,
      "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
      "the payment pages open in the external browser)"},
     {"ui_win_viplevelup", Unreached,
-     "opened when a claim or a payment raises the VIP level: the sample's claims grant no VIP experience, and a "
-     "payment completes only when the platform answers or a web pay page closes; the desktop host answers no "
-     "platform payment and opens no pay page (\"doordererror\" for pay type 2)"},
+     "opened when a payment, or the accumulated-login claim, leaves the VIP level higher: the VIP level counts "
+     "recharged money only, which no claim grants, and a payment completes only when the platform answers or a web "
+     "pay page closes; the desktop host answers no platform payment and opens no pay page (\"doordererror\" for "
+     "pay type 2)"},
     {"ui_win_wzstore_content", ByDesign,
      "the cell template of the king store list, which no window creates: the store shows the king store's goods in "
      "its own goods grid"},

@@ -250,6 +250,12 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                         "\"buyGift\", \"leiJiLogin\", \"eatWatermelon\" ([] for none)");
             continue;
         }
+        if (key == "reviewPay")
+        {
+            if (!value.is_boolean())
+                return BadRequestReply(context, "\"reviewPay\" takes true or false");
+            continue;
+        }
         if (key == "conquered")
         {
             if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > ConquestStates)
@@ -270,7 +276,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "\"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
                                                 "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\", "
-                                                "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\" and \"conquered\")");
+                                                "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\", \"conquered\" and \"reviewPay\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -415,6 +421,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (auto set = SetCampaignExpShortOfNextLevel(context.database, player->accountId, player->zone, shortBy); !set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + ("the next " + std::to_string(shortBy) + " experience raise the level");
+    }
+    if (state.contains("reviewPay"))
+    {
+        auto set = SetSampleReviewPay(context.database, player->accountId, player->zone,
+                                      state.at("reviewPay").get<bool>());
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("conquered"))
     {
