@@ -27,6 +27,7 @@
 #include "engine/world.h"
 #include "protocol/messages/requests.h"
 #include "protocol/transport/http_behaviour.h"
+#include "resources/object_cache.h"
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
@@ -129,14 +130,41 @@ GameObject* OpenWindow(Engine& engine, const std::string& name)
     return found && !found->IsPendingDestroy() && found->GetComponent<UIManager>() ? found : nullptr;
 }
 
-/// The active object of that name in the open window's subtree (the window itself excluded).
+/// The active object of that name in the open window's subtree (the window itself excluded), or one made from the
+/// template of that name and renamed after its data.
 GameObject* ShownPage(GameObject& window, const std::string& name)
 {
+    const ObjectCache* cache = ObjectCache::instance();
     for (Transform* node : window.GetComponentsInChildren<Transform>())
-        if (&node->gameObject() != &window && node->gameObject().name == name && !node->gameObject().IsPendingDestroy())
-            return &node->gameObject();
+    {
+        GameObject& object = node->gameObject();
+        if (&object == &window || object.IsPendingDestroy())
+            continue;
+        if (object.name == name || (cache && cache->OriginOf(object) == name))
+            return &object;
+    }
     return nullptr;
 }
+
+/// Remembers the templates of the objects made while a session runs, so that its page steps find renamed rows.
+class RecordedOrigins final
+{
+public:
+    RecordedOrigins()
+    {
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->SetRecordOrigins(true);
+    }
+    ~RecordedOrigins()
+    {
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->SetRecordOrigins(false);
+    }
+    RecordedOrigins(const RecordedOrigins&) = delete;
+    RecordedOrigins& operator=(const RecordedOrigins&) = delete;
+    RecordedOrigins(RecordedOrigins&&) = delete;
+    RecordedOrigins& operator=(RecordedOrigins&&) = delete;
+};
 
 // A window lists at most this many widgets: the rest is counted.
 constexpr std::size_t MaxShownWidgets = 2000;
@@ -766,6 +794,7 @@ bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript&
                       std::FILE* out, std::FILE* err)
 {
     StepPlayer player(engine, requests, output.maxFrames);
+    const RecordedOrigins origins;
     const auto print = [out](const nlohmann::json& object)
     {
         // Escaped as ASCII: a text of the game or the script reaches the terminal without control bytes.

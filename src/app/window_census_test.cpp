@@ -39,11 +39,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ChooseLegionFlag", Unreached,
      "nothing opens the flag chooser: the creation window and the settings page choose the flag in lists of their "
      "own, and no window or shipped script names the chooser"},
-    {"ui_win_ConquerAppointTitle", Unreached,
-     "the conquest centre's states page lists no state for a player who holds none"},
-    {"ui_win_CountryWarEncounter", Unreached,
-     "shown when the war map's event row is tapped while one of the player's teams stands in an encounter (team "
-     "status 4); the sample server puts no team in one"},
     {"ui_win_LuaUIAccumulate", Unreached,
      "a lost battle opens it below the level that shows the recharge on a defeat once the first recharge gift is "
      "taken; the script-driven window's template and script do not ship and its widgets are not specified"},
@@ -62,24 +57,24 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "ships and none is specified: \"the window template is missing\""},
     {"ui_win_chat_detail", ByDesign,
      "cached with the chat's rows, but every line, the player's own too, is made from \"ui_win_chat_detail_left\""},
-    {"ui_win_chat_head", Unreached,
-     "the head choice's cells carry their general's name (\"wujiang_guanyu\"), which a page step does not match; the "
-     "chat session taps one"},
     {"ui_win_choosePayWay", ByDesign,
      "the payment hand-over opens it only behind its two web order switches, which are off in this configuration; "
      "pay type 3 opens \"ui_win_PayWay\" instead"},
     {"ui_win_explore", Unreached,
      "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
-     "shipped Lua script opens it and no table row names it"},
+     "shipped Lua script opens it, no table row names it, and nothing names the script, activity or row that "
+     "would open it"},
     {"ui_win_exploreformation", Unreached,
      "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
-     "shipped Lua script opens it and no table row names it"},
+     "shipped Lua script opens it, no table row names it, and nothing names the script, activity or row that "
+     "would open it"},
     {"ui_win_exploregrade", Unreached,
      "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
-     "shipped Lua script opens it and no table row names it"},
+     "shipped Lua script opens it, no table row names it, and nothing names the script, activity or row that "
+     "would open it"},
     {"ui_win_globalpvedetail", Unreached,
-     "only table rows' jumps name the idle mode and the global stage detail, and no shipped script asks for the global "
-     "stage info"},
+     "only the script bridge's global stage request (\"initGeneralBattle\") opens it: no shipped script calls it, "
+     "and nothing names the script or activity that would"},
     {"ui_win_horsepackage", Unreached,
      "only the horse tab of the inventory's bottom bar opens it, and only the horse bag itself shows that "
      "bar; the bag's own horse tab is a page of the bag (\"checkHorse\"), and the horse page's bag button "
@@ -100,21 +95,14 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
      "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
      "\"ui_win_strategy\" (the review session opens it)"},
-    {"ui_win_start_zoneProp1_audit", Unreached,
-     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
-     "data with the review payment flag sets, and the development server never sends that flag; the start window "
-     "of a run comes before its main data"},
-    {"ui_win_start_zoneProp2_audit", Unreached,
-     "the review-mode variants: chosen only while the publisher bridge reports a platform review, which only a main "
-     "data with the review payment flag sets, and the development server never sends that flag; the start window "
-     "of a run comes before its main data"},
     {"ui_win_unhunter", ByDesign,
      "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
      "the payment pages open in the external browser)"},
     {"ui_win_viplevelup", Unreached,
-     "opened when a claim or a payment raises the VIP level: the sample's claims grant no VIP experience, and a "
-     "payment completes only when the platform answers or a web pay page closes; the desktop host answers no "
-     "platform payment and opens no pay page (\"doordererror\" for pay type 2)"},
+     "opened when a payment, or the accumulated-login claim, leaves the VIP level higher: the VIP level counts "
+     "recharged money only, which no claim grants, and a payment completes only when the platform answers or a web "
+     "pay page closes; the desktop host answers no platform payment and opens no pay page (\"doordererror\" for "
+     "pay type 2)"},
     {"ui_win_wzstore_content", ByDesign,
      "the cell template of the king store list, which no window creates: the store shows the king store's goods in "
      "its own goods grid"},

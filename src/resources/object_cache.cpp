@@ -399,7 +399,22 @@ GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, 
     }
     if (instance->activeSelf() != createActive)
         instance->SetActive(createActive);
+    if (recordOrigins)
+        origins[instance->InstanceId()] = key;
     return instance;
+}
+
+void ObjectCache::SetRecordOrigins(bool on)
+{
+    recordOrigins = on;
+    if (!on)
+        origins.clear();
+}
+
+std::string ObjectCache::OriginOf(const GameObject& object) const
+{
+    const auto found = origins.find(object.InstanceId());
+    return found == origins.end() ? std::string() : found->second;
 }
 
 void ObjectCache::Recycle(GameObject* go, Component* comp)

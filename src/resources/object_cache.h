@@ -95,6 +95,11 @@ public:
     [[nodiscard]] bool IsCached(std::string_view name) const { return _cachedAssets.contains(std::string(name)); }
     [[nodiscard]] int32_t CachedNameCount() const { return static_cast<int32_t>(_cachedAssets.size()); }
     [[nodiscard]] const std::vector<Ref<ObjectCacheRec>>* Records(std::string_view name) const;
+    /// While on, each created object's template is remembered, so that a row renamed after its data (a general's
+    /// head cell) is still known by the template it was made from; off by default (session runs turn it on).
+    void SetRecordOrigins(bool on);
+    /// The template the object was created from while origins were recorded; empty when unknown.
+    [[nodiscard]] std::string OriginOf(const GameObject& object) const;
 
     // Release.
 
@@ -150,6 +155,8 @@ private:
     std::unordered_map<std::string, std::vector<Handle<GameObject>>> objClones;
     /// Instance ids of everything in objClones, so a second recycle is refused without scanning the pool.
     std::unordered_set<int32_t> pooledIds;
+    bool recordOrigins = false;
+    std::unordered_map<int32_t, std::string> origins; // instance id → template, while recordOrigins
     Handle<GameObject> _warmUpRoot;
     std::vector<std::string> waitClearGroup;
     bool enableGC = true;

@@ -184,6 +184,25 @@ TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleStillUnd
     EXPECT_EQ(fresh->transform().parent(), &uiRoot.transform()); // a new instance is made under the parent
 }
 
+TEST_F(ObjectCacheTest, ARenamedInstanceIsKnownByItsTemplateOnlyWhileOriginsAreRecorded)
+{
+    ASSERT_TRUE(Cache({"ui_win_sample"}, "w"));
+    GameObject* unrecorded = cache->CreateObject("ui_win_sample");
+    cache->SetRecordOrigins(true);
+    GameObject* row = cache->CreateObject("ui_win_sample");
+    ASSERT_NE(unrecorded, nullptr);
+    ASSERT_NE(row, nullptr);
+    row->name = "wujiang_guanyu"; // a row named after its data
+    EXPECT_EQ(cache->OriginOf(*row), "ui_win_sample");
+    EXPECT_EQ(cache->OriginOf(*unrecorded), "") << "made before the recording began";
+    EXPECT_EQ(cache->OriginOf(engine.CreateObject("ui_win_sample")), "") << "not made by the cache";
+
+    cache->Recycle(unrecorded);
+    EXPECT_EQ(cache->OriginOf(*cache->CreateObject("ui_win_sample")), "ui_win_sample") << "a pooled one handed out";
+    cache->SetRecordOrigins(false);
+    EXPECT_EQ(cache->OriginOf(*row), "") << "forgotten when the recording ends";
+}
+
 TEST_F(ObjectCacheTest, WarmupFillsThePoolUpToTheCount)
 {
     ASSERT_TRUE(Cache({"ui_win_sample"}, "w"));

@@ -17,6 +17,7 @@ namespace
 constexpr const char* SampleKind = "devSample";
 constexpr std::string_view ChatTypeKey = "chatType:";
 constexpr std::string_view PayTypeKey = "payType:";
+constexpr std::string_view ReviewPayKey = "reviewPay:";
 
 // One number of the sample state, kept as the claim "PREFIX:N"; 0 keeps none.
 Result<void> SetSampleNumber(Database& database, int64_t accountId, const std::string& zone, std::string_view prefix,
@@ -73,6 +74,13 @@ Result<std::string> SetSamplePayType(Database& database, int64_t accountId, cons
     return "set the pay type " + std::to_string(payType);
 }
 
+Result<std::string> SetSampleReviewPay(Database& database, int64_t accountId, const std::string& zone, bool on)
+{
+    if (auto set = SetSampleNumber(database, accountId, zone, ReviewPayKey, on ? 1 : 0); !set)
+        return set.error();
+    return std::string(on ? "the main data flags the review payment" : "the main data flags no review payment");
+}
+
 Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                     const PlayerState& state, ZevMainPBRespExt& ext)
 {
@@ -86,6 +94,11 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
         return pay.error();
     if (*pay)
         ext.payType = **pay;
+    auto review = SampleNumber(database, accountId, zone, ReviewPayKey);
+    if (!review)
+        return review.error();
+    if (*review)
+        ext.isMSPay = true;
     // A relation stored sworn (a sample state's, or the sworn screens') shows in the general's detail.
     auto sworn = database.Query("SELECT general FROM player_sworn WHERE account_id = ? AND zone = ? AND sworn <> 0",
                                 {accountId, zone});

@@ -32,7 +32,12 @@ inline constexpr int32_t MaxSamplePayType = 4;
 [[nodiscard]] Result<std::string> SetSamplePayType(Database& database, int64_t accountId, const std::string& zone,
                                                    int32_t payType);
 
-/// Puts the chat type and the pay type a sample state set into the main data (nothing when none was set), marks
+/// {"reviewPay": true}: the player's main data carries the review payment flag from now on ({"reviewPay": false}: not
+/// again), kept as the chat type is; the client then runs in review mode.
+[[nodiscard]] Result<std::string> SetSampleReviewPay(Database& database, int64_t accountId, const std::string& zone,
+                                                     bool on);
+
+/// Puts the chat type, the pay type and the review payment flag a sample state set into the main data (nothing when none was set), marks
 /// sworn the details of the generals whose stored relation is sworn, and adds the generals' preview and bond of a
 /// sample state.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,

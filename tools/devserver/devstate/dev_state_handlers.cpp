@@ -1,6 +1,8 @@
 #include "devserver/devstate/dev_state_handlers.h"
 
 #include "devserver/devstate/chat_sample_state.h"
+#include "devserver/devstate/conquest_sample_state.h"
+#include "devserver/devstate/country_war_sample_state.h"
 #include "devserver/devstate/descendants_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_drop.h"
@@ -18,6 +20,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/modes/campaign_handlers.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -247,6 +250,25 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                         "\"buyGift\", \"leiJiLogin\", \"eatWatermelon\" ([] for none)");
             continue;
         }
+        if (key == "reviewPay")
+        {
+            if (!value.is_boolean())
+                return BadRequestReply(context, "\"reviewPay\" takes true or false");
+            continue;
+        }
+        if (key == "conquered")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > ConquestStates)
+                return BadRequestReply(context, "\"conquered\" takes a whole number of states from 1 to " +
+                                                    std::to_string(ConquestStates));
+            continue;
+        }
+        if (key == "warEncounter")
+        {
+            if (!value.is_boolean() || !value.get<bool>())
+                return BadRequestReply(context, "\"warEncounter\" takes true");
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
@@ -254,7 +276,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "\"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
                                                 "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\", "
-                                                "\"legionPacket\", \"cards\", \"offers\" and \"levelUpIn\")");
+                                                "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\", \"conquered\" and \"reviewPay\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -399,6 +421,29 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (auto set = SetCampaignExpShortOfNextLevel(context.database, player->accountId, player->zone, shortBy); !set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + ("the next " + std::to_string(shortBy) + " experience raise the level");
+    }
+    if (state.contains("reviewPay"))
+    {
+        auto set = SetSampleReviewPay(context.database, player->accountId, player->zone,
+                                      state.at("reviewPay").get<bool>());
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("conquered"))
+    {
+        auto set = SetSampleConquered(context.database, player->accountId, player->zone,
+                                      static_cast<int32_t>(state.at("conquered").get<int64_t>()));
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("warEncounter"))
+    {
+        auto set = SetSampleWarEncounter(context.database, player->accountId, player->zone, context.now);
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("offers"))
     {

@@ -300,6 +300,27 @@ Result<void> StartMarch(Database& db, const PlayerScope& p, const std::string& t
                       {p.accountId, p.zone, team, int64_t{from}, int64_t{to}, arriveMs});
 }
 
+// A team the live personal event holds stands in its encounter (status 4) until the event is fought out, given up
+// or over.
+Result<void> ApplyEncounter(Database& db, const PlayerScope& p, const WarPlayer& w, CountryWarFormation& team,
+                            int64_t now)
+{
+    if (PersonEventOf(w, now)->eventId < 1 || !team.formation)
+        return {};
+    auto rows = db.Query("SELECT team FROM country_war_encounters WHERE account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty() && SqlText((*rows)[0][0]) == team.formation->name.str())
+        team.status = 4;
+    return {};
+}
+
+Result<void> ReleaseEncounter(Database& db, const PlayerScope& p)
+{
+    return db.Execute("DELETE FROM country_war_encounters WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+}
+
 Result<Ref<CountryWarFormation>> LoadWarTeam(Database& db, const PlayerScope& p, const std::string& name, int64_t now)
 {
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -313,16 +334,23 @@ Result<Ref<CountryWarFormation>> LoadWarTeam(Database& db, const PlayerScope& p,
         {
             if (auto applied = ApplyMarch(db, p, *team, now); !applied)
                 return applied.error();
+            if (auto held = ApplyEncounter(db, p, *w, *team, now); !held)
+                return held.error();
             return team;
         }
     return Ref<CountryWarFormation>();
 }
 
-Result<void> ApplyMarches(Database& db, const PlayerScope& p, List<Ref<CountryWarFormation>>& teams, int64_t now)
+Result<void> ApplyMarches(Database& db, const PlayerScope& p, const WarPlayer& w,
+                          List<Ref<CountryWarFormation>>& teams, int64_t now)
 {
     for (const Ref<CountryWarFormation>& team : teams)
+    {
         if (auto applied = ApplyMarch(db, p, *team, now); !applied)
             return applied.error();
+        if (auto held = ApplyEncounter(db, p, w, *team, now); !held)
+            return held.error();
+    }
     return {};
 }
 
@@ -434,7 +462,7 @@ Result<List<Ref<CountryWarPlayerFormation>>> DefendersOf(Database& db, const Pla
     auto teams = LoadTeams(db, p, *w);
     if (!teams)
         return teams.error();
-    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+    if (auto applied = ApplyMarches(db, p, *w, *teams, now); !applied)
         return applied.error();
     for (const Ref<CountryWarFormation>& team : *teams)
         if (team->status == 0 && team->currentCity == cityId)
@@ -526,7 +554,7 @@ Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db,
     auto cities = LoadCities(db, p);
     if (!cities)
         return cities.error();
-    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+    if (auto applied = ApplyMarches(db, p, *w, *teams, now); !applied)
         return applied.error();
     reply.myFormations = *teams;
     reply.cities = *cities;
@@ -562,7 +590,7 @@ Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p, Database& 
     auto ended = WarEnded(db, p.zone);
     if (!ended)
         return ended.error();
-    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+    if (auto applied = ApplyMarches(db, p, *w, *teams, now); !applied)
         return applied.error();
     reply.myFormations = *teams;
     reply.cities = *cities;
@@ -749,6 +777,8 @@ Result<HandlerReply> CountryWarStartPersonEvent(const std::filesystem::path& lev
         w->eventId = 0;
         if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
             return saved.error();
+        if (auto released = ReleaseEncounter(db, p); !released)
+            return released.error();
     }
     else if (held)
     {
@@ -777,6 +807,8 @@ Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req, 
     w->eventId = 0;
     if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
         return saved.error();
+    if (auto released = ReleaseEncounter(db, p); !released)
+        return released.error();
     return HandlerReply::Message(**end);
 }
 
@@ -889,6 +921,11 @@ Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std
     w->eventCity2 = city2;
     w->eventEndsMs = nowMs + leaveMs;
     return SaveWarPlayer(db, accountId, zone, *w);
+}
+
+Result<void> HoldCountryWarTeam(Database& db, int64_t accountId, const std::string& zone, const std::string& team)
+{
+    return db.Execute("INSERT OR REPLACE INTO country_war_encounters VALUES (?, ?, ?)", {accountId, zone, team});
 }
 
 Result<void> EndCountryWar(Database& db, const std::string& zone)

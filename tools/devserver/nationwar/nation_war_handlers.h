@@ -39,6 +39,10 @@ class Database;
 [[nodiscard]] Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std::string& zone,
                                                     int32_t eventId, int32_t city1, int32_t city2, int64_t nowMs,
                                                     int64_t leaveMs);
+/// The player's personal event holds his war team `team` in an encounter: the team answers status 4 while the event
+/// lasts, until it is fought out or given up.
+[[nodiscard]] Result<void> HoldCountryWarTeam(Database& db, int64_t accountId, const std::string& zone,
+                                              const std::string& team);
 /// Test hook: the zone's war is over (its refreshes answer `timeStatus` 1).
 [[nodiscard]] Result<void> EndCountryWar(Database& db, const std::string& zone);
 } // namespace zev::devserver

@@ -486,6 +486,8 @@ CREATE TABLE legion_packets (
 CREATE TABLE legion_packet_picks (
     zone TEXT NOT NULL, packet_id INTEGER NOT NULL, account_id INTEGER NOT NULL, gold INTEGER NOT NULL,
     picked INTEGER NOT NULL, PRIMARY KEY (zone, packet_id, account_id));
+CREATE TABLE country_war_encounters (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, team TEXT NOT NULL, PRIMARY KEY (account_id, zone));
 INSERT INTO escort_choices (type, grade, hours) VALUES
     (0, 0, 2),
     (1, 0, 2),

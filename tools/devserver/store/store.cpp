@@ -920,6 +920,15 @@ CREATE TABLE IF NOT EXISTS player_gift_chains (
 )sql");
 }
 
+// Version 46: the war team a player's personal event holds (an encounter), while the event lasts.
+Result<void> AddCountryWarEncounters(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS country_war_encounters (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, team TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -966,6 +975,7 @@ constexpr Migration Migrations[] = {
     {43, &AddBaZhenTuVisits},
     {44, &AddSpendingAndGiftChains},
     {45, &AddLegionMemberDays},
+    {46, &AddCountryWarEncounters},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

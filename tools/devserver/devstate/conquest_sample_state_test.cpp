@@ -1,0 +1,63 @@
+#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/server/handler_testing.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/requests.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+class ConquestSampleStateTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("liubei");
+        RegisterDevStateHandlers(table);
+        RegisterConquestMapHandlers(table);
+    }
+
+    HandlerReply Set(const std::string& state)
+    {
+        ServerAccept request;
+        request.accStr = Text(state);
+        return Answer(DevStateRequest, Serialize(request));
+    }
+
+    /// Whether each state the summary lists is passed, in its order.
+    std::vector<bool> Passed()
+    {
+        std::vector<bool> passed;
+        for (const auto& state : Ask<ZevConquerSummaryInfo>("reqZlzySummaryInfo", ServerAccept{}).states)
+            passed.push_back(state && state->stateDeo && state->stateDeo->isPass);
+        return passed;
+    }
+};
+} // namespace
+
+TEST_F(ConquestSampleStateTest, TheConqueredStatesArePassedAndOpenTheNext)
+{
+    ASSERT_EQ(Passed(), (std::vector<bool>{false})) << "a new role holds only the first state, not conquered";
+    const auto set = Set(R"({"conquered": 2})");
+    ASSERT_FALSE(set.IsError()) << set.text;
+    EXPECT_EQ(Passed(), (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(ConquestSampleStateTest, TheConqueredCountIsAStateNumber)
+{
+    for (const char* state : {R"({"conquered": 0})", R"({"conquered": 14})", R"({"conquered": "1"})",
+                              R"({"conquered": true})"})
+    {
+        const auto reply = Set(state);
+        ASSERT_TRUE(reply.IsError()) << state;
+        EXPECT_NE(reply.text.find("\"conquered\" takes a whole number of states from 1 to 13"), std::string::npos)
+            << reply.text;
+    }
+    EXPECT_EQ(Passed(), (std::vector<bool>{false})) << "nothing changed";
+}
+} // namespace zev::devserver
