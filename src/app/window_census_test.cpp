@@ -1,6 +1,8 @@
 #include "app/session_script.h"
+#include "engine/type_registry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace
 enum class Waits
 {
     ByDesign,  ///< nothing in the program may open it: a debug screen, another platform's host
+    NotBuilt,  ///< the program opens it by name, but no window of that name is built: no class, no template
     Unreached, ///< no shipped session reaches it yet: its road waits for a session (or a sample state) to walk it
 };
 
@@ -36,25 +39,23 @@ using enum Waits;
 constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ChangeLanguage", ByDesign,
      "its only opener is the start window's language button, which the window hides at set-up and keeps hidden"},
-    {"ui_win_ChooseLegionFlag", Unreached,
-     "nothing opens the flag chooser: the creation window and the settings page choose the flag in lists of their "
-     "own, and no window or shipped script names the chooser"},
-    {"ui_win_LuaUIAccumulate", Unreached,
-     "a lost battle opens it below the level that shows the recharge on a defeat once the first recharge gift is "
-     "taken; the script-driven window's template and script do not ship and its widgets are not specified"},
-    {"ui_win_MagicWeapon", Unreached,
-     "the general detail's magic weapon button opens it, but no template of that name ships, and no "
-     "behaviour of the window nor its widgets are known to write one from: \"the window template is "
-     "missing\""},
+    {"ui_win_ChooseLegionFlag", ByDesign,
+     "no window opens the flag chooser: the creation window and the settings page choose the flag in lists of "
+     "their own, and no window or shipped script names it"},
+    {"ui_win_LuaUIAccumulate", NotBuilt,
+     "a lost battle opens it by name below the level that shows the recharge on a defeat: no behaviour, widgets or "
+     "template of it are given to build it from, so the program says \"the window template is missing\""},
+    {"ui_win_MagicWeapon", NotBuilt,
+     "the general detail's magic weapon button opens it by name: no behaviour, widgets or template of it are given "
+     "to build it from, so the program says \"the window template is missing\""},
     {"ui_win_PVETest", ByDesign,
      "the debug screen that fights a chosen test level; the program opens it from nowhere, by design"},
-    {"ui_win_Strengthen", Unreached,
-     "the battle end windows' strengthen buttons open it, but no template of that name ships, and no "
-     "behaviour of the window nor its widgets are known to write one from: \"the window template is "
-     "missing\""},
-    {"ui_win_activityJumpPublicity", Unreached,
-     "the main city opens it once a login when the main data flags an activity jump, but no template of that name "
-     "ships and none is specified: \"the window template is missing\""},
+    {"ui_win_Strengthen", NotBuilt,
+     "the battle end windows' strengthen buttons open it by name: no behaviour, widgets or template of it are "
+     "given to build it from, so the program says \"the window template is missing\""},
+    {"ui_win_activityJumpPublicity", NotBuilt,
+     "the main city opens it by name once a login when the main data flags an activity jump: no behaviour, widgets "
+     "or template of it are given to build it from, so the program says \"the window template is missing\""},
     {"ui_win_chat_detail", ByDesign,
      "cached with the chat's rows, but every line, the player's own too, is made from \"ui_win_chat_detail_left\""},
     {"ui_win_choosePayWay", ByDesign,
@@ -75,10 +76,9 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_globalpvedetail", Unreached,
      "only the script bridge's global stage request (\"initGeneralBattle\") opens it: no shipped script calls it, "
      "and nothing names the script or activity that would"},
-    {"ui_win_horsepackage", Unreached,
-     "only the horse tab of the inventory's bottom bar opens it, and only the horse bag itself shows that "
-     "bar; the bag's own horse tab is a page of the bag (\"checkHorse\"), and the horse page's bag button "
-     "opens the bag on that page"},
+    {"ui_win_horsepackage", ByDesign,
+     "its only opener is the horse tab of the inventory's bottom bar, and only the horse bag itself shows that bar "
+     "(the horse page's bag button opens the bag on its own horse page, \"checkHorse\")"},
     {"ui_win_legionMail", ByDesign,
      "no window of the client opens it: it opens by name only, and no shipped script names it (the mail and the "
      "declaration change on the legion home's own pages)"},
@@ -89,8 +89,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "no entry opens it: no main-city button, table row, script or reply names it, only its own window class"},
     {"ui_win_playerlevelupunlock", ByDesign,
      "no window opens the unlock popup: the level-up popup shows the level's first unlock in its own line"},
-    {"ui_win_rewardwujiang", Unreached,
-     "nothing in the program or its shipped scripts opens it by name: only its own behaviour names it"},
+    {"ui_win_rewardwujiang", ByDesign,
+     "no window opens it: nothing in the program or its shipped scripts names it, only its own behaviour"},
     {"ui_win_start_audit", ByDesign,
      "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
      "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
@@ -131,6 +131,23 @@ std::set<std::string> NamedWindows()
         if (entry.path().extension() == ".lua")
             scan(entry.path());
     return names;
+}
+
+/// Whether a window class or a shipped template answers to the window's name, as the window manager finds them
+/// (the class by the name after "ui_win_" and "ZevUIManager", without regard to case).
+bool IsBuilt(std::string_view window)
+{
+    const auto lower = [](std::string_view text)
+    {
+        std::string out(text);
+        std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return out;
+    };
+    const std::string className = lower(std::string(window.substr(std::string_view("ui_win_").size())) + "ZevUIManager");
+    for (const TypeInfo* type : TypeRegistry::AllTypes())
+        if (lower(type->name) == className)
+            return true;
+    return std::filesystem::exists(std::filesystem::path("res/packs/ui_windows") / (std::string(window) + ".json"));
 }
 
 /// The windows the shipped sessions open: each expect's and page's, and a battle step's road through the
@@ -221,6 +238,10 @@ TEST(WindowCensusTest, EveryWindowTheCodeNamesIsOpenedByAShippedSessionOrListedW
         EXPECT_GE(std::string_view(window.reason).size(), 10u) << "every listed window says why it stays closed";
         EXPECT_TRUE(named.contains(window.name)) << "no longer named by the code: it leaves the list";
         EXPECT_FALSE(opened.contains(window.name)) << "a shipped session opens it now: it leaves the list";
+        if (window.why == NotBuilt)
+        {
+            EXPECT_FALSE(IsBuilt(window.name)) << "a class or a shipped template answers to it now: it is built";
+        }
     }
     for (const std::string& name : named)
         if (!opened.contains(name))
