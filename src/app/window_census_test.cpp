@@ -61,21 +61,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_choosePayWay", ByDesign,
      "the payment hand-over opens it only behind its two web order switches, which are off in this configuration; "
      "pay type 3 opens \"ui_win_PayWay\" instead"},
-    {"ui_win_explore", Unreached,
-     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
-     "shipped Lua script opens it, no table row names it, and nothing names the script, activity or row that "
-     "would open it"},
-    {"ui_win_exploreformation", Unreached,
-     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
-     "shipped Lua script opens it, no table row names it, and nothing names the script, activity or row that "
-     "would open it"},
-    {"ui_win_exploregrade", Unreached,
-     "the exploration, and the formation and grade windows it leads to, is opened only by the script layer: no "
-     "shipped Lua script opens it, no table row names it, and nothing names the script, activity or row that "
-     "would open it"},
-    {"ui_win_globalpvedetail", Unreached,
-     "only the script bridge's global stage request (\"initGeneralBattle\") opens it: no shipped script calls it, "
-     "and nothing names the script or activity that would"},
     {"ui_win_horsepackage", ByDesign,
      "its only opener is the horse tab of the inventory's bottom bar, and only the horse bag itself shows that bar "
      "(the horse page's bag button opens the bag on its own horse page, \"checkHorse\")"},

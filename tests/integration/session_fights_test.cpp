@@ -1,6 +1,6 @@
 // The battles that a player reaches only through states of the sample world or an entry of its own (a neighbour's
 // convoy, a friend, a legion in its guild war, the idle mode's row in a drop guide, the challenge hub's city defence,
-// a lost king defence, the activity PVE event):
+// a lost king defence, the activity PVE event, the carnival's script-driven event battle):
 // each shipped session is played by the whole program as `zev --session` plays it, against its in-process
 // development server, from the main city by taps through the shipped launcher, the mode's battle screen on the game
 // clock and its end window; the server's start and end requests answer, and the mode's window opens again after the
@@ -40,6 +40,7 @@ const Road Roads[] = {
     {"res/sessions/modes_king.json", "WangZheBattle", "ui_win_pvpbattleend", "WangZheBattleEnd", "ui_win_wangzhe"},
     {"res/sessions/modes_activitypve.json", "ActivityPveBattle", "ui_win_activityPvebattleend", "ActivityPveBattleEnd",
      "ui_win_ActivityPve"},
+    {"res/sessions/global_pve.json", "startGeneralBattle", "ui_win_battleend", "endGeneralBattle", "ui_win_jianianhua"},
 };
 
 /// The line of the output that holds `text` at or after `from`; npos when none does.

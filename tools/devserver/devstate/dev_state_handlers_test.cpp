@@ -37,6 +37,8 @@
 #include "protocol/messages/sys_info.h"
 #include "testing/scoped_temp_dir.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -223,6 +225,29 @@ TEST_F(DevStateHandlersTest, TheCataloguesSpendingRankingShowsItsRulesAndTheSamp
     EXPECT_EQ(rules(), (std::vector<std::string>{"-", "\u6d3b\u52a8\u7ed3\u675f\u65f6\u6309\u5f53\u65e5\u6d88"
                                                       "\u8d39\u5143\u5b9d\u6392\u540d\u53d1\u653e\u5956\u52b1\u3002"}))
         << "the daily recharge first, in the catalogue's order";
+}
+
+TEST_F(DevStateHandlersTest, TheCataloguesScriptPanelsAreTheExplorationAndTheEventBattleTheShippedScriptNames)
+{
+    Play("liubei");
+    ASSERT_EQ(Said(Set(R"({"carnival": [23, 12]})")), "the carnival lists activities of the types 23, 12");
+    const auto list = Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
+    ASSERT_TRUE(list.leftdata);
+    std::vector<std::pair<int32_t, int32_t>> listed;
+    for (const auto& activity : list.leftdata->leftsingledata)
+        listed.emplace_back(activity->activityType, activity->activityID);
+    ASSERT_EQ(listed, (std::vector<std::pair<int32_t, int32_t>>{{12, 111}, {23, 112}}));
+    for (const int32_t type : {12, 23})
+    {
+        SigleActivityReq request;
+        request.type = type;
+        EXPECT_EQ(Ask<SigleActivityResp>("getSigleActivity", request).type, type) << "the panel's own payload";
+    }
+    // The event battle's panel asks for the stage of the event it is written for: the one the carnival lists.
+    std::ifstream script("res/packs/lua/activity23.lua");
+    ASSERT_TRUE(script) << "run from the source tree";
+    const std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("activity23.activityID = " + std::to_string(listed[1].second) + "\n"), std::string::npos);
 }
 
 TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)

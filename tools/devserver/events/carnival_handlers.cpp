@@ -382,6 +382,8 @@ std::vector<CarnivalActivity> SampleCarnivalCatalogue()
         {105, 21, "消费排行", 5 * 86400000LL, {}, {}, {}},     {106, 11, "限时兑换", 2 * 86400000LL, {}, offers, {}},
         {107, 13, "累计兑换", 2 * 86400000LL, {}, offers, {}}, {108, 15, "每日限购", 86400000LL, {}, offers, {}},
         {109, 16, "全服抢购", 86400000LL, {}, offers, {}},     {110, 17, "全服限购", 2 * 86400000LL, {}, offers, {}},
+        // Script panels: the exploration's entry and the event battle whose stage "initGeneralBattle" answers.
+        {111, 12, "探索之旅", 3 * 86400000LL, {}, {}, {}},     {112, 23, "群雄讨伐", 3 * 86400000LL, {}, {}, {}},
     };
     catalogue.insert(catalogue.end(), further.begin(), further.end());
     return catalogue;
