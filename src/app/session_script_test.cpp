@@ -145,6 +145,28 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
     EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
 }
 
+TEST(SessionScriptTest, AFocusStepReadsTheFocusGainedOrLostAndNothingElse)
+{
+    const auto parsed = ParseSessionScript(R"({"steps": [{"focus": false}, {"focus": true, "note": "back"}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    ASSERT_EQ(parsed->steps.size(), 2u);
+    EXPECT_EQ(parsed->steps[0].kind, SessionStep::Kind::Focus);
+    EXPECT_FALSE(parsed->steps[0].hasFocus);
+    EXPECT_EQ(parsed->steps[1].kind, SessionStep::Kind::Focus);
+    EXPECT_TRUE(parsed->steps[1].hasFocus);
+    for (const char* script : {R"({"steps": [{"focus": 1}]})", R"({"steps": [{"focus": "true"}]})",
+                               R"({"steps": [{"focus": null}]})"})
+    {
+        const auto refused = ParseSessionScript(script);
+        ASSERT_FALSE(refused) << script;
+        EXPECT_NE(refused.error().message.find("\"focus\" takes true"), std::string::npos)
+            << refused.error().message;
+    }
+    const auto bounded = ParseSessionScript(R"({"steps": [{"focus": true, "within": 30}]})");
+    ASSERT_FALSE(bounded);
+    EXPECT_NE(bounded.error().message.find("\"within\" bounds only"), std::string::npos);
+}
+
 TEST(SessionScriptTest, ThePlayersStepsReadWithTheirValues)
 {
     const auto parsed = ParseSessionScript(R"({"steps": [

@@ -98,11 +98,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_unhunter", ByDesign,
      "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
      "the payment pages open in the external browser)"},
-    {"ui_win_viplevelup", Unreached,
-     "opened when a payment, or the accumulated-login claim, leaves the VIP level higher: the VIP level counts "
-     "recharged money only, which no claim grants, and a payment completes only when the platform answers or a web "
-     "pay page closes; the desktop host answers no platform payment and opens no pay page (\"doordererror\" for "
-     "pay type 2)"},
     {"ui_win_wzstore_content", ByDesign,
      "the cell template of the king store list, which no window creates: the store shows the king store's goods in "
      "its own goods grid"},
