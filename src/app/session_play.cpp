@@ -332,6 +332,8 @@ const char* ActionName(SessionStep::Kind kind)
         return "devState";
     case SessionStep::Kind::ScrollTo:
         return "scrollTo";
+    case SessionStep::Kind::Focus:
+        return "focus";
     }
     return "unknown";
 }
@@ -409,6 +411,8 @@ private:
             return DevState(step.state);
         case SessionStep::Kind::ScrollTo:
             return ScrollTo(step.target);
+        case SessionStep::Kind::Focus:
+            return Focus(step.hasFocus);
         }
         return MakeError("an unknown step");
     }
@@ -665,6 +669,15 @@ private:
                     break;
             }
         return false;
+    }
+
+    Result<std::string> Focus(bool hasFocus)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        engine.SetFocus(hasFocus);
+        StepUntil(engine, Settled, maxFrames);
+        return std::string(hasFocus ? "the program gained the focus" : "the program lost the focus") +
+               "; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
     Result<std::string> DevState(const std::string& state)

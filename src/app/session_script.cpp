@@ -20,7 +20,7 @@ constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
 constexpr std::string_view ActionList = "\"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", \"close\", "
                                         "\"battle\", \"page\", \"show\", \"type\", \"place\", \"devState\", "
-                                        "\"scrollTo\"";
+                                        "\"scrollTo\", \"focus\"";
 
 std::string StepName(std::size_t index, const std::string& text)
 {
@@ -60,6 +60,18 @@ Result<SessionStep> ParseScrollTo(const nlohmann::json& value)
     return parsed;
 }
 
+/// A "focus" step: the program gains (true) or loses (false) the focus, as when the player comes back from, or
+/// goes to, another program such as the payment platform's screen.
+Result<SessionStep> ParseFocus(const nlohmann::json& value)
+{
+    if (!value.is_boolean())
+        return MakeError("\"focus\" takes true (the program gains the focus) or false (it loses it)");
+    SessionStep parsed;
+    parsed.kind = SessionStep::Kind::Focus;
+    parsed.hasFocus = value.get<bool>();
+    return parsed;
+}
+
 Result<SessionStep> ParseStep(const nlohmann::json& step)
 {
     if (!step.is_object())
@@ -69,7 +81,8 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
     for (const auto& [key, value] : step.items())
     {
         const char* const actions[] = {"tap",  "waitFrames", "waitSeconds", "expect", "close",    "battle",
-                                       "page", "show",       "type",        "place",  "devState", "scrollTo"};
+                                       "page", "show",       "type",        "place",  "devState", "scrollTo",
+                                       "focus"};
         const char* named = nullptr;
         for (const char* candidate : actions)
             if (key == candidate)
@@ -136,6 +149,8 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
     }
     if (kind == "scrollTo")
         return ParseScrollTo(value);
+    if (kind == "focus")
+        return ParseFocus(value);
     if (kind == "devState")
     {
         if (!value.is_object() || value.empty())

@@ -35,6 +35,8 @@ struct SessionStep
         DevState,    ///< "devState": an object of sample state the development server sets for the player
         ScrollTo,    ///< "scrollTo": the list that holds a "name[=TEXT]" row scrolled, as a player drags it, until
                      ///< the row shows
+        Focus,       ///< "focus": the program gains (true) or loses (false) the focus, as when the player comes back
+                     ///< from another program's screen (the payment platform's)
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name
@@ -45,6 +47,7 @@ struct SessionStep
     int32_t xiaoguan = 0;
     std::string text;  ///< the step as written, for messages
     std::string state; ///< of DevState: the object as JSON text, as the request carries it
+    bool hasFocus = true; ///< of Focus
 };
 
 /// What the script's "server" object asks of the in-process development server: the role this run creates

@@ -145,6 +145,28 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
     EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
 }
 
+TEST(SessionScriptTest, AFocusStepReadsTheFocusGainedOrLostAndNothingElse)
+{
+    const auto parsed = ParseSessionScript(R"({"steps": [{"focus": false}, {"focus": true, "note": "back"}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    ASSERT_EQ(parsed->steps.size(), 2u);
+    EXPECT_EQ(parsed->steps[0].kind, SessionStep::Kind::Focus);
+    EXPECT_FALSE(parsed->steps[0].hasFocus);
+    EXPECT_EQ(parsed->steps[1].kind, SessionStep::Kind::Focus);
+    EXPECT_TRUE(parsed->steps[1].hasFocus);
+    for (const char* script : {R"({"steps": [{"focus": 1}]})", R"({"steps": [{"focus": "true"}]})",
+                               R"({"steps": [{"focus": null}]})"})
+    {
+        const auto refused = ParseSessionScript(script);
+        ASSERT_FALSE(refused) << script;
+        EXPECT_NE(refused.error().message.find("\"focus\" takes true"), std::string::npos)
+            << refused.error().message;
+    }
+    const auto bounded = ParseSessionScript(R"({"steps": [{"focus": true, "within": 30}]})");
+    ASSERT_FALSE(bounded);
+    EXPECT_NE(bounded.error().message.find("\"within\" bounds only"), std::string::npos);
+}
+
 TEST(SessionScriptTest, ThePlayersStepsReadWithTheirValues)
 {
     const auto parsed = ParseSessionScript(R"({"steps": [
@@ -819,6 +841,33 @@ TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
             << run.out;
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
     }
+}
+
+// A tap the session runner has to click straight means a player's finger would land on another widget: the general
+// detail's and the horse page's own buttons must take the generals session's taps themselves.
+TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUncovered)
+{
+    const ScopedDataRoot caseRoot{"zev-session-case"};
+    testing::PlaceShippedPacks();
+    const CapturedRun run = RunWith("res/sessions/generals.json");
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    std::istringstream lines(run.out + run.err);
+    int taps = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        // The destiny rows and the other sub-windows come from templates of their own.
+        const auto at = line.find("tapped \"ui_win_wujiangdetail/");
+        const auto quote = at == std::string::npos ? at : line.find('"', at + 8);
+        const std::string path = quote == std::string::npos ? std::string() : line.substr(at + 8, quote - at - 8);
+        const bool own = path.starts_with("ui_win_wujiangdetail/windows/ui_win_Horse/") ||
+                         (!path.empty() && path.find("/windows/") == std::string::npos &&
+                          path.find("/ui_item_destiny/") == std::string::npos);
+        if (!own)
+            continue;
+        ++taps;
+        EXPECT_EQ(line.find("clicked straight"), std::string::npos) << line;
+    }
+    EXPECT_GT(taps, 5) << "the session taps through the detail and the horse page";
 }
 
 TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFault)

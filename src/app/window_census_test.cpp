@@ -21,7 +21,6 @@ enum class Waits
 {
     ByDesign,  ///< nothing in the program may open it: a debug screen, another platform's host
     NotBuilt,  ///< the program opens it by name, but no window of that name is built: no class, no template
-    Unreached, ///< no shipped session reaches it yet: its road waits for a session (or a sample state) to walk it
 };
 
 struct UnopenedWindow
@@ -34,8 +33,8 @@ struct UnopenedWindow
 using enum Waits;
 
 // The one list of windows that the code names and no shipped session opens, each with its reason: those nothing may
-// open by design, and those whose road no session walks yet. A name that a session opens, or that the code no
-// longer names, is stale here and fails the census.
+// open by design, and those the program names but no class or template builds. A window without a road fails the
+// census; a name that a session opens, or that the code no longer names, is stale here and fails it too.
 constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ChangeLanguage", ByDesign,
      "its only opener is the start window's language button, which the window hides at set-up and keeps hidden"},
@@ -83,11 +82,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_unhunter", ByDesign,
      "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
      "the payment pages open in the external browser)"},
-    {"ui_win_viplevelup", Unreached,
-     "opened when a payment, or the accumulated-login claim, leaves the VIP level higher: the VIP level counts "
-     "recharged money only, which no claim grants, and a payment completes only when the platform answers or a web "
-     "pay page closes; the desktop host answers no platform payment and opens no pay page (\"doordererror\" for "
-     "pay type 2)"},
     {"ui_win_wzstore_content", ByDesign,
      "the cell template of the king store list, which no window creates: the store shows the king store's goods in "
      "its own goods grid"},

@@ -243,6 +243,46 @@ TEST_F(LocalizationTest, TheShippedLanguagesGiveEveryTalentLevelAFrameColour)
     }
 }
 
+// Keys the shipped sessions' windows look up, with the number of arguments their format takes: a language without
+// one shows the raw key on the label, and one without a placeholder drops a value.
+TEST_F(LocalizationTest, TheShippedLanguagesTextTheKeysTheWindowsShowWithTheirPlaceholders)
+{
+    struct Shown
+    {
+        const char* key;
+        int arguments;
+    };
+    constexpr Shown shown[] = {
+        {"freepower_shiqin", 0},       {"chatInputNormalDefault", 0},    {"waitForBattle", 0},
+        {"skipTips", 0},               {"autobtn", 0},                   {"tiaozhan", 0},
+        {"pveModel_0", 0},             {"pve_hint_10", 0},               {"phyhurt", 0},
+        {"StarUp", 0},                 {"life", 0},                      {"PayTitle", 0},
+        {"VipRight", 0},               {"cancel", 0},                    {"horse_None", 0},
+        {"unrank", 0},                 {"level", 1},                     {"saodangTitle", 1},
+        {"battleend_killNum", 1},      {"equipupgrade_level", 1},        {"wujiangdetail_dingwei1", 1},
+        {"payCurrency", 1},            {"dropCount", 1},                 {"meleerankWinCount", 1},
+        {"legionwar_currentRound", 1}, {"countryWar_formationFight", 1}, {"pve_xiaoguanTitleFormat", 2},
+        {"wujiangInhert_attrColor", 2}, {"buygift_desp", 2},             {"MeleeLeaveCount", 2},
+        {"countryWar_truceDesc", 2},   {"countryWar_memberForceDesc", 2}, {"mainplayerinfo_vipdes", 3},
+        {"condition_itemTime", 3},     {"legionwar_leaveTime", 3},
+    };
+    for (const char* language : {"en", "zh-hans"})
+    {
+        SCOPED_TRACE(language);
+        const auto bytes = Fs::ReadAllBytes(std::string("res/lang/") + language + ".txt");
+        ASSERT_TRUE(bytes);
+        const auto dict = Localization::ParseLanguage(*bytes);
+        for (const Shown& s : shown)
+        {
+            const auto found = dict.find(s.key);
+            ASSERT_NE(found, dict.end()) << s.key;
+            for (int i = 0; i <= s.arguments; ++i)
+                EXPECT_EQ(found->second.find("{" + std::to_string(i) + "}") != std::string::npos, i < s.arguments)
+                    << s.key << " = " << found->second << ": placeholder " << i;
+        }
+    }
+}
+
 TEST_F(LocalizationTest, LocalStrFallsBackToTheLocalizationTableWithBase64)
 {
     UseSampleRoot();

@@ -13,6 +13,7 @@
 #include "devserver/devstate/legion_packet_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
+#include "devserver/devstate/pay_sample_state.h"
 #include "devserver/devstate/pvp_sample_state.h"
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/events/carnival_handlers.h"
@@ -269,6 +270,12 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                 return BadRequestReply(context, "\"warEncounter\" takes true");
             continue;
         }
+        if (key == "platformPays")
+        {
+            if (!value.is_boolean())
+                return BadRequestReply(context, "\"platformPays\" takes true or false");
+            continue;
+        }
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
@@ -276,7 +283,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                 "\"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
                                                 "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\", "
-                                                "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\", \"conquered\" and \"reviewPay\")");
+                                                "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\", \"conquered\", \"reviewPay\" and \"platformPays\")");
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");
@@ -441,6 +448,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     if (state.contains("warEncounter"))
     {
         auto set = SetSampleWarEncounter(context.database, player->accountId, player->zone, context.now);
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("platformPays"))
+    {
+        auto set = SetSamplePlatformPays(context.database, player->accountId, player->zone,
+                                         state.at("platformPays").get<bool>());
         if (!set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

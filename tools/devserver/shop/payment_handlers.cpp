@@ -1,5 +1,6 @@
 #include "devserver/shop/payment_handlers.h"
 
+#include "devserver/devstate/pay_sample_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -159,6 +160,13 @@ HandlerReply SignOrder(SignOrderReq& request, RequestContext& context)
                               return Failure(context.name, order.error());
                           if (order->empty())
                               return HandlerReply::Error(ServerCode::WRONG_PB, "not an order of the session's player");
+                          // The sample platform takes the money once the order is handed over to it.
+                          auto pays = SamplePlatformPays(context.database, p->accountId, p->zone);
+                          if (!pays)
+                              return Failure(context.name, pays.error());
+                          if (*pays)
+                              if (auto paid = MarkOrderPaid(context.database, request.orderId.str()); !paid)
+                                  return Failure(context.name, paid.error());
                           SignOrderResp reply;
                           reply.notifyId = Text("notify-" + request.orderId.str());
                           reply.gameSign = Text("sign-" + request.orderId.str() + "-" + request.pid.str());
