@@ -131,6 +131,7 @@ constexpr WaitingHook WaitingHooks[] = {
     {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
     {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
     {"LocalizationHooks.testMode", "the SDK bridge's test-mode switch for the audit language (SDK bridge)"},
+    {"UISelfTween.screenMetrics", "the window framework's screen scaling for the tweens' departure sides (UI)"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doEnterGame", "none: a Windows Phone host binds it (the desktop has none)"},
