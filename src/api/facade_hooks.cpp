@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/resource_check_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 
@@ -9,6 +10,7 @@ namespace zev
 {
 void InstallFacadeHooks()
 {
+    api::InstallResourceCheck();
     SysDelegate::getPlayerInfo = []() -> Ref<ZevPlayerInfo>
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();

@@ -129,6 +129,12 @@ constexpr WaitingHook WaitingHooks[] = {
     {"ZevFightWuJiangSkillReads.readyRate", "none: the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.canInterrupt", "none: the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
+    {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
+    {"LocalizationHooks.testMode", "the SDK bridge's test-mode switch for the audit language (SDK bridge)"},
+    {"UISelfTween.screenMetrics", "the window framework's screen scaling for the tweens' departure sides (UI)"},
+    {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
+    {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
+    {"WPHostHooks.doEnterGame", "none: a Windows Phone host binds it (the desktop has none)"},
 };
 
 /// The names of a list "a, b, c" ("none": no names).
@@ -265,6 +271,10 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         {"SysDelegate.serverDbName", "src/boot/init_scene_completion.cpp:"},
         {"GlobalDelegate.initDialog", "src/ui/dialog/zev_ui_dialog.cpp:"},
         {"CityHooks.guideIsHinting", "src/app/composition.cpp:"},
+        {"ResourceHooks.checkResource", "src/api/resource_check_api.cpp:"},
+        {"LocalizationHooks.onLocalize", "src/boot/init_scene.cpp:"},
+        {"LocalizationHooks.testMode", "empty: waits for a feature not built yet"},
+        {"WPHostHooks.doLogin", "empty on purpose: a Windows Phone host binds it"},
         {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "
                                  "through it"},
     };

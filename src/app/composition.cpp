@@ -75,6 +75,10 @@ constexpr OnPurpose EmptyOnPurpose[] = {
     {"ZevFightWuJiangSkillReads.readyRate", "the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.canInterrupt", "the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.release", "the unit's own main-skill pass-throughs answer"},
+    {"LocalizationHooks.languageSource", "the language files are read from the packaged folder"},
+    {"WPHostHooks.doLogin", "a Windows Phone host binds it: the desktop has none"},
+    {"WPHostHooks.doPay", "a Windows Phone host binds it: the desktop has none"},
+    {"WPHostHooks.doEnterGame", "a Windows Phone host binds it: the desktop has none"},
 };
 
 const OnPurpose* FindOnPurpose(std::string_view hook)

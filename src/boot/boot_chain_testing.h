@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/resource_check_api.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
@@ -81,6 +82,7 @@ protected:
         device.deviceUniqueIdentifier = "boot-device";
         SystemInfo::Configure(device);
         InstallDesktopSdkHost();
+        api::InstallResourceCheck(); // the composition's binding of the hot update's check
         if (!packs.empty())
             std::filesystem::copy(packs, Paths::Persistent(),
                                   std::filesystem::copy_options::recursive |

@@ -21,6 +21,7 @@
 #include "engine/ui/root.h"
 #include "engine/world.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_hooks.h"
 #include "resources/atlas_manager.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
@@ -160,8 +161,8 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
     World& world = boot->world();
     UIDelegate::UseMarkChangedHelper();
     // Every load of a language tells the UI roots, so that localized labels refresh.
-    Localization::SetOnLocalize([](Localization& texts)
-                                { MyUIRoot::Broadcast("OnLocalize", Variant(Handle<Localization>(texts))); });
+    LocalizationHooks::onLocalize = [](Localization& texts)
+    { MyUIRoot::Broadcast("OnLocalize", Variant(Handle<Localization>(texts))); };
 
     if (!boot->GetComponent<InitBehaviour>())
         boot->AddComponent<InitBehaviour>();

@@ -1,5 +1,6 @@
 #include "core/hook_registry.h"
 
+#include "core/hook_listing.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -100,6 +101,12 @@ bool AddHookRegistry(const char* name, std::shared_ptr<void> (*save)(), void (*p
 {
     Registries().push_back({name, describe});
     return Engine::RegisterHookRegistry(save, put);
+}
+
+bool AddListedHookRegistry(const char* name, DescribeHooksFn describe)
+{
+    Registries().push_back({name, describe});
+    return true;
 }
 
 void WarnEmptyHook(const void* hook)

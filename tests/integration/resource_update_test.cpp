@@ -1,5 +1,6 @@
 // The hot update against the development server over loopback: a foreground and a background
 // update, a run killed part-way and resumed, then a start with nothing to do.
+#include "api/resource_check_api.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
@@ -71,6 +72,7 @@ struct ClientStart
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
         SysDelegate::allowBackUpdate = [] { return true; };
+        api::InstallResourceCheck(); // as the composition binds it
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
         devserver::DevServerOptions options;
         options.constants = Constants();

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/wp/wp_host_hooks.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/engine.h"
@@ -28,10 +29,6 @@ struct WrapperStatics
     std::optional<JovPayResult> jovPay;
     std::mutex toChangeUserLock;
     bool toChangeUser = false;
-    // Main thread only.
-    std::function<void()> _DoLogin;
-    std::function<void(const std::string&, const std::string&, const std::string&)> _DoPay;
-    std::function<void()> _DoEnterGame;
     detail::EngineTie tie;
 };
 
@@ -47,9 +44,6 @@ void TieWrapperToEngine()
         []
         {
             WrapperStatics& st = WrapperStaticsOf();
-            st._DoLogin = {};
-            st._DoPay = {};
-            st._DoEnterGame = {};
             {
                 const std::lock_guard hold(st.jovLoginLock);
                 st.jovLogin.reset();
@@ -73,13 +67,12 @@ template <class T> std::optional<T> Take(std::mutex& lock, std::optional<T>& pen
 
 void ZevWPWrapper::SetHostActions(std::function<void()> doLogin,
                                   std::function<void(const std::string&, const std::string&, const std::string&)> doPay,
-                                  std::function<void()> doEnterGame)
+                                  std::function<void()> doEnterGame, HookBinder where)
 {
     TieWrapperToEngine();
-    WrapperStatics& s = WrapperStaticsOf();
-    s._DoLogin = std::move(doLogin);
-    s._DoPay = std::move(doPay);
-    s._DoEnterGame = std::move(doEnterGame);
+    WPHostHooks::doLogin.Bind(std::move(doLogin), where);
+    WPHostHooks::doPay.Bind(std::move(doPay), where);
+    WPHostHooks::doEnterGame.Bind(std::move(doEnterGame), where);
 }
 
 void ZevWPWrapper::DoJovLogin(const std::string& userId, const std::string& token, const std::string& loginTime)
@@ -113,7 +106,7 @@ void ZevWPWrapper::AfterAwake()
 void ZevWPWrapper::BeginLogin(AfterLogin onLogin)
 {
     afterLogin = std::move(onLogin);
-    if (const auto& login = WrapperStaticsOf()._DoLogin)
+    if (const auto& login = WPHostHooks::doLogin)
         login();
     else
         LogWarning("ZevWPWrapper: the host binds no login; nothing starts");
@@ -123,7 +116,7 @@ void ZevWPWrapper::Pay(const std::string& gameZone, const std::string& userId, c
                        AfterPay afterJovPay)
 {
     afterPay = std::move(afterJovPay);
-    if (const auto& pay = WrapperStaticsOf()._DoPay)
+    if (const auto& pay = WPHostHooks::doPay)
         pay(gameZone, userId, goodId);
     else
         LogWarning("ZevWPWrapper: the host binds no payment; nothing starts");
@@ -131,7 +124,7 @@ void ZevWPWrapper::Pay(const std::string& gameZone, const std::string& userId, c
 
 void ZevWPWrapper::EnterGame()
 {
-    if (const auto& enter = WrapperStaticsOf()._DoEnterGame)
+    if (const auto& enter = WPHostHooks::doEnterGame)
         enter();
 }
 
@@ -193,6 +186,8 @@ void ZevWPWrapper::SendJovLogin(const JovLoginRec& rec)
                                    }),
                         [] { LogWarning("ZevWPWrapper: the Jov login was refused"); });
 }
+
+const bool WPHostHooks::resetWithEngine = ResetWithEngine<WPHostHooks>("WPHostHooks");
 
 ZEV_REGISTER_TYPE(ZevWPWrapper);
 } // namespace zev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/ref.h"
 #include "core/singleton.h"
 
@@ -42,11 +43,12 @@ public:
     using AfterLogin = std::function<void(const Ref<UserLoginResponse>&)>;
     using AfterPay = std::function<void(const JovPayResult&)>;
 
-    /// The host's entry points (start a login, start a payment of zone, user id and goods id, the player
-    /// entered the game); bound under the current Engine, which ends them. Main thread.
+    /// Binds the host's entry points (`WPHostHooks`: start a login, start a payment of zone, user id and goods id,
+    /// the player entered the game) under the current Engine, which ends them, recording the caller's line. Main
+    /// thread.
     static void SetHostActions(std::function<void()> doLogin,
                                std::function<void(const std::string&, const std::string&, const std::string&)> doPay,
-                               std::function<void()> doEnterGame);
+                               std::function<void()> doEnterGame, HookBinder where = HookBinder::Here());
 
     // Called by the host on its own thread.
     static void DoJovLogin(const std::string& userId, const std::string& token, const std::string& loginTime);

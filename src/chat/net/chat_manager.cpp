@@ -84,31 +84,31 @@ void ChatManager::AfterAwake()
 
 std::string ChatManager::zoneKey() const
 {
-    return "chatZone." + chatChannel.str() + "." + zone.str();
+    return std::string(ChatAddress::Zone) + "." + chatChannel.str() + "." + zone.str();
 }
 std::string ChatManager::allKey() const
 {
-    return "chatAll." + chatChannel.str();
+    return std::string(ChatAddress::All) + "." + chatChannel.str();
 }
 std::string ChatManager::vipKey() const
 {
-    return "chatVip." + chatChannel.str();
+    return std::string(ChatAddress::Vip) + "." + chatChannel.str();
 }
 std::string ChatManager::legionKey() const
 {
-    return "chatLegion." + chatChannel.str() + "." + zone.str() + "." + legionIdText.str();
+    return std::string(ChatAddress::Legion) + "." + chatChannel.str() + "." + zone.str() + "." + legionIdText.str();
 }
 std::string ChatManager::privateKey() const
 {
-    return "chatPrivate." + chatChannel.str() + "." + uidText.str();
+    return std::string(ChatAddress::Private) + "." + chatChannel.str() + "." + uidText.str();
 }
 std::string ChatManager::systemZoneKey() const
 {
-    return "chatSystemZone." + chatChannel.str() + "." + zone.str() + "." + Language();
+    return std::string(ChatAddress::SystemZone) + "." + chatChannel.str() + "." + zone.str() + "." + Language();
 }
 std::string ChatManager::systemAllKey() const
 {
-    return "chatSystemAll." + chatChannel.str() + "." + Language();
+    return std::string(ChatAddress::SystemAll) + "." + chatChannel.str() + "." + Language();
 }
 
 void ChatManager::enterGame(const Text& zoneName, const Text& legion, const Text& player, const Text& nick, int32_t vip)
@@ -197,7 +197,7 @@ Routine ChatManager::StartChatRoutine()
                                     if (_onFinished)
                                         _onFinished();
                                 });
-    bus.Get()->Request("firstChat", &*headerMap, ToPayload(backlog), std::move(onBacklog));
+    bus.Get()->Request(ChatAddress::Backlog, &*headerMap, ToPayload(backlog), std::move(onBacklog));
 
     auto* eventBus = bus.Get();
     eventBus->Register(zoneKey(), GroupHandler(ChatGroup::ChatGroup_Zone));
@@ -233,7 +233,7 @@ void ChatManager::loginChat(std::function<void(const Text& error)> done)
     req.zone = zone;
     auto h = checkHeader();
     Handle<ChatManager> self(*this);
-    bus.Get()->Request("registerChat", &h, ToPayload(req),
+    bus.Get()->Request(ChatAddress::Login, &h, ToPayload(req),
                        [self, done](const Text& error, const Text& payload)
                        {
                            if (!error.IsNull())
@@ -325,24 +325,24 @@ void ChatManager::SendOn(const char* address, const Text& payload)
 
 void ChatManager::chatZone(int32_t chatType, const Text& content)
 {
-    SendOn("chatZone", ToPayload(LineRequest<ChatZoneReq>(nickName, vipLevel, chatType, content)));
+    SendOn(ChatAddress::Zone, ToPayload(LineRequest<ChatZoneReq>(nickName, vipLevel, chatType, content)));
 }
 
 void ChatManager::chatAll(int32_t chatType, const Text& content)
 {
-    SendOn("chatAll", ToPayload(LineRequest<ChatAllReq>(nickName, vipLevel, chatType, content)));
+    SendOn(ChatAddress::All, ToPayload(LineRequest<ChatAllReq>(nickName, vipLevel, chatType, content)));
 }
 
 void ChatManager::chatVip(int32_t chatType, const Text& content)
 {
-    SendOn("chatVip", ToPayload(LineRequest<ChatVipReq>(nickName, vipLevel, chatType, content)));
+    SendOn(ChatAddress::Vip, ToPayload(LineRequest<ChatVipReq>(nickName, vipLevel, chatType, content)));
 }
 
 void ChatManager::chatLegion(int32_t chatType, const Text& content)
 {
     auto req = LineRequest<ChatLegionReq>(nickName, vipLevel, chatType, content);
     req.legionId = legionIdText;
-    SendOn("chatLegion", ToPayload(req));
+    SendOn(ChatAddress::Legion, ToPayload(req));
 }
 
 void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Text& friendId, const Text& friendNickName,
@@ -356,7 +356,7 @@ void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Tex
     req.friendPlayerId = friendId;
     req.friendNickName = friendNickName;
     const VertxBehaviour::Headers none;
-    b->Request("chatPrivate", headerMap ? &*headerMap : &none, ToPayload(req),
+    b->Request(ChatAddress::Private, headerMap ? &*headerMap : &none, ToPayload(req),
                WhileAlive(*this,
                           [this](const Text& error, const Text& payload)
                           {

@@ -8,6 +8,7 @@
 #include "engine/type_registry.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/localization_hooks.h"
 
 #include <memory>
 
@@ -15,23 +16,9 @@ namespace zev
 {
 namespace
 {
-struct Hooks
-{
-    Localization::LanguageSource source;
-    Localization::LocalizeHook onLocalize;
-    Localization::TestModeSource testMode;
-};
-
-Hooks& Bound()
-{
-    static Hooks hooks;
-    return hooks;
-}
-
 bool IsTestMode()
 {
-    const auto& testMode = Bound().testMode;
-    return testMode && testMode();
+    return LocalizationHooks::testMode && LocalizationHooks::testMode();
 }
 
 std::optional<std::vector<uint8_t>> ReadPackagedLanguage(std::string_view language)
@@ -100,19 +87,22 @@ std::string Unescape(std::string_view text)
 }
 } // namespace
 
+const bool LocalizationHooks::listed = ListWithoutReset<LocalizationHooks>("LocalizationHooks");
+
+// The fixtures' form of binding the registry's hooks.
 void Localization::SetLanguageSource(LanguageSource source)
 {
-    Bound().source = std::move(source);
+    LocalizationHooks::languageSource.Bind(std::move(source));
 }
 
 void Localization::SetOnLocalize(LocalizeHook hook)
 {
-    Bound().onLocalize = std::move(hook);
+    LocalizationHooks::onLocalize.Bind(std::move(hook));
 }
 
 void Localization::SetTestModeSource(TestModeSource source)
 {
-    Bound().testMode = std::move(source);
+    LocalizationHooks::testMode.Bind(std::move(source));
 }
 
 Localization* Localization::instance()
@@ -194,13 +184,13 @@ void Localization::LoadLanguage(const Text& language)
     if (chosen.IsNullOrEmpty())
         return;
     mDictionary.clear();
-    const auto& source = Bound().source;
+    const auto& source = LocalizationHooks::languageSource;
     const auto bytes = source ? source(chosen.view()) : ReadPackagedLanguage(chosen.view());
     if (bytes)
         mDictionary = ParseLanguage(*bytes);
     else if (source)
         LogError("no language file " + chosen.str());
-    if (const auto& hook = Bound().onLocalize)
+    if (const auto& hook = LocalizationHooks::onLocalize)
         hook(*this);
 }
 

@@ -1,3 +1,4 @@
+#include "core/hook_registry.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/fs.h"
@@ -5,6 +6,7 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_hooks.h"
 #include "gamedata/tables/table_testing.h"
 #include "gamedata/tables/zev_localization_wrapper.h"
 #include "testing/bytes_of.h"
@@ -13,6 +15,7 @@
 #include <charconv>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace zev
 {
@@ -324,4 +327,46 @@ TEST(LocalLanguageWrapperTest, MapsDeviceCodesToScripts)
     EXPECT_EQ(LocalLanguageWrapper::CurrentLanguageCode(), LanguageCode::unknown);
 }
 } // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+std::optional<HookInfo> ListedHook(std::string_view name)
+{
+    for (HookInfo& hook : ListHooks())
+        if (hook.registry == "LocalizationHooks" && hook.name == name)
+            return hook;
+    return std::nullopt;
+}
+} // namespace
+
+TEST(LocalizationHooksTest, TheSourcesAreListedEmptyThenWithTheirBinderAndOutliveTheEngineTheyWereBoundUnder)
+{
+    for (const char* name : {"languageSource", "onLocalize", "testMode"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ListedHook(name));
+    }
+    int broadcasts = 0;
+    {
+        const ScopedDataRoot data{"zev-localization-hooks"};
+        Engine engine;
+        LocalizationHooks::onLocalize = [&](Localization&) { ++broadcasts; };
+        const std::string line = "src/gamedata/tables/localization_test.cpp:" + std::to_string(__LINE__ - 1);
+        EXPECT_EQ(ListedHook("onLocalize")->binder, line);
+        LocalizationHooks::languageSource = [](std::string_view) { return std::optional(BytesOf("k = v\n")); };
+        Localization::instance()->LoadLanguage("en");
+        EXPECT_EQ(Localization::Localize("k"), "v");
+        EXPECT_EQ(broadcasts, 1);
+    }
+    // As before they were listed, they stay bound after their Engine: the fixtures that bind them clear them.
+    EXPECT_FALSE(ListedHook("onLocalize")->empty);
+    EXPECT_FALSE(ListedHook("languageSource")->empty);
+    LocalizationHooks::onLocalize = {};
+    LocalizationHooks::languageSource = {};
+    EXPECT_TRUE(ListedHook("onLocalize")->empty);
+    EXPECT_TRUE(ListedHook("languageSource")->empty);
+}
 } // namespace zev

@@ -6,6 +6,21 @@
 
 namespace zev
 {
+/// The chat bridge's event-bus addresses, which the client sends to and the development server's bridge answers at.
+/// A group's listening address is its sending address, then ".", the channel and the group's own parts.
+struct ChatAddress final
+{
+    static constexpr const char* Login = "registerChat";
+    static constexpr const char* Backlog = "firstChat";
+    static constexpr const char* Zone = "chatZone";
+    static constexpr const char* All = "chatAll";
+    static constexpr const char* Vip = "chatVip";
+    static constexpr const char* Legion = "chatLegion";
+    static constexpr const char* Private = "chatPrivate";
+    static constexpr const char* SystemZone = "chatSystemZone";
+    static constexpr const char* SystemAll = "chatSystemAll";
+};
+
 /// The chat groups of the bridge's messages (the value kept in ChatRecord.chatType).
 struct ChatGroup final
 {
@@ -71,7 +86,7 @@ struct ChatRecord final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// The login at "registerChat".
+/// The login at ChatAddress::Login.
 struct LoginChatReq final : MessageBase
 {
     Text channel;
@@ -88,7 +103,7 @@ struct LoginChatResp final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// The backlog request at "firstChat".
+/// The backlog request at ChatAddress::Backlog.
 struct CheckChatContentReq final : MessageBase
 {
     int64_t time = 0;

@@ -9,11 +9,10 @@
 #include "engine/platform/fs.h"
 #include "engine/world.h"
 #include "protocol/messages/startup.h"
-#include "protocol/requests/startup.h"
-#include "protocol/transport/http_behaviour.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 #include "resources/update/pref_helper.h"
+#include "resources/update/resource_hooks.h"
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/unzip.h"
 #include "resources/update/up_tips.h"
@@ -97,14 +96,6 @@ Routine ResourceUpdateManager::CheckBinAudit(std::function<void()> onFinished)
 
 void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFinished)
 {
-    HttpBehaviour* http = HttpBehaviour::instance();
-    if (!http)
-    {
-        LogError("ResourceUpdateManager: no transport for \"CheckResource\"");
-        if (onFinished)
-            onFinished(false);
-        return;
-    }
     auto req = MakeRef<CheckResourceReq>();
     req->version = Text(checkVersion());
     req->udid = Getter(SysDelegate::udid);
@@ -134,7 +125,9 @@ void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFin
                        }
                        OnCheckResource(resp, onFinished);
                    });
-    http->Request<CheckResourceReq, CheckResourceResp>(Requests::CheckResource, req, answer);
+    // Unsent (no transport, or nothing binds the send), the boot hears at once rather than waiting on the panel.
+    if (!ResourceHooks::checkResource(std::move(req), std::move(answer)) && onFinished)
+        onFinished(false);
 }
 
 void ResourceUpdateManager::OnCheckResource(const std::shared_ptr<CheckResourceResp>& resp,

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "resources/res_manager.h"
+#include "resources/update/resource_hooks.h"
 #include "resources/update/unzip.h"
 #include "resources/update/update_flow_testing.h"
 
@@ -184,6 +185,39 @@ TEST_F(UpdateFlowTest, DecliningTheSizePromptStartsWithoutTheUpdateButMergesTheL
     EXPECT_EQ(Pref("resVersion"), "1.5.0");
     EXPECT_EQ(BasicInfos(), "a.txt,m1\r\n");
     EXPECT_EQ(Installed("a.txt"), "<missing>");
+}
+
+TEST_F(UpdateFlowTest, TheCheckGoesOutThroughItsSeamAndAnUnboundSeamEndsTheCheckWithOneWarning)
+{
+    auto& done = Check();
+    ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(checksSent, 1);
+    ASSERT_TRUE(lastCheck) << "the seam's send reached the server";
+
+    ResourceHooks::checkResource = {};
+    lastCheck.reset();
+    LogCapture log;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        manager = nullptr;
+        result.reset();
+        auto& unsent = Check();
+        ASSERT_TRUE(unsent.has_value()) << "the boot hears at once, or it waits on the check panel";
+        EXPECT_FALSE(*unsent);
+        Frames(3);
+        engine.world().DestroyImmediate(manager->gameObject());
+    }
+    EXPECT_FALSE(lastCheck) << "nothing went past the seam";
+    const auto entries = log.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& entry)
+                            {
+                                return entry.first == LogType::Warning &&
+                                       entry.second.find("empty hook ResourceHooks.checkResource") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(UpdateFlowTest, EveryRequestErrorReachesTheBootAsFalse)

@@ -8,19 +8,21 @@
 #include "engine/assets/zip_writer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "testing/fake_http_client.h"
 #include "engine/net/http.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "protocol/codec.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
+#include "resources/update/resource_hooks.h"
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/unzip.h"
 #include "resources/update/up_tips.h"
+#include "testing/fake_http_client.h"
+#include "testing/scoped_data_root.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -61,6 +63,14 @@ protected:
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
         http->symKey = SessionKey;
+        // The facade's library binds the check's send in the program; here it goes to the transport in the same form.
+        ResourceHooks::checkResource =
+            [this](Ref<CheckResourceReq> request, OnServerResponse<CheckResourceResp> onResponse)
+        {
+            ++checksSent;
+            (void)http->Request(Requests::CheckResource, std::move(request), std::move(onResponse));
+            return true;
+        };
         answer = MakeRef<CheckResourceResp>();
         answer->version = "2.0.0";
         answer->noHintSize = int64_t{1} << 40; // no size prompt unless a test lowers it
@@ -206,6 +216,7 @@ protected:
     int32_t serverCode = 0; // not 0: "CheckResource" answers this error code
     std::string transportFailure;
     std::optional<CheckResourceReq> lastCheck;
+    int32_t checksSent = 0; // through the check's seam
     std::map<std::string, PackReply> packs;
     std::map<std::string, int32_t> gets;
     std::optional<bool> result;

@@ -217,17 +217,20 @@ struct ChatBridge::Impl
     [[nodiscard]] bool MayListen(const Login& l, const std::string& address) const
     {
         const std::string ch = channel;
-        if (address == "chatZone." + ch + "." + l.zone || address == "chatAll." + ch || address == "chatVip." + ch)
+        if (address == std::string(ChatAddress::Zone) + "." + ch + "." + l.zone ||
+            address == std::string(ChatAddress::All) + "." + ch || address == std::string(ChatAddress::Vip) + "." + ch)
             return true;
-        if (address == "chatPrivate." + ch + "." + l.uid)
+        if (address == std::string(ChatAddress::Private) + "." + ch + "." + l.uid)
             return true;
-        if (!l.player.legionId.empty() && address == "chatLegion." + ch + "." + l.zone + "." + l.player.legionId)
+        if (!l.player.legionId.empty() &&
+            address == std::string(ChatAddress::Legion) + "." + ch + "." + l.zone + "." + l.player.legionId)
             return true;
-        if (StartsWith(address, "chatSystemZone." + ch + "." + l.zone + ".") &&
-            address.find('.', ("chatSystemZone." + ch + "." + l.zone + ".").size()) == std::string::npos)
+        if (StartsWith(address, std::string(ChatAddress::SystemZone) + "." + ch + "." + l.zone + ".") &&
+            address.find('.', (std::string(ChatAddress::SystemZone) + "." + ch + "." + l.zone + ".").size()) ==
+                std::string::npos)
             return true;
-        return StartsWith(address, "chatSystemAll." + ch + ".") &&
-               address.find('.', ("chatSystemAll." + ch + ".").size()) == std::string::npos;
+        return StartsWith(address, std::string(ChatAddress::SystemAll) + "." + ch + ".") &&
+               address.find('.', (std::string(ChatAddress::SystemAll) + "." + ch + ".").size()) == std::string::npos;
     }
 
     [[nodiscard]] bool Sees(const Login& l, const Kept& k) const
@@ -299,7 +302,7 @@ struct ChatBridge::Impl
                                           {"headers", {{"url", "p"}}}};
             return WriteFrame(c, answer.dump());
         }
-        if (type == "send" && address == "registerChat")
+        if (type == "send" && address == ChatAddress::Login)
             return Register(c, replyAddress, payload);
         if (!c.login)
             return Refuse(c, address, "log in at registerChat first");
@@ -318,7 +321,7 @@ struct ChatBridge::Impl
         }
         if (type != "send" && type != "publish")
             return Refuse(c, address, "unknown type");
-        if (address == "firstChat")
+        if (address == ChatAddress::Backlog)
         {
             CheckChatContentResp resp;
             resp.time = NowMs();
@@ -332,12 +335,12 @@ struct ChatBridge::Impl
                 }
             return Reply(c, replyAddress, Payload(resp));
         }
-        if (address == "chatZone" || address == "chatAll" || address == "chatVip")
+        if (address == ChatAddress::Zone || address == ChatAddress::All || address == ChatAddress::Vip)
         {
             // The three share the fields the bridge reads; each is decoded as its own message.
             int32_t contentType = 0;
             Text text;
-            if (address == "chatZone")
+            if (address == ChatAddress::Zone)
             {
                 auto m = FromPayload<ChatZoneReq>(payload);
                 if (!m)
@@ -353,19 +356,20 @@ struct ChatBridge::Impl
                 contentType = m->contentType;
                 text = m->content;
             }
-            const int32_t group = address == "chatZone"  ? ChatGroup::ChatGroup_Zone
-                                  : address == "chatAll" ? ChatGroup::ChatGroup_AllZone
-                                                         : ChatGroup::ChatGroup_Vip;
+            const int32_t group = address == ChatAddress::Zone  ? ChatGroup::ChatGroup_Zone
+                                  : address == ChatAddress::All ? ChatGroup::ChatGroup_AllZone
+                                                                : ChatGroup::ChatGroup_Vip;
             // A paid line goes out only against a check the game server accepted for it.
             if (lineGate && !lineGate(l.zone, l.playerId, group))
                 return Refuse(c, address, "no accepted paid line");
             ChatContent content = Stamped(l, contentType, text);
             Keep(group, content);
-            const std::string target =
-                address == "chatZone" ? "chatZone." + channel + "." + l.zone : address + "." + channel;
+            const std::string target = address == ChatAddress::Zone
+                                           ? std::string(ChatAddress::Zone) + "." + channel + "." + l.zone
+                                           : address + "." + channel;
             return Publish(target, Payload(content));
         }
-        if (address == "chatLegion")
+        if (address == ChatAddress::Legion)
         {
             auto m = FromPayload<ChatLegionReq>(payload);
             if (!m)
@@ -374,9 +378,10 @@ struct ChatBridge::Impl
                 return Refuse(c, address, "not in a legion");
             ChatContent content = Stamped(l, m->contentType, m->content);
             Keep(ChatGroup::ChatGroup_Legion, content, l.player.legionId);
-            return Publish("chatLegion." + channel + "." + l.zone + "." + l.player.legionId, Payload(content));
+            return Publish(std::string(ChatAddress::Legion) + "." + channel + "." + l.zone + "." + l.player.legionId,
+                           Payload(content));
         }
-        if (address == "chatPrivate")
+        if (address == ChatAddress::Private)
         {
             auto m = FromPayload<ChatPrivateReq>(payload);
             if (!m)
@@ -388,7 +393,9 @@ struct ChatBridge::Impl
             content.friendNickName = Text(partner ? partner->nickName : m->friendNickName.str());
             Keep(ChatGroup::ChatGroup_Private, content);
             const std::string text = Payload(content);
-            Publish("chatPrivate." + channel + "." + UidOf(m->friendZone.str(), m->friendPlayerId.str()), text);
+            Publish(std::string(ChatAddress::Private) + "." + channel + "." +
+                        UidOf(m->friendZone.str(), m->friendPlayerId.str()),
+                    text);
             return Reply(c, replyAddress, text);
         }
         Refuse(c, address, "unknown address");
@@ -398,10 +405,10 @@ struct ChatBridge::Impl
     {
         auto req = FromPayload<LoginChatReq>(payload);
         if (!req || req->channel.str() != channel)
-            return Refuse(c, "registerChat", "bad login");
+            return Refuse(c, ChatAddress::Login, "bad login");
         auto player = directory ? directory(req->zone.str(), req->playerId.str()) : std::nullopt;
         if (!player)
-            return Refuse(c, "registerChat", "no live game session for that player in that zone");
+            return Refuse(c, ChatAddress::Login, "no live game session for that player in that zone");
         // A new login on the connection starts from nothing: the old identity's addresses go.
         c.registered.clear();
         c.login = Login{req->zone.str(), req->playerId.str(), UidOf(req->zone.str(), req->playerId.str()), *player};
@@ -719,8 +726,9 @@ void ChatBridge::PublishSystem(const std::string& zone, const std::string& langu
     c.content = Text(text);
     c.time = impl->NowMs();
     c.zone = Text(zone);
-    const std::string address = zone.empty() ? "chatSystemAll." + impl->channel + "." + language
-                                             : "chatSystemZone." + impl->channel + "." + zone + "." + language;
+    const std::string address =
+        zone.empty() ? std::string(ChatAddress::SystemAll) + "." + impl->channel + "." + language
+                     : std::string(ChatAddress::SystemZone) + "." + impl->channel + "." + zone + "." + language;
     impl->Publish(address, Payload(c));
 }
 
