@@ -273,6 +273,8 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         {"CityHooks.guideIsHinting", "src/app/composition.cpp:"},
         {"ResourceHooks.checkResource", "src/api/resource_check_api.cpp:"},
         {"LocalizationHooks.onLocalize", "src/boot/init_scene.cpp:"},
+        {"TransportHooks.localLanguage", "src/boot/init_manager.cpp:"},
+        {"TransportHooks.resourceVersion", "src/boot/init_manager.cpp:"},
         {"LocalizationHooks.testMode", "empty: waits for a feature not built yet"},
         {"WPHostHooks.doLogin", "empty on purpose: a Windows Phone host binds it"},
         {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "

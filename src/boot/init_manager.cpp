@@ -23,6 +23,7 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/login.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/atlas_manager.h"
 #include "resources/local_verison.h"
@@ -197,8 +198,8 @@ void InitManager::InitSDK()
     http.serverURL = LoginURL();
     // What the transport leaves to the start-up.
     http.deviceUniqueIdentifier = Text(SystemInfo::deviceUniqueIdentifier());
-    http.localLanguage = [] { return Text(LocalPrefs::GetString(Localization::LanguagePref)); };
-    http.resourceVersion = []
+    TransportHooks::localLanguage = [] { return Text(LocalPrefs::GetString(Localization::LanguagePref)); };
+    TransportHooks::resourceVersion = []
     {
         // The first request's headers create the record, which first takes over a newer install version.
         LocalVerison::Init();

@@ -3,6 +3,7 @@
 #include "core/crypto/xxtea.h"
 #include "core/sys_delegate.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/transport_hooks.h"
 
 #include <algorithm>
 
@@ -134,7 +135,7 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     request->googleParam = FromHook(SysDelegate::googleParam);
     request->idfa = FromHookOrEmpty(SysDelegate::idfa);
     request->androidid = FromHookOrEmpty(SysDelegate::androidid);
-    std::string language = self->localLanguage ? self->localLanguage().str() : std::string();
+    std::string language = TransportHooks::localLanguage ? TransportHooks::localLanguage().str() : std::string();
     std::transform(language.begin(), language.end(), language.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
     request->languagekey = Text(language);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/fake_http_client.h"
 
@@ -88,7 +89,7 @@ protected:
 TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAProvedReply)
 {
     SysDelegate::channel = [] { return Text("ch"); };
-    http->localLanguage = [] { return Text("ZH-cn"); };
+    TransportHooks::localLanguage = [] { return Text("ZH-cn"); };
     Connect();
     ASSERT_EQ(fake->sent().size(), 1u);
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "firstConnect");

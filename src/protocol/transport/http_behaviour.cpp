@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
 
 #include <charconv>
@@ -185,7 +186,8 @@ HttpHeaders HttpBehaviour::BuildHeaders(const Text& url, bool includeOther, bool
 {
     if (!isRetrying)
         timeStamp = Text(std::to_string(static_cast<int64_t>(std::floor(Time::realTimeAsDouble()))));
-    const std::array<int32_t, 3> version = resourceVersion ? resourceVersion() : std::array<int32_t, 3>{0, 0, 0};
+    const auto& versionHook = TransportHooks::resourceVersion;
+    const std::array<int32_t, 3> version = versionHook ? versionHook() : std::array<int32_t, 3>{0, 0, 0};
     HttpHeaders headers;
     headers.reserve(15);
     headers.emplace_back("Session", cookie.str());

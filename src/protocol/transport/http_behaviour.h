@@ -187,12 +187,10 @@ public:
     Text timeStamp;
     bool bRetrying = false;
 
-    // What the transport reads of higher layers; start-up binds them.
-    Text deviceUniqueIdentifier;                             // the engine's unique device identifier
-    std::function<Text()> localLanguage;                     // the preference "LocalLanguage"
-    std::function<std::array<int32_t, 3>()> resourceVersion; // installed main, sub and macro version
-    std::function<Result<int32_t>()> sessionNumberSource;    // empty: SecureSessionNumber
-    std::optional<SessionConstants> sessionConstants;        // empty: read from the configuration
+    // What the transport reads of higher layers; start-up sets them (and binds `TransportHooks`).
+    Text deviceUniqueIdentifier;                          // the engine's unique device identifier
+    std::function<Result<int32_t>()> sessionNumberSource; // empty: SecureSessionNumber
+    std::optional<SessionConstants> sessionConstants;     // empty: read from the configuration
 
     void Awake() override;
 

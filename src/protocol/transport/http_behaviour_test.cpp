@@ -11,10 +11,12 @@
 #include "protocol/messages/envelope.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/lua_resp.h"
+#include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/bytes_of.h"
 #include "testing/fake_http_client.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -136,6 +138,23 @@ protected:
     HttpBehaviour* http = nullptr;
     UiRecorder ui;
 };
+
+TEST_F(HttpBehaviourTest, TheVersionHeadersAreThoseTheTransportsHookAnswersAndTheHookIsListedWithItsBinder)
+{
+    TransportHooks::resourceVersion = [] { return std::array<int32_t, 3>{2, 15, 7}; };
+    const std::string line = "src/protocol/transport/http_behaviour_test.cpp:" + std::to_string(__LINE__ - 1);
+    Outcome outcome;
+    Send(false, outcome);
+    ASSERT_EQ(fake->sent().size(), 1u);
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "mainVersion"), "2");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "subVersion"), "15");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "macroVersion"), "7");
+    std::vector<std::string> listed;
+    for (const HookInfo& hook : ListHooks())
+        if (hook.registry == "TransportHooks")
+            listed.push_back(hook.name + (hook.empty ? " empty" : " " + hook.binder));
+    EXPECT_EQ(listed, (std::vector<std::string>{"localLanguage empty", "resourceVersion " + line}));
+}
 
 TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderAndSignsOnlyWithCalcSign)
 {
