@@ -324,7 +324,7 @@ void AddInt(int32_t& acc, int32_t v)
     acc = WrapAdd(acc, v);
 }
 
-bool ExpectBonus(const void* record, const char* owner, const char* what)
+bool Expect(const void* record, const char* owner, const char* what)
 {
     if (!record)
         LogWarning(std::string(owner) + ": no " + what + "; it adds nothing");
@@ -343,7 +343,7 @@ void AddDestinies(const List<Ref<ZevDestiny>>& destinies, const char* owner, WuJ
 {
     for (const auto& destiny : destinies)
     {
-        if (!destiny || !ExpectBonus(destiny->currentdestinyLv.get(), owner, "current destiny level"))
+        if (!destiny || !Expect(destiny->currentdestinyLv.get(), owner, "current destiny level"))
             continue;
         const auto& lv = *destiny->currentdestinyLv;
         if (lv.hurt > 0)
@@ -384,10 +384,10 @@ void AddLegionTechs(const List<Ref<LegionTechInfo>>& techs, int32_t posType, WuJ
 
 void AddAwakening(const ZevWuJiang& wuJiang, const char* owner, WuJiangDetailAddVal& acc)
 {
-    if (!ExpectBonus(wuJiang.wujiangAwakeInfo.get(), owner, "awakening state") ||
+    if (!Expect(wuJiang.wujiangAwakeInfo.get(), owner, "awakening state") ||
         !wuJiang.wujiangAwakeInfo->ZevWuJiangIsAwake())
         return;
-    if (!ExpectBonus(wuJiang.wuJiangAwakeTotalAttribute.get(), owner, "awakening totals"))
+    if (!Expect(wuJiang.wuJiangAwakeTotalAttribute.get(), owner, "awakening totals"))
         return;
     const auto& t = *wuJiang.wuJiangAwakeTotalAttribute;
     const auto counts = [](float v) { return static_cast<double>(v) > 0.001; };
