@@ -29,7 +29,7 @@ namespace zev
 {
 namespace
 {
-using Window = addLegionZevUIManager;
+using AddLegionWindow = addLegionZevUIManager;
 using namespace legion;
 
 constexpr int32_t EmptyDetailLevel = 70;
@@ -85,7 +85,7 @@ void RechargeRoute(UIManager& window, const Variant& updateAction)
 }
 } // namespace legion
 
-void Window::ZevInitOther()
+void AddLegionWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     icon = SpriteAt(root, 0);
@@ -101,13 +101,13 @@ void Window::ZevInitOther()
     noLegion = ObjectAt(root, 2);
     timeObj = ObjectAt(root, 3);
     if (ui::Input* input = legionId.Get())
-        input->onChange.Add({*this, &Window::OnSearchEvent});
+        input->onChange.Add({*this, &AddLegionWindow::OnSearchEvent});
     legionList = Ensure<ZevLegionList>(scrollView);
     if (ZevLegionList* list = legionList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnLegionDetail));
+        list->SetOnDetailZevClick(Weak(*this, &AddLegionWindow::OnLegionDetail));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void AddLegionWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     resetTopWindow = true;
     auto loaded = WhileAlive(
@@ -145,7 +145,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevDoEnable()
+void AddLegionWindow::ZevDoEnable()
 {
     if (disabledAt < 0)
         return;
@@ -159,7 +159,7 @@ void Window::ZevDoEnable()
         SetActive(timeObj, false);
 }
 
-void Window::ZevDoDisable()
+void AddLegionWindow::ZevDoDisable()
 {
     if (remainingTime <= 0)
         return;
@@ -167,13 +167,13 @@ void Window::ZevDoDisable()
     disabledAt = Time::realTimeAsDouble();
 }
 
-void Window::StartCountdown(bool stepFirst)
+void AddLegionWindow::StartCountdown(bool stepFirst)
 {
     StopRoutine("ShowTime");
     StartRoutine("ShowTime", ShowTime(stepFirst));
 }
 
-Routine Window::ShowTime(bool stepFirst)
+Routine AddLegionWindow::ShowTime(bool stepFirst)
 {
     bool step = stepFirst;
     while (remainingTime > 0 && enabled())
@@ -188,7 +188,7 @@ Routine Window::ShowTime(bool stepFirst)
         SetActive(timeObj, false);
 }
 
-void Window::ZevBindAll()
+void AddLegionWindow::ZevBindAll()
 {
     for (const Ref<ZevLegion>& legion : legions)
         if (legion)
@@ -198,12 +198,12 @@ void Window::ZevBindAll()
     ZevBindList();
 }
 
-void Window::ZevBindAppliedCount()
+void AddLegionWindow::ZevBindAppliedCount()
 {
     SetText(appliedCount, Ratio(info ? info->appliedIds.Count() : 0, info ? info->maxApplyCount : 0));
 }
 
-void Window::ZevBindDetail()
+void AddLegionWindow::ZevBindDetail()
 {
     ZevButtonHelper::ZevSetButtonEnabled(addBtn.Get(), detail != nullptr, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
                                          true);
@@ -229,7 +229,7 @@ void Window::ZevBindDetail()
     SetText(addTitle, Loc("addLegion").str());
 }
 
-void Window::ZevBindList()
+void AddLegionWindow::ZevBindList()
 {
     SetActive(noLegion, legions.IsNullOrEmpty());
     ZevLegionList* list = legionList.Get();
@@ -247,7 +247,7 @@ void Window::ZevBindList()
         }
 }
 
-void Window::ZevRefreshRows()
+void AddLegionWindow::ZevRefreshRows()
 {
     for (const Ref<ZevLegion>& legion : legions)
         if (legion)
@@ -256,7 +256,7 @@ void Window::ZevRefreshRows()
         list->ZevRefresh();
 }
 
-void Window::RemoveLegion(const Ref<ZevLegion>& legion, bool fromAll)
+void AddLegionWindow::RemoveLegion(const Ref<ZevLegion>& legion, bool fromAll)
 {
     if (!legion)
         return;
@@ -268,7 +268,7 @@ void Window::RemoveLegion(const Ref<ZevLegion>& legion, bool fromAll)
     SetActive(noLegion, legions.IsNullOrEmpty());
 }
 
-void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
+void AddLegionWindow::OnLegionDetail(const Ref<ZevLegion>& legion)
 {
     if (!legion)
         return;
@@ -311,7 +311,7 @@ void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
                        }));
 }
 
-void Window::OnAddZevClick(const Variant&)
+void AddLegionWindow::OnAddZevClick(const Variant&)
 {
     if (detail && detail->legion)
         detail->legion->checkIsApplied(info->appliedIds);
@@ -396,7 +396,7 @@ void Window::OnAddZevClick(const Variant&)
                        }));
 }
 
-void Window::OnCreateZevClick(const Variant&)
+void AddLegionWindow::OnCreateZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
@@ -413,12 +413,12 @@ void Window::OnCreateZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_createLegion"), pars, false, nullptr);
 }
 
-void Window::OnShowDescZevClick(const Variant&)
+void AddLegionWindow::OnShowDescZevClick(const Variant&)
 {
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_LuaUILegionDesc"), Pars(), false, nullptr);
 }
 
-void Window::OnSearchZevClick(const Variant&)
+void AddLegionWindow::OnSearchZevClick(const Variant&)
 {
     const std::string text = Trim(InputText(legionId));
     if (text.empty())
@@ -450,12 +450,12 @@ void Window::OnSearchZevClick(const Variant&)
     }
 }
 
-void Window::OnSearchEvent(ui::Input*)
+void AddLegionWindow::OnSearchEvent(ui::Input*)
 {
     OnSearchInputChanged();
 }
 
-void Window::OnSearchInputChanged()
+void AddLegionWindow::OnSearchInputChanged()
 {
     if (searchLegions && Trim(InputText(legionId)).empty())
     {
@@ -465,7 +465,7 @@ void Window::OnSearchInputChanged()
     }
 }
 
-void Window::OnCloseZevClick(const Variant&)
+void AddLegionWindow::OnCloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -18,16 +18,16 @@ namespace zev
 {
 namespace
 {
-using Window = donateZevUIManager;
+using DonateWindow = donateZevUIManager;
 using namespace legion;
 
-Handle<GameObject> Self(Window& w)
+Handle<GameObject> Self(DonateWindow& w)
 {
     return Handle<GameObject>(w.gameObject());
 }
 } // namespace
 
-Window::Kind Window::KindOf(const ZevLegionInfo& legion, int32_t type)
+DonateWindow::Kind DonateWindow::KindOf(const ZevLegionInfo& legion, int32_t type)
 {
     switch (type)
     {
@@ -40,7 +40,7 @@ Window::Kind Window::KindOf(const ZevLegionInfo& legion, int32_t type)
     }
 }
 
-void Window::ZevInitOther()
+void DonateWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -51,7 +51,7 @@ void Window::ZevInitOther()
         buttons[i] = ObjectAt(root, i);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void DonateWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t n = pars ? pars.Count() : 0;
     legionInfo = n > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
@@ -64,14 +64,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
 
-void Window::ZevDoAfterEnable()
+void DonateWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevBindValue()
+void DonateWindow::ZevBindValue()
 {
     const bool enabled = selfInfo && selfInfo->enableDonate && !selfInfo->hasDonate;
     for (int32_t type = 0; type < 3; ++type)
@@ -86,7 +86,7 @@ void Window::ZevBindValue()
     }
 }
 
-void Window::ZevDonate(int32_t type)
+void DonateWindow::ZevDonate(int32_t type)
 {
     if (!legionInfo || !selfInfo)
         return;
@@ -168,7 +168,7 @@ void Window::ZevDonate(int32_t type)
                 }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void DonateWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(*this), nullptr);
 }

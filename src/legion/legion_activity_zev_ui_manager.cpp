@@ -19,19 +19,19 @@
 
 namespace zev
 {
-using Window = LegionActivityZevUIManager;
+using LegionActivityWindow = LegionActivityZevUIManager;
 using namespace legion;
 
-void Window::ZevInitOther()
+void LegionActivityWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
     activityList = Ensure<ZevLegionActivityList>(ObjectAt(gameObject(), 0));
     if (ZevLegionActivityList* list = activityList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnActivityZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &LegionActivityWindow::OnActivityZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionActivityWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
@@ -44,10 +44,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const Ref<ZevLegionActivity>& activity : activities)
         if (activity)
             ZevAddAsset(assets, activity->Texture);
-    const Handle<Window> self(*this);
+    const Handle<LegionActivityWindow> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (LegionActivityWindow* w = self.Get())
             if (ZevLegionActivityList* list = w->activityList.Get())
                 list->UpdateList(w->activities, 0, true);
         if (onFinished)
@@ -59,14 +59,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cached();
 }
 
-void Window::ZevDoAfterEnable()
+void LegionActivityWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
+void LegionActivityWindow::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
 {
     if (!activity)
         return;
@@ -79,24 +79,24 @@ void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
         OnLegionPVEZevClick(Variant(Self()));
 }
 
-void Window::OnLegionPVEZevClick(const Variant&)
+void LegionActivityWindow::OnLegionPVEZevClick(const Variant&)
 {
     OpenLegionBoss(*this, legionInfo, selfInfo);
 }
 
-void Window::OnLegionPVPZevClick(const Variant&)
+void LegionActivityWindow::OnLegionPVPZevClick(const Variant&)
 {
     OpenLegionWar(*this, legionInfo, selfInfo);
 }
 
-void Window::OnLegionHuntingZevClick(const Variant&)
+void LegionActivityWindow::OnLegionHuntingZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant(static_cast<int64_t>(legionInfo ? legionInfo->id : 0)));
     ZevShowWindowWithOthersHide(Self(), Text("ui_win_LuaUILegionHunting"), pars, true, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void LegionActivityWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

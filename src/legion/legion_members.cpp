@@ -25,7 +25,7 @@ namespace zev
 {
 namespace
 {
-using Window = legionZevUIManager;
+using LegionWindow = legionZevUIManager;
 using namespace legion;
 
 void HideBattleLoading()
@@ -35,14 +35,14 @@ void HideBattleLoading()
 }
 } // namespace
 
-void Window::WireMemberList()
+void LegionWindow::WireMemberList()
 {
     LegionMemberList* list = memberList.Get();
     if (!list)
         return;
-    list->SetOnDetailZevClick(Weak(*this, &Window::OnMemberDetailZevClick));
-    list->SetOnBtnZevClick(Weak(*this, &Window::OnMemberBtnZevClick));
-    list->SetOnPacketZevClick(Weak(*this, &Window::OnMemberPacketZevClick));
+    list->SetOnDetailZevClick(Weak(*this, &LegionWindow::OnMemberDetailZevClick));
+    list->SetOnBtnZevClick(Weak(*this, &LegionWindow::OnMemberBtnZevClick));
+    list->SetOnPacketZevClick(Weak(*this, &LegionWindow::OnMemberPacketZevClick));
 }
 
 namespace
@@ -57,7 +57,7 @@ void SetBattleCounts(const List<Ref<ZevLegionMember>>& members, const Ref<ZevSel
 }
 } // namespace
 
-void Window::ZevBindMembers()
+void LegionWindow::ZevBindMembers()
 {
     SetBattleCounts(members, selfInfo);
     if (LegionMemberList* list = memberList.Get())
@@ -68,14 +68,14 @@ void Window::ZevBindMembers()
     ZevUpdateMemberHint();
 }
 
-void Window::ZevRefreshMembers()
+void LegionWindow::ZevRefreshMembers()
 {
     SetBattleCounts(members, selfInfo);
     if (LegionMemberList* list = memberList.Get())
         list->ZevRefresh();
 }
 
-void Window::ZevUpdateMemberHint()
+void LegionWindow::ZevUpdateMemberHint()
 {
     bool any = false;
     if (members)
@@ -84,13 +84,13 @@ void Window::ZevUpdateMemberHint()
     SetActive(memberHint, any);
 }
 
-void Window::ZevDoUpdateMember(const Ref<ZevLegionMember>& member)
+void LegionWindow::ZevDoUpdateMember(const Ref<ZevLegionMember>& member)
 {
     if (LegionMemberList* list = memberList.Get())
         list->ZevUpdateValue(member);
 }
 
-void Window::ZevDoDeleteMember(const Ref<ZevLegionMember>& member)
+void LegionWindow::ZevDoDeleteMember(const Ref<ZevLegionMember>& member)
 {
     if (members)
         members->erase(std::remove(members->begin(), members->end(), member), members->end());
@@ -99,7 +99,7 @@ void Window::ZevDoDeleteMember(const Ref<ZevLegionMember>& member)
     ZevUpdateMemberHint();
 }
 
-void Window::ZevDoUpdateDuty(const Text& duty)
+void LegionWindow::ZevDoUpdateDuty(const Text& duty)
 {
     if (selfInfo)
         selfInfo->memberType = duty;
@@ -107,7 +107,7 @@ void Window::ZevDoUpdateDuty(const Text& duty)
     ZevBindSelfInfo();
 }
 
-void Window::OnMemberDetailZevClick(const Ref<ZevLegionMember>& member)
+void LegionWindow::OnMemberDetailZevClick(const Ref<ZevLegionMember>& member)
 {
     if (!member)
         return;
@@ -116,26 +116,28 @@ void Window::OnMemberDetailZevClick(const Ref<ZevLegionMember>& member)
     pars.Add(Variant::Shared(member));
     pars.Add(Variant(selfInfo ? selfInfo->memberType.str() : std::string()));
     pars.Add(Variant(legionInfo ? legionInfo->id : int32_t{0}));
-    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(Weak(*this, &Window::ZevDoUpdateMember))));
-    pars.Add(FunctionPar(std::function<void(const Text&)>(Weak(*this, &Window::ZevDoUpdateDuty))));
-    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(Weak(*this, &Window::ZevDoDeleteMember))));
+    pars.Add(
+        FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(Weak(*this, &LegionWindow::ZevDoUpdateMember))));
+    pars.Add(FunctionPar(std::function<void(const Text&)>(Weak(*this, &LegionWindow::ZevDoUpdateDuty))));
+    pars.Add(
+        FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(Weak(*this, &LegionWindow::ZevDoDeleteMember))));
     pars.Add(Variant(onlySelf));
     ZevShowWindow(Self(), Text("ui_win_legionmemberdetail"), pars, false, nullptr);
 }
 
-void Window::ShowFriendBattle()
+void LegionWindow::ShowFriendBattle()
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(myInfo));
     pars.Add(Variant::Shared(oppInfo));
     pars.Add(FunctionPar(std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>(
-        Weak(*this, &Window::ZevDoBattle))));
+        Weak(*this, &LegionWindow::ZevDoBattle))));
     pars.Add(Variant(selfInfo ? selfInfo->todayBattleCount : int32_t{0}));
     pars.Add(Variant(selfInfo ? selfInfo->maxBattleCount : int32_t{0}));
     ZevShowWindow(Self(), Text("ui_win_friendbattle"), pars, false, nullptr);
 }
 
-void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
+void LegionWindow::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
 {
     if (!member)
         return;
@@ -165,11 +167,11 @@ void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
                        }));
 }
 
-void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
+void LegionWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
 {
     if (!opponent)
         return;
-    const Handle<Window> self(*this);
+    const Handle<LegionWindow> self(*this);
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     // The preview showed the loading screen; a request that fails before any reply must not leave it up.
@@ -177,7 +179,7 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
         *facade, opponent->playerID,
         [self, opponent](const Ref<ZevLegionBattleResp>& reply)
         {
-            Window* w = self.Get();
+            LegionWindow* w = self.Get();
             if (!w || !reply)
                 return;
             if (reply->status == ZevLegionBattleStatus::status_success)
@@ -212,7 +214,7 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
                 [self]
                 {
                     HideBattleLoading();
-                    if (Window* win = self.Get())
+                    if (LegionWindow* win = self.Get())
                         win->ZevReturnBack(win->Self(), nullptr);
                 },
                 false);
@@ -220,7 +222,7 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
         HideBattleLoading);
 }
 
-void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
+void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
 {
     if (!member)
         return;

@@ -37,7 +37,7 @@ namespace zev
 {
 namespace
 {
-using Window = legionZevUIManager;
+using LegionWindow = legionZevUIManager;
 using namespace legion;
 
 bool IsLeader(const Text& duty)
@@ -53,13 +53,13 @@ Text Duty(const Ref<ZevSelfInfo>& self)
 void CacheThen(std::vector<std::string> assets, std::function<void()> then)
 {
     if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Window::Group, nullptr, std::move(then), std::move(assets));
+        cache->CacheAssets(false, LegionWindow::Group, nullptr, std::move(then), std::move(assets));
     else
         then();
 }
 } // namespace
 
-void Window::ZevInitOther()
+void LegionWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     flagIcon = SpriteAt(root, 0);
@@ -85,15 +85,15 @@ void Window::ZevInitOther()
     WireMemberList();
     if (ZevLegionApplyList* list = applyList.Get())
     {
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnApplyAcceptZevClick));
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnApplyRefuseZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &LegionWindow::OnApplyAcceptZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &LegionWindow::OnApplyRefuseZevClick));
     }
     pageTable = PageTableAt(root, 0);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = Weak(*this, &Window::ZevDoOnPageShow);
+        table->doOnShow = Weak(*this, &LegionWindow::ZevDoOnPageShow);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     const Ref<ZevInitLegionInfo> init = count > 0 ? pars[0].AsShared<ZevInitLegionInfo>() : nullptr;
@@ -113,11 +113,11 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const List<Ref<ZevLegionActivity>> activities = ZevLegionActivities();
     for (const Ref<ZevLegionActivity>& activity : activities)
         ZevAddAsset(assets, activity->Texture);
-    const Handle<Window> self(*this);
+    const Handle<LegionWindow> self(*this);
     CacheThen(std::move(assets),
               [self, onFinished]
               {
-                  if (Window* w = self.Get())
+                  if (LegionWindow* w = self.Get())
                   {
                       w->ZevBindSelfInfo();
                       if (UIPageTable* table = w->pageTable.Get())
@@ -128,21 +128,21 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
               });
 }
 
-void Window::ZevDoAfterEnable()
+void LegionWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoEnable()
+void LegionWindow::ZevDoEnable()
 {
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
     SetActive(donateHint, selfInfo && !selfInfo->hasDonate);
 }
 
-void Window::ZevdoUnhide()
+void LegionWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
@@ -151,7 +151,7 @@ void Window::ZevdoUnhide()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevBindLegionInfo()
+void LegionWindow::ZevBindLegionInfo()
 {
     if (!legionInfo)
         return;
@@ -190,7 +190,7 @@ void Window::ZevBindLegionInfo()
     SetActive(sendMailBtn, duty != ZevMemberType::DUTY_SOLDIER);
 }
 
-void Window::ZevBindSelfInfo()
+void LegionWindow::ZevBindSelfInfo()
 {
     const bool leader = IsLeader(Duty(selfInfo));
     SetActive(appliedBtn, leader);
@@ -198,10 +198,10 @@ void Window::ZevBindSelfInfo()
         SetActive(applyHint, legionInfo && legionInfo->hasApply);
 }
 
-void Window::ZevDoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
+void LegionWindow::ZevDoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
 {
     index = pageIndex;
-    const auto update = Weak(*this, &Window::ZevUpdateLegionInfo);
+    const auto update = Weak(*this, &LegionWindow::ZevUpdateLegionInfo);
     switch (pageIndex)
     {
     case 0:
@@ -230,17 +230,17 @@ void Window::ZevDoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
     }
 }
 
-void Window::LoadLog()
+void LegionWindow::LoadLog()
 {
     if (!legionInfo)
         return;
     auto request = MakeRef<ZevLegionLogReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request(Requests::CheckLegionLog, request, Weak(*this, &Window::OnLegionLogReply));
+    Request(Requests::CheckLegionLog, request, Weak(*this, &LegionWindow::OnLegionLogReply));
 }
 
-void Window::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
+void LegionWindow::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
 {
     if (!reply)
         return;
@@ -261,17 +261,17 @@ void Window::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
                                                 }));
 }
 
-void Window::LoadApplies()
+void LegionWindow::LoadApplies()
 {
     if (!legionInfo)
         return;
     auto request = MakeRef<ZevLegionApplyReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request(Requests::CheckLegionApply, request, Weak(*this, &Window::OnLegionApplyReply));
+    Request(Requests::CheckLegionApply, request, Weak(*this, &LegionWindow::OnLegionApplyReply));
 }
 
-void Window::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
+void LegionWindow::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
 {
     if (!reply)
         return;
@@ -290,7 +290,7 @@ void Window::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
                                                   }));
 }
 
-void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
+void LegionWindow::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
 {
     if (!record || !legionInfo)
         return;
@@ -332,7 +332,7 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
                        }));
 }
 
-void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
+void LegionWindow::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
 {
     if (!info)
         return;
@@ -342,8 +342,8 @@ void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
     ZevBindLegionInfo();
 }
 
-void Window::ZevDoUpdateInfo(const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info,
-                             const Ref<ZevLegionMember>& member)
+void LegionWindow::ZevDoUpdateInfo(const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info,
+                                   const Ref<ZevLegionMember>& member)
 {
     // A reply without a record leaves the window's own: the window never ends up holding none.
     if (legion)
@@ -354,7 +354,7 @@ void Window::ZevDoUpdateInfo(const Ref<ZevLegionInfo>& legion, const Ref<ZevSelf
         ZevUpdateMember(member);
 }
 
-void Window::ZevUpdateMember(const Ref<ZevLegionMember>& member)
+void LegionWindow::ZevUpdateMember(const Ref<ZevLegionMember>& member)
 {
     if (!member || !members)
         return;
@@ -366,7 +366,7 @@ void Window::ZevUpdateMember(const Ref<ZevLegionMember>& member)
         }
 }
 
-void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
+void LegionWindow::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
 {
     if (!activity)
         return;
@@ -381,22 +381,22 @@ void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
         OnLegionPVPZevClick(Variant(Self()));
 }
 
-void Window::OnLegionPVEZevClick(const Variant&)
+void LegionWindow::OnLegionPVEZevClick(const Variant&)
 {
     OpenLegionBoss(*this, legionInfo, selfInfo);
 }
 
-void Window::OnLegionPVPZevClick(const Variant&)
+void LegionWindow::OnLegionPVPZevClick(const Variant&)
 {
     OpenLegionWar(*this, legionInfo, selfInfo);
 }
 
-void Window::OnLegionTecZevClick(const Variant&)
+void LegionWindow::OnLegionTecZevClick(const Variant&)
 {
-    Request(Requests::InitLegionTech, MakeRef<ServerAccept>(), Weak(*this, &Window::OnLegionTechReply));
+    Request(Requests::InitLegionTech, MakeRef<ServerAccept>(), Weak(*this, &LegionWindow::OnLegionTechReply));
 }
 
-void Window::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)
+void LegionWindow::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)
 {
     if (!reply)
         return;
@@ -406,10 +406,10 @@ void Window::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)
     ZevShowWindow(Self(), Text("ui_win_legiontech"), pars, true, nullptr);
 }
 
-void Window::OnDonateBtnZevClick(const Variant&)
+void LegionWindow::OnDonateBtnZevClick(const Variant&)
 {
     std::function<void(const Ref<ZevLegionInfo>&, const Ref<ZevSelfInfo>&, const Ref<ZevLegionMember>&)> update =
-        Weak(*this, &Window::ZevDoUpdateInfo);
+        Weak(*this, &LegionWindow::ZevDoUpdateInfo);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(legionInfo));
     pars.Add(Variant::Shared(selfInfo));
@@ -417,7 +417,7 @@ void Window::OnDonateBtnZevClick(const Variant&)
     ZevShowWindow(Self(), Text("ui_win_donate"), pars, false, nullptr);
 }
 
-void Window::OnLegionActivityZevClick(const Variant&)
+void LegionWindow::OnLegionActivityZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(legionInfo));
@@ -425,21 +425,21 @@ void Window::OnLegionActivityZevClick(const Variant&)
     ZevShowWindow(Self(), Text("ui_win_legionActivity"), pars, false, nullptr);
 }
 
-void Window::OnLegionStoreZevClick(const Variant&)
+void LegionWindow::OnLegionStoreZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant("jt"));
     ZevShowWindowWithOthersHide(Self(), Text("ui_win_store"), pars, false, nullptr);
 }
 
-void Window::OnStoreZevClick(const Variant&)
+void LegionWindow::OnStoreZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant("jt"));
     ZevChangeWindow(Self(), Text("ui_win_store"), pars, false, nullptr);
 }
 
-void Window::OnLegionRuleZevClick(const Variant&)
+void LegionWindow::OnLegionRuleZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::JTGX,
                               WhileAlive(*this,
@@ -450,19 +450,19 @@ void Window::OnLegionRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnExpZevClick(const Variant&)
+void LegionWindow::OnExpZevClick(const Variant&)
 {
     const std::string limit = std::to_string(legionInfo ? legionInfo->dailyLimitExp : 0);
     const std::string today = std::to_string(selfInfo ? selfInfo->todayDonate : 0);
     ZevShowWarning(Loc("tip"), LocFormat("LegionExpGZ", {limit, today, limit}), Loc("sure"), nullptr, false);
 }
 
-void Window::OnShowDescZevClick(const Variant&)
+void LegionWindow::OnShowDescZevClick(const Variant&)
 {
     ZevShowWindow(Self(), Text("ui_win_LuaUILegionDesc"), Pars(), false, nullptr);
 }
 
-void Window::OnCloseZevClick(const Variant&)
+void LegionWindow::OnCloseZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

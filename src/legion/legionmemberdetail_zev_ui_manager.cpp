@@ -22,9 +22,9 @@ namespace zev
 {
 namespace
 {
-using Window = legionmemberdetailZevUIManager;
-using Effect = Window::ZevReplyEffect;
-using Rule = Window::ZevReplyRule;
+using LegionMemberDetailWindow = legionmemberdetailZevUIManager;
+using Effect = LegionMemberDetailWindow::ZevReplyEffect;
+using Rule = LegionMemberDetailWindow::ZevReplyRule;
 using namespace legion;
 
 // The statuses each reply names; anything else warns and leaves the legion window.
@@ -65,7 +65,7 @@ ZevMemberDetailButtons ZevMemberDetailButtons::For(const Text& viewerDuty, const
     return b;
 }
 
-void Window::ZevInitOther()
+void LegionMemberDetailWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -85,7 +85,7 @@ void Window::ZevInitOther()
     soldierBtn = ObjectAt(root, 5);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionMemberDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t n = pars ? pars.Count() : 0;
     member = n > 0 ? pars[0].AsShared<ZevLegionMember>() : nullptr;
@@ -100,14 +100,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
 
-void Window::ZevDoAfterEnable()
+void LegionMemberDetailWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
-void Window::ZevBindValue()
+void LegionMemberDetailWindow::ZevBindValue()
 {
     if (!member)
         return;
@@ -122,7 +122,7 @@ void Window::ZevBindValue()
     SetText(weekLabel, std::to_string(m.weekDonate));
 }
 
-void Window::ZevBindBtn()
+void LegionMemberDetailWindow::ZevBindBtn()
 {
     if (!member)
         return;
@@ -139,7 +139,7 @@ void Window::ZevBindBtn()
             button->transform().SetLocalPosition({0, 0, 0});
 }
 
-void Window::Confirm(const char* key, std::function<void()> send)
+void LegionMemberDetailWindow::Confirm(const char* key, std::function<void()> send)
 {
     if (!member)
         return;
@@ -147,42 +147,42 @@ void Window::Confirm(const char* key, std::function<void()> send)
                      std::move(send), false);
 }
 
-void Window::OnCheifBtnZevClick(const Variant&)
+void LegionMemberDetailWindow::OnCheifBtnZevClick(const Variant&)
 {
     Confirm("ChangeCheif", WhileAlive(*this, [this] { SendAppoint(Text(ZevMemberType::DUTY_CHIEF)); }));
 }
 
-void Window::OnSubCheifBtnZevClick(const Variant&)
+void LegionMemberDetailWindow::OnSubCheifBtnZevClick(const Variant&)
 {
     Confirm("setSubCheif", WhileAlive(*this, [this] { SendAppoint(Text(ZevMemberType::DUTY_SUBCHIEF)); }));
 }
 
-void Window::OnSoldierBtnZevClick(const Variant&)
+void LegionMemberDetailWindow::OnSoldierBtnZevClick(const Variant&)
 {
-    Confirm("cancelSubCheif", Weak(*this, &Window::SendDemote));
+    Confirm("cancelSubCheif", Weak(*this, &LegionMemberDetailWindow::SendDemote));
 }
 
-void Window::OnDimissBtnZevClick(const Variant&)
+void LegionMemberDetailWindow::OnDimissBtnZevClick(const Variant&)
 {
-    Confirm("dimissLegion", Weak(*this, &Window::SendDimiss));
+    Confirm("dimissLegion", Weak(*this, &LegionMemberDetailWindow::SendDimiss));
 }
 
-void Window::OnQuitBtnZevClick(const Variant&)
+void LegionMemberDetailWindow::OnQuitBtnZevClick(const Variant&)
 {
-    Confirm("quitLegion", Weak(*this, &Window::SendQuit));
+    Confirm("quitLegion", Weak(*this, &LegionMemberDetailWindow::SendQuit));
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Self(), nullptr);
-}
-
-void Window::OnCloseZevClick(const Variant&)
+void LegionMemberDetailWindow::OnSureBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }
 
-void Window::Back(int32_t level, std::function<void()> then)
+void LegionMemberDetailWindow::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+void LegionMemberDetailWindow::Back(int32_t level, std::function<void()> then)
 {
     if (level == 1)
         ZevReturnBack(Self(), std::move(then));
@@ -190,8 +190,8 @@ void Window::Back(int32_t level, std::function<void()> then)
         ZevReturnBack(Self(), level, std::move(then));
 }
 
-void Window::Apply(const Rule* begin, const Rule* end, Effect fallback, int32_t status, const Text& key,
-                   std::function<void()> followUp)
+void LegionMemberDetailWindow::Apply(const Rule* begin, const Rule* end, Effect fallback, int32_t status,
+                                     const Text& key, std::function<void()> followUp)
 {
     Effect effect = fallback;
     for (const Rule* rule = begin; rule != end; ++rule)
@@ -222,7 +222,7 @@ void Window::Apply(const Rule* begin, const Rule* end, Effect fallback, int32_t 
     }
 }
 
-void Window::SendAppoint(const Text& appointDuty)
+void LegionMemberDetailWindow::SendAppoint(const Text& appointDuty)
 {
     if (!member)
         return;
@@ -281,7 +281,7 @@ void Window::SendAppoint(const Text& appointDuty)
                        }));
 }
 
-void Window::SendDemote()
+void LegionMemberDetailWindow::SendDemote()
 {
     if (!member)
         return;
@@ -289,10 +289,10 @@ void Window::SendDemote()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    Request(Requests::Demote, request, Weak(*this, &Window::OnDemoteReply));
+    Request(Requests::Demote, request, Weak(*this, &LegionMemberDetailWindow::OnDemoteReply));
 }
 
-void Window::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
+void LegionMemberDetailWindow::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
 {
     if (!reply)
         return;
@@ -309,7 +309,7 @@ void Window::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
           });
 }
 
-void Window::SendDimiss()
+void LegionMemberDetailWindow::SendDimiss()
 {
     if (!member)
         return;
@@ -317,10 +317,10 @@ void Window::SendDimiss()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    Request(Requests::Dimiss, request, Weak(*this, &Window::OnDimissReply));
+    Request(Requests::Dimiss, request, Weak(*this, &LegionMemberDetailWindow::OnDimissReply));
 }
 
-void Window::OnDimissReply(const Ref<ZevDimissResp>& reply)
+void LegionMemberDetailWindow::OnDimissReply(const Ref<ZevDimissResp>& reply)
 {
     if (!reply)
         return;
@@ -333,7 +333,7 @@ void Window::OnDimissReply(const Ref<ZevDimissResp>& reply)
           });
 }
 
-void Window::SendQuit()
+void LegionMemberDetailWindow::SendQuit()
 {
     auto request = MakeRef<ZevQuitReq>();
     request->playerId = PlayerId();

@@ -14,11 +14,11 @@ namespace zev
 {
 namespace
 {
-using Window = legionpacketZevUIManager;
+using LegionPacketWindow = legionpacketZevUIManager;
 using namespace legion;
 } // namespace
 
-void Window::ZevInitOther()
+void LegionPacketWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -30,7 +30,7 @@ void Window::ZevInitOther()
     logList = Ensure<ZevlegionpacketlogList>(ObjectAt(root, 0));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionPacketWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t n = pars ? pars.Count() : 0;
     const std::string sender = n > 0 ? pars[0].ToString() : std::string();
@@ -59,14 +59,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         bind();
 }
 
-void Window::ZevDoAfterEnable()
+void LegionPacketWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnSureBtnZevClick(Variant(sender)); }));
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void LegionPacketWindow::OnSureBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -31,13 +31,7 @@ namespace zev
 {
 namespace
 {
-using Page = DestinyUpGradePro;
-
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
+using DestinyUpGradePage = DestinyUpGradePro;
 
 int32_t MaxLevel()
 {
@@ -80,25 +74,26 @@ void SuccessValue(const Handle<ui::Label>& label, int32_t value, const std::stri
 }
 } // namespace
 
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
-                const Ref<ZevDestiny>& destiny, std::function<void(const Ref<ZevDestiny>&)> refresh,
-                std::function<void()> propUpdate, std::function<void(const Handle<GameObject>&)> cacheObj,
-                int32_t depth)
+void DestinyUpGradePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
+                              const Ref<ZevWuJiang>& wuJ, const Ref<ZevDestiny>& destiny,
+                              std::function<void(const Ref<ZevDestiny>&)> refresh, std::function<void()> propUpdate,
+                              std::function<void(const Handle<GameObject>&)> cacheObj, int32_t depth)
 {
-    WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
-                                    [wuJ, destiny, refresh = std::move(refresh), propUpdate = std::move(propUpdate),
-                                     cacheObj = std::move(cacheObj), depth](Page& page)
-                                    {
-                                        page.upGradeFinish = refresh;
-                                        page.curDestiny = destiny;
-                                        page.detailDepth = depth;
-                                        page.Show(wuJ, propUpdate, -1);
-                                        if (cacheObj)
-                                            cacheObj(Handle<GameObject>(page.gameObject()));
-                                    });
+    WuJiangDetailUIBase<DestinyUpGradePage>::Show(parent, kept, TemplateName,
+                                                  [wuJ, destiny, refresh = std::move(refresh),
+                                                   propUpdate = std::move(propUpdate), cacheObj = std::move(cacheObj),
+                                                   depth](DestinyUpGradePage& page)
+                                                  {
+                                                      page.upGradeFinish = refresh;
+                                                      page.curDestiny = destiny;
+                                                      page.detailDepth = depth;
+                                                      page.Show(wuJ, propUpdate, -1);
+                                                      if (cacheObj)
+                                                          cacheObj(Handle<GameObject>(page.gameObject()));
+                                                  });
 }
 
-void Page::Awake()
+void DestinyUpGradePage::Awake()
 {
     WuJiangDetailPage::Awake();
     GameObject& object = gameObject();
@@ -148,7 +143,7 @@ void Page::Awake()
         click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { closeUpgradeSuccseeClick(); });
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+void DestinyUpGradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (GameObject* main = upgradePanel.Get())
@@ -159,12 +154,12 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
             p->depth = detailDepth + 21;
 }
 
-void Page::ZevLoadValue()
+void DestinyUpGradePage::ZevLoadValue()
 {
     BindValue(curDestiny);
 }
 
-std::string Page::AttributeLines(const ZevDestinyLvItem& level)
+std::string DestinyUpGradePage::AttributeLines(const ZevDestinyLvItem& level)
 {
     const auto line = [](const char* key, const std::string& value) {
         return Format(format, {FormatArg(CityLoc(key)), FormatArg(value)});
@@ -179,15 +174,15 @@ std::string Page::AttributeLines(const ZevDestinyLvItem& level)
     return text;
 }
 
-void Page::BindValue(const Ref<ZevDestiny>& destiny)
+void DestinyUpGradePage::BindValue(const Ref<ZevDestiny>& destiny)
 {
     if (!destiny || !destiny->currentdestinyLv)
         return;
     const ZevDestinyLvItem& current = *destiny->currentdestinyLv;
     const int32_t maxLevel = MaxLevel();
-    Write(destinyName, current.name.str());
-    Write(currentLV, Level(current.lv));
-    Write(currentAtrr, AttributeLines(current));
+    SetText(destinyName, current.name.str());
+    SetText(currentLV, Level(current.lv));
+    SetText(currentAtrr, AttributeLines(current));
     const int32_t needStar = destiny->nextdestinyLv ? destiny->nextdestinyLv->lv : maxLevel;
     for (std::size_t i = 0; i < Cells; ++i)
         if (DestinyUpgradeWujiangItem* cell = needWujiang[i].Get())
@@ -203,11 +198,11 @@ void Page::BindValue(const Ref<ZevDestiny>& destiny)
             if (GameObject* o = info->Get())
                 o->transform().SetLocalPosition(Vector3{0, 0, 0});
         SetActive(nextInfo, true);
-        Write(btnLabel, CityLoc("levelUP").str());
+        SetText(btnLabel, CityLoc("levelUP").str());
         if (destiny->nextdestinyLv)
         {
-            Write(nextLV, Level(destiny->nextdestinyLv->lv));
-            Write(nextAtrr, AttributeLines(*destiny->nextdestinyLv));
+            SetText(nextLV, Level(destiny->nextdestinyLv->lv));
+            SetText(nextAtrr, AttributeLines(*destiny->nextdestinyLv));
         }
         isMeet = DestinyMeets(*destiny, needStar);
     }
@@ -215,13 +210,13 @@ void Page::BindValue(const Ref<ZevDestiny>& destiny)
     {
         SetPositionX(currentInfo, 150);
         SetActive(nextInfo, false);
-        Write(btnLabel, CityLoc("dentinyUpGrade_levelMax").str());
+        SetText(btnLabel, CityLoc("dentinyUpGrade_levelMax").str());
         isMeet = false;
     }
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(upgradeBtn.Get(), current.lv < maxLevel && isMeet, true);
 }
 
-void Page::DestinyUpBtn()
+void DestinyUpGradePage::DestinyUpBtn()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !curDestiny || !curDestiny->currentdestinyLv)
@@ -247,7 +242,7 @@ void Page::DestinyUpBtn()
                                     }));
 }
 
-void Page::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)
+void DestinyUpGradePage::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)
 {
     if (status == 0 && destiny)
     {
@@ -267,26 +262,26 @@ void Page::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)
     CityToast(CityLoc(key.c_str()));
 }
 
-void Page::ShowSuccessView(const Ref<ZevDestinyLvItem>& level)
+void DestinyUpGradePage::ShowSuccessView(const Ref<ZevDestinyLvItem>& level)
 {
     SetActive(upgradeSuccess, true);
     if (SkeletonPlayer* player = fx.Get())
         SkeletonReplay::For(*player).playAnimation(false);
     if (!level)
         return;
-    Write(successLV, level->lv < MaxLevel() ? Level(level->lv) : CityLoc("dentinyUpGrade_levelMax").str());
+    SetText(successLV, level->lv < MaxLevel() ? Level(level->lv) : CityLoc("dentinyUpGrade_levelMax").str());
     SuccessValue(successHurt, level->hurt, Percent(level->hurt));
     SuccessValue(successLife, level->life, Percent(level->life));
     SuccessValue(successCrit, level->crit, Plus(level->crit));
     SuccessValue(successDefcrite, level->defCrit, Plus(level->defCrit));
 }
 
-void Page::CloseDestinyUpClick()
+void DestinyUpGradePage::CloseDestinyUpClick()
 {
     SetActive(upgradePanel, false);
 }
 
-void Page::closeUpgradeSuccseeClick()
+void DestinyUpGradePage::closeUpgradeSuccseeClick()
 {
     if (upGradeFinish)
         upGradeFinish(curDestiny);

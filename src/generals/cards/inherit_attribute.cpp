@@ -36,20 +36,20 @@ using detail::Whole;
 
 namespace
 {
-constexpr const char* Owner = "WuJiangInheritPreview";
+constexpr const char* InheritOwner = "WuJiangInheritPreview";
 
-bool Expect(const void* record, const char* what)
+bool ExpectInherit(const void* record, const char* what)
 {
-    return detail::Expect(record, Owner, what);
+    return detail::Expect(record, InheritOwner, what);
 }
 
 // The preview keeps its sums in the breakdown's accumulators: lifeVal and hurtVal are the percents,
 // extraLife and extraHurt the flat sums; the others are not used.
-void AddFightSouls(const List<Ref<FightSoul>>& souls, WuJiangDetailAddVal& acc)
+void AddInheritFightSouls(const List<Ref<FightSoul>>& souls, WuJiangDetailAddVal& acc)
 {
     for (const auto& slot : souls)
     {
-        if (!slot || !Expect(slot->soulItem.get(), "fight soul item"))
+        if (!slot || !ExpectInherit(slot->soulItem.get(), "fight soul item"))
             continue;
         const auto& soul = *slot->soulItem;
         const int32_t whole = Whole(soul.addVal);
@@ -92,7 +92,7 @@ Ref<ExclusiveWeapon> WeaponOf(const WuJiangBonusRecords& records, const Text& na
     if (!records.exclusiveWeaponsResp)
         return nullptr;
     const auto& weapons = records.isTempData ? records.tempExclusiveWeaponsResp : records.exclusiveWeaponsResp;
-    if (!Expect(weapons.get(), "preview weapons"))
+    if (!ExpectInherit(weapons.get(), "preview weapons"))
         return nullptr;
     return detail::FirstWeaponOf(weapons, name);
 }
@@ -107,7 +107,7 @@ int32_t WithPercent(int32_t base, float percent)
 void AddHorse(const ZevWuJiang& w, WuJiangDetailAddVal& acc)
 {
     const bool physical = w.hurtType == 0;
-    if (Expect(w.horse.get(), "horse record") && !w.horse->isEmpty())
+    if (ExpectInherit(w.horse.get(), "horse record") && !w.horse->isEmpty())
     {
         const auto& h = *w.horse;
         AddInt(acc.critVal, h.crit);
@@ -166,7 +166,7 @@ void AddExclusiveWeapon(const ZevWuJiang& w, const WuJiangBonusRecords& records,
 // Conquest and ba-gua team bonuses.
 void AddTeamBonuses(const WuJiangBonusRecords& records, bool physical, WuJiangDetailAddVal& acc)
 {
-    if (const auto& z = records.zlzyAttirbute; Expect(z.get(), "conquest team bonus"))
+    if (const auto& z = records.zlzyAttirbute; ExpectInherit(z.get(), "conquest team bonus"))
     {
         AddInt(acc.deCritVal, z->defBao);
         acc.lifeVal += static_cast<float>(z->teamHpPercent);
@@ -177,19 +177,19 @@ void AddTeamBonuses(const WuJiangBonusRecords& records, bool physical, WuJiangDe
         AddInt(acc.extraLife, z->teamHp);
         AddInt(acc.extraHurt, physical ? z->teamPhyAtk : z->teamMogAtk);
     }
-    if (const auto& y = records.yybgAddAtrributte; Expect(y.get(), "country bonus"))
+    if (const auto& y = records.yybgAddAtrributte; ExpectInherit(y.get(), "country bonus"))
         AddInt(acc.deCritVal, Whole(y->defBao));
 }
 
 // Prestige, and the strategist's passives.
 void AddPrestigeAndPassives(const WuJiangBonusRecords& records, bool physical, WuJiangDetailAddVal& acc)
 {
-    if (const auto& p = records.prestigeInfo; Expect(p.get(), "prestige"))
+    if (const auto& p = records.prestigeInfo; ExpectInherit(p.get(), "prestige"))
     {
         AddInt(acc.critVal, p->crit);
         AddInt(acc.deCritVal, p->defCrit);
     }
-    if (const auto& s = records.wiseSkillPassiveAdd; Expect(s.get(), "strategist passives"))
+    if (const auto& s = records.wiseSkillPassiveAdd; ExpectInherit(s.get(), "strategist passives"))
     {
         AddInt(acc.deCritVal, s->defBao);
         AddInt(acc.extraLife, s->life);
@@ -203,7 +203,7 @@ void AddPrestigeAndPassives(const WuJiangBonusRecords& records, bool physical, W
 }
 
 // Sworn properties (types 8 and 9 feed only the breakdown's crit damage).
-void AddSwornProperties(const ZevWuJiang& w, WuJiangDetailAddVal& acc)
+void AddInheritSwornProperties(const ZevWuJiang& w, WuJiangDetailAddVal& acc)
 {
     if (w.favorInfo && w.favorInfo->swornInfo)
         for (const auto& p : w.favorInfo->swornInfo->addProperties)
@@ -250,21 +250,22 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
     WuJiangDetailAddVal acc;
     const bool physical = w.hurtType == 0;
     static const ZevWuJiangAttrDetail noDetail;
-    const ZevWuJiangAttrDetail& base = Expect(w.detail.get(), "attribute detail") ? *w.detail : noDetail;
+    const ZevWuJiangAttrDetail& base = ExpectInherit(w.detail.get(), "attribute detail") ? *w.detail : noDetail;
 
     // 1. Base.
     out.level = base.level;
     out.exp = w.currentExp;
     out.fight = base.fight;
-    if (Expect(w.favorInfo.get(), "favour record") && Expect(w.favorInfo->swornInfo.get(), "sworn record"))
+    if (ExpectInherit(w.favorInfo.get(), "favour record") &&
+        ExpectInherit(w.favorInfo->swornInfo.get(), "sworn record"))
         out.intimacy = w.favorInfo->swornInfo->curSwornLevel;
 
-    AddDestinies(destinies, Owner, acc);                                                   // 2
-    AddFightSouls(w.fightSouls, acc);                                                      // 3
+    AddDestinies(destinies, InheritOwner, acc);                                            // 2
+    AddInheritFightSouls(w.fightSouls, acc);                                               // 3
     AddLegionTechs(legionTechs, w.posType, acc);                                           // 4
     AddHorse(w, acc);                                                                      // 5
     AddBookTechs(w, acc);                                                                  // 6
-    AddAwakening(w, Owner, acc);                                                           // 7
+    AddAwakening(w, InheritOwner, acc);                                                    // 7
     AddExclusiveWeapon(w, records, acc);                                                   // 8
     AddTeamBonuses(records, physical, acc);                                                // 9
     AddKeyed(records.therionBossTeamAdd, detail::InheritBossTeamEffects(), physical, acc); // 10
@@ -274,10 +275,10 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
     AddKeyed(records.weaponTrainTeamAdd, detail::InheritFactionWeaponEffects(), physical, acc); // 12
 
     AddPrestigeAndPassives(records, physical, acc); // 13, 14
-    AddSwornProperties(w, acc);                     // 15
+    AddInheritSwornProperties(w, acc);              // 15
 
     // 16. Master-and-apprentice attributes.
-    if (Expect(w.mentor.get(), "mentor record"))
+    if (ExpectInherit(w.mentor.get(), "mentor record"))
         for (const auto& item : w.mentor->attributes)
             if (item)
                 ApplyEffect(EffectOf(detail::InheritMentorEffects(), item->name), item->value, physical, acc);

@@ -42,12 +42,12 @@ namespace zev
 {
 namespace
 {
-using Window = rewardwujiangZevUIManager;
+using RewardWujiangWindow = rewardwujiangZevUIManager;
 using namespace page_widgets;
 
 constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
 
-std::string Cell(const char* table, const Text& key, const char* column)
+std::string RewardCell(const char* table, const Text& key, const char* column)
 {
     const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
     return t && t->HasKey(key) ? t->Get(key, Text(column)).str() : std::string();
@@ -55,7 +55,7 @@ std::string Cell(const char* table, const Text& key, const char* column)
 
 int32_t IntCell(const char* table, const Text& key, const char* column)
 {
-    const std::string text = Cell(table, key, column);
+    const std::string text = RewardCell(table, key, column);
     int32_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -71,29 +71,29 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 }
 } // namespace
 
-bool Window::IsDay()
+bool RewardWujiangWindow::IsDay()
 {
     const int32_t hour = WallClock::NowLocal().hour;
     return hour >= 7 && hour <= 18;
 }
 
-Text Window::SceneName()
+Text RewardWujiangWindow::SceneName()
 {
     return Text(IsDay() ? DayScene : NightScene);
 }
 
-LightmapTime Window::LightTime()
+LightmapTime RewardWujiangWindow::LightTime()
 {
     return IsDay() ? LightmapTime::Day : LightmapTime::Night;
 }
 
-Text Window::ZevWuJiangName() const
+Text RewardWujiangWindow::ZevWuJiangName() const
 {
     const std::string soul = myResp ? myResp->soulName.str() : std::string();
     return Text(soul.size() > 5 ? soul.substr(5) : std::string());
 }
 
-void Window::ZevInitOther()
+void RewardWujiangWindow::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -120,7 +120,7 @@ void Window::ZevInitOther()
     uiFx = FxAt(root, 0);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void RewardWujiangWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     myResp = facade ? facade->ZevGetRewardWuJiangInit() : nullptr;
@@ -143,20 +143,20 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         loaded();
 }
 
-void Window::ZevAfterReloadValue()
+void RewardWujiangWindow::ZevAfterReloadValue()
 {
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         myResp = facade->ZevGetRewardWuJiangInit();
     ZevLoadValue();
 }
 
-void Window::ZevLoadValue()
+void RewardWujiangWindow::ZevLoadValue()
 {
     SetActive(goDetail, true);
     LoadWuJiangDetail();
 }
 
-void Window::LoadWuJiangDetail()
+void RewardWujiangWindow::LoadWuJiangDetail()
 {
     if (!myResp)
     {
@@ -164,10 +164,10 @@ void Window::LoadWuJiangDetail()
         return;
     }
     const Text name = ZevWuJiangName();
-    SetText(wuJiangName, Cell("actor", name, "title"));
-    const std::string rule = Cell("Rule", Text("8"), "content");
+    SetText(wuJiangName, RewardCell("actor", name, "title"));
+    const std::string rule = RewardCell("Rule", Text("8"), "content");
     SetText(tip, Format(Text(rule), {myResp->validity, myResp->totalDay, Text(wuJiangName ? wuJiangName->text() : ""),
-                                     myResp->dailyCount, Text(Cell("actor", name, "desp"))}));
+                                     myResp->dailyCount, Text(RewardCell("actor", name, "desp"))}));
     if (ui::Sprite* s = talent.Get())
         s->gameObject().SetActive(false);
     if (ui::Sprite* s = pos.Get())
@@ -178,7 +178,7 @@ void Window::LoadWuJiangDetail()
     const int32_t countryCode = IntCell("actor", name, "country");
     if (ui::Sprite* s = country.Get())
     {
-        if (countryCode >= 0 && countryCode < 4 && !Cell("actor", name, "country").empty())
+        if (countryCode >= 0 && countryCode < 4 && !RewardCell("actor", name, "country").empty())
             s->spriteName = CountrySprites[countryCode];
         s->MakePixelPerfect();
     }
@@ -199,7 +199,7 @@ void Window::LoadWuJiangDetail()
         label->SetText(Localization::Localize(Text(claimed ? "MailAttach_Rewarded" : "monthCard_lingqu")).str());
 }
 
-void Window::ZevDoShow3D()
+void RewardWujiangWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -208,7 +208,7 @@ void Window::ZevDoShow3D()
     ZevLoad3DWuJiang();
 }
 
-void Window::ZevLoad3DWuJiang()
+void RewardWujiangWindow::ZevLoad3DWuJiang()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper)
@@ -228,7 +228,7 @@ void Window::ZevLoad3DWuJiang()
                           true, false);
 }
 
-void Window::AfterModel(GameObject* model, List<Text> actions)
+void RewardWujiangWindow::AfterModel(GameObject* model, List<Text> actions)
 {
     StartRoutine("DoAni", DoAni(AnimatorOf(*model), std::move(actions)));
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
@@ -238,12 +238,12 @@ void Window::AfterModel(GameObject* model, List<Text> actions)
     }
 }
 
-Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+Routine RewardWujiangWindow::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
 {
     return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
 }
 
-void Window::ZevDoEnable()
+void RewardWujiangWindow::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -266,13 +266,13 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoActive()
+void RewardWujiangWindow::ZevDoActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
 }
 
-void Window::ZevDeActive()
+void RewardWujiangWindow::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -282,12 +282,12 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void RewardWujiangWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnRewardBtnZevClick(const Variant&)
+void RewardWujiangWindow::OnRewardBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -303,7 +303,7 @@ void Window::OnRewardBtnZevClick(const Variant&)
                      nullptr);
 }
 
-Routine Window::ShowResult()
+Routine RewardWujiangWindow::ShowResult()
 {
     SetActive(goContinue, true);
     co_await WaitSeconds(0.2f);
@@ -333,7 +333,7 @@ Routine Window::ShowResult()
     SetActive(stretch, false);
 }
 
-void Window::OnBackgroundZevClick(const Variant&)
+void RewardWujiangWindow::OnBackgroundZevClick(const Variant&)
 {
     for (const auto& object : {result, goContinue, goContinueHint})
         SetActive(object, false);

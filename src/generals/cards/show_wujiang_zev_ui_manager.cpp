@@ -28,13 +28,13 @@ namespace zev
 {
 namespace
 {
-using Window = ShowWujiangZevUIManager;
+using ShowWujiangWindow = ShowWujiangZevUIManager;
 using namespace page_widgets;
 
 constexpr const char* StarFxColumns[] = {"head",  "chest",    "shoulderL", "shoulderR",
                                          "waist", "forearmL", "forearmR",  "foot"};
 
-std::string Cell(const char* table, const Text& key, const char* column)
+std::string ShowWujiangCell(const char* table, const Text& key, const char* column)
 {
     const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
     return t && t->HasKey(key) ? t->Get(key, Text(column)).str() : std::string();
@@ -63,13 +63,13 @@ bool HasStarFx(const Text& name, int32_t star)
 {
     const Text key(name.str() + "_" + std::to_string(star));
     for (const char* column : StarFxColumns)
-        if (!Cell("wujiangfx", key, column).empty())
+        if (!ShowWujiangCell("wujiangfx", key, column).empty())
             return true;
     return false;
 }
 } // namespace
 
-void Window::ZevInitOther()
+void ShowWujiangWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     continueObj = ObjectAt(root, 0);
@@ -95,7 +95,7 @@ void Window::ZevInitOther()
     wujiangfx = FxAt(root, 0);
 }
 
-void Window::ZevDoEnable()
+void ShowWujiangWindow::ZevDoEnable()
 {
     if (cfwCam)
         return;
@@ -113,26 +113,26 @@ void Window::ZevDoEnable()
     cfwCam = Handle<GameObject>(object);
 }
 
-void Window::ZevDoShowUI()
+void ShowWujiangWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (SysDelegate::playUISound)
         SysDelegate::playUISound(Text("sound_choujiang"));
 }
 
-void Window::ZevDoDisable()
+void ShowWujiangWindow::ZevDoDisable()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
     cfwCam = nullptr;
 }
 
-void Window::ZevDeActive()
+void ShowWujiangWindow::ZevDeActive()
 {
     ZevRecycleWuJiang();
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ShowWujiangWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     wujiangs.clear();
     if (pars && pars.Count() > 0)
@@ -152,7 +152,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevLoadWuJiang();
 }
 
-Routine Window::ShowContinue()
+Routine ShowWujiangWindow::ShowContinue()
 {
     co_await WaitSeconds(2);
     if (UI3DFX* fx = wujiangfx.Get(); fx && !fx->IsPlaying())
@@ -161,7 +161,7 @@ Routine Window::ShowContinue()
     SetActive(continueObj, true);
 }
 
-void Window::ZevLoadWuJiang()
+void ShowWujiangWindow::ZevLoadWuJiang()
 {
     ZevRecycleWuJiang();
     if (index < 0 || index >= static_cast<int32_t>(wujiangs.size()))
@@ -182,7 +182,7 @@ void Window::ZevLoadWuJiang()
     StartRoutine("Announce", Announce(fresh));
 }
 
-Routine Window::Announce(List<Text> names)
+Routine ShowWujiangWindow::Announce(List<Text> names)
 {
     auto idle = []
     {
@@ -193,14 +193,14 @@ Routine Window::Announce(List<Text> names)
     ZevDestinyHelper::ZevShowUnlockedDestines(names);
 }
 
-void Window::ZevLoad3DWuJiang(const Text& name)
+void ShowWujiangWindow::ZevLoad3DWuJiang(const Text& name)
 {
     loadEnd = false;
     ZevRecycleWuJiang();
     const StartAniRow start(name);
     List<Text> actions = List<Text>::New();
-    actions.Add(Text(Cell("mainAni", name, "visit")));
-    actions.Add(Text(Cell("mainAni", name, "playing")));
+    actions.Add(Text(ShowWujiangCell("mainAni", name, "visit")));
+    actions.Add(Text(ShowWujiangCell("mainAni", name, "playing")));
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper)
     {
@@ -214,7 +214,7 @@ void Window::ZevLoad3DWuJiang(const Text& name)
                           WhileAlive(*this, [this, name](GameObject* model) { AfterModel(model, name); }), true, false);
 }
 
-void Window::AfterModel(GameObject* model, const Text& name)
+void ShowWujiangWindow::AfterModel(GameObject* model, const Text& name)
 {
     if (!model)
     {
@@ -223,7 +223,8 @@ void Window::AfterModel(GameObject* model, const Text& name)
         return;
     }
     obj = Handle<GameObject>(*model);
-    ZevDoAni(*model, Text(Cell("mainAni", name, "visit")), Text(Cell("mainAni", name, "playing")));
+    ZevDoAni(*model, Text(ShowWujiangCell("mainAni", name, "visit")),
+             Text(ShowWujiangCell("mainAni", name, "playing")));
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->SetPosition(model, Vector3{-1.11f, 0, 0}, false);
     LocalUtils::Utils::SetLayer(obj, LayerManager::WuJiangLayer());
@@ -236,7 +237,7 @@ void Window::AfterModel(GameObject* model, const Text& name)
     cache->CacheAssets(false, Group, nullptr, WhileAlive(*this, [this, name] { AfterArriveFx(name); }), {ArriveFx});
 }
 
-void Window::AfterArriveFx(const Text& name)
+void ShowWujiangWindow::AfterArriveFx(const Text& name)
 {
     GameObject* model = obj.Get();
     if (!model)
@@ -261,7 +262,7 @@ void Window::AfterArriveFx(const Text& name)
     helper->LoadWuJiangFx(model, name, 5, Text(Group), WhileAlive(*this, [this] { loadEnd = true; }));
 }
 
-void Window::ZevDoAni(GameObject& model, const Text& greeting, const Text& idle)
+void ShowWujiangWindow::ZevDoAni(GameObject& model, const Text& greeting, const Text& idle)
 {
     const std::shared_ptr<DetailAnimator> animator = AnimatorOf(model);
     animator->Bind(0, ResTableFullNameWrapper::AjustActionFullName(greeting));
@@ -277,7 +278,7 @@ void Window::ZevDoAni(GameObject& model, const Text& greeting, const Text& idle)
     keptAnimator = animator;
 }
 
-void Window::ZevRecycleWuJiang()
+void ShowWujiangWindow::ZevRecycleWuJiang()
 {
     if (obj)
         LocalUtils::Utils::Free(ObjectHandle(obj));
@@ -285,18 +286,18 @@ void Window::ZevRecycleWuJiang()
     keptAnimator.reset();
 }
 
-void Window::ZevLoadValue(const ZevShowWuJiangItem& item)
+void ShowWujiangWindow::ZevLoadValue(const ZevShowWuJiangItem& item)
 {
     const Text& name = item.itemName;
     const Ref<IResTable> actor = ResTableContainer::GetTable(Text("actor"));
     if (!actor || !actor->HasKey(name))
         LogWarning("ShowWujiangZevUIManager: no \"actor\" row for " + name.str());
     MoveLocal(newDes, 0);
-    SetText(wuJiang, Localized("showwujiang_wujiang", {Text(Cell("actor", name, "title"))}).str());
+    SetText(wuJiang, Localized("showwujiang_wujiang", {Text(ShowWujiangCell("actor", name, "title"))}).str());
     SetText(des, "");
     if (ui::Sprite* s = qualityIcon.Get())
-        s->spriteName = Cell("actor", name, "qualityIcon");
-    SetText(qualityLv, Cell("actor", name, "quality"));
+        s->spriteName = ShowWujiangCell("actor", name, "qualityIcon");
+    SetText(qualityLv, ShowWujiangCell("actor", name, "quality"));
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (facade && ZevIsWuJiang(*facade, name) && !item.isNew)
     {
@@ -305,24 +306,25 @@ void Window::ZevLoadValue(const ZevShowWuJiangItem& item)
         const int32_t trade = ResTableFullNameWrapper::GetIntItem(Text("actor"), name, Text("tradecount"));
         SetText(des, Localized("showwujiang_trade", {trade}).str());
     }
-    SetText(wujiangDes, Cell("actor", name, "biographies"));
-    SetText(wujiangPos, Localization::Localize(Text("showskill_detail")).str() + Cell("actor", name, "orientation"));
-    ZevloadSkill(Text(Cell("wujiangskill", name, "activeskill")), skill01, skillName01, skillDes);
-    ZevloadSkill(Text(Cell("wujiangskill", name, "autoskill1")), skill02, skillName02, {});
-    ZevloadSkill(Text(Cell("wujiangskill", name, "autoskill2")), skill03, skillName03, {});
-    ZevloadSkill(Text(Cell("wujiangskill", name, "autoskill3")), skill04, skillName04, {});
+    SetText(wujiangDes, ShowWujiangCell("actor", name, "biographies"));
+    SetText(wujiangPos,
+            Localization::Localize(Text("showskill_detail")).str() + ShowWujiangCell("actor", name, "orientation"));
+    ZevloadSkill(Text(ShowWujiangCell("wujiangskill", name, "activeskill")), skill01, skillName01, skillDes);
+    ZevloadSkill(Text(ShowWujiangCell("wujiangskill", name, "autoskill1")), skill02, skillName02, {});
+    ZevloadSkill(Text(ShowWujiangCell("wujiangskill", name, "autoskill2")), skill03, skillName03, {});
+    ZevloadSkill(Text(ShowWujiangCell("wujiangskill", name, "autoskill3")), skill04, skillName04, {});
 }
 
-void Window::ZevloadSkill(const Text& skillName, const Handle<ui::Sprite>& icon, const Handle<ui::Label>& title,
-                          const Handle<ui::Label>& description)
+void ShowWujiangWindow::ZevloadSkill(const Text& skillName, const Handle<ui::Sprite>& icon,
+                                     const Handle<ui::Label>& title, const Handle<ui::Label>& description)
 {
     ZevAtlasHelper::ZevBindSkillSprite(icon.Get(), skillName, true);
-    SetText(title, Cell("skill", skillName, "title"));
+    SetText(title, ShowWujiangCell("skill", skillName, "title"));
     if (description)
-        SetText(description, Cell("skill", skillName, "desp1"));
+        SetText(description, ShowWujiangCell("skill", skillName, "desp1"));
 }
 
-void Window::OnBackgroundZevClick(const Variant& sender)
+void ShowWujiangWindow::OnBackgroundZevClick(const Variant& sender)
 {
     if (!loadEnd)
         return;
@@ -334,14 +336,14 @@ void Window::OnBackgroundZevClick(const Variant& sender)
     Close(sender);
 }
 
-void Window::OnCloseBtnZevClick(const Variant& sender)
+void ShowWujiangWindow::OnCloseBtnZevClick(const Variant& sender)
 {
     if (!loadEnd)
         return;
     Close(sender);
 }
 
-void Window::Close(const Variant&)
+void ShowWujiangWindow::Close(const Variant&)
 {
     std::function<void()> after = showwujiang;
     ZevReturnBack(Handle<GameObject>(gameObject()),

@@ -27,11 +27,11 @@ namespace zev
 {
 namespace
 {
-using Window = showlimitwujiangZevUIManager;
+using ShowLimitWujiangWindow = showlimitwujiangZevUIManager;
 
 using namespace page_widgets;
 
-std::string Cell(const char* table, const Text& key, const char* column)
+std::string ShowLimitCell(const char* table, const Text& key, const char* column)
 {
     const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
     return t && t->HasKey(key) ? t->Get(key, Text(column)).str() : std::string();
@@ -40,7 +40,7 @@ std::string Cell(const char* table, const Text& key, const char* column)
 // A coordinate that does not parse counts 0, whatever the process's locale.
 float Coordinate(const Text& name, const char* column)
 {
-    const std::string text = Cell("showwujiang", name, column);
+    const std::string text = ShowLimitCell("showwujiang", name, column);
     float value = 0;
     if (!TryParseFloat(Text(text), value))
     {
@@ -58,7 +58,7 @@ void Place(const Handle<GameObject>& object, float x, float y)
 }
 } // namespace
 
-std::optional<Window::Destination> Window::DestinationOf(int32_t type)
+std::optional<ShowLimitWujiangWindow::Destination> ShowLimitWujiangWindow::DestinationOf(int32_t type)
 {
     switch (type)
     {
@@ -89,14 +89,14 @@ std::optional<Window::Destination> Window::DestinationOf(int32_t type)
     }
 }
 
-Window::showlimitwujiangZevUIManager()
+ShowLimitWujiangWindow::showlimitwujiangZevUIManager()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
     ShowShadow = true;
 }
 
-void Window::ZevInitOther()
+void ShowLimitWujiangWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     limtwujianggain = ObjectAt(root, 0);
@@ -109,24 +109,24 @@ void Window::ZevInitOther()
     tex = At(root, &UITextureContainer::textures, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ShowLimitWujiangWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     wujiangname = pars && pars.Count() > 0 ? Text(pars[0].AsString()) : Text("");
     curType = pars && pars.Count() > 1 ? pars[1].AsInt(-1) : -1;
     ZevLoadValue(std::move(onFinished));
 }
 
-void Window::ZevDoAfterEnable()
+void ShowLimitWujiangWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue(Action onFinished)
+void ShowLimitWujiangWindow::ZevLoadValue(Action onFinished)
 {
     const Text name = wujiangname;
-    const std::string picture = Cell("showwujiang", name, "icon");
+    const std::string picture = ShowLimitCell("showwujiang", name, "icon");
     const std::array<float, 8> at = {Coordinate(name, "skill1x"),  Coordinate(name, "skill1y"),
                                      Coordinate(name, "skill2x"),  Coordinate(name, "skill2y"),
                                      Coordinate(name, "skill3x"),  Coordinate(name, "skill3y"),
@@ -161,7 +161,7 @@ void Window::ZevLoadValue(Action onFinished)
         loaded();
 }
 
-bool Window::ZevShowHuoDong() const
+bool ShowLimitWujiangWindow::ZevShowHuoDong() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     switch (curType)
@@ -187,20 +187,20 @@ bool Window::ZevShowHuoDong() const
     }
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ShowLimitWujiangWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OngainbtnZevClick(const Variant&)
+void ShowLimitWujiangWindow::OngainbtnZevClick(const Variant&)
 {
     const int32_t type = curType;
-    Handle<Window> self(*this);
+    Handle<ShowLimitWujiangWindow> self(*this);
     ZevReturnBack(Handle<GameObject>(gameObject()),
                   [self, type]
                   {
                       // The preview may be gone by now: its type was taken before closing.
-                      const Window* w = self.Get();
+                      const ShowLimitWujiangWindow* w = self.Get();
                       const auto destination = DestinationOf(type);
                       if ((w && !w->ZevShowHuoDong()) || !destination)
                           return;

@@ -27,13 +27,13 @@ namespace zev
 {
 namespace
 {
-using Window = showskillZevUIManager;
+using ShowSkillWindow = showskillZevUIManager;
 using namespace page_widgets;
 
 constexpr const char* DecreaseBloodText = "ui_item_decreasebloodtext";
 constexpr const char* HudBlood = "ui_item_hudblood";
 
-std::string Cell(const char* table, const Text& key, const char* column)
+std::string ShowSkillCell(const char* table, const Text& key, const char* column)
 {
     const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
     return t && t->HasKey(key) ? t->Get(key, Text(column)).str() : std::string();
@@ -69,19 +69,19 @@ Transform* FindNamed(Transform& root, std::string_view name)
 }
 } // namespace
 
-void Window::Subscribe(int32_t id, void (Window::*handler)(const Variant&), bool on)
+void ShowSkillWindow::Subscribe(int32_t id, void (ShowSkillWindow::*handler)(const Variant&), bool on)
 {
     auto* bus = MsgCenter::instance();
     if (!bus)
         return;
-    MsgAction action(Handle<Window>(*this), handler);
+    MsgAction action(Handle<ShowSkillWindow>(*this), handler);
     if (on)
         bus->Subscribe(id, action);
     else
         bus->Unsubscribe(id, action);
 }
 
-void Window::ZevInitOther()
+void ShowSkillWindow::ZevInitOther()
 {
     hideTopWindow = true;
     const GameObject& root = gameObject();
@@ -103,12 +103,12 @@ void Window::ZevInitOther()
         &autoSkill2Name,  &autoSkill2Effect,  &autoSkill2DetailName,  &autoSkill2DetailDesp,  &autoSkill2DetailEffect};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = LabelAt(root, i);
-    Subscribe(MsgDef::Notify_LevelLoaded, &Window::ZevLevelLoaded, true);
-    Subscribe(MsgDef::Notify_GradeUp, &Window::ZevGradeUp, true);
-    Subscribe(MsgDef::Notify_GradeClear, &Window::ZevGradeClear, true);
+    Subscribe(MsgDef::Notify_LevelLoaded, &ShowSkillWindow::ZevLevelLoaded, true);
+    Subscribe(MsgDef::Notify_GradeUp, &ShowSkillWindow::ZevGradeUp, true);
+    Subscribe(MsgDef::Notify_GradeClear, &ShowSkillWindow::ZevGradeClear, true);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ShowSkillWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     wuJiangName = pars && pars.Count() > 0 ? Text(pars[0].AsString()) : Text("");
     if (pars && pars.Count() > 1)
@@ -136,14 +136,15 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     StartRoutine("loadValue", loadValue(std::move(onFinished)));
 }
 
-Routine Window::loadValue(Action onFinished)
+Routine ShowSkillWindow::loadValue(Action onFinished)
 {
     const Text name = wuJiangName;
-    loadSkill(Text(Cell("wujiangskill", name, "activeskill")), activeSkillIcon, activeSkillFrame, activeSkillName,
-              activeSkillEffect, activeSkillDetailName, activeSkillDetailDesp, activeSKillDetailEffect);
-    loadSkill(Text(Cell("wujiangskill", name, "autoskill1")), autoSkill1Icon, autoSkill1Frame, autoSkill1Name,
+    loadSkill(Text(ShowSkillCell("wujiangskill", name, "activeskill")), activeSkillIcon, activeSkillFrame,
+              activeSkillName, activeSkillEffect, activeSkillDetailName, activeSkillDetailDesp,
+              activeSKillDetailEffect);
+    loadSkill(Text(ShowSkillCell("wujiangskill", name, "autoskill1")), autoSkill1Icon, autoSkill1Frame, autoSkill1Name,
               autoSkill1Effect, autoSkill1DetailName, autoSkill1DetailDesp, autoSkill1DetailEffect);
-    loadSkill(Text(Cell("wujiangskill", name, "autoskill2")), autoSkill2Icon, autoSkill2Frame, autoSkill2Name,
+    loadSkill(Text(ShowSkillCell("wujiangskill", name, "autoskill2")), autoSkill2Icon, autoSkill2Frame, autoSkill2Name,
               autoSkill2Effect, autoSkill2DetailName, autoSkill2DetailDesp, autoSkill2DetailEffect);
     ZevselectSkill(ZevSkillType::Skill_Active);
     loaded = false;
@@ -174,23 +175,23 @@ Routine Window::loadValue(Action onFinished)
     SetHudText();
 }
 
-void Window::loadSkill(const Text& skill, const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame,
-                       const Handle<ui::Label>& name, const Handle<ui::Label>& effect,
-                       const Handle<ui::Label>& detailName, const Handle<ui::Label>& detailDesp,
-                       const Handle<ui::Label>& detailEffect)
+void ShowSkillWindow::loadSkill(const Text& skill, const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame,
+                                const Handle<ui::Label>& name, const Handle<ui::Label>& effect,
+                                const Handle<ui::Label>& detailName, const Handle<ui::Label>& detailDesp,
+                                const Handle<ui::Label>& detailEffect)
 {
     ZevAtlasHelper::ZevBindSkillSprite(icon.Get(), skill, true);
     ZevStarHelper::ZevBindItemFrame(frame.Get(), 5, true);
-    const std::string title = Cell("skill", skill, "title");
-    const std::string effectText = Cell("skill", skill, "effect");
+    const std::string title = ShowSkillCell("skill", skill, "title");
+    const std::string effectText = ShowSkillCell("skill", skill, "effect");
     SetText(name, title);
     SetText(detailName, title);
     SetText(effect, effectText);
     SetText(detailEffect, effectText);
-    SetText(detailDesp, Cell("skill", skill, "desp1"));
+    SetText(detailDesp, ShowSkillCell("skill", skill, "desp1"));
 }
 
-void Window::ZevDoActive()
+void ShowSkillWindow::ZevDoActive()
 {
     if (ObjectCache* cache = ObjectCache::instance())
         cache->SetEnableGC(false);
@@ -199,16 +200,16 @@ void Window::ZevDoActive()
             battleCamera = Handle<Camera>(*c);
     if (!busSubscribed)
     {
-        Subscribe(MsgDef::Notify_SoldierCreate, &Window::ZevAddPerson, true);
-        Subscribe(MsgDef::Notify_DecreaseBlood, &Window::ZevDecreaseBlood, true);
+        Subscribe(MsgDef::Notify_SoldierCreate, &ShowSkillWindow::ZevAddPerson, true);
+        Subscribe(MsgDef::Notify_DecreaseBlood, &ShowSkillWindow::ZevDecreaseBlood, true);
         busSubscribed = true;
     }
 }
 
-void Window::ZevDeActive()
+void ShowSkillWindow::ZevDeActive()
 {
-    Subscribe(MsgDef::Notify_SoldierCreate, &Window::ZevAddPerson, false);
-    Subscribe(MsgDef::Notify_DecreaseBlood, &Window::ZevDecreaseBlood, false);
+    Subscribe(MsgDef::Notify_SoldierCreate, &ShowSkillWindow::ZevAddPerson, false);
+    Subscribe(MsgDef::Notify_DecreaseBlood, &ShowSkillWindow::ZevDecreaseBlood, false);
     busSubscribed = false;
     hudObj.clear();
     if (HUDTextManager* texts = HUDTextManager::instance())
@@ -221,7 +222,7 @@ void Window::ZevDeActive()
         SkillShowHooks::stopShowSkill();
 }
 
-void Window::ZevDoDisable()
+void ShowSkillWindow::ZevDoDisable()
 {
     if (ObjectCache* cache = ObjectCache::instance())
         cache->SetEnableGC(true);
@@ -229,21 +230,21 @@ void Window::ZevDoDisable()
     nowGrade = 0;
 }
 
-void Window::OnDestroy()
+void ShowSkillWindow::OnDestroy()
 {
     hudObj.clear();
-    Subscribe(MsgDef::Notify_LevelLoaded, &Window::ZevLevelLoaded, false);
-    Subscribe(MsgDef::Notify_GradeUp, &Window::ZevGradeUp, false);
-    Subscribe(MsgDef::Notify_GradeClear, &Window::ZevGradeClear, false);
+    Subscribe(MsgDef::Notify_LevelLoaded, &ShowSkillWindow::ZevLevelLoaded, false);
+    Subscribe(MsgDef::Notify_GradeUp, &ShowSkillWindow::ZevGradeUp, false);
+    Subscribe(MsgDef::Notify_GradeClear, &ShowSkillWindow::ZevGradeClear, false);
     if (busSubscribed)
     {
-        Subscribe(MsgDef::Notify_SoldierCreate, &Window::ZevAddPerson, false);
-        Subscribe(MsgDef::Notify_DecreaseBlood, &Window::ZevDecreaseBlood, false);
+        Subscribe(MsgDef::Notify_SoldierCreate, &ShowSkillWindow::ZevAddPerson, false);
+        Subscribe(MsgDef::Notify_DecreaseBlood, &ShowSkillWindow::ZevDecreaseBlood, false);
     }
     UIManager::OnDestroy();
 }
 
-void Window::ZevLevelLoaded(const Variant& info)
+void ShowSkillWindow::ZevLevelLoaded(const Variant& info)
 {
     loaded = true;
     if (BattleCamera* camera = BattleCamera::instance())
@@ -252,13 +253,13 @@ void Window::ZevLevelLoaded(const Variant& info)
         (*start)();
 }
 
-void Window::ZevAddPerson(const Variant& info)
+void ShowSkillWindow::ZevAddPerson(const Variant& info)
 {
     if (const Handle<Soldier> soldier = info.AsHandle<Soldier>())
         hudObj.push_back(soldier);
 }
 
-void Window::SetHudText()
+void ShowSkillWindow::SetHudText()
 {
     HUDTextManager* texts = HUDTextManager::instance();
     HudTitleManager* titles = HudTitleManager::instance();
@@ -282,7 +283,7 @@ void Window::SetHudText()
     }
 }
 
-void Window::ZevDecreaseBlood(const Variant& info)
+void ShowSkillWindow::ZevDecreaseBlood(const Variant& info)
 {
     Soldier* soldier = Element(info, 0).AsHandle<Soldier>().Get();
     if (!soldier || !soldier->IsBoss())
@@ -295,7 +296,7 @@ void Window::ZevDecreaseBlood(const Variant& info)
     }
 }
 
-void Window::ZevShowSkill(const Text& name, int32_t skillId, int32_t grade)
+void ShowSkillWindow::ZevShowSkill(const Text& name, int32_t skillId, int32_t grade)
 {
     if (maxGrade > 0)
         if (const Localization* texts = Localization::instance())
@@ -304,25 +305,25 @@ void Window::ZevShowSkill(const Text& name, int32_t skillId, int32_t grade)
         (void)SkillShowHooks::showSkill(name, skillId, grade);
 }
 
-void Window::OnGradeBtnZevClick(const Variant&)
+void ShowSkillWindow::OnGradeBtnZevClick(const Variant&)
 {
     nowGrade = nowGrade < maxGrade ? nowGrade + 1 : 0;
     ZevShowSkill(wuJiangName, nowSkillId, nowGrade);
 }
 
-void Window::ZevGradeUp(const Variant& info)
+void ShowSkillWindow::ZevGradeUp(const Variant& info)
 {
     nowGrade = info.AsInt();
     ZevShowSkill(wuJiangName, nowSkillId, nowGrade);
 }
 
-void Window::ZevGradeClear(const Variant&)
+void ShowSkillWindow::ZevGradeClear(const Variant&)
 {
     nowGrade = 0;
     ZevShowSkill(wuJiangName, nowSkillId, nowGrade);
 }
 
-void Window::Select(ZevSkillType type, int32_t skillId)
+void ShowSkillWindow::Select(ZevSkillType type, int32_t skillId)
 {
     if (curType == static_cast<int32_t>(type))
         return;
@@ -332,22 +333,22 @@ void Window::Select(ZevSkillType type, int32_t skillId)
     nowSkillId = skillId;
 }
 
-void Window::OnActiveSkillZevClick(const Variant&)
+void ShowSkillWindow::OnActiveSkillZevClick(const Variant&)
 {
     Select(ZevSkillType::Skill_Active, 0);
 }
 
-void Window::OnAutoSkill1ZevClick(const Variant&)
+void ShowSkillWindow::OnAutoSkill1ZevClick(const Variant&)
 {
     Select(ZevSkillType::Skill_Auto1, 1);
 }
 
-void Window::OnAutoSkill2ZevClick(const Variant&)
+void ShowSkillWindow::OnAutoSkill2ZevClick(const Variant&)
 {
     Select(ZevSkillType::Skill_Auto2, 2);
 }
 
-void Window::ZevselectSkill(ZevSkillType type)
+void ShowSkillWindow::ZevselectSkill(ZevSkillType type)
 {
     const Handle<GameObject>* shown = type == ZevSkillType::Skill_Active  ? &activeSkillSelected
                                       : type == ZevSkillType::Skill_Auto1 ? &autoSkill1Selected
@@ -357,32 +358,32 @@ void Window::ZevselectSkill(ZevSkillType type)
             o->SetActive(marker == shown);
 }
 
-void Window::OnSkillDetailZevPress(const Variant&)
+void ShowSkillWindow::OnSkillDetailZevPress(const Variant&)
 {
     SetActive(activeSkillDetail, true);
 }
-void Window::OnSkillDetailZevRelease(const Variant&)
+void ShowSkillWindow::OnSkillDetailZevRelease(const Variant&)
 {
     SetActive(activeSkillDetail, false);
 }
-void Window::OnSkillDetail1ZevPress(const Variant&)
+void ShowSkillWindow::OnSkillDetail1ZevPress(const Variant&)
 {
     SetActive(autoSkill1Detail, true);
 }
-void Window::OnSkillDetail1ZevRelease(const Variant&)
+void ShowSkillWindow::OnSkillDetail1ZevRelease(const Variant&)
 {
     SetActive(autoSkill1Detail, false);
 }
-void Window::OnSkillDetail2ZevPress(const Variant&)
+void ShowSkillWindow::OnSkillDetail2ZevPress(const Variant&)
 {
     SetActive(autoSkill2Detail, true);
 }
-void Window::OnSkillDetail2ZevRelease(const Variant&)
+void ShowSkillWindow::OnSkillDetail2ZevRelease(const Variant&)
 {
     SetActive(autoSkill2Detail, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ShowSkillWindow::OnCloseBtnZevClick(const Variant&)
 {
     const bool toSignIn = isMainWindow;
     ZevReturnBack(Handle<GameObject>(gameObject()),

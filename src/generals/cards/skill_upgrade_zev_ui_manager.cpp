@@ -45,7 +45,7 @@ namespace zev
 {
 namespace
 {
-using Page = SkillUpgradeZevUIManager;
+using SkillUpgradePage = SkillUpgradeZevUIManager;
 
 using namespace page_widgets;
 
@@ -82,12 +82,13 @@ void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action
 }
 } // namespace
 
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
-                int32_t skillType, std::function<void()> update, std::function<void(Handle<GameObject>)> cacheObj)
+void SkillUpgradePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
+                            int32_t skillType, std::function<void()> update,
+                            std::function<void(Handle<GameObject>)> cacheObj)
 {
-    WuJiangDetailUIBase<Page>::Show(
+    WuJiangDetailUIBase<SkillUpgradePage>::Show(
         parent, obj, TemplateName,
-        [wuJ, skillType, update = std::move(update), cacheObj = std::move(cacheObj)](Page& page)
+        [wuJ, skillType, update = std::move(update), cacheObj = std::move(cacheObj)](SkillUpgradePage& page)
         {
             if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
                 page.depth = detail->depth;
@@ -97,7 +98,7 @@ void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj,
         });
 }
 
-void Page::Awake()
+void SkillUpgradePage::Awake()
 {
     WuJiangDetailPage::Awake();
     oldWuJiang = MakeRef<ZevWuJiang>();
@@ -156,23 +157,23 @@ void Page::Awake()
             breakSuccessFx = Handle<SkeletonPlayer>(*player);
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+void SkillUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     type = subType;
     StopFX();
-    Handle<Page> self(*this);
-    const auto on = [self](void (Page::*handler)())
+    Handle<SkillUpgradePage> self(*this);
+    const auto on = [self](void (SkillUpgradePage::*handler)())
     {
         return [self, handler]
         {
-            if (Page* page = self.Get())
+            if (SkillUpgradePage* page = self.Get())
                 (page->*handler)();
         };
     };
-    BindClick(addZevClick, on(&Page::OnAddZevClick));
-    BindClick(breakUpZevClick, on(&Page::OnBreakupZevClick));
-    BindClick(levelUpZevClick, on(&Page::OnLevelupZevClick));
-    BindClick(levelUpAllZevClick, on(&Page::OnlevelupAllZevClick));
+    BindClick(addZevClick, on(&SkillUpgradePage::OnAddZevClick));
+    BindClick(breakUpZevClick, on(&SkillUpgradePage::OnBreakupZevClick));
+    BindClick(levelUpZevClick, on(&SkillUpgradePage::OnLevelupZevClick));
+    BindClick(levelUpAllZevClick, on(&SkillUpgradePage::OnlevelupAllZevClick));
     BindClick(strenchZevClick, WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (ui::Panel* main = panel.Get())
@@ -189,14 +190,14 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
     SetPanelDepth(ObjectAt(gameObject(), 12), depth + 22);
 }
 
-void Page::StopFX()
+void SkillUpgradePage::StopFX()
 {
     SetActive(breakSuccessWindow, false);
     SetActive(levelupSuccessWindow, false);
     SetActive(shadow, false);
 }
 
-SkillCheckState Page::CheckState() const
+SkillCheckState SkillUpgradePage::CheckState() const
 {
     SkillCheckState s;
     const ZevHttpWrapper* facade = Facade();
@@ -223,13 +224,13 @@ SkillCheckState Page::CheckState() const
     return s;
 }
 
-void Page::ZevLoadValue()
+void SkillUpgradePage::ZevLoadValue()
 {
     ZevBindValue();
     ZevLoadSkill();
 }
 
-void Page::ZevBindValue()
+void SkillUpgradePage::ZevBindValue()
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || !facade->ZevSysInfo())
@@ -279,10 +280,10 @@ void Page::ZevBindValue()
         ZevButtonHelper::ZevSetButtonSpeEnabled(breakupBtn.Get(), CanBreakupSkill(s, rules), Text("ui_com_anniu12"),
                                                 Text("ui_com_anniu8"), true);
     if (!skillNumRunning)
-        StartRoutine("ShowSkillNum", ShowSkillNum(Handle<Page>(*this)));
+        StartRoutine("ShowSkillNum", ShowSkillNum(Handle<SkillUpgradePage>(*this)));
 }
 
-void Page::ZevLoadSkill()
+void SkillUpgradePage::ZevLoadSkill()
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || !facade->ZevSysInfo())
@@ -299,10 +300,10 @@ void Page::ZevLoadSkill()
                                    *this, [this, t] { OnSkillZevClick(t); }));
         }
     if (WuJiangTalentSkillItem* talent = talentSkillItem.Get())
-        talent->ZevBindValue(wuJiang->factionSkill, breakLevel, Weak(*this, &Page::OnTalentSkillZevClick));
+        talent->ZevBindValue(wuJiang->factionSkill, breakLevel, Weak(*this, &SkillUpgradePage::OnTalentSkillZevClick));
 }
 
-bool Page::Refused(bool breakup) const
+bool SkillUpgradePage::Refused(bool breakup) const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevSysInfo())
@@ -317,7 +318,7 @@ bool Page::Refused(bool breakup) const
     return true;
 }
 
-void Page::OnSkillZevClick(int32_t skillType)
+void SkillUpgradePage::OnSkillZevClick(int32_t skillType)
 {
     const ZevHttpWrapper* facade = Facade();
     if (skillType == type || !facade || !wuJiang || !facade->ZevSysInfo())
@@ -336,7 +337,7 @@ void Page::OnSkillZevClick(int32_t skillType)
     ZevLoadValue();
 }
 
-void Page::LevelUp(bool levelAll)
+void SkillUpgradePage::LevelUp(bool levelAll)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || Refused(false))
@@ -366,10 +367,10 @@ void Page::LevelUp(bool levelAll)
         return;
     window->ZevShowBuyCountAlertView(CityLoc("BuyTitle"), CityLocFormat("skillresetskillnum", player->maxSkillNum),
                                      player->resetSkillNumMoney, CityLoc("cancel"), nullptr, CityLoc("sure"),
-                                     Weak(*this, &Page::ResetSkillNum), false, Text("ui_com_yuanbao"));
+                                     Weak(*this, &SkillUpgradePage::ResetSkillNum), false, Text("ui_com_yuanbao"));
 }
 
-void Page::ResetSkillNum()
+void SkillUpgradePage::ResetSkillNum()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevPlayerInfo())
@@ -392,7 +393,7 @@ void Page::ResetSkillNum()
                      nullptr);
 }
 
-void Page::OnBreakupZevClick()
+void SkillUpgradePage::OnBreakupZevClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || Refused(true))
@@ -400,12 +401,12 @@ void Page::OnBreakupZevClick()
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     oldWuJiang->CopyFrom(wuJiang);
     StopFX();
-    Handle<Page> self(*this);
+    Handle<SkillUpgradePage> self(*this);
     ZevSkillBreakup(
         *facade, wuJiang->name, slot.BreakLevel(), type,
         [self](int32_t status)
         {
-            Page* page = self.Get();
+            SkillUpgradePage* page = self.Get();
             if (!page)
                 return;
             if (status != 0)
@@ -421,7 +422,7 @@ void Page::OnBreakupZevClick()
         nullptr);
 }
 
-void Page::OnAddZevClick()
+void SkillUpgradePage::OnAddZevClick()
 {
     const ZevHttpWrapper* facade = Facade();
     UIController* controller = UIController::instance();
@@ -433,12 +434,12 @@ void Page::OnAddZevClick()
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant(slot.mat->name.str()));
     pars.Add(Variant(slot.mat->needCount));
-    pars.Add(ActionPar(Weak(*this, &Page::ZevDoUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &SkillUpgradePage::ZevDoUpdateValue)));
     pars.Add(Variant(wuJiang->name.str()));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Page::OnTalentSkillZevClick()
+void SkillUpgradePage::OnTalentSkillZevClick()
 {
     const ZevHttpWrapper* facade = Facade();
     UIController* controller = UIController::instance();
@@ -455,11 +456,11 @@ void Page::OnTalentSkillZevClick()
         return;
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant::Shared(wuJiang));
-    pars.Add(ActionPar(Weak(*this, &Page::ZevDoUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &SkillUpgradePage::ZevDoUpdateValue)));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wuJiangTalentSkill"), pars, true, nullptr);
 }
 
-void Page::ZevDoUpdateValue()
+void SkillUpgradePage::ZevDoUpdateValue()
 {
     ZevLoadValue();
     if (onPropUpdate)
@@ -468,7 +469,7 @@ void Page::ZevDoUpdateValue()
         top->UpdateValue();
 }
 
-Routine Page::ShowSkillNum(Handle<Page> self)
+Routine SkillUpgradePage::ShowSkillNum(Handle<SkillUpgradePage> self)
 {
     if (!self)
         co_return;
@@ -488,7 +489,7 @@ Routine Page::ShowSkillNum(Handle<Page> self)
         self->skillNumRunning = false;
 }
 
-Routine Page::ShowBreakSuccess(Handle<Page> self)
+Routine SkillUpgradePage::ShowBreakSuccess(Handle<SkillUpgradePage> self)
 {
     const ZevHttpWrapper* facade = Facade();
     if (!self || !facade || !facade->ZevSysInfo())

@@ -40,7 +40,7 @@ namespace zev
 {
 namespace
 {
-using Page = StarupZevUIManager;
+using StarupPage = StarupZevUIManager;
 
 using kit::Facade;
 
@@ -55,33 +55,33 @@ std::string Short(float value)
     return FormatArg(value).ToString();
 }
 
-void Bind(const Handle<OnClickWrapper>& click, Handle<Page> self, void (Page::*handler)())
+void Bind(const Handle<OnClickWrapper>& click, Handle<StarupPage> self, void (StarupPage::*handler)())
 {
     if (OnClickWrapper* c = click.Get())
         c->onClick = [self, handler](Handle<GameObject>)
         {
-            if (Page* page = self.Get())
+            if (StarupPage* page = self.Get())
                 (page->*handler)();
         };
 }
 } // namespace
 
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
-                std::function<void()> update, std::function<void(bool)> panelActive,
-                std::function<void(Handle<GameObject>)> cacheObj)
+void StarupPage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
+                      std::function<void()> update, std::function<void(bool)> panelActive,
+                      std::function<void(Handle<GameObject>)> cacheObj)
 {
-    WuJiangDetailUIBase<Page>::Show(parent, obj, TemplateName,
-                                    [wuJ, update = std::move(update), panelActive = std::move(panelActive),
-                                     cacheObj = std::move(cacheObj)](Page& page)
-                                    {
-                                        page.onPanelActive = panelActive;
-                                        page.Show(wuJ, update, -1);
-                                        if (cacheObj)
-                                            cacheObj(Handle<GameObject>(page.gameObject()));
-                                    });
+    WuJiangDetailUIBase<StarupPage>::Show(parent, obj, TemplateName,
+                                          [wuJ, update = std::move(update), panelActive = std::move(panelActive),
+                                           cacheObj = std::move(cacheObj)](StarupPage& page)
+                                          {
+                                              page.onPanelActive = panelActive;
+                                              page.Show(wuJ, update, -1);
+                                              if (cacheObj)
+                                                  cacheObj(Handle<GameObject>(page.gameObject()));
+                                          });
 }
 
-void Page::Awake()
+void StarupPage::Awake()
 {
     WuJiangDetailPage::Awake();
     GameObject& o = gameObject();
@@ -121,26 +121,26 @@ void Page::Awake()
     successFx = FxAt(o, 0);
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+void StarupPage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     SetActive(success, false);
     SetActive(successShadow, false);
     SetActive(stretch, false);
-    Handle<Page> self(*this);
-    Bind(addZevClick, self, &Page::OnAddZevClick);
-    Bind(starUpZevClick, self, &Page::OnStarupZevClick);
-    Bind(awakeBtn, self, &Page::OnWujiangAwakeZevClick);
-    Bind(awakeDetialBtn, self, &Page::OnWujiangAwakeDetial);
-    Bind(closeAwakeUpDetail, self, &Page::CloseAwakeUpDetail);
+    Handle<StarupPage> self(*this);
+    Bind(addZevClick, self, &StarupPage::OnAddZevClick);
+    Bind(starUpZevClick, self, &StarupPage::OnStarupZevClick);
+    Bind(awakeBtn, self, &StarupPage::OnWujiangAwakeZevClick);
+    Bind(awakeDetialBtn, self, &StarupPage::OnWujiangAwakeDetial);
+    Bind(closeAwakeUpDetail, self, &StarupPage::CloseAwakeUpDetail);
 }
 
-int32_t Page::Star() const
+int32_t StarupPage::Star() const
 {
     return wuJiang && wuJiang->detail ? wuJiang->detail->star : 0;
 }
 
-int32_t Page::Souls() const
+int32_t StarupPage::Souls() const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang)
@@ -149,7 +149,7 @@ int32_t Page::Souls() const
     return summary ? summary->soulCount : 0;
 }
 
-int32_t Page::ActiveSlots() const
+int32_t StarupPage::ActiveSlots() const
 {
     int32_t n = 0;
     if (wuJiang && wuJiang->wujiangAwakeInfo)
@@ -158,68 +158,68 @@ int32_t Page::ActiveSlots() const
     return n;
 }
 
-bool Page::ZevstarupUnlock() const
+bool StarupPage::ZevstarupUnlock() const
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
            facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->starupLevel;
 }
 
-bool Page::ZevunlockLevelId() const
+bool StarupPage::ZevunlockLevelId() const
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevSysInfo() && facade->CurrentLevelId() >= facade->ZevSysInfo()->starupLevelId;
 }
 
-bool Page::ZevsoulEnough() const
+bool StarupPage::ZevsoulEnough() const
 {
     return wuJiang && Souls() >= wuJiang->nextStarupSoul;
 }
 
-bool Page::ZevnotStarupMaxLevel() const
+bool StarupPage::ZevnotStarupMaxLevel() const
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevSysInfo() && Star() < facade->ZevSysInfo()->maxWuJiangStar;
 }
 
-bool Page::ZevneedawakeWuJiang() const
+bool StarupPage::ZevneedawakeWuJiang() const
 {
     return wuJiang && Star() >= wuJiangMaxStar &&
            (!wuJiang->wujiangAwakeInfo || wuJiang->wujiangAwakeInfo->curAwakeItems.IsNullOrEmpty());
 }
 
-bool Page::ZevIsAwakeupmax() const
+bool StarupPage::ZevIsAwakeupmax() const
 {
     return wuJiang && wuJiang->wujiangAwakeInfo &&
            wuJiang->wujiangAwakeInfo->level >= wuJiang->wujiangAwakeInfo->Maxlevel;
 }
 
-bool Page::ZevCanAwake() const
+bool StarupPage::ZevCanAwake() const
 {
     return ZevneedawakeWuJiang() || ActiveSlots() == AwakeSlots;
 }
 
-bool Page::ZevsoulawakeEnough() const
+bool StarupPage::ZevsoulawakeEnough() const
 {
     if (!wuJiang || !wuJiang->wujiangAwakeInfo || !wuJiang->wujiangAwakeInfo->needMat)
         return true;
     return Souls() >= wuJiang->wujiangAwakeInfo->needMat->needCount;
 }
 
-bool Page::ZevcanstarupWuJiang() const
+bool StarupPage::ZevcanstarupWuJiang() const
 {
     return (ZevstarupUnlock() && ZevunlockLevelId() && ZevsoulEnough() && Star() < wuJiangMaxStar) ||
            ZevneedawakeWuJiang();
 }
 
-bool Page::ZevcanAwakeupWuJiang() const
+bool StarupPage::ZevcanAwakeupWuJiang() const
 {
     if (Star() >= wuJiangMaxStar && !ZevIsAwakeupmax())
         return true;
     return ZevCanAwake();
 }
 
-void Page::ZevLoadValue()
+void StarupPage::ZevLoadValue()
 {
     const ZevHttpWrapper* facade = Facade();
     if (!wuJiang || !facade || !facade->ZevSysInfo())
@@ -273,7 +273,7 @@ void Page::ZevLoadValue()
     ZevButtonHelper::ZevSetButtonEnabledOrange(starupBtn.Get(), ZevcanstarupWuJiang(), true);
 }
 
-void Page::ZevCalcPosition(bool isMaxLevel)
+void StarupPage::ZevCalcPosition(bool isMaxLevel)
 {
     SetActive(starUpObj, true);
     SetActive(awakeupObj, false);
@@ -301,7 +301,7 @@ void Page::ZevCalcPosition(bool isMaxLevel)
             caption->SetText(Loc(Star() < wuJiangMaxStar ? "StarUp" : "wujiangAwakeup_1"));
 }
 
-void Page::ZevBindWujiangAwake()
+void StarupPage::ZevBindWujiangAwake()
 {
     const ZevWuJiangAwakeInfo& info = *wuJiang->wujiangAwakeInfo;
     ZevButtonHelper::ZevSetButtonEnabledOrange(awakeupBtn.Get(), ZevcanAwakeupWuJiang(), true);
@@ -352,7 +352,7 @@ void Page::ZevBindWujiangAwake()
     SetText(criteDefenseAdd, "+" + Short(total.defCrit));
 }
 
-bool Page::ZevCheckStarUp() const
+bool StarupPage::ZevCheckStarUp() const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevSysInfo())
@@ -371,7 +371,7 @@ bool Page::ZevCheckStarUp() const
     return false;
 }
 
-bool Page::ZevCheckAwakeUp()
+bool StarupPage::ZevCheckAwakeUp()
 {
     if (Star() < wuJiangMaxStar)
         Toast("notstarupmaxlevel");
@@ -387,7 +387,7 @@ bool Page::ZevCheckAwakeUp()
     return false;
 }
 
-void Page::ReportSoulUse(int32_t amount) const
+void StarupPage::ReportSoulUse(int32_t amount) const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!WuJiangDetailHooks::useItem || !facade || !facade->ZevPlayerInfo())
@@ -397,7 +397,7 @@ void Page::ReportSoulUse(int32_t amount) const
                                 Text(""), Text("Soul_" + wuJiang->name.str()), Text(""), amount);
 }
 
-void Page::SendAwakeup()
+void StarupPage::SendAwakeup()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
@@ -418,7 +418,7 @@ void Page::SendAwakeup()
                       nullptr);
 }
 
-void Page::OnStarupZevClick()
+void StarupPage::OnStarupZevClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang)
@@ -432,12 +432,12 @@ void Page::OnStarupZevClick()
     if (!ZevCheckStarUp())
         return;
     ReportSoulUse(wuJiang->nextStarupSoul);
-    Handle<Page> self(*this);
+    Handle<StarupPage> self(*this);
     ZevWuJiangStarup(
         *facade, wuJiang->name, Star(),
         [self](int32_t status)
         {
-            Page* page = self.Get();
+            StarupPage* page = self.Get();
             if (!page)
                 return;
             if (status != 0)
@@ -451,7 +451,7 @@ void Page::OnStarupZevClick()
         nullptr);
 }
 
-void Page::OnWujiangAwakeZevClick()
+void StarupPage::OnWujiangAwakeZevClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || !ZevCheckAwakeUp())
@@ -478,7 +478,7 @@ void Page::OnWujiangAwakeZevClick()
                        nullptr);
 }
 
-void Page::OnAddZevClick()
+void StarupPage::OnAddZevClick()
 {
     UIController* controller = UIController::instance();
     if (!controller || !wuJiang)
@@ -491,23 +491,23 @@ void Page::OnAddZevClick()
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant("soul_" + wuJiang->name.str()));
     pars.Add(Variant(need));
-    pars.Add(ActionPar(Weak(*this, &Page::ZevDoUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &StarupPage::ZevDoUpdateValue)));
     pars.Add(Variant(wuJiang->name.str()));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Page::OnWujiangAwakeDetial()
+void StarupPage::OnWujiangAwakeDetial()
 {
     if (GameObject* detail = awaketotalAttribute.Get())
         detail->SetActive(!detail->activeSelf());
 }
 
-void Page::CloseAwakeUpDetail()
+void StarupPage::CloseAwakeUpDetail()
 {
     SetActive(awaketotalAttribute, false);
 }
 
-void Page::ZevDoUpdateValue()
+void StarupPage::ZevDoUpdateValue()
 {
     ZevLoadValue();
     if (onPanelActive)
@@ -516,7 +516,7 @@ void Page::ZevDoUpdateValue()
         top->UpdateValue();
 }
 
-Routine Page::ShowSuccess(Handle<Page> self)
+Routine StarupPage::ShowSuccess(Handle<StarupPage> self)
 {
     if (!self)
         co_return;

@@ -24,12 +24,6 @@ namespace zev
 {
 namespace
 {
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
 bool InFormation(const ZevHttpWrapper& facade, const Text& name)
 {
     const Ref<ZevFormation>& formation = BattleFormation(facade);
@@ -52,7 +46,7 @@ void WuJiangDetailWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
     if (!val)
         return;
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), val->name, true);
-    Write(wuJiangName, ZevDropHelper::ZevGetWuJiangName(val->name, val->isAwake).str());
+    SetText(wuJiangName, ZevDropHelper::ZevGetWuJiangName(val->name, val->isAwake).str());
     if (ui::Label* label = level.Get())
     {
         label->gameObject().SetActive(val->isWuJiang);

@@ -45,12 +45,6 @@ namespace zev
 {
 namespace
 {
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 using kit::Facade;
 
 bool InFormation(const Text& name)
@@ -73,7 +67,7 @@ void WuJiangInheritListItem::ZevDoBindValue(const Ref<WuJiangBase>& value)
     if (!value)
         return;
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), value->name, true);
-    Write(wuJiangName, ResTableFullNameWrapper::GetItem(Text("actor"), value->name, Text("title")).str());
+    SetText(wuJiangName, ResTableFullNameWrapper::GetItem(Text("actor"), value->name, Text("title")).str());
     if (ui::Label* l = level.Get())
     {
         l->gameObject().SetActive(true);

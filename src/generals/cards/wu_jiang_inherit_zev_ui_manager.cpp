@@ -50,29 +50,23 @@ namespace zev
 {
 namespace
 {
-using Window = WuJiangInheritZevUIManager;
-
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
+using WuJiangInheritWindow = WuJiangInheritZevUIManager;
 
 using kit::Facade;
 
 // The label positions of a slot's lines and differences, in the order of Side::values.
-constexpr std::array<std::size_t, Window::Lines> LeftValues = {1, 2, 3, 4, 5, 6, 7, 37, 41};
+constexpr std::array<std::size_t, WuJiangInheritWindow::Lines> LeftValues = {1, 2, 3, 4, 5, 6, 7, 37, 41};
 
-constexpr std::array<std::size_t, Window::Lines> RightValues = {14, 15, 16, 17, 18, 19, 20, 38, 42};
+constexpr std::array<std::size_t, WuJiangInheritWindow::Lines> RightValues = {14, 15, 16, 17, 18, 19, 20, 38, 42};
 
-constexpr std::array<std::size_t, Window::Lines> LeftAdds = {8, 9, 33, 34, 10, 11, 12, 39, 43};
+constexpr std::array<std::size_t, WuJiangInheritWindow::Lines> LeftAdds = {8, 9, 33, 34, 10, 11, 12, 39, 43};
 
-constexpr std::array<std::size_t, Window::Lines> RightAdds = {21, 22, 35, 36, 23, 24, 25, 40, 44};
+constexpr std::array<std::size_t, WuJiangInheritWindow::Lines> RightAdds = {21, 22, 35, 36, 23, 24, 25, 40, 44};
 
-constexpr std::array<const char*, Window::Lines> LineKeys = {
+constexpr std::array<const char*, WuJiangInheritWindow::Lines> LineKeys = {
     "life", "hurt", "normalDefense", "magicDefense", "hitRate", "dodge", "crit", "defcrit", "intimacy"};
 
-std::array<int32_t, Window::Lines> LineValues(const WuJiangAttribute& a)
+std::array<int32_t, WuJiangInheritWindow::Lines> LineValues(const WuJiangAttribute& a)
 {
     return {a.life, a.hurt, a.normalDefense, a.magicDefense, a.hit, a.dodge, a.crit, a.defcrite, a.intimacy};
 }
@@ -133,7 +127,7 @@ void ApplyWeapons(ExclusiveWeaponsAttributeResp& cache, const List<Ref<Exclusive
 }
 } // namespace
 
-void Window::ZevInitOther()
+void WuJiangInheritWindow::ZevInitOther()
 {
     hideTopWindow = true;
     GameObject& object = gameObject();
@@ -178,7 +172,7 @@ void Window::ZevInitOther()
     if (GameObject* host = _scrollView.Get())
     {
         _wuJiangList = Handle<WuJiangInheritList>(CellOf<WuJiangInheritList>(*host));
-        _wuJiangList->SetOnDetailZevClick(Weak(*this, &Window::OnWuJiangItemClick));
+        _wuJiangList->SetOnDetailZevClick(Weak(*this, &WuJiangInheritWindow::OnWuJiangItemClick));
     }
     for (Side* side : {&left, &right})
     {
@@ -193,7 +187,7 @@ void Window::ZevInitOther()
     SetActive(costObj, false);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void WuJiangInheritWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (pars && pars.Count() > 0)
         left.general = pars[0].AsShared<WuJiangBase>();
@@ -235,7 +229,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         {"ui_item_wujiangdetailwujiang"});
 }
 
-void Window::ZevDoShowUI()
+void WuJiangInheritWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevSysInfo())
@@ -245,7 +239,7 @@ void Window::ZevDoShowUI()
     }
 }
 
-void Window::ZevDoEnable()
+void WuJiangInheritWindow::ZevDoEnable()
 {
     if (_cfwCam)
         return;
@@ -267,7 +261,7 @@ void Window::ZevDoEnable()
     _cfwCam = Handle<GameObject>(camObject);
 }
 
-void Window::ZevDeActive()
+void WuJiangInheritWindow::ZevDeActive()
 {
     EndChange();
     if (GameObject* camera = _cfwCam.Get())
@@ -277,13 +271,13 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::OnDisable()
+void WuJiangInheritWindow::OnDisable()
 {
     UIManager::OnDisable();
     EndChange();
 }
 
-void Window::OpenSelection(int32_t from)
+void WuJiangInheritWindow::OpenSelection(int32_t from)
 {
     _from = from;
     SetActive(_selectWuJiangPanel, true);
@@ -295,44 +289,44 @@ void Window::OpenSelection(int32_t from)
     }
 }
 
-void Window::OnLeftAddBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnLeftAddBtnZevClick(const Variant&)
 {
     OpenSelection(1);
 }
 
-void Window::OnRightAddBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnRightAddBtnZevClick(const Variant&)
 {
     OpenSelection(2);
 }
 
-void Window::OnLeftWuJiangBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnLeftWuJiangBtnZevClick(const Variant&)
 {
     if (!_isAttributeChanging)
         OpenSelection(1);
 }
 
-void Window::OnRightWuJiangBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnRightWuJiangBtnZevClick(const Variant&)
 {
     if (!_isAttributeChanging)
         OpenSelection(2);
 }
 
-void Window::OnSelectedPanelCloseBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnSelectedPanelCloseBtnZevClick(const Variant&)
 {
     SetActive(_selectWuJiangPanel, false);
 }
 
-void Window::OnRuleCloseZevClick(const Variant&)
+void WuJiangInheritWindow::OnRuleCloseZevClick(const Variant&)
 {
     SetActive(_ruleObj, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnRuleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::WuJiangInherit,
                               WhileAlive(*this,
@@ -346,15 +340,15 @@ void Window::OnRuleBtnZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnBuyBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnBuyBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
-    pars.Add(ActionPar(Weak(*this, &Window::LoadConfirmPanelInfo)));
+    pars.Add(ActionPar(Weak(*this, &WuJiangInheritWindow::LoadConfirmPanelInfo)));
     pars.Add(Variant(std::string("inherite_stone"))); // the purchase window's own id for the stones
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_buyConsumeGood"), pars, true, nullptr);
 }
 
-void Window::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
+void WuJiangInheritWindow::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
 {
     if (!wuJ)
         return;
@@ -408,7 +402,7 @@ void Window::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
                          nullptr);
 }
 
-void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
+void WuJiangInheritWindow::InitWuJiang(const Ref<WuJiangBase>& wuJ)
 {
     ZevHttpWrapper* facade = Facade();
     if (!wuJ || !facade)
@@ -423,12 +417,13 @@ void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
                          nullptr);
 }
 
-WuJiangAttribute Window::Attributes(const Ref<ZevWuJiang>& detail) const
+WuJiangAttribute WuJiangInheritWindow::Attributes(const Ref<ZevWuJiang>& detail) const
 {
     return detail ? WuJiangInheritPreview::GetWuJiangAttributeInfo(*detail, bonus) : WuJiangAttribute{};
 }
 
-void Window::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, const Ref<ZevWuJiang>& detail, bool fromList)
+void WuJiangInheritWindow::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, const Ref<ZevWuJiang>& detail,
+                                    bool fromList)
 {
     bonus.isTempData = false;
     SetActive(side.addPanel, false);
@@ -439,7 +434,7 @@ void Window::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, const Ref<ZevWuJi
     const ZevHttpWrapper* facade = Facade();
     side.before = Attributes(facade ? ZevGetWuJiangDetail(*facade, wuJ->name) : detail);
     Load3D(detail, &side == &left ? LEFT_POS : RIGHT_POS);
-    Write(side.name, GetWuJiangName(*wuJ).str());
+    SetText(side.name, GetWuJiangName(*wuJ).str());
     LoadInfo(side, side.before);
     if (fromList && left.general && right.general)
     {
@@ -448,7 +443,7 @@ void Window::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, const Ref<ZevWuJi
     }
 }
 
-void Window::SendPreview()
+void WuJiangInheritWindow::SendPreview()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !left.general || !right.general)
@@ -456,11 +451,11 @@ void Window::SendPreview()
     auto req = MakeRef<WuJiangInheritReq>();
     req->leftWuJiangName = left.general->name;
     req->rightWuJiangName = right.general->name;
-    Handle<Window> self(*this);
+    Handle<WuJiangInheritWindow> self(*this);
     ZevWuJiangInheritInfo(*facade, std::move(req),
                           [self](const Ref<WuJiangInheritResp>& resp)
                           {
-                              Window* w = self.Get();
+                              WuJiangInheritWindow* w = self.Get();
                               if (!w || !resp)
                                   return;
                               if (resp->success)
@@ -475,7 +470,7 @@ void Window::SendPreview()
                           });
 }
 
-void Window::LoadInfo(Side& side, const WuJiangAttribute& att)
+void WuJiangInheritWindow::LoadInfo(Side& side, const WuJiangAttribute& att)
 {
     SetActive(side.nameObj, att.level > 0);
     LoadAttributesInfo(side, att);
@@ -485,24 +480,24 @@ void Window::LoadInfo(Side& side, const WuJiangAttribute& att)
                                        Vector3{0, 0, 0}, Vector3{15, 0, 0}, 18, true, false);
 }
 
-void Window::LoadAttributesInfo(Side& side, const WuJiangAttribute& att)
+void WuJiangInheritWindow::LoadAttributesInfo(Side& side, const WuJiangAttribute& att)
 {
-    Write(side.level, "LV." + std::to_string(att.level));
+    SetText(side.level, "LV." + std::to_string(att.level));
     const auto values = LineValues(att);
     for (std::size_t i = 0; i < Lines; ++i)
-        Write(side.values[i],
-              Format(CityLoc("wujiangInhert_attrColor"), {FormatArg(CityLoc(LineKeys[i])), FormatArg(values[i])}));
+        SetText(side.values[i],
+                Format(CityLoc("wujiangInhert_attrColor"), {FormatArg(CityLoc(LineKeys[i])), FormatArg(values[i])}));
 }
 
-void Window::FillDifferences(Side& side)
+void WuJiangInheritWindow::FillDifferences(Side& side)
 {
     const auto before = LineValues(side.before);
     const auto later = LineValues(side.later);
     for (std::size_t i = 0; i < Lines; ++i)
-        Write(side.adds[i], GetAttributeValue(static_cast<float>(before[i]), static_cast<float>(later[i])));
+        SetText(side.adds[i], GetAttributeValue(static_cast<float>(before[i]), static_cast<float>(later[i])));
 }
 
-std::string Window::GetAttributeValue(float before, float later)
+std::string WuJiangInheritWindow::GetAttributeValue(float before, float later)
 {
     const float d = later - before;
     if (d > 0)
@@ -512,13 +507,13 @@ std::string Window::GetAttributeValue(float before, float later)
     return "[dc8e6c]    -[-]";
 }
 
-Text Window::GetWuJiangName(const WuJiangBase& wuJiang)
+Text WuJiangInheritWindow::GetWuJiangName(const WuJiangBase& wuJiang)
 {
     const std::string key = "breakcolorwhite_" + std::to_string(wuJiang.breakLevel);
     return CityLocFormat(key.c_str(), ResTableFullNameWrapper::GetItem(Text("actor"), wuJiang.name, Text("title")));
 }
 
-int32_t Window::GetWuJiangInheritCost() const
+int32_t WuJiangInheritWindow::GetWuJiangInheritCost() const
 {
     if (!left.general || !right.general)
         return 0;
@@ -527,14 +522,14 @@ int32_t Window::GetWuJiangInheritCost() const
     return _wuJiangInheritCostArr && index < _wuJiangInheritCostArr.Count() ? _wuJiangInheritCostArr[index] : 0;
 }
 
-void Window::LoadConfirmPanelInfo()
+void WuJiangInheritWindow::LoadConfirmPanelInfo()
 {
     const ZevHttpWrapper* facade = Facade();
     const int32_t owned = facade ? ZevGetPackageItemNum(*facade, _inheritItemId) : 0;
-    Write(_inheritCost, std::to_string(owned) + "/" + std::to_string(GetWuJiangInheritCost()));
+    SetText(_inheritCost, std::to_string(owned) + "/" + std::to_string(GetWuJiangInheritCost()));
 }
 
-bool Window::GetForgeRestTime(const Text& wuJiangName) const
+bool WuJiangInheritWindow::GetForgeRestTime(const Text& wuJiangName) const
 {
     if (!bonus.exclusiveWeaponsResp)
         return false;
@@ -544,7 +539,7 @@ bool Window::GetForgeRestTime(const Text& wuJiangName) const
     return false;
 }
 
-void Window::OnInheritBtnZevClick(const Variant&)
+void WuJiangInheritWindow::OnInheritBtnZevClick(const Variant&)
 {
     if (_isAttributeChanging)
         return;
@@ -569,22 +564,23 @@ void Window::OnInheritBtnZevClick(const Variant&)
     if (facade && ZevGetPackageItemNum(*facade, _inheritItemId) >= cost)
     {
         ZevShowAlertView(CityLoc("tip"), CityLocFormat("wujiangInhert_tips", cost), CityLoc("cancel"), nullptr,
-                         CityLoc("sure"), Weak(*this, &Window::OnConfirmBtnClick), false);
+                         CityLoc("sure"), Weak(*this, &WuJiangInheritWindow::OnConfirmBtnClick), false);
         return;
     }
     ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_costNotEnough"), CityLoc("cancel"), nullptr,
                      CityLoc("sure"), WhileAlive(*this, [this] { OnBuyBtnZevClick(Variant()); }), false);
 }
 
-void Window::OnConfirmBtnClick()
+void WuJiangInheritWindow::OnConfirmBtnClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !left.general || !right.general)
         return;
-    SendInheritReq(*facade, left.general->name, right.general->name, Weak(*this, &Window::OnInheritReply));
+    SendInheritReq(*facade, left.general->name, right.general->name,
+                   Weak(*this, &WuJiangInheritWindow::OnInheritReply));
 }
 
-void Window::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
+void WuJiangInheritWindow::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
 {
     const ZevHttpWrapper* facade = Facade();
     if (!resp || !resp->success || !facade)
@@ -604,11 +600,11 @@ void Window::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
         if (WuJiangDetailHooks::refreshMainWuJiang)
             WuJiangDetailHooks::refreshMainWuJiang(name);
     }
-    StartRoutine("StartChangeAttributes", StartChangeAttributes(Handle<Window>(*this), true));
+    StartRoutine("StartChangeAttributes", StartChangeAttributes(Handle<WuJiangInheritWindow>(*this), true));
     LoadConfirmPanelInfo();
 }
 
-void Window::EndChange()
+void WuJiangInheritWindow::EndChange()
 {
     if (!_isAttributeChanging)
         return;
@@ -620,7 +616,7 @@ void Window::EndChange()
     _isAttributeChanging = false;
 }
 
-Routine Window::StartChangeAttributes(Handle<Window> self, bool isShow)
+Routine WuJiangInheritWindow::StartChangeAttributes(Handle<WuJiangInheritWindow> self, bool isShow)
 {
     if (!self)
         co_return;
@@ -637,7 +633,7 @@ Routine Window::StartChangeAttributes(Handle<Window> self, bool isShow)
     }
     for (Side* side : {&self->left, &self->right})
         if (side->general)
-            Write(side->name, GetWuJiangName(*side->general).str());
+            SetText(side->name, GetWuJiangName(*side->general).str());
     while (true)
     {
         // Cut off while the window is not shown: the later values stand and input works again.
@@ -671,7 +667,7 @@ Routine Window::StartChangeAttributes(Handle<Window> self, bool isShow)
                     *facade, side->general->name,
                     [self, pos](const Ref<ZevWuJiang>& detail)
                     {
-                        if (Window* w = self.Get())
+                        if (WuJiangInheritWindow* w = self.Get())
                             w->Load3D(detail, pos);
                     },
                     nullptr);
@@ -681,13 +677,13 @@ Routine Window::StartChangeAttributes(Handle<Window> self, bool isShow)
         self->_isAttributeChanging = false;
 }
 
-void Window::UpdateWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWeaponsInfo)
+void WuJiangInheritWindow::UpdateWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWeaponsInfo)
 {
     if (bonus.exclusiveWeaponsResp)
         ApplyWeapons(*bonus.exclusiveWeaponsResp, exclusiveWeaponsInfo);
 }
 
-void Window::UpdateTempWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWeaponsInfo)
+void WuJiangInheritWindow::UpdateTempWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWeaponsInfo)
 {
     // The preview works on its own deep copy: the facade's weapon cache stays as it is.
     if (!bonus.tempExclusiveWeaponsResp)
@@ -701,14 +697,14 @@ void Window::UpdateTempWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWe
     ApplyWeapons(*bonus.tempExclusiveWeaponsResp, exclusiveWeaponsInfo);
 }
 
-List<Text> Window::InheritActions(const Text& wuJiangName)
+List<Text> WuJiangInheritWindow::InheritActions(const Text& wuJiangName)
 {
     List<Text> actions = StartAniRow(wuJiangName).Actions();
     actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiangName, Text("kneel")));
     return actions;
 }
 
-void Window::Load3D(const Ref<ZevWuJiang>& wuJiang, Vector3 pos)
+void WuJiangInheritWindow::Load3D(const Ref<ZevWuJiang>& wuJiang, Vector3 pos)
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !wuJiang)
@@ -748,15 +744,15 @@ void Window::Load3D(const Ref<ZevWuJiang>& wuJiang, Vector3 pos)
 
 ZEV_REGISTER_TYPE(WuJiangInheritZevUIManager)
     .Base<UIManager>()
-    .Handler("OnLeftAddBtnZevClick", &Window::OnLeftAddBtnZevClick)
-    .Handler("OnRightAddBtnZevClick", &Window::OnRightAddBtnZevClick)
-    .Handler("OnLeftWuJiangBtnZevClick", &Window::OnLeftWuJiangBtnZevClick)
-    .Handler("OnRightWuJiangBtnZevClick", &Window::OnRightWuJiangBtnZevClick)
-    .Handler("OnSelectedPanelCloseBtnZevClick", &Window::OnSelectedPanelCloseBtnZevClick)
-    .Handler("OnSelectedPanelShadeZevClick", &Window::OnSelectedPanelCloseBtnZevClick)
-    .Handler("OnInheritBtnZevClick", &Window::OnInheritBtnZevClick)
-    .Handler("OnBuyBtnZevClick", &Window::OnBuyBtnZevClick)
-    .Handler("OnRuleBtnZevClick", &Window::OnRuleBtnZevClick)
-    .Handler("OnRuleCloseZevClick", &Window::OnRuleCloseZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+    .Handler("OnLeftAddBtnZevClick", &WuJiangInheritWindow::OnLeftAddBtnZevClick)
+    .Handler("OnRightAddBtnZevClick", &WuJiangInheritWindow::OnRightAddBtnZevClick)
+    .Handler("OnLeftWuJiangBtnZevClick", &WuJiangInheritWindow::OnLeftWuJiangBtnZevClick)
+    .Handler("OnRightWuJiangBtnZevClick", &WuJiangInheritWindow::OnRightWuJiangBtnZevClick)
+    .Handler("OnSelectedPanelCloseBtnZevClick", &WuJiangInheritWindow::OnSelectedPanelCloseBtnZevClick)
+    .Handler("OnSelectedPanelShadeZevClick", &WuJiangInheritWindow::OnSelectedPanelCloseBtnZevClick)
+    .Handler("OnInheritBtnZevClick", &WuJiangInheritWindow::OnInheritBtnZevClick)
+    .Handler("OnBuyBtnZevClick", &WuJiangInheritWindow::OnBuyBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &WuJiangInheritWindow::OnRuleBtnZevClick)
+    .Handler("OnRuleCloseZevClick", &WuJiangInheritWindow::OnRuleCloseZevClick)
+    .Handler("OnCloseBtnZevClick", &WuJiangInheritWindow::OnCloseBtnZevClick);
 } // namespace zev

@@ -9,17 +9,13 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
 
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
 } // namespace
 
 void WuJiangItem::Awake()
@@ -61,8 +57,8 @@ void WuJiangItem::BindValue(const Text& name, int32_t star, int32_t level, int32
     {
         ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
         ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), breakLevel, false);
-        Write(wujiangName, ZevDropHelper::ZevGetWuJiangName(name, isAwake).str());
-        Write(wujiangLevel, LevelText(level));
+        SetText(wujiangName, ZevDropHelper::ZevGetWuJiangName(name, isAwake).str());
+        SetText(wujiangLevel, LevelText(level));
         if (GameObject* root = starRoot.Get())
         {
             const int32_t depth = talent ? talent->depth + 1 : 0;
@@ -89,8 +85,8 @@ void WuJiangItem::BindValue(const Text& name, int32_t star, int32_t level, int32
 
 void WuJiangItem::Clear(const Text& name)
 {
-    Write(wujiangName, std::string());
-    Write(wujiangLevel, std::string());
+    SetText(wujiangName, std::string());
+    SetText(wujiangLevel, std::string());
     if (GameObject* root = starRoot.Get())
         ZevStarHelper::ZevClearStar(root);
     if (ui::Sprite* mark = talent.Get())

@@ -26,16 +26,6 @@
 
 namespace zev
 {
-namespace
-{
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
-} // namespace
-
 void WuJiangKillItem::Awake()
 {
     GameObject& object = gameObject();
@@ -58,7 +48,7 @@ void WuJiangKillItem::ZevDoBindValue(const Ref<ZevKillDetail>& value)
 {
     if (!value)
         return;
-    Write(title, WuJiangKillTbl::getTitle(value->level, true).str());
+    SetText(title, WuJiangKillTbl::getTitle(value->level, true).str());
     if (ui::Sprite* sprite = icon.Get())
         sprite->spriteName = WuJiangKillTbl::getIcon(value->level).str();
     SetActive(lockedObj, wuJiang && wuJiang->killLevel < value->level);

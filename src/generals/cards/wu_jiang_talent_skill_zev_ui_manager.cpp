@@ -28,10 +28,10 @@ namespace zev
 {
 namespace
 {
-using Window = WuJiangTalentSkillZevUIManager;
+using WuJiangTalentSkillWindow = WuJiangTalentSkillZevUIManager;
 using namespace page_widgets;
 
-std::string SkillCell(const Text& name, const char* column)
+std::string TalentSkillCell(const Text& name, const char* column)
 {
     Ref<IResTable> table = ResTableContainer::GetTable(Text("skill"));
     if (!table || name.IsNullOrEmpty())
@@ -41,7 +41,7 @@ std::string SkillCell(const Text& name, const char* column)
 }
 } // namespace
 
-int32_t Window::FrameColour(int32_t level)
+int32_t WuJiangTalentSkillWindow::FrameColour(int32_t level)
 {
     const std::string key = "wuJiangTS_framColor" + std::to_string(level);
     bool parsed = false;
@@ -51,7 +51,7 @@ int32_t Window::FrameColour(int32_t level)
     return colour;
 }
 
-void Window::ZevInitOther()
+void WuJiangTalentSkillWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -90,23 +90,23 @@ void Window::ZevInitOther()
         button->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnLevelUpZevClick(Variant(sender)); });
 }
 
-int32_t Window::FightNow() const
+int32_t WuJiangTalentSkillWindow::FightNow() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return _wuJiang && facade ? _wuJiang->Fight(facade->WuJiangSource()) : 0;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void WuJiangTalentSkillWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (pars && pars.Count() > 0)
         _wuJiang = pars[0].AsShared<ZevWuJiang>();
     if (pars && pars.Count() > 1)
         _onUpdate = ParAction(pars[1]);
     _oldFightVal = FightNow();
-    Handle<Window> self(*this);
+    Handle<WuJiangTalentSkillWindow> self(*this);
     auto fill = [self, onFinished]
     {
-        if (Window* w = self.Get())
+        if (WuJiangTalentSkillWindow* w = self.Get())
             w->LoadValue();
         if (onFinished)
             onFinished();
@@ -117,22 +117,22 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         fill();
 }
 
-void Window::ZevDoAfterEnable()
+void WuJiangTalentSkillWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::LoadValue()
+void WuJiangTalentSkillWindow::LoadValue()
 {
     if (!_wuJiang || !_wuJiang->factionSkill)
         return;
     const FactionSkillInfo& talent = *_wuJiang->factionSkill;
     ZevAtlasHelper::ZevBindSkillSprite(_skillIcon.Get(), talent.factionSkillName, true);
     ZevStarHelper::ZevBindItemFrame(_skillFrame.Get(), FrameColour(talent.currentLevel), true);
-    SetText(_skillName, SkillCell(talent.factionSkillName, "title"));
-    SetText(_skillEffect, SkillCell(talent.factionSkillName, "effect"));
+    SetText(_skillName, TalentSkillCell(talent.factionSkillName, "title"));
+    SetText(_skillEffect, TalentSkillCell(talent.factionSkillName, "effect"));
     const std::string levelText = CityLocFormat("equipupgrade_level", talent.currentLevel).str();
     SetText(_skillLevel, levelText);
     SetText(_skillCurLevel, levelText);
@@ -145,7 +145,7 @@ void Window::LoadValue()
     SetText(_btnLabel, CityLoc(talent.currentLevel < 1 ? "wuJiangTS_btnLabel1" : "wuJiangTS_btnLabel2").str());
 }
 
-void Window::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
+void WuJiangTalentSkillWindow::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
 {
     const Text name = _wuJiang->factionSkill->factionSkillName;
     ZevAtlasHelper::ZevBindSkillSprite(_levelupSuccessFromIcon.Get(), name, true);
@@ -156,7 +156,7 @@ void Window::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
     ZevStarHelper::ZevBindItemFrame(_levelupSuccessToStar.Get(), FrameColour(toLevel), true);
 }
 
-void Window::OnLevelUpZevClick(const Variant&)
+void WuJiangTalentSkillWindow::OnLevelUpZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !_wuJiang || !_wuJiang->factionSkill)
@@ -165,12 +165,12 @@ void Window::OnLevelUpZevClick(const Variant&)
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance();
         top && !top->CheckSilver(_wuJiang->factionSkill->lvUpConsumeYinBi))
         return;
-    Handle<Window> self(*this);
+    Handle<WuJiangTalentSkillWindow> self(*this);
     ZevWuJiangTalentSkillLevelUp(
         *facade, _wuJiang->name,
         [self, oldLevel](const Ref<WuJiangTalentLevelUpResp>& reply)
         {
-            Window* w = self.Get();
+            WuJiangTalentSkillWindow* w = self.Get();
             if (!w || !reply || !w->_wuJiang || !w->_wuJiang->factionSkill)
                 return;
             if (reply->status != 0)
@@ -192,12 +192,12 @@ void Window::OnLevelUpZevClick(const Variant&)
         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void WuJiangTalentSkillWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-Routine Window::ShowSuccess(Handle<Window> self)
+Routine WuJiangTalentSkillWindow::ShowSuccess(Handle<WuJiangTalentSkillWindow> self)
 {
     if (!self)
         co_return;
@@ -225,7 +225,7 @@ Routine Window::ShowSuccess(Handle<Window> self)
         SetActive(self->_levelUpSuccessObj, false);
 }
 
-Routine Window::FightAdd(Handle<Window> self)
+Routine WuJiangTalentSkillWindow::FightAdd(Handle<WuJiangTalentSkillWindow> self)
 {
     if (!self)
         co_return;

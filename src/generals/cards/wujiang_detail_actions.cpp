@@ -28,7 +28,7 @@ namespace zev
 {
 namespace
 {
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 
 using kit::Facade;
 
@@ -45,18 +45,18 @@ Handle<GameObject> SenderOf(const Variant& sender, GameObject& fallback)
 }
 
 // The refresh handed to every page: the window's own, while it lives.
-std::function<void()> PropUpdate(Handle<Window> self)
+std::function<void()> PropUpdate(Handle<WujiangDetailWindow> self)
 {
     return [self]
     {
-        if (Window* w = self.Get())
+        if (WujiangDetailWindow* w = self.Get())
             w->ZevPropUpdate();
     };
 }
 
 } // namespace
 
-Ref<WuJiangBase> Window::CheckedWuJiang() const
+Ref<WuJiangBase> WujiangDetailWindow::CheckedWuJiang() const
 {
     if (const WuJiangDetailWuJiangList* list = wuJiangList.Get())
         if (const auto& checked = list->ZevCheckedValue(); checked)
@@ -70,12 +70,12 @@ Ref<WuJiangBase> Window::CheckedWuJiang() const
     return nullptr;
 }
 
-Handle<GameObject> Window::PageParent()
+Handle<GameObject> WujiangDetailWindow::PageParent()
 {
     return windows ? windows : Handle<GameObject>(gameObject());
 }
 
-bool Window::RefuseLevel(int32_t level, const char* levelKey) const
+bool WujiangDetailWindow::RefuseLevel(int32_t level, const char* levelKey) const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevPlayerInfo())
@@ -86,7 +86,7 @@ bool Window::RefuseLevel(int32_t level, const char* levelKey) const
     return true;
 }
 
-void Window::ZevStarup()
+void WujiangDetailWindow::ZevStarup()
 {
     const ZevSysInfo* rules = Rules();
     if (!rules || Refuse(rules->starupLevel, rules->starupLevelId, "starupUnlock", "starupUnlockLevelId"))
@@ -95,54 +95,56 @@ void Window::ZevStarup()
     if (!initResp || !initResp->detail)
         return;
     StarupZevUIManager::Show(Handle<GameObject>(gameObject()), starUpObj, initResp->detail,
-                             Weak(*this, &Window::ZevAfterStarUp), Weak(*this, &Window::ZevOnPanelActive),
+                             Weak(*this, &WujiangDetailWindow::ZevAfterStarUp),
+                             Weak(*this, &WujiangDetailWindow::ZevOnPanelActive),
                              WhileAlive(*this, [this](Handle<GameObject> page) { starUpObj = page; }));
 }
 
-void Window::ZevOnPanelActive(bool active)
+void WujiangDetailWindow::ZevOnPanelActive(bool active)
 {
     SetActive(detailObj, active);
     if (active)
         ZevPropUpdate();
 }
 
-void Window::OnBreakupZevClick(const Variant&)
+void WujiangDetailWindow::OnBreakupZevClick(const Variant&)
 {
     canShowCloth = false;
     ZevWeaponup();
 }
 
-void Window::ZevWeaponup()
+void WujiangDetailWindow::ZevWeaponup()
 {
     const ZevSysInfo* rules = Rules();
     if (!rules ||
         Refuse(rules->equipupLevel, rules->equipupLevelId, "wujiangEquipUnlock", "wujiangEquipUnlockLevelId") ||
         !initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().weaponUpgrade;
     ZEV_FAIL_NULL(open);
-    open(PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self), Weak(*this, &Window::ZevAfterWeaponUp),
-         Weak(*this, &Window::ZevPlayWujiangBreakUpFx),
+    open(PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self),
+         Weak(*this, &WujiangDetailWindow::ZevAfterWeaponUp),
+         Weak(*this, &WujiangDetailWindow::ZevPlayWujiangBreakUpFx),
          WhileAlive(*this, [this](const Handle<GameObject>& page) { weaponUpObj = page; }));
 }
 
-void Window::ZevClickBackground(const Variant&)
+void WujiangDetailWindow::ZevClickBackground(const Variant&)
 {
     if (const GameObject* panel = detailObj.Get(); panel && !panel->activeSelf())
         ZevOnPanelActive(true);
 }
 
-void Window::OnEquipupZevClick(const Variant&)
+void WujiangDetailWindow::OnEquipupZevClick(const Variant&)
 {
     ZevEquipup();
 }
 
-void Window::ZevEquipup()
+void WujiangDetailWindow::ZevEquipup()
 {
     if (!initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     // The only page hung under the window itself; it covers the attribute panel.
     const auto& open = DetailPages().equipUpgrade;
     ZEV_FAIL_NULL(open);
@@ -155,28 +157,28 @@ void Window::ZevEquipup()
                     }));
 }
 
-void Window::OnSkillupZevClick(const Variant&)
+void WujiangDetailWindow::OnSkillupZevClick(const Variant&)
 {
     ZevSkillup();
 }
 
-void Window::ZevSkillup()
+void WujiangDetailWindow::ZevSkillup()
 {
     const ZevSysInfo* rules = Rules();
     if (!rules || Refuse(rules->skillupLevel, rules->skillupLevelId, "skillupUnlock", "skillupUnlockLevelId") ||
         !initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     SkillUpgradeZevUIManager::Show(PageParent(), skillUpObj, initResp->detail, 1, PropUpdate(self),
                                    WhileAlive(*this, [this](Handle<GameObject> page) { skillUpObj = page; }));
 }
 
-void Window::OnFightSoulZevClick(const Variant&)
+void WujiangDetailWindow::OnFightSoulZevClick(const Variant&)
 {
     ZevClickFightSoul();
 }
 
-void Window::ZevClickFightSoul()
+void WujiangDetailWindow::ZevClickFightSoul()
 {
     const ZevSysInfo* rules = Rules();
     if (!rules ||
@@ -184,54 +186,54 @@ void Window::ZevClickFightSoul()
         return;
     if (!initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().fightSoul;
     ZEV_FAIL_NULL(open);
     open(PageParent(), fightSoulObj, initResp->detail, PropUpdate(self),
          WhileAlive(*this, [this](const Handle<GameObject>& page) { fightSoulObj = page; }));
 }
 
-void Window::OnSoulBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnSoulBtnZevClick(const Variant& sender)
 {
     ZevShowWindowWithOthersHide(SenderOf(sender, gameObject()), Text("ui_win_huntsoul"), Pars::New(), false, nullptr);
 }
 
-void Window::OnHorseBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnHorseBtnZevClick(const Variant&)
 {
     HorseClick();
 }
 
-void Window::HorseClick()
+void WujiangDetailWindow::HorseClick()
 {
     const ZevSysInfo* rules = Rules();
     if (!rules || Refuse(rules->unlockHorseLevel, rules->unlockHorseLevelId, "horseUnlock", "horseUnlockLevelId") ||
         !initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().horse;
     ZEV_FAIL_NULL(open);
     open(PageParent(), horseObj, initResp->detail, PropUpdate(self),
          WhileAlive(*this, [this](const Handle<GameObject>& page) { horseObj = page; }));
 }
 
-void Window::OnBookBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnBookBtnZevClick(const Variant&)
 {
     const ZevSysInfo* rules = Rules();
     if (!rules || RefuseLevel(rules->unlockBookTechLevel, "BookUnlock") || !initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().bookTech;
     ZEV_FAIL_NULL(open);
     open(
         PageParent(), bookTechObj, initResp->detail, PropUpdate(self), [self] { return self.Get() != nullptr; },
         [self](const Handle<GameObject>& page)
         {
-            if (Window* w = self.Get())
+            if (WujiangDetailWindow* w = self.Get())
                 w->bookTechObj = page;
         });
 }
 
-void Window::OnExclusiveForgeBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnExclusiveForgeBtnZevClick(const Variant& sender)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = Rules();
@@ -249,7 +251,7 @@ void Window::OnExclusiveForgeBtnZevClick(const Variant& sender)
                                                  }));
 }
 
-void Window::OnMagicWeaponBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnMagicWeaponBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = Rules();
@@ -268,11 +270,11 @@ void Window::OnMagicWeaponBtnZevClick(const Variant& sender)
     Pars pars = Pars::New();
     pars.Add(Variant(Current()->name.str()));
     pars.Add(Variant(std::move(generals)));
-    pars.Add(ActionPar(PropUpdate(Handle<Window>(*this))));
+    pars.Add(ActionPar(PropUpdate(Handle<WujiangDetailWindow>(*this))));
     ZevShowWindowWithOthersHide(SenderOf(sender, gameObject()), Text("ui_win_MagicWeapon"), pars, true, nullptr);
 }
 
-void Window::OnShowSkillBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnShowSkillBtnZevClick(const Variant& sender)
 {
     const Ref<WuJiangBase> checked = CheckedWuJiang();
     if (!checked)
@@ -282,7 +284,7 @@ void Window::OnShowSkillBtnZevClick(const Variant& sender)
     ZevShowWindowWithOthersHide(SenderOf(sender, gameObject()), Text("ui_win_showskill"), pars, true, nullptr);
 }
 
-void Window::OnWujiangInhertBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnWujiangInhertBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = Rules();
@@ -300,7 +302,7 @@ void Window::OnWujiangInhertBtnZevClick(const Variant& sender)
     ZevTransTo(SenderOf(sender, gameObject()), Text("ui_win_WuJiangInherit"), pars, true, nullptr);
 }
 
-void Window::OnDescendantBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnDescendantBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -312,7 +314,7 @@ void Window::OnDescendantBtnZevClick(const Variant& sender)
     ZevTransTo(SenderOf(sender, gameObject()), Text("ui_win_Descendant"), Pars::New(), false, nullptr);
 }
 
-bool Window::ZevShowBreakHint(const Variant&) const
+bool WujiangDetailWindow::ZevShowBreakHint(const Variant&) const
 {
     const GameObject* page = weaponUpObj.Get();
     if (!page || !page->activeInHierarchy())
@@ -321,46 +323,46 @@ bool Window::ZevShowBreakHint(const Variant&) const
     return shows && shows(*page);
 }
 
-bool Window::ZevShowSkillHint(const Variant&) const
+bool WujiangDetailWindow::ZevShowSkillHint(const Variant&) const
 {
     const GameObject* panel = btnWindow.Get();
     return panel && panel->activeInHierarchy();
 }
 
-TypeBuilder<Window> WithDetailActions(TypeBuilder<Window> builder)
+TypeBuilder<WujiangDetailWindow> WithDetailActions(TypeBuilder<WujiangDetailWindow> builder)
 {
     return std::move(builder)
-        .Handler("OnBreakupZevClick", &Window::OnBreakupZevClick)
-        .Handler("ZevWeaponup", &Window::ZevWeaponup)
-        .Handler("OnEquipupZevClick", &Window::OnEquipupZevClick)
-        .Handler("ZevEquipup", &Window::ZevEquipup)
-        .Handler("OnSkillupZevClick", &Window::OnSkillupZevClick)
-        .Handler("ZevSkillup", &Window::ZevSkillup)
-        .Handler("OnFightSoulZevClick", &Window::OnFightSoulZevClick)
-        .Handler("ZevClickFightSoul", &Window::ZevClickFightSoul)
-        .Handler("OnSoulBtnZevClick", &Window::OnSoulBtnZevClick)
-        .Handler("OnHorseBtnZevClick", &Window::OnHorseBtnZevClick)
-        .Handler("HorseClick", &Window::HorseClick)
-        .Handler("OnBookBtnZevClick", &Window::OnBookBtnZevClick)
-        .Handler("OnExclusiveForgeBtnZevClick", &Window::OnExclusiveForgeBtnZevClick)
-        .Handler("OnMagicWeaponBtnZevClick", &Window::OnMagicWeaponBtnZevClick)
-        .Handler("OnShowSkillBtnZevClick", &Window::OnShowSkillBtnZevClick)
-        .Handler("OnWujiangInhertBtnZevClick", &Window::OnWujiangInhertBtnZevClick)
-        .Handler("OnDescendantBtnZevClick", &Window::OnDescendantBtnZevClick)
-        .Handler("OnBackgroundZevClick", &Window::OnBackgroundZevClick)
-        .Handler("ZevClickBackground", &Window::ZevClickBackground)
-        .Handler("OnFormationBtnZevClick", &Window::OnFormationBtnZevClick)
-        .Handler("OnFavorability_BtnZevClick", &Window::OnFavorability_BtnZevClick)
-        .Handler("OnCloseFavorability_BtnZevClick", &Window::OnCloseFavorability_BtnZevClick)
-        .Handler("OnGift_BtnZevClick", &Window::OnGift_BtnZevClick)
-        .Handler("OnSworn_BtnZevClick", &Window::OnSworn_BtnZevClick)
-        .Handler("OnSureSworn_BtnZevClick", &Window::OnSureSworn_BtnZevClick)
-        .Handler("OnCancelSworn_BtnZevClick", &Window::OnCancelSworn_BtnZevClick)
-        .Handler("OnLockWuJiangZevClick", &Window::OnLockWuJiangZevClick)
-        .Handler("OnKillUpBtnZevClick", &Window::OnKillUpBtnZevClick)
-        .Handler("OnKillCloseZevClick", &Window::OnKillCloseZevClick)
-        .Handler("OnKillStretchZevClick", &Window::OnKillStretchZevClick)
-        .Handler("OnKillUpDetailBtnZevClick", &Window::OnKillUpDetailBtnZevClick)
-        .Handler("OnCloseWujiangkillDetailZevClick", &Window::OnCloseWujiangkillDetailZevClick);
+        .Handler("OnBreakupZevClick", &WujiangDetailWindow::OnBreakupZevClick)
+        .Handler("ZevWeaponup", &WujiangDetailWindow::ZevWeaponup)
+        .Handler("OnEquipupZevClick", &WujiangDetailWindow::OnEquipupZevClick)
+        .Handler("ZevEquipup", &WujiangDetailWindow::ZevEquipup)
+        .Handler("OnSkillupZevClick", &WujiangDetailWindow::OnSkillupZevClick)
+        .Handler("ZevSkillup", &WujiangDetailWindow::ZevSkillup)
+        .Handler("OnFightSoulZevClick", &WujiangDetailWindow::OnFightSoulZevClick)
+        .Handler("ZevClickFightSoul", &WujiangDetailWindow::ZevClickFightSoul)
+        .Handler("OnSoulBtnZevClick", &WujiangDetailWindow::OnSoulBtnZevClick)
+        .Handler("OnHorseBtnZevClick", &WujiangDetailWindow::OnHorseBtnZevClick)
+        .Handler("HorseClick", &WujiangDetailWindow::HorseClick)
+        .Handler("OnBookBtnZevClick", &WujiangDetailWindow::OnBookBtnZevClick)
+        .Handler("OnExclusiveForgeBtnZevClick", &WujiangDetailWindow::OnExclusiveForgeBtnZevClick)
+        .Handler("OnMagicWeaponBtnZevClick", &WujiangDetailWindow::OnMagicWeaponBtnZevClick)
+        .Handler("OnShowSkillBtnZevClick", &WujiangDetailWindow::OnShowSkillBtnZevClick)
+        .Handler("OnWujiangInhertBtnZevClick", &WujiangDetailWindow::OnWujiangInhertBtnZevClick)
+        .Handler("OnDescendantBtnZevClick", &WujiangDetailWindow::OnDescendantBtnZevClick)
+        .Handler("OnBackgroundZevClick", &WujiangDetailWindow::OnBackgroundZevClick)
+        .Handler("ZevClickBackground", &WujiangDetailWindow::ZevClickBackground)
+        .Handler("OnFormationBtnZevClick", &WujiangDetailWindow::OnFormationBtnZevClick)
+        .Handler("OnFavorability_BtnZevClick", &WujiangDetailWindow::OnFavorability_BtnZevClick)
+        .Handler("OnCloseFavorability_BtnZevClick", &WujiangDetailWindow::OnCloseFavorability_BtnZevClick)
+        .Handler("OnGift_BtnZevClick", &WujiangDetailWindow::OnGift_BtnZevClick)
+        .Handler("OnSworn_BtnZevClick", &WujiangDetailWindow::OnSworn_BtnZevClick)
+        .Handler("OnSureSworn_BtnZevClick", &WujiangDetailWindow::OnSureSworn_BtnZevClick)
+        .Handler("OnCancelSworn_BtnZevClick", &WujiangDetailWindow::OnCancelSworn_BtnZevClick)
+        .Handler("OnLockWuJiangZevClick", &WujiangDetailWindow::OnLockWuJiangZevClick)
+        .Handler("OnKillUpBtnZevClick", &WujiangDetailWindow::OnKillUpBtnZevClick)
+        .Handler("OnKillCloseZevClick", &WujiangDetailWindow::OnKillCloseZevClick)
+        .Handler("OnKillStretchZevClick", &WujiangDetailWindow::OnKillStretchZevClick)
+        .Handler("OnKillUpDetailBtnZevClick", &WujiangDetailWindow::OnKillUpDetailBtnZevClick)
+        .Handler("OnCloseWujiangkillDetailZevClick", &WujiangDetailWindow::OnCloseWujiangkillDetailZevClick);
 }
 } // namespace zev

@@ -20,91 +20,93 @@ namespace zev
 namespace
 {
 namespace W = WuJiangDetailWidgets;
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 
 // The member of each position of the window's lists, in the order of WuJiangDetailWidgets.
-constexpr std::array<Handle<ui::Label> Window::*, W::Labels.size()> LabelMembers = {
-    &Window::wuJiangNameLabel,
-    &Window::qualityLv,
-    &Window::wujiangTitle,
-    &Window::detail_level,
-    &Window::detail_exp,
-    &Window::detail_fight,
-    &Window::detail_life,
-    &Window::detail_hurt,
-    &Window::detail_normalDefense,
-    &Window::detail_magicDefense,
-    &Window::detail_hitRate,
-    &Window::detail_dodge,
-    &Window::detail_crit,
-    &Window::detail_defCrit,
-    &Window::pos,
-    &Window::hurtDespL,
-    &Window::starUpL,
-    &Window::fightAdd,
-    &Window::percent,
+constexpr std::array<Handle<ui::Label> WujiangDetailWindow::*, W::Labels.size()> LabelMembers = {
+    &WujiangDetailWindow::wuJiangNameLabel,
+    &WujiangDetailWindow::qualityLv,
+    &WujiangDetailWindow::wujiangTitle,
+    &WujiangDetailWindow::detail_level,
+    &WujiangDetailWindow::detail_exp,
+    &WujiangDetailWindow::detail_fight,
+    &WujiangDetailWindow::detail_life,
+    &WujiangDetailWindow::detail_hurt,
+    &WujiangDetailWindow::detail_normalDefense,
+    &WujiangDetailWindow::detail_magicDefense,
+    &WujiangDetailWindow::detail_hitRate,
+    &WujiangDetailWindow::detail_dodge,
+    &WujiangDetailWindow::detail_crit,
+    &WujiangDetailWindow::detail_defCrit,
+    &WujiangDetailWindow::pos,
+    &WujiangDetailWindow::hurtDespL,
+    &WujiangDetailWindow::starUpL,
+    &WujiangDetailWindow::fightAdd,
+    &WujiangDetailWindow::percent,
 };
-constexpr std::array<Handle<ui::Sprite> Window::*, W::Sprites.size()> SpriteMembers = {
-    &Window::qualityIcon,   &Window::lockSprite, &Window::detail_country,
-    &Window::detail_talent, &Window::detail_pos, &Window::degreeOfFavorability_Sprite,
-    &Window::Sworn,
+constexpr std::array<Handle<ui::Sprite> WujiangDetailWindow::*, W::Sprites.size()> SpriteMembers = {
+    &WujiangDetailWindow::qualityIcon,    &WujiangDetailWindow::lockSprite,
+    &WujiangDetailWindow::detail_country, &WujiangDetailWindow::detail_talent,
+    &WujiangDetailWindow::detail_pos,     &WujiangDetailWindow::degreeOfFavorability_Sprite,
+    &WujiangDetailWindow::Sworn,
 };
-constexpr std::array<Handle<ui::Slider> Window::*, W::Sliders.size()> SliderMembers = {&Window::detail_expSlider,
-                                                                                       &Window::Favorability_Slider};
-constexpr std::array<Handle<UI3DFX> Window::*, W::Effects.size()> EffectMembers = {
-    &Window::uiFx, &Window::leftFX, &Window::rightFX, &Window::killFx, &Window::anifx, &Window::fx};
-constexpr std::array<Handle<GameObject> Window::*, W::Objects.size() - 4> ObjectMembers = {
-    &Window::detailObj,
-    &Window::jingyanWindow,
-    &Window::btnWindow,
-    &Window::wujiangAttributeDetail,
-    &Window::starUpWindows,
-    &Window::KillPanel,
-    &Window::killTblObj,
-    &Window::fightAddPanel,
-    &Window::killPanel,
-    &Window::Favorability_panel,
-    &Window::Sworn_Panel,
-    &Window::swornResult,
-    &Window::success,
-    &Window::killTitleObj,
-    &Window::BrgTexture,
-    &Window::levelupBtn,
-    &Window::starupBtn,
-    &Window::breakupBtn,
-    &Window::skillBtn,
-    &Window::fightSoulBtn,
-    &Window::horseBtn,
-    &Window::bookBtn,
-    &Window::exclusiveForgeBtn,
-    &Window::magicWeaponBtn,
-    &Window::startUpbtn,
-    &Window::killBtn,
-    &Window::yuanfenBtn,
-    &Window::Favorability_Btn,
-    &Window::Sworn_Btn,
-    &Window::descendantBtn,
-    &Window::wuJiangLevelupHint,
-    &Window::weaponBreakupHint,
-    &Window::skillLevelupHint,
-    &Window::fightSoulHint,
-    &Window::horseHit,
-    &Window::bookHit,
-    &Window::ExclusiveForgeHit,
-    &Window::levelupHit,
-    &Window::startupHit,
-    &Window::killHit,
-    &Window::destinyHit,
-    &Window::magicWeaponHit,
-    &Window::starUpLockObj,
-    &Window::killLockObj,
+constexpr std::array<Handle<ui::Slider> WujiangDetailWindow::*, W::Sliders.size()> SliderMembers = {
+    &WujiangDetailWindow::detail_expSlider, &WujiangDetailWindow::Favorability_Slider};
+constexpr std::array<Handle<UI3DFX> WujiangDetailWindow::*, W::Effects.size()> EffectMembers = {
+    &WujiangDetailWindow::uiFx,   &WujiangDetailWindow::leftFX, &WujiangDetailWindow::rightFX,
+    &WujiangDetailWindow::killFx, &WujiangDetailWindow::anifx,  &WujiangDetailWindow::fx};
+constexpr std::array<Handle<GameObject> WujiangDetailWindow::*, W::Objects.size() - 4> ObjectMembers = {
+    &WujiangDetailWindow::detailObj,
+    &WujiangDetailWindow::jingyanWindow,
+    &WujiangDetailWindow::btnWindow,
+    &WujiangDetailWindow::wujiangAttributeDetail,
+    &WujiangDetailWindow::starUpWindows,
+    &WujiangDetailWindow::KillPanel,
+    &WujiangDetailWindow::killTblObj,
+    &WujiangDetailWindow::fightAddPanel,
+    &WujiangDetailWindow::killPanel,
+    &WujiangDetailWindow::Favorability_panel,
+    &WujiangDetailWindow::Sworn_Panel,
+    &WujiangDetailWindow::swornResult,
+    &WujiangDetailWindow::success,
+    &WujiangDetailWindow::killTitleObj,
+    &WujiangDetailWindow::BrgTexture,
+    &WujiangDetailWindow::levelupBtn,
+    &WujiangDetailWindow::starupBtn,
+    &WujiangDetailWindow::breakupBtn,
+    &WujiangDetailWindow::skillBtn,
+    &WujiangDetailWindow::fightSoulBtn,
+    &WujiangDetailWindow::horseBtn,
+    &WujiangDetailWindow::bookBtn,
+    &WujiangDetailWindow::exclusiveForgeBtn,
+    &WujiangDetailWindow::magicWeaponBtn,
+    &WujiangDetailWindow::startUpbtn,
+    &WujiangDetailWindow::killBtn,
+    &WujiangDetailWindow::yuanfenBtn,
+    &WujiangDetailWindow::Favorability_Btn,
+    &WujiangDetailWindow::Sworn_Btn,
+    &WujiangDetailWindow::descendantBtn,
+    &WujiangDetailWindow::wuJiangLevelupHint,
+    &WujiangDetailWindow::weaponBreakupHint,
+    &WujiangDetailWindow::skillLevelupHint,
+    &WujiangDetailWindow::fightSoulHint,
+    &WujiangDetailWindow::horseHit,
+    &WujiangDetailWindow::bookHit,
+    &WujiangDetailWindow::ExclusiveForgeHit,
+    &WujiangDetailWindow::levelupHit,
+    &WujiangDetailWindow::startupHit,
+    &WujiangDetailWindow::killHit,
+    &WujiangDetailWindow::destinyHit,
+    &WujiangDetailWindow::magicWeaponHit,
+    &WujiangDetailWindow::starUpLockObj,
+    &WujiangDetailWindow::killLockObj,
 };
 // Objects 15 to 18 host the strip, the potion list, the swipe area and the tab control.
 constexpr std::size_t ListHosts = 15;
 
 } // namespace
 
-void Window::TakeWidgets()
+void WujiangDetailWindow::TakeWidgets()
 {
     GameObject& object = gameObject();
     if (auto* labels = object.GetComponent<UILabelContainer>())
@@ -175,23 +177,23 @@ void Window::TakeWidgets()
             breakdownLabels = labels->labels;
 }
 
-void Window::Wire()
+void WujiangDetailWindow::Wire()
 {
     if (UIPageTable* table = pageTable.Get())
         table->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnPageChanged(index); });
     if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
+        list->SetOnDetailZevClick(Weak(*this, &WujiangDetailWindow::ZevOnDetail));
     if (YaoShuiPropList* list = yaoshuiList.Get())
     {
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnYaoShuiZevClick));
-        list->SetOnBtnZevClick(Weak(*this, &Window::ZevZevOnYaoShuiAdd));
+        list->SetOnDetailZevClick(Weak(*this, &WujiangDetailWindow::OnYaoShuiZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &WujiangDetailWindow::ZevZevOnYaoShuiAdd));
     }
     if (ZevDestinyList* list = destinyList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnDestinyDetailClick));
+        list->SetOnDetailZevClick(Weak(*this, &WujiangDetailWindow::OnDestinyDetailClick));
     if (FingerMove* swipe = fingerMove.Get())
     {
-        swipe->onSlideLeft = Weak(*this, &Window::MoveNext);
-        swipe->onSlideRight = Weak(*this, &Window::MoveBefore);
+        swipe->onSlideLeft = Weak(*this, &WujiangDetailWindow::MoveNext);
+        swipe->onSlideRight = Weak(*this, &WujiangDetailWindow::MoveBefore);
     }
 }
 

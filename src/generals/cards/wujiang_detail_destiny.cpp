@@ -15,9 +15,9 @@
 
 namespace zev
 {
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 
-List<Ref<ZevDestiny>>& Window::SortDestinyList(List<Ref<ZevDestiny>>& destinies)
+List<Ref<ZevDestiny>>& WujiangDetailWindow::SortDestinyList(List<Ref<ZevDestiny>>& destinies)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!destinies || !facade)
@@ -35,7 +35,7 @@ List<Ref<ZevDestiny>>& Window::SortDestinyList(List<Ref<ZevDestiny>>& destinies)
     return destinies;
 }
 
-void Window::ZevLoadDestinyList()
+void WujiangDetailWindow::ZevLoadDestinyList()
 {
     ZevDestinyList* list = destinyList.Get();
     const ZevWuJiang* wuJiang = Current();
@@ -46,7 +46,7 @@ void Window::ZevLoadDestinyList()
     list->Reposition();
 }
 
-void Window::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
+void WujiangDetailWindow::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !facade->ZevSysInfo() || !destiny || !destiny->currentdestinyLv || !initResp)
@@ -57,11 +57,12 @@ void Window::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
         return;
     }
     DestinyUpGradePro::Show(PageParent(), destinyUpOnj, initResp->detail, destiny,
-                            Weak(*this, &Window::RefreshDestinyList), Weak(*this, &Window::ZevPropUpdate),
+                            Weak(*this, &WujiangDetailWindow::RefreshDestinyList),
+                            Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
                             WhileAlive(*this, [this](const Handle<GameObject>& page) { destinyUpOnj = page; }), depth);
 }
 
-void Window::RefreshDestinyList(const Ref<ZevDestiny>& item)
+void WujiangDetailWindow::RefreshDestinyList(const Ref<ZevDestiny>& item)
 {
     if (ZevDestinyList* list = destinyList.Get(); list && item)
         list->ZevUpdateValue(item);

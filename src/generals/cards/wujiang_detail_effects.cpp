@@ -35,19 +35,19 @@ namespace zev
 {
 namespace
 {
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 using LocalUtils::Utils;
 
 constexpr const char* WeaponUpFx = "fx_weapon_tongyong_jinjie";
 
-void SetPanelDepth(const Handle<GameObject>& object, int32_t depth)
+void SetEffectPanelDepth(const Handle<GameObject>& object, int32_t depth)
 {
     if (GameObject* o = object.Get())
         if (auto* panel = o->GetComponent<ui::Panel>())
             panel->depth = depth;
 }
 
-void SetScale(const Handle<GameObject>& object, float s)
+void SetEffectScale(const Handle<GameObject>& object, float s)
 {
     if (GameObject* o = object.Get())
         o->transform().SetLocalScale(Vector3{s, s, s});
@@ -82,12 +82,12 @@ Text ActorTitle(const Text& name)
 }
 } // namespace
 
-void Window::ZevAfterWeaponUp()
+void WujiangDetailWindow::ZevAfterWeaponUp()
 {
-    StartRoutine("PlayWeaponUp", PlayWeaponUp(Handle<Window>(*this)));
+    StartRoutine("PlayWeaponUp", PlayWeaponUp(Handle<WujiangDetailWindow>(*this)));
 }
 
-Routine Window::PlayWeaponUp(Handle<Window> self)
+Routine WujiangDetailWindow::PlayWeaponUp(Handle<WujiangDetailWindow> self)
 {
     if (!self || !self->obj || !self->Current())
         co_return;
@@ -120,7 +120,8 @@ Routine Window::PlayWeaponUp(Handle<Window> self)
     co_await WaitUntil(equipped);
 }
 
-Routine Window::PlayWeaponUpFx(Handle<Window> self, Handle<GameObject> pivot, std::function<void()> onFinish)
+Routine WujiangDetailWindow::PlayWeaponUpFx(Handle<WujiangDetailWindow> self, Handle<GameObject> pivot,
+                                            std::function<void()> onFinish)
 {
     ObjectCache* cache = ObjectCache::instance();
     if (!self || !cache)
@@ -160,7 +161,7 @@ Routine Window::PlayWeaponUpFx(Handle<Window> self, Handle<GameObject> pivot, st
     Utils::Free(effect);
 }
 
-void Window::OnSworn_BtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnSworn_BtnZevClick(const Variant& sender)
 {
     const ZevWuJiang* wuJiang = Current();
     if (!wuJiang)
@@ -168,17 +169,17 @@ void Window::OnSworn_BtnZevClick(const Variant& sender)
     Pars pars = Pars::New();
     pars.Add(Variant(wuJiang->name.str()));
     pars.Add(Variant::Shared(bonus.prestigeInfo));
-    pars.Add(ActionPar(Weak(*this, &Window::ZevUpdatePrestigeInfo)));
+    pars.Add(ActionPar(Weak(*this, &WujiangDetailWindow::ZevUpdatePrestigeInfo)));
     ZevShowWindowWithOthersHide(sender.AsHandle<GameObject>(), Text("ui_win_Sworn"), pars, true, nullptr);
 }
 
-void Window::ZevUpdatePrestigeInfo()
+void WujiangDetailWindow::ZevUpdatePrestigeInfo()
 {
     if (initResp && initResp->detail)
         ZevLoadDetail(initResp->detail);
 }
 
-Routine Window::ShowAni(Handle<Window> self)
+Routine WujiangDetailWindow::ShowAni(Handle<WujiangDetailWindow> self)
 {
     if (!self || !self->Current())
         co_return;
@@ -215,24 +216,24 @@ Routine Window::ShowAni(Handle<Window> self)
     self->OnSworn_BtnZevClick(Variant());
 }
 
-Routine Window::ShowKillLevelUp(Handle<Window> self)
+Routine WujiangDetailWindow::ShowKillLevelUp(Handle<WujiangDetailWindow> self)
 {
     if (!self)
         co_return;
-    SetPanelDepth(self->killPanel, self->depth + 20);
-    SetPanelDepth(self->killAnimPanel, self->depth + 21);
+    SetEffectPanelDepth(self->killPanel, self->depth + 20);
+    SetEffectPanelDepth(self->killAnimPanel, self->depth + 21);
     SetActive(self->killPanel, true);
     SetActive(self->killSuccessFx, false);
     const float start = Time::realTime();
     while (self && Time::realTime() - start < 0.5f)
     {
-        SetScale(self->killSuccess,
-                 LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1, (Time::realTime() - start) * 2));
+        SetEffectScale(self->killSuccess,
+                       LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1, (Time::realTime() - start) * 2));
         co_await NextFrame();
     }
     if (!self)
         co_return;
-    SetScale(self->killSuccess, 1);
+    SetEffectScale(self->killSuccess, 1);
     SetActive(self->killSuccessFx, true);
     if (GameObject* fx = self->killSuccessFx.Get())
         if (SkeletonPlayer* player = fx->GetComponent<SkeletonPlayer>())

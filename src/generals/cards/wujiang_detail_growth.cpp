@@ -40,11 +40,11 @@ namespace zev
 {
 namespace
 {
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 
 using kit::Facade;
 
-bool IsShown(const Handle<GameObject>& object)
+bool IsGrowthShown(const Handle<GameObject>& object)
 {
     const GameObject* o = object.Get();
     return o && o->activeSelf();
@@ -62,7 +62,7 @@ void TintButton(GameObject& button, bool enable)
         scale->SetEnabled(enable);
 }
 
-void SetPanelDepth(const Handle<GameObject>& object, int32_t depth)
+void SetGrowthPanelDepth(const Handle<GameObject>& object, int32_t depth)
 {
     if (GameObject* o = object.Get())
         if (auto* panel = o->GetComponent<ui::Panel>())
@@ -70,7 +70,7 @@ void SetPanelDepth(const Handle<GameObject>& object, int32_t depth)
 }
 } // namespace
 
-bool Window::Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const
+bool WujiangDetailWindow::Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevPlayerInfo())
@@ -88,7 +88,7 @@ bool Window::Refuse(int32_t level, int32_t stageId, const char* levelKey, const 
     return false;
 }
 
-void Window::ZevLoadHint(const Ref<ZevWuJiang>& detail)
+void WujiangDetailWindow::ZevLoadHint(const Ref<ZevWuJiang>& detail)
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
@@ -114,13 +114,13 @@ void Window::ZevLoadHint(const Ref<ZevWuJiang>& detail)
     SetActive(descendantBtn, checks.Unlocked(rules->unlockSwornLevel, rules->unlockSwornLevelId));
 }
 
-void Window::ZevLoadBtn(const Handle<GameObject>& btn, bool isEnable)
+void WujiangDetailWindow::ZevLoadBtn(const Handle<GameObject>& btn, bool isEnable)
 {
     if (GameObject* button = btn.Get())
         TintButton(*button, isEnable);
 }
 
-void Window::ZevLoadBtns(const Ref<ZevWuJiang>&)
+void WujiangDetailWindow::ZevLoadBtns(const Ref<ZevWuJiang>&)
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
@@ -139,34 +139,34 @@ void Window::ZevLoadBtns(const Ref<ZevWuJiang>&)
     ZevLoadBtn(magicWeaponBtn, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
 }
 
-void Window::ClickLevelup()
+void WujiangDetailWindow::ClickLevelup()
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
     if (!rules || Refuse(rules->levelupLevel, rules->levelupLevelId, "levelupUnlock", "levelupUnlockLevelId"))
         return;
-    SetActive(jingyanWindow, !IsShown(jingyanWindow));
+    SetActive(jingyanWindow, !IsGrowthShown(jingyanWindow));
     ZevLoadYaoShui(initResp);
 }
 
-void Window::OnLevelupZevClick(const Variant&)
+void WujiangDetailWindow::OnLevelupZevClick(const Variant&)
 {
-    if (IsShown(wujiangAttributeDetail))
+    if (IsGrowthShown(wujiangAttributeDetail))
         SetActive(wujiangAttributeDetail, false);
     ClickLevelup();
 }
 
-void Window::ZevLoadYaoShui(const Ref<ZevWuJiangInitResp>& resp)
+void WujiangDetailWindow::ZevLoadYaoShui(const Ref<ZevWuJiangInitResp>& resp)
 {
     YaoShuiPropList* list = yaoshuiList.Get();
     if (!list || !resp || !list->gameObject().activeInHierarchy())
         return;
     list->UpdateList(resp->yaoshuis, 0, false);
-    if (IsShown(jingyanWindow))
+    if (IsGrowthShown(jingyanWindow))
         list->Reposition();
 }
 
-void Window::OnYaoShuiZevClick(const Ref<ZevYaoShuiItem>& item)
+void WujiangDetailWindow::OnYaoShuiZevClick(const Ref<ZevYaoShuiItem>& item)
 {
     const ZevHttpWrapper* facade = Facade();
     if (!item || !facade)
@@ -175,7 +175,7 @@ void Window::OnYaoShuiZevClick(const Ref<ZevYaoShuiItem>& item)
         ZevLevelUp(item->id);
 }
 
-void Window::ZevLevelUp(int32_t yaoshuiID)
+void WujiangDetailWindow::ZevLevelUp(int32_t yaoshuiID)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
@@ -195,10 +195,10 @@ void Window::ZevLevelUp(int32_t yaoshuiID)
                       nullptr);
 }
 
-void Window::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID)
+void WujiangDetailWindow::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID)
 {
     if (status == 1)
-        StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<Window>(*this)));
+        StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<WujiangDetailWindow>(*this)));
     else
         Toast(LevelupStatusKey(status));
     if (status != 0 && status != 1)
@@ -217,13 +217,13 @@ void Window::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID)
     AfterLevelupList();
 }
 
-void Window::AfterLevelupList()
+void WujiangDetailWindow::AfterLevelupList()
 {
     if (YaoShuiPropList* list = yaoshuiList.Get())
         list->Reposition();
 }
 
-void Window::ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item)
+void WujiangDetailWindow::ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item)
 {
     const ZevWuJiang* wuJiang = Current();
     if (!item || !wuJiang)
@@ -231,12 +231,12 @@ void Window::ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item)
     Pars pars = Pars::New();
     pars.Add(Variant(item->name.str()));
     pars.Add(Variant(0));
-    pars.Add(ActionPar(Weak(*this, &Window::ZevPropUpdate)));
+    pars.Add(ActionPar(Weak(*this, &WujiangDetailWindow::ZevPropUpdate)));
     pars.Add(Variant(wuJiang->name.str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Window::OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem)
+void WujiangDetailWindow::OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem)
 {
     const ZevWuJiang* wuJiang = Current();
     if (!yaoshuiItem || yaoshuiItem->name.IsNullOrEmpty() || !wuJiang)
@@ -249,7 +249,7 @@ void Window::OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Window::ZevLoadIsHideBtn()
+void WujiangDetailWindow::ZevLoadIsHideBtn()
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
@@ -265,7 +265,7 @@ void Window::ZevLoadIsHideBtn()
     SetActive(killBtn, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId));
 }
 
-void Window::ZevAfterStarUp()
+void WujiangDetailWindow::ZevAfterStarUp()
 {
     static constexpr const char* StarFx = "fx_person_tongyong_sxjj";
     static constexpr const char* StarSound = "sound_gongxi_shengxing";
@@ -277,7 +277,7 @@ void Window::ZevAfterStarUp()
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    Handle<Window> self(*this);
+    Handle<WujiangDetailWindow> self(*this);
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
                        [self]
                        {
@@ -290,7 +290,7 @@ void Window::ZevAfterStarUp()
                        {StarFx, StarSound});
 }
 
-void Window::ZevWujiangLevelUP(bool isAuto)
+void WujiangDetailWindow::ZevWujiangLevelUP(bool isAuto)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
@@ -305,14 +305,14 @@ void Window::ZevWujiangLevelUP(bool isAuto)
         Toast(refusal);
         return;
     }
-    auto onStatus = Weak(*this, &Window::OnLevelupManyReply);
+    auto onStatus = Weak(*this, &WujiangDetailWindow::OnLevelupManyReply);
     if (isAuto)
         ZevWuJiangAutoLevelup(*facade, wuJiang->name, onStatus, nullptr);
     else
         ZevWuJiangLevelupOnce(*facade, wuJiang->name, onStatus, nullptr);
 }
 
-void Window::OnLevelupManyReply(int32_t status)
+void WujiangDetailWindow::OnLevelupManyReply(int32_t status)
 {
     if (status != 0 && status != 1)
     {
@@ -323,30 +323,30 @@ void Window::OnLevelupManyReply(int32_t status)
     if (UI3DFX* effect = uiFx.Get())
         effect->Play();
     if (status == 1)
-        StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<Window>(*this)));
+        StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<WujiangDetailWindow>(*this)));
     else
         Toast(LevelupStatusKey(0));
     AfterLevelupList();
 }
 
-void Window::OnLevelUpOneBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnLevelUpOneBtnZevClick(const Variant&)
 {
     ZevWujiangLevelUP(false);
 }
 
-void Window::OnautoLevelUpBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnautoLevelUpBtnZevClick(const Variant&)
 {
     ZevWujiangLevelUP(true);
 }
 
 // Star-up (the page opens with the other pages, wujiang_detail_actions.cpp).
 
-void Window::OnStarupZevClick(const Variant&)
+void WujiangDetailWindow::OnStarupZevClick(const Variant&)
 {
     ZevStarup();
 }
 
-void Window::ZevPropUpdate()
+void WujiangDetailWindow::ZevPropUpdate()
 {
     canShowCloth = true;
     ZevShowFightAdd();
@@ -363,7 +363,7 @@ void Window::ZevPropUpdate()
                 ZevUpdateWuJiangInfo(name);
 }
 
-void Window::ZevShowFightAdd()
+void WujiangDetailWindow::ZevShowFightAdd()
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
@@ -371,22 +371,22 @@ void Window::ZevShowFightAdd()
         return;
     const int64_t fight = wuJiang->GetFight(facade->WuJiangSource());
     if (fight != oldFightVal)
-        StartRoutine("FightAdd", FightAdd(Handle<Window>(*this), fight));
+        StartRoutine("FightAdd", FightAdd(Handle<WujiangDetailWindow>(*this), fight));
 }
 
-void Window::ZevPlayWujiangBreakUpFx()
+void WujiangDetailWindow::ZevPlayWujiangBreakUpFx()
 {
     if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
         list->playFx();
 }
 
-Routine Window::FightAdd(Handle<Window> self, int64_t finalVal)
+Routine WujiangDetailWindow::FightAdd(Handle<WujiangDetailWindow> self, int64_t finalVal)
 {
     if (!self)
         co_return;
     const int64_t start = self->oldFightVal;
     const int64_t addVal = finalVal - start;
-    SetPanelDepth(self->fightAddPanel, self->depth + 21);
+    SetGrowthPanelDepth(self->fightAddPanel, self->depth + 21);
     SetActive(self->fightAddPanel, true);
     if (ui::Label* label = self->fightAdd.Get())
         label->SetText((finalVal >= start ? "+" : "") + std::to_string(addVal));
@@ -410,7 +410,7 @@ Routine Window::FightAdd(Handle<Window> self, int64_t finalVal)
         label->SetText(std::to_string(finalVal));
 }
 
-Routine Window::ShowLevelUpSuccess(Handle<Window> self)
+Routine WujiangDetailWindow::ShowLevelUpSuccess(Handle<WujiangDetailWindow> self)
 {
     if (!self)
         co_return;

@@ -22,18 +22,12 @@ namespace zev
 {
 namespace
 {
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 
-bool IsShown(const Handle<GameObject>& object)
+bool IsKillShown(const Handle<GameObject>& object)
 {
     const GameObject* o = object.Get();
     return o && o->activeSelf();
-}
-
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 std::string LabelText(const Handle<ui::Label>& label)
@@ -43,27 +37,28 @@ std::string LabelText(const Handle<ui::Label>& label)
 }
 } // namespace
 
-void Window::ZevLoadKillPage()
+void WujiangDetailWindow::ZevLoadKillPage()
 {
     wujiangkillZevUIManager* page = wujiangkillUIManager.Get();
     if (!page || !initResp || !initResp->detail)
         return;
-    page->ZevLoadValue(initResp->detail, Weak(*this, &Window::ZevPropUpdate), Weak(*this, &Window::OnAddZevClick));
+    page->ZevLoadValue(initResp->detail, Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
+                       Weak(*this, &WujiangDetailWindow::OnAddZevClick));
 }
 
-void Window::OnKillUpDetailBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnKillUpDetailBtnZevClick(const Variant&)
 {
-    SetActive(killTblObj, !IsShown(killTblObj));
-    if (IsShown(killTblObj))
+    SetActive(killTblObj, !IsKillShown(killTblObj));
+    if (IsKillShown(killTblObj))
         ZevLoadKillPage();
 }
 
-void Window::OnCloseWujiangkillDetailZevClick(const Variant&)
+void WujiangDetailWindow::OnCloseWujiangkillDetailZevClick(const Variant&)
 {
     SetActive(killTblObj, false);
 }
 
-bool Window::ZevHasKillItem() const
+bool WujiangDetailWindow::ZevHasKillItem() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade, false);
@@ -74,16 +69,16 @@ bool Window::ZevHasKillItem() const
     return false;
 }
 
-void Window::ZevSetVal(int32_t val, const char* desp, int32_t& count)
+void WujiangDetailWindow::ZevSetVal(int32_t val, const char* desp, int32_t& count)
 {
     if (val < 1)
         return;
     ++count;
     const Handle<ui::Label>& label = count % 2 == 1 ? killAddVal1 : killAddVal2;
-    Write(label, LabelText(label) + Format("{0} +{1}", {FormatArg(CityLoc(desp)), FormatArg(val)}) + "\n");
+    SetText(label, LabelText(label) + Format("{0} +{1}", {FormatArg(CityLoc(desp)), FormatArg(val)}) + "\n");
 }
 
-void Window::OnKillUpBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnKillUpBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const ZevWuJiang* wuJiang = Current();
@@ -114,11 +109,11 @@ void Window::OnKillUpBtnZevClick(const Variant&)
                            return;
                        ZevPropUpdate();
                        const ZevWuJiang& general = *Current();
-                       Write(killDesp, Format(CityLoc("wujiangdetailkilldesp"),
-                                              {FormatArg(ZevDropHelper::ZevDropTitle(general.name)),
-                                               FormatArg(WuJiangKillTbl::getTitle(general.killLevel, true))}));
-                       Write(killAddVal1, "");
-                       Write(killAddVal2, "");
+                       SetText(killDesp, Format(CityLoc("wujiangdetailkilldesp"),
+                                                {FormatArg(ZevDropHelper::ZevDropTitle(general.name)),
+                                                 FormatArg(WuJiangKillTbl::getTitle(general.killLevel, true))}));
+                       SetText(killAddVal1, "");
+                       SetText(killAddVal2, "");
                        int32_t count = 0;
                        ZevSetVal(resp->life, "life", count);
                        ZevSetVal(resp->hurt, "hurt", count);
@@ -127,22 +122,22 @@ void Window::OnKillUpBtnZevClick(const Variant&)
                        ZevSetVal(resp->hitRate, "hitRate", count);
                        ZevSetVal(resp->dodge, "dodge", count);
                        ZevSetVal(resp->crit, "crit", count);
-                       Write(killBeforFight, std::to_string(oldKillFightVal));
-                       Write(killAfterFight, std::to_string(general.GetFight(f->WuJiangSource())));
+                       SetText(killBeforFight, std::to_string(oldKillFightVal));
+                       SetText(killAfterFight, std::to_string(general.GetFight(f->WuJiangSource())));
                        if (beforLevel < general.killLevel && resp->success)
-                           StartRoutine("ShowKillLevelUp", ShowKillLevelUp(Handle<Window>(*this)));
+                           StartRoutine("ShowKillLevelUp", ShowKillLevelUp(Handle<WujiangDetailWindow>(*this)));
                        ZevLoadKillPage();
                    }),
         nullptr);
 }
 
-void Window::OnKillCloseZevClick(const Variant&)
+void WujiangDetailWindow::OnKillCloseZevClick(const Variant&)
 {
     SetActive(killPanel, false);
     showKillUpFinished = true;
 }
 
-void Window::OnKillStretchZevClick(const Variant&)
+void WujiangDetailWindow::OnKillStretchZevClick(const Variant&)
 {
     SetActive(killPanel, false);
     showKillUpFinished = true;

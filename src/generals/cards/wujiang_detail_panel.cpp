@@ -35,17 +35,6 @@ namespace zev
 {
 namespace
 {
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
-void Write(const Handle<ui::Label>& label, const Text& text)
-{
-    Write(label, text.str());
-}
-
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
 {
     if (sprite)
@@ -130,8 +119,8 @@ void WuJiangDetailPanel::Fill(wujiangdetailZevUIManager& w, const ZevWuJiang& wu
     SetSprite(w.detail_talent, ZevAssetHelper::ZevTalentIcon(wuJiang.name).str());
     SetSprite(w.detail_pos, wuJiang.posType == 0 ? "ui_com_qian1" : "ui_com_hou1");
     const bool atTop = detail->level >= rules->maxWuJiangLevel;
-    Write(w.detail_exp,
-          atTop ? std::string() : std::to_string(wuJiang.currentExp) + " / " + std::to_string(wuJiang.nextLevelExp));
+    SetText(w.detail_exp,
+            atTop ? std::string() : std::to_string(wuJiang.currentExp) + " / " + std::to_string(wuJiang.nextLevelExp));
     if (ui::Slider* bar = w.detail_expSlider.Get())
         bar->SetValue(atTop ? 1.0f
                             : (wuJiang.nextLevelExp > 0
@@ -141,52 +130,52 @@ void WuJiangDetailPanel::Fill(wujiangdetailZevUIManager& w, const ZevWuJiang& wu
         SetActive(w.backStars[i], static_cast<int32_t>(i) < rules->maxWuJiangStar);
     for (std::size_t i = 0; i < w.stars.size(); ++i)
         SetActive(w.stars[i], static_cast<int32_t>(i) < detail->star);
-    Write(w.detail_level, LocFormat("equipupgrade_level", detail->level));
-    Write(w.pos, LocFormat("wujiangdetail_dingwei1", Actor(wuJiang.name, "orientation")));
+    SetText(w.detail_level, LocFormat("equipupgrade_level", detail->level));
+    SetText(w.pos, LocFormat("wujiangdetail_dingwei1", Actor(wuJiang.name, "orientation")));
     SetSprite(w.qualityIcon, Actor(wuJiang.name, "qualityIcon").str());
-    Write(w.qualityLv, Actor(wuJiang.name, "quality"));
+    SetText(w.qualityLv, Actor(wuJiang.name, "quality"));
     const WuJiangStateSource& source = facade.WuJiangSource();
-    Write(w.detail_fight, std::to_string(wuJiang.GetFight(source)));
-    Write(w.detail_life, std::to_string(detail->life));
-    Write(w.detail_hurt, std::to_string(detail->hurt));
-    Write(w.detail_normalDefense, std::to_string(detail->normalDefense));
-    Write(w.detail_magicDefense, std::to_string(detail->magicDefense));
-    Write(w.detail_hitRate, std::to_string(detail->hitRate));
-    Write(w.detail_dodge, std::to_string(detail->dodge));
-    Write(w.detail_crit, std::to_string(detail->crit));
-    Write(w.detail_defCrit, std::string("0"));
+    SetText(w.detail_fight, std::to_string(wuJiang.GetFight(source)));
+    SetText(w.detail_life, std::to_string(detail->life));
+    SetText(w.detail_hurt, std::to_string(detail->hurt));
+    SetText(w.detail_normalDefense, std::to_string(detail->normalDefense));
+    SetText(w.detail_magicDefense, std::to_string(detail->magicDefense));
+    SetText(w.detail_hitRate, std::to_string(detail->hitRate));
+    SetText(w.detail_dodge, std::to_string(detail->dodge));
+    SetText(w.detail_crit, std::to_string(detail->crit));
+    SetText(w.detail_defCrit, std::string("0"));
     std::size_t g = 0;
     for (const auto& grade : wuJiang.fightGrades)
     {
         if (g >= w.grateInfoLabels.size())
             break;
         if (grade)
-            Write(w.grateInfoLabels[g], LocFormat("fightGrade_" + std::to_string(grade->type),
-                                                  ZevWuJiangGradeHelper::ZevGetFightGrade(grade->percent / 100)));
+            SetText(w.grateInfoLabels[g], LocFormat("fightGrade_" + std::to_string(grade->type),
+                                                    ZevWuJiangGradeHelper::ZevGetFightGrade(grade->percent / 100)));
         ++g;
     }
     if (const std::string country = CountrySprite(wuJiang.county); !country.empty())
         SetSprite(w.detail_country, country);
-    Write(w.hurtDespL, Localization::Localize(Text(wuJiang.hurtType != 0 ? "maghurt" : "phyhurt")));
+    SetText(w.hurtDespL, Localization::Localize(Text(wuJiang.hurtType != 0 ? "maghurt" : "phyhurt")));
     if (!w.breakdownLabels.empty())
     {
         const WuJiangDetailAddVal sum = WuJiangDetailBreakdown::ZevLoadDetailAddVal(wuJiang, wuJiang, w.bonus);
         const WuJiangDetailLabels texts = WuJiangDetailLabels::Write(sum, *detail, wuJiang.hurtType);
         for (std::size_t i = 0; i < BreakdownMembers.size() && i < w.breakdownLabels.size(); ++i)
-            Write(w.breakdownLabels[i], texts.*BreakdownMembers[i]);
+            SetText(w.breakdownLabels[i], texts.*BreakdownMembers[i]);
     }
     const bool awakened = wuJiang.wujiangAwakeInfo && wuJiang.wujiangAwakeInfo->ZevWuJiangIsAwake();
-    Write(w.starUpL, Localization::Localize(Text(awakened || detail->star > 6 ? "wujiangAwakeup_1" : "StarUp")));
-    Write(w.wuJiangNameLabel, LocFormat(std::string(awakened ? "breakcolorAwake_" : "breakcolorwhite_") +
-                                            std::to_string(wuJiang.CurBreakLevel()),
-                                        Actor(wuJiang.name, "title")));
+    SetText(w.starUpL, Localization::Localize(Text(awakened || detail->star > 6 ? "wujiangAwakeup_1" : "StarUp")));
+    SetText(w.wuJiangNameLabel, LocFormat(std::string(awakened ? "breakcolorAwake_" : "breakcolorwhite_") +
+                                              std::to_string(wuJiang.CurBreakLevel()),
+                                          Actor(wuJiang.name, "title")));
     SetActive(w.killTitleObj, wuJiang.killLevel >= 1);
     if (wuJiang.killLevel >= 1)
     {
         const Text key(std::to_string(wuJiang.killLevel));
         const Text title = ResTableFullNameWrapper::GetItem(Text("wujiangkill"), key, Text("title"));
         const Text color = ResTableFullNameWrapper::GetItem(Text("wujiangkill"), key, Text("color"));
-        Write(w.wujiangTitle, "[" + color.str() + "]" + title.str() + "[-]");
+        SetText(w.wujiangTitle, "[" + color.str() + "]" + title.str() + "[-]");
     }
 }
 

@@ -34,7 +34,7 @@ namespace zev
 {
 namespace
 {
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 // The formation window's callbacks as its parameters carry them (Variant::Shared of a shared function); the
 // formation folder sits above the cards, so the types are spelled here.
 using FormationFightAction = std::function<void(const VariantList&)>;
@@ -42,7 +42,7 @@ using FormationUpdateAction = std::function<void()>;
 
 using kit::Facade;
 
-bool IsShown(const Handle<GameObject>& object)
+bool IsSocialShown(const Handle<GameObject>& object)
 {
     const GameObject* o = object.Get();
     return o && o->activeSelf();
@@ -78,13 +78,13 @@ List<Text> Names(const Variant& value)
 }
 } // namespace
 
-void Window::OnFormationBtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnFormationBtnZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    auto confirm = std::make_shared<FormationFightAction>(Weak(*this, &Window::ZevChangeFormation));
+    auto confirm = std::make_shared<FormationFightAction>(Weak(*this, &WujiangDetailWindow::ZevChangeFormation));
     auto optimised =
-        std::make_shared<FormationUpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
+        std::make_shared<FormationUpdateAction>(Weak(*this, &WujiangDetailWindow::OptimizeFormationFinished));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(confirm));
@@ -95,7 +95,7 @@ void Window::OnFormationBtnZevClick(const Variant& sender)
     ZevShowWindow(SenderOf(sender, gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
-void Window::ZevChangeFormation(const std::vector<Variant>& names)
+void WujiangDetailWindow::ZevChangeFormation(const std::vector<Variant>& names)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -126,7 +126,7 @@ void Window::ZevChangeFormation(const std::vector<Variant>& names)
                             WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }));
 }
 
-void Window::OptimizeFormationFinished()
+void WujiangDetailWindow::OptimizeFormationFinished()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -160,7 +160,7 @@ void Window::OptimizeFormationFinished()
                     nullptr);
 }
 
-void Window::OnFavorability_BtnZevClick(const Variant&)
+void WujiangDetailWindow::OnFavorability_BtnZevClick(const Variant&)
 {
     const ZevWuJiang* wuJiang = Current();
     if (!wuJiang || !wuJiang->favorInfo)
@@ -185,12 +185,12 @@ void Window::OnFavorability_BtnZevClick(const Variant&)
             slider->SetValue(fill->fillAmount());
 }
 
-void Window::OnCloseFavorability_BtnZevClick(const Variant&)
+void WujiangDetailWindow::OnCloseFavorability_BtnZevClick(const Variant&)
 {
     SetActive(Favorability_panel, false);
 }
 
-void Window::OnGift_BtnZevClick(const Variant& sender)
+void WujiangDetailWindow::OnGift_BtnZevClick(const Variant& sender)
 {
     const ZevWuJiang* wuJiang = Current();
     if (!wuJiang || !wuJiang->favorInfo)
@@ -200,8 +200,8 @@ void Window::OnGift_BtnZevClick(const Variant& sender)
         CityToast(CityLoc("BeforeSwornGift_NoCount"));
         return;
     }
-    auto onGift =
-        std::make_shared<std::function<void(const Ref<UseGiftResp>&)>>(Weak(*this, &Window::ZevUpdateSwornInfo));
+    auto onGift = std::make_shared<std::function<void(const Ref<UseGiftResp>&)>>(
+        Weak(*this, &WujiangDetailWindow::ZevUpdateSwornInfo));
     Pars pars = Pars::New();
     pars.Add(Variant(wuJiang->name.str()));
     pars.Add(Variant::Shared(onGift));
@@ -209,30 +209,30 @@ void Window::OnGift_BtnZevClick(const Variant& sender)
                   WhileAlive(*this, [this] { SetActive(Favorability_panel, false); }));
 }
 
-void Window::ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp)
+void WujiangDetailWindow::ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp)
 {
     if (resp && resp->detail)
         ZevloadFavorability(resp->detail);
 }
 
-void Window::OnCancelSworn_BtnZevClick(const Variant&)
+void WujiangDetailWindow::OnCancelSworn_BtnZevClick(const Variant&)
 {
-    if (IsShown(Sworn_Panel))
+    if (IsSocialShown(Sworn_Panel))
         SetActive(Sworn_Panel, false);
 }
 
-void Window::OnSureSworn_BtnZevClick(const Variant&)
+void WujiangDetailWindow::OnSureSworn_BtnZevClick(const Variant&)
 {
-    if (IsShown(Sworn_Panel))
+    if (IsSocialShown(Sworn_Panel))
         SetActive(Sworn_Panel, false);
     ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
     if (!facade || !wuJiang)
         return;
-    GoToSworn(*facade, wuJiang->name, Weak(*this, &Window::OnSwornReply), nullptr);
+    GoToSworn(*facade, wuJiang->name, Weak(*this, &WujiangDetailWindow::OnSwornReply), nullptr);
 }
 
-void Window::OnSwornReply(const Ref<SwornResp>& resp)
+void WujiangDetailWindow::OnSwornReply(const Ref<SwornResp>& resp)
 {
     if (!resp || !resp->detail || !initResp)
     {
@@ -249,10 +249,10 @@ void Window::OnSwornReply(const Ref<SwornResp>& resp)
     ZevShowFightAdd();
     ZevLoadDetail(initResp->detail);
     ZevloadFavorability(initResp->detail);
-    StartRoutine("ShowAni", ShowAni(Handle<Window>(*this)));
+    StartRoutine("ShowAni", ShowAni(Handle<WujiangDetailWindow>(*this)));
 }
 
-void Window::OnLockWuJiangZevClick(const Variant&)
+void WujiangDetailWindow::OnLockWuJiangZevClick(const Variant&)
 {
     const Ref<WuJiangBase> checked = CheckedWuJiang();
     if (!checked || !Current())
@@ -273,7 +273,7 @@ void Window::OnLockWuJiangZevClick(const Variant&)
                      false);
 }
 
-void Window::OnLockReply(const Ref<ZevLockWuJiangResp>& resp)
+void WujiangDetailWindow::OnLockReply(const Ref<ZevLockWuJiangResp>& resp)
 {
     if (!resp || !resp->success)
         return;

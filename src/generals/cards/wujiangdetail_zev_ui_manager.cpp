@@ -58,7 +58,7 @@ namespace zev
 namespace
 {
 namespace W = WuJiangDetailWidgets;
-using Window = wujiangdetailZevUIManager;
+using WujiangDetailWindow = wujiangdetailZevUIManager;
 
 using kit::Facade;
 
@@ -90,31 +90,31 @@ const std::array<const char*, 7> ItemTemplates = {
 };
 } // namespace
 
-void Window::ZevInitOther()
+void WujiangDetailWindow::ZevInitOther()
 {
     resetTopWindow = true;
     TakeWidgets();
     Wire();
 }
 
-void Window::ZevDoActive()
+void WujiangDetailWindow::ZevDoActive()
 {
     SysDelegate::closeBattleCam();
 }
 
-const ZevWuJiang* Window::Current() const
+const ZevWuJiang* WujiangDetailWindow::Current() const
 {
     return initResp && initResp->detail ? initResp->detail.get() : nullptr;
 }
 
-void Window::CacheItemTemplates()
+void WujiangDetailWindow::CacheItemTemplates()
 {
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, nullptr,
                            std::vector<std::string>(ItemTemplates.begin(), ItemTemplates.end()));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void WujiangDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -183,7 +183,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         nullptr);
 }
 
-void Window::ZevDoShowUI()
+void WujiangDetailWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (!initResp || !initResp->detail)
@@ -206,7 +206,7 @@ void Window::ZevDoShowUI()
     }
 }
 
-void Window::ZevDoEnable()
+void WujiangDetailWindow::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -232,13 +232,13 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoShow3D()
+void WujiangDetailWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
 }
 
-void Window::ZevdoHide()
+void WujiangDetailWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     SetActive(cfwCam, false);
@@ -250,7 +250,7 @@ void Window::ZevdoHide()
         helper->RecycleAll();
 }
 
-void Window::ZevdoUnhide()
+void WujiangDetailWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(cfwCam, true);
@@ -268,7 +268,7 @@ void Window::ZevdoUnhide()
     }
 }
 
-void Window::ZevDeActive()
+void WujiangDetailWindow::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -277,7 +277,7 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& wuJiangs, const Text& detailName)
+void WujiangDetailWindow::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& wuJiangs, const Text& detailName)
 {
     if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
     {
@@ -286,7 +286,7 @@ void Window::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& wuJiangs, const Text&
     }
 }
 
-int32_t Window::ZevFindIndex(const Text& detailName) const
+int32_t WujiangDetailWindow::ZevFindIndex(const Text& detailName) const
 {
     if (!initResp)
         return 0;
@@ -300,7 +300,7 @@ int32_t Window::ZevFindIndex(const Text& detailName) const
     return 0;
 }
 
-void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
+void WujiangDetailWindow::ZevOnDetail(const Ref<WuJiangBase>& info)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !info)
@@ -327,7 +327,7 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
                          nullptr);
 }
 
-void Window::MoveNext()
+void WujiangDetailWindow::MoveNext()
 {
     if (!initResp)
         return;
@@ -339,7 +339,7 @@ void Window::MoveNext()
         list->SetZevCheckedValue(initResp->wujiangs[static_cast<std::size_t>(checkIndex)]);
 }
 
-void Window::MoveBefore()
+void WujiangDetailWindow::MoveBefore()
 {
     if (!initResp || checkIndex <= 0)
         return;
@@ -348,7 +348,7 @@ void Window::MoveBefore()
         list->SetZevCheckedValue(initResp->wujiangs[static_cast<std::size_t>(checkIndex)]);
 }
 
-void Window::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
+void WujiangDetailWindow::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !wuJiang)
@@ -378,7 +378,7 @@ void Window::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
                           true, true);
 }
 
-void Window::ZevLoadDetailValue(const Ref<ZevWuJiang>& detail)
+void WujiangDetailWindow::ZevLoadDetailValue(const Ref<ZevWuJiang>& detail)
 {
     ZevLoadDetail(detail);
     ZevLoadYaoShui(initResp);
@@ -386,7 +386,7 @@ void Window::ZevLoadDetailValue(const Ref<ZevWuJiang>& detail)
     ZevloadFavorability(detail);
 }
 
-void Window::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
+void WujiangDetailWindow::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
 {
     const ZevHttpWrapper* facade = Facade();
     if (!wuJiang || !facade)
@@ -400,7 +400,7 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
         ZevLoadDestinyList();
 }
 
-void Window::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
+void WujiangDetailWindow::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
 {
     // The growth pages open here take the new general.
     for (const Handle<GameObject>* page :
@@ -410,7 +410,7 @@ void Window::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
                 base->ChangeWuJiang(detail);
 }
 
-void Window::ZevloadFavorability(const Ref<ZevWuJiang>& detail)
+void WujiangDetailWindow::ZevloadFavorability(const Ref<ZevWuJiang>& detail)
 {
     const ZevHttpWrapper* facade = Facade();
     if (!detail || !facade)
@@ -418,7 +418,7 @@ void Window::ZevloadFavorability(const Ref<ZevWuJiang>& detail)
     WuJiangDetailPanel::Favorability(*this, *detail, *facade);
 }
 
-void Window::OnPageChanged(int32_t index)
+void WujiangDetailWindow::OnPageChanged(int32_t index)
 {
     pageIndex = index;
     if (index == 1)
@@ -445,7 +445,7 @@ void Window::OnPageChanged(int32_t index)
     }
 }
 
-void Window::OnStarupZevClickBack(int32_t index)
+void WujiangDetailWindow::OnStarupZevClickBack(int32_t index)
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
@@ -468,7 +468,7 @@ void Window::OnStarupZevClickBack(int32_t index)
     CityToast(Text(""));
 }
 
-void Window::ZevChangeWindow(const Handle<GameObject>& activeWindow)
+void WujiangDetailWindow::ZevChangeWindow(const Handle<GameObject>& activeWindow)
 {
     for (const Handle<GameObject>* window : {&jingyanWindow, &btnWindow})
     {
@@ -486,14 +486,14 @@ void Window::ZevChangeWindow(const Handle<GameObject>& activeWindow)
         ZevLoadDetail(initResp->detail);
 }
 
-void Window::ZevHideObj()
+void WujiangDetailWindow::ZevHideObj()
 {
     for (const Handle<GameObject>* page : {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj})
         if (IsShown(*page))
             SetActive(*page, false);
 }
 
-void Window::ZevUpdateWuJiangInfo(const Text& wuJiangName)
+void WujiangDetailWindow::ZevUpdateWuJiangInfo(const Text& wuJiangName)
 {
     if (wuJiangName.IsNullOrEmpty() || !initResp)
         return;
@@ -506,38 +506,38 @@ void Window::ZevUpdateWuJiangInfo(const Text& wuJiangName)
             }
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnwujiangdetailBtnZevClick(const Variant&)
+void WujiangDetailWindow::OnwujiangdetailBtnZevClick(const Variant&)
 {
     SetActive(wujiangAttributeDetail, !IsShown(wujiangAttributeDetail));
     if (IsShown(jingyanWindow))
         SetActive(jingyanWindow, false);
 }
 
-void Window::OnCloseAttributeDetailZevClick(const Variant&)
+void WujiangDetailWindow::OnCloseAttributeDetailZevClick(const Variant&)
 {
     SetActive(wujiangAttributeDetail, false);
 }
 
-void Window::OnCloseExpAddZevClick(const Variant&)
+void WujiangDetailWindow::OnCloseExpAddZevClick(const Variant&)
 {
     SetActive(jingyanWindow, false);
 }
 
-[[maybe_unused]] static const TypeBuilder<wujiangdetailZevUIManager> wujiangdetailType =
-    WithDetailActions(TypeRegistry::Register<wujiangdetailZevUIManager>("wujiangdetailZevUIManager")
-                          .Base<UIManager>()
-                          .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-                          .Handler("ClickLevelup", &Window::ClickLevelupBy)
-                          .Handler("OnLevelupZevClick", &Window::OnLevelupZevClick)
-                          .Handler("OnStarupZevClick", &Window::OnStarupZevClick)
-                          .Handler("OnLevelUpOneBtnZevClick", &Window::OnLevelUpOneBtnZevClick)
-                          .Handler("OnautoLevelUpBtnZevClick", &Window::OnautoLevelUpBtnZevClick)
-                          .Handler("OnwujiangdetailBtnZevClick", &Window::OnwujiangdetailBtnZevClick)
-                          .Handler("OnCloseAttributeDetailZevClick", &Window::OnCloseAttributeDetailZevClick)
-                          .Handler("OnCloseExpAddZevClick", &Window::OnCloseExpAddZevClick));
+[[maybe_unused]] static const TypeBuilder<wujiangdetailZevUIManager> wujiangdetailType = WithDetailActions(
+    TypeRegistry::Register<wujiangdetailZevUIManager>("wujiangdetailZevUIManager")
+        .Base<UIManager>()
+        .Handler("OnCloseBtnZevClick", &WujiangDetailWindow::OnCloseBtnZevClick)
+        .Handler("ClickLevelup", &WujiangDetailWindow::ClickLevelupBy)
+        .Handler("OnLevelupZevClick", &WujiangDetailWindow::OnLevelupZevClick)
+        .Handler("OnStarupZevClick", &WujiangDetailWindow::OnStarupZevClick)
+        .Handler("OnLevelUpOneBtnZevClick", &WujiangDetailWindow::OnLevelUpOneBtnZevClick)
+        .Handler("OnautoLevelUpBtnZevClick", &WujiangDetailWindow::OnautoLevelUpBtnZevClick)
+        .Handler("OnwujiangdetailBtnZevClick", &WujiangDetailWindow::OnwujiangdetailBtnZevClick)
+        .Handler("OnCloseAttributeDetailZevClick", &WujiangDetailWindow::OnCloseAttributeDetailZevClick)
+        .Handler("OnCloseExpAddZevClick", &WujiangDetailWindow::OnCloseExpAddZevClick));
 } // namespace zev

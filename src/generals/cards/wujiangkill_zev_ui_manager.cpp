@@ -25,6 +25,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/lists/list_of.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -32,12 +33,6 @@ namespace zev
 {
 namespace
 {
-
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 
 // The seven bonuses of a step, in the order the page lists them, with their localization keys.
 struct KillAttribute
@@ -163,13 +158,13 @@ void wujiangkillZevUIManager::OnKillItemZevClick(const Ref<ZevKillDetail>& detai
         nextLines += std::to_string(nextVal) + "\n";
         ++count;
     }
-    Write(addVal, lines);
-    Write(nextAddVal, nextLines);
+    SetText(addVal, lines);
+    SetText(nextAddVal, nextLines);
     for (std::size_t i = 0; i < Arrows; ++i)
         if (ui::Sprite* arrow = arrows[i].Get())
             arrow->gameObject().SetActive(i < count);
-    Write(needNum, std::to_string(detail->killNum));
-    Write(killNum, std::to_string(wuJiang->killNum) + " / " + std::to_string(detail->killNum));
+    SetText(needNum, std::to_string(detail->killNum));
+    SetText(killNum, std::to_string(wuJiang->killNum) + " / " + std::to_string(detail->killNum));
     if (ui::Slider* bar = slider.Get())
         bar->SetValue(detail->killNum <= 0
                           ? 1.0f

@@ -27,7 +27,7 @@ namespace
 {
 using namespace page_widgets;
 
-std::string Cell(const char* table, const Text& key, const char* column)
+std::string LimitSkillShowCell(const char* table, const Text& key, const char* column)
 {
     const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
     return t && t->HasKey(key) ? t->Get(key, Text(column)).str() : std::string();
@@ -52,9 +52,9 @@ void ZevLimitWuJiangSkillShow::Awake()
 
 void ZevLimitWuJiangSkillShow::ZevBindValue(const Text& skillName)
 {
-    SetText(lbName, Cell("skill", skillName, "title"));
-    SetText(desp, Cell("skill", skillName, "desp1"));
-    SetText(effect, Cell("skill", skillName, "effect"));
+    SetText(lbName, LimitSkillShowCell("skill", skillName, "title"));
+    SetText(desp, LimitSkillShowCell("skill", skillName, "desp1"));
+    SetText(effect, LimitSkillShowCell("skill", skillName, "effect"));
     SetActive(detailPanel, false);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -29,12 +30,6 @@ namespace zev
 {
 namespace
 {
-
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 
 int32_t HeldCount(const Text& itemId)
 {
@@ -79,14 +74,14 @@ void ZevWuJiangKillItemProp::ZevBindValue(const Ref<ZevYaoShuiItem>& val, KillPo
     if (!val)
         return;
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), PotionIcon(*val), true);
-    Write(title, ZevDropHelper::ZevDropTitle(val->name).str());
-    Write(addVal, CityLocFormat("KillneedMat", val->exp).str());
+    SetText(title, ZevDropHelper::ZevDropTitle(val->name).str());
+    SetText(addVal, CityLocFormat("KillneedMat", val->exp).str());
     const int32_t held = HeldCount(val->name);
     if (ui::Sprite* sprite = icon.Get())
         sprite->color = held > 0 ? ui::Color::White() : ui::Color(0.5f, 0.5f, 0.5f, 1);
     if (OnClickWrapper* add = addBtn.Get())
         add->gameObject().SetActive(held <= 0);
-    Write(num, held > 0 ? "x" + std::to_string(held) : std::string());
+    SetText(num, held > 0 ? "x" + std::to_string(held) : std::string());
 }
 
 bool ZevWuJiangKillItemProp::ZevHasWuJiangKillItem() const

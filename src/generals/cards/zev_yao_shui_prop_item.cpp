@@ -17,17 +17,13 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
 
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
 } // namespace
 
 void ZevYaoShuiPropItem::Awake()
@@ -77,7 +73,7 @@ void ZevYaoShuiPropItem::ZevDoBindValue(const Ref<ZevYaoShuiItem>& value)
         if (held > 0)
             count->SetText("x" + std::to_string(held));
     }
-    Write(exp, "+" + std::to_string(value->exp));
+    SetText(exp, "+" + std::to_string(value->exp));
 }
 
 bool ZevYaoShuiPropItem::ZevCanClickDetail()

@@ -59,7 +59,7 @@ void ReportEquipSilver(int32_t amount)
 
 namespace
 {
-using Page = EquipUpgradeZevUIManager;
+using EquipUpgradePage = EquipUpgradeZevUIManager;
 
 void PlayUI(const char* sound)
 {
@@ -88,17 +88,17 @@ template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
     return Handle<T>(component ? *component : o->AddComponent<T>());
 }
 
-void Bind(const Handle<OnClickWrapper>& click, Handle<Page> self, void (Page::*action)())
+void Bind(const Handle<OnClickWrapper>& click, Handle<EquipUpgradePage> self, void (EquipUpgradePage::*action)())
 {
     if (OnClickWrapper* c = click.Get())
         c->onClick = [self, action](Handle<GameObject>)
         {
-            if (Page* page = self.Get())
+            if (EquipUpgradePage* page = self.Get())
                 (page->*action)();
         };
 }
 
-void SetScale(const Handle<GameObject>& object, float s)
+void SetEquipUpScale(const Handle<GameObject>& object, float s)
 {
     if (GameObject* o = object.Get())
         o->transform().SetLocalScale(Vector3{s, s, s});
@@ -106,13 +106,13 @@ void SetScale(const Handle<GameObject>& object, float s)
 
 // The page's handler of an automatic levelling reply while it lives; the silver spent is reported either way.
 std::function<void(const Ref<ZevEquipAutoLevelupResp>&)>
-AutoReply(Handle<Page> self, void (Page::*onReply)(const Ref<ZevEquipAutoLevelupResp>&))
+AutoReply(Handle<EquipUpgradePage> self, void (EquipUpgradePage::*onReply)(const Ref<ZevEquipAutoLevelupResp>&))
 {
     return [self, onReply](const Ref<ZevEquipAutoLevelupResp>& resp)
     {
         if (!resp)
             return;
-        if (Page* page = self.Get())
+        if (EquipUpgradePage* page = self.Get())
             (page->*onReply)(resp);
         else
             ReportEquipSilver(resp->costMoney);
@@ -120,19 +120,20 @@ AutoReply(Handle<Page> self, void (Page::*onReply)(const Ref<ZevEquipAutoLevelup
 }
 } // namespace
 
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
-                int32_t type, std::function<void()> update, KeepObject keep)
+void EquipUpgradePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
+                            const Ref<ZevWuJiang>& wuJ, int32_t type, std::function<void()> update, KeepObject keep)
 {
-    WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
-                                    [wuJ, type, update = std::move(update), keep = std::move(keep)](Page& page)
-                                    {
-                                        page.Show(wuJ, update, type);
-                                        if (keep)
-                                            keep(Handle<GameObject>(page.gameObject()));
-                                    });
+    WuJiangDetailUIBase<EquipUpgradePage>::Show(
+        parent, kept, TemplateName,
+        [wuJ, type, update = std::move(update), keep = std::move(keep)](EquipUpgradePage& page)
+        {
+            page.Show(wuJ, update, type);
+            if (keep)
+                keep(Handle<GameObject>(page.gameObject()));
+        });
 }
 
-void Page::Awake()
+void EquipUpgradePage::Awake()
 {
     WuJiangDetailPage::Awake();
     GameObject& object = gameObject();
@@ -192,7 +193,7 @@ void Page::Awake()
     }
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+void EquipUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     equipType = subType;
     SetActive(success, false);
@@ -202,24 +203,24 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
 }
 
-void Page::BindClicks()
+void EquipUpgradePage::BindClicks()
 {
-    const Handle<Page> self(*this);
-    Bind(levelUpZevClick, self, &Page::OnLevelupZevClick);
-    Bind(autoLevelUpZevClick, self, &Page::OnAutoLevelupZevClick);
-    Bind(weaponZevClick, self, &Page::OnweaponZevClick);
-    Bind(clothZevClick, self, &Page::OnclothZevClick);
-    Bind(accessoryZevClick, self, &Page::OnaccessoryZevClick);
-    Bind(autoLevelUpAllEquipZevClick, self, &Page::OnAutoLevelupAllEquipZevClick);
+    const Handle<EquipUpgradePage> self(*this);
+    Bind(levelUpZevClick, self, &EquipUpgradePage::OnLevelupZevClick);
+    Bind(autoLevelUpZevClick, self, &EquipUpgradePage::OnAutoLevelupZevClick);
+    Bind(weaponZevClick, self, &EquipUpgradePage::OnweaponZevClick);
+    Bind(clothZevClick, self, &EquipUpgradePage::OnclothZevClick);
+    Bind(accessoryZevClick, self, &EquipUpgradePage::OnaccessoryZevClick);
+    Bind(autoLevelUpAllEquipZevClick, self, &EquipUpgradePage::OnAutoLevelupAllEquipZevClick);
 }
 
-void Page::ZevLoadValue()
+void EquipUpgradePage::ZevLoadValue()
 {
     ZevBindValue();
     ZevLoadTab();
 }
 
-void Page::ZevBindValue()
+void EquipUpgradePage::ZevBindValue()
 {
     if (!wuJiang)
         return;
@@ -266,7 +267,7 @@ void Page::ZevBindValue()
     SetActive(hint, atTop);
 }
 
-void Page::ZevLoadTab()
+void EquipUpgradePage::ZevLoadTab()
 {
     const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
     for (int32_t type = 0; type < 3; ++type)
@@ -274,7 +275,7 @@ void Page::ZevLoadTab()
             tab->ZevBindValue(wuJiang, 2, type, equipType);
 }
 
-bool Page::ZevCanLevelUp() const
+bool EquipUpgradePage::ZevCanLevelUp() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
@@ -285,7 +286,7 @@ bool Page::ZevCanLevelUp() const
            piece.equip && piece.equip->detail && piece.equip->detail->level < wuJiang->detail->level;
 }
 
-bool Page::ZevCheckEquipUp()
+bool EquipUpgradePage::ZevCheckEquipUp()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
@@ -310,7 +311,7 @@ bool Page::ZevCheckEquipUp()
     return true;
 }
 
-void Page::OnLevelupZevClick()
+void EquipUpgradePage::OnLevelupZevClick()
 {
     if (!ZevCheckEquipUp())
         return;
@@ -320,12 +321,12 @@ void Page::OnLevelupZevClick()
     ZevStopFX();
     ReportEquipSilver(piece.equip->nextLevelMoney);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Handle<Page> self(*this);
+    const Handle<EquipUpgradePage> self(*this);
     ZevLevelupEquip(
         *facade, wuJiang->name, piece.equip->detail->level, equipType,
         [self](int32_t status)
         {
-            if (Page* page = self.Get())
+            if (EquipUpgradePage* page = self.Get())
                 page->OnLevelupReply(status);
             else
                 PlayUI("sound_forge");
@@ -333,7 +334,7 @@ void Page::OnLevelupZevClick()
         nullptr);
 }
 
-void Page::OnLevelupReply(int32_t status)
+void EquipUpgradePage::OnLevelupReply(int32_t status)
 {
     if (IsEquipLevelupFailure(status))
         kit::Toast(EquipLevelupStatusKey(status));
@@ -342,7 +343,7 @@ void Page::OnLevelupReply(int32_t status)
     PlayUI("sound_forge");
 }
 
-void Page::OnAutoLevelupZevClick()
+void EquipUpgradePage::OnAutoLevelupZevClick()
 {
     if (!ZevCheckEquipUp())
         return;
@@ -350,14 +351,14 @@ void Page::OnAutoLevelupZevClick()
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
     ZevStopFX();
-    const Handle<Page> self(*this);
+    const Handle<EquipUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevAutoLevelupEquip(*facade, wuJiang->name, piece.equip->detail->level, equipType,
-                        AutoReply(self, &Page::OnAutoLevelupReply), nullptr);
+                        AutoReply(self, &EquipUpgradePage::OnAutoLevelupReply), nullptr);
 }
 
-void Page::OnAutoLevelupReply(const Ref<ZevEquipAutoLevelupResp>& resp)
+void EquipUpgradePage::OnAutoLevelupReply(const Ref<ZevEquipAutoLevelupResp>& resp)
 {
     ReportEquipSilver(resp->costMoney);
     if (IsEquipLevelupFailure(resp->status))
@@ -366,17 +367,17 @@ void Page::OnAutoLevelupReply(const Ref<ZevEquipAutoLevelupResp>& resp)
         StartSuccess();
 }
 
-void Page::OnAutoLevelupAllEquipZevClick()
+void EquipUpgradePage::OnAutoLevelupAllEquipZevClick()
 {
     if (!wuJiang || !EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
-    const Handle<Page> self(*this);
+    const Handle<EquipUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevAutoLevelupAllEquip(*facade, wuJiang->name, AutoReply(self, &Page::OnAutoLevelupAllReply), nullptr);
+    ZevAutoLevelupAllEquip(*facade, wuJiang->name, AutoReply(self, &EquipUpgradePage::OnAutoLevelupAllReply), nullptr);
 }
 
-void Page::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)
+void EquipUpgradePage::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)
 {
     ReportEquipSilver(resp->costMoney);
     if (resp->status != 0)
@@ -385,7 +386,7 @@ void Page::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)
         StartSuccess();
 }
 
-void Page::OnTab(int32_t type)
+void EquipUpgradePage::OnTab(int32_t type)
 {
     if (equipType == type)
         return;
@@ -394,13 +395,13 @@ void Page::OnTab(int32_t type)
     ZevLoadValue();
 }
 
-void Page::StartSuccess()
+void EquipUpgradePage::StartSuccess()
 {
     StopRoutine("ShowSuccess");
-    StartRoutine("ShowSuccess", ShowSuccess(Handle<Page>(*this)));
+    StartRoutine("ShowSuccess", ShowSuccess(Handle<EquipUpgradePage>(*this)));
 }
 
-Routine Page::ShowSuccess(Handle<Page> self)
+Routine EquipUpgradePage::ShowSuccess(Handle<EquipUpgradePage> self)
 {
     if (!self)
         co_return;
@@ -419,12 +420,13 @@ Routine Page::ShowSuccess(Handle<Page> self)
     t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
     {
-        SetScale(self->success, LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.2f, 2 * (Time::realTime() - t0)));
+        SetEquipUpScale(self->success,
+                        LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.2f, 2 * (Time::realTime() - t0)));
         co_await NextFrame();
     }
     if (!self)
         co_return;
-    SetScale(self->success, 1.2f);
+    SetEquipUpScale(self->success, 1.2f);
     t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
         co_await NextFrame();
@@ -436,7 +438,7 @@ Routine Page::ShowSuccess(Handle<Page> self)
     SetActive(self->stretch, false);
 }
 
-void Page::ZevStopFX()
+void EquipUpgradePage::ZevStopFX()
 {
     Stop(procFx);
     Stop(procFxEnd);
@@ -447,7 +449,7 @@ void Page::ZevStopFX()
     ZevUpdateValue();
 }
 
-void Page::ZevUpdateValue()
+void EquipUpgradePage::ZevUpdateValue()
 {
     if (onPropUpdate)
         onPropUpdate();
@@ -456,7 +458,7 @@ void Page::ZevUpdateValue()
     ZevLoadValue();
 }
 
-void Page::OnCloseBtnZevClick(const Variant& sender)
+void EquipUpgradePage::OnCloseBtnZevClick(const Variant& sender)
 {
     ZevUpdateValue();
     WuJiangDetailPage::OnCloseBtnZevClick(sender);

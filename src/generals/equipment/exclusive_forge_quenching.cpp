@@ -33,19 +33,19 @@
 
 namespace zev
 {
-using Window = ExclusiveForgeZevUIManager;
+using ExclusiveForgeWindow = ExclusiveForgeZevUIManager;
 
 namespace
 {
 using kit::Facade;
 
-void SetFill(const Handle<ui::Sprite>& sprite, float fill)
+void SetQuenchingFill(const Handle<ui::Sprite>& sprite, float fill)
 {
     if (ui::Sprite* s = sprite.Get())
         s->SetFillAmount(fill);
 }
 
-int32_t Owned(const Text& itemId)
+int32_t OwnedQuenching(const Text& itemId)
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
@@ -69,41 +69,41 @@ bool EnoughSilver(int64_t cost)
 }
 } // namespace
 
-int32_t Window::CanPutIn() const
+int32_t ExclusiveForgeWindow::CanPutIn() const
 {
     const int32_t room = _currentWeapon ? _limitNum - _currentWeapon->alreadyInputNum : 0;
     return std::min(room, _selectedQuenchingMaterialNum);
 }
 
-void Window::SetInputNum(int32_t n)
+void ExclusiveForgeWindow::SetInputNum(int32_t n)
 {
     _selectItemInputNum = n;
     SetSelectedItemInFo(n);
     SetQuenchingSliderInfo(n);
 }
 
-void Window::SetQuenchingSliderInfo(int32_t n)
+void ExclusiveForgeWindow::SetQuenchingSliderInfo(int32_t n)
 {
     const int32_t exp = _currentWeapon ? _currentWeapon->currentQuenchingExp : 0;
     const int32_t required = _maxQuenchingExp;
-    SetFill(_quenchingSlider, ForgeRules::Fill(exp, required));
+    SetQuenchingFill(_quenchingSlider, ForgeRules::Fill(exp, required));
     const std::string p = ForgeRules::QuenchingPercent(exp, required);
     const std::string whole = p + "%/100%";
     const Text format = Localization::Localize(Text("exclusiveForge_jingdu"));
     if (const Ref<QuenchingMaterialItem> material = _currentQuenchingMaterial)
     {
-        SetFill(_hintSlider, ForgeRules::Fill(int64_t{n} * material->expAddition + exp, required));
+        SetQuenchingFill(_hintSlider, ForgeRules::Fill(int64_t{n} * material->expAddition + exp, required));
         const std::string a = ForgeRules::AddedPercent(n, material->expAddition, required);
         SetText(_quenchingCompletenessOther, Format(format, {Text(p), Text(a)}));
         SetText(_quenchingCompleteness, n < 1 ? whole : whole + "[37E855](" + a + "%）[-]");
         return;
     }
-    SetFill(_hintSlider, ForgeRules::Fill(exp, required));
+    SetQuenchingFill(_hintSlider, ForgeRules::Fill(exp, required));
     SetText(_quenchingCompleteness, whole);
     SetText(_quenchingCompletenessOther, Format(format, {Text(p), Text("0.0")}));
 }
 
-void Window::SetSelectedItemInFo(int32_t n)
+void ExclusiveForgeWindow::SetSelectedItemInFo(int32_t n)
 {
     const std::string tips = _inputTips.str();
     const std::string limit = std::to_string(_limitNum);
@@ -144,36 +144,37 @@ void Window::SetSelectedItemInFo(int32_t n)
         slider->SetValue(static_cast<float>(n) / static_cast<float>(canPut));
 }
 
-void Window::AttachSliderHandler(bool attach)
+void ExclusiveForgeWindow::AttachSliderHandler(bool attach)
 {
     ui::Slider* slider = _inputSlider.Get();
     if (!slider)
         return;
-    const Delegate<void(ui::ProgressBar*)> handler(Handle<Window>(*this), &Window::OnSliderChanged);
+    const Delegate<void(ui::ProgressBar*)> handler(Handle<ExclusiveForgeWindow>(*this),
+                                                   &ExclusiveForgeWindow::OnSliderChanged);
     slider->onChange.Remove(handler);
     if (attach)
         slider->onChange.Add(handler);
 }
 
-void Window::SetSliderSteps(int32_t canPut)
+void ExclusiveForgeWindow::SetSliderSteps(int32_t canPut)
 {
     if (ui::Slider* slider = _inputSlider.Get())
         slider->numberOfSteps = canPut + 1;
 }
 
-void Window::OnSliderChanged(ui::ProgressBar* slider)
+void ExclusiveForgeWindow::OnSliderChanged(ui::ProgressBar* slider)
 {
     if (!slider || !_currentQuenchingMaterial)
         return;
     SetInputNum(ForgeRules::SliderAmount(slider->value(), CanPutIn()));
 }
 
-void Window::OnSliderDragEnd(ui::ProgressBar*)
+void ExclusiveForgeWindow::OnSliderDragEnd(ui::ProgressBar*)
 {
     OnDragFinished();
 }
 
-void Window::ApplyDragCap()
+void ExclusiveForgeWindow::ApplyDragCap()
 {
     const Ref<QuenchingMaterialItem> material = _currentQuenchingMaterial;
     if (!material || !_currentWeapon)
@@ -185,12 +186,12 @@ void Window::ApplyDragCap()
     SetInputNum(ForgeRules::CappedAmount(exp, _maxQuenchingExp, material->expAddition, _selectItemInputNum));
 }
 
-void Window::OnDragFinished()
+void ExclusiveForgeWindow::OnDragFinished()
 {
     ApplyDragCap();
 }
 
-void Window::SetCurrentQuenchingMaterial()
+void ExclusiveForgeWindow::SetCurrentQuenchingMaterial()
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -199,7 +200,7 @@ void Window::SetCurrentQuenchingMaterial()
         LogWarning("错误的配表数据！！！！！！！");
     auto choice = List<Ref<QuenchingMaterialItem>>::New();
     for (const auto& material : all)
-        if (material && Owned(material->itemId) != 0)
+        if (material && OwnedQuenching(material->itemId) != 0)
             choice.Add(material);
     ZevExclusiveQuenchingMaterialList* list = _quenchingMaterialList.Get();
     if (choice.Count() == 0)
@@ -218,7 +219,7 @@ void Window::SetCurrentQuenchingMaterial()
             if (material->itemId == _currentQuenchingMaterial->itemId)
             {
                 _currentQuenchingMaterial = material;
-                _selectedQuenchingMaterialNum = Owned(material->itemId);
+                _selectedQuenchingMaterialNum = OwnedQuenching(material->itemId);
                 SetSliderSteps(CanPutIn());
                 AttachSliderHandler(false);
                 if (list)
@@ -226,7 +227,7 @@ void Window::SetCurrentQuenchingMaterial()
                 return;
             }
     _currentQuenchingMaterial = choice[0];
-    _selectedQuenchingMaterialNum = Owned(choice[0]->itemId);
+    _selectedQuenchingMaterialNum = OwnedQuenching(choice[0]->itemId);
     SetSliderSteps(CanPutIn());
     AttachSliderHandler(false);
     if (list)
@@ -236,7 +237,7 @@ void Window::SetCurrentQuenchingMaterial()
     }
 }
 
-void Window::LoadQuenchingMaterialWindowInfo()
+void ExclusiveForgeWindow::LoadQuenchingMaterialWindowInfo()
 {
     const Ref<QuenchingMaterialItem> material = _currentQuenchingMaterial;
     if (!material)
@@ -252,7 +253,7 @@ void Window::LoadQuenchingMaterialWindowInfo()
     SetInputNum(1);
 }
 
-void Window::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>& material)
+void ExclusiveForgeWindow::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>& material)
 {
     _currentQuenchingMaterial = material;
     if (material)
@@ -263,7 +264,7 @@ void Window::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>
         SetText(_selectItemName, ZevDropHelper::ZevDropTitle(material->itemId).str());
         if (canPut != 0)
         {
-            _selectedQuenchingMaterialNum = Owned(material->itemId);
+            _selectedQuenchingMaterialNum = OwnedQuenching(material->itemId);
             SetInputNum(1);
             SetSliderSteps(CanPutIn());
             AttachSliderHandler(true);
@@ -280,7 +281,7 @@ void Window::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>
     SetInputNum(0);
 }
 
-void Window::OnQuenchingBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnQuenchingBtnZevClick(const Variant&)
 {
     SetActive(_quenchingMaterialWindow, true);
     SetSelectionCameraShown(false);
@@ -288,7 +289,7 @@ void Window::OnQuenchingBtnZevClick(const Variant&)
     LoadQuenchingMaterialWindowInfo();
 }
 
-void Window::OnAddBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnAddBtnZevClick(const Variant&)
 {
     if (!_currentQuenchingMaterial || _selectItemInputNum >= CanPutIn())
         return;
@@ -296,38 +297,38 @@ void Window::OnAddBtnZevClick(const Variant&)
     ApplyDragCap();
 }
 
-void Window::OnReduceBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnReduceBtnZevClick(const Variant&)
 {
     if (!_currentQuenchingMaterial || _selectItemInputNum <= 0)
         return;
     SetInputNum(_selectItemInputNum - 1);
 }
 
-void Window::OnSweepBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnSweepBtnZevClick(const Variant&)
 {
     SetInputNum(1);
 }
 
-void Window::OnCloseQuenchingMaterialWindowBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnCloseQuenchingMaterialWindowBtnZevClick(const Variant&)
 {
     if (_currentQuenchingMaterial)
         SetInputNum(0);
     CloseQuenchingMaterialWindow();
 }
 
-void Window::OnShadeZevClick(const Variant& sender)
+void ExclusiveForgeWindow::OnShadeZevClick(const Variant& sender)
 {
     OnCloseQuenchingMaterialWindowBtnZevClick(sender);
 }
 
-void Window::CloseQuenchingMaterialWindow()
+void ExclusiveForgeWindow::CloseQuenchingMaterialWindow()
 {
     SetActive(_quenchingMaterialWindow, false);
     SetSelectionCameraShown(true);
     _currentQuenchingMaterial = nullptr;
 }
 
-void Window::OnConfirmQuenchingBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnConfirmQuenchingBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     const Ref<QuenchingMaterialItem> material = _currentQuenchingMaterial;
@@ -348,10 +349,10 @@ void Window::OnConfirmQuenchingBtnZevClick(const Variant&)
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = material->itemId;
     req->item->count = n;
-    ZevSendQuenchingReq(*facade, req, Weak(*this, &Window::AfterQuenching));
+    ZevSendQuenchingReq(*facade, req, Weak(*this, &ExclusiveForgeWindow::AfterQuenching));
 }
 
-void Window::AfterQuenching(const Text& tip)
+void ExclusiveForgeWindow::AfterQuenching(const Text& tip)
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->UpdateValue();
@@ -366,7 +367,7 @@ void Window::AfterQuenching(const Text& tip)
     LoadExclusiveWeaponListInfo();
 }
 
-void Window::LoadAttributesInfo()
+void ExclusiveForgeWindow::LoadAttributesInfo()
 {
     ZevExclusiveForgeAttributeList* list = _attributeList.Get();
     if (!list || !_currentWeapon)

@@ -54,7 +54,7 @@
 
 namespace zev
 {
-using Window = ExclusiveForgeZevUIManager;
+using ExclusiveForgeWindow = ExclusiveForgeZevUIManager;
 
 namespace
 {
@@ -109,7 +109,7 @@ void DestroyObject(Handle<GameObject>& object)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void ExclusiveForgeWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     if (auto* objects = root.GetComponent<ObjectListContainer>())
@@ -169,22 +169,22 @@ void Window::ZevInitOther()
         _fireFx = At(effects->ui3dFx, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ExclusiveForgeWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     initWujiangName = Text("");
     if (pars.Count() > 0 && pars[0].kind() == Variant::Kind::String)
         initWujiangName = Text(pars[0].AsString());
-    Handle<Window> self(*this);
+    Handle<ExclusiveForgeWindow> self(*this);
     auto ready = [self, onFinished]
     {
         if (onFinished)
             onFinished();
-        Window* window = self.Get();
+        ExclusiveForgeWindow* window = self.Get();
         if (!window)
             return;
         if (ui::Slider* slider = window->_inputSlider.Get())
         {
-            const Delegate<void(ui::ProgressBar*)> dragEnd(self, &Window::OnSliderDragEnd);
+            const Delegate<void(ui::ProgressBar*)> dragEnd(self, &ExclusiveForgeWindow::OnSliderDragEnd);
             if (!slider->onDragEnd.Contains(dragEnd))
                 slider->onDragEnd.Add(dragEnd);
         }
@@ -198,7 +198,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         ready();
 }
 
-void Window::ZevDeActive()
+void ExclusiveForgeWindow::ZevDeActive()
 {
     DestroyWeaponCamera();
     DestroyObject(_selectedCfwCam);
@@ -207,7 +207,7 @@ void Window::ZevDeActive()
     StopFireFx();
 }
 
-void Window::ZevDoEnable()
+void ExclusiveForgeWindow::ZevDoEnable()
 {
     if (UI3DFX* fx = _fireFx.Get())
     {
@@ -223,7 +223,7 @@ void Window::ZevDoEnable()
     CreateCameras();
 }
 
-void Window::ZevdoHide()
+void ExclusiveForgeWindow::ZevdoHide()
 {
     DestroyWeaponCamera();
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
@@ -231,12 +231,12 @@ void Window::ZevdoHide()
     StopFireFx();
 }
 
-void Window::ZevdoUnhide()
+void ExclusiveForgeWindow::ZevdoUnhide()
 {
     ZevDoShowUI();
 }
 
-void Window::ZevDoShowUI()
+void ExclusiveForgeWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     ZevHttpWrapper* facade = Facade();
@@ -258,9 +258,9 @@ void Window::ZevDoShowUI()
     _forgeTotalTime = forge->forgeTotalTime;
 
     if (ZevExclusiveWeaponList* list = _exclusiveWeaponList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevLoadWeaponDetail));
+        list->SetOnDetailZevClick(Weak(*this, &ExclusiveForgeWindow::ZevLoadWeaponDetail));
     if (ZevExclusiveQuenchingMaterialList* list = _quenchingMaterialList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnQuenchingMaterialItemBtnZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &ExclusiveForgeWindow::OnQuenchingMaterialItemBtnZevClick));
 
     bool anyOpen = false;
     for (const auto& weapon : ZevGetExclusiveWeaponList(*facade))
@@ -271,7 +271,7 @@ void Window::ZevDoShowUI()
     LoadExclusiveWeaponListInfo();
 }
 
-void Window::SetCurrentWeapon(const Text& wuJiangName)
+void ExclusiveForgeWindow::SetCurrentWeapon(const Text& wuJiangName)
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -282,7 +282,7 @@ void Window::SetCurrentWeapon(const Text& wuJiangName)
         _oldFightVal = general->fight;
 }
 
-void Window::LoadExclusiveWeaponListInfo()
+void ExclusiveForgeWindow::LoadExclusiveWeaponListInfo()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -312,7 +312,7 @@ void Window::LoadExclusiveWeaponListInfo()
         list->SetZevCheckedValue(_currentWeapon);
 }
 
-void Window::ZevLoadWeaponDetail(const Ref<ExclusiveWeapon>& weapon)
+void ExclusiveForgeWindow::ZevLoadWeaponDetail(const Ref<ExclusiveWeapon>& weapon)
 {
     if (!weapon)
         return;
@@ -323,7 +323,7 @@ void Window::ZevLoadWeaponDetail(const Ref<ExclusiveWeapon>& weapon)
     ShowPanels();
 }
 
-void Window::ZevLoadCurrentWeaponInfo()
+void ExclusiveForgeWindow::ZevLoadCurrentWeaponInfo()
 {
     const Ref<ExclusiveWeapon> weapon = _currentWeapon;
     if (!weapon)
@@ -337,7 +337,8 @@ void Window::ZevLoadCurrentWeaponInfo()
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->RecycleAll();
     StopRoutine("DoLoad3DEquip");
-    StartRoutine("DoLoad3DEquip", DoLoad3DEquip(Handle<Window>(*this), weapon->weaponName, std::move(place)));
+    StartRoutine("DoLoad3DEquip",
+                 DoLoad3DEquip(Handle<ExclusiveForgeWindow>(*this), weapon->weaponName, std::move(place)));
     ZevAtlasHelper::ZevBindEquipSprite(_weaponIcon.Get(), weapon->weaponName, false);
     ZevStarHelper::ZevBindHeadFrame(_weaponFrame.Get(), weapon->breakLevel, false);
     SetText(_wuJiangName,
@@ -345,7 +346,7 @@ void Window::ZevLoadCurrentWeaponInfo()
                 ResTableFullNameWrapper::GetItem(Text("actor"), weapon->wuJiangName, Text("title")).str());
 }
 
-void Window::ShowPanels()
+void ExclusiveForgeWindow::ShowPanels()
 {
     const Ref<ExclusiveWeapon> weapon = _currentWeapon;
     if (!weapon)
@@ -371,17 +372,17 @@ void Window::ShowPanels()
     {
         if (weapon->forgeRestTime == 0)
             weapon->forgeRestTime = 1;
-        StartRoutine("ShowForgeCutdownTime", ShowForgeCutdownTime(Handle<Window>(*this)));
+        StartRoutine("ShowForgeCutdownTime", ShowForgeCutdownTime(Handle<ExclusiveForgeWindow>(*this)));
     }
 }
 
-void Window::FillForgeMaterials()
+void ExclusiveForgeWindow::FillForgeMaterials()
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
         return;
     const List<Ref<ForgeMaterialItemInfo>> materials = ZevGetForgeMaterialItemInfos(*facade, _currentWeapon);
-    auto getItem = Weak(*this, &Window::GotoGetItem);
+    auto getItem = Weak(*this, &ExclusiveForgeWindow::GotoGetItem);
     for (size_t i = 0; i < _exclusiveForgeMaterials.size(); ++i)
     {
         GameObject* slot = _exclusiveForgeMaterials[i].Get();
@@ -401,7 +402,7 @@ void Window::FillForgeMaterials()
     }
 }
 
-void Window::GotoGetItem(const Text& itemId, int32_t needCount)
+void ExclusiveForgeWindow::GotoGetItem(const Text& itemId, int32_t needCount)
 {
     UIController* controller = UIController::instance();
     if (!controller)
@@ -409,17 +410,17 @@ void Window::GotoGetItem(const Text& itemId, int32_t needCount)
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant(itemId.str()));
     pars.Add(Variant(needCount));
-    pars.Add(ActionPar(Weak(*this, &Window::ZevPropUpdate)));
+    pars.Add(ActionPar(Weak(*this, &ExclusiveForgeWindow::ZevPropUpdate)));
     auto shown = WhileAlive(*this, [this] { SetSelectionCameraShown(false); });
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, shown);
 }
 
-void Window::ZevPropUpdate()
+void ExclusiveForgeWindow::ZevPropUpdate()
 {
     LoadExclusiveWeaponListInfo();
 }
 
-int64_t Window::GetTotalCost() const
+int64_t ExclusiveForgeWindow::GetTotalCost() const
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
@@ -428,7 +429,7 @@ int64_t Window::GetTotalCost() const
                                      ZevGetFastForgeCost(*facade, _currentWeapon->forgeLevel));
 }
 
-void Window::OnForgeBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnForgeBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
@@ -448,17 +449,18 @@ void Window::OnForgeBtnZevClick(const Variant&)
                                }));
 }
 
-void Window::OnFastForgeBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnFastForgeBtnZevClick(const Variant&)
 {
     if (!_currentWeapon)
         return;
     const int64_t cost = GetTotalCost();
     const int32_t shown = static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()));
     ZevShowBuyCountAlertView(Loc("tip"), Loc("e_tips_fastForgeTips"), shown, Loc("cancel"), nullptr, Loc("sure"),
-                             Weak(*this, &Window::OnTipsPanelSureBtnZevClick), false, Text("ui_com_yuanbao"));
+                             Weak(*this, &ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick), false,
+                             Text("ui_com_yuanbao"));
 }
 
-void Window::OnTipsPanelSureBtnZevClick()
+void ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
@@ -478,7 +480,7 @@ void Window::OnTipsPanelSureBtnZevClick()
                                    }));
 }
 
-void Window::OnForgeCompleteBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnForgeCompleteBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
@@ -495,13 +497,13 @@ void Window::OnForgeCompleteBtnZevClick(const Variant&)
                                        }));
 }
 
-void Window::ShowSuccessAnimation(const Text& tip)
+void ExclusiveForgeWindow::ShowSuccessAnimation(const Text& tip)
 {
     StopRoutine("ShowSuccessAnimation");
-    StartRoutine("ShowSuccessAnimation", DoShowSuccessAnimation(Handle<Window>(*this), tip));
+    StartRoutine("ShowSuccessAnimation", DoShowSuccessAnimation(Handle<ExclusiveForgeWindow>(*this), tip));
 }
 
-Routine Window::ShowForgeCutdownTime(Handle<Window> self)
+Routine ExclusiveForgeWindow::ShowForgeCutdownTime(Handle<ExclusiveForgeWindow> self)
 {
     while (self)
     {
@@ -519,7 +521,7 @@ Routine Window::ShowForgeCutdownTime(Handle<Window> self)
     }
 }
 
-Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
+Routine ExclusiveForgeWindow::DoShowSuccessAnimation(Handle<ExclusiveForgeWindow> self, Text tip)
 {
     if (!self)
         co_return;
@@ -557,7 +559,8 @@ Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
     }
 }
 
-Routine Window::DoLoad3DEquip(Handle<Window> self, Text weaponName, std::vector<float> place)
+Routine ExclusiveForgeWindow::DoLoad3DEquip(Handle<ExclusiveForgeWindow> self, Text weaponName,
+                                            std::vector<float> place)
 {
     co_await NextFrame();
     std::vector<std::string> assets;
@@ -593,7 +596,7 @@ Routine Window::DoLoad3DEquip(Handle<Window> self, Text weaponName, std::vector<
     cache->CacheAssets(false, std::string(helper->UI3DGroup()), nullptr, std::move(loaded), std::move(assets));
 }
 
-void Window::CreateCameras()
+void ExclusiveForgeWindow::CreateCameras()
 {
     const float scale = UiScale();
     if (!_weaponCfwCam)
@@ -639,23 +642,23 @@ void Window::CreateCameras()
         _selectedCfwCam->SetActive(true);
 }
 
-void Window::DestroyWeaponCamera()
+void ExclusiveForgeWindow::DestroyWeaponCamera()
 {
     DestroyObject(_weaponCfwCam);
 }
 
-void Window::SetSelectionCameraShown(bool shown)
+void ExclusiveForgeWindow::SetSelectionCameraShown(bool shown)
 {
     SetActive(_selectedCfwCam, shown);
 }
 
-void Window::StopFireFx()
+void ExclusiveForgeWindow::StopFireFx()
 {
     if (UI3DFX* fx = _fireFx.Get())
         fx->Stop();
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnRuleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::exclusiveForge,
                               WhileAlive(*this,
@@ -666,29 +669,30 @@ void Window::OnRuleBtnZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnRuleCloseZevClick(const Variant&)
+void ExclusiveForgeWindow::OnRuleCloseZevClick(const Variant&)
 {
     SetActive(_ruleObj, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ExclusiveForgeWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 ZEV_REGISTER_TYPE(ExclusiveForgeZevUIManager)
     .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-    .Handler("OnRuleBtnZevClick", &Window::OnRuleBtnZevClick)
-    .Handler("OnRuleCloseZevClick", &Window::OnRuleCloseZevClick)
-    .Handler("OnForgeBtnZevClick", &Window::OnForgeBtnZevClick)
-    .Handler("OnFastForgeBtnZevClick", &Window::OnFastForgeBtnZevClick)
-    .Handler("OnForgeCompleteBtnZevClick", &Window::OnForgeCompleteBtnZevClick)
-    .Handler("OnQuenchingBtnZevClick", &Window::OnQuenchingBtnZevClick)
-    .Handler("OnConfirmQuenchingBtnZevClick", &Window::OnConfirmQuenchingBtnZevClick)
-    .Handler("OnAddBtnZevClick", &Window::OnAddBtnZevClick)
-    .Handler("OnReduceBtnZevClick", &Window::OnReduceBtnZevClick)
-    .Handler("OnSweepBtnZevClick", &Window::OnSweepBtnZevClick)
-    .Handler("OnCloseQuenchingMaterialWindowBtnZevClick", &Window::OnCloseQuenchingMaterialWindowBtnZevClick)
-    .Handler("OnShadeZevClick", &Window::OnShadeZevClick);
+    .Handler("OnCloseBtnZevClick", &ExclusiveForgeWindow::OnCloseBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &ExclusiveForgeWindow::OnRuleBtnZevClick)
+    .Handler("OnRuleCloseZevClick", &ExclusiveForgeWindow::OnRuleCloseZevClick)
+    .Handler("OnForgeBtnZevClick", &ExclusiveForgeWindow::OnForgeBtnZevClick)
+    .Handler("OnFastForgeBtnZevClick", &ExclusiveForgeWindow::OnFastForgeBtnZevClick)
+    .Handler("OnForgeCompleteBtnZevClick", &ExclusiveForgeWindow::OnForgeCompleteBtnZevClick)
+    .Handler("OnQuenchingBtnZevClick", &ExclusiveForgeWindow::OnQuenchingBtnZevClick)
+    .Handler("OnConfirmQuenchingBtnZevClick", &ExclusiveForgeWindow::OnConfirmQuenchingBtnZevClick)
+    .Handler("OnAddBtnZevClick", &ExclusiveForgeWindow::OnAddBtnZevClick)
+    .Handler("OnReduceBtnZevClick", &ExclusiveForgeWindow::OnReduceBtnZevClick)
+    .Handler("OnSweepBtnZevClick", &ExclusiveForgeWindow::OnSweepBtnZevClick)
+    .Handler("OnCloseQuenchingMaterialWindowBtnZevClick",
+             &ExclusiveForgeWindow::OnCloseQuenchingMaterialWindowBtnZevClick)
+    .Handler("OnShadeZevClick", &ExclusiveForgeWindow::OnShadeZevClick);
 } // namespace zev

@@ -20,7 +20,7 @@
 namespace zev
 {
 using namespace horseparts;
-using Page = HorseZevUIManager;
+using HorsePage = HorseZevUIManager;
 
 namespace
 {
@@ -52,7 +52,7 @@ void UpdateStone(const Ref<ZevPackageItemInfo>& item)
         ZevUpdatePackageItem(*facade, item);
 }
 
-void UpdateGeneral(const Ref<ZevWuJiang>& general)
+void UpdateConciseGeneral(const Ref<ZevWuJiang>& general)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         ZevupdateWuJiang(*facade, general);
@@ -65,32 +65,32 @@ void Broadcast134()
 }
 } // namespace
 
-Ref<ZevPackageItemInfo> Page::Stone() const
+Ref<ZevPackageItemInfo> HorsePage::Stone() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && horseResp ? ZevGetPackageItem(*facade, horseResp->horseConcise) : nullptr;
 }
 
-bool Page::HoldsStone() const
+bool HorsePage::HoldsStone() const
 {
     const Ref<ZevPackageItemInfo> stone = Stone();
     return stone && stone->count >= 1;
 }
 
-int32_t Page::Gold() const
+int32_t HorsePage::Gold() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
-void Page::ReportGold()
+void HorsePage::ReportGold()
 {
     // Only a refine that gold pays spends currency: a stone refine reports nothing.
     if (consumeReport && horseResp)
         consumeReport(horseResp->conciseMoney, Text("HorseConcise"), Gold());
 }
 
-void Page::OnConicsesBtnZevClick()
+void HorsePage::OnConicsesBtnZevClick()
 {
     if (curHorseStatus == 3 || !ZevCheckHorseSaveStatus())
         return;
@@ -105,7 +105,7 @@ void Page::OnConicsesBtnZevClick()
     LoadConciseBtnL(false);
 }
 
-void Page::LoadConciseBtnL(bool isConsise)
+void HorsePage::LoadConciseBtnL(bool isConsise)
 {
     const bool in = isConsise || isInHorseConcise;
     Shown(outHorseConciseBtns, !in);
@@ -113,13 +113,13 @@ void Page::LoadConciseBtnL(bool isConsise)
     SetText(horseConciseBtnL, kit::Loc(isConsise ? "stopconcise" : "horse_saveConcise"));
 }
 
-void Page::OnconciseBtnZevClick()
+void HorsePage::OnconciseBtnZevClick()
 {
-    continueConsise = Weak(*this, &Page::SingleConcise);
+    continueConsise = Weak(*this, &HorsePage::SingleConcise);
     SingleConcise();
 }
 
-void Page::SingleConcise()
+void HorsePage::SingleConcise()
 {
     if (!wuJiang || !horseResp)
         return;
@@ -157,19 +157,19 @@ void Page::SingleConcise()
                        }));
 }
 
-void Page::OnContinueConciseBtnZevClick()
+void HorsePage::OnContinueConciseBtnZevClick()
 {
     if (isInHorseConcise && continueConsise)
         continueConsise();
 }
 
-void Page::OnCancelConciseBtnZevClick()
+void HorsePage::OnCancelConciseBtnZevClick()
 {
     if (isInHorseConcise)
         ZevClearConciseArrtibute();
 }
 
-void Page::ZevClearConciseArrtibute()
+void HorsePage::ZevClearConciseArrtibute()
 {
     horseConciseDetail = nullptr;
     isInHorseConcise = false;
@@ -179,13 +179,13 @@ void Page::ZevClearConciseArrtibute()
     LoadConciseBtnL(false);
 }
 
-void Page::ZevBindConciseAttribute()
+void HorsePage::ZevBindConciseAttribute()
 {
     LoadHorse(false, true);
     Broadcast134();
 }
 
-void Page::OnSaveConciseBtnZevClick()
+void HorsePage::OnSaveConciseBtnZevClick()
 {
     if (doConsise)
     {
@@ -215,30 +215,30 @@ void Page::OnSaveConciseBtnZevClick()
                                Warn(kit::StatusKey("horseconcise", resp->status));
                                return;
                            }
-                           UpdateGeneral(resp->wuJiang);
+                           UpdateConciseGeneral(resp->wuJiang);
                            ZevUpdateValue();
                            ZevClearConciseArrtibute();
                            kit::Toast("horse_saveSuccess");
                        }));
 }
 
-void Page::OnquickconciseBtnZevClick()
+void HorsePage::OnquickconciseBtnZevClick()
 {
     UIController* controller = UIController::instance();
     if (!controller || !wuJiang)
         return;
     List<Variant> pars = List<Variant>::New();
     pars.Add(Variant::Shared(
-        std::make_shared<horseconciseZevUIManager::ReplyAction>(Weak(*this, &Page::AfterQuickConcise))));
+        std::make_shared<horseconciseZevUIManager::ReplyAction>(Weak(*this, &HorsePage::AfterQuickConcise))));
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant::Shared(horseResp));
-    pars.Add(
-        Variant::Shared(std::make_shared<horseconciseZevUIManager::StartAction>(Weak(*this, &Page::BackQuickConsise))));
+    pars.Add(Variant::Shared(
+        std::make_shared<horseconciseZevUIManager::StartAction>(Weak(*this, &HorsePage::BackQuickConsise))));
     controller->ShowWindow(Handle<GameObject>(controller->gameObject()), Text(horseconciseZevUIManager::WindowName),
                            pars, true, nullptr);
 }
 
-void Page::BackQuickConsise(const List<Variant>& pars)
+void HorsePage::BackQuickConsise(const List<Variant>& pars)
 {
     const auto at = [&pars](std::size_t i) { return pars && i < pars.Count() ? pars[i] : Variant(); };
     HorseConciseTargets targets;
@@ -249,17 +249,17 @@ void Page::BackQuickConsise(const List<Variant>& pars)
     StartQuickConsise(at(0).AsInt(), targets, at(5).AsBool());
 }
 
-void Page::StartQuickConsise(int32_t count, HorseConciseTargets targets, bool isAutoAwake)
+void HorsePage::StartQuickConsise(int32_t count, HorseConciseTargets targets, bool isAutoAwake)
 {
     if (!gameObject().activeInHierarchy())
         return;
     Shown(horseShtretch, true);
-    const Handle<Page> self(*this);
-    continueConsise = Weak(*this, &Page::OnquickconciseBtnZevClick);
+    const Handle<HorsePage> self(*this);
+    continueConsise = Weak(*this, &HorsePage::OnquickconciseBtnZevClick);
     StartRoutine("DoConcise", DoConcise(self, count, targets, isAutoAwake));
 }
 
-void Page::RestCurrentConcise(bool isAutoAwake)
+void HorsePage::RestCurrentConcise(bool isAutoAwake)
 {
     Ref<ZevHorseDetailPB> horse;
     if (isAutoAwake)
@@ -283,13 +283,13 @@ void Page::RestCurrentConcise(bool isAutoAwake)
 
 namespace
 {
-std::string CountText(const Page& page)
+std::string CountText(const HorsePage& page)
 {
     return kit::LocFormat("horseConciseCount", page.consiseCount);
 }
 } // namespace
 
-Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets targets, bool isAutoAwake)
+Routine HorsePage::DoConcise(Handle<HorsePage> self, int32_t count, HorseConciseTargets targets, bool isAutoAwake)
 {
     if (!self)
         co_return;
@@ -346,7 +346,7 @@ Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets ta
     self->EndQuickRun();
 }
 
-void Page::EndQuickRun()
+void HorsePage::EndQuickRun()
 {
     Shown(horseShtretch, false);
     isConsiseOver = false;
@@ -355,7 +355,7 @@ void Page::EndQuickRun()
     consiseCount = 0;
 }
 
-Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
+Routine HorsePage::QuickConsise(Handle<HorsePage> self, bool isAutoAwake)
 {
     co_await WaitEndOfFrame();
     if (!self || !self->wuJiang || !self->horseResp)
@@ -378,7 +378,7 @@ Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
     std::function<void(const Ref<ZevHorseConciseResp>&)> onReply =
         [self, isAutoAwake, hadStone](const Ref<ZevHorseConciseResp>& resp)
     {
-        if (Page* page = self.Get())
+        if (HorsePage* page = self.Get())
         {
             page->cycleWaiting = false;
             page->OnQuickReply(resp, isAutoAwake, hadStone);
@@ -386,7 +386,7 @@ Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
     };
     std::function<void()> onError = [self]
     {
-        if (Page* page = self.Get())
+        if (HorsePage* page = self.Get())
         {
             page->cycleWaiting = false;
             page->isConsiseOver = true;
@@ -397,7 +397,7 @@ Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
     co_await WaitWhile(waiting);
 }
 
-void Page::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, bool hadStone)
+void HorsePage::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, bool hadStone)
 {
     if (!resp)
     {
@@ -419,7 +419,7 @@ void Page::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, 
     }
     UpdateStone(resp->item);
     const Ref<ZevPackageItemInfo> stone = Stone();
-    UpdateGeneral(resp->wuJiang);
+    UpdateConciseGeneral(resp->wuJiang);
     CopyPlayer(resp->playerInfo);
     horseConciseDetail = resp->horse;
     ZevBindConciseAttribute();
@@ -436,7 +436,7 @@ void Page::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, 
     }
 }
 
-void Page::AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp)
+void HorsePage::AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp)
 {
     if (!resp)
         return;
@@ -450,7 +450,7 @@ void Page::AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp)
     else
         kit::ToastStatus("horseconcise", resp->status);
     UpdateStone(resp->item);
-    UpdateGeneral(resp->wuJiang);
+    UpdateConciseGeneral(resp->wuJiang);
     CopyPlayer(resp->playerInfo);
     Broadcast134();
     ZevUpdateValue();

@@ -22,9 +22,9 @@
 namespace zev
 {
 using namespace horseparts;
-using Page = HorseZevUIManager;
+using HorsePage = HorseZevUIManager;
 
-void Page::LoadHorse(bool, bool aniAptitude)
+void HorsePage::LoadHorse(bool, bool aniAptitude)
 {
     if (!HasHorse())
         doLoadEmptyHorse();
@@ -32,7 +32,7 @@ void Page::LoadHorse(bool, bool aniAptitude)
         doLoadHorse(aniAptitude);
 }
 
-void Page::doLoadHorse(bool aniAptitude)
+void HorsePage::doLoadHorse(bool aniAptitude)
 {
     const Ref<ZevHorseDetailPB> shown = ShownHorse();
     if (!shown)
@@ -68,7 +68,7 @@ void Page::doLoadHorse(bool aniAptitude)
     ShowAptitudeLabels(h);
     if (aniAptitude)
     {
-        StartRoutine("doAniAptitude", doAniAptitude(Handle<Page>(*this)));
+        StartRoutine("doAniAptitude", doAniAptitude(Handle<HorsePage>(*this)));
     }
     else
         for (const auto& [bar, fraction] : AptitudeBars(h))
@@ -76,7 +76,7 @@ void Page::doLoadHorse(bool aniAptitude)
     LoadBtnStatus();
 }
 
-std::vector<std::pair<const Handle<ui::Slider>*, float>> Page::AptitudeBars(const ZevHorseDetailPB& h) const
+std::vector<std::pair<const Handle<ui::Slider>*, float>> HorsePage::AptitudeBars(const ZevHorseDetailPB& h) const
 {
     return {{&horseLifeAptitudeSlider, HorseAptitudeFraction(h.lifeAptitude, h.lifeMaxAptitude)},
             {&horsePhyAptitudeSlider, HorseAptitudeFraction(h.phyHurtAptitude, h.phyHurtMaxAptitude)},
@@ -84,7 +84,7 @@ std::vector<std::pair<const Handle<ui::Slider>*, float>> Page::AptitudeBars(cons
             {&horseCritAptitudeSlider, HorseAptitudeFraction(h.critAptitude, h.critMaxAptitude)}};
 }
 
-void Page::doLoadEmptyHorse()
+void HorsePage::doLoadEmptyHorse()
 {
     SetText(horseNameL, Localization::Localize(Text("horse_None")).str());
     ZevStarHelper::ZevBindHeadFrame(horseFrameSprite.Get(), 0, true);
@@ -107,7 +107,7 @@ void Page::doLoadEmptyHorse()
     LoadBtnStatus();
 }
 
-void Page::RestAttribute()
+void HorsePage::RestAttribute()
 {
     if (!HasHorse())
     {
@@ -125,7 +125,7 @@ void Page::RestAttribute()
     SetAttributeColour(starColor);
 }
 
-void Page::ShowAptitudeLabels(const ZevHorseDetailPB& h)
+void HorsePage::ShowAptitudeLabels(const ZevHorseDetailPB& h)
 {
     SetText(lifeAptitudeL, HorseAptitudeText(h.lifeAptitude, h.talentAddLifeAptitude, h.lifeMaxAptitude));
     SetText(phyHurtAptitudeL, HorseAptitudeText(h.phyHurtAptitude, h.talentAddPhyHurtAptitude, h.phyHurtMaxAptitude));
@@ -133,7 +133,7 @@ void Page::ShowAptitudeLabels(const ZevHorseDetailPB& h)
     SetText(critAptitudeL, HorseAptitudeText(h.critAptitude, h.talentAddCritAptitude, h.critMaxAptitude));
 }
 
-void Page::ShowAttributeLabels(const ZevHorseDetailPB& h)
+void HorsePage::ShowAttributeLabels(const ZevHorseDetailPB& h)
 {
     SetText(horseLifeL, std::to_string(h.life));
     SetText(horsePhyHurtL, std::to_string(h.phyHurt));
@@ -141,21 +141,21 @@ void Page::ShowAttributeLabels(const ZevHorseDetailPB& h)
     SetText(horseCritL, std::to_string(h.crit));
 }
 
-void Page::ShowTalentDescription(const ZevHorseDetailPB& h)
+void HorsePage::ShowTalentDescription(const ZevHorseDetailPB& h)
 {
     const std::string text = HorseTalentDescription(h);
     SetText(curHorseDesp, text);
     Shown(talentUnOpen, text.empty());
 }
 
-void Page::SetAttributeColour(ui::Color colour)
+void HorsePage::SetAttributeColour(ui::Color colour)
 {
     for (const auto& label : {horseLifeL, horsePhyHurtL, horseMagHurtL, horseCritL})
         if (ui::Label* l = label.Get())
             l->color = colour;
 }
 
-Routine Page::doAniAptitude(Handle<Page> self)
+Routine HorsePage::doAniAptitude(Handle<HorsePage> self)
 {
     if (!self)
         co_return;
@@ -181,12 +181,12 @@ Routine Page::doAniAptitude(Handle<Page> self)
             SetBar(*bar, fraction);
 }
 
-bool Page::Alive() const
+bool HorsePage::Alive() const
 {
     return enabled() && gameObject().activeInHierarchy();
 }
 
-void Page::LoadBtnStatus()
+void HorsePage::LoadBtnStatus()
 {
     const bool has = HasHorse();
     const int32_t maxLevel = horseResp ? horseResp->maxLevel : 0;
@@ -217,8 +217,8 @@ void Page::LoadBtnStatus()
     SetText(conciseMoneyL, kit::LocFormat("horseConcise_cost", horseResp->conciseMoney));
 }
 
-void Page::ShowHorseBreakStar(const Handle<GameObject>& starRoot, const Handle<GameObject>& bigStar,
-                              const Handle<ui::Label>& starLabel, int32_t breakLevel)
+void HorsePage::ShowHorseBreakStar(const Handle<GameObject>& starRoot, const Handle<GameObject>& bigStar,
+                                   const Handle<ui::Label>& starLabel, int32_t breakLevel)
 {
     const HorseBreakStars stars = HorseBreakStarsOf(breakLevel);
     if (stars.bigStar)

@@ -30,7 +30,7 @@
 
 namespace zev
 {
-using Window = horseDropZevUIManager;
+using HorseDropWindow = horseDropZevUIManager;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
@@ -49,16 +49,16 @@ std::optional<int32_t> Decimal(const Text& text)
     return value;
 }
 
-Window::Pars Numbers(std::initializer_list<int32_t> values)
+HorseDropWindow::Pars Numbers(std::initializer_list<int32_t> values)
 {
-    auto pars = Window::Pars::New();
+    auto pars = HorseDropWindow::Pars::New();
     for (int32_t v : values)
         pars.Add(Variant(v));
     return pars;
 }
 } // namespace
 
-void Window::ZevInitOther()
+void HorseDropWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -72,18 +72,18 @@ void Window::ZevInitOther()
     dropHorseList = Attach<ZevhorseDropList>(ObjectAt(o, 0));
     itemList = Attach<ZevDropGuideList>(ObjectAt(o, 1));
     if (ZevhorseDropList* list = dropHorseList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnHorse));
+        list->SetOnDetailZevClick(Weak(*this, &HorseDropWindow::ZevOnHorse));
     if (ZevDropGuideList* list = itemList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
+        list->SetOnDetailZevClick(Weak(*this, &HorseDropWindow::ZevOnDetail));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HorseDropWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     UpdateValue = pars && pars.Count() > 0 ? ParAction(pars[0]) : Action();
-    const Handle<Window> self(*this);
+    const Handle<HorseDropWindow> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (HorseDropWindow* w = self.Get())
             w->ZevLoadHorses();
         if (onFinished)
             onFinished();
@@ -97,12 +97,12 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     cache->CacheAssets(false, GroupName, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drophorse"});
 }
 
-void Window::OnCloseZevClick(const Variant&)
+void HorseDropWindow::OnCloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevLoadHorses()
+void HorseDropWindow::ZevLoadHorses()
 {
     horseTab = ResTableContainer::GetTable(Text("horse"));
     auto horses = List<Ref<ZevhorseDrop>>::New();
@@ -123,7 +123,7 @@ void Window::ZevLoadHorses()
         list->SetZevCheckedValue(horses[0]);
 }
 
-void Window::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
+void HorseDropWindow::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !horse)
@@ -145,7 +145,7 @@ void Window::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
                  nullptr);
 }
 
-void Window::ZevloadSelectVaue(const Text& horseName)
+void HorseDropWindow::ZevloadSelectVaue(const Text& horseName)
 {
     if (ui::Sprite* s = icon.Get())
         ZevAtlasHelper::ZevBindDropSprite(s, horseName, true);
@@ -159,8 +159,8 @@ void Window::ZevloadSelectVaue(const Text& horseName)
     SetText(count, CityLocFormat("dropCount", FormatArg(owned)).str());
 }
 
-std::optional<Window::SourceWindow> Window::WindowOf(const Ref<ZevDropSourceItem>& source, const Action& updateValue,
-                                                     std::string* why)
+std::optional<HorseDropWindow::SourceWindow> HorseDropWindow::WindowOf(const Ref<ZevDropSourceItem>& source,
+                                                                       const Action& updateValue, std::string* why)
 {
     if (!source || !source->dropSource)
         return std::nullopt;
@@ -217,7 +217,7 @@ std::optional<Window::SourceWindow> Window::WindowOf(const Ref<ZevDropSourceItem
     }
 }
 
-void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
+void HorseDropWindow::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
 {
     std::string why;
     const std::optional<SourceWindow> target = WindowOf(source, UpdateValue, &why);

@@ -21,18 +21,18 @@
 namespace zev
 {
 using namespace horseparts;
-using Page = HorseZevUIManager;
+using HorsePage = HorseZevUIManager;
 
 namespace
 {
-void UpdateGeneral(const Ref<ZevWuJiang>& general)
+void UpdateFedGeneral(const Ref<ZevWuJiang>& general)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         ZevupdateWuJiang(*facade, general);
 }
 } // namespace
 
-void Page::OneatHorseBtnZevClick()
+void HorsePage::OneatHorseBtnZevClick()
 {
     if (!ZevCheckHorseSaveStatus())
         return;
@@ -64,7 +64,7 @@ void Page::OneatHorseBtnZevClick()
     LoadCurHorseStatusPanel();
 }
 
-void Page::loadHorseExpAdd()
+void HorsePage::loadHorseExpAdd()
 {
     if (curHorseStatus != 2 || !horseResp)
         return;
@@ -75,14 +75,14 @@ void Page::loadHorseExpAdd()
     }
 }
 
-void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
+void HorsePage::OnFodderZevClick(const Ref<ZevFodder>& fodder)
 {
     if (!fodder || !wuJiang || !horseResp)
         return;
     if (fodder->count <= 0)
     {
         // The fodder's sources; the guide's refresh reloads the overview.
-        wiseparts::OpenDropGuide(fodder->fodderName, 1, Weak(*this, &Page::RefreshHorseStall));
+        wiseparts::OpenDropGuide(fodder->fodderName, 1, Weak(*this, &HorsePage::RefreshHorseStall));
         return;
     }
     if (!HasHorse() || wuJiang->horse->level >= horseResp->maxLevel)
@@ -96,7 +96,7 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
                                             {
                                                 if (resp->fodder)
                                                     fodder->CopyFrom(resp->fodder);
-                                                UpdateGeneral(resp->wuJiang);
+                                                UpdateFedGeneral(resp->wuJiang);
                                                 if (resp->isLevelup)
                                                 {
                                                     kit::Toast("horselevelupSuccess");
@@ -109,7 +109,7 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
                                             }));
 }
 
-void Page::HorseLevelUp(bool islevelMax)
+void HorsePage::HorseLevelUp(bool islevelMax)
 {
     if (!HasHorse() || !horseResp)
         return;
@@ -147,7 +147,7 @@ void Page::HorseLevelUp(bool islevelMax)
                                                         list->UpdateList(horseResp->fodders, 0, false);
                                                         list->Reposition();
                                                     }
-                                                    UpdateGeneral(resp->wuJiang);
+                                                    UpdateFedGeneral(resp->wuJiang);
                                                     ZevUpdateValue();
                                                     LoadHorse(true, false);
                                                     OneatHorseBtnZevClick();
@@ -156,7 +156,7 @@ void Page::HorseLevelUp(bool islevelMax)
                                                 }));
 }
 
-void Page::LoadHorseBreakupValue()
+void HorsePage::LoadHorseBreakupValue()
 {
     if (!HasHorse() || !horseResp)
         return;
@@ -196,14 +196,14 @@ void Page::LoadHorseBreakupValue()
     SetText(breakMarNum, HorseMaterialText(count, h.breakMaterialCount));
 }
 
-void Page::OnaddHorseMatBtnZevClick()
+void HorsePage::OnaddHorseMatBtnZevClick()
 {
     if (!HasHorse())
         return;
-    wiseparts::OpenDropGuide(wuJiang->horse->breakMaterialItem, 1, Weak(*this, &Page::DropHorseFodder));
+    wiseparts::OpenDropGuide(wuJiang->horse->breakMaterialItem, 1, Weak(*this, &HorsePage::DropHorseFodder));
 }
 
-void Page::DropHorseFodder()
+void HorsePage::DropHorseFodder()
 {
     RequestInitHorse(WhileAlive(*this,
                                 [this](const Ref<ZevInitHorseResp>& resp)
@@ -216,7 +216,7 @@ void Page::DropHorseFodder()
                                 }));
 }
 
-void Page::OnHorseBreakUpZevClick()
+void HorsePage::OnHorseBreakUpZevClick()
 {
     if (!HasHorse() || !horseResp)
         return;
@@ -236,17 +236,17 @@ void Page::OnHorseBreakUpZevClick()
                                            {
                                                horseResp->horses =
                                                    resp->horses ? resp->horses : List<Ref<ZevHorseBase>>::New();
-                                               UpdateGeneral(resp->wuJiang);
+                                               UpdateFedGeneral(resp->wuJiang);
                                                ZevUpdateValue();
                                                LoadHorse(true, false);
                                                if (gameObject().activeInHierarchy())
-                                                   StartRoutine("ShowHorseUp", ShowHorseUp(Handle<Page>(*this)));
+                                                   StartRoutine("ShowHorseUp", ShowHorseUp(Handle<HorsePage>(*this)));
                                                LoadHorseBreakupValue();
                                                OneatHorseBtnZevClick();
                                            }));
 }
 
-Routine Page::ShowHorseUp(Handle<Page> self)
+Routine HorsePage::ShowHorseUp(Handle<HorsePage> self)
 {
     if (!self)
         co_return;
@@ -260,7 +260,7 @@ Routine Page::ShowHorseUp(Handle<Page> self)
     co_await WaitEndOfFrame();
 }
 
-void Page::BindSuccessValue()
+void HorsePage::BindSuccessValue()
 {
     if (!HasHorse())
         return;
@@ -272,7 +272,7 @@ void Page::BindSuccessValue()
         ZevAtlasHelper::ZevBindSprite(icon.Get(), row.atlasName, row.icon, true);
 }
 
-void Page::OnshadowSuccessZevClick()
+void HorsePage::OnshadowSuccessZevClick()
 {
     if (ui::Panel* success = successPanel.Get())
         success->gameObject().SetActive(false);

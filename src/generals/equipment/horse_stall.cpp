@@ -20,7 +20,7 @@
 namespace zev
 {
 using namespace horseparts;
-using Page = HorseZevUIManager;
+using HorsePage = HorseZevUIManager;
 
 namespace
 {
@@ -43,14 +43,14 @@ void CopyIntoOverview(const Ref<ZevInitHorseResp>& resp, const Ref<ZevHorseBase>
             h->CopyFrom(from);
 }
 
-void UpdateGeneral(const Ref<ZevWuJiang>& general)
+void UpdateStalledGeneral(const Ref<ZevWuJiang>& general)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         ZevupdateWuJiang(*facade, general);
 }
 } // namespace
 
-void Page::OnhorseHeadBtnZevClick()
+void HorsePage::OnhorseHeadBtnZevClick()
 {
     if (!ZevCheckHorseSaveStatus() || curHorseStatus == 1)
         return;
@@ -61,14 +61,14 @@ void Page::OnhorseHeadBtnZevClick()
         SortHorseList(horseResp->horses);
 }
 
-void Page::CloseHorseStall()
+void HorsePage::CloseHorseStall()
 {
     StartStall(false);
 }
 
-void Page::StartStall(bool open)
+void HorsePage::StartStall(bool open)
 {
-    const Handle<Page> self(*this);
+    const Handle<HorsePage> self(*this);
     if (!gameObject().activeInHierarchy())
     {
         Shown(horseStall, false);
@@ -77,7 +77,7 @@ void Page::StartStall(bool open)
     StartRoutine("HorseStallSlide", open ? ShowHorseStall(self) : CloseStall(self));
 }
 
-Routine Page::ShowHorseStall(Handle<Page> self)
+Routine HorsePage::ShowHorseStall(Handle<HorsePage> self)
 {
     const float t0 = Time::realTime();
     while (self && self->Alive() && Time::realTime() - t0 < StallSlideTime)
@@ -97,7 +97,7 @@ Routine Page::ShowHorseStall(Handle<Page> self)
     self->LoadBtnStatus();
 }
 
-Routine Page::CloseStall(Handle<Page> self)
+Routine HorsePage::CloseStall(Handle<HorsePage> self)
 {
     if (!self)
         co_return;
@@ -111,7 +111,7 @@ Routine Page::CloseStall(Handle<Page> self)
     }
 }
 
-void Page::loadHorseReplace()
+void HorsePage::loadHorseReplace()
 {
     horsePackageCache.clear();
     for (int32_t key : {0, 2, 1})
@@ -138,7 +138,7 @@ void Page::loadHorseReplace()
     }
 }
 
-void Page::OnPageChange(int32_t index)
+void HorsePage::OnPageChange(int32_t index)
 {
     curTabIndex = index;
     const auto found = horsePackageCache.find(index);
@@ -154,7 +154,7 @@ void Page::OnPageChange(int32_t index)
         stallData = List<Ref<ZevHorseItemVal>>(values ? *values : std::vector<Ref<ZevHorseItemVal>>{});
 }
 
-void Page::SortHorseList(List<Ref<ZevHorseBase>>& horses)
+void HorsePage::SortHorseList(List<Ref<ZevHorseBase>>& horses)
 {
     if (!horses)
         return;
@@ -170,7 +170,7 @@ void Page::SortHorseList(List<Ref<ZevHorseBase>>& horses)
               });
 }
 
-void Page::RefreshHorseStall()
+void HorsePage::RefreshHorseStall()
 {
     RequestInitHorse(WhileAlive(*this,
                                 [this](const Ref<ZevInitHorseResp>& resp)
@@ -214,22 +214,22 @@ Ref<ZevHorseItemVal> FirstPicked(const List<Ref<ZevHorseItemVal>>& data)
 }
 } // namespace
 
-bool Page::canEquipHorse() const
+bool HorsePage::canEquipHorse() const
 {
     return stallData && Picked(stallData) == 1 && !HasHorse();
 }
 
-bool Page::CanHorseChange() const
+bool HorsePage::CanHorseChange() const
 {
     return stallData && Picked(stallData) == 1 && HasHorse();
 }
 
-bool Page::canUnloadHorse() const
+bool HorsePage::canUnloadHorse() const
 {
     return stallData && Picked(stallData) == 0 && HasHorse();
 }
 
-void Page::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
+void HorsePage::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
 {
     if (!value || !value->horse || value->horse->horseName.IsNullOrEmpty())
         return;
@@ -238,24 +238,23 @@ void Page::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
             if (other && other != value)
                 other->isChecked = false;
     value->isChecked = !value->isChecked;
-    const Handle<Page> self(*this);
+    const Handle<HorsePage> self(*this);
     if (canEquipHorse() || CanHorseChange())
     {
         auto req = MakeRef<ZevHorseDetailReq>();
         req->horseId = value->horse->horseId;
         Request(Requests::HorseDetail, req,
-                                                     [self](const Ref<ZevHorseDetailPB>& candidate)
-                                                     {
-                                                         Page* page = self.Get();
-                                                         if (!page || !candidate)
-                                                             return;
-                                                         page->LoadBtnStatus();
-                                                         if (ZevHorseList* list = page->horseList.Get())
-                                                             list->ZevRefresh();
-                                                         if (page->gameObject().activeInHierarchy())
-                                                             page->StartRoutineAlongside("Compare",
-                                                                                         Compare(self, candidate));
-                                                     });
+                [self](const Ref<ZevHorseDetailPB>& candidate)
+                {
+                    HorsePage* page = self.Get();
+                    if (!page || !candidate)
+                        return;
+                    page->LoadBtnStatus();
+                    if (ZevHorseList* list = page->horseList.Get())
+                        list->ZevRefresh();
+                    if (page->gameObject().activeInHierarchy())
+                        page->StartRoutineAlongside("Compare", Compare(self, candidate));
+                });
     }
     if (canUnloadHorse() || !HasHorse())
     {
@@ -266,7 +265,7 @@ void Page::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
     }
 }
 
-Routine Page::Compare(Handle<Page> self, Ref<ZevHorseDetailPB> candidate)
+Routine HorsePage::Compare(Handle<HorsePage> self, Ref<ZevHorseDetailPB> candidate)
 {
     if (!self)
         co_return;
@@ -303,7 +302,7 @@ Routine Page::Compare(Handle<Page> self, Ref<ZevHorseDetailPB> candidate)
             l->color = gain ? Gain : Loss;
 }
 
-Routine Page::ChangeNum(Handle<Page> self, Ref<ZevHorseDetailPB> candidate)
+Routine HorsePage::ChangeNum(Handle<HorsePage> self, Ref<ZevHorseDetailPB> candidate)
 {
     if (!self)
         co_return;
@@ -335,7 +334,7 @@ Routine Page::ChangeNum(Handle<Page> self, Ref<ZevHorseDetailPB> candidate)
         show(c.life, c.phyHurt, c.magHurt, c.crit);
 }
 
-void Page::OnEquiphorseBtnZevClick()
+void HorsePage::OnEquiphorseBtnZevClick()
 {
     if (!wuJiang)
         return;
@@ -356,8 +355,8 @@ void Page::OnEquiphorseBtnZevClick()
                                              {
                                                  RemoveFromStall(value);
                                                  CopyIntoOverview(horseResp, resp->horse);
-                                                 UpdateGeneral(resp->wuJiang);
-                                                 UpdateGeneral(resp->anotherWuJiang);
+                                                 UpdateStalledGeneral(resp->wuJiang);
+                                                 UpdateStalledGeneral(resp->anotherWuJiang);
                                                  ZevUpdateValue();
                                                  curHorseStatus = 0;
                                                  LoadCurHorseStatusPanel();
@@ -373,23 +372,23 @@ void Page::OnEquiphorseBtnZevClick()
     auto req = MakeRef<ZevUnloadHorseReq>();
     req->wuJiang = wuJiang->name;
     Request(Requests::UnloadHorse, req,
-        AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
-                                          [this](const Ref<ZevUnloadHorseResp>& resp)
-                                          {
-                                              UpdateGeneral(resp->wuJiang);
-                                              CopyIntoOverview(horseResp, resp->horse);
-                                              if (horseResp)
-                                                  SortHorseList(horseResp->horses);
-                                              ZevUpdateValue();
-                                              curHorseStatus = 0;
-                                              LoadCurHorseStatusPanel();
-                                              LoadHorse(true, false);
-                                              RestAttribute();
-                                              CloseHorseStall();
-                                          }));
+            AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
+                                              [this](const Ref<ZevUnloadHorseResp>& resp)
+                                              {
+                                                  UpdateStalledGeneral(resp->wuJiang);
+                                                  CopyIntoOverview(horseResp, resp->horse);
+                                                  if (horseResp)
+                                                      SortHorseList(horseResp->horses);
+                                                  ZevUpdateValue();
+                                                  curHorseStatus = 0;
+                                                  LoadCurHorseStatusPanel();
+                                                  LoadHorse(true, false);
+                                                  RestAttribute();
+                                                  CloseHorseStall();
+                                              }));
 }
 
-void Page::OnchangehorseBtnZevClick()
+void HorsePage::OnchangehorseBtnZevClick()
 {
     const Ref<ZevHorseItemVal> value = FirstPicked(stallData);
     if (!wuJiang || !value || !CanHorseChange())
@@ -417,8 +416,8 @@ void Page::OnchangehorseBtnZevClick()
                                                                h->horseId == resp->loadHorse->horseId)
                                                           h->CopyFrom(resp->loadHorse);
                                                   }
-                                              UpdateGeneral(resp->wuJiang);
-                                              UpdateGeneral(resp->anotherWuJiang);
+                                              UpdateStalledGeneral(resp->wuJiang);
+                                              UpdateStalledGeneral(resp->anotherWuJiang);
                                               if (horseResp)
                                                   SortHorseList(horseResp->horses);
                                               curHorseStatus = 0;
@@ -432,7 +431,7 @@ void Page::OnchangehorseBtnZevClick()
                                           }));
 }
 
-void Page::RemoveFromStall(const Ref<ZevHorseItemVal>& value)
+void HorsePage::RemoveFromStall(const Ref<ZevHorseItemVal>& value)
 {
     if (ZevHorseList* list = horseList.Get())
     {

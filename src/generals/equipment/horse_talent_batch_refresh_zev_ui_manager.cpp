@@ -32,7 +32,7 @@
 
 namespace zev
 {
-using Window = HorseTalentBatchRefreshZevUIManager;
+using HorseTalentBatchRefreshWindow = HorseTalentBatchRefreshZevUIManager;
 using namespace horseparts;
 
 namespace
@@ -59,7 +59,7 @@ Variant Par(const UIManager::Pars& pars, std::size_t i)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void HorseTalentBatchRefreshWindow::ZevInitOther()
 {
     ShowShadow = true;
     const GameObject& o = gameObject();
@@ -81,14 +81,14 @@ void Window::ZevInitOther()
         panel->gameObject().SetActive(false);
 }
 
-void Window::ZevDoAfterEnable()
+void HorseTalentBatchRefreshWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HorseTalentBatchRefreshWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     wuJiang = Par(pars, 0).AsShared<ZevWuJiang>();
     useMatName = Text(Par(pars, 1).AsString());
@@ -101,10 +101,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     sysInfo = facade ? facade->ZevSysInfo() : nullptr;
     isInRefresh = false;
-    const Handle<Window> self(*this);
+    const Handle<HorseTalentBatchRefreshWindow> self(*this);
     auto loaded = [self, onFinished]
     {
-        if (Window* w = self.Get())
+        if (HorseTalentBatchRefreshWindow* w = self.Get())
             w->ZevLoadValue();
         if (onFinished)
             onFinished();
@@ -115,21 +115,22 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevLoadValue()
+void HorseTalentBatchRefreshWindow::ZevLoadValue()
 {
-    const HorseTalentBatchRefreshOwnItem::ClickAction onLock = Weak(*this, &Window::ZevOnLockClick);
+    const HorseTalentBatchRefreshOwnItem::ClickAction onLock =
+        Weak(*this, &HorseTalentBatchRefreshWindow::ZevOnLockClick);
     for (std::size_t i = 0; i < ownTalentItems.size(); ++i)
         if (HorseTalentBatchRefreshOwnItem* cell = ownTalentItems[i].Get())
             cell->ZevBindValue(SlotTalent(wuJiang, i), onLock, IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
     ZevBindInfo();
 }
 
-int32_t Window::GoldPrice() const
+int32_t HorseTalentBatchRefreshWindow::GoldPrice() const
 {
     return goldRefreshCost + BatchRefreshCount * goldLockCost;
 }
 
-void Window::ZevBindInfo()
+void HorseTalentBatchRefreshWindow::ZevBindInfo()
 {
     Shown(btn1, true);
     Shown(btn2, false);
@@ -143,7 +144,7 @@ void Window::ZevBindInfo()
     SetText(goldPrice, std::to_string(GoldPrice()));
 }
 
-void Window::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
+void HorseTalentBatchRefreshWindow::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
 {
     if (isInRefresh)
         return;
@@ -160,7 +161,7 @@ void Window::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
         updateTalentLockStatus();
 }
 
-void Window::OnRefreshBtnZevClick(const Variant&)
+void HorseTalentBatchRefreshWindow::OnRefreshBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !wuJiang)
@@ -190,7 +191,7 @@ void Window::OnRefreshBtnZevClick(const Variant&)
                           nullptr);
 }
 
-void Window::ListResults(const ZevHorseTalentRefreshResp& resp)
+void HorseTalentBatchRefreshWindow::ListResults(const ZevHorseTalentRefreshResp& resp)
 {
     isInRefresh = true;
     List<Ref<ZevHorseTalentRefreshResult>> rows = List<Ref<ZevHorseTalentRefreshResult>>::New();
@@ -218,7 +219,7 @@ void Window::ListResults(const ZevHorseTalentRefreshResp& resp)
     Shown(btn2, true);
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void HorseTalentBatchRefreshWindow::OnSureBtnZevClick(const Variant&)
 {
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
     if (!list || !list->ZevCheckedValue())
@@ -227,10 +228,10 @@ void Window::OnSureBtnZevClick(const Variant&)
         return;
     }
     oldFightVal = FightNow();
-    ConfirmTalentReplace(wuJiang, *selectedTalentIds, Weak(*this, &Window::KeepChecked));
+    ConfirmTalentReplace(wuJiang, *selectedTalentIds, Weak(*this, &HorseTalentBatchRefreshWindow::KeepChecked));
 }
 
-void Window::KeepChecked()
+void HorseTalentBatchRefreshWindow::KeepChecked()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
@@ -255,7 +256,7 @@ void Window::KeepChecked()
                           nullptr);
 }
 
-void Window::ClearResults()
+void HorseTalentBatchRefreshWindow::ClearResults()
 {
     if (HorseTalentRefreshResultList* list = refreshResultList.Get())
     {
@@ -266,7 +267,7 @@ void Window::ClearResults()
     isInRefresh = false;
 }
 
-void Window::OnCancelBtnZevClick(const Variant&)
+void HorseTalentBatchRefreshWindow::OnCancelBtnZevClick(const Variant&)
 {
     Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr,
           WhileAlive(*this,
@@ -277,7 +278,7 @@ void Window::OnCancelBtnZevClick(const Variant&)
                      }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void HorseTalentBatchRefreshWindow::OnCloseBtnZevClick(const Variant&)
 {
     if (ZevCheckSaveStatus())
     {
@@ -287,21 +288,21 @@ void Window::OnCloseBtnZevClick(const Variant&)
     Alert(Text("tip"), Text("horseTalent_saveTips"), Text(), nullptr, nullptr);
 }
 
-int32_t Window::FightNow() const
+int32_t HorseTalentBatchRefreshWindow::FightNow() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return wuJiang && facade ? wuJiang->Fight(facade->WuJiangSource()) : 0;
 }
 
-void Window::ZevShowFightAdd()
+void HorseTalentBatchRefreshWindow::ZevShowFightAdd()
 {
     newFightVal = FightNow();
     if (newFightVal == oldFightVal)
         return;
-    StartRoutine("FightAdd", FightAdd(Handle<Window>(*this)));
+    StartRoutine("FightAdd", FightAdd(Handle<HorseTalentBatchRefreshWindow>(*this)));
 }
 
-Routine Window::FightAdd(Handle<Window> self)
+Routine HorseTalentBatchRefreshWindow::FightAdd(Handle<HorseTalentBatchRefreshWindow> self)
 {
     if (!self)
         co_return;

@@ -30,11 +30,11 @@
 namespace zev
 {
 using namespace horseparts;
-using Page = HorseZevUIManager;
+using HorsePage = HorseZevUIManager;
 
 namespace
 {
-Ref<ZevHorseTalentInfo> SlotTalent(const Ref<ZevWuJiang>& general, std::size_t i)
+Ref<ZevHorseTalentInfo> HorseSlotTalent(const Ref<ZevWuJiang>& general, std::size_t i)
 {
     if (!general || !general->horse || !general->horse->horseTalent || i >= general->horse->horseTalent.Count())
         return nullptr;
@@ -61,7 +61,7 @@ void SetCount(const Handle<ui::Label>& label, int32_t value)
 }
 } // namespace
 
-void Page::AwakeTalents()
+void HorsePage::AwakeTalents()
 {
     const GameObject& o = gameObject();
     for (std::size_t i = 0; i < 4; ++i)
@@ -79,24 +79,24 @@ void Page::AwakeTalents()
     horseTalentCostLockGold = page_widgets::LabelAt(o, 32);
 }
 
-void Page::RegisterTalentEvents()
+void HorsePage::RegisterTalentEvents()
 {
-    const auto bind = [&](std::size_t relay, void (Page::*action)())
+    const auto bind = [&](std::size_t relay, void (HorsePage::*action)())
     {
         if (relay >= clicks.size())
             return;
         if (OnClickWrapper* c = clicks[relay].Get())
             c->onClick = WhileAlive(*this, [this, action](Handle<GameObject>) { (this->*action)(); });
     };
-    bind(1, &Page::OnBatchRefreshBtnZevClick);
-    bind(2, &Page::OnCancelBtnZevClick);
-    bind(9, &Page::OnContinueRefreshBtnZevClick);
-    bind(23, &Page::OnRefreshBtnZevClick);
-    bind(26, &Page::OnSureBtnZevClick);
-    bind(27, &Page::OnTalentBtnZevClick);
+    bind(1, &HorsePage::OnBatchRefreshBtnZevClick);
+    bind(2, &HorsePage::OnCancelBtnZevClick);
+    bind(9, &HorsePage::OnContinueRefreshBtnZevClick);
+    bind(23, &HorsePage::OnRefreshBtnZevClick);
+    bind(26, &HorsePage::OnSureBtnZevClick);
+    bind(27, &HorsePage::OnTalentBtnZevClick);
 }
 
-void Page::ZevClearHorseTalentChooseStatus()
+void HorsePage::ZevClearHorseTalentChooseStatus()
 {
     if (selectedTalentIds->empty())
         return;
@@ -106,7 +106,7 @@ void Page::ZevClearHorseTalentChooseStatus()
             c->isSelected = false;
 }
 
-void Page::OnTalentBtnZevClick()
+void HorsePage::OnTalentBtnZevClick()
 {
     if (curHorseStatus == 5)
         return;
@@ -137,21 +137,22 @@ void Page::OnTalentBtnZevClick()
     ZevLoadHorseTalentsInfo();
 }
 
-void Page::ZevLoadHorseTalentsInfo()
+void HorsePage::ZevLoadHorseTalentsInfo()
 {
     Shown(refreshBtnsObj, true);
     Shown(horseTalentRefreshObj, false);
     ZevUpdateTalentCostInfo();
-    const HorseTalentInitProp::ClickAction onClick = Weak(*this, &Page::ZevOnHorseTalentItemClick);
+    const HorseTalentInitProp::ClickAction onClick = Weak(*this, &HorsePage::ZevOnHorseTalentItemClick);
     for (std::size_t i = 0; i < 4; ++i)
         if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
         {
-            cell->ZevBindValue(SlotTalent(wuJiang, i), onClick, IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
+            cell->ZevBindValue(HorseSlotTalent(wuJiang, i), onClick,
+                               IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
             cell->ZevChangeStatus(true);
         }
 }
 
-void Page::ZevUpdateTalentCostInfo()
+void HorsePage::ZevUpdateTalentCostInfo()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
@@ -174,7 +175,7 @@ void Page::ZevUpdateTalentCostInfo()
     Shown(horseTalentCostGoldObj, false);
 }
 
-void Page::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
+void HorsePage::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
 {
     if (isInHorseTalentRefresh)
         return;
@@ -201,12 +202,12 @@ void Page::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
     }
 }
 
-void Page::OnRefreshBtnZevClick()
+void HorsePage::OnRefreshBtnZevClick()
 {
     ZevHorseTalentRefreshReq(WhileAlive(*this, [this] { BindRefreshCells(true); }));
 }
 
-void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
+void HorsePage::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
 {
     if (!HasHorse())
         return;
@@ -240,7 +241,7 @@ void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
                        }));
 }
 
-void Page::BindRefreshCells(bool bindSlots)
+void HorsePage::BindRefreshCells(bool bindSlots)
 {
     const Ref<ZevHorseTalentRefreshResult> result = FirstResult(horseTalentRefreshResp);
     if (bindSlots)
@@ -252,7 +253,7 @@ void Page::BindRefreshCells(bool bindSlots)
     for (std::size_t i = 0; i < 4; ++i)
     {
         const Ref<ZevHorseTalentInfo> fresh = ResultTalent(result, static_cast<int32_t>(i));
-        const Ref<ZevHorseTalentInfo> shown = fresh ? fresh : SlotTalent(wuJiang, i);
+        const Ref<ZevHorseTalentInfo> shown = fresh ? fresh : HorseSlotTalent(wuJiang, i);
         const bool open = shown && shown->isGet;
         HorseTalentRefreshItem* candidate = horseTalentRefreshItems[i].Get();
         if (candidate)
@@ -266,7 +267,7 @@ void Page::BindRefreshCells(bool bindSlots)
     }
 }
 
-void Page::OnContinueRefreshBtnZevClick()
+void HorsePage::OnContinueRefreshBtnZevClick()
 {
     const auto action = WhileAlive(
         *this, [this] { ZevHorseTalentRefreshReq(WhileAlive(*this, [this] { BindRefreshCells(false); })); });
@@ -276,12 +277,12 @@ void Page::OnContinueRefreshBtnZevClick()
         action();
 }
 
-void Page::OnSureBtnZevClick()
+void HorsePage::OnSureBtnZevClick()
 {
-    ConfirmTalentReplace(wuJiang, *selectedTalentIds, Weak(*this, &Page::KeepRefresh));
+    ConfirmTalentReplace(wuJiang, *selectedTalentIds, Weak(*this, &HorsePage::KeepRefresh));
 }
 
-void Page::KeepRefresh()
+void HorsePage::KeepRefresh()
 {
     const Ref<ZevHorseTalentRefreshResult> result = FirstResult(horseTalentRefreshResp);
     if (!result || !wuJiang)
@@ -305,12 +306,13 @@ void Page::KeepRefresh()
                    }));
 }
 
-void Page::OnCancelBtnZevClick()
+void HorsePage::OnCancelBtnZevClick()
 {
-    Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr, Weak(*this, &Page::DropRefresh));
+    Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr,
+          Weak(*this, &HorsePage::DropRefresh));
 }
 
-void Page::DropRefresh()
+void HorsePage::DropRefresh()
 {
     Shown(refreshBtnsObj, true);
     Shown(horseTalentRefreshObj, false);
@@ -320,14 +322,14 @@ void Page::DropRefresh()
             c->ZevChangeStatus(true);
 }
 
-void Page::ZevUpdateTalentInfos()
+void HorsePage::ZevUpdateTalentInfos()
 {
     ZevLoadHorseTalentsInfo();
     ZevUpdateValue();
     doLoadHorse(false);
 }
 
-void Page::OnBatchRefreshBtnZevClick()
+void HorsePage::OnBatchRefreshBtnZevClick()
 {
     UIController* controller = UIController::instance();
     if (!controller || !wuJiang || !horseResp)
@@ -335,16 +337,16 @@ void Page::OnBatchRefreshBtnZevClick()
     List<Variant> pars = List<Variant>::New();
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant(horseResp->talentRefreshUseMat.str()));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Page::ZevUpdateTalentInfos))));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &HorsePage::ZevUpdateTalentInfos))));
     pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(WhileAlive(
         *this,
         [this]()
         {
             ZevUpdateTalentCostInfo();
-            const HorseTalentInitProp::ClickAction onClick = Weak(*this, &Page::ZevOnHorseTalentItemClick);
+            const HorseTalentInitProp::ClickAction onClick = Weak(*this, &HorsePage::ZevOnHorseTalentItemClick);
             for (std::size_t i = 0; i < 4; ++i)
                 if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
-                    cell->ZevBindValue(SlotTalent(wuJiang, i), onClick,
+                    cell->ZevBindValue(HorseSlotTalent(wuJiang, i), onClick,
                                        IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
         }))));
     pars.Add(Variant::Shared(selectedTalentIds));

@@ -9,11 +9,11 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/zev_horse_talent_tab.h"
 #include "generals/cards/page_widgets.h"
+#include "generals/equipment/horse_talent_cell_parts.h"
 #include "generals/equipment/talent_desc_prop.h"
 #include "protocol/messages/horses.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
-#include "ui/ui_controller.h"
 
 #include <string>
 
@@ -24,18 +24,6 @@ using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
 using page_widgets::SpriteAt;
 using namespace horse_talent;
-
-namespace
-{
-/// The lazy depth of a press: taken once, reused afterwards.
-int32_t PressDepth(int32_t& depth)
-{
-    if (depth == -1)
-        if (const UIController* controller = UIController::instance())
-            depth = controller->CalcDepthOffset();
-    return depth;
-}
-} // namespace
 
 void HorseTalentRefreshItem::Awake()
 {
@@ -81,7 +69,7 @@ void HorseTalentRefreshItem::OnPress(bool isDown)
     if (isNull || !talent)
         return;
     if (TalentDescProp* desc = TalentDescProp::instance())
-        desc->Show(Handle<GameObject>(gameObject()), talent, PressDepth(depth), isDown, infos);
+        desc->Show(Handle<GameObject>(gameObject()), talent, horse_talent_cell::PressDepth(depth), isDown, infos);
 }
 
 ZEV_REGISTER_TYPE(HorseTalentRefreshItem);

@@ -46,7 +46,7 @@
 namespace zev
 {
 using namespace horseparts;
-using Page = HorseZevUIManager;
+using HorsePage = HorseZevUIManager;
 using page_widgets::At;
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
@@ -59,31 +59,31 @@ bool needUpdateHorse = false;
 StaticReset needUpdateReset([] { needUpdateHorse = false; });
 } // namespace
 
-bool Page::NeedUpdateHorse()
+bool HorsePage::NeedUpdateHorse()
 {
     return needUpdateHorse;
 }
 
-void Page::SetNeedUpdateHorse(bool value)
+void HorsePage::SetNeedUpdateHorse(bool value)
 {
     needUpdateHorse = value;
     if (value)
         needUpdateReset.Arm();
 }
 
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
-                std::function<void()> update, KeepObject keep)
+void HorsePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
+                     std::function<void()> update, KeepObject keep)
 {
-    WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
-                                    [wuJ, update = std::move(update), keep = std::move(keep)](Page& page)
-                                    {
-                                        page.Show(wuJ, update, -1);
-                                        if (keep)
-                                            keep(Handle<GameObject>(page.gameObject()));
-                                    });
+    WuJiangDetailUIBase<HorsePage>::Show(parent, kept, TemplateName,
+                                         [wuJ, update = std::move(update), keep = std::move(keep)](HorsePage& page)
+                                         {
+                                             page.Show(wuJ, update, -1);
+                                             if (keep)
+                                                 keep(Handle<GameObject>(page.gameObject()));
+                                         });
 }
 
-void Page::Awake()
+void HorsePage::Awake()
 {
     WuJiangDetailPage::Awake();
     const GameObject& o = gameObject();
@@ -138,10 +138,10 @@ void Page::Awake()
         table->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnPageChange(index); });
     fodderList = page_widgets::Attach<ZevHorseFodderList>(fodderScrollViewObj);
     if (ZevHorseFodderList* list = fodderList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Page::OnFodderZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &HorsePage::OnFodderZevClick));
     horseList = page_widgets::Attach<ZevHorseList>(horseScrollViewObj);
     if (ZevHorseList* list = horseList.Get())
-        list->SetOnBtnZevClick(Weak(*this, &Page::OnHorseZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &HorsePage::OnHorseZevClick));
     if (ui::Label* life = horseLifeL.Get())
         starColor = life->color;
     // The lists' rows come from the page's group; the stall and the fodder list open well after this.
@@ -160,9 +160,9 @@ void Page::Awake()
     };
 }
 
-void Page::RegisterEvent()
+void HorsePage::RegisterEvent()
 {
-    const auto bind = [&](std::size_t relay, void (Page::*action)())
+    const auto bind = [&](std::size_t relay, void (HorsePage::*action)())
     {
         if (relay >= clicks.size())
             return;
@@ -171,36 +171,36 @@ void Page::RegisterEvent()
     };
     // Relays 1, 2, 9, 23, 26 and 27 belong to the talents, 19 has no action.
     RegisterTalentEvents();
-    bind(3, &Page::OnCancelConciseBtnZevClick);
-    bind(4, &Page::OnchangehorseBtnZevClick);
-    bind(5, &Page::OnaddHorseMatBtnZevClick);
-    bind(6, &Page::OnconciseBtnZevClick);
-    bind(7, &Page::OnConicsesBtnZevClick);
-    bind(8, &Page::OnContinueConciseBtnZevClick);
-    bind(10, &Page::OnDropHorseBtnZevClick);
-    bind(11, &Page::OneatfodderBtnZevClick);
-    bind(12, &Page::OneatHorseBtnZevClick);
-    bind(13, &Page::OnEquiphorseBtnZevClick);
-    bind(14, &Page::OnhorseBackZevClick);
-    bind(15, &Page::OnHorseBreakUpZevClick);
-    bind(16, &Page::OnhorseHeadBtnZevClick);
-    bind(17, &Page::OnHorsePacgkageBtnZevClick);
-    bind(18, &Page::OnhorseQualityRuleZevClick);
-    bind(20, &Page::OnHuntBtnZevClick);
-    bind(21, &Page::OnLevelUpOnceZevClick);
-    bind(22, &Page::OnquickconciseBtnZevClick);
-    bind(24, &Page::OnSaveConciseBtnZevClick);
-    bind(25, &Page::OnshadowSuccessZevClick);
+    bind(3, &HorsePage::OnCancelConciseBtnZevClick);
+    bind(4, &HorsePage::OnchangehorseBtnZevClick);
+    bind(5, &HorsePage::OnaddHorseMatBtnZevClick);
+    bind(6, &HorsePage::OnconciseBtnZevClick);
+    bind(7, &HorsePage::OnConicsesBtnZevClick);
+    bind(8, &HorsePage::OnContinueConciseBtnZevClick);
+    bind(10, &HorsePage::OnDropHorseBtnZevClick);
+    bind(11, &HorsePage::OneatfodderBtnZevClick);
+    bind(12, &HorsePage::OneatHorseBtnZevClick);
+    bind(13, &HorsePage::OnEquiphorseBtnZevClick);
+    bind(14, &HorsePage::OnhorseBackZevClick);
+    bind(15, &HorsePage::OnHorseBreakUpZevClick);
+    bind(16, &HorsePage::OnhorseHeadBtnZevClick);
+    bind(17, &HorsePage::OnHorsePacgkageBtnZevClick);
+    bind(18, &HorsePage::OnhorseQualityRuleZevClick);
+    bind(20, &HorsePage::OnHuntBtnZevClick);
+    bind(21, &HorsePage::OnLevelUpOnceZevClick);
+    bind(22, &HorsePage::OnquickconciseBtnZevClick);
+    bind(24, &HorsePage::OnSaveConciseBtnZevClick);
+    bind(25, &HorsePage::OnshadowSuccessZevClick);
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
+void HorsePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
 {
     RegisterEvent();
     WuJiangDetailPage::Show(wuJ, std::move(update), -1);
     SetDepths();
 }
 
-void Page::SetDepths()
+void HorsePage::SetDepths()
 {
     int32_t d = 0;
     if (UIController* controller = UIController::instance())
@@ -220,7 +220,7 @@ void Page::SetDepths()
     set(fxTextPanel.Get(), d + 22);
 }
 
-void Page::InitShow()
+void HorsePage::InitShow()
 {
     curHorseStatus = 0;
     if (GameObject* main = horseMain.Get())
@@ -232,10 +232,10 @@ void Page::InitShow()
         LoadHorse(true, false);
         return;
     }
-    RequestInitHorse(Weak(*this, &Page::OnInitHorse));
+    RequestInitHorse(Weak(*this, &HorsePage::OnInitHorse));
 }
 
-void Page::OnInitHorse(const Ref<ZevInitHorseResp>& resp)
+void HorsePage::OnInitHorse(const Ref<ZevInitHorseResp>& resp)
 {
     if (!resp)
         return;
@@ -244,19 +244,19 @@ void Page::OnInitHorse(const Ref<ZevInitHorseResp>& resp)
     LoadHorse(true, false);
 }
 
-Ref<ZevHorseDetailPB> Page::ShownHorse() const
+Ref<ZevHorseDetailPB> HorsePage::ShownHorse() const
 {
     if (horseConciseDetail)
         return horseConciseDetail;
     return wuJiang ? wuJiang->horse : nullptr;
 }
 
-bool Page::HasHorse() const
+bool HorsePage::HasHorse() const
 {
     return wuJiang && wuJiang->horse && !wuJiang->horse->isEmpty();
 }
 
-void Page::LoadCurHorseStatusPanel()
+void HorsePage::LoadCurHorseStatusPanel()
 {
     const int32_t s = curHorseStatus;
     Shown(CurHorsePanel, s == 0 || s == 1);
@@ -267,13 +267,13 @@ void Page::LoadCurHorseStatusPanel()
     Shown(horseTalentPanel, s == 5);
 }
 
-bool Page::ShowHintHorse(const Variant&) const
+bool HorsePage::ShowHintHorse(const Variant&) const
 {
     const GameObject* stall = horseStall.Get();
     return stall && stall->activeInHierarchy() && stallData && stallData.Count() > 0;
 }
 
-void Page::ZevUpdateValue()
+void HorsePage::ZevUpdateValue()
 {
     if (onPropUpdate)
         onPropUpdate();
@@ -281,7 +281,7 @@ void Page::ZevUpdateValue()
         top->UpdateValue();
 }
 
-bool Page::ZevCheckHorseSaveStatus()
+bool HorsePage::ZevCheckHorseSaveStatus()
 {
     if (horseConciseDetail)
     {
@@ -291,7 +291,7 @@ bool Page::ZevCheckHorseSaveStatus()
                                                         if (isInHorseConcise)
                                                             ZevClearConciseArrtibute();
                                                     });
-        std::function<void()> onSure = Weak(*this, &Page::OnSaveConciseBtnZevClick);
+        std::function<void()> onSure = Weak(*this, &HorsePage::OnSaveConciseBtnZevClick);
         Alert(Text("tip"), Text("horse_saveTips"), Text("cancel"), std::move(onCancel), std::move(onSure));
         return false;
     }
@@ -303,7 +303,7 @@ bool Page::ZevCheckHorseSaveStatus()
     return true;
 }
 
-void Page::OnCloseBtnZevClick(const Variant& sender)
+void HorsePage::OnCloseBtnZevClick(const Variant& sender)
 {
     if (!ZevCheckHorseSaveStatus())
         return;
@@ -311,14 +311,14 @@ void Page::OnCloseBtnZevClick(const Variant& sender)
     WuJiangDetailPage::OnCloseBtnZevClick(sender);
 }
 
-void Page::OnHuntBtnZevClick()
+void HorsePage::OnHuntBtnZevClick()
 {
     if (UIController* controller = UIController::instance())
         controller->ShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_hunthorse"),
                                              StallRefreshPars(), false, nullptr);
 }
 
-void Page::OnHorsePacgkageBtnZevClick()
+void HorsePage::OnHorsePacgkageBtnZevClick()
 {
     UIController* controller = UIController::instance();
     if (!controller)
@@ -333,14 +333,14 @@ void Page::OnHorsePacgkageBtnZevClick()
                                          false, std::move(onFinished));
 }
 
-void Page::OnDropHorseBtnZevClick()
+void HorsePage::OnDropHorseBtnZevClick()
 {
     if (UIController* controller = UIController::instance())
         controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_horseDrop"), StallRefreshPars(), true,
                                nullptr);
 }
 
-void Page::OnhorseQualityRuleZevClick()
+void HorsePage::OnhorseQualityRuleZevClick()
 {
     ZevRuleView::ShowRuleView(&gameObject(), horseDesObj.Get(), ZevERuleType::HorseQulityDes,
                               WhileAlive(*this,
@@ -351,10 +351,10 @@ void Page::OnhorseQualityRuleZevClick()
                                          }));
 }
 
-List<Variant> Page::StallRefreshPars()
+List<Variant> HorsePage::StallRefreshPars()
 {
     UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(ActionPar(Weak(*this, &Page::RefreshHorseStall)));
+    pars.Add(ActionPar(Weak(*this, &HorsePage::RefreshHorseStall)));
     return pars;
 }
 

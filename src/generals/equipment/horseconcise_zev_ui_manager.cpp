@@ -17,13 +17,14 @@
 #include "protocol/messages/wujiang.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <cmath>
 #include <string>
 
 namespace zev
 {
-using Window = horseconciseZevUIManager;
+using HorseConciseWindow = horseconciseZevUIManager;
 using page_widgets::At;
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
@@ -31,12 +32,6 @@ using page_widgets::ObjectAt;
 
 namespace
 {
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 Handle<ui::Toggle> ToggleOn(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();
@@ -56,18 +51,19 @@ void SetToggle(const Handle<ui::Toggle>& toggle, bool value)
         t->Set(value, false);
 }
 
-void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)())
+void BindClick(const Handle<OnClickWrapper>& click, Handle<HorseConciseWindow> self,
+               void (HorseConciseWindow::*action)())
 {
     if (OnClickWrapper* c = click.Get())
         c->onClick = [self, action](Handle<GameObject>)
         {
-            if (Window* w = self.Get())
+            if (HorseConciseWindow* w = self.Get())
                 (w->*action)();
         };
 }
 } // namespace
 
-void Window::ZevInitOther()
+void HorseConciseWindow::ZevInitOther()
 {
     const GameObject& o = gameObject();
     for (std::size_t i = 0; i < 4; ++i)
@@ -81,13 +77,13 @@ void Window::ZevInitOther()
     attributeStretch = ObjectAt(o, 9);
     awakeLabel = LabelAt(o, 4);
     countInput = At(o, &UIInputContainer::inputs, 0);
-    const Handle<Window> self(*this);
-    BindClick(ClickAt(o, 0), self, &Window::OncloseBtnZevClick);
-    BindClick(ClickAt(o, 1), self, &Window::OnsureBtnZevClick);
-    BindClick(ClickAt(o, 2), self, &Window::OncloseBtnZevClick);
+    const Handle<HorseConciseWindow> self(*this);
+    BindClick(ClickAt(o, 0), self, &HorseConciseWindow::OncloseBtnZevClick);
+    BindClick(ClickAt(o, 1), self, &HorseConciseWindow::OnsureBtnZevClick);
+    BindClick(ClickAt(o, 2), self, &HorseConciseWindow::OncloseBtnZevClick);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HorseConciseWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto at = [&pars](std::size_t i) { return pars && i < pars.Count() ? pars[i] : Variant(); };
     if (auto reply = at(0).AsShared<ReplyAction>())
@@ -103,7 +99,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevBindIsAwakeSetting();
 }
 
-int32_t Window::Maximum(int32_t attribute) const
+int32_t HorseConciseWindow::Maximum(int32_t attribute) const
 {
     if (!horse)
         return 0;
@@ -120,15 +116,15 @@ int32_t Window::Maximum(int32_t attribute) const
     }
 }
 
-void Window::ZevInitValue()
+void HorseConciseWindow::ZevInitValue()
 {
     ShowToggle(autoawakeToggle, !horse->isAwake);
-    Write(awakeLabel,
-          Localization::Localize(Text(horse->isAwake ? "horseconcise_awake2" : "horseconcise_awake1")).str());
+    SetText(awakeLabel,
+            Localization::Localize(Text(horse->isAwake ? "horseconcise_awake2" : "horseconcise_awake1")).str());
     for (int32_t i = 0; i < 4; ++i)
     {
         const int32_t maximum = Maximum(i);
-        Write(counts[i], "0/" + std::to_string(maximum));
+        SetText(counts[i], "0/" + std::to_string(maximum));
         // Kept as stored: a target above this horse's maximum stays.
         quality[i] = LocalPrefs::GetInt(PrefKeys[i], quality[i]);
         if (ui::Slider* slider = sliders[i].Get())
@@ -141,17 +137,17 @@ void Window::ZevInitValue()
     }
     for (const auto& s : sliders)
         if (ui::Slider* slider = s.Get())
-            slider->onChange.Add({*this, &Window::OnSliderChange});
+            slider->onChange.Add({*this, &HorseConciseWindow::OnSliderChange});
     if (ui::Input* input = countInput.Get())
     {
         input->onChange.Clear();
-        input->onChange.Add({*this, &Window::OnCountChange});
+        input->onChange.Add({*this, &HorseConciseWindow::OnCountChange});
     }
     for (int32_t i = 0; i < 4; ++i)
         ZevBindQualitySetting(i);
 }
 
-void Window::ZevBindQualitySetting(int32_t attribute)
+void HorseConciseWindow::ZevBindQualitySetting(int32_t attribute)
 {
     GameObject* group = groups[static_cast<std::size_t>(attribute)].Get();
     if (!group)
@@ -169,13 +165,13 @@ void Window::ZevBindQualitySetting(int32_t attribute)
     }
 }
 
-void Window::ShowTarget(int32_t attribute)
+void HorseConciseWindow::ShowTarget(int32_t attribute)
 {
     const auto i = static_cast<std::size_t>(attribute);
-    Write(counts[i], Format("[ffdf7f]{0}[e2c9b7]/{1}[-]", {FormatArg(quality[i]), FormatArg(Maximum(attribute))}));
+    SetText(counts[i], Format("[ffdf7f]{0}[e2c9b7]/{1}[-]", {FormatArg(quality[i]), FormatArg(Maximum(attribute))}));
 }
 
-void Window::OnSliderChange(ui::ProgressBar* bar)
+void HorseConciseWindow::OnSliderChange(ui::ProgressBar* bar)
 {
     for (int32_t i = 0; i < 4; ++i)
         if (sliders[static_cast<std::size_t>(i)].Get() == bar && bar)
@@ -186,7 +182,7 @@ void Window::OnSliderChange(ui::ProgressBar* bar)
         }
 }
 
-void Window::OnAddZevClick(int32_t attribute)
+void HorseConciseWindow::OnAddZevClick(int32_t attribute)
 {
     const auto i = static_cast<std::size_t>(attribute);
     const int32_t maximum = Maximum(attribute);
@@ -198,7 +194,7 @@ void Window::OnAddZevClick(int32_t attribute)
         slider->SetValue(static_cast<float>(quality[i]) / static_cast<float>(maximum));
 }
 
-void Window::OnReduceZevClick(int32_t attribute)
+void HorseConciseWindow::OnReduceZevClick(int32_t attribute)
 {
     const auto i = static_cast<std::size_t>(attribute);
     if (quality[i] < 1)
@@ -210,7 +206,7 @@ void Window::OnReduceZevClick(int32_t attribute)
         slider->SetValue(static_cast<float>(quality[i]) / static_cast<float>(maximum));
 }
 
-void Window::OnSelectBtnZevClick(int32_t attribute)
+void HorseConciseWindow::OnSelectBtnZevClick(int32_t attribute)
 {
     const auto i = static_cast<std::size_t>(attribute);
     isHope[i] = !isHope[i];
@@ -218,13 +214,13 @@ void Window::OnSelectBtnZevClick(int32_t attribute)
     SetToggle(toggles[i], isHope[i]);
 }
 
-void Window::OnautoawakeselectBtnZevClick()
+void HorseConciseWindow::OnautoawakeselectBtnZevClick()
 {
     isAutoAwake = !isAutoAwake;
     ZevBindIsAwakeSetting();
 }
 
-void Window::ZevBindIsAwakeSetting()
+void HorseConciseWindow::ZevBindIsAwakeSetting()
 {
     SetToggle(autoawakeToggle, isAutoAwake);
     if (GameObject* stretch = attributeStretch.Get())
@@ -234,7 +230,7 @@ void Window::ZevBindIsAwakeSetting()
             group->transform().GetChild(0)->gameObject().SetActive(false);
 }
 
-void Window::OnCountChange(ui::Input* input)
+void HorseConciseWindow::OnCountChange(ui::Input* input)
 {
     if (!input || applyingCount || input->value().empty())
         return;
@@ -255,18 +251,18 @@ void Window::OnCountChange(ui::Input* input)
     applyingCount = false;
 }
 
-int32_t Window::Count() const
+int32_t HorseConciseWindow::Count() const
 {
     return HorseConciseCountOf(countInput ? countInput->value() : std::string());
 }
 
-void Window::StoreTargets() const
+void HorseConciseWindow::StoreTargets() const
 {
     for (std::size_t i = 0; i < 4; ++i)
         LocalPrefs::SetInt(PrefKeys[i], quality[i]);
 }
 
-void Window::OnsureBtnZevClick()
+void HorseConciseWindow::OnsureBtnZevClick()
 {
     StoreTargets();
     const std::string typed = countInput ? countInput->value() : std::string();
@@ -293,7 +289,7 @@ void Window::OnsureBtnZevClick()
                      std::move(onSure), false);
 }
 
-void Window::OncloseBtnZevClick()
+void HorseConciseWindow::OncloseBtnZevClick()
 {
     StoreTargets();
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
@@ -301,17 +297,17 @@ void Window::OncloseBtnZevClick()
 
 namespace
 {
-template <int32_t A> Variant Select(Window& w, std::span<const Variant>)
+template <int32_t A> Variant Select(HorseConciseWindow& w, std::span<const Variant>)
 {
     w.OnSelectBtnZevClick(A);
     return {};
 }
-template <int32_t A> Variant Add(Window& w, std::span<const Variant>)
+template <int32_t A> Variant Add(HorseConciseWindow& w, std::span<const Variant>)
 {
     w.OnAddZevClick(A);
     return {};
 }
-template <int32_t A> Variant Reduce(Window& w, std::span<const Variant>)
+template <int32_t A> Variant Reduce(HorseConciseWindow& w, std::span<const Variant>)
 {
     w.OnReduceZevClick(A);
     return {};
@@ -332,7 +328,7 @@ ZEV_REGISTER_TYPE(horseconciseZevUIManager)
     .Handler("OnphyreduceZevClick", &Reduce<1>)
     .Handler("OnmagreduceZevClick", &Reduce<2>)
     .Handler("OncritreduceZevClick", &Reduce<3>)
-    .Handler("OnautoawakeselectBtnZevClick", &Window::OnautoawakeselectBtnZevClick)
-    .Handler("OnsureBtnZevClick", &Window::OnsureBtnZevClick)
-    .Handler("OncloseBtnZevClick", &Window::OncloseBtnZevClick);
+    .Handler("OnautoawakeselectBtnZevClick", &HorseConciseWindow::OnautoawakeselectBtnZevClick)
+    .Handler("OnsureBtnZevClick", &HorseConciseWindow::OnsureBtnZevClick)
+    .Handler("OncloseBtnZevClick", &HorseConciseWindow::OncloseBtnZevClick);
 } // namespace zev

@@ -33,7 +33,7 @@
 
 namespace zev
 {
-using Window = horsepackageZevUIManager;
+using HorsePackageWindow = horsepackageZevUIManager;
 using page_widgets::At;
 using page_widgets::Attach;
 using page_widgets::ClickAt;
@@ -43,12 +43,13 @@ using page_widgets::SpriteAt;
 
 namespace
 {
-void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)(const Variant&))
+void BindClick(const Handle<OnClickWrapper>& click, Handle<HorsePackageWindow> self,
+               void (HorsePackageWindow::*action)(const Variant&))
 {
     if (OnClickWrapper* c = click.Get())
         c->onClick = [self, action](Handle<GameObject>)
         {
-            if (Window* w = self.Get())
+            if (HorsePackageWindow* w = self.Get())
                 (w->*action)(Variant());
         };
 }
@@ -85,7 +86,7 @@ Ref<ZevRewardItem> Reward(const Text& name, int32_t amount)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void HorsePackageWindow::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& o = gameObject();
@@ -104,30 +105,30 @@ void Window::ZevInitOther()
     compoundBtn = ObjectAt(o, 2);
     decomposeBtn = ObjectAt(o, 3);
     sureDecompose = ObjectAt(o, 4);
-    const Handle<Window> self(*this);
-    BindClick(ClickAt(o, 2), self, &Window::OnSureDecomposeBtnZevClick);
+    const Handle<HorsePackageWindow> self(*this);
+    BindClick(ClickAt(o, 2), self, &HorsePackageWindow::OnSureDecomposeBtnZevClick);
     for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}})
-        BindClick(ClickAt(o, i), self, &Window::OnCloseDecomposeBtnZevClick);
+        BindClick(ClickAt(o, i), self, &HorsePackageWindow::OnCloseDecomposeBtnZevClick);
     if (UIPageTable* table = pageTable.Get())
         table->doOnShow =
             WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageChanged(index); });
     if (ZevHorsePackageList* list = packageContentList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnItemZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &HorsePackageWindow::OnItemZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void HorsePackageWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     // A kept window starts each opening afresh: the pieces are asked for again on their first visit.
     initedSoul = false;
     horseSoulList = List<Ref<ZevHorseSoul>>::New();
     SetActive(sureDecompose, false);
-    const Handle<Window> self(*this);
+    const Handle<HorsePackageWindow> self(*this);
     auto shared = std::make_shared<Action>(std::move(onFinished));
     auto show = [self, shared](List<Ref<ZevHorseBase>> horses)
     {
         auto cached = [self, shared, horses]
         {
-            if (Window* w = self.Get())
+            if (HorsePackageWindow* w = self.Get())
             {
                 Transform* parent = &w->transform();
                 if (auto panel = At(w->gameObject(), &UIPanelContainer::panels, 0))
@@ -160,19 +161,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         [show] { show(List<Ref<ZevHorseBase>>::New()); });
 }
 
-void Window::ZevDoShowUI()
+void HorsePackageWindow::ZevDoShowUI()
 {
     if (ZevHorsePackageList* list = packageContentList.Get())
         list->Reposition();
 }
 
-void Window::ZevDoShow3D()
+void HorsePackageWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
 }
 
-void Window::ZevSortList(List<Ref<ZevHorsePackageItem>>& items, ZevETABTYPE type)
+void HorsePackageWindow::ZevSortList(List<Ref<ZevHorsePackageItem>>& items, ZevETABTYPE type)
 {
     if (!items)
         return;
@@ -190,7 +191,7 @@ void Window::ZevSortList(List<Ref<ZevHorsePackageItem>>& items, ZevETABTYPE type
                      });
 }
 
-void Window::ZevInitValue()
+void HorsePackageWindow::ZevInitValue()
 {
     ZevSortList(currentItems, currentType);
     if (ZevHorsePackageList* list = packageContentList.Get())
@@ -205,7 +206,7 @@ void Window::ZevInitValue()
         OnItemZevClick(MakeRef<ZevHorsePackageItem>());
 }
 
-void Window::OnItemZevClick(const Ref<ZevHorsePackageItem>& entry)
+void HorsePackageWindow::OnItemZevClick(const Ref<ZevHorsePackageItem>& entry)
 {
     currentItem = entry;
     ZevHorsePackageList* list = packageContentList.Get();
@@ -250,7 +251,7 @@ void Window::OnItemZevClick(const Ref<ZevHorsePackageItem>& entry)
     ZevButtonHelper::ZevSetButtonEnabledOrange(compoundBtn.Get(), entry->count >= entry->needCount, false);
 }
 
-void Window::ZevOnPageChanged(int32_t index)
+void HorsePackageWindow::ZevOnPageChanged(int32_t index)
 {
     if (index == 1)
         currentType = ZevETABTYPE::Horse;
@@ -259,7 +260,7 @@ void Window::ZevOnPageChanged(int32_t index)
     ZevUpdateValue();
 }
 
-void Window::ZevUpdateValue()
+void HorsePackageWindow::ZevUpdateValue()
 {
     if (currentType == ZevETABTYPE::Horse)
     {
@@ -288,13 +289,13 @@ void Window::ZevUpdateValue()
                                           }));
 }
 
-void Window::ShowSouls()
+void HorsePackageWindow::ShowSouls()
 {
     currentItems = Entries(horseSoulList);
     ZevInitValue();
 }
 
-void Window::OncompoundZevClick(const Variant&)
+void HorsePackageWindow::OncompoundZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -325,7 +326,7 @@ void Window::OncompoundZevClick(const Variant&)
                                 }));
 }
 
-void Window::OndecomposeZevClick(const Variant&)
+void HorsePackageWindow::OndecomposeZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -352,7 +353,7 @@ void Window::OndecomposeZevClick(const Variant&)
                                        }));
 }
 
-void Window::OnSureDecomposeBtnZevClick(const Variant&)
+void HorsePackageWindow::OnSureDecomposeBtnZevClick(const Variant&)
 {
     SetActive(sureDecompose, false);
     const Ref<ZevHorsePackageItem> entry = currentItem;
@@ -381,7 +382,7 @@ void Window::OnSureDecomposeBtnZevClick(const Variant&)
                                  }));
 }
 
-void Window::OnCloseDecomposeBtnZevClick(const Variant&)
+void HorsePackageWindow::OnCloseDecomposeBtnZevClick(const Variant&)
 {
     SetActive(sureDecompose, false);
 }

@@ -95,9 +95,9 @@ void ShadeClicks(const Handle<GameObject>& shade, bool on)
 } // namespace
 
 using namespace weaponup;
-using Page = WeaponUpgradeZevUIManager;
+using WeaponUpgradePage = WeaponUpgradeZevUIManager;
 
-Routine Page::ShowCurValue(Handle<Page> self, Ref<ZevEquipAttrDetail> from)
+Routine WeaponUpgradePage::ShowCurValue(Handle<WeaponUpgradePage> self, Ref<ZevEquipAttrDetail> from)
 {
     if (!self || !self->wuJiang)
         co_return;
@@ -132,7 +132,7 @@ Routine Page::ShowCurValue(Handle<Page> self, Ref<ZevEquipAttrDetail> from)
         SetGains(*self, nullptr, nullptr);
 }
 
-Routine Page::ShowWeaponSuccess(Handle<Page> self, bool wuJiangUp)
+Routine WeaponUpgradePage::ShowWeaponSuccess(Handle<WeaponUpgradePage> self, bool wuJiangUp)
 {
     if (!self)
         co_return;
@@ -153,7 +153,7 @@ Routine Page::ShowWeaponSuccess(Handle<Page> self, bool wuJiangUp)
         SetActive(self->stretch, false);
 }
 
-Routine Page::ShowEquipSuccess(Handle<Page> self, bool wuJiangUp)
+Routine WeaponUpgradePage::ShowEquipSuccess(Handle<WeaponUpgradePage> self, bool wuJiangUp)
 {
     if (!self)
         co_return;
@@ -170,7 +170,7 @@ Routine Page::ShowEquipSuccess(Handle<Page> self, bool wuJiangUp)
         SetActive(self->stretch, false);
 }
 
-Routine Page::ShowWuJiangUp(Handle<Page> self)
+Routine WeaponUpgradePage::ShowWuJiangUp(Handle<WeaponUpgradePage> self)
 {
     if (!self)
         co_return;
@@ -202,7 +202,7 @@ Routine Page::ShowWuJiangUp(Handle<Page> self)
     self->hintable = true;
 }
 
-Routine Page::WujiangBreak(Handle<Page> self)
+Routine WeaponUpgradePage::WujiangBreak(Handle<WeaponUpgradePage> self)
 {
     if (!self || !self->wuJiang)
         co_return;
@@ -219,7 +219,7 @@ Routine Page::WujiangBreak(Handle<Page> self)
     ShadeClicks(self->shadow, true);
 }
 
-int32_t Page::ZevBindSuccessValue()
+int32_t WeaponUpgradePage::ZevBindSuccessValue()
 {
     if (!wuJiang)
         return 0;

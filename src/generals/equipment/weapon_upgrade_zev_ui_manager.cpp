@@ -54,7 +54,7 @@ using namespace weaponup;
 
 namespace
 {
-using Page = WeaponUpgradeZevUIManager;
+using WeaponUpgradePage = WeaponUpgradeZevUIManager;
 
 template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
 {
@@ -93,25 +93,25 @@ bool SameBreakLevels(const ZevWuJiang& w)
 }
 
 } // namespace
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
-                int32_t type, std::function<void()> update, std::function<void()> afterUp,
-                std::function<void()> breakFx, KeepObject keep)
+void WeaponUpgradePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
+                             const Ref<ZevWuJiang>& wuJ, int32_t type, std::function<void()> update,
+                             std::function<void()> afterUp, std::function<void()> breakFx, KeepObject keep)
 {
-    WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
-                                    [=](Page& page)
-                                    {
-                                        if (auto* detail =
-                                                page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
-                                            page.depth = detail->depth;
-                                        page.afterWeaponUp = afterUp;
-                                        page.playWuJiangBreakUpFx = breakFx;
-                                        page.Show(wuJ, update, type);
-                                        if (keep)
-                                            keep(Handle<GameObject>(page.gameObject()));
-                                    });
+    WuJiangDetailUIBase<WeaponUpgradePage>::Show(
+        parent, kept, TemplateName,
+        [=](WeaponUpgradePage& page)
+        {
+            if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                page.depth = detail->depth;
+            page.afterWeaponUp = afterUp;
+            page.playWuJiangBreakUpFx = breakFx;
+            page.Show(wuJ, update, type);
+            if (keep)
+                keep(Handle<GameObject>(page.gameObject()));
+        });
 }
 
-void Page::Awake()
+void WeaponUpgradePage::Awake()
 {
     WuJiangDetailPage::Awake();
     GameObject& object = gameObject();
@@ -158,7 +158,7 @@ void Page::Awake()
         breakUpFx = At(list->ui3dFx, 1);
 }
 
-void Page::OnDestroy()
+void WeaponUpgradePage::OnDestroy()
 {
     WuJiangDetailPage::OnDestroy();
     // The page's sound was cached under the detail window's own group name.
@@ -166,14 +166,14 @@ void Page::OnDestroy()
         cache->ClearGroup("WuJiangDetail", false);
 }
 
-bool Page::ZevisShow() const
+bool WeaponUpgradePage::ZevisShow() const
 {
     const ui::Panel* main = panel.Get();
     const GameObject* shown = success.Get();
     return main && main->gameObject().activeInHierarchy() && hintable && !(shown && shown->activeSelf());
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+void WeaponUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     showFinished = false;
     equipType = subType;
@@ -182,16 +182,16 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
     SetActive(stretch, false);
     const std::function<void()> actions[] = {
         nullptr,
-        Weak(*this, &Page::OnBreakupZevClick),
+        Weak(*this, &WeaponUpgradePage::OnBreakupZevClick),
         WhileAlive(*this, [this] { OnTab(0); }),
         WhileAlive(*this, [this] { OnTab(1); }),
         WhileAlive(*this, [this] { OnTab(2); }),
-        Weak(*this, &Page::OnSuccessCloseZevClick),
+        Weak(*this, &WeaponUpgradePage::OnSuccessCloseZevClick),
         WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }),
-        Weak(*this, &Page::OnLevelupZevClick),
-        Weak(*this, &Page::OnAutoLevelupZevClick),
-        Weak(*this, &Page::OnAllLevelUpZevClick),
-        Weak(*this, &Page::OnAllBreakUpZevClick),
+        Weak(*this, &WeaponUpgradePage::OnLevelupZevClick),
+        Weak(*this, &WeaponUpgradePage::OnAutoLevelupZevClick),
+        Weak(*this, &WeaponUpgradePage::OnAllLevelUpZevClick),
+        Weak(*this, &WeaponUpgradePage::OnAllBreakUpZevClick),
     };
     for (size_t i = 1; i < std::size(clicks); ++i)
         if (OnClickWrapper* click = clicks[i].Get())
@@ -206,13 +206,13 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
             fxPanel->depth = depth + 22;
 }
 
-void Page::ZevLoadValue()
+void WeaponUpgradePage::ZevLoadValue()
 {
     ZevBindValue();
     ZevLoadTab();
 }
 
-void Page::ZevBindValue()
+void WeaponUpgradePage::ZevBindValue()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!wuJiang || !facade || !facade->state.sysInfo)
@@ -234,7 +234,7 @@ void Page::ZevBindValue()
     ZevCalcPosition(!notMax);
     if (notMax)
     {
-        const MaterialAction add = Weak(*this, &Page::ZevDoAddMaterial);
+        const MaterialAction add = Weak(*this, &WeaponUpgradePage::ZevDoAddMaterial);
         if (ZevUseMatPropItem* cell = materials[0].Get())
             cell->ZevBindValue(piece.mat1, add);
         if (ZevUseMatPropItem* cell = materials[1].Get())
@@ -253,7 +253,7 @@ void Page::ZevBindValue()
     SetActive(equipUpObj, !atTop);
 }
 
-void Page::ZevCalcPosition(bool isMaxLevel)
+void WeaponUpgradePage::ZevCalcPosition(bool isMaxLevel)
 {
     if (ZevEquipItem* card = before_item.Get())
         SetPositionX(Handle<GameObject>(card->gameObject()), 0);
@@ -264,7 +264,7 @@ void Page::ZevCalcPosition(bool isMaxLevel)
     SetActive(hint, isMaxLevel);
 }
 
-void Page::ZevLoadTab()
+void WeaponUpgradePage::ZevLoadTab()
 {
     const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
     for (int32_t type = 0; type < 3; ++type)
@@ -272,7 +272,7 @@ void Page::ZevLoadTab()
             tab->ZevBindValue(wuJiang, 1, type, equipType);
 }
 
-void Page::OnTab(int32_t type)
+void WeaponUpgradePage::OnTab(int32_t type)
 {
     if (equipType == type)
         return;
@@ -280,7 +280,7 @@ void Page::OnTab(int32_t type)
     ZevLoadValue();
 }
 
-void Page::OnSuccessCloseZevClick()
+void WeaponUpgradePage::OnSuccessCloseZevClick()
 {
     showFinished = true;
     SetActive(success, false);
@@ -288,7 +288,7 @@ void Page::OnSuccessCloseZevClick()
     SetActive(shadow, false);
 }
 
-void Page::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)
+void WeaponUpgradePage::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)
 {
     UIController* controller = UIController::instance();
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
@@ -297,12 +297,12 @@ void Page::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(mat->name.str()));
     pars.Add(Variant(mat->needCount));
-    pars.Add(ActionPar(Weak(*this, &Page::ZevUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &WeaponUpgradePage::ZevUpdateValue)));
     pars.Add(Variant(wuJiang->name.str()));
     current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Page::ZevUpdateValue()
+void WeaponUpgradePage::ZevUpdateValue()
 {
     ZevLoadValue();
     if (onPropUpdate)
@@ -311,7 +311,7 @@ void Page::ZevUpdateValue()
         top->UpdateValue();
 }
 
-void Page::OnBreakupZevClick()
+void WeaponUpgradePage::OnBreakupZevClick()
 {
     if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(false)))
         return;
@@ -323,7 +323,7 @@ void Page::OnBreakupZevClick()
                     WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, false); }), nullptr);
 }
 
-void Page::OnAllBreakUpZevClick()
+void WeaponUpgradePage::OnAllBreakUpZevClick()
 {
     if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(true)))
         return;
@@ -334,7 +334,7 @@ void Page::OnAllBreakUpZevClick()
                        WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, true); }), nullptr);
 }
 
-void Page::OnBreakupReply(int32_t status, bool isAll)
+void WeaponUpgradePage::OnBreakupReply(int32_t status, bool isAll)
 {
     if (!wuJiang)
         return;
@@ -352,20 +352,20 @@ void Page::OnBreakupReply(int32_t status, bool isAll)
     }
     const auto from = MakeRef<ZevEquipAttrDetail>();
     from->CopyFrom(beforeEquip);
-    StartRoutine("ShowCurValue", ShowCurValue(Handle<Page>(*this), from));
+    StartRoutine("ShowCurValue", ShowCurValue(Handle<WeaponUpgradePage>(*this), from));
     ZevUpdateValue();
     const bool up = status == 3;
     if (equipType == EquipType::Weapon)
-        StartRoutine("ShowWeaponSuccess", ShowWeaponSuccess(Handle<Page>(*this), up));
+        StartRoutine("ShowWeaponSuccess", ShowWeaponSuccess(Handle<WeaponUpgradePage>(*this), up));
     else
-        StartRoutine("ShowEquipSuccess", ShowEquipSuccess(Handle<Page>(*this), up));
+        StartRoutine("ShowEquipSuccess", ShowEquipSuccess(Handle<WeaponUpgradePage>(*this), up));
     if (SameBreakLevels(*wuJiang))
         if (ObjectCache* cache = ObjectCache::instance())
             cache->CacheAssets(false, "WuJiangDetail", nullptr, [] { PlayUI("sound_gongxi_shengjie"); },
                                {"sound_gongxi_shengjie"});
 }
 
-void Page::OnLevelupZevClick()
+void WeaponUpgradePage::OnLevelupZevClick()
 {
     if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false)))
         return;
@@ -373,28 +373,28 @@ void Page::OnLevelupZevClick()
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
     ReportEquipSilver(piece.equip->nextLevelMoney);
-    const Handle<Page> self(*this);
+    const Handle<WeaponUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevLevelupEquip(
         *facade, wuJiang->name, piece.equip->detail->level, equipType,
         [self](int32_t status)
         {
-            if (Page* page = self.Get())
+            if (WeaponUpgradePage* page = self.Get())
                 page->OnLevelupReply(status);
             PlayUI("sound_forge");
         },
         nullptr);
 }
 
-void Page::OnAutoLevelupZevClick()
+void WeaponUpgradePage::OnAutoLevelupZevClick()
 {
     if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false)))
         return;
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
-    const Handle<Page> self(*this);
+    const Handle<WeaponUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevAutoLevelupEquip(
@@ -404,13 +404,13 @@ void Page::OnAutoLevelupZevClick()
             if (!resp)
                 return;
             ReportEquipSilver(resp->costMoney);
-            if (Page* page = self.Get())
+            if (WeaponUpgradePage* page = self.Get())
                 page->OnLevelupReply(resp->status);
         },
         nullptr);
 }
 
-void Page::OnAllLevelUpZevClick()
+void WeaponUpgradePage::OnAllLevelUpZevClick()
 {
     if (!wuJiang || ToastRefusal(WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(true)))
         return;
@@ -428,7 +428,7 @@ void Page::OnAllLevelUpZevClick()
                        nullptr);
 }
 
-void Page::OnLevelupReply(int32_t status)
+void WeaponUpgradePage::OnLevelupReply(int32_t status)
 {
     if (IsEquipLevelupFailure(status))
         return kit::Toast(EquipLevelupStatusKey(status));
@@ -436,7 +436,7 @@ void Page::OnLevelupReply(int32_t status)
         return;
     const auto from = MakeRef<ZevEquipAttrDetail>();
     from->CopyFrom(beforeEquip);
-    StartRoutine("ShowCurValue", ShowCurValue(Handle<Page>(*this), from));
+    StartRoutine("ShowCurValue", ShowCurValue(Handle<WeaponUpgradePage>(*this), from));
     kit::Toast(EquipLevelupStatusKey(9));
     ZevUpdateValue();
 }

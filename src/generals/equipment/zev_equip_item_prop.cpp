@@ -22,7 +22,7 @@ namespace zev
 
 namespace
 {
-Text EquipCell(const Text& equipId, const char* column)
+Text EquipPropCell(const Text& equipId, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text("equip"), equipId, Text(column));
 }
@@ -59,7 +59,7 @@ void ZevEquipItemProp::ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t, int
     const ZevEquipAttrDetail& detail = *piece.equip->detail;
     ZevAtlasHelper::ZevBindEquipSprite(icon.Get(), piece.id, true);
     const Text colour = Localization::Localize(Text("breakcolorwhite_" + std::to_string(detail.breakLevel)));
-    SetText(equipName, Format(colour, {EquipCell(piece.id, "title").str()}));
+    SetText(equipName, Format(colour, {EquipPropCell(piece.id, "title").str()}));
     SetText(level, ZevStarHelper::ZevLevelFormat(detail.level).str());
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), detail.breakLevel, true);
     SetActive(hint, CanBreakupPiece(*wuJiang, piece) || CanLevelUpPiece(*wuJiang, piece));

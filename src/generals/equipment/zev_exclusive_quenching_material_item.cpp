@@ -26,7 +26,7 @@ namespace zev
 {
 namespace
 {
-int32_t Owned(const Text& itemId)
+int32_t OwnedMaterial(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
@@ -55,7 +55,7 @@ void ZevExclusiveQuenchingMaterialItem::ZevDoBindValue(const Ref<QuenchingMateri
         return;
     ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(material->itemId), false);
     ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), material->itemId, false);
-    SetText(_num, std::to_string(Owned(material->itemId)));
+    SetText(_num, std::to_string(OwnedMaterial(material->itemId)));
 }
 
 ZEV_REGISTER_TYPE(ZevExclusiveQuenchingMaterialItem);

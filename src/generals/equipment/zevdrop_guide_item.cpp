@@ -39,7 +39,7 @@ bool IsOpen(int32_t status)
 
 using kit::Loc;
 
-std::string Cell(const char* table, const Text& key, const char* column)
+std::string DropGuideCell(const char* table, const Text& key, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(table), key, Text(column)).str();
 }
@@ -95,7 +95,7 @@ std::string ZevdropGuideItem::ZevDropTitle(const ZevDropTableItem& s)
     case ZevDropSourceType::PVEStarBox:
         return CampaignTitle(s);
     case ZevDropSourceType::LIEZHUAN:
-        return Format("【{0}】  {1}", {FormatArg(Loc("LieZhuan")), FormatArg(Cell("actor", s.id1, "title"))});
+        return Format("【{0}】  {1}", {FormatArg(Loc("LieZhuan")), FormatArg(DropGuideCell("actor", s.id1, "title"))});
     case ZevDropSourceType::PVP:
         return Bracketed(Loc("LeiTai"));
     case ZevDropSourceType::AlwaysAttack:
@@ -105,9 +105,11 @@ std::string ZevdropGuideItem::ZevDropTitle(const ZevDropTableItem& s)
     case ZevDropSourceType::GCBZExchange:
         return Bracketed(Loc("GCBZExchange"));
     case ZevDropSourceType::HengSao:
-        return Bracketed(Cell(ZevHengSaoTbl::HengSao_tbl, ZevHengSaoTbl::GetDaGuanKey(Number(s.id1)), "title"));
+        return Bracketed(
+            DropGuideCell(ZevHengSaoTbl::HengSao_tbl, ZevHengSaoTbl::GetDaGuanKey(Number(s.id1)), "title"));
     case ZevDropSourceType::QunXiong:
-        return Bracketed(Cell(ZevQunXiongTbl::QunXiong_tbl, ZevQunXiongTbl::GetDaGuanKey(Number(s.id1)), "title"));
+        return Bracketed(
+            DropGuideCell(ZevQunXiongTbl::QunXiong_tbl, ZevQunXiongTbl::GetDaGuanKey(Number(s.id1)), "title"));
     case ZevDropSourceType::HuntHorse:
         return Bracketed(Loc("HorseHunt_Get"));
     case ZevDropSourceType::YYBG:
@@ -117,7 +119,7 @@ std::string ZevdropGuideItem::ZevDropTitle(const ZevDropTableItem& s)
     case ZevDropSourceType::MeleeExchange:
         return Bracketed(Loc("MELEEPVPStore"));
     case ZevDropSourceType::Special:
-        return Bracketed(Cell("specialChange", s.id1, "title"));
+        return Bracketed(DropGuideCell("specialChange", s.id1, "title"));
     default:
         return " " + Loc("NoWayToGet");
     }
@@ -131,21 +133,22 @@ std::string ZevdropGuideItem::ZevDropXiaoGuanTitle(const ZevDropTableItem& s)
     {
         const Text stage = ZevPVEHelper::GetXiaoGuanKey(Number(s.id1), Number(s.id2));
         return Format("{0}-{1}  {2}",
-                      {FormatArg(Cell("pve_daguan", ZevPVEHelper::GetDaGuanKey(Number(s.id1)), "ID")),
-                       FormatArg(Cell("pve_xiaoguan", stage, "ID")), FormatArg(Cell("pve_xiaoguan", stage, "title"))});
+                      {FormatArg(DropGuideCell("pve_daguan", ZevPVEHelper::GetDaGuanKey(Number(s.id1)), "ID")),
+                       FormatArg(DropGuideCell("pve_xiaoguan", stage, "ID")),
+                       FormatArg(DropGuideCell("pve_xiaoguan", stage, "title"))});
     }
     case ZevDropSourceType::LIEZHUAN:
-        return Cell("pve_liezhuan", ZevPVEHelper::GetLieZhuanKey(s.id1, Number(s.id2)), "name");
+        return DropGuideCell("pve_liezhuan", ZevPVEHelper::GetLieZhuanKey(s.id1, Number(s.id2)), "name");
     case ZevDropSourceType::JJCExchange:
         return Loc("JJCExchange_xiaoguan");
     case ZevDropSourceType::GCBZExchange:
         return Loc("GCBZExchange_xiaoguan");
     case ZevDropSourceType::HengSao:
-        return Bracketed(
-            Cell(ZevHengSaoTbl::HengSao_tbl, ZevHengSaoTbl::GetXiaoGuanKey(Number(s.id1), Number(s.id2)), "title"));
+        return Bracketed(DropGuideCell(ZevHengSaoTbl::HengSao_tbl,
+                                       ZevHengSaoTbl::GetXiaoGuanKey(Number(s.id1), Number(s.id2)), "title"));
     case ZevDropSourceType::QunXiong:
-        return Bracketed(
-            Cell(ZevQunXiongTbl::QunXiong_tbl, ZevQunXiongTbl::GetXiaoGuanKey(Number(s.id1), Number(s.id2)), "title"));
+        return Bracketed(DropGuideCell(ZevQunXiongTbl::QunXiong_tbl,
+                                       ZevQunXiongTbl::GetXiaoGuanKey(Number(s.id1), Number(s.id2)), "title"));
     case ZevDropSourceType::HuntHorse:
     case ZevDropSourceType::huntSoul:
         return Bracketed(Loc("main_hunt_xiaoguan"));
@@ -155,7 +158,7 @@ std::string ZevdropGuideItem::ZevDropXiaoGuanTitle(const ZevDropTableItem& s)
         return Loc("MELEEPVPStore_xiaoguan");
     case ZevDropSourceType::PVEStarBox:
     {
-        std::string chapter = Cell("pve_daguan", ZevPVEHelper::GetDaGuanKey(Number(s.id1)), "title");
+        std::string chapter = DropGuideCell("pve_daguan", ZevPVEHelper::GetDaGuanKey(Number(s.id1)), "title");
         for (std::size_t at; (at = chapter.find("【")) != std::string::npos;)
             chapter.erase(at, std::string("【").size());
         for (std::size_t at; (at = chapter.find("】")) != std::string::npos;)
@@ -163,7 +166,7 @@ std::string ZevdropGuideItem::ZevDropXiaoGuanTitle(const ZevDropTableItem& s)
         return Format("{0} [ffb68d]{1}", {FormatArg(chapter), FormatArg(Loc("dropGuidePveStar"))});
     }
     case ZevDropSourceType::Special:
-        return Cell("specialChange", s.id1, "desc");
+        return DropGuideCell("specialChange", s.id1, "desc");
     default:
         return {};
     }

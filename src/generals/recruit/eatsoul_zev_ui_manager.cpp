@@ -30,7 +30,7 @@
 
 namespace zev
 {
-using Window = eatsoulZevUIManager;
+using EatSoulWindow = eatsoulZevUIManager;
 using namespace page_widgets;
 
 namespace
@@ -40,12 +40,12 @@ const ui::Color Red{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
 
 using kit::Facade;
 
-void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)())
+void BindClick(const Handle<OnClickWrapper>& click, Handle<EatSoulWindow> self, void (EatSoulWindow::*action)())
 {
     if (OnClickWrapper* c = click.Get())
         c->onClick = [self, action](Handle<GameObject>)
         {
-            if (Window* w = self.Get())
+            if (EatSoulWindow* w = self.Get())
                 (w->*action)();
         };
 }
@@ -58,9 +58,9 @@ int32_t Capacity()
 }
 } // namespace
 
-Window::eatsoulZevUIManager() : fromSoul(MakeRef<FightSoul>()) {}
+EatSoulWindow::eatsoulZevUIManager() : fromSoul(MakeRef<FightSoul>()) {}
 
-void Window::ZevInitOther()
+void EatSoulWindow::ZevInitOther()
 {
     ShowShadow = true;
     const GameObject& o = gameObject();
@@ -89,43 +89,43 @@ void Window::ZevInitOther()
     SetActive(successPanel, false);
     SetActive(fightAddPanel, false);
 
-    const Handle<Window> self(*this);
-    BindClick(ClickAt(o, 0), self, &Window::OnEquipBtnZevClick);
-    BindClick(ClickAt(o, 1), self, &Window::OnEatBtnZevClick);
-    BindClick(ClickAt(o, 2), self, &Window::OnSelectBtnZevClick);
-    BindClick(ClickAt(o, 3), self, &Window::OnSuccessCloseZevClick);
-    BindClick(ClickAt(o, 4), self, &Window::OnSuccessCloseZevClick); // the stretch behind the panel
-    BindClick(ClickAt(o, 5), self, &Window::OnCloseBtnZevClick);
+    const Handle<EatSoulWindow> self(*this);
+    BindClick(ClickAt(o, 0), self, &EatSoulWindow::OnEquipBtnZevClick);
+    BindClick(ClickAt(o, 1), self, &EatSoulWindow::OnEatBtnZevClick);
+    BindClick(ClickAt(o, 2), self, &EatSoulWindow::OnSelectBtnZevClick);
+    BindClick(ClickAt(o, 3), self, &EatSoulWindow::OnSuccessCloseZevClick);
+    BindClick(ClickAt(o, 4), self, &EatSoulWindow::OnSuccessCloseZevClick); // the stretch behind the panel
+    BindClick(ClickAt(o, 5), self, &EatSoulWindow::OnCloseBtnZevClick);
     if (ZevFightSoulList* l = list.Get())
-        l->SetOnDetailZevClick(Weak(*this, &Window::ZevDoItemClick));
+        l->SetOnDetailZevClick(Weak(*this, &EatSoulWindow::ZevDoItemClick));
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = Weak(*this, &Window::DoOnPageShow);
+        tabs->doOnShow = Weak(*this, &EatSoulWindow::DoOnPageShow);
 }
 
-void Window::ZevDoAfterEnable()
+void EatSoulWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(WhileAlive(*this, [this](Handle<GameObject>) { OnCloseBtnZevClick(); }));
 }
 
-void Window::ZevDoShowUI()
+void EatSoulWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevFightSoulList* l = list.Get())
         l->Reposition();
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void EatSoulWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto at = [&pars](std::size_t i) { return pars && i < pars.Count() ? pars[i] : Variant(); };
     wuJiang = at(0).AsShared<ZevWuJiang>();
     pos = at(1).AsInt();
     onUpdate = ParAction(at(2));
     oldFightVal = FightNow();
-    const Handle<Window> self(*this);
+    const Handle<EatSoulWindow> self(*this);
     auto loaded = [self, onFinished]
     {
-        if (Window* w = self.Get())
+        if (EatSoulWindow* w = self.Get())
         {
             w->ZevLoadDetail();
             w->ReloadPage();
@@ -139,7 +139,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-Ref<FightSoul> Window::Worn() const
+Ref<FightSoul> EatSoulWindow::Worn() const
 {
     if (!wuJiang || !wuJiang->fightSouls)
         return nullptr;
@@ -149,7 +149,7 @@ Ref<FightSoul> Window::Worn() const
     return nullptr;
 }
 
-bool Window::TypeWorn(int32_t type, int32_t except) const
+bool EatSoulWindow::TypeWorn(int32_t type, int32_t except) const
 {
     if (!wuJiang || !wuJiang->fightSouls)
         return false;
@@ -159,25 +159,25 @@ bool Window::TypeWorn(int32_t type, int32_t except) const
     return false;
 }
 
-int32_t Window::FightNow() const
+int32_t EatSoulWindow::FightNow() const
 {
     const ZevHttpWrapper* facade = Facade();
     return wuJiang && facade ? wuJiang->Fight(facade->WuJiangSource()) : 0;
 }
 
-void Window::SetEquipEnabled(bool enabled)
+void EatSoulWindow::SetEquipEnabled(bool enabled)
 {
     equipEnabled = enabled;
     enabled ? ZevEnableButton(equipBtn) : ZevDisableButton(equipBtn);
 }
 
-void Window::SetEatEnabled(bool enabled)
+void EatSoulWindow::SetEatEnabled(bool enabled)
 {
     eatEnabled = enabled;
     enabled ? ZevEnableButton(eatBtn) : ZevDisableButton(eatBtn);
 }
 
-void Window::ShowWornWidgets(bool shown)
+void EatSoulWindow::ShowWornWidgets(bool shown)
 {
     SetActive(icon, shown);
     SetActive(levelNum, shown);
@@ -189,7 +189,7 @@ void Window::ShowWornWidgets(bool shown)
     SetActive(quality, shown);
 }
 
-void Window::ZevLoadDetail()
+void EatSoulWindow::ZevLoadDetail()
 {
     SetText(equipBtnL, CityLoc("FightSoul_unload").str());
     SetEquipEnabled(true);
@@ -241,7 +241,7 @@ void Window::ZevLoadDetail()
     ZevEnableButton(selectBtn);
 }
 
-void Window::DoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
+void EatSoulWindow::DoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
 {
     index = pageIndex;
     ZevHttpWrapper* facade = Facade();
@@ -267,13 +267,13 @@ void Window::DoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
     ZevcheckEatBtnStatus();
 }
 
-void Window::RebindRow(const Row& row)
+void EatSoulWindow::RebindRow(const Row& row)
 {
     if (ZevFightSoulList* l = list.Get())
         l->ZevUpdateValue(row);
 }
 
-Window::Row Window::FindRow(int32_t soulId) const
+EatSoulWindow::Row EatSoulWindow::FindRow(int32_t soulId) const
 {
     for (const Row& row : rows)
         if (row && row->soulItem && row->soulItem->id == soulId)
@@ -281,7 +281,7 @@ Window::Row Window::FindRow(int32_t soulId) const
     return nullptr;
 }
 
-void Window::ZevDoItemClick(const Row& row)
+void EatSoulWindow::ZevDoItemClick(const Row& row)
 {
     if (!row || !row->soulItem)
         return; // a filler row
@@ -312,7 +312,7 @@ void Window::ZevDoItemClick(const Row& row)
     EatOneExp(row);
 }
 
-void Window::ZevCheckBtnStatus(const Row& row)
+void EatSoulWindow::ZevCheckBtnStatus(const Row& row)
 {
     SetText(tip, "");
     if (Worn())
@@ -355,7 +355,7 @@ void Window::ZevCheckBtnStatus(const Row& row)
     SetEquipEnabled(!clash && row && row->isChecked);
 }
 
-void Window::ZevcheckEatBtnStatus()
+void EatSoulWindow::ZevcheckEatBtnStatus()
 {
     const Ref<FightSoul> worn = Worn();
     if (!worn)
@@ -383,7 +383,7 @@ void Window::ZevcheckEatBtnStatus()
     SetEatEnabled(fed && expFood);
 }
 
-void Window::OnSelectBtnZevClick()
+void EatSoulWindow::OnSelectBtnZevClick()
 {
     const Ref<FightSoul> worn = Worn();
     if (!worn)
@@ -399,7 +399,7 @@ void Window::OnSelectBtnZevClick()
     ZevShowEatExp();
 }
 
-void Window::OnEquipBtnZevClick()
+void EatSoulWindow::OnEquipBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang)
@@ -450,12 +450,12 @@ void Window::OnEquipBtnZevClick()
                        nullptr);
 }
 
-void Window::OnSuccessCloseZevClick()
+void EatSoulWindow::OnSuccessCloseZevClick()
 {
     SetActive(successPanel, false);
 }
 
-void Window::OnCloseBtnZevClick()
+void EatSoulWindow::OnCloseBtnZevClick()
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

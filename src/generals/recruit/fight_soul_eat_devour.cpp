@@ -36,12 +36,12 @@
 
 namespace zev
 {
-using Window = eatsoulZevUIManager;
+using EatSoulWindow = eatsoulZevUIManager;
 using namespace page_widgets;
 
 namespace
 {
-constexpr int32_t ExpType = 6;
+constexpr int32_t DevourExpType = 6;
 
 using kit::Facade;
 
@@ -63,13 +63,13 @@ std::string PanelValue(const FightSoulItem& soul)
     const Text key(ValueKey(soul));
     if (!loc)
         return key.str();
-    if (soul.type < ExpType)
+    if (soul.type < DevourExpType)
         return loc->GetString(key, {FormatArg(soul.addVal)}).str();
     return loc->GetString(key, {FormatArg(soul.addVal), FormatArg(soul.addVal_1)}).str();
 }
 } // namespace
 
-void Window::ZevShowEatExp()
+void EatSoulWindow::ZevShowEatExp()
 {
     const Ref<FightSoul> worn = Worn();
     if (!worn)
@@ -101,7 +101,7 @@ void Window::ZevShowEatExp()
     ZevupdateLevel(0);
 }
 
-void Window::ZevupdateLevel(int32_t eatExpSum)
+void EatSoulWindow::ZevupdateLevel(int32_t eatExpSum)
 {
     const Ref<FightSoul> worn = Worn();
     const int32_t cap = ServerCap();
@@ -127,7 +127,7 @@ void Window::ZevupdateLevel(int32_t eatExpSum)
                                     : loc->GetString(key, {FormatArg(values[0])}).str());
 }
 
-void Window::OnEatBtnZevClick()
+void EatSoulWindow::OnEatBtnZevClick()
 {
     for (const Row& r : rows)
         if (r && r->isChecked)
@@ -138,7 +138,7 @@ void Window::OnEatBtnZevClick()
     ZevautoEatExp();
 }
 
-void Window::Zeveatsoul()
+void EatSoulWindow::Zeveatsoul()
 {
     const Ref<FightSoul> worn = Worn();
     ZevHttpWrapper* facade = Facade();
@@ -191,7 +191,7 @@ void Window::Zeveatsoul()
                      false);
 }
 
-void Window::ZevautoEatExp()
+void EatSoulWindow::ZevautoEatExp()
 {
     const Ref<FightSoul> worn = Worn();
     ZevHttpWrapper* facade = Facade();
@@ -209,7 +209,7 @@ void Window::ZevautoEatExp()
         nullptr);
 }
 
-void Window::EatOneExp(const Row& row)
+void EatSoulWindow::EatOneExp(const Row& row)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || !row || !row->soulItem)
@@ -220,7 +220,7 @@ void Window::EatOneExp(const Row& row)
                        nullptr);
 }
 
-void Window::AfterExpEat(bool success, bool levelled, const std::vector<Ref<FightSoulItem>>& changed)
+void EatSoulWindow::AfterExpEat(bool success, bool levelled, const std::vector<Ref<FightSoulItem>>& changed)
 {
     if (levelled)
         ZevShowSuccess();
@@ -248,7 +248,7 @@ void Window::AfterExpEat(bool success, bool levelled, const std::vector<Ref<Figh
         onUpdate();
 }
 
-void Window::BindSide(const FightSoulSuccessSide& side, const FightSoulItem& soul)
+void EatSoulWindow::BindSide(const FightSoulSuccessSide& side, const FightSoulItem& soul)
 {
     SetText(side.levelNum, std::to_string(soul.level));
     SetText(side.levelText, ZevStarHelper::ZevLevelFormat(soul.level).str());
@@ -258,7 +258,7 @@ void Window::BindSide(const FightSoulSuccessSide& side, const FightSoulItem& sou
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(soul.star).str();
 }
 
-void Window::ZevShowSuccess()
+void EatSoulWindow::ZevShowSuccess()
 {
     SetActive(successPanel, true);
     if (SkeletonPlayer* anim = levelUpAnim.Get())
@@ -274,21 +274,21 @@ void Window::ZevShowSuccess()
         BindSide(to, *now->soulItem);
 }
 
-void Window::PlayExpEffect()
+void EatSoulWindow::PlayExpEffect()
 {
     if (UI3DFX* fx = expEffect.Get())
         fx->Play();
 }
 
-void Window::ZevFightAdd()
+void EatSoulWindow::ZevFightAdd()
 {
     const int32_t now = FightNow();
     if (now == oldFightVal)
         return;
-    StartRoutine("FightAdd", FightAdd(Handle<Window>(*this), oldFightVal, now));
+    StartRoutine("FightAdd", FightAdd(Handle<EatSoulWindow>(*this), oldFightVal, now));
 }
 
-Routine Window::FightAdd(Handle<Window> self, int32_t oldVal, int32_t finalVal)
+Routine EatSoulWindow::FightAdd(Handle<EatSoulWindow> self, int32_t oldVal, int32_t finalVal)
 {
     if (!self)
         co_return;

@@ -26,7 +26,7 @@ using page_widgets::Attach;
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using Page = fightsoulZevUIManager;
+using FightSoulPage = fightsoulZevUIManager;
 
 namespace
 {
@@ -39,7 +39,7 @@ int32_t PlayerLevel()
 }
 } // namespace
 
-int32_t Page::UnlockLevel(const ZevSysInfo& rules, int32_t pos)
+int32_t FightSoulPage::UnlockLevel(const ZevSysInfo& rules, int32_t pos)
 {
     switch (pos)
     {
@@ -56,7 +56,7 @@ int32_t Page::UnlockLevel(const ZevSysInfo& rules, int32_t pos)
     }
 }
 
-int32_t Page::CountUnlocked()
+int32_t FightSoulPage::CountUnlocked()
 {
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevSysInfo())
@@ -69,27 +69,27 @@ int32_t Page::CountUnlocked()
     return count;
 }
 
-void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
-                std::function<void()> update, std::function<void(Handle<GameObject>)> cacheObj)
+void FightSoulPage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
+                         std::function<void()> update, std::function<void(Handle<GameObject>)> cacheObj)
 {
-    WuJiangDetailUIBase<Page>::Show(parent, obj, TemplateName,
-                                    [wuJ, update = std::move(update), cacheObj = std::move(cacheObj)](Page& page)
-                                    {
-                                        if (auto* detail =
-                                                page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
-                                            page.depth = detail->depth;
-                                        page.Show(wuJ, update, -1);
-                                        if (cacheObj)
-                                            cacheObj(Handle<GameObject>(page.gameObject()));
-                                    });
+    WuJiangDetailUIBase<FightSoulPage>::Show(
+        parent, obj, TemplateName,
+        [wuJ, update = std::move(update), cacheObj = std::move(cacheObj)](FightSoulPage& page)
+        {
+            if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                page.depth = detail->depth;
+            page.Show(wuJ, update, -1);
+            if (cacheObj)
+                cacheObj(Handle<GameObject>(page.gameObject()));
+        });
 }
 
-void Page::ChangeWuJiang(const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ)
+void FightSoulPage::ChangeWuJiang(const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ)
 {
-    WuJiangDetailUIBase<Page>::ChangeWuJiang(obj, wuJ);
+    WuJiangDetailUIBase<FightSoulPage>::ChangeWuJiang(obj, wuJ);
 }
 
-void Page::Awake()
+void FightSoulPage::Awake()
 {
     WuJiangDetailPage::Awake();
     const GameObject& o = gameObject();
@@ -102,7 +102,7 @@ void Page::Awake()
     ZevcheckEquipBtnStatus();
 }
 
-void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
+void FightSoulPage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
 {
     if (OnClickWrapper* button = equipBtnZevClick.Get())
         button->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnEquipBtnZevClick(); });
@@ -116,24 +116,24 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
         success->depth = depth + 20;
 }
 
-void Page::ChangeWuJiang(const Ref<ZevWuJiang>& wuJ)
+void FightSoulPage::ChangeWuJiang(const Ref<ZevWuJiang>& wuJ)
 {
     WuJiangDetailPage::ChangeWuJiang(wuJ);
     ZevcheckEquipBtnStatus();
 }
 
-void Page::ZevLoadValue()
+void FightSoulPage::ZevLoadValue()
 {
     WuJiangDetailPage::ZevLoadValue();
     ZevLoadFightSoul();
 }
 
-void Page::ZevLoadFightSoul()
+void FightSoulPage::ZevLoadFightSoul()
 {
     const ZevHttpWrapper* facade = Facade();
     if (!wuJiang || !facade || !facade->ZevSysInfo())
         return;
-    const ZevFightSoulScriptItem::ClickAction click = Weak(*this, &Page::ZevDoFightSoulClick);
+    const ZevFightSoulScriptItem::ClickAction click = Weak(*this, &FightSoulPage::ZevDoFightSoulClick);
     for (int32_t pos = 0; pos < Positions; ++pos)
     {
         Ref<FightSoul> found;
@@ -149,21 +149,21 @@ void Page::ZevLoadFightSoul()
     }
 }
 
-bool Page::AllOpenPositionsListed()
+bool FightSoulPage::AllOpenPositionsListed()
 {
     unlockedCount = CountUnlocked();
     const int32_t listed = wuJiang && wuJiang->fightSouls ? static_cast<int32_t>(wuJiang->fightSouls.Count()) : 0;
     return listed == unlockedCount;
 }
 
-void Page::ZevcheckEquipBtnStatus()
+void FightSoulPage::ZevcheckEquipBtnStatus()
 {
     if (!wuJiang)
         return;
     SetText(equipBtnL, CityLoc(AllOpenPositionsListed() ? "fightsoul_yijianunload" : "fightsoul_yijianequip").str());
 }
 
-void Page::ZevDoFightSoulClick(const Ref<FightSoul>&, int32_t pos, int32_t unLockLevel)
+void FightSoulPage::ZevDoFightSoulClick(const Ref<FightSoul>&, int32_t pos, int32_t unLockLevel)
 {
     if (PlayerLevel() < unLockLevel)
     {
@@ -176,11 +176,11 @@ void Page::ZevDoFightSoulClick(const Ref<FightSoul>&, int32_t pos, int32_t unLoc
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant(pos));
-    pars.Add(ActionPar(Weak(*this, &Page::ZevDoOnUpdate)));
+    pars.Add(ActionPar(Weak(*this, &FightSoulPage::ZevDoOnUpdate)));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text(EatSoulWindow), pars, true, nullptr);
 }
 
-void Page::ZevDoOnUpdate()
+void FightSoulPage::ZevDoOnUpdate()
 {
     ZevLoadFightSoul();
     if (onPropUpdate)
@@ -188,7 +188,7 @@ void Page::ZevDoOnUpdate()
     ZevcheckEquipBtnStatus();
 }
 
-void Page::OnEquipBtnZevClick()
+void FightSoulPage::OnEquipBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang)

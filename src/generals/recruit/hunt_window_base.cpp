@@ -42,7 +42,7 @@ namespace
 
 using kit::Facade;
 
-Ref<ZevPlayerInfo> Player()
+Ref<ZevPlayerInfo> HuntPlayer()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->state.playerInfo : nullptr;
@@ -54,7 +54,7 @@ void PlaySkeleton(const Handle<SkeletonPlayer>& skeleton, bool loop, const char*
         SkeletonReplay::For(*player).playAnimation(loop, name);
 }
 
-void SetScale(const Handle<GameObject>& cell, float s)
+void SetHuntScale(const Handle<GameObject>& cell, float s)
 {
     if (GameObject* o = cell.Get())
         o->transform().SetLocalScale(Vector3{s, s, s});
@@ -223,7 +223,7 @@ Routine HuntWindowBase::ShowTime(Handle<HuntWindowBase> self)
 
 int32_t HuntWindowBase::PlayerGold() const
 {
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = HuntPlayer();
     return player ? player->gold : 0;
 }
 
@@ -380,7 +380,7 @@ Routine HuntWindowBase::ShowResults(Handle<HuntWindowBase> self)
         self->BindCell(cellIndex, i);
         // The pop-in runs on real time: the elapsed seconds themselves drive the ease.
         const double start = Time::realTimeAsDouble();
-        SetScale(cell, 0.8f);
+        SetHuntScale(cell, 0.8f);
         while (true)
         {
             co_await NextFrame();
@@ -389,9 +389,9 @@ Routine HuntWindowBase::ShowResults(Handle<HuntWindowBase> self)
             const double elapsed = Time::realTimeAsDouble() - start;
             if (elapsed >= 0.2)
                 break;
-            SetScale(cell, LocalUtils::Animations::MyTween::EaseOutBack(0.8f, 1.0f, static_cast<float>(elapsed)));
+            SetHuntScale(cell, LocalUtils::Animations::MyTween::EaseOutBack(0.8f, 1.0f, static_cast<float>(elapsed)));
         }
-        SetScale(cell, 1);
+        SetHuntScale(cell, 1);
         if (i < shown - 1)
         {
             co_await WaitRealSeconds(0.1f);

@@ -35,7 +35,7 @@ namespace
 {
 using kit::Facade;
 
-Ref<ZevPlayerInfo> Player()
+Ref<ZevPlayerInfo> DrawsPlayer()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->state.playerInfo : nullptr;
@@ -46,19 +46,19 @@ bool CheckGold(int32_t need)
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
     if (bar)
         return bar->CheckGold(need);
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = DrawsPlayer();
     return player && player->gold >= need;
 }
 
 void ReportSpend(int32_t amount, int32_t draws)
 {
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = DrawsPlayer();
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(Format("LimitWuJiang_{0}", {draws})),
                      player ? player->gold : 0);
 }
 
-void SetScale(const Handle<GameObject>& object, float scale)
+void SetDrawScale(const Handle<GameObject>& object, float scale)
 {
     if (GameObject* o = object.Get())
         o->transform().SetLocalScale(Vector3(scale, scale, scale));
@@ -169,14 +169,14 @@ Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> se
 
 Routine limitwujiangZevUIManager::ShowItem(Handle<GameObject> cell)
 {
-    SetScale(cell, 0.0001f);
+    SetDrawScale(cell, 0.0001f);
     float t = 0;
     while (t < 0.2f)
     {
         t += Time::deltaTime();
         co_await NextFrame();
-        SetScale(cell, std::min(t / 0.3f, 1.f));
+        SetDrawScale(cell, std::min(t / 0.3f, 1.f));
     }
-    SetScale(cell, 1);
+    SetDrawScale(cell, 1);
 }
 } // namespace zev

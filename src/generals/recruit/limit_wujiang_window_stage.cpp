@@ -15,7 +15,7 @@ namespace zev
 {
 namespace
 {
-using Window = limitwujiangZevUIManager;
+using LimitWujiangWindow = limitwujiangZevUIManager;
 
 void RecycleUI3D()
 {
@@ -24,7 +24,7 @@ void RecycleUI3D()
 }
 } // namespace
 
-void Window::ZevDeActive()
+void LimitWujiangWindow::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -32,34 +32,34 @@ void Window::ZevDeActive()
     RecycleUI3D();
 }
 
-void Window::ZevdoHide()
+void LimitWujiangWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     SetActive(cfwCam, false);
     RecycleUI3D();
 }
 
-void Window::ZevdoUnhide()
+void LimitWujiangWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(cfwCam, true);
     ZevLoad3DWuJiang();
 }
 
-void Window::ZevDoShow3D()
+void LimitWujiangWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
     ZevLoad3DWuJiang();
 }
 
-void Window::CreateShowcaseCamera()
+void LimitWujiangWindow::CreateShowcaseCamera()
 {
     if (!cfwCam)
         cfwCam = Handle<GameObject>(LimitShowcase::CreateCamera(gameObject().world()));
 }
 
-void Window::ZevLoad3DWuJiang()
+void LimitWujiangWindow::ZevLoad3DWuJiang()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !myResp)

@@ -46,7 +46,7 @@ namespace
 {
 using kit::Facade;
 
-Ref<ZevPlayerInfo> Player()
+Ref<ZevPlayerInfo> LookforPlayer()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->state.playerInfo : nullptr;
@@ -352,7 +352,7 @@ Routine lookforZevUIManager::ShowSilverTime(Handle<lookforZevUIManager> self)
 
 void lookforZevUIManager::OnlookforZevClick(const Variant&)
 {
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = LookforPlayer();
     if (!myInitResp)
         return;
     ZevDoLookFor(myInitResp->isFree || (player && player->gold >= myInitResp->money), 1);
@@ -360,7 +360,7 @@ void lookforZevUIManager::OnlookforZevClick(const Variant&)
 
 void lookforZevUIManager::OnlookfortenZevClick(const Variant&)
 {
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = LookforPlayer();
     if (!myInitResp)
         return;
     ZevDoLookFor(player && player->gold >= myInitResp->tenMoney, 10);
@@ -368,7 +368,7 @@ void lookforZevUIManager::OnlookfortenZevClick(const Variant&)
 
 void lookforZevUIManager::OnsilverlookforZevClick(const Variant&)
 {
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = LookforPlayer();
     if (!myInitResp)
         return;
     const bool freeDraw = myInitResp->isSilverFree && myInitResp->silverFreeCount > 0;
@@ -377,7 +377,7 @@ void lookforZevUIManager::OnsilverlookforZevClick(const Variant&)
 
 void lookforZevUIManager::OnsilverlookfortenZevClick(const Variant&)
 {
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = LookforPlayer();
     if (!myInitResp)
         return;
     ZevDoSilverLookFor(player && player->silver >= myInitResp->silverTenMoney, 10);
@@ -397,7 +397,7 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
     }
     StopRoutine("ShowTime");
     inLookFor = true;
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = LookforPlayer();
     const bool report = count == 10 || !myInitResp->isFree;
     if (report)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
@@ -416,7 +416,7 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
 {
     if (!isEnable)
     {
-        const Ref<ZevPlayerInfo> player = Player();
+        const Ref<ZevPlayerInfo> player = LookforPlayer();
         const int64_t price = count == 10 ? myInitResp->silverTenMoney : (count == 1 ? myInitResp->silverMoney : -1);
         if (price >= 0 && (!player || player->silver < price))
             ZevTopWindowContent::OfferPurchaseFrom(*this, "buy_silver", &ZevTopWindowContent::AddSilver);

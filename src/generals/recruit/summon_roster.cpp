@@ -16,7 +16,7 @@ namespace zev
 {
 namespace
 {
-Text Cell(const char* table, const Text& key, const char* column)
+Text RosterCell(const char* table, const Text& key, const char* column)
 {
     const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
     return t && t->HasKey(key) ? t->Get(key, Text(column)) : Text("");
@@ -24,7 +24,7 @@ Text Cell(const char* table, const Text& key, const char* column)
 
 int32_t IntCell(const char* table, const Text& key, const char* column)
 {
-    const std::string s = Cell(table, key, column).str();
+    const std::string s = RosterCell(table, key, column).str();
     int32_t value = 0;
     std::from_chars(s.data(), s.data() + s.size(), value);
     return value;
@@ -121,7 +121,7 @@ bool SummonRoster::CountryHint(const std::unordered_map<int32_t, List<Ref<WuJian
 
 std::string SummonRoster::TitleText(const WuJiangBase& general)
 {
-    const Text title = Cell("actor", general.name, "title");
+    const Text title = RosterCell("actor", general.name, "title");
     if (general.isWuJiang || Summonable(general))
     {
         const std::string key = general.isAwake ? std::string("breakcolorAwake_0")
@@ -175,7 +175,7 @@ const std::array<float, 5>& SummonRoster::AbilityValues(const Text& name)
         return it->second;
     statics.Arm();
     std::array<float, 5> values{};
-    std::stringstream rank(Cell("actor", name, "rank").str());
+    std::stringstream rank(RosterCell("actor", name, "rank").str());
     std::string piece;
     for (size_t i = 0; i < values.size() && std::getline(rank, piece, ','); ++i)
     {

@@ -16,17 +16,17 @@ namespace zev
 {
 namespace
 {
-using Window = summonZevUIManager;
+using SummonWindow = summonZevUIManager;
 
 } // namespace
 
-void Window::ZevDoActive()
+void SummonWindow::ZevDoActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
 }
 
-void Window::ZevDeActive()
+void SummonWindow::ZevDeActive()
 {
     if (GameObject* model = currentObj.Get())
         model->world().Destroy(*model);
@@ -38,7 +38,7 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::ZevDoEnable()
+void SummonWindow::ZevDoEnable()
 {
     if (!cfwCam)
         cfwCam = Handle<GameObject>(SummonStage::CreateCamera(gameObject().world()));
@@ -46,7 +46,7 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevdoHide()
+void SummonWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     if (currentObj)
@@ -55,7 +55,7 @@ void Window::ZevdoHide()
     SetActive(cfwCam, false);
 }
 
-void Window::ZevdoUnhide()
+void SummonWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(cfwCam, true);
@@ -64,13 +64,13 @@ void Window::ZevdoUnhide()
     ZevDoShow3D();
 }
 
-void Window::ZevDoShowUI()
+void SummonWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     SetActive(backgroundObj, false);
 }
 
-void Window::ZevDoShow3D()
+void SummonWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -79,20 +79,20 @@ void Window::ZevDoShow3D()
     StartRoutine("LoadBird", SummonStage::LoadBird(Group));
 }
 
-void Window::ShowStage()
+void SummonWindow::ShowStage()
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(Stage), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
 }
 
-void Window::ZevReload3DWuJiang()
+void SummonWindow::ZevReload3DWuJiang()
 {
     ZevRecycle3DModel();
     if (currentWuJiang)
         ZevLoad3DWuJiang(currentWuJiang);
 }
 
-void Window::ZevRecycle3DModel()
+void SummonWindow::ZevRecycle3DModel()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper)
@@ -102,7 +102,7 @@ void Window::ZevRecycle3DModel()
         cache->ClearGroup(helper->UI3DGroup(), false);
 }
 
-void Window::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
+void SummonWindow::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !wuJ)
@@ -110,13 +110,13 @@ void Window::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
     const Text name = wuJ->name;
     const StartAniRow start(name);
     const List<Text> actions = SummonStage::Actions(name);
-    Handle<Window> self(*this);
+    Handle<SummonWindow> self(*this);
     helper->DoLoad3DModel(
         helper->UI3DGroup(), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
         Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
         [self, actions, name](GameObject* model)
         {
-            Window* w = self.Get();
+            SummonWindow* w = self.Get();
             ZevUI3DHelper* h = ZevUI3DHelper::instance();
             if (!w || !model || !h)
                 return;

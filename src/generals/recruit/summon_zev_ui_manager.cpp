@@ -33,15 +33,9 @@ namespace zev
 {
 namespace
 {
-using Window = summonZevUIManager;
+using SummonWindow = summonZevUIManager;
 
 using kit::Facade;
-
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
 {
@@ -85,7 +79,7 @@ int32_t IndexOf(const List<Ref<WuJiangBase>>& list, const Ref<WuJiangBase>& gene
 }
 } // namespace
 
-void Window::ZevInitOther()
+void SummonWindow::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
@@ -140,12 +134,12 @@ void Window::ZevInitOther()
     if (auto* tables = root.GetComponent<UIPageTableContainer>())
         pageTable = At(tables->pageTables, 0);
     if (SummonWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevLoadWuJiangDetail));
+        list->SetOnDetailZevClick(Weak(*this, &SummonWindow::ZevLoadWuJiangDetail));
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = Weak(*this, &Window::OnPageChange);
+        tabs->doOnShow = Weak(*this, &SummonWindow::OnPageChange);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void SummonWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::string opening = pars.Count() > 0 ? pars[0].AsString() : std::string();
     ZevHttpWrapper* facade = Facade();
@@ -198,7 +192,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         nullptr);
 }
 
-void Window::ZevAfterReloadValue()
+void SummonWindow::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -212,14 +206,14 @@ void Window::ZevAfterReloadValue()
                   nullptr);
 }
 
-void Window::OnPageChange(int32_t index, const Handle<GameObject>&)
+void SummonWindow::OnPageChange(int32_t index, const Handle<GameObject>&)
 {
     curCountry = index;
     needCheckCur = false;
     ZevUpdateWuJiangList();
 }
 
-bool Window::ZevCheckSoul()
+bool SummonWindow::ZevCheckSoul()
 {
     if (currentWuJiang && SummonRoster::Summonable(*currentWuJiang))
         return true;
@@ -227,7 +221,7 @@ bool Window::ZevCheckSoul()
     return false;
 }
 
-void Window::OnSummonBtnZevClick(const Variant&)
+void SummonWindow::OnSummonBtnZevClick(const Variant&)
 {
     if (!currentWuJiang || currentWuJiang->isWuJiang || !ZevCheckSoul())
         return;
@@ -258,7 +252,7 @@ void Window::OnSummonBtnZevClick(const Variant&)
                      nullptr);
 }
 
-void Window::OnShowSkillBtnZevClick(const Variant&)
+void SummonWindow::OnShowSkillBtnZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
@@ -267,19 +261,19 @@ void Window::OnShowSkillBtnZevClick(const Variant&)
     ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_showskill"), pars, true, nullptr);
 }
 
-void Window::OnAddZevClick(const Variant&)
+void SummonWindow::OnAddZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
     Pars pars = Pars::New();
     pars.Add(Variant("soul_" + currentWuJiang->name.str()));
     pars.Add(Variant(currentWuJiang->soulRescruit));
-    pars.Add(ActionPar(Weak(*this, &Window::ZevDoUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &SummonWindow::ZevDoUpdateValue)));
     pars.Add(Variant(currentWuJiang->name.str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Window::OnBackgroundZevClick(const Variant&)
+void SummonWindow::OnBackgroundZevClick(const Variant&)
 {
     for (const Handle<GameObject>* part : {&result, &goContinue, &goContinueHint})
         SetActive(*part, false);
@@ -290,12 +284,12 @@ void Window::OnBackgroundZevClick(const Variant&)
         list->SetZevCheckedValue(currentWuJiang);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void SummonWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::Rebuild(const List<Ref<WuJiangBase>>& owned)
+void SummonWindow::Rebuild(const List<Ref<WuJiangBase>>& owned)
 {
     const ZevHttpWrapper* facade = Facade();
     wujiangs = SummonRoster::ZevGetAllWuJiang(owned, facade ? facade->state.sysInfo.get() : nullptr,
@@ -303,7 +297,7 @@ void Window::Rebuild(const List<Ref<WuJiangBase>>& owned)
     SummonRoster::ZevSortList(wujiangs);
 }
 
-void Window::ZevLoadWuJCache()
+void SummonWindow::ZevLoadWuJCache()
 {
     wuJCache = SummonRoster::Group(wujiangs);
     const Handle<GameObject>* dots[] = {&weiHint, &shuHint, &wuHint, &qunHint};
@@ -317,14 +311,14 @@ void Window::ZevLoadWuJCache()
     SetActive(allHint, any);
 }
 
-void Window::ZevLoadValue()
+void SummonWindow::ZevLoadValue()
 {
     const bool some = wujiangs.Count() > 0;
     SetActive(goDetail, some);
     SetActive(goHint, !some);
 }
 
-void Window::ZevUpdateWuJiangList()
+void SummonWindow::ZevUpdateWuJiangList()
 {
     if (curCountry == SummonRoster::AllTab)
         curPosWuJiangs = wujiangs;
@@ -346,7 +340,7 @@ void Window::ZevUpdateWuJiangList()
     SelectIn(curPosWuJiangs, checkIndex);
 }
 
-void Window::SelectIn(const List<Ref<WuJiangBase>>& list, int32_t index)
+void SummonWindow::SelectIn(const List<Ref<WuJiangBase>>& list, int32_t index)
 {
     if (index < 0 || index >= static_cast<int32_t>(list.Count()))
         return;
@@ -357,7 +351,7 @@ void Window::SelectIn(const List<Ref<WuJiangBase>>& list, int32_t index)
         ZevLoadWuJiangDetail(general);
 }
 
-void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
+void SummonWindow::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
 {
     if (!wuJ)
         return;
@@ -368,11 +362,11 @@ void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
         ZevLoad3DWuJiang(wuJ);
     }
     const Text& name = wuJ->name;
-    Write(wuJiangName, SummonRoster::TitleText(*wuJ));
-    Write(pos, ActorCell(name, "orientation"));
+    SetText(wuJiangName, SummonRoster::TitleText(*wuJ));
+    SetText(pos, ActorCell(name, "orientation"));
     SetSprite(talent, ZevAssetHelper::ZevTalentIcon(name).str());
     SetSprite(qualityIcon, ActorCell(name, "qualityIcon"));
-    Write(qualityLv, ActorCell(name, "quality"));
+    SetText(qualityLv, ActorCell(name, "quality"));
     const auto& abilities = SummonRoster::AbilityValues(name);
     for (size_t i = 0; i < wuJAbilitySliders.size() && i < abilities.size(); ++i)
         SetBar(wuJAbilitySliders[i], abilities[i]);
@@ -387,13 +381,13 @@ void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
     const ZevHttpWrapper* facade = Facade();
     const int32_t maxStar = facade && facade->state.sysInfo ? facade->state.sysInfo->maxWuJiangStar : 0;
     const SummonRoster::Progress progress = SummonRoster::SoulProgress(*wuJ, maxStar);
-    Write(soulCount, progress.text);
+    SetText(soulCount, progress.text);
     SetBar(slider, progress.slider);
-    Write(btnLabel, progress.button);
+    SetText(btnLabel, progress.button);
     ZevButtonHelper::ZevSetButtonEnabledOrange(summonBtn.Get(), progress.enabledLook, progress.clickable);
 }
 
-void Window::ZevDoUpdateValue()
+void SummonWindow::ZevDoUpdateValue()
 {
     reload3d = false;
     needCheckCur = true;
@@ -405,7 +399,7 @@ void Window::ZevDoUpdateValue()
     reload3d = true;
 }
 
-void Window::MoveBefore()
+void SummonWindow::MoveBefore()
 {
     if (checkIndex <= 0)
         return;
@@ -413,7 +407,7 @@ void Window::MoveBefore()
     SelectIn(curPosWuJiangs, checkIndex);
 }
 
-void Window::MoveNext()
+void SummonWindow::MoveNext()
 {
     if (checkIndex >= static_cast<int32_t>(curPosWuJiangs.Count()) - 1)
         return;
@@ -421,7 +415,7 @@ void Window::MoveNext()
     SelectIn(curPosWuJiangs, checkIndex);
 }
 
-int32_t Window::FindIndex(const Text& name)
+int32_t SummonWindow::FindIndex(const Text& name)
 {
     int32_t i = 0;
     for (const auto& general : wujiangs)

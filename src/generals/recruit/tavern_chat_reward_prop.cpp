@@ -33,7 +33,7 @@ namespace zev
 {
 namespace
 {
-void BindHead(const Handle<ui::Sprite>& sprite, const Text& name)
+void BindRewardHead(const Handle<ui::Sprite>& sprite, const Text& name)
 {
     ZevAtlasHelper::ZevBindSprite(sprite.Get(), Text("atlas_head"), name, true);
 }
@@ -61,7 +61,7 @@ void TavernChatRewardProp::ZevBindValue(const Ref<TavernItem>& eventItem)
     {
         SetText(lbName, ZevTavernTbl::GetTblContent(name).str());
         TavernInviteZevUIManager::ZevBindFrame(eventItem->eventLevel, frame.Get());
-        BindHead(head, ZevTavernTbl::GetTblHeadName(name));
+        BindRewardHead(head, ZevTavernTbl::GetTblHeadName(name));
         return;
     }
     SetText(lbName, GiftTable::GetSwornGiftName(name).str());

@@ -27,7 +27,7 @@ using page_widgets::SpriteAt;
 
 namespace
 {
-Text Loc(const std::string& key, std::initializer_list<FormatArg> args)
+Text SoulListLoc(const std::string& key, std::initializer_list<FormatArg> args)
 {
     Localization* loc = Localization::instance();
     return loc ? loc->GetString(Text(key), args) : Text(key);
@@ -39,8 +39,8 @@ Text FightSoulValueText(const FightSoulItem& soul, int32_t twoValuesAbove)
 {
     const std::string key = "fightSoulValTitle_" + std::to_string(soul.type) + "_" + std::to_string(soul.subType);
     if (soul.type > twoValuesAbove)
-        return Loc(key, {FormatArg(soul.addVal), FormatArg(soul.addVal_1)});
-    return Loc(key, {FormatArg(soul.addVal)});
+        return SoulListLoc(key, {FormatArg(soul.addVal), FormatArg(soul.addVal_1)});
+    return SoulListLoc(key, {FormatArg(soul.addVal)});
 }
 
 void ZevFightSoulListItem::Awake()
@@ -81,7 +81,7 @@ void ZevFightSoulListItem::ZevDoBindValue(const Ref<ZevCheckedFightSoulItem>& va
         SetActive(levelBg, false);
         SetText(level, "x" + std::to_string(soul.count));
         const std::string key = "fightSoulValTitle_6_" + std::to_string(soul.subType);
-        SetText(value, Loc(key, {FormatArg(soul.totalExp)}).str());
+        SetText(value, SoulListLoc(key, {FormatArg(soul.totalExp)}).str());
         return;
     }
     SetActive(levelBg, true);

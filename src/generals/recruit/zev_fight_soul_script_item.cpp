@@ -30,7 +30,7 @@ namespace
 {
 const ui::Color HintColour{1.0f, 1.0f, 153.0f / 255.0f, 1.0f};
 
-Text Loc(const std::string& key, std::initializer_list<FormatArg> args)
+Text ScriptLoc(const std::string& key, std::initializer_list<FormatArg> args)
 {
     Localization* loc = Localization::instance();
     return loc ? loc->GetString(Text(key), args) : Text(key);
@@ -82,7 +82,7 @@ void ZevFightSoulScriptItem::ZevBindValue(ClickAction action, const Ref<FightSou
         SetText(value, FightSoulValueText(*worn, 6).str());
         ZevFightSoulHelper::BindIconSprite(soulIcon.Get(), worn->type, worn->star, worn->subType, false);
         const std::string nameKey = "fightsoul_" + std::to_string(worn->type) + "_" + std::to_string(worn->subType);
-        SetText(type, Loc(nameKey, {}).str());
+        SetText(type, ScriptLoc(nameKey, {}).str());
         if (ui::Label* t = type.Get())
             t->color = ZevFightSoulHelper::ZevTypeColor(worn->type, true);
         return;
@@ -95,14 +95,14 @@ void ZevFightSoulScriptItem::ZevBindValue(ClickAction action, const Ref<FightSou
     if (!unlocked)
     {
         SetActive(lockIcon, true);
-        SetText(hint, Loc("UnLockLevel", {FormatArg(unlockLevel)}).str());
+        SetText(hint, ScriptLoc("UnLockLevel", {FormatArg(unlockLevel)}).str());
         return;
     }
     SetActive(lockIcon, false);
     ZevAtlasHelper::ZevBindSprite(soulIcon.Get(), Text("atlas_general"), Text("ui_com_jiahao"), false);
     if (ui::Sprite* s = soulIcon.Get())
         s->SetSize(40, 40);
-    SetText(hint, Loc("fightsoulClick", {}).str());
+    SetText(hint, ScriptLoc("fightsoulClick", {}).str());
 }
 
 void ZevFightSoulScriptItem::ZevDoClick(const Handle<GameObject>&)

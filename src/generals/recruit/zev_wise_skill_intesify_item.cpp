@@ -27,7 +27,7 @@ namespace zev
 
 namespace
 {
-int32_t Owned(const Text& itemId)
+int32_t OwnedIntensify(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
@@ -90,7 +90,7 @@ void ZevWiseSkillIntesifyItem::ZevDoBindValue(const Ref<ZevIntensifyItem>& mater
     ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), _itemId, false);
     ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(_itemId), false);
     SetText(_exp, "【Exp+" + std::to_string(count) + "】");
-    const int32_t owned = Owned(_itemId);
+    const int32_t owned = OwnedIntensify(_itemId);
     SetText(_own, "x" + std::to_string(owned));
     if (ui::Label* own = _own.Get())
         own->gameObject().SetActive(owned > 0);
@@ -101,7 +101,7 @@ void ZevWiseSkillIntesifyItem::ZevDoBindValue(const Ref<ZevIntensifyItem>& mater
 
 void ZevWiseSkillIntesifyItem::IntensifyItemClick()
 {
-    if (Owned(_itemId) >= 1)
+    if (OwnedIntensify(_itemId) >= 1)
     {
         if (DoOnIntensifyItemZevClick)
             DoOnIntensifyItemZevClick(_intensifyItem, *this);

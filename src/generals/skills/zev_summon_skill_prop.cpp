@@ -10,23 +10,19 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
 
-std::string SkillCell(const Text& skill, const char* column)
+std::string SummonSkillCell(const Text& skill, const char* column)
 {
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("skill"));
     return table && table->HasKey(skill) ? table->Get(skill, Text(column)).str() : std::string();
 }
 
-void Write(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevSummonSkillProp::Awake()
@@ -72,9 +68,9 @@ void ZevSummonSkillProp::ZevBindValue(const Text& skillName, int32_t logoSize, i
             s->SetHeight(66);
         }
     }
-    Write(lbName, SkillCell(skillName, "title"));
-    Write(desp, SkillCell(skillName, "desp1"));
-    Write(effect, SkillCell(skillName, "effect"));
+    SetText(lbName, SummonSkillCell(skillName, "title"));
+    SetText(desp, SummonSkillCell(skillName, "desp1"));
+    SetText(effect, SummonSkillCell(skillName, "effect"));
     bgHeight = startHeight;
     lbHeight = desp ? desp->height() : 0;
     if (ui::Sprite* back = bgSprite.Get())

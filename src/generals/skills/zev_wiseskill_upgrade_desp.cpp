@@ -10,7 +10,7 @@ namespace zev
 {
 namespace
 {
-std::string Trimmed(const std::string& s)
+std::string DespTrimmed(const std::string& s)
 {
     const auto isSpace = [](char c)
     { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -100,7 +100,7 @@ Text ZevWiseskillUpgradeDesp::checkSkillDesp(const Text& skill, int32_t level)
     std::string text;
     for (const ZevSkillUpgradeValue& value : found->second)
         text += value.formDesp(level) + "\n";
-    return Text(Trimmed(text));
+    return Text(DespTrimmed(text));
 }
 
 Text ZevWiseskillUpgradeDesp::ZevGetWiseSkillAttributeDes(const Text& attritubeKey)

@@ -41,7 +41,7 @@
 
 namespace zev
 {
-using Window = legionbossZevUIManager;
+using LegionBossWindow = legionbossZevUIManager;
 using namespace legion;
 
 namespace
@@ -52,7 +52,7 @@ ui::Color Rgb(int32_t r, int32_t g, int32_t b)
 }
 } // namespace
 
-Text Window::LifeText(int64_t leaveLife, int64_t totalLife)
+Text LegionBossWindow::LifeText(int64_t leaveLife, int64_t totalLife)
 {
     if (totalLife == 0)
         return Text(Format("{0:F}", {FormatArg(0.0)}));
@@ -62,20 +62,20 @@ Text Window::LifeText(int64_t leaveLife, int64_t totalLife)
     return Text(Format("{0:F}", {FormatArg(ratio * 100.0f)}));
 }
 
-float Window::LifeFill(int64_t leaveLife, int64_t totalLife)
+float LegionBossWindow::LifeFill(int64_t leaveLife, int64_t totalLife)
 {
     return totalLife == 0 ? 0.0f : static_cast<float>(leaveLife) / static_cast<float>(totalLife);
 }
 
-std::array<Text, 2> Window::FreeTimeParts(int64_t leaveTimeMs)
+std::array<Text, 2> LegionBossWindow::FreeTimeParts(int64_t leaveTimeMs)
 {
     const int64_t seconds = leaveTimeMs / 1000;
     return {Text(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
             Text(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60))};
 }
 
-void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite, const Text& disableSprite,
-                                 bool forceEnabled)
+void LegionBossWindow::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite,
+                                           const Text& disableSprite, bool forceEnabled)
 {
     if (!button)
         return;
@@ -90,7 +90,7 @@ void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& en
     }
 }
 
-void Window::ZevInitOther()
+void LegionBossWindow::ZevInitOther()
 {
     hideTopWindow = true;
     const GameObject& root = gameObject();
@@ -117,10 +117,10 @@ void Window::ZevInitOther()
     title = LabelAt(root, 6);
     progress = SpriteAt(root, 0);
     if (ZevLegionBossList* list = bossList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnBossZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &LegionBossWindow::OnBossZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionBossWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     legionBoss = count > 0 ? pars[0].AsShared<ZevLegionBoss>() : nullptr;
@@ -134,10 +134,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevAddAsset(assets, Text("ui_item_hurtrank"));
     ZevAddAsset(assets, Text("ui_item_legionboss"));
     ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Day);
-    const Handle<Window> self(*this);
+    const Handle<LegionBossWindow> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (LegionBossWindow* w = self.Get())
         {
             if (!w->sceneLoaded)
             {
@@ -163,7 +163,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cached();
 }
 
-void Window::ZevLoadValue()
+void LegionBossWindow::ZevLoadValue()
 {
     if (!currentBoss)
     {
@@ -191,7 +191,7 @@ void Window::ZevLoadValue()
             SetActive(panel, false);
         ZevBindActiveObj();
         if (boss.leaveTime > 0)
-            StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
+            StartRoutine("ShowFreeTime", ShowFreeTime(Handle<LegionBossWindow>(*this)));
         return;
     }
     SetActive(activeObj, false);
@@ -212,13 +212,13 @@ void Window::ZevLoadValue()
     ZevSetButtonEnabled(fightBtn.Get(), boss.leaveCount > 0, Text("ui_zd_btn01"), Text("ui_zd_btn02"), false);
 }
 
-bool Window::IsLeader() const
+bool LegionBossWindow::IsLeader() const
 {
     return selfInfo &&
            (selfInfo->memberType == ZevMemberType::DUTY_CHIEF || selfInfo->memberType == ZevMemberType::DUTY_SUBCHIEF);
 }
 
-void Window::ZevBindActiveObj()
+void LegionBossWindow::ZevBindActiveObj()
 {
     if (!currentBoss)
         return;
@@ -233,7 +233,7 @@ void Window::ZevBindActiveObj()
     SetActive(timeObj, false);
 }
 
-Routine Window::ShowFreeTime(Handle<legionbossZevUIManager> self)
+Routine LegionBossWindow::ShowFreeTime(Handle<legionbossZevUIManager> self)
 {
     while (self)
     {
@@ -248,7 +248,7 @@ Routine Window::ShowFreeTime(Handle<legionbossZevUIManager> self)
     }
 }
 
-bool Window::TickActiveTime(double now)
+bool LegionBossWindow::TickActiveTime(double now)
 {
     const auto elapsed = static_cast<int64_t>(std::floor(now - mark));
     if (elapsed < 1)
@@ -261,7 +261,7 @@ bool Window::TickActiveTime(double now)
     return true;
 }
 
-Routine Window::RefreshActiveTime(Handle<legionbossZevUIManager> self)
+Routine LegionBossWindow::RefreshActiveTime(Handle<legionbossZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -273,7 +273,7 @@ Routine Window::RefreshActiveTime(Handle<legionbossZevUIManager> self)
     }
 }
 
-void Window::ZevReloadBoss()
+void LegionBossWindow::ZevReloadBoss()
 {
     if (!currentBoss)
         return;
@@ -281,10 +281,10 @@ void Window::ZevReloadBoss()
     auto request = MakeRef<ZevReloadLegionBossItemReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request(Requests::ReloadLegionBossItem, request, Weak(*this, &Window::OnLegionBossItemReply));
+    Request(Requests::ReloadLegionBossItem, request, Weak(*this, &LegionBossWindow::OnLegionBossItemReply));
 }
 
-void Window::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
+void LegionBossWindow::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
 {
     if (!reply || !legionBoss)
         return;
@@ -294,7 +294,7 @@ void Window::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
         list->ZevUpdateValue(currentBoss);
 }
 
-void Window::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
+void LegionBossWindow::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
 {
     if (!boss)
         return;
@@ -304,7 +304,7 @@ void Window::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
     ZevReloadBoss();
 }
 
-void Window::OnactivebtnZevClick(const Variant&)
+void LegionBossWindow::OnactivebtnZevClick(const Variant&)
 {
     if (!currentBoss)
         return;
@@ -317,10 +317,10 @@ void Window::OnactivebtnZevClick(const Variant&)
     auto request = MakeRef<ZevActiveLegionBossReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request(Requests::ActiveLegionBoss, request, Weak(*this, &Window::OnActiveLegionBossReply));
+    Request(Requests::ActiveLegionBoss, request, Weak(*this, &LegionBossWindow::OnActiveLegionBossReply));
 }
 
-void Window::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
+void LegionBossWindow::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
 {
     if (!reply)
         return;
@@ -338,11 +338,12 @@ void Window::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
                    false);
 }
 
-void Window::OnfightbtnZevClick(const Variant&)
+void LegionBossWindow::OnfightbtnZevClick(const Variant&)
 {
     if (!currentBoss)
         return;
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::OnFormationFight));
+    auto fight =
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &LegionBossWindow::OnFormationFight));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(currentBoss->formation ? currentBoss->formation : MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(fight));
@@ -351,7 +352,7 @@ void Window::OnfightbtnZevClick(const Variant&)
     ZevShowWindow(Self(), Text("ui_win_limitbossformation"), pars, true, nullptr);
 }
 
-void Window::OnFormationFight(const VariantList& obj)
+void LegionBossWindow::OnFormationFight(const VariantList& obj)
 {
     if (!ZevCheckStatusHelper::Passes(
             ZevCheckStatusHelper::ZevCheckFormationWuJiang(challenge::TextsOf(obj.empty() ? Variant() : obj[0]))))
@@ -359,12 +360,12 @@ void Window::OnFormationFight(const VariantList& obj)
     ReturnToFight(obj);
 }
 
-void Window::StartFightClick(const Variant& payload)
+void LegionBossWindow::StartFightClick(const Variant& payload)
 {
     DoStartFightClick(payload.kind() == Variant::Kind::List ? payload.AsList() : VariantList());
 }
 
-void Window::DoStartFightClick(const VariantList& obj)
+void LegionBossWindow::DoStartFightClick(const VariantList& obj)
 {
     if (!currentBoss)
         return;
@@ -381,7 +382,7 @@ void Window::DoStartFightClick(const VariantList& obj)
                                 Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void LegionBossWindow::OnRewardZevClick(const Variant&)
 {
     auto resp = MakeRef<ZevCheckRewardResp>();
     if (legionBoss)
@@ -392,7 +393,7 @@ void Window::OnRewardZevClick(const Variant&)
     ZevShowWindow(Self(), Text("ui_win_rankreward"), pars, false, nullptr);
 }
 
-void Window::ZevLoad3DModel()
+void LegionBossWindow::ZevLoad3DModel()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !currentBoss)
@@ -415,50 +416,50 @@ void Window::ZevLoad3DModel()
                                       }));
 }
 
-void Window::ZevRecycle3DModel()
+void LegionBossWindow::ZevRecycle3DModel()
 {
     if (GameObject* model = bossObj.Get())
         model->world().Destroy(*model);
     bossObj = {};
 }
 
-void Window::ShowCamera(bool on)
+void LegionBossWindow::ShowCamera(bool on)
 {
     if (GameObject* camera = cfwCam.Get())
         camera->SetActive(on);
 }
 
-void Window::ZevDoShow3D()
+void LegionBossWindow::ZevDoShow3D()
 {
     OpenBossScene(Text(SceneName), LightmapTime::Day);
 }
 
-void Window::ZevDoEnable()
+void LegionBossWindow::ZevDoEnable()
 {
     ZevDoShow3D();
     if (Camera* made = EnableBoss({CamName, 35, 300, Vector3{2.8f, 1.2f, 1.4f}, Quaternion::Euler(355, 335, 0)},
-                                  Weak(*this, &Window::ZevReloadBoss)))
+                                  Weak(*this, &LegionBossWindow::ZevReloadBoss)))
         main3DCamera = Handle<Camera>(*made);
-    const Handle<Window> self(*this);
+    const Handle<LegionBossWindow> self(*this);
     StopRoutine("RefreshActiveTime");
     StartRoutine("RefreshActiveTime", RefreshActiveTime(self));
 }
 
-void Window::ZevdoHide()
+void LegionBossWindow::ZevdoHide()
 {
     BossWindowBase::ZevdoHide();
     bossObj = {};
     ShowCamera(false);
 }
 
-void Window::ZevdoUnhide()
+void LegionBossWindow::ZevdoUnhide()
 {
     BossWindowBase::ZevdoUnhide();
     ZevLoad3DModel();
     ShowCamera(true);
 }
 
-void Window::ZevDoShowUI()
+void LegionBossWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevLegionBossList* list = bossList.Get())
@@ -468,7 +469,7 @@ void Window::ZevDoShowUI()
             list->Reposition();
 }
 
-void Window::ZevDeActive()
+void LegionBossWindow::ZevDeActive()
 {
     BossWindowBase::ZevDeActive();
     main3DCamera = {};

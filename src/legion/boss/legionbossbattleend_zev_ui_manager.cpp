@@ -19,14 +19,14 @@
 
 namespace zev
 {
-using Window = legionbossbattleendZevUIManager;
+using LegionBossBattleEndWindow = legionbossbattleendZevUIManager;
 
-int64_t Window::TotalHurt(const BattleEndInfo& record)
+int64_t LegionBossBattleEndWindow::TotalHurt(const BattleEndInfo& record)
 {
     return challenge::SumDamage(record);
 }
 
-void Window::ZevInitOther()
+void LegionBossBattleEndWindow::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -39,7 +39,7 @@ void Window::ZevInitOther()
     weekActivity = legion::ObjectAt(root, 3);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionBossBattleEndWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = challenge::RecordOf(pars);
     hurtRecords = challenge::RecordsOf(pars);
@@ -83,15 +83,15 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                            failed);
 }
 
-void Window::LoadValue(Action onFinished)
+void LegionBossBattleEndWindow::LoadValue(Action onFinished)
 {
     auto resp = MakeRef<ZevBattleEndResp>();
     resp->isWin = true;
     battleEndRespInfo = resp;
-    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), Weak(*this, &Window::LoadEnd));
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), Weak(*this, &LegionBossBattleEndWindow::LoadEnd));
 }
 
-void Window::LoadEnd()
+void LegionBossBattleEndWindow::LoadEnd()
 {
     const ZevHttpWrapper* facade = legion::Facade();
     const bool week = facade && facade->ZevShowLegionBossActivity();
@@ -134,7 +134,7 @@ void Window::LoadEnd()
     hideKill();
 }
 
-void Window::OnSureZevClick(const Variant&)
+void LegionBossBattleEndWindow::OnSureZevClick(const Variant&)
 {
     const Handle<GameObject> me(gameObject());
     if (battleEndResp && battleEndResp->status == ZevAttackStatus::NotInTheArmy)

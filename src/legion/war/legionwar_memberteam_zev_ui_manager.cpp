@@ -14,10 +14,10 @@
 
 namespace zev
 {
-using Window = LegionWarMemberTeamZevUIManager;
+using LegionWarMemberTeamWindow = LegionWarMemberTeamZevUIManager;
 using namespace legion;
 
-int64_t Window::FightOf(const ZevLegionWarMemberFormation& team)
+int64_t LegionWarMemberTeamWindow::FightOf(const ZevLegionWarMemberFormation& team)
 {
     int64_t sum = 0;
     for (const Ref<ZevLegionWarWuJiangBase>& g : team.wuJiangs)
@@ -26,7 +26,7 @@ int64_t Window::FightOf(const ZevLegionWarMemberFormation& team)
     return sum;
 }
 
-List<Ref<ZevLegionWarMemberFormation>>& Window::Sort(List<Ref<ZevLegionWarMemberFormation>>& teams)
+List<Ref<ZevLegionWarMemberFormation>>& LegionWarMemberTeamWindow::Sort(List<Ref<ZevLegionWarMemberFormation>>& teams)
 {
     if (teams)
         std::stable_sort(teams->begin(), teams->end(),
@@ -35,7 +35,7 @@ List<Ref<ZevLegionWarMemberFormation>>& Window::Sort(List<Ref<ZevLegionWarMember
     return teams;
 }
 
-void Window::ZevInitOther()
+void LegionWarMemberTeamWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     ShowShadow = true;
@@ -46,22 +46,22 @@ void Window::ZevInitOther()
     teamList = Ensure<ZevLegionWarMemberTeamList>(ObjectAt(root, 0));
 }
 
-void Window::ZevDoAfterEnable()
+void LegionWarMemberTeamWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionWarMemberTeamWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     pageIndex = count > 0 ? pars[0].AsInt(1) : 1;
     info = count > 1 ? pars[1].AsShared<ZevLegionWarAllTeamManager>() : nullptr;
-    const Handle<Window> self(*this);
+    const Handle<LegionWarMemberTeamWindow> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (LegionWarMemberTeamWindow* w = self.Get())
             if (UIPageTable* tabs = w->pageTable.Get())
                 tabs->Check(w->pageIndex, false);
         if (onFinished)
@@ -73,7 +73,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cached();
 }
 
-void Window::ZevOnPageChanged(int32_t index)
+void LegionWarMemberTeamWindow::ZevOnPageChanged(int32_t index)
 {
     if (info && index >= 1 && index <= 3)
         allTeams = info->LaneTeams(index);
@@ -85,7 +85,7 @@ void Window::ZevOnPageChanged(int32_t index)
     }
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void LegionWarMemberTeamWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

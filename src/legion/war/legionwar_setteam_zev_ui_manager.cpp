@@ -24,7 +24,7 @@
 
 namespace zev
 {
-using Window = legionWarSetTeamZevUIManager;
+using LegionWarSetTeamWindow = legionWarSetTeamZevUIManager;
 using namespace legion;
 
 namespace
@@ -62,44 +62,44 @@ Handle<GameObject> Top(GameObject& fallback)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void LegionWarSetTeamWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     ShowShadow = true;
     const GameObject& root = gameObject();
-    const Handle<Window> self(*this);
+    const Handle<LegionWarSetTeamWindow> self(*this);
     pageTable = PageTableAt(root, 0);
     if (UIPageTable* tabs = pageTable.Get())
         tabs->doOnShow = WhileAlive(*this, [this](int32_t page, const Handle<GameObject>&) { ZevOnPageChanged(page); });
     list = Ensure<ZevAssignTeamList>(ObjectAt(root, 0));
     legionCountLbl = LabelAt(root, 0);
     myCountLbl = LabelAt(root, 1);
-    auto teamAction = [self](void (Window::*method)(const Ref<ZevUnAssignTeamFormation>&))
+    auto teamAction = [self](void (LegionWarSetTeamWindow::*method)(const Ref<ZevUnAssignTeamFormation>&))
     {
         return [self, method](const Ref<ZevUnAssignTeamFormation>& team)
         {
-            if (Window* w = self.Get())
+            if (LegionWarSetTeamWindow* w = self.Get())
                 (w->*method)(team);
         };
     };
     if (ZevAssignTeamList* rows = list.Get())
     {
-        rows->SetOnBtnZevClick(teamAction(&Window::ZevDelTeam));
-        rows->SetOnDetailZevClick(teamAction(&Window::ZevChangeTeam));
-        rows->ZevOnEmptyAction = teamAction(&Window::ZevChangeTeam);
-        rows->ZevOnChangeAssignAction_1 = teamAction(&Window::ZevDoAssignTopBtn);
-        rows->ZevOnChangeAssignAction_2 = teamAction(&Window::ZevDoAssignBottomBtn);
+        rows->SetOnBtnZevClick(teamAction(&LegionWarSetTeamWindow::ZevDelTeam));
+        rows->SetOnDetailZevClick(teamAction(&LegionWarSetTeamWindow::ZevChangeTeam));
+        rows->ZevOnEmptyAction = teamAction(&LegionWarSetTeamWindow::ZevChangeTeam);
+        rows->ZevOnChangeAssignAction_1 = teamAction(&LegionWarSetTeamWindow::ZevDoAssignTopBtn);
+        rows->ZevOnChangeAssignAction_2 = teamAction(&LegionWarSetTeamWindow::ZevDoAssignBottomBtn);
     }
 }
 
-void Window::ZevDoAfterEnable()
+void LegionWarSetTeamWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionWarSetTeamWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     info = count > 0 ? pars[0].AsShared<ZevLegionWarAllFormation>() : nullptr;
@@ -107,12 +107,12 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     pageIndex = count > 2 ? pars[2].AsInt(1) : 1;
     ChangeFormation =
         count > 3 ? ParFunction<void(const Ref<ZevLegionWarChangeFormationReq>&)>(pars[3]) : ChangeAction();
-    const Handle<Window> self(*this);
+    const Handle<LegionWarSetTeamWindow> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
         if (onFinished)
             onFinished();
-        Window* w = self.Get();
+        LegionWarSetTeamWindow* w = self.Get();
         if (!w)
             return;
         w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(w->info);
@@ -126,13 +126,13 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevOnPageChanged(int32_t page)
+void LegionWarSetTeamWindow::ZevOnPageChanged(int32_t page)
 {
     pageIndex = page;
     ZevloadValue();
 }
 
-void Window::ZevloadValue()
+void LegionWarSetTeamWindow::ZevloadValue()
 {
     ZevAssignTeamList* rows = list.Get();
     if (curAllTeamsInfo && pageIndex >= 1 && pageIndex <= 3)
@@ -154,7 +154,7 @@ void Window::ZevloadValue()
         rows->Reposition();
 }
 
-bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& key) const
+bool LegionWarSetTeamWindow::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& key) const
 {
     if (!curAllTeamsInfo)
         return false;
@@ -170,7 +170,7 @@ bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const T
     return false;
 }
 
-void Window::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
+void LegionWarSetTeamWindow::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (!team || !curAllTeamsInfo)
         return;
@@ -196,8 +196,8 @@ void Window::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
         });
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevLegionWarAllTeamManager::GetFormationFromAssignFormation(team)->formation));
-    pars.Add(Variant::Shared(
-        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevChangeFormation))));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        Weak(*this, &LegionWarSetTeamWindow::ZevChangeFormation))));
     pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
@@ -206,7 +206,7 @@ void Window::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
     ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
-void Window::ZevChangeFormation(const VariantList& result)
+void LegionWarSetTeamWindow::ZevChangeFormation(const VariantList& result)
 {
     const Ref<ZevUnAssignTeamFormation> team = currentUnAssignTeamFormation;
     if (!team || !curAllTeamsInfo)
@@ -221,10 +221,10 @@ void Window::ZevChangeFormation(const VariantList& result)
     auto& own = *curAllTeamsInfo->myUnAssignTeam;
     if (std::find(own.begin(), own.end(), team) == own.end())
         own.push_back(team);
-    ZevReturnBack(Top(gameObject()), 1, Weak(*this, &Window::ZevloadValue));
+    ZevReturnBack(Top(gameObject()), 1, Weak(*this, &LegionWarSetTeamWindow::ZevloadValue));
 }
 
-void Window::ZevDoAssignTopBtn(const Ref<ZevUnAssignTeamFormation>& team)
+void LegionWarSetTeamWindow::ZevDoAssignTopBtn(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (!team || team->pos == ZevLegionWarFormationPos::None)
     {
@@ -234,7 +234,7 @@ void Window::ZevDoAssignTopBtn(const Ref<ZevUnAssignTeamFormation>& team)
     ZevDoAssignTeam(team, pageIndex == 1 ? 2 : 1);
 }
 
-void Window::ZevDoAssignBottomBtn(const Ref<ZevUnAssignTeamFormation>& team)
+void LegionWarSetTeamWindow::ZevDoAssignBottomBtn(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (!team || team->pos == ZevLegionWarFormationPos::None)
     {
@@ -244,7 +244,7 @@ void Window::ZevDoAssignBottomBtn(const Ref<ZevUnAssignTeamFormation>& team)
     ZevDoAssignTeam(team, pageIndex == 3 ? 2 : 3);
 }
 
-void Window::ZevDoAssignTeam(const Ref<ZevUnAssignTeamFormation>& team, int32_t lane)
+void LegionWarSetTeamWindow::ZevDoAssignTeam(const Ref<ZevUnAssignTeamFormation>& team, int32_t lane)
 {
     if (!team || !curAllTeamsInfo)
         return;
@@ -257,7 +257,7 @@ void Window::ZevDoAssignTeam(const Ref<ZevUnAssignTeamFormation>& team, int32_t 
     ZevloadValue();
 }
 
-void Window::ZevDelTeam(const Ref<ZevUnAssignTeamFormation>& team)
+void LegionWarSetTeamWindow::ZevDelTeam(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (!team || !curAllTeamsInfo)
         return;
@@ -269,7 +269,7 @@ void Window::ZevDelTeam(const Ref<ZevUnAssignTeamFormation>& team)
     ZevloadValue();
 }
 
-Ref<ZevLegionWarChangeFormationReq> Window::ZevGetReq() const
+Ref<ZevLegionWarChangeFormationReq> LegionWarSetTeamWindow::ZevGetReq() const
 {
     auto request = MakeRef<ZevLegionWarChangeFormationReq>();
     request->legionId = legionID;
@@ -278,7 +278,8 @@ Ref<ZevLegionWarChangeFormationReq> Window::ZevGetReq() const
     return request;
 }
 
-Ref<ZevLegionWarMemberFormation> Window::ZevGetAssignTeamData(const Ref<ZevUnAssignTeamFormation>& team) const
+Ref<ZevLegionWarMemberFormation>
+LegionWarSetTeamWindow::ZevGetAssignTeamData(const Ref<ZevUnAssignTeamFormation>& team) const
 {
     auto entry = MakeRef<ZevLegionWarMemberFormation>();
     entry->pos = pageIndex;
@@ -300,17 +301,18 @@ Ref<ZevLegionWarMemberFormation> Window::ZevGetAssignTeamData(const Ref<ZevUnAss
     return entry;
 }
 
-void Window::OnAddBtnZevClick(const Variant&)
+void LegionWarSetTeamWindow::OnAddBtnZevClick(const Variant&)
 {
     ZevChangeTeam(MakeRef<ZevUnAssignTeamFormation>());
 }
 
-void Window::OnCheckBtnZevClick(const Variant&)
+void LegionWarSetTeamWindow::OnCheckBtnZevClick(const Variant&)
 {
-    Request(Requests::LegionWarChangeFormation, ZevGetReq(), Weak(*this, &Window::OnLegionWarChangeFormationReply));
+    Request(Requests::LegionWarChangeFormation, ZevGetReq(),
+            Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
 }
 
-void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
+void LegionWarSetTeamWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
 {
     if (!reply || reply->status != ZevLegionWarChangeFormationStatus::Success)
         return;
@@ -321,7 +323,7 @@ void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormati
     ZevShowWindow(Self(), Text("ui_win_legionWarMemberTeam"), pars, false, nullptr);
 }
 
-void Window::Leave()
+void LegionWarSetTeamWindow::Leave()
 {
     const Ref<ZevLegionWarChangeFormationReq> request = ZevGetReq();
     const ChangeAction action = ChangeFormation;
@@ -333,12 +335,12 @@ void Window::Leave()
                   });
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void LegionWarSetTeamWindow::OnSureBtnZevClick(const Variant&)
 {
     Leave();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void LegionWarSetTeamWindow::OnCloseBtnZevClick(const Variant&)
 {
     Leave();
 }

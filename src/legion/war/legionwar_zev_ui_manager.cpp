@@ -39,7 +39,7 @@
 
 namespace zev
 {
-using Window = legionWarZevUIManager;
+using LegionWarWindow = legionWarZevUIManager;
 using namespace legion;
 
 namespace
@@ -60,14 +60,14 @@ int64_t WholeSeconds(double now, double& mark)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void LegionWarWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     for (size_t i = 0; i < laneLists.size(); ++i)
     {
         laneLists[i] = Ensure<ZevUnAssignTeamList>(ObjectAt(root, i));
         if (ZevUnAssignTeamList* list = laneLists[i].Get())
-            list->SetOnDetailZevClick(Weak(*this, &Window::OnDetialZevClick));
+            list->SetOnDetailZevClick(Weak(*this, &LegionWarWindow::OnDetialZevClick));
         addBtns[i] = ObjectAt(root, 3 + i);
     }
     for (size_t i = 0; i < rounds.size(); ++i)
@@ -83,8 +83,9 @@ void Window::ZevInitOther()
     if (const auto* effects = root.GetComponent<UI3DFxContainer>())
         for (size_t i = 0; i < laneFx.size(); ++i)
             laneFx[i] = At(effects->ui3dFx, i);
-    void (Window::*adds[])(const Variant&) = {&Window::OnAddUpTeamBtnZevClick, &Window::OnAddMiddleTeamBtnZevClick,
-                                              &Window::OnAddBottomTeamBtnZevClick};
+    void (LegionWarWindow::*adds[])(const Variant&) = {&LegionWarWindow::OnAddUpTeamBtnZevClick,
+                                                       &LegionWarWindow::OnAddMiddleTeamBtnZevClick,
+                                                       &LegionWarWindow::OnAddBottomTeamBtnZevClick};
     for (size_t i = 0; i < addBtns.size(); ++i)
         if (GameObject* button = addBtns[i].Get())
             if (auto* click = button->GetComponent<OnClickWrapper>())
@@ -92,14 +93,14 @@ void Window::ZevInitOther()
                                             { (this->*add)(Variant(sender)); });
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionWarWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const Handle<Window> self(*this);
-    ChangeTeamAction = Weak(*this, &Window::ZevChangeFormation);
+    const Handle<LegionWarWindow> self(*this);
+    ChangeTeamAction = Weak(*this, &LegionWarWindow::ZevChangeFormation);
     const size_t count = pars ? pars.Count() : 0;
     auto taken = [self, pars, count, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (LegionWarWindow* w = self.Get())
         {
             w->legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
             w->selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
@@ -130,7 +131,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         taken();
 }
 
-void Window::ZevDoShowUI()
+void LegionWarWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     int32_t ended = 0;
@@ -142,24 +143,24 @@ void Window::ZevDoShowUI()
         column->transform().SetLocalPosition(Vector3{0, static_cast<float>(LegionWarStatuHight::End * ended), 0});
 }
 
-int32_t Window::Step() const
+int32_t LegionWarWindow::Step() const
 {
     return myLegionWarInfo ? myLegionWarInfo->step : ZevLegionWarStep::NotStart;
 }
 
-bool Window::HasEnemy() const
+bool LegionWarWindow::HasEnemy() const
 {
     return myLegionWarInfo && myLegionWarInfo->enemyLegionDetail != nullptr;
 }
 
-void Window::ZevRefreshValue()
+void LegionWarWindow::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::InitLegionWar, request, Weak(*this, &Window::OnInitLegionWarReply));
+    Request(Requests::InitLegionWar, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
 }
 
-void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
+void LegionWarWindow::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
 {
     if (!reply)
         return;
@@ -185,7 +186,7 @@ void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
     ZevLoadValue();
 }
 
-void Window::OnPhaseRunOut()
+void LegionWarWindow::OnPhaseRunOut()
 {
     if (phaseAsked)
         return;
@@ -197,26 +198,26 @@ void Window::OnPhaseRunOut()
     }
     const double wait = phaseRetry;
     phaseRetry = std::min(phaseRetry * 2, PhaseRetryCap);
-    StartRoutine("PhaseRetry", PhaseRetry(Handle<Window>(*this), wait));
+    StartRoutine("PhaseRetry", PhaseRetry(Handle<LegionWarWindow>(*this), wait));
 }
 
-Routine Window::PhaseRetry(Handle<legionWarZevUIManager> self, double wait)
+Routine LegionWarWindow::PhaseRetry(Handle<legionWarZevUIManager> self, double wait)
 {
     co_await WaitRealSeconds(static_cast<float>(wait));
     if (self)
         self->ZevRefreshValue();
 }
 
-void Window::UpdatePaint()
+void LegionWarWindow::UpdatePaint()
 {
     const ZevInitLegionWarResp* war = myLegionWarInfo.get();
     if (war && war->step == ZevLegionWarStep::Prepare && war->registered && !war->matched)
-        StartRoutine("RefreshPaint", RefreshPaint(Handle<Window>(*this)));
+        StartRoutine("RefreshPaint", RefreshPaint(Handle<LegionWarWindow>(*this)));
     else
         StopRoutine("RefreshPaint");
 }
 
-void Window::BindRounds()
+void LegionWarWindow::BindRounds()
 {
     float y = 188;
     for (size_t i = 0; i < rounds.size(); ++i)
@@ -224,7 +225,7 @@ void Window::BindRounds()
         ZevLegionWarRoundProp* panel = rounds[i].Get();
         if (!panel)
             continue;
-        panel->ZevBindValue(static_cast<int32_t>(i), myLegionWarInfo, Weak(*this, &Window::OnPhaseRunOut));
+        panel->ZevBindValue(static_cast<int32_t>(i), myLegionWarInfo, Weak(*this, &LegionWarWindow::OnPhaseRunOut));
         panel->gameObject().transform().SetLocalPosition(Vector3{0, y, 0});
         y -= static_cast<float>(panel->Height);
     }
@@ -239,14 +240,14 @@ void Window::BindRounds()
     SetText(titleRound, title);
 }
 
-void Window::BindRegisterButton()
+void LegionWarWindow::BindRegisterButton()
 {
     SetText(mutilFuncitonLbl, Loc("legionwar_register"));
     const bool leader = selfInfo && selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
     ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), leader && !myLegionWarInfo->registered, true);
 }
 
-void Window::ZevLoadValue()
+void LegionWarWindow::ZevLoadValue()
 {
     if (!myLegionWarInfo)
         return;
@@ -261,7 +262,7 @@ void Window::ZevLoadValue()
         if (!war.schedule || war.schedule->leaveRegisterTime <= 0)
             BindRegisterButton();
         else
-            StartRoutine("RegisterShowTime", RegisterShowTime(Handle<Window>(*this)));
+            StartRoutine("RegisterShowTime", RegisterShowTime(Handle<LegionWarWindow>(*this)));
         if (war.registered)
             SetText(mutilFuncitonLbl, Loc("legionwar_registered"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), false, false);
@@ -293,7 +294,7 @@ void Window::ZevLoadValue()
         SetActive(teamObj, false);
         if (war.matched && enemy && war.canFight && war.schedule && war.schedule->leaveFightTime > 0)
         {
-            StartRoutine("FightShowTime", FightShowTime(Handle<Window>(*this)));
+            StartRoutine("FightShowTime", FightShowTime(Handle<LegionWarWindow>(*this)));
             break;
         }
         SetText(mutilFuncitonLbl, Loc("leigonwar_fight"));
@@ -319,7 +320,7 @@ void Window::ZevLoadValue()
         top->BindValue(myLegionWarInfo);
 }
 
-void Window::TickTime(double now)
+void LegionWarWindow::TickTime(double now)
 {
     const int64_t e = WholeSeconds(now, timeMark);
     if (e > 0 && myLegionWarInfo && myLegionWarInfo->schedule)
@@ -338,7 +339,7 @@ void Window::TickTime(double now)
             p->leaveTime = leave;
 }
 
-Routine Window::RefreshTime(Handle<legionWarZevUIManager> self)
+Routine LegionWarWindow::RefreshTime(Handle<legionWarZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -350,7 +351,7 @@ Routine Window::RefreshTime(Handle<legionWarZevUIManager> self)
     }
 }
 
-Routine Window::RegisterShowTime(Handle<legionWarZevUIManager> self)
+Routine LegionWarWindow::RegisterShowTime(Handle<legionWarZevUIManager> self)
 {
     while (self && self->myLegionWarInfo && self->myLegionWarInfo->schedule &&
            self->myLegionWarInfo->schedule->leaveRegisterTime > 0)
@@ -369,7 +370,7 @@ Routine Window::RegisterShowTime(Handle<legionWarZevUIManager> self)
     self->ZevRefreshValue();
 }
 
-Routine Window::FightShowTime(Handle<legionWarZevUIManager> self)
+Routine LegionWarWindow::FightShowTime(Handle<legionWarZevUIManager> self)
 {
     while (self && self->myLegionWarInfo && self->myLegionWarInfo->schedule &&
            self->myLegionWarInfo->schedule->leaveFightTime > 0)
@@ -390,7 +391,7 @@ Routine Window::FightShowTime(Handle<legionWarZevUIManager> self)
     self->ZevRefreshValue();
 }
 
-Routine Window::RefreshPaint(Handle<legionWarZevUIManager> self)
+Routine LegionWarWindow::RefreshPaint(Handle<legionWarZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -410,7 +411,7 @@ Routine Window::RefreshPaint(Handle<legionWarZevUIManager> self)
     }
 }
 
-bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& name) const
+bool LegionWarWindow::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& name) const
 {
     if (!curAllTeamsInfo)
         return false;
@@ -425,14 +426,15 @@ bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const T
     return false;
 }
 
-void Window::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationReq>& request)
+void LegionWarWindow::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationReq>& request)
 {
     if (!request)
         return;
-    Request(Requests::LegionWarChangeFormation, request, Weak(*this, &Window::OnLegionWarChangeFormationReply));
+    Request(Requests::LegionWarChangeFormation, request,
+            Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
 }
 
-void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
+void LegionWarWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
 {
     if (!reply)
         return;
@@ -451,7 +453,7 @@ void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormati
     ZevLoadValue();
 }
 
-void Window::OpenSetTeam(int32_t page)
+void LegionWarWindow::OpenSetTeam(int32_t page)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(allFormationCache ? allFormationCache : MakeRef<ZevLegionWarAllFormation>()));
@@ -461,7 +463,7 @@ void Window::OpenSetTeam(int32_t page)
     ZevShowWindow(Self(), Text("ui_win_legionWarSetTeam"), pars, false, nullptr);
 }
 
-void Window::CheckFormation()
+void LegionWarWindow::CheckFormation()
 {
     const int32_t step = Step();
     if (step == ZevLegionWarStep::Prepare)
@@ -483,14 +485,14 @@ void Window::CheckFormation()
             kit::Toast("legionwar_register_3");
             return;
         }
-        Request(Requests::LegionWarRegister, request, Weak(*this, &Window::OnLegionWarRegisterReply));
+        Request(Requests::LegionWarRegister, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
         return;
     }
     if (step == ZevLegionWarStep::Fight)
-        Request(Requests::LegionWarGetBattleTeam, request, Weak(*this, &Window::OnLegionWarAllTeamReply));
+        Request(Requests::LegionWarGetBattleTeam, request, Weak(*this, &LegionWarWindow::OnLegionWarAllTeamReply));
 }
 
-void Window::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply)
+void LegionWarWindow::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply)
 {
     if (!reply)
         return;
@@ -503,7 +505,7 @@ void Window::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply
     }
 }
 
-void Window::OnLegionWarAllTeamReply(const Ref<ZevLegionWarAllTeam>& reply)
+void LegionWarWindow::OnLegionWarAllTeamReply(const Ref<ZevLegionWarAllTeam>& reply)
 {
     if (!reply)
         return;
@@ -521,30 +523,30 @@ void Window::OnLegionWarAllTeamReply(const Ref<ZevLegionWarAllTeam>& reply)
     ZevShowWindow(Self(), Text("ui_win_legionwarselect"), pars, false, nullptr);
 }
 
-void Window::OnmutilFunctionBtnZevClick(const Variant&)
+void LegionWarWindow::OnmutilFunctionBtnZevClick(const Variant&)
 {
     CheckFormation();
 }
 
-void Window::OnAddUpTeamBtnZevClick(const Variant& sender)
+void LegionWarWindow::OnAddUpTeamBtnZevClick(const Variant& sender)
 {
     index = ZevLegionWarFormationPos::Up;
     OnAddTeamBtnZevClick(sender);
 }
 
-void Window::OnAddMiddleTeamBtnZevClick(const Variant& sender)
+void LegionWarWindow::OnAddMiddleTeamBtnZevClick(const Variant& sender)
 {
     index = ZevLegionWarFormationPos::Middle;
     OnAddTeamBtnZevClick(sender);
 }
 
-void Window::OnAddBottomTeamBtnZevClick(const Variant& sender)
+void LegionWarWindow::OnAddBottomTeamBtnZevClick(const Variant& sender)
 {
     index = ZevLegionWarFormationPos::Down;
     OnAddTeamBtnZevClick(sender);
 }
 
-void Window::OnAddTeamBtnZevClick(const Variant&)
+void LegionWarWindow::OnAddTeamBtnZevClick(const Variant&)
 {
     List<Text>& others = FormationWithWiseSkillZevUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId();
     if (curAllTeamsInfo)
@@ -566,7 +568,7 @@ void Window::OnAddTeamBtnZevClick(const Variant&)
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(
-        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevAddFormation))));
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &LegionWarWindow::ZevAddFormation))));
     pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
@@ -575,7 +577,7 @@ void Window::OnAddTeamBtnZevClick(const Variant&)
     ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
-void Window::ZevAddFormation(const VariantList& objects)
+void LegionWarWindow::ZevAddFormation(const VariantList& objects)
 {
     auto entry = MakeRef<ZevLegionWarFormation>();
     entry->pos = index == 1   ? ZevLegionWarFormationPos::Up
@@ -596,13 +598,13 @@ void Window::ZevAddFormation(const VariantList& objects)
     ZevReturnBack(Current(gameObject()), 1, WhileAlive(*this, [this, request] { ZevChangeFormation(request); }));
 }
 
-void Window::OnDetialZevClick(const Ref<ZevUnAssignTeamFormation>& team)
+void LegionWarWindow::OnDetialZevClick(const Ref<ZevUnAssignTeamFormation>& team)
 {
     if (team)
         OpenSetTeam(team->pos);
 }
 
-void Window::Optimize()
+void LegionWarWindow::Optimize()
 {
     if (!allFormationCache)
     {
@@ -630,7 +632,7 @@ void Window::Optimize()
         kit::ToastText(LocFormat("LockOptimize", {std::to_string(level)}));
         return;
     }
-    const Handle<Window> self(*this);
+    const Handle<LegionWarWindow> self(*this);
     ZevShowAlertView(
         Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
         [self, teams]
@@ -640,7 +642,7 @@ void Window::Optimize()
                     teams,
                     [self]
                     {
-                        if (Window* w = self.Get())
+                        if (LegionWarWindow* w = self.Get())
                             w->ZevLoadValue();
                     },
                     nullptr);
@@ -648,12 +650,12 @@ void Window::Optimize()
         false);
 }
 
-void Window::OnWarRecordBtnZevClick(const Variant&)
+void LegionWarWindow::OnWarRecordBtnZevClick(const Variant&)
 {
     if (Step() == ZevLegionWarStep::Prepare)
     {
         ZevShowAlertView(Loc("tip"), Loc("optimizeLegionTeam"), Loc("cancel"), nullptr, Loc("sure"),
-                         Weak(*this, &Window::Optimize), false);
+                         Weak(*this, &LegionWarWindow::Optimize), false);
         return;
     }
     auto request = MakeRef<ZevLegionWarReq>();
@@ -671,12 +673,12 @@ void Window::OnWarRecordBtnZevClick(const Variant&)
                        }));
 }
 
-void Window::OnRankBtnZevClick(const Variant&)
+void LegionWarWindow::OnRankBtnZevClick(const Variant&)
 {
-    Request(Requests::LegionWarRank, MakeRef<ServerAccept>(), Weak(*this, &Window::OnLegionWarRankReply));
+    Request(Requests::LegionWarRank, MakeRef<ServerAccept>(), Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
 }
 
-void Window::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)
+void LegionWarWindow::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)
 {
     if (!reply)
         return;
@@ -687,7 +689,7 @@ void Window::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)
     ZevShowWindow(Self(), Text("ui_win_LegionWarRank"), pars, false, nullptr);
 }
 
-void Window::OnruleBtnZevClick(const Variant&)
+void LegionWarWindow::OnruleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LegionWar,
                               WhileAlive(*this,
@@ -698,7 +700,7 @@ void Window::OnruleBtnZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void LegionWarWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

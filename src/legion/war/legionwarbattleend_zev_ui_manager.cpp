@@ -15,10 +15,10 @@
 
 namespace zev
 {
-using Window = legionwarbattleendZevUIManager;
+using LegionWarBattleEndWindow = legionwarbattleendZevUIManager;
 using namespace legion;
 
-void Window::ZevInitOther()
+void LegionWarBattleEndWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     winWindow = ObjectAt(root, 0);
@@ -30,7 +30,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionWarBattleEndWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     if (count > 0)
@@ -40,7 +40,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevLoadValue(const Ref<ZevLegionWarBattleEndResp>& reply)
+void LegionWarBattleEndWindow::ZevLoadValue(const Ref<ZevLegionWarBattleEndResp>& reply)
 {
     if (!reply)
         return;
@@ -58,7 +58,7 @@ void Window::ZevLoadValue(const Ref<ZevLegionWarBattleEndResp>& reply)
     bind(enemyWuJiangs, reply->enemies);
 }
 
-void Window::ZevDeActive()
+void LegionWarBattleEndWindow::ZevDeActive()
 {
     UIManager::ZevDeActive();
     if (BattleCamera* camera = BattleCamera::instance())
@@ -67,7 +67,7 @@ void Window::ZevDeActive()
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
 }
 
-void Window::OnHurtInfoBtnZevClick(const Variant& sender)
+void LegionWarBattleEndWindow::OnHurtInfoBtnZevClick(const Variant& sender)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevHurtRecord>>>(hurtRecords)));
@@ -75,13 +75,13 @@ void Window::OnHurtInfoBtnZevClick(const Variant& sender)
                   Text("ui_win_hurtinfo"), pars, true, nullptr);
 }
 
-void Window::OnToStrongZevClick(const Variant& sender)
+void LegionWarBattleEndWindow::OnToStrongZevClick(const Variant& sender)
 {
     ZevChangeWindow(sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject()),
                     Text("ui_win_Strengthen"), Pars::New(), true, nullptr);
 }
 
-void Window::OnSureZevClick(const Variant&)
+void LegionWarBattleEndWindow::OnSureZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), 3,
                   []

@@ -29,7 +29,7 @@
 
 namespace zev
 {
-using Window = legionwarselectZevUIManager;
+using LegionWarSelectWindow = legionwarselectZevUIManager;
 using namespace legion;
 
 namespace
@@ -47,7 +47,7 @@ void HideBattleLoading()
 }
 } // namespace
 
-void Window::ZevInitOther()
+void LegionWarSelectWindow::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -75,10 +75,10 @@ void Window::ZevInitOther()
     posTitleLbl = LabelAt(root, 2);
     timeLbl = LabelAt(root, 3);
     if (ZevLegionWarTeamList* list = myTeamList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevClickMyTeam));
+        list->SetOnDetailZevClick(Weak(*this, &LegionWarSelectWindow::ZevClickMyTeam));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LegionWarSelectWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
@@ -91,10 +91,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (!legionWarResp)
         legionWarResp = MakeRef<ZevInitLegionWarResp>();
     LegionWarSelectStatics::pos = 2;
-    kit::CacheThenBind(*this, {"ui_item_legionwarteam"}, &Window::ZevLoadValue, std::move(onFinished));
+    kit::CacheThenBind(*this, {"ui_item_legionwarteam"}, &LegionWarSelectWindow::ZevLoadValue, std::move(onFinished));
 }
 
-void Window::ZevDoShowUI()
+void LegionWarSelectWindow::ZevDoShowUI()
 {
     WiseSkillDisplayZevUIManager::ZevDoShowUI();
     GameObject* view = mapScrollView.Get();
@@ -106,25 +106,25 @@ void Window::ZevDoShowUI()
     panel->clipSize = Vector2{1280 * scale->XRate() / scale->Scale(), 720 * scale->YRate() / scale->Scale()};
 }
 
-void Window::ZevDoEnable()
+void LegionWarSelectWindow::ZevDoEnable()
 {
-    StartRoutine("RefreshTime", RefreshTime(Handle<Window>(*this)));
+    StartRoutine("RefreshTime", RefreshTime(Handle<LegionWarSelectWindow>(*this)));
 }
 
-void Window::ZevDeActive()
+void LegionWarSelectWindow::ZevDeActive()
 {
     WiseSkillDisplayZevUIManager::ZevDeActive();
     StopRoutine("RefreshTime");
 }
 
-void Window::ZevDoAfterEnable()
+void LegionWarSelectWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue()
+void LegionWarSelectWindow::ZevLoadValue()
 {
     if (ZevLegionWarTopWindowProp* top = topWindow.Get())
         top->BindValue(legionWarResp);
@@ -133,7 +133,7 @@ void Window::ZevLoadValue()
     ZevBindEnemyTeam(downTeams, ZevLegionWarFormationPos::Down);
 }
 
-void Window::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>& cells, int32_t lane)
+void LegionWarSelectWindow::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>& cells, int32_t lane)
 {
     std::vector<Ref<ZevLegionWarTeam>> candidates;
     if (allTeam)
@@ -147,7 +147,7 @@ void Window::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>&
             continue;
         cell->gameObject().SetActive(i < candidates.size());
         if (i < candidates.size())
-            cell->ZevBindValue(candidates[i], Weak(*this, &Window::ZevClickEnemyTeam));
+            cell->ZevBindValue(candidates[i], Weak(*this, &LegionWarSelectWindow::ZevClickEnemyTeam));
     }
     const Ref<ZevLegionWarLegionDetail> mine = legionWarResp ? legionWarResp->myLegionDetail : nullptr;
     Ref<ZevLegionWarPosDetail> detail;
@@ -163,7 +163,7 @@ void Window::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>&
         SetActive(allDeadObjs[marker], detail && detail->totalAttackCount >= 1 && candidates.empty());
 }
 
-List<Ref<ZevLegionWarTeam>> Window::MyLaneTeams(int32_t lane) const
+List<Ref<ZevLegionWarTeam>> LegionWarSelectWindow::MyLaneTeams(int32_t lane) const
 {
     std::vector<Ref<ZevLegionWarTeam>> own;
     if (allTeam)
@@ -183,7 +183,7 @@ List<Ref<ZevLegionWarTeam>> Window::MyLaneTeams(int32_t lane) const
     return out;
 }
 
-void Window::ZevClickEnemyTeam(const Ref<ZevLegionWarTeam>& team)
+void LegionWarSelectWindow::ZevClickEnemyTeam(const Ref<ZevLegionWarTeam>& team)
 {
     if (!team)
         return;
@@ -207,7 +207,7 @@ void Window::ZevClickEnemyTeam(const Ref<ZevLegionWarTeam>& team)
     ZevBindBattleDetail();
 }
 
-void Window::ZevClickMyTeam(const Ref<ZevLegionWarTeam>& team)
+void LegionWarSelectWindow::ZevClickMyTeam(const Ref<ZevLegionWarTeam>& team)
 {
     if (!team || team->AllDead())
         return;
@@ -217,13 +217,13 @@ void Window::ZevClickMyTeam(const Ref<ZevLegionWarTeam>& team)
     ZevBindBattleDetail();
 }
 
-void Window::UpdateAttackButton()
+void LegionWarSelectWindow::UpdateAttackButton()
 {
     const bool ready = myTeam && !myTeam->AllDead() && enemyTeam && enemyTeam->CanSelect();
     ZevButtonHelper::ZevSetButtonEnabledOrange(tiaoZhanBtn.Get(), ready, true);
 }
 
-void Window::ZevBindBattleDetail()
+void LegionWarSelectWindow::ZevBindBattleDetail()
 {
     SetText(posTitleLbl, Loc("legionwar_pos_" + std::to_string(LegionWarSelectStatics::pos)).str());
     if (myTeam)
@@ -242,7 +242,7 @@ void Window::ZevBindBattleDetail()
         if (!enemyTeam || enemyTeam->AllDead() || enemyTeam->CanSelect())
             SetText(timeLbl, "");
         else
-            StartRoutine("ShowTime", ShowTime(Handle<Window>(*this)));
+            StartRoutine("ShowTime", ShowTime(Handle<LegionWarSelectWindow>(*this)));
     }
     else
     {
@@ -268,7 +268,7 @@ void Window::ZevBindBattleDetail()
     }
 }
 
-std::string Window::LockText(int64_t ms)
+std::string LegionWarSelectWindow::LockText(int64_t ms)
 {
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
     char text[32];
@@ -277,7 +277,7 @@ std::string Window::LockText(int64_t ms)
     return text;
 }
 
-void Window::TickTime(double now)
+void LegionWarSelectWindow::TickTime(double now)
 {
     const auto elapsed = static_cast<int64_t>(std::floor(now - timeMark));
     if (elapsed < 1)
@@ -290,7 +290,7 @@ void Window::TickTime(double now)
             t->leaveFightTime -= elapsed * 1000;
 }
 
-Routine Window::RefreshTime(Handle<legionwarselectZevUIManager> self)
+Routine LegionWarSelectWindow::RefreshTime(Handle<legionwarselectZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -302,7 +302,7 @@ Routine Window::RefreshTime(Handle<legionwarselectZevUIManager> self)
     }
 }
 
-Routine Window::ShowTime(Handle<legionwarselectZevUIManager> self)
+Routine LegionWarSelectWindow::ShowTime(Handle<legionwarselectZevUIManager> self)
 {
     while (self && self->enemyTeam && self->enemyTeam->leaveFightTime > 0)
     {
@@ -318,7 +318,7 @@ Routine Window::ShowTime(Handle<legionwarselectZevUIManager> self)
     self->UpdateAttackButton();
 }
 
-Ref<ZevStartLegionWarReq> Window::ZevgetStartLegionWarReq() const
+Ref<ZevStartLegionWarReq> LegionWarSelectWindow::ZevgetStartLegionWarReq() const
 {
     auto request = MakeRef<ZevStartLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
@@ -328,7 +328,7 @@ Ref<ZevStartLegionWarReq> Window::ZevgetStartLegionWarReq() const
     return request;
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
 {
     if (!myTeam || !enemyTeam)
         return;
@@ -343,11 +343,11 @@ void Window::OnTiaoZhanZevClick(const Variant&)
         return;
     }
     CloseBattleWindow();
-    const Handle<Window> self(*this);
+    const Handle<LegionWarSelectWindow> self(*this);
     Request(Requests::StartLegionWar, ZevgetStartLegionWarReq(),
             [self](const Ref<ZevStartLegionWarResp>& reply)
             {
-                Window* w = self.Get();
+                LegionWarSelectWindow* w = self.Get();
                 if (!w || !reply)
                     return;
                 if (reply->status == ZevStartLegionWarStatus::WrongDate)
@@ -371,7 +371,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
                 pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
                 auto launch = [self, pars]
                 {
-                    Window* win = self.Get();
+                    LegionWarSelectWindow* win = self.Get();
                     if (!win)
                     {
                         HideBattleLoading();
@@ -389,14 +389,14 @@ void Window::OnTiaoZhanZevClick(const Variant&)
             });
 }
 
-void Window::ZevReloadValue()
+void LegionWarSelectWindow::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::RefreshLegionDetail, request, Weak(*this, &Window::OnRefreshLegionDetailReply));
+    Request(Requests::RefreshLegionDetail, request, Weak(*this, &LegionWarSelectWindow::OnRefreshLegionDetailReply));
 }
 
-void Window::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply)
+void LegionWarSelectWindow::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply)
 {
     if (!reply)
         return;
@@ -416,30 +416,30 @@ void Window::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& r
     ZevLoadValue();
 }
 
-void Window::OnSituationBtnZevClick(const Variant&)
+void LegionWarSelectWindow::OnSituationBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(legionInfo));
     ZevShowWindow(Self(), Text("ui_win_legionWarSituation"), pars, false, nullptr);
 }
 
-void Window::CloseBattleWindow()
+void LegionWarSelectWindow::CloseBattleWindow()
 {
     SetActive(battleWindow, false);
     StopRoutine("ShowTime");
 }
 
-void Window::OnBattleWindowCloseZevClick(const Variant&)
+void LegionWarSelectWindow::OnBattleWindowCloseZevClick(const Variant&)
 {
     CloseBattleWindow();
 }
 
-void Window::OnShadowZevClick(const Variant&)
+void LegionWarSelectWindow::OnShadowZevClick(const Variant&)
 {
     CloseBattleWindow();
 }
 
-void Window::Leave()
+void LegionWarSelectWindow::Leave()
 {
     ZevReturnBack(Self(),
                   []
@@ -449,7 +449,7 @@ void Window::Leave()
                   });
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void LegionWarSelectWindow::OnCloseBtnZevClick(const Variant&)
 {
     Leave();
 }
