@@ -38,11 +38,9 @@ namespace zev
 {
 namespace
 {
-using Window = PveChapterRewardZevUIManager;
-
 struct PveChapterRewardStatics
 {
-    static auto Members() { return ZEV_HOOKS(Window::isShowing); }
+    static auto Members() { return ZEV_HOOKS(PveChapterRewardZevUIManager::isShowing); }
 };
 [[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
 
@@ -54,7 +52,7 @@ Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void PveChapterRewardZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -78,7 +76,7 @@ void Window::ZevInitOther()
         wujiangTexture = At(textures->textures, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void PveChapterRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     isShowing = true;
     const size_t n = pars ? pars.Count() : 0;
@@ -93,9 +91,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevLoadValue()
+void PveChapterRewardZevUIManager::ZevLoadValue()
 {
-    const PveChapterRewardProp::ClickAction click = Weak(*this, &Window::ZevOnRewardBoxClick);
+    const PveChapterRewardProp::ClickAction click = Weak(*this, &PveChapterRewardZevUIManager::ZevOnRewardBoxClick);
     const size_t entries = myResps.Count();
     // Fewer entries than rows leave the rest hidden rather than showing an earlier opening's.
     for (size_t i = 0; i < rewardProps.size(); ++i)
@@ -127,7 +125,7 @@ void Window::ZevLoadValue()
     }
 }
 
-void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
+void PveChapterRewardZevUIManager::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
 {
     if (!entry || entry->status != 1)
         return;
@@ -151,18 +149,18 @@ void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void PveChapterRewardZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), [] { isShowing = false; });
 }
 
-void Window::OnDestroy()
+void PveChapterRewardZevUIManager::OnDestroy()
 {
     UIManager::OnDestroy();
     isShowing = false;
 }
 
-void Window::OnSureBtnZevClick(const Variant& sender)
+void PveChapterRewardZevUIManager::OnSureBtnZevClick(const Variant& sender)
 {
     OnCloseBtnZevClick(sender);
 }

@@ -46,8 +46,6 @@ namespace zev
 {
 namespace
 {
-using Window = pveZevUIManager;
-
 // Where the reward widgets sit in the map's object list, after the map's own.
 constexpr size_t NormalBoxes = 29;  // three
 constexpr size_t SpecialBoxes = 32; // two
@@ -95,7 +93,7 @@ Ref<ZevRewardItem> Item(const Text& name, int32_t count)
 }
 } // namespace
 
-void Window::InitRewardWidgets()
+void pveZevUIManager::InitRewardWidgets()
 {
     const GameObject& root = gameObject();
     normalStarRewardProps.clear();
@@ -122,7 +120,7 @@ void Window::InitRewardWidgets()
         nextRewardProps.push_back(Ensure<ZevRewardItemProp>(ParAt(root, NextRewardCells + k)));
 }
 
-void Window::ZevLoadStarRewards()
+void pveZevUIManager::ZevLoadStarRewards()
 {
     if (!pveInfo || !pveInfo->currentDaGuan)
         return;
@@ -152,13 +150,13 @@ void Window::ZevLoadStarRewards()
         if (ZevPVEStarRewardProp* box = i < boxes.size() ? boxes[i].Get() : nullptr)
             box->BindValue(entry->rewardItems, thresholds[i],
                            !statuses.IsNull() && i < statuses.Count() ? statuses[i] : 0,
-                           Weak(*this, &Window::OnStarBoxZevClick), static_cast<int32_t>(i));
+                           Weak(*this, &pveZevUIManager::OnStarBoxZevClick), static_cast<int32_t>(i));
     }
     if (ui::Sprite* progress = passRewardProgress.Get())
         progress->SetFillAmount(static_cast<float>(total) / static_cast<float>(maximum));
 }
 
-void Window::OnStarBoxZevClick(int32_t star, int32_t)
+void pveZevUIManager::OnStarBoxZevClick(int32_t star, int32_t)
 {
     if (!pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
         return;
@@ -202,7 +200,7 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
         nullptr);
 }
 
-const std::vector<int32_t>* Window::ZevGetRewardId() const
+const std::vector<int32_t>* pveZevUIManager::ZevGetRewardId() const
 {
     if (const auto found = chapterRewardIdDic.find(currentDaGuan); found != chapterRewardIdDic.end())
         return &found->second;
@@ -214,7 +212,7 @@ const std::vector<int32_t>* Window::ZevGetRewardId() const
     return &chapterRewardIdDic.emplace(currentDaGuan, std::move(*ids)).first->second;
 }
 
-void Window::ZevLoadChapterRewardBtn()
+void pveZevUIManager::ZevLoadChapterRewardBtn()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const std::vector<int32_t>* ids = ZevGetRewardId();
@@ -248,7 +246,7 @@ void Window::ZevLoadChapterRewardBtn()
     ZevPlayChapterRewardBtnFx();
 }
 
-void Window::ZevPlayChapterRewardBtnFx()
+void pveZevUIManager::ZevPlayChapterRewardBtnFx()
 {
     GameObject* fxObject = chapterRewardBtnFx.Get();
     UI3DFX* fx = fxObject ? fxObject->GetComponent<UI3DFX>() : nullptr;
@@ -278,7 +276,7 @@ void Window::ZevPlayChapterRewardBtnFx()
     fx->Play(name);
 }
 
-void Window::OnPassRewardBtnZevClick(const Variant&)
+void pveZevUIManager::OnPassRewardBtnZevClick(const Variant&)
 {
     if (rewardResps.IsNull() || rewardResps.Count() == 0 || currentModel != 0)
         return;
@@ -291,7 +289,7 @@ void Window::OnPassRewardBtnZevClick(const Variant&)
                   false, nullptr);
 }
 
-bool Window::ZevCheckCurDaGuanReward() const
+bool pveZevUIManager::ZevCheckCurDaGuanReward() const
 {
     if (rewardResps.IsNull() || rewardResps.Count() == 0 || !pveInfo || !pveInfo->currentDaGuan)
         return false;
@@ -307,7 +305,7 @@ bool Window::ZevCheckCurDaGuanReward() const
     return !anyPassed || (allPassed && claimable);
 }
 
-void Window::OpenChapterRewardWhenDue()
+void pveZevUIManager::OpenChapterRewardWhenDue()
 {
     ZevLoadChapterRewardBtn();
     if (currentModel != 0 || !ZevCheckCurDaGuanReward())
@@ -315,7 +313,7 @@ void Window::OpenChapterRewardWhenDue()
     StartRoutine("OpenChapterReward", OpenChapterRewardWhenShown());
 }
 
-Routine Window::OpenChapterRewardWhenShown()
+Routine pveZevUIManager::OpenChapterRewardWhenShown()
 {
     // The window manager takes one change at a time: the reward window opens once the map's opening (and the
     // stage detail it may open) ended.
@@ -325,7 +323,7 @@ Routine Window::OpenChapterRewardWhenShown()
     ZevDoAfterChangeWindow();
 }
 
-void Window::ZevLoadNextRewardInfo()
+void pveZevUIManager::ZevLoadNextRewardInfo()
 {
     SetActive(nextRewardPanel, false);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -382,7 +380,7 @@ void Window::ZevLoadNextRewardInfo()
     SetActive(nextRewardPanel, true);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void pveZevUIManager::OnRuleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::pve,
                               WhileAlive(*this,

@@ -28,8 +28,6 @@ namespace zev
 {
 namespace
 {
-using Window = pvpbattleendZevUIManager;
-
 List<Text> NamesOf(const List<Ref<ZevHurtRecord>>& records)
 {
     List<Text> names = List<Text>::New();
@@ -47,7 +45,7 @@ Text ParText(const Variant& par)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void pvpbattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -64,7 +62,7 @@ void Window::ZevInitOther()
     scoreChange = pvp::LabelAt(root, 4);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void pvpbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     SetActive(highestObj, false);
     SetActive(scoreObj, false);
@@ -97,7 +95,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevLoadBattleEndValue(info->isWin, List<Text>::New(), std::move(onFinished));
 }
 
-void Window::SendArena(const List<Text>& names, Action onFinished)
+void pvpbattleendZevUIManager::SendArena(const List<Text>& names, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const auto req = info->info.AsShared<ZevStartPVPReq>();
@@ -122,7 +120,7 @@ void Window::SendArena(const List<Text>& names, Action onFinished)
         WhileAlive(*this, [this, onFinished] { ZevLoadBattleEndValue(false, List<Text>::New(), onFinished); }));
 }
 
-void Window::SendKing(Action onFinished)
+void pvpbattleendZevUIManager::SendKing(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -133,7 +131,7 @@ void Window::SendKing(Action onFinished)
         WhileAlive(*this, [this, onFinished] { ZevLoadBattleEndValue(false, List<Text>::New(), onFinished); }));
 }
 
-void Window::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, Action onFinished)
+void pvpbattleendZevUIManager::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, Action onFinished)
 {
     battleEndRespInfo = GetBattleEndResp(isWin, wuJiangNames);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
@@ -153,7 +151,7 @@ void Window::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, A
                                   }));
 }
 
-void Window::ShowHighest(const ZevPVPBattleEndResp& resp)
+void pvpbattleendZevUIManager::ShowHighest(const ZevPVPBattleEndResp& resp)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!resp.rankMail || !facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo() ||
@@ -174,7 +172,7 @@ void Window::ShowHighest(const ZevPVPBattleEndResp& resp)
     SetText(upval, std::to_string(resp.oldRank - resp.newRank));
 }
 
-void Window::ShowScore(int32_t change, bool isWin)
+void pvpbattleendZevUIManager::ShowScore(int32_t change, bool isWin)
 {
     if (change == 0)
     {
@@ -190,7 +188,7 @@ void Window::ShowScore(int32_t change, bool isWin)
     SetText(scoreChange, std::to_string(change > 0 ? change : -change));
 }
 
-List<Text> Window::ZevGetWangZheWuJiangNames()
+List<Text> pvpbattleendZevUIManager::ZevGetWangZheWuJiangNames()
 {
     List<Text> names = List<Text>::New();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -204,12 +202,12 @@ List<Text> Window::ZevGetWangZheWuJiangNames()
     return names;
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void pvpbattleendZevUIManager::OnSureBtnZevClick(const Variant&)
 {
     SetActive(highestObj, false);
 }
 
-void Window::OnhighestStretchZevClick(const Variant&)
+void pvpbattleendZevUIManager::OnhighestStretchZevClick(const Variant&)
 {
     SetActive(highestObj, false);
 }

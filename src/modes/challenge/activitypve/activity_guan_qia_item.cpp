@@ -48,7 +48,6 @@
 namespace zev
 {
 using namespace challenge;
-using Window = ActivityPveZevUIManager;
 
 namespace
 {
@@ -101,7 +100,7 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
     const Ref<ActivityXiaoGuan> prev = Previous(*val);
     const std::optional<int32_t> mat = Tickets(UseMat);
     const int32_t level = PlayerLevel();
-    if (Window::IsLocked(isTimeOut, *val, prev.get(), level))
+    if (ActivityPveZevUIManager::IsLocked(isTimeOut, *val, prev.get(), level))
     {
         SetActive(countRoot, false);
         SetActive(unlockLevel ? Handle<GameObject>(unlockLevel->gameObject()) : Handle<GameObject>(), true);

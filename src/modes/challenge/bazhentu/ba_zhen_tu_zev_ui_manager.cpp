@@ -48,7 +48,6 @@
 namespace zev
 {
 using namespace challenge;
-using Window = BaZhenTuZevUIManager;
 
 namespace
 {
@@ -70,7 +69,7 @@ void SetEnabledOrange(const Handle<GameObject>& button, bool on)
 }
 } // namespace
 
-std::string Window::ZevPercentText(double fraction)
+std::string BaZhenTuZevUIManager::ZevPercentText(double fraction)
 {
     const float percent = std::fabs(static_cast<float>(fraction)) * 100.0f;
     const double kept = RoundHalfEven(static_cast<double>(percent), 1);
@@ -79,7 +78,7 @@ std::string Window::ZevPercentText(double fraction)
     return (error == std::errc() ? std::string(buffer, end) : std::string("0")) + "%";
 }
 
-std::string Window::ZevConditionText(const List<Ref<BuffOrDebuffEffect>>& effects)
+std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEffect>>& effects)
 {
     std::vector<std::string> lines;
     if (effects)
@@ -116,7 +115,7 @@ std::string Window::ZevConditionText(const List<Ref<BuffOrDebuffEffect>>& effect
     return text;
 }
 
-List<Ref<ZevRewardItem>> Window::ZevConvertRewardItems(const List<Ref<BattleDropItem>>& drops)
+List<Ref<ZevRewardItem>> BaZhenTuZevUIManager::ZevConvertRewardItems(const List<Ref<BattleDropItem>>& drops)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     if (drops)
@@ -131,7 +130,7 @@ List<Ref<ZevRewardItem>> Window::ZevConvertRewardItems(const List<Ref<BattleDrop
     return items;
 }
 
-void Window::ZevInitOther()
+void BaZhenTuZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     resetTopWindow = true;
@@ -169,7 +168,7 @@ void Window::ZevInitOther()
     refreshFx = At(root, &UI3DFxContainer::ui3dFx, 2);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void BaZhenTuZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     isShowd = false;
     if (SysDelegate::showMainScene)
@@ -182,7 +181,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevInitValue(Action onFinished)
+void BaZhenTuZevUIManager::ZevInitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     if (facade && facade->PlayerFields().ZevBaZhenTuFirst)
@@ -200,7 +199,7 @@ void Window::ZevInitValue(Action onFinished)
             onFinished();
         return;
     }
-    const Handle<Window> self(*this);
+    const Handle<BaZhenTuZevUIManager> self(*this);
     const auto once = std::make_shared<Action>(std::move(onFinished));
     auto finish = [once]
     {
@@ -213,7 +212,7 @@ void Window::ZevInitValue(Action onFinished)
         *facade,
         [self, finish](const Ref<ZevBaZhenTuResp>& reply)
         {
-            Window* w = self.Get();
+            BaZhenTuZevUIManager* w = self.Get();
             if (!w || !reply)
                 return finish();
             w->myResp = reply;
@@ -242,14 +241,14 @@ void Window::ZevInitValue(Action onFinished)
         finish);
 }
 
-Ref<ZevBaZhenTuLayer> Window::LayerAt(int32_t index) const
+Ref<ZevBaZhenTuLayer> BaZhenTuZevUIManager::LayerAt(int32_t index) const
 {
     if (!myResp || index < 0 || index >= static_cast<int32_t>(myResp->baZhenTuLayers.Count()))
         return nullptr;
     return myResp->baZhenTuLayers[static_cast<size_t>(index)];
 }
 
-void Window::OnStartFightZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnStartFightZevClick(const Variant&)
 {
     if (UI3DFX* fx = startFx.Get())
         fx->Stop();
@@ -266,12 +265,12 @@ void Window::OnStartFightZevClick(const Variant&)
         ended();
 }
 
-void Window::ZevAfterReloadValue()
+void BaZhenTuZevUIManager::ZevAfterReloadValue()
 {
     ZevInitValue(nullptr);
 }
 
-void Window::ZevLoadValue(bool isNext, int32_t count, bool isZhuanDong)
+void BaZhenTuZevUIManager::ZevLoadValue(bool isNext, int32_t count, bool isZhuanDong)
 {
     if (count >= 1 && count <= RingSize - 1)
     {
@@ -279,13 +278,13 @@ void Window::ZevLoadValue(bool isNext, int32_t count, bool isZhuanDong)
         if (isZhuanDong)
         {
             StopTurning();
-            StartRoutine(TurnRoutine, RotateBackground(Handle<Window>(*this), isNext, 1));
+            StartRoutine(TurnRoutine, RotateBackground(Handle<BaZhenTuZevUIManager>(*this), isNext, 1));
         }
     }
     ZevLoadLayerInfo();
 }
 
-void Window::ZevRotateSprites(int32_t count, bool isNext)
+void BaZhenTuZevUIManager::ZevRotateSprites(int32_t count, bool isNext)
 {
     const size_t n = baguaLabels.size();
     if (n < 2)
@@ -306,9 +305,9 @@ void Window::ZevRotateSprites(int32_t count, bool isNext)
     }
 }
 
-Routine Window::RotateBackground(Handle<BaZhenTuZevUIManager> self, bool isNext, int32_t count)
+Routine BaZhenTuZevUIManager::RotateBackground(Handle<BaZhenTuZevUIManager> self, bool isNext, int32_t count)
 {
-    Window* w = self.Get();
+    BaZhenTuZevUIManager* w = self.Get();
     if (!w)
         co_return;
     w->turning = true;
@@ -343,7 +342,7 @@ Routine Window::RotateBackground(Handle<BaZhenTuZevUIManager> self, bool isNext,
     w->StopTurning();
 }
 
-void Window::StopTurning()
+void BaZhenTuZevUIManager::StopTurning()
 {
     // The turn's own end lowers the blocker; a turn cut short by the window going away must too.
     if (!turning)
@@ -354,7 +353,7 @@ void Window::StopTurning()
     ShowSlots();
 }
 
-void Window::ShowSlots()
+void BaZhenTuZevUIManager::ShowSlots()
 {
     // Only the slots the layer fills; a short layer keeps the rest out of sight.
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
@@ -363,7 +362,7 @@ void Window::ShowSlots()
             prop->gameObject().SetActive(!turning && i < arrays && layerResp->arrayInfo[i]);
 }
 
-void Window::ZevLoadLayerInfo()
+void BaZhenTuZevUIManager::ZevLoadLayerInfo()
 {
     const int32_t left = myResp ? myResp->leaveCount : 0;
     SetText(countLabel, Format(Loc("bazhentu_fightCount"),
@@ -386,7 +385,7 @@ void Window::ZevLoadLayerInfo()
         if (!has)
             continue;
         const Ref<ZevBaZhenTuArray>& array = layerResp->arrayInfo[i];
-        prop->ZevBindValue(array->id, array, Weak(*this, &Window::ZevOnSelectClick));
+        prop->ZevBindValue(array->id, array, Weak(*this, &BaZhenTuZevUIManager::ZevOnSelectClick));
     }
     if (arrays > 0 && arrays < arrayProps.size())
         Debuger::Log("BaZhenTuZevUIManager: layer " + std::to_string(curLayerIndex) + " holds " +
@@ -397,7 +396,7 @@ void Window::ZevLoadLayerInfo()
         chest->ZevBindValue(layerResp, WhileAlive(*this, [this] { OnRewardBtnZevClick(Variant()); }));
 }
 
-void Window::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
+void BaZhenTuZevUIManager::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
 {
     arrayResp = array;
     for (const Handle<BaZhenTuProp>& prop : arrayProps)
@@ -406,7 +405,7 @@ void Window::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
     ZevBindArrayInfo();
 }
 
-void Window::ZevBindArrayInfo()
+void BaZhenTuZevUIManager::ZevBindArrayInfo()
 {
     SetText(limitConditionLabel, "");
     const ZevBaZhenTuArray empty;
@@ -436,7 +435,7 @@ void Window::ZevBindArrayInfo()
     ZevCheckButton();
 }
 
-void Window::ZevCheckButton()
+void BaZhenTuZevUIManager::ZevCheckButton()
 {
     const bool layerPassed = layerResp && layerResp->isPassLayer;
     const bool arrayPassed = arrayResp && arrayResp->isPass;
@@ -450,7 +449,7 @@ void Window::ZevCheckButton()
                                             Text("ui_com_anniu12"), Text("ui_com_anniu8"), false);
 }
 
-void Window::MoveTo(int32_t index, bool isNext)
+void BaZhenTuZevUIManager::MoveTo(int32_t index, bool isNext)
 {
     curLayerIndex = index;
     layerResp = LayerAt(index);
@@ -458,14 +457,14 @@ void Window::MoveTo(int32_t index, bool isNext)
     ZevLoadValue(isNext, 1, true);
 }
 
-void Window::OnLastStoreyBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnLastStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex <= 0)
         return Toast("bazhentu_lastLayerTip");
     MoveTo(curLayerIndex - 1, false);
 }
 
-void Window::OnNextStoreyBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnNextStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex > layerMaxIndex - 1)
         return Toast("bazhentu_nextLayerTip");
@@ -495,7 +494,7 @@ void Window::OnNextStoreyBtnZevClick(const Variant&)
                          nullptr);
 }
 
-void Window::OnFightBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
 {
     if (!myResp || !arrayResp)
         return;
@@ -521,7 +520,8 @@ void Window::OnFightBtnZevClick(const Variant&)
                                                                               return Toast("saodang_failure");
                                                                           ShowItems(ZevConvertRewardItems(reply->items),
                                                                                     names,
-                                                                                    &Window::ZevOnSaoDangViewClosed);
+                                                                                    &BaZhenTuZevUIManager::
+                                                                                        ZevOnSaoDangViewClosed);
                                                                           if (ZevTopWindowContent* top =
                                                                                   ZevTopWindowContent::instance())
                                                                               top->UpdateValue();
@@ -531,7 +531,8 @@ void Window::OnFightBtnZevClick(const Variant&)
                          false);
         return;
     }
-    auto fight = std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight));
+    auto fight = std::make_shared<std::function<void(const VariantList&)>>(
+        Weak(*this, &BaZhenTuZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_BaZhenTuFormation"),
                   Pars{Variant::Shared(myFormation ? myFormation : MakeRef<ZevFormation>()), Variant::Shared(fight),
                        Variant(Loc("fight").str()), Variant(),
@@ -539,7 +540,8 @@ void Window::OnFightBtnZevClick(const Variant&)
                   true, nullptr);
 }
 
-void Window::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& names, void (Window::*closed)())
+void BaZhenTuZevUIManager::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& names,
+                                     void (BaZhenTuZevUIManager::*closed)())
 {
     auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
     if (CityHooks::showReceivedItems)
@@ -554,12 +556,12 @@ void Window::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& 
         WhileAlive(*this, [this, closed] { (this->*closed)(); }));
 }
 
-void Window::ZevOnSaoDangViewClosed()
+void BaZhenTuZevUIManager::ZevOnSaoDangViewClosed()
 {
     ZevChangeValue();
 }
 
-void Window::ZevChangeValue()
+void BaZhenTuZevUIManager::ZevChangeValue()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade)
@@ -588,7 +590,7 @@ void Window::ZevChangeValue()
                     nullptr);
 }
 
-void Window::ZevOnFormationFight(const VariantList& obj)
+void BaZhenTuZevUIManager::ZevOnFormationFight(const VariantList& obj)
 {
     CoverThenReturn(*this, 1,
                     [payload = Variant(obj)]
@@ -598,12 +600,12 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                     });
 }
 
-void Window::ZevStartFightClick(const Variant& payload)
+void BaZhenTuZevUIManager::ZevStartFightClick(const Variant& payload)
 {
     ZevDoStartFightClick(payload.kind() == Variant::Kind::List ? payload.AsList() : VariantList());
 }
 
-void Window::ZevDoStartFightClick(const VariantList& obj)
+void BaZhenTuZevUIManager::ZevDoStartFightClick(const VariantList& obj)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -623,7 +625,7 @@ void Window::ZevDoStartFightClick(const VariantList& obj)
                true, nullptr);
 }
 
-void Window::OnPrayBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnPrayBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
@@ -675,7 +677,7 @@ void Window::OnPrayBtnZevClick(const Variant&)
         false, Text("ui_com_yuanbao"));
 }
 
-void Window::OnRewardBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnRewardBtnZevClick(const Variant&)
 {
     if (!layerResp)
         return;
@@ -697,14 +699,14 @@ void Window::OnRewardBtnZevClick(const Variant&)
                                          arrayResp->isPass = true;
                                      ShowItems(reply->rewardItems ? reply->rewardItems
                                                                   : List<Ref<ZevRewardItem>>::New(),
-                                               names, &Window::ZevOnRewardViewClosed);
+                                               names, &BaZhenTuZevUIManager::ZevOnRewardViewClosed);
                                      if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
                                          top->UpdateValue();
                                  }),
                       nullptr);
 }
 
-void Window::ZevOnRewardViewClosed()
+void BaZhenTuZevUIManager::ZevOnRewardViewClosed()
 {
     if (!layerResp)
         return;
@@ -715,7 +717,7 @@ void Window::ZevOnRewardViewClosed()
     ZevShowWarning(Loc("tip"), Loc("bazhentu_hasPassed"), Loc("sure"), nullptr, false);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnRuleZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BaZhenTu,
                               WhileAlive(*this,
@@ -726,18 +728,18 @@ void Window::OnRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::Follow(bool on)
+void BaZhenTuZevUIManager::Follow(bool on)
 {
     FollowMessage(following, on, MsgDef::Notify_StartFightClick,
-                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
+                  MsgAction(Handle<BaZhenTuZevUIManager>(*this), &BaZhenTuZevUIManager::ZevStartFightClick));
 }
 
-void Window::ZevDoEnable()
+void BaZhenTuZevUIManager::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     Follow(true);
@@ -745,21 +747,21 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoDisable()
+void BaZhenTuZevUIManager::ZevDoDisable()
 {
     UIManager::ZevDoDisable();
     Follow(false);
     StopTurning();
 }
 
-void Window::ZevdoUnhide()
+void BaZhenTuZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     if (arrayResp)
         ZevOnSelectClick(arrayResp->id, arrayResp);
 }
 
-void Window::ZevDeActive()
+void BaZhenTuZevUIManager::ZevDeActive()
 {
     Follow(false);
     StopTurning();
