@@ -36,6 +36,8 @@
 #include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/campaign/zev_explore_wu_jiang_prop.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
+#include "modes/stages/stage_checks.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -59,14 +61,13 @@
 
 namespace zev
 {
+using modekit::ParAt;
+using modekit::VipLevel;
+using stages::CheckGold;
+
 namespace
 {
 using kit::Facade;
-
-Handle<GameObject> ParAt(GameObject& root, size_t i)
-{
-    return At(root, &ObjectListContainer::pars, i);
-}
 
 using modekit::Ensure;
 
@@ -77,18 +78,6 @@ int64_t LabelNumber(const Handle<ui::Label>& label)
     if (const ui::Label* l = label.Get(); !l || !TryParseInt64(Text(l->text()), value))
         return 0;
     return value;
-}
-
-int32_t VipLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
-}
-
-bool CheckGold(int32_t needGold)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckGold(needGold);
 }
 
 bool ByShowTime(const Ref<ZevEventResult>& a, const Ref<ZevEventResult>& b)

@@ -39,6 +39,7 @@
 #include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
 #include "modes/ensure_component.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -62,6 +63,8 @@
 
 namespace zev
 {
+using modekit::PlayerLevel;
+
 namespace
 {
 constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
@@ -70,18 +73,11 @@ using kit::Facade;
 
 using modekit::Ensure;
 
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    return player ? player->Level : 0;
-}
-
 using stages::CheckGold;
 using stages::CheckPower;
 using stages::UpdateTopBar;
 
-List<Text> TextsOf(const Variant& value)
+List<Text> ValueTextsOf(const Variant& value)
 {
     List<Text> out = List<Text>::New();
     if (value.kind() == Variant::Kind::List)
@@ -597,9 +593,9 @@ void liezhuanZevUIManager::ZevStartFightClick(const Variant& payload)
     {
         const VariantList& values = payload.AsList();
         if (!values.empty())
-            wuJiangs = TextsOf(values[0]);
+            wuJiangs = ValueTextsOf(values[0]);
         if (values.size() > 1)
-            skills = TextsOf(values[1]);
+            skills = ValueTextsOf(values[1]);
     }
     ZevStartFight(wuJiangs, skills);
 }

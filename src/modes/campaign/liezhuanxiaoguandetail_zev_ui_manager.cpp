@@ -42,7 +42,7 @@ using kit::Facade;
 using stages::CheckGold;
 using stages::CheckPower;
 
-std::string ActorTitle(const Text& name)
+std::string ActorTitleString(const Text& name)
 {
     return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title")).str();
 }
@@ -107,7 +107,7 @@ void liezhuanxiaoguandetailZevUIManager::LoadValue()
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    const std::string who = Format(CityLoc("LieZhuanXX"), {FormatArg(Text(ActorTitle(wuJiangName)))});
+    const std::string who = Format(CityLoc("LieZhuanXX"), {FormatArg(Text(ActorTitleString(wuJiangName)))});
     const Text stageName = ResTableFullNameWrapper::GetItem(
         Text("pve_liezhuan"), ZevPVEHelper::GetLieZhuanKey(wuJiangName, stage->xiaoguanId), Text("name"));
     SetText(daguanName, Format("【{0}】  {1}", {FormatArg(Text(who)), FormatArg(stageName)}));

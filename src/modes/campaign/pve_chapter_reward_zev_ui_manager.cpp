@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
@@ -36,6 +37,8 @@
 
 namespace zev
 {
+using modekit::FirstItem;
+
 namespace
 {
 struct PveChapterRewardStatics
@@ -45,11 +48,6 @@ struct PveChapterRewardStatics
 [[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
 
 using modekit::Ensure;
-
-Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
-{
-    return entry && !entry->rewardItems.IsNull() && entry->rewardItems.Count() > 0 ? entry->rewardItems[0] : nullptr;
-}
 } // namespace
 
 void PveChapterRewardZevUIManager::ZevInitOther()

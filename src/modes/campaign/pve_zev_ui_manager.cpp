@@ -24,6 +24,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
+#include "modes/campaign/reward_cells.h"
 #include "modes/campaign/zev_pve_da_guan_item.h"
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_popup_pro.h"
@@ -31,6 +32,7 @@
 #include "modes/ensure_component.h"
 #include "modes/fight_team.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -50,6 +52,10 @@
 
 namespace zev
 {
+using modekit::ParAt;
+using modekit::PlayerLevel;
+using rewardcells::FxOf;
+
 namespace
 {
 // The cursors are state of the process: each Engine starts from the first values and leaves them so.
@@ -66,25 +72,7 @@ struct PveCursors
 
 using kit::Facade;
 
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-Handle<GameObject> ParAt(const GameObject& root, size_t i)
-{
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
-}
-
 using modekit::Ensure;
-
-UI3DFX* FxOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    return o ? o->GetComponent<UI3DFX>() : nullptr;
-}
 
 void PlayUnlessPlaying(const Handle<GameObject>& object)
 {

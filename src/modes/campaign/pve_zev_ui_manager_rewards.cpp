@@ -24,6 +24,7 @@
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_star_reward_prop.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -44,6 +45,8 @@
 
 namespace zev
 {
+using modekit::ParAt;
+
 namespace
 {
 // Where the reward widgets sit in the map's object list, after the map's own.
@@ -68,12 +71,6 @@ constexpr int32_t NormalThresholds[] = {10, 20, 30};
 constexpr int32_t SpecialThresholds[] = {6, 12};
 constexpr int32_t LastHintedLevel = 158;
 constexpr int32_t LastSearchedStage = 9;
-
-Handle<GameObject> ParAt(const GameObject& root, size_t i)
-{
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
-}
 
 using modekit::Ensure;
 

@@ -26,6 +26,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -45,6 +46,8 @@
 
 namespace zev
 {
+using modekit::ParAt;
+
 namespace
 {
 using kit::Facade;
@@ -55,12 +58,6 @@ bool TicketsPass(const std::function<void()>& refresh, int32_t count)
     const ZevHttpWrapper* facade = Facade();
     return facade &&
            ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, count));
-}
-
-Handle<GameObject> ParAt(const GameObject& root, size_t i)
-{
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
 }
 
 using modekit::Ensure;

@@ -12,6 +12,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -26,6 +27,8 @@
 
 namespace zev
 {
+using modekit::ParText;
+
 namespace
 {
 List<Text> NamesOf(const List<Ref<ZevHurtRecord>>& records)
@@ -37,11 +40,6 @@ List<Text> NamesOf(const List<Ref<ZevHurtRecord>>& records)
         if (item)
             names.Add(item->wuJiangName);
     return names;
-}
-
-Text ParText(const Variant& par)
-{
-    return par.kind() == Variant::Kind::String ? Text(par.AsString()) : Text("");
 }
 } // namespace
 

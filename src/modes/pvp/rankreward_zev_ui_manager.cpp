@@ -6,6 +6,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
 #include "protocol/codec.h"
@@ -18,13 +19,7 @@
 
 namespace zev
 {
-namespace
-{
-Text ParText(const Variant& par)
-{
-    return par.kind() == Variant::Kind::String ? Text(par.AsString()) : Text("");
-}
-} // namespace
+using modekit::ParText;
 
 Ref<ZevCheckRewardResp> rankrewardZevUIManager::AnswerOf(const Variant& par)
 {

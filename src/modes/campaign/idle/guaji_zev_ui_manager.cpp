@@ -19,6 +19,7 @@
 #include "generals/cards/page_widgets.h"
 #include "modes/campaign/idle/guaji_settings.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -37,17 +38,13 @@
 
 namespace zev
 {
+using modekit::ActorTitle;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
 
 namespace
 {
-Text ActorTitle(const Text& key)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
-}
-
 using kit::Facade;
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/fight_team.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
@@ -48,26 +49,12 @@
 namespace zev
 {
 using namespace challenge;
+using modekit::Previous;
+using modekit::Tickets;
 
 namespace
 {
 constexpr const char* Bird = "mod_job102_npc300";
-
-/// The ticket's count, or none when the player holds no such item.
-std::optional<int32_t> Tickets(const Text& item)
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? ZevGetPackageItem(*facade, item) : nullptr;
-    if (!held)
-        return std::nullopt;
-    return held->count;
-}
-
-Ref<ActivityXiaoGuan> Previous(const ActivityXiaoGuan& stage)
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? FindLastActivityPveXiaoGuan(*facade, stage.wuJiang, stage.guanqiaId) : nullptr;
-}
 
 bool HasStages(const Ref<ActivityPveInitResp>& resp)
 {

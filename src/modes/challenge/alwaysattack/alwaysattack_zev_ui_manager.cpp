@@ -25,6 +25,7 @@
 #include "modes/challenge/stage_fight_action.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
@@ -50,17 +51,16 @@ namespace zev
 {
 using namespace challenge;
 using Cell = ZevAlwaysAttackDaGuanPropItem;
+using modekit::AlwaysAttackColumn;
 
 namespace
 {
-constexpr const char* Table = "alwaysAttack";
-
 constexpr const char* CellTemplate = "ui_item_alwaysattackdaguan";
 
-class VipRuns final : public VipCountSource
+class AlwaysAttackVipRuns final : public VipCountSource
 {
 public:
-    explicit VipRuns(int32_t runs) : runs(runs) {}
+    explicit AlwaysAttackVipRuns(int32_t runs) : runs(runs) {}
     [[nodiscard]] std::optional<int32_t> tongTianCount() const override { return std::nullopt; }
     [[nodiscard]] std::optional<int32_t> alwaysAttackCount() const override { return runs; }
 
@@ -68,15 +68,9 @@ private:
     int32_t runs;
 };
 
-Text Column(int32_t chapterId, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(Table), Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()),
-                                            Text(column));
-}
-
 float NumberColumn(int32_t chapterId, const char* column)
 {
-    return static_cast<float>(std::strtol(Column(chapterId, column).str().c_str(), nullptr, 10));
+    return static_cast<float>(std::strtol(AlwaysAttackColumn(chapterId, column).str().c_str(), nullptr, 10));
 }
 
 Ref<ZevAlwaysAttackInitResp> CachedState()
@@ -212,7 +206,7 @@ void alwaysattackZevUIManager::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& 
     if (!info)
         return;
     const int32_t runs = RunsAllowed();
-    const VipRuns vip(runs);
+    const AlwaysAttackVipRuns vip(runs);
     SetText(leaveCount,
             Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"), {FormatArg(runs - info->todayCount), FormatArg(runs)}));
     const List<Ref<ZevAlwaysAttackDaGuanItem>>& chapters = resp->daguans;
@@ -258,7 +252,7 @@ void alwaysattackZevUIManager::ZevOnDaGuanDetail(const Ref<ZevAlwaysAttackDaGuan
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
     if (!item || !info || item->id > info->currentDaGuan)
         return;
-    const VipRuns vip(RunsAllowed());
+    const AlwaysAttackVipRuns vip(RunsAllowed());
     const bool canFight = item->id == info->currentDaGuan && (info->CanFight(vip) || info->CanSaoDang(vip));
     auto fight = std::make_shared<FightCallback>(Weak(*this, &alwaysattackZevUIManager::ZevDoFormationFight));
     const int32_t chapters = initResp->daguans ? static_cast<int32_t>(initResp->daguans.Count()) : 0;
@@ -284,7 +278,7 @@ void alwaysattackZevUIManager::OnFightZevClick(const Variant&)
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
     if (!info)
         return;
-    switch (ActionOf(*info, VipRuns(RunsAllowed())))
+    switch (ActionOf(*info, AlwaysAttackVipRuns(RunsAllowed())))
     {
     case FightAction::ChongFeng:
         Claim(true);
@@ -371,7 +365,7 @@ void alwaysattackZevUIManager::ZevDoFight(const List<Text>& wuJiangs)
 void alwaysattackZevUIManager::OnRestartZevClick(const Variant&)
 {
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
-    if (!info || !info->CanRestart(VipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+    if (!info || !info->CanRestart(AlwaysAttackVipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
         return;
     const Handle<alwaysattackZevUIManager> self(*this);
     SysDelegate::showAlertView(

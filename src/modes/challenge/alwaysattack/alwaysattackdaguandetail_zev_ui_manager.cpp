@@ -7,6 +7,7 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
 #include "resources/object_cache.h"
@@ -22,15 +23,7 @@
 namespace zev
 {
 using namespace challenge;
-
-namespace
-{
-Text Column(int32_t chapterId, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("alwaysAttack"),
-                                            Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()), Text(column));
-}
-} // namespace
+using modekit::AlwaysAttackColumn;
 
 void alwaysattackdaguandetailZevUIManager::ZevInitOther()
 {
@@ -88,8 +81,8 @@ void alwaysattackdaguandetailZevUIManager::LoadValue(const Ref<ZevAlwaysAttackDa
 {
     const int32_t id = item ? item->id : 0;
     SetText(num, Format(Text("[ff5a00]{0}[-][ffe5d2]/{1}[-]"), {FormatArg(id + 1), FormatArg(total)}));
-    SetText(title, item ? Column(id, "title").str() : std::string());
-    SetText(desp, item ? Column(id, "desp").str() : std::string());
+    SetText(title, item ? AlwaysAttackColumn(id, "title").str() : std::string());
+    SetText(desp, item ? AlwaysAttackColumn(id, "desp").str() : std::string());
     ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(), fight, false);
     if (ZevDropItemList* list = itemList.Get())
         list->UpdateList(RewardNames(item), 0, false);

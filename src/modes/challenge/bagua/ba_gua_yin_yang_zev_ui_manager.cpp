@@ -19,6 +19,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -38,15 +39,10 @@
 namespace zev
 {
 using namespace challenge;
+using modekit::Held;
 
 namespace
 {
-int32_t Held(const Text& itemId)
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
-}
-
 GameObject* FindPath(GameObject& root, std::string_view path)
 {
     GameObject* at = &root;

@@ -51,11 +51,6 @@ using namespace challenge;
 
 namespace
 {
-Text Loc(const char* key)
-{
-    return CityLoc(key);
-}
-
 using kit::Toast;
 
 Ref<ZevBaZhenTuArray> FirstArray(const Ref<ZevBaZhenTuLayer>& layer)
@@ -95,20 +90,20 @@ std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEf
                                      effect->attributes.str() + "\", not a number; read as 0",
                                  LogLevel::Warning);
                 const double x = read.value_or(0);
-                lines.push_back(Format(format, {FormatArg(Loc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
+                lines.push_back(Format(format, {FormatArg(CityLoc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
                                                 FormatArg(ZevPercentText(x))}));
                 continue;
             }
-            const Text kind = Loc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
-                                      ? "bazhentu_add"
-                                      : "bazhentu_reduce");
+            const Text kind = CityLoc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
+                                          ? "bazhentu_add"
+                                          : "bazhentu_reduce");
             for (const Text& id : effect->WuJiangIds())
                 lines.push_back(Format(
                     format, {FormatArg(kind), FormatArg(ResTableFullNameWrapper::GetItem(
                                                   Text(ActorTable::tblName), id, Text(ActorTable::actorName)))}));
         }
     if (lines.empty())
-        return Loc("bazhentu_limit").str();
+        return CityLoc("bazhentu_limit").str();
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i)
         text += (i ? "\n" : "") + lines[i];
@@ -161,7 +156,7 @@ void BaZhenTuZevUIManager::ZevInitOther()
     for (size_t i = 0; i < RingSize; ++i)
     {
         baguaLabels.push_back(At(root, &UILabelContainer::labels, 8 + i));
-        SetText(baguaLabels.back(), Loc(("bazhentu_zhen" + std::to_string(i)).c_str()).str());
+        SetText(baguaLabels.back(), CityLoc(("bazhentu_zhen" + std::to_string(i)).c_str()).str());
     }
     startFx = At(root, &UI3DFxContainer::ui3dFx, 0);
     endFx = At(root, &UI3DFxContainer::ui3dFx, 1);
@@ -365,12 +360,12 @@ void BaZhenTuZevUIManager::ShowSlots()
 void BaZhenTuZevUIManager::ZevLoadLayerInfo()
 {
     const int32_t left = myResp ? myResp->leaveCount : 0;
-    SetText(countLabel, Format(Loc("bazhentu_fightCount"),
-                               {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
-    SetText(curFloorLabel, Loc("bazhentu_layer").str() + std::to_string(layerResp ? layerResp->layerId : 0));
+    SetText(countLabel,
+            Format(CityLoc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
+    SetText(curFloorLabel, CityLoc("bazhentu_layer").str() + std::to_string(layerResp ? layerResp->layerId : 0));
     if (left <= 0 && !isShowd)
     {
-        ZevShowWarning(Loc("tip"), Loc("bazhentu_noFightCount"), Loc("sure"), nullptr, false);
+        ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_noFightCount"), CityLoc("sure"), nullptr, false);
         isShowd = true;
     }
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
@@ -412,9 +407,9 @@ void BaZhenTuZevUIManager::ZevBindArrayInfo()
     const ZevBaZhenTuArray& a = arrayResp ? *arrayResp : empty;
     const int32_t arrays = layerResp ? static_cast<int32_t>(layerResp->arrayInfo.Count()) : 0;
     const int32_t zhen = arrays > 0 ? ((a.id + curLayerIndex) % arrays + arrays) % arrays : 0;
-    SetText(zhenLabel, Loc("bazhentu_zhen").str() + std::to_string(zhen));
+    SetText(zhenLabel, CityLoc("bazhentu_zhen").str() + std::to_string(zhen));
     SetText(limitConditionLabel, ZevConditionText(a.buffOrDebuffEffects));
-    SetText(curGateLabel, Loc("bazhentu_gate").str() + std::to_string(a.gateId));
+    SetText(curGateLabel, CityLoc("bazhentu_gate").str() + std::to_string(a.gateId));
     SetText(armyNameLabel, a.oppName.str());
     SetText(armyFightLabel, std::to_string(a.totalFight));
     for (size_t i = 0; i < wuJiangItems.size(); ++i)
@@ -440,7 +435,7 @@ void BaZhenTuZevUIManager::ZevCheckButton()
     const bool layerPassed = layerResp && layerResp->isPassLayer;
     const bool arrayPassed = arrayResp && arrayResp->isPass;
     const bool attempts = myResp && myResp->leaveCount > 0;
-    SetText(fightBtnLabel, Loc(layerPassed ? "saodang" : "fight").str());
+    SetText(fightBtnLabel, CityLoc(layerPassed ? "saodang" : "fight").str());
     SetEnabledOrange(fightButton, attempts && !(layerPassed && arrayPassed));
     ZevButtonHelper::ZevSetButtonEnabled(prayButton.Get(), attempts, Text("ui_com_anniu4"), Text("ui_com_anniu2"), false);
     ZevButtonHelper::ZevSetButtonSpeEnabled(lastFloorButton.Get(), curLayerIndex != 0, Text("ui_com_anniu12"),
@@ -502,7 +497,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
     {
         if (myResp->leaveCount < 1 || arrayResp->isPass)
             return;
-        ZevShowAlertView(Loc("tip"), Loc("bazhentu_saodangTips"), Loc("cancel"), nullptr, Loc("sure"),
+        ZevShowAlertView(CityLoc("tip"), CityLoc("bazhentu_saodangTips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
                          WhileAlive(*this,
                                     [this]
                                     {
@@ -535,7 +530,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
         Weak(*this, &BaZhenTuZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_BaZhenTuFormation"),
                   Pars{Variant::Shared(myFormation ? myFormation : MakeRef<ZevFormation>()), Variant::Shared(fight),
-                       Variant(Loc("fight").str()), Variant(),
+                       Variant(CityLoc("fight").str()), Variant(),
                        Variant(limitConditionLabel ? limitConditionLabel->text() : std::string())},
                   true, nullptr);
 }
@@ -631,7 +626,7 @@ void BaZhenTuZevUIManager::OnPrayBtnZevClick(const Variant&)
         return;
     const int32_t price = myResp->price;
     ZevShowBuyCountAlertView(
-        Loc("tip"), Loc("bazhentu_prayTip"), price, Loc("cancel"), nullptr, Loc("sure"),
+        CityLoc("tip"), CityLoc("bazhentu_prayTip"), price, CityLoc("cancel"), nullptr, CityLoc("sure"),
         WhileAlive(*this,
                    [this, price]
                    {
@@ -714,7 +709,7 @@ void BaZhenTuZevUIManager::ZevOnRewardViewClosed()
     if (layerResp->layerId != layerMaxIndex)
         return OnNextStoreyBtnZevClick(Variant());
     ZevLoadLayerInfo();
-    ZevShowWarning(Loc("tip"), Loc("bazhentu_hasPassed"), Loc("sure"), nullptr, false);
+    ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_hasPassed"), CityLoc("sure"), nullptr, false);
 }
 
 void BaZhenTuZevUIManager::OnRuleZevClick(const Variant&)

@@ -73,7 +73,7 @@ List<Text> ShowActions(const StartAniRow& row, bool stand)
     return actions;
 }
 
-GameObject* Child(const Handle<GameObject>& parent, std::string_view name)
+GameObject* ChildNamed(const Handle<GameObject>& parent, std::string_view name)
 {
     if (GameObject* p = parent.Get())
         for (Transform* child : p->transform().children())
@@ -307,7 +307,7 @@ void shouchengZevUIManager::texiaofuzhi()
     const bool general = st.ZevwuJiangType() != ZevSceneType::WuJiang_None;
     SetActive(obj3d, general && !st.ZevisStand());
     SetActive(objFx, st.ZevhasFx() || kind == ZevSceneType::SceneType_2D);
-    GameObject* background = Child(objFx, "background");
+    GameObject* background = ChildNamed(objFx, "background");
     if (background && st.ZevhasFx() && !st.ZevfxName().IsNullOrEmpty() && kind != ZevSceneType::SceneType_2D)
         background->SetActive(false);
     const Text sceneName = st.sceneName();

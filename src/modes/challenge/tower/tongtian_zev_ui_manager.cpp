@@ -48,10 +48,10 @@ using namespace challenge;
 namespace
 {
 /// The day's runs as the current VIP level grants them.
-class VipRuns final : public VipCountSource
+class TongTianVipRuns final : public VipCountSource
 {
 public:
-    explicit VipRuns(int32_t runs) : runs(runs) {}
+    explicit TongTianVipRuns(int32_t runs) : runs(runs) {}
     [[nodiscard]] std::optional<int32_t> tongTianCount() const override { return runs; }
     [[nodiscard]] std::optional<int32_t> alwaysAttackCount() const override { return std::nullopt; }
 
@@ -68,7 +68,7 @@ Ref<ZevVIPLevelInfo> CurrentVip()
 
 tongtianZevUIManager::FightAction tongtianZevUIManager::ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed)
 {
-    const VipRuns vip(runsAllowed);
+    const TongTianVipRuns vip(runsAllowed);
     return StageFightActionOf([&] { return info.canChongFeng; }, [&] { return info.CanSaoDang(vip); },
                               [&] { return info.CanFight(vip); }, info.passed);
 }
@@ -169,7 +169,7 @@ void tongtianZevUIManager::ZevLoadDetail()
     SetText(floorTitle, CityLoc(("TongTianFloor_" + std::to_string(currentItem->floorId)).c_str()).str());
     SetText(guarder, currentItem->guarderNickName.str());
     SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
-                               {FormatArg(info->LeaveCount(VipRuns(runs))), FormatArg(runs)}));
+                               {FormatArg(info->LeaveCount(TongTianVipRuns(runs))), FormatArg(runs)}));
     const List<Text>& ids = currentItem->dropItems;
     for (size_t i = 0; i < drops.size(); ++i)
     {
@@ -184,7 +184,7 @@ void tongtianZevUIManager::ZevLoadDetail()
     const FightAction action = ActionOf(*info, runs);
     SetText(fightLabel, CityLoc(CaptionOf(action)).str());
     ZevButtonHelper::ZevSetButtonEnabled(fightBtn.Get(), action != FightAction::Passed && action != FightAction::None);
-    ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), info->CanRestart(VipRuns(runs)));
+    ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), info->CanRestart(TongTianVipRuns(runs)));
 }
 
 bool tongtianZevUIManager::ZevCheckFightSoulCount(std::function<void()>)
@@ -318,7 +318,7 @@ void tongtianZevUIManager::OnResetZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
-    if (!info || !info->CanRestart(VipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+    if (!info || !info->CanRestart(TongTianVipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
         return;
     const Handle<tongtianZevUIManager> self(*this);
     SysDelegate::showAlertView(

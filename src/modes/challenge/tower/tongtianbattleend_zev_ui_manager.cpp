@@ -25,7 +25,7 @@ using namespace challenge;
 
 namespace
 {
-Ref<TongTianBattleEndRespEx> LocalLoss()
+Ref<TongTianBattleEndRespEx> TongTianLocalLoss()
 {
     auto local = MakeRef<TongTianBattleEndRespEx>();
     local->resp = MakeRef<ZevTongTianBattleEndResp>();
@@ -103,7 +103,7 @@ void tongtianbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
     ZevHttpWrapper* facade = Facade();
     if (info->bSkip || !facade)
     {
-        ZevLoadValue(LocalLoss(), std::move(onFinished));
+        ZevLoadValue(TongTianLocalLoss(), std::move(onFinished));
         return;
     }
     const Once once(std::move(onFinished));
@@ -112,7 +112,7 @@ void tongtianbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
                                     [this, once](const Ref<TongTianBattleEndRespEx>& resp)
                                     {
                                         if (once.Pending())
-                                            ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
+                                            ZevLoadValue(resp ? resp : TongTianLocalLoss(), once.Take());
                                     }),
                          WhileAlive(*this,
                                     [this, once]
@@ -120,7 +120,7 @@ void tongtianbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
                                         // The facade has told the player; the lose panel's sure button still leads
                                         // back.
                                         if (once.Pending())
-                                            ZevLoadValue(LocalLoss(), once.Take());
+                                            ZevLoadValue(TongTianLocalLoss(), once.Take());
                                     }));
 }
 

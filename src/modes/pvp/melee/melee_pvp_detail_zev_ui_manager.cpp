@@ -20,6 +20,7 @@
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "generals/recruit/zev_fight_soul_script_item.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_pvp_wu_jiang_detail_item.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -52,16 +53,14 @@
 
 namespace zev
 {
+using modekit::ActorCell;
+using modekit::PlayerLevel;
+
 namespace
 {
-template <class C, class T> Handle<T> Entry(const GameObject& o, std::vector<Handle<T>> C::*field, size_t i)
-{
-    return zev::At(o, field, i);
-}
-
 Handle<ui::Slider> SliderAt(const GameObject& o, size_t i)
 {
-    return Entry(o, &UISliderContainer::sliders, i);
+    return At(o, &UISliderContainer::sliders, i);
 }
 
 void SetSlider(const Handle<ui::Slider>& slider, float value)
@@ -74,17 +73,6 @@ const ZevSysInfo* Sys()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? facade->ZevSysInfo().get() : nullptr;
-}
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-Text ActorCell(const Text& name, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text(column));
 }
 
 void SetButton(const Handle<GameObject>& button, bool enable)

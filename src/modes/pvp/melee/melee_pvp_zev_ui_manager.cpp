@@ -27,6 +27,7 @@
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_formation_limit_list.h"
@@ -60,6 +61,8 @@
 
 namespace zev
 {
+using modekit::SetSprite;
+
 namespace
 {
 using pvp::Loc;
@@ -79,12 +82,6 @@ template <class T> Handle<T> SpriteAt(const GameObject& object, size_t i)
     return zev::At(object, &UISpriteContainer::sprites, i);
 }
 
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-
 void SetFill(const Handle<ui::Sprite>& sprite, float fill)
 {
     if (ui::Sprite* s = sprite.Get())
@@ -92,7 +89,7 @@ void SetFill(const Handle<ui::Sprite>& sprite, float fill)
 }
 
 // A fight action's entry: a shared text list (the formation window's own list) or a list of texts.
-List<Text> TextsAt(const VariantList& obj, size_t i)
+List<Text> FightTextsAt(const VariantList& obj, size_t i)
 {
     List<Text> out = List<Text>::New();
     if (i >= obj.size())
@@ -964,8 +961,8 @@ void MeleePvpZevUIManager::ZevOnFormationFight(const VariantList& obj)
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevMeleeStartBattleReq>();
-    req->wuJiangs = TextsAt(obj, 0);
-    req->wiseSkillIds = TextsAt(obj, 1);
+    req->wuJiangs = FightTextsAt(obj, 0);
+    req->wiseSkillIds = FightTextsAt(obj, 1);
     const Ref<ZevFormation>& main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
     const Handle<MeleePvpZevUIManager> self(*this);
