@@ -36,6 +36,8 @@
 #include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/campaign/zev_explore_wu_jiang_prop.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
+#include "modes/stages/stage_checks.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -59,16 +61,13 @@
 
 namespace zev
 {
+using modekit::ParAt;
+using modekit::VipLevel;
+using stages::CheckGold;
+
 namespace
 {
-using Window = exploreZevUIManager;
-
 using kit::Facade;
-
-Handle<GameObject> ParAt(GameObject& root, size_t i)
-{
-    return At(root, &ObjectListContainer::pars, i);
-}
 
 using modekit::Ensure;
 
@@ -79,18 +78,6 @@ int64_t LabelNumber(const Handle<ui::Label>& label)
     if (const ui::Label* l = label.Get(); !l || !TryParseInt64(Text(l->text()), value))
         return 0;
     return value;
-}
-
-int32_t VipLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
-}
-
-bool CheckGold(int32_t needGold)
-{
-    ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    return !top || top->CheckGold(needGold);
 }
 
 bool ByShowTime(const Ref<ZevEventResult>& a, const Ref<ZevEventResult>& b)
@@ -129,7 +116,7 @@ bool Coincide(GameObject* a, GameObject* b)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void exploreZevUIManager::ZevInitOther()
 {
     hideTopWindow = true;
     GameObject& root = gameObject();
@@ -168,16 +155,16 @@ void Window::ZevInitOther()
     nextFreeTimeObj = ParAt(root, 24);
     moneyObj = ParAt(root, 25);
     if (ZevExploreDaGuanList* list = daguanList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDaGuanDetail));
+        list->SetOnDetailZevClick(Weak(*this, &exploreZevUIManager::ZevOnDaGuanDetail));
 }
 
-void Window::ZevDoActive()
+void exploreZevUIManager::ZevDoActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void exploreZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade)
@@ -206,7 +193,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         loaded();
 }
 
-void Window::ZevDoEnable()
+void exploreZevUIManager::ZevDoEnable()
 {
     if (!cameraObj)
     {
@@ -229,17 +216,17 @@ void Window::ZevDoEnable()
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevLoadValue));
+        top->BindUpdateOther(Weak(*this, &exploreZevUIManager::ZevLoadValue));
     StartShowEvent();
 }
 
-void Window::ZevDoShow3D()
+void exploreZevUIManager::ZevDoShow3D()
 {
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(true);
 }
 
-void Window::ZevDeActive()
+void exploreZevUIManager::ZevDeActive()
 {
     if (GameObject* camera = cameraObj.Get())
         camera->world().Destroy(*camera);
@@ -251,12 +238,12 @@ void Window::ZevDeActive()
     StopRoutine("ShowEvent");
 }
 
-Ref<ZevExploreResp> Window::Resp() const
+Ref<ZevExploreResp> exploreZevUIManager::Resp() const
 {
     return myResp ? myResp->resp : nullptr;
 }
 
-int32_t Window::UnlockedSlots() const
+int32_t exploreZevUIManager::UnlockedSlots() const
 {
     int32_t count = 0;
     for (const Handle<ZevExploreAddWuJiangProp>& slot : wuJiangProps)
@@ -265,10 +252,10 @@ int32_t Window::UnlockedSlots() const
     return count;
 }
 
-void Window::BindSlots(bool running)
+void exploreZevUIManager::BindSlots(bool running)
 {
     const Ref<ZevExploreResp> resp = Resp();
-    const auto onSlot = Weak(*this, &Window::OnAddWuJiangZevClick);
+    const auto onSlot = Weak(*this, &exploreZevUIManager::OnAddWuJiangZevClick);
     for (int32_t i = 1; i <= Slots; ++i)
     {
         ZevExploreAddWuJiangProp* slot = wuJiangProps[static_cast<size_t>(i - 1)].Get();
@@ -289,7 +276,7 @@ void Window::BindSlots(bool running)
     }
 }
 
-void Window::ZevLoadValue()
+void exploreZevUIManager::ZevLoadValue()
 {
     ZevBindCurrenDaguan();
     const Ref<ZevExploreResp> resp = Resp();
@@ -339,13 +326,13 @@ void Window::ZevLoadValue()
     ZevUpdateWuJiangPos();
 }
 
-void Window::ZevAddWuJiang(const VariantList&)
+void exploreZevUIManager::ZevAddWuJiang(const VariantList&)
 {
     ZevgetResults(false);
     ZevLoadValue();
 }
 
-void Window::ZevAfterReloadValue()
+void exploreZevUIManager::ZevAfterReloadValue()
 {
     // The reload's main sync replaces the cached record; later replies go into the new one, so the window
     // would otherwise keep showing the old one (an idle window after a start, say) until it is opened again.
@@ -365,19 +352,19 @@ void Window::ZevAfterReloadValue()
     ZevReloadValue();
 }
 
-void Window::ZevReloadValue()
+void exploreZevUIManager::ZevReloadValue()
 {
     if (ZevHttpWrapper* facade = Facade())
         ZevLoadExploreResp(
             *facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
 }
 
-bool Window::ShowHint(const Variant&)
+bool exploreZevUIManager::ShowHint(const Variant&)
 {
     return !HasActiveChildNamed(transform(), "ui_win_ruledialog");
 }
 
-int64_t Window::ZevgetSeconds() const
+int64_t exploreZevUIManager::ZevgetSeconds() const
 {
     const Ref<ZevExploreResp> resp = Resp();
     if (!resp)
@@ -385,7 +372,7 @@ int64_t Window::ZevgetSeconds() const
     return static_cast<int64_t>(ZevExploreGradeTbl::getHour(resp->grade)) * 3600 - resp->leaveTime / 1000;
 }
 
-List<Ref<ZevEventResult>> Window::ZevgetResults(bool getAll)
+List<Ref<ZevEventResult>> exploreZevUIManager::ZevgetResults(bool getAll)
 {
     resultList = List<Ref<ZevEventResult>>::New();
     List<Ref<ZevEventResult>> out = List<Ref<ZevEventResult>>::New();
@@ -418,7 +405,7 @@ List<Ref<ZevEventResult>> Window::ZevgetResults(bool getAll)
     return out;
 }
 
-List<Ref<ZevRewardItem>> Window::ZevgetAllRewards(bool getAll)
+List<Ref<ZevRewardItem>> exploreZevUIManager::ZevgetAllRewards(bool getAll)
 {
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     int64_t expVal = 0;
@@ -440,8 +427,8 @@ List<Ref<ZevRewardItem>> Window::ZevgetAllRewards(bool getAll)
     return rewards;
 }
 
-void Window::ZevAddResult(const Ref<ZevEventResult>& result, List<Ref<ZevRewardItem>>& rewards, int64_t& expVal,
-                          int64_t& silverVal)
+void exploreZevUIManager::ZevAddResult(const Ref<ZevEventResult>& result, List<Ref<ZevRewardItem>>& rewards,
+                                       int64_t& expVal, int64_t& silverVal)
 {
     if (!result || result->eventId == -1)
         return;
@@ -469,7 +456,7 @@ void Window::ZevAddResult(const Ref<ZevEventResult>& result, List<Ref<ZevRewardI
     rewards.Add(item);
 }
 
-void Window::ZevSortRewardList(List<Ref<ZevRewardItem>>& rewards)
+void exploreZevUIManager::ZevSortRewardList(List<Ref<ZevRewardItem>>& rewards)
 {
     if (!rewards)
         return;
@@ -484,15 +471,15 @@ void Window::ZevSortRewardList(List<Ref<ZevRewardItem>>& rewards)
                      });
 }
 
-void Window::StartShowEvent()
+void exploreZevUIManager::StartShowEvent()
 {
     if (gameObject().activeInHierarchy())
-        StartRoutine("ShowEvent", ShowEvent(Handle<Window>(*this)));
+        StartRoutine("ShowEvent", ShowEvent(Handle<exploreZevUIManager>(*this)));
 }
 
-Routine Window::ShowEvent(Handle<Window> self)
+Routine exploreZevUIManager::ShowEvent(Handle<exploreZevUIManager> self)
 {
-    Window* w = self.Get();
+    exploreZevUIManager* w = self.Get();
     if (!w)
         co_return;
     int64_t expVal = LabelNumber(w->exp);
@@ -551,7 +538,7 @@ Routine Window::ShowEvent(Handle<Window> self)
     }
 }
 
-void Window::ZevShowExploreDone()
+void exploreZevUIManager::ZevShowExploreDone()
 {
     SetText(time, CityLoc("exploredone"));
     SetActive(exploreBtn, true);
@@ -574,7 +561,7 @@ void Window::ZevShowExploreDone()
             s->ZevUpdateCity(Text("done"));
 }
 
-void Window::Claim()
+void exploreZevUIManager::Claim()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -602,16 +589,16 @@ void Window::Claim()
         nullptr);
 }
 
-void Window::OpenFormation()
+void exploreZevUIManager::OpenFormation()
 {
-    auto onStart = std::make_shared<ZevExploreFightAction>(Weak(*this, &Window::ZevAddWuJiang));
+    auto onStart = std::make_shared<ZevExploreFightAction>(Weak(*this, &exploreZevUIManager::ZevAddWuJiang));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::move(onStart)));
     pars.Add(Variant(UnlockedSlots()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_exploreformation"), pars, true, nullptr);
 }
 
-void Window::OnAddWuJiangZevClick(int32_t index)
+void exploreZevUIManager::OnAddWuJiangZevClick(int32_t index)
 {
     if (index < 1 || index > Slots)
         return;
@@ -620,8 +607,8 @@ void Window::OnAddWuJiangZevClick(int32_t index)
     if (VipLevel() < needVip)
     {
         if (const ZevHttpWrapper* facade = Facade())
-            ZevCheckStatusHelper::ShowRefusal(
-                ZevCheckStatusHelper::ZevCheckExploreVIP(facade->state, Weak(*this, &Window::ZevLoadValue), needVip));
+            ZevCheckStatusHelper::ShowRefusal(ZevCheckStatusHelper::ZevCheckExploreVIP(
+                facade->state, Weak(*this, &exploreZevUIManager::ZevLoadValue), needVip));
         kit::Toast("explorevipnotenough");
         return;
     }
@@ -638,13 +625,13 @@ void Window::OnAddWuJiangZevClick(int32_t index)
     OpenFormation();
 }
 
-void Window::ZevUpdateMap(const Text& city)
+void exploreZevUIManager::ZevUpdateMap(const Text& city)
 {
     if (GameObject* m = map.Get())
         m->transform().SetLocalPosition(ZevExploreCityPos(city.IsNullOrEmpty() ? ZevExploreStartCity() : city, false));
 }
 
-std::vector<Handle<GameObject>> Window::GetOtherWuJiangsTrans() const
+std::vector<Handle<GameObject>> exploreZevUIManager::GetOtherWuJiangsTrans() const
 {
     std::vector<Handle<GameObject>> markers;
     for (const Handle<ZevExploreAddWuJiangProp>& slot : wuJiangProps)
@@ -653,7 +640,7 @@ std::vector<Handle<GameObject>> Window::GetOtherWuJiangsTrans() const
     return markers;
 }
 
-void Window::ZevUpdateWuJiangPos()
+void exploreZevUIManager::ZevUpdateWuJiangPos()
 {
     const std::vector<Handle<GameObject>> markers = GetOtherWuJiangsTrans();
     if (markers.size() < 2)
@@ -698,7 +685,7 @@ void Window::ZevUpdateWuJiangPos()
     }
 }
 
-void Window::ZevBindCurrenDaguan()
+void exploreZevUIManager::ZevBindCurrenDaguan()
 {
     if (!myResp)
         return;
@@ -722,7 +709,7 @@ void Window::ZevBindCurrenDaguan()
         }
 }
 
-void Window::ZevUpdateCurrentDaguan()
+void exploreZevUIManager::ZevUpdateCurrentDaguan()
 {
     ZevBindCurrenDaguan();
     for (int32_t i = 1; i <= Slots; ++i)
@@ -730,7 +717,7 @@ void Window::ZevUpdateCurrentDaguan()
             slot->ZevPlayFx(i);
 }
 
-void Window::ZevSetGuanQiaActive(bool showGuanQia)
+void exploreZevUIManager::ZevSetGuanQiaActive(bool showGuanQia)
 {
     SetActive(guanqiaObj, showGuanQia);
     SetActive(rewardObj, !showGuanQia);
@@ -738,7 +725,7 @@ void Window::ZevSetGuanQiaActive(bool showGuanQia)
     SetActive(exploreBtn, !showGuanQia);
 }
 
-void Window::OnCurrentDaguanZevClick(const Variant&)
+void exploreZevUIManager::OnCurrentDaguanZevClick(const Variant&)
 {
     const GameObject* panel = guanqiaObj.Get();
     if (panel && panel->activeSelf())
@@ -770,13 +757,13 @@ void Window::OnCurrentDaguanZevClick(const Variant&)
         list->SetZevCheckedValue(chapters[static_cast<size_t>(myResp->levelId)]);
 }
 
-void Window::OnGuanQiaCloseBtnZevClick(const Variant&)
+void exploreZevUIManager::OnGuanQiaCloseBtnZevClick(const Variant&)
 {
     ZevSetGuanQiaActive(false);
     ZevUpdateCurrentDaguan();
 }
 
-void Window::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
+void exploreZevUIManager::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
 {
     if (!daguan || !myResp)
         return;
@@ -796,13 +783,13 @@ void Window::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
         WhileAlive(*this, [this](const Ref<ZevChangeExploreLevelIdResp>&) { ZevUpdateCurrentDaguan(); }), nullptr);
 }
 
-bool Window::IsFreeVisit() const
+bool exploreZevUIManager::IsFreeVisit() const
 {
     const Ref<ZevExploreResp> resp = Resp();
     return !resp || resp->nextFreeTime <= 0;
 }
 
-void Window::BindFreeTime()
+void exploreZevUIManager::BindFreeTime()
 {
     const bool free = IsFreeVisit();
     SetActive(freeObj, free);
@@ -812,21 +799,21 @@ void Window::BindFreeTime()
         SetText(money, myResp->exploreVisitMoney);
 }
 
-void Window::StartShowFreeTime()
+void exploreZevUIManager::StartShowFreeTime()
 {
     if (gameObject().activeInHierarchy())
-        StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
+        StartRoutine("ShowFreeTime", ShowFreeTime(Handle<exploreZevUIManager>(*this)));
     else
         BindFreeTime();
 }
 
-Routine Window::ShowFreeTime(Handle<Window> self)
+Routine exploreZevUIManager::ShowFreeTime(Handle<exploreZevUIManager> self)
 {
-    if (Window* w = self.Get())
+    if (exploreZevUIManager* w = self.Get())
         w->BindFreeTime();
     while (true)
     {
-        Window* w = self.Get();
+        exploreZevUIManager* w = self.Get();
         if (!w)
             co_return;
         const Ref<ZevExploreResp> resp = w->Resp();
@@ -837,11 +824,11 @@ Routine Window::ShowFreeTime(Handle<Window> self)
         SetText(w->nextFreeTime, ZevExploreClockText(resp->nextFreeTime / 1000));
         co_await WaitSeconds(1);
     }
-    if (Window* w = self.Get())
+    if (exploreZevUIManager* w = self.Get())
         w->BindFreeTime();
 }
 
-void Window::OnVisitBtnZevClick(const Variant&)
+void exploreZevUIManager::OnVisitBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
@@ -858,11 +845,11 @@ void Window::OnVisitBtnZevClick(const Variant&)
     if (!CheckGold(myResp->exploreVisitMoney))
         return;
     ZevShowBuyCountAlertView(CityLoc("BuyTitle"), CityLoc("explorevisithint"), myResp->exploreVisitMoney,
-                             CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::Visit), false,
-                             Text("ui_com_yuanbao"));
+                             CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &exploreZevUIManager::Visit),
+                             false, Text("ui_com_yuanbao"));
 }
 
-void Window::OnVisitAgainBtnZevClick(const Variant&)
+void exploreZevUIManager::OnVisitAgainBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
@@ -871,7 +858,7 @@ void Window::OnVisitAgainBtnZevClick(const Variant&)
     Visit();
 }
 
-void Window::Visit()
+void exploreZevUIManager::Visit()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -885,12 +872,12 @@ void Window::Visit()
                          player ? player->gold : 0);
         }
     const List<Text> owned = GetAllWuJiangNames(*facade);
-    const Handle<Window> self(*this);
+    const Handle<exploreZevUIManager> self(*this);
     ZevExploreVisit(
         *facade,
         [self, owned](const Ref<ZevExploreVisitResp>& reply)
         {
-            Window* w = self.Get();
+            exploreZevUIManager* w = self.Get();
             if (!w || !reply || !reply->success)
                 return;
             SetActive(w->visitPanel, true);
@@ -934,11 +921,11 @@ void Window::Visit()
         nullptr);
 }
 
-Routine Window::ShowReward(Handle<Window> self, size_t cells)
+Routine exploreZevUIManager::ShowReward(Handle<exploreZevUIManager> self, size_t cells)
 {
     for (size_t i = 0; i < cells; ++i)
     {
-        Window* w = self.Get();
+        exploreZevUIManager* w = self.Get();
         if (!w)
             co_return;
         ZevRewardItemProp* cell = w->visitRewardItemProps[i].Get();
@@ -960,21 +947,21 @@ Routine Window::ShowReward(Handle<Window> self, size_t cells)
         object->transform().SetLocalScale({1, 1, 1});
         co_await WaitSeconds(0.1f);
     }
-    if (Window* w = self.Get())
+    if (exploreZevUIManager* w = self.Get())
         SetActive(w->visitCollider, false);
 }
 
-void Window::OnVisitCloseZevClick(const Variant&)
+void exploreZevUIManager::OnVisitCloseZevClick(const Variant&)
 {
     SetActive(visitPanel, false);
 }
 
-void Window::OnVisitStretchZevClick(const Variant&)
+void exploreZevUIManager::OnVisitStretchZevClick(const Variant&)
 {
     SetActive(visitPanel, false);
 }
 
-void Window::OnExploreBtnZevClick(const Variant&)
+void exploreZevUIManager::OnExploreBtnZevClick(const Variant&)
 {
     const Ref<ZevExploreResp> resp = Resp();
     if (!resp)
@@ -985,17 +972,17 @@ void Window::OnExploreBtnZevClick(const Variant&)
         Claim();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void exploreZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnExploreStretchZevClick(const Variant&)
+void exploreZevUIManager::OnExploreStretchZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void exploreZevUIManager::OnRuleZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Explore,
                               WhileAlive(*this,
@@ -1006,7 +993,7 @@ void Window::OnRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnRuleCloseZevClick(const Variant&)
+void exploreZevUIManager::OnRuleCloseZevClick(const Variant&)
 {
     GameObject* view = ruleObj.Get();
     if (!view)

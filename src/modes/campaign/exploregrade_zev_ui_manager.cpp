@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "gamedata/tables/mode_tables.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
@@ -27,6 +28,8 @@
 
 namespace zev
 {
+using modekit::PlayerLevel;
+
 namespace
 {
 template <class Item> Item& Ensure(GameObject& object)
@@ -34,12 +37,6 @@ template <class Item> Item& Ensure(GameObject& object)
     if (Item* item = object.GetComponent<Item>())
         return *item;
     return object.AddComponent<Item>();
-}
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
 }
 } // namespace
 

@@ -25,7 +25,6 @@
 
 namespace zev
 {
-using Window = GlobalPVEDetailZevUIManager;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
 
@@ -42,11 +41,12 @@ List<Text> TextListOf(const Variant& value)
 }
 } // namespace
 
-Window::GlobalPVEDetailZevUIManager() : LevelInfo(MakeRef<ZevGlobalPVEInfoResp>()), formation(MakeRef<ZevFormation>())
+GlobalPVEDetailZevUIManager::GlobalPVEDetailZevUIManager()
+    : LevelInfo(MakeRef<ZevGlobalPVEInfoResp>()), formation(MakeRef<ZevFormation>())
 {
 }
 
-void Window::ZevInitOther()
+void GlobalPVEDetailZevUIManager::ZevInitOther()
 {
     InitStageDetail();
     const GameObject& root = gameObject();
@@ -60,7 +60,7 @@ void Window::ZevInitOther()
     power = LabelAt(root, 3);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void GlobalPVEDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (pars && pars.Count() > 0)
         if (auto reply = pars[0].AsShared<ZevGlobalPVEInfoResp>())
@@ -71,13 +71,13 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     CacheDropsThen([this] { ZevLoadValue(); }, std::move(onFinished));
 }
 
-void Window::ZevAfterReloadValue()
+void GlobalPVEDetailZevUIManager::ZevAfterReloadValue()
 {
     if (IsCurrentWindow())
         ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-int32_t Window::TeamFight() const
+int32_t GlobalPVEDetailZevUIManager::TeamFight() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const int64_t sum = facade ? FormationFight(*facade) : 0;
@@ -85,7 +85,7 @@ int32_t Window::TeamFight() const
     return static_cast<int32_t>(static_cast<float>(sum) * coefficient);
 }
 
-void Window::ZevLoadValue()
+void GlobalPVEDetailZevUIManager::ZevLoadValue()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZevInitWiseSkillData(formation->wiseSkillDatas, List<Ref<ZevWiseSkillData>>(),
@@ -102,39 +102,39 @@ void Window::ZevLoadValue()
     BindTeam(formation->wuJiangs);
 }
 
-void Window::ZevUpdateFight()
+void GlobalPVEDetailZevUIManager::ZevUpdateFight()
 {
     SetText(myFightCapacity, std::to_string(TeamFight()));
 }
 
-void Window::StartThroughCover(int32_t levels, VariantList team)
+void GlobalPVEDetailZevUIManager::StartThroughCover(int32_t levels, VariantList team)
 {
-    const Handle<Window> self(*this);
+    const Handle<GlobalPVEDetailZevUIManager> self(*this);
     ThroughCover(levels,
                  [self, team = std::move(team)]
                  {
-                     if (Window* win = self.Get())
+                     if (GlobalPVEDetailZevUIManager* win = self.Get())
                          win->SendFightReq(team);
                  });
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void GlobalPVEDetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     StartThroughCover(
         1, VariantList{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))});
 }
 
-void Window::OnZhenRongZevClick(const Variant&)
+void GlobalPVEDetailZevUIManager::OnZhenRongZevClick(const Variant&)
 {
     OpenFormation(formation);
 }
 
-void Window::ZevOnFormationFight(const VariantList& team)
+void GlobalPVEDetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 {
     StartThroughCover(2, team);
 }
 
-void Window::SendFightReq(const VariantList& team)
+void GlobalPVEDetailZevUIManager::SendFightReq(const VariantList& team)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);

@@ -39,6 +39,7 @@
 #include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
 #include "modes/ensure_component.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -62,28 +63,21 @@
 
 namespace zev
 {
+using modekit::PlayerLevel;
+
 namespace
 {
-using Window = liezhuanZevUIManager;
-
 constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
 
 using kit::Facade;
 
 using modekit::Ensure;
 
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    return player ? player->Level : 0;
-}
-
 using stages::CheckGold;
 using stages::CheckPower;
 using stages::UpdateTopBar;
 
-List<Text> TextsOf(const Variant& value)
+List<Text> ValueTextsOf(const Variant& value)
 {
     List<Text> out = List<Text>::New();
     if (value.kind() == Variant::Kind::List)
@@ -99,7 +93,7 @@ void PlayOnce(const Handle<UI3DFX>& fx)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void liezhuanZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -117,25 +111,25 @@ void Window::ZevInitOther()
     rightFX = At(root, &UI3DFxContainer::ui3dFx, 3);
     if (ZevLieZhuanXiaoGuanList* list = xiaoGuanList.Get())
     {
-        list->SetOnBtnZevClick(Weak(*this, &Window::ZevOnXiaoGuanDetail));
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnSaoDangZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &liezhuanZevUIManager::ZevOnXiaoGuanDetail));
+        list->SetOnDetailZevClick(Weak(*this, &liezhuanZevUIManager::OnSaoDangZevClick));
     }
     if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnLieZhuanDetail));
+        list->SetOnDetailZevClick(Weak(*this, &liezhuanZevUIManager::ZevOnLieZhuanDetail));
     if (FingerMove* swipe = fingerMove.Get())
     {
-        swipe->onSlideLeft = Weak(*this, &Window::ZevNextWuJiang);
-        swipe->onSlideRight = Weak(*this, &Window::ZevPreWuJiang);
+        swipe->onSlideLeft = Weak(*this, &liezhuanZevUIManager::ZevNextWuJiang);
+        swipe->onSlideRight = Weak(*this, &liezhuanZevUIManager::ZevPreWuJiang);
     }
 }
 
-void Window::ZevDoActive()
+void liezhuanZevUIManager::ZevDoActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void liezhuanZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     hintable = false;
     ZevHttpWrapper* facade = Facade();
@@ -148,7 +142,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         wujiangName = Text(pars[0].ToString());
     const int32_t stageId = pars && pars.Count() > 1 ? pars[1].AsInt() : 0;
     const bool openStage = pars && pars.Count() > 1;
-    const Handle<Window> self(*this);
+    const Handle<liezhuanZevUIManager> self(*this);
     if (facade)
         ZevInitLieZhuan(*facade, wujiangName,
                         WhileAlive(*this,
@@ -160,7 +154,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                        ZevAddAsset(assets, Text("ui_item_liezhuanxiaoguan"));
                                        auto cached = [self, onFinished, stageId, openStage]
                                        {
-                                           Window* win = self.Get();
+                                           liezhuanZevUIManager* win = self.Get();
                                            if (!win || !win->liezhuanResp)
                                            {
                                                if (onFinished)
@@ -192,7 +186,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cache->CacheAssets(false, Group, nullptr, nullptr, std::move(scene));
 }
 
-void Window::ZevDoShowUI()
+void liezhuanZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ui::Panel* panel = bgPanel.Get())
@@ -203,30 +197,30 @@ void Window::ZevDoShowUI()
     ZevPlayFX();
 }
 
-Routine Window::doHint()
+Routine liezhuanZevUIManager::doHint()
 {
     co_await NextFrame();
     hintable = true;
 }
 
-bool Window::ShowHint(const Variant&) const
+bool liezhuanZevUIManager::ShowHint(const Variant&) const
 {
     return hintable;
 }
 
-void Window::ZevDoShow3D()
+void liezhuanZevUIManager::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
 }
 
-void Window::Follow(bool on)
+void liezhuanZevUIManager::Follow(bool on)
 {
     FollowMessage(following, on, MsgDef::Notify_StartFightClick,
-                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
+                  MsgAction(Handle<liezhuanZevUIManager>(*this), &liezhuanZevUIManager::ZevStartFightClick));
 }
 
-void Window::ZevDoEnable()
+void liezhuanZevUIManager::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -236,17 +230,17 @@ void Window::ZevDoEnable()
     }
     Follow(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+        top->BindUpdateOther(Weak(*this, &liezhuanZevUIManager::ZevChangeValue));
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoDisable()
+void liezhuanZevUIManager::ZevDoDisable()
 {
     Follow(false);
 }
 
-void Window::DropCamera()
+void liezhuanZevUIManager::DropCamera()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -255,13 +249,13 @@ void Window::DropCamera()
         helper->RecycleAll();
 }
 
-void Window::ZevdoHide()
+void liezhuanZevUIManager::ZevdoHide()
 {
     UIManager::ZevdoHide();
     DropCamera();
 }
 
-void Window::ZevdoUnhide()
+void liezhuanZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevDoShow3D();
@@ -275,7 +269,7 @@ void Window::ZevdoUnhide()
     ZevPlayFX();
 }
 
-void Window::ZevDeActive()
+void liezhuanZevUIManager::ZevDeActive()
 {
     Follow(false);
     DropCamera();
@@ -283,7 +277,7 @@ void Window::ZevDeActive()
         top->BindUpdateOther(nullptr);
 }
 
-void Window::ZevAfterReloadValue()
+void liezhuanZevUIManager::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -297,7 +291,7 @@ void Window::ZevAfterReloadValue()
                     nullptr);
 }
 
-int32_t Window::ZevFindIndex(const Text& name) const
+int32_t liezhuanZevUIManager::ZevFindIndex(const Text& name) const
 {
     if (!liezhuanResp)
         return 0;
@@ -311,7 +305,7 @@ int32_t Window::ZevFindIndex(const Text& name) const
     return 0;
 }
 
-void Window::ZevLoadValue()
+void liezhuanZevUIManager::ZevLoadValue()
 {
     ZevLieZhuanWuJiangList* list = wuJiangList.Get();
     if (!list || !liezhuanResp)
@@ -320,12 +314,12 @@ void Window::ZevLoadValue()
     list->UpdateList(liezhuanResp->wuJiangs, ZevFindIndex(detail ? detail->wuJiang : Text("")), false);
 }
 
-void Window::ZevOnLieZhuanDetail(const Ref<WuJiangBase>& general)
+void liezhuanZevUIManager::ZevOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 {
     ZevDoOnLieZhuanDetail(general);
 }
 
-void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
+void liezhuanZevUIManager::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -345,7 +339,7 @@ void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
                       nullptr);
 }
 
-void Window::ShowName(const Ref<ZevLieZhuanItem>& detail)
+void liezhuanZevUIManager::ShowName(const Ref<ZevLieZhuanItem>& detail)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<WuJiangBase> general = facade && detail ? ZevGetWuJiang(*facade, detail->wuJiang) : nullptr;
@@ -359,7 +353,7 @@ void Window::ShowName(const Ref<ZevLieZhuanItem>& detail)
     label->SetText(Format(CityLoc(key.str().c_str()), {FormatArg(title)}));
 }
 
-void Window::ZevLoadWuJiangDetail(const Ref<ZevLieZhuanItem>& detail)
+void liezhuanZevUIManager::ZevLoadWuJiangDetail(const Ref<ZevLieZhuanItem>& detail)
 {
     if (!detail)
         return;
@@ -382,13 +376,13 @@ void Window::ZevLoadWuJiangDetail(const Ref<ZevLieZhuanItem>& detail)
     ZevDoAfterChangeWindow();
 }
 
-void Window::ZevChangeValue()
+void liezhuanZevUIManager::ZevChangeValue()
 {
     if (liezhuanResp)
         ZevLoadWuJiangDetail(liezhuanResp->liezhuanDetail);
 }
 
-void Window::ZevPlayFX()
+void liezhuanZevUIManager::ZevPlayFX()
 {
     PlayOnce(backFx);
     if (liezhuanResp && liezhuanResp->wuJiangs.Count() >= 8)
@@ -398,7 +392,7 @@ void Window::ZevPlayFX()
     }
 }
 
-void Window::ZevRecycle3DModel()
+void liezhuanZevUIManager::ZevRecycle3DModel()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     GameObject* root = helper ? helper->Root() : nullptr;
@@ -420,12 +414,12 @@ void Window::ZevRecycle3DModel()
         cache->ClearGroup(helper ? std::string(helper->UI3DGroup()) : std::string("UI3DGroup"), false);
 }
 
-Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+Routine liezhuanZevUIManager::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
 {
     return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
 }
 
-void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
+void liezhuanZevUIManager::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
 {
     ZevRecycle3DModel();
     if (!detail)
@@ -462,7 +456,7 @@ void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
                           true, false);
 }
 
-void Window::ZevClickXiaoGuan(int32_t xiaoguanId)
+void liezhuanZevUIManager::ZevClickXiaoGuan(int32_t xiaoguanId)
 {
     if (!liezhuanResp || !liezhuanResp->liezhuanDetail)
         return;
@@ -474,7 +468,7 @@ void Window::ZevClickXiaoGuan(int32_t xiaoguanId)
         }
 }
 
-void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
+void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
 {
     ZevHttpWrapper* facade = Facade();
     if (!stage || !facade)
@@ -490,8 +484,8 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
         CityToast(CityLocFormat("UnLockLevel", FormatArg(stage->unlockLevel)));
         return;
     }
-    const Handle<Window> self(*this);
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
+    const Handle<liezhuanZevUIManager> self(*this);
+    const Action refresh = Weak(*this, &liezhuanZevUIManager::ZevChangeValue);
     if (stage->leaveCount > 0)
     {
         currentXiaoGuan = stage->xiaoguanId;
@@ -528,7 +522,7 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
                 *f, stage->wuJiang, stage->xiaoguanId,
                 [self](bool success)
                 {
-                    Window* w = self.Get();
+                    liezhuanZevUIManager* w = self.Get();
                     if (!w || !success)
                         return;
                     UpdateTopBar();
@@ -539,18 +533,18 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
         false, Text("ui_com_yuanbao"));
 }
 
-void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
+void liezhuanZevUIManager::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
 {
     if (!stage || !CheckPower(stage->power))
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(stage->star)))
         return;
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
+    const Action refresh = Weak(*this, &liezhuanZevUIManager::ZevChangeValue);
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
-    const Action back = Weak(*this, &Window::doSaoDangBack);
+    const Action back = Weak(*this, &liezhuanZevUIManager::doSaoDangBack);
     const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(stage),
@@ -558,7 +552,7 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
                   true, nullptr);
 }
 
-void Window::doSaoDangBack()
+void liezhuanZevUIManager::doSaoDangBack()
 {
     if (!liezhuanResp)
         return;
@@ -570,7 +564,7 @@ void Window::doSaoDangBack()
     }
 }
 
-void Window::ZevNextWuJiang()
+void liezhuanZevUIManager::ZevNextWuJiang()
 {
     if (!liezhuanResp || checkIndex >= static_cast<int32_t>(liezhuanResp->wuJiangs.Count()) - 1)
         return;
@@ -579,7 +573,7 @@ void Window::ZevNextWuJiang()
         list->SetZevCheckedValue(liezhuanResp->wuJiangs[static_cast<size_t>(checkIndex)]);
 }
 
-void Window::ZevPreWuJiang()
+void liezhuanZevUIManager::ZevPreWuJiang()
 {
     if (!liezhuanResp || checkIndex <= 0)
         return;
@@ -588,7 +582,7 @@ void Window::ZevPreWuJiang()
         list->SetZevCheckedValue(liezhuanResp->wuJiangs[static_cast<size_t>(checkIndex)]);
 }
 
-void Window::ZevStartFightClick(const Variant& payload)
+void liezhuanZevUIManager::ZevStartFightClick(const Variant& payload)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -599,14 +593,14 @@ void Window::ZevStartFightClick(const Variant& payload)
     {
         const VariantList& values = payload.AsList();
         if (!values.empty())
-            wuJiangs = TextsOf(values[0]);
+            wuJiangs = ValueTextsOf(values[0]);
         if (values.size() > 1)
-            skills = TextsOf(values[1]);
+            skills = ValueTextsOf(values[1]);
     }
     ZevStartFight(wuJiangs, skills);
 }
 
-void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+void liezhuanZevUIManager::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
 {
     const ZevHttpWrapper* facade = Facade();
     auto start = MakeRef<ZevStartLieZhuanReq>();
@@ -622,7 +616,7 @@ void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSki
                                 Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void liezhuanZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_hengsao"), Pars(), false, nullptr);
 }

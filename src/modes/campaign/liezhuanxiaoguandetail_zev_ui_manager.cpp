@@ -38,18 +38,17 @@ namespace zev
 {
 namespace
 {
-using Window = liezhuanxiaoguandetailZevUIManager;
 using kit::Facade;
 using stages::CheckGold;
 using stages::CheckPower;
 
-std::string ActorTitle(const Text& name)
+std::string ActorTitleString(const Text& name)
 {
     return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title")).str();
 }
 } // namespace
 
-void Window::ZevInitOther()
+void liezhuanxiaoguandetailZevUIManager::ZevInitOther()
 {
     InitStageDetail();
     const GameObject& root = gameObject();
@@ -66,7 +65,7 @@ void Window::ZevInitOther()
     reset = ButtonObjectAt(root, 3);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void liezhuanxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     wuJiangName = pars && pars.Count() > 0 ? Text(pars[0].ToString()) : Text("");
     xiaoguanData = pars && pars.Count() > 1 ? pars[1].AsShared<ZevLieZhuanXiaoGuan>() : nullptr;
@@ -80,26 +79,26 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     CacheDropsThen([this] { LoadValue(); }, std::move(onFinished));
 }
 
-void Window::ZevDoEnable()
+void liezhuanxiaoguandetailZevUIManager::ZevDoEnable()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+        top->BindUpdateOther(Weak(*this, &liezhuanxiaoguandetailZevUIManager::ZevChangeValue));
 }
 
-void Window::ZevDeActive()
+void liezhuanxiaoguandetailZevUIManager::ZevDeActive()
 {
     StageDetailWindow::ZevDeActive();
 }
 
 // The daily reload closes the window only while it is on top: one covered by another cannot step back, and
 // its records are the facade's, which the reload refreshed in place.
-void Window::ZevAfterReloadValue()
+void liezhuanxiaoguandetailZevUIManager::ZevAfterReloadValue()
 {
     if (IsCurrentWindow())
         ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::LoadValue()
+void liezhuanxiaoguandetailZevUIManager::LoadValue()
 {
     const Ref<ZevLieZhuanXiaoGuan>& stage = xiaoguanData;
     if (!stage)
@@ -108,7 +107,7 @@ void Window::LoadValue()
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    const std::string who = Format(CityLoc("LieZhuanXX"), {FormatArg(Text(ActorTitle(wuJiangName)))});
+    const std::string who = Format(CityLoc("LieZhuanXX"), {FormatArg(Text(ActorTitleString(wuJiangName)))});
     const Text stageName = ResTableFullNameWrapper::GetItem(
         Text("pve_liezhuan"), ZevPVEHelper::GetLieZhuanKey(wuJiangName, stage->xiaoguanId), Text("name"));
     SetText(daguanName, Format("【{0}】  {1}", {FormatArg(Text(who)), FormatArg(stageName)}));
@@ -140,27 +139,27 @@ void Window::LoadValue()
     BindTeam(formation ? formation->wuJiangs : List<Text>());
 }
 
-void Window::ZevChangeValue()
+void liezhuanxiaoguandetailZevUIManager::ZevChangeValue()
 {
     LoadValue();
     if (onUpdate)
         onUpdate();
 }
 
-void Window::ZevUpdateFight()
+void liezhuanxiaoguandetailZevUIManager::ZevUpdateFight()
 {
     const ZevHttpWrapper* facade = Facade();
     SetText(myFightCapacity, std::to_string(facade ? FormationFight(*facade) : 0));
 }
 
-void Window::ReportPower() const
+void liezhuanxiaoguandetailZevUIManager::ReportPower() const
 {
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Power"), Text(""),
                      xiaoguanData ? xiaoguanData->power : 0);
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void liezhuanxiaoguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
@@ -168,33 +167,33 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     FightWithTeam(formation);
 }
 
-void Window::OnZhenRongZevClick(const Variant&)
+void liezhuanxiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
     OpenFormation(formation);
 }
 
-void Window::ZevOnFormationFight(const VariantList& team)
+void liezhuanxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 {
     ReportPower();
     FightThroughCover(2, Variant(team));
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void liezhuanxiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
     if (!SweepAllowed(xiaoguanData->star))
         return;
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
+    const Action refresh = Weak(*this, &liezhuanxiaoguandetailZevUIManager::ZevChangeValue);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(xiaoguanData),
                        ActionPar(refresh), Variant(wuJiangName.str())},
                   true, nullptr);
 }
 
-void Window::OnResetZevClick(const Variant&)
+void liezhuanxiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
 {
     if (!xiaoguanData)
         return;

@@ -10,6 +10,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
@@ -30,13 +31,7 @@
 
 namespace zev
 {
-namespace
-{
-Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
-{
-    return entry && !entry->rewardItems.IsNull() && entry->rewardItems.Count() > 0 ? entry->rewardItems[0] : nullptr;
-}
-} // namespace
+using modekit::FirstItem;
 
 void PveChapterRewardProp::Awake()
 {

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
@@ -36,25 +37,20 @@
 
 namespace zev
 {
+using modekit::FirstItem;
+
 namespace
 {
-using Window = PveChapterRewardZevUIManager;
-
 struct PveChapterRewardStatics
 {
-    static auto Members() { return ZEV_HOOKS(Window::isShowing); }
+    static auto Members() { return ZEV_HOOKS(PveChapterRewardZevUIManager::isShowing); }
 };
 [[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
 
 using modekit::Ensure;
-
-Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
-{
-    return entry && !entry->rewardItems.IsNull() && entry->rewardItems.Count() > 0 ? entry->rewardItems[0] : nullptr;
-}
 } // namespace
 
-void Window::ZevInitOther()
+void PveChapterRewardZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -78,7 +74,7 @@ void Window::ZevInitOther()
         wujiangTexture = At(textures->textures, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void PveChapterRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     isShowing = true;
     const size_t n = pars ? pars.Count() : 0;
@@ -93,9 +89,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevLoadValue()
+void PveChapterRewardZevUIManager::ZevLoadValue()
 {
-    const PveChapterRewardProp::ClickAction click = Weak(*this, &Window::ZevOnRewardBoxClick);
+    const PveChapterRewardProp::ClickAction click = Weak(*this, &PveChapterRewardZevUIManager::ZevOnRewardBoxClick);
     const size_t entries = myResps.Count();
     // Fewer entries than rows leave the rest hidden rather than showing an earlier opening's.
     for (size_t i = 0; i < rewardProps.size(); ++i)
@@ -127,7 +123,7 @@ void Window::ZevLoadValue()
     }
 }
 
-void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
+void PveChapterRewardZevUIManager::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
 {
     if (!entry || entry->status != 1)
         return;
@@ -151,18 +147,18 @@ void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void PveChapterRewardZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), [] { isShowing = false; });
 }
 
-void Window::OnDestroy()
+void PveChapterRewardZevUIManager::OnDestroy()
 {
     UIManager::OnDestroy();
     isShowing = false;
 }
 
-void Window::OnSureBtnZevClick(const Variant& sender)
+void PveChapterRewardZevUIManager::OnSureBtnZevClick(const Variant& sender)
 {
     OnCloseBtnZevClick(sender);
 }

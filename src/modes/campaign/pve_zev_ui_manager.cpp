@@ -24,6 +24,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
+#include "modes/campaign/reward_cells.h"
 #include "modes/campaign/zev_pve_da_guan_item.h"
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_popup_pro.h"
@@ -31,6 +32,7 @@
 #include "modes/ensure_component.h"
 #include "modes/fight_team.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -50,42 +52,27 @@
 
 namespace zev
 {
+using modekit::ParAt;
+using modekit::PlayerLevel;
+using rewardcells::FxOf;
+
 namespace
 {
-using Window = pveZevUIManager;
-
 // The cursors are state of the process: each Engine starts from the first values and leaves them so.
 struct PveCursors
 {
     static auto Members()
     {
-        return ZEV_HOOKS(Window::currentDaGuan, Window::currentXiaoGuan, Window::currentModel, Window::showDaguan,
-                         Window::currentHardDaGuan, Window::chapterRewardIdDic);
+        return ZEV_HOOKS(pveZevUIManager::currentDaGuan, pveZevUIManager::currentXiaoGuan,
+                         pveZevUIManager::currentModel, pveZevUIManager::showDaguan, pveZevUIManager::currentHardDaGuan,
+                         pveZevUIManager::chapterRewardIdDic);
     }
 };
 [[maybe_unused]] const bool cursorsReset = ResetWithEngine<PveCursors>("PveCursors");
 
 using kit::Facade;
 
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-Handle<GameObject> ParAt(const GameObject& root, size_t i)
-{
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
-}
-
 using modekit::Ensure;
-
-UI3DFX* FxOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    return o ? o->GetComponent<UI3DFX>() : nullptr;
-}
 
 void PlayUnlessPlaying(const Handle<GameObject>& object)
 {
@@ -100,13 +87,13 @@ void StopFx(const Handle<GameObject>& object)
 }
 } // namespace
 
-void Window::ZevClearStage()
+void pveZevUIManager::ZevClearStage()
 {
     currentDaGuan = 0;
     currentXiaoGuan = 0;
 }
 
-void Window::BackXiaoGuan()
+void pveZevUIManager::BackXiaoGuan()
 {
     if (currentModel == 1 || currentModel == 2)
     {
@@ -131,7 +118,7 @@ void Window::BackXiaoGuan()
         --currentXiaoGuan;
 }
 
-void Window::ZevMoveCursorForward(int32_t frontierDaGuan, int32_t frontierXiaoGuan, int32_t daGuanCount)
+void pveZevUIManager::ZevMoveCursorForward(int32_t frontierDaGuan, int32_t frontierXiaoGuan, int32_t daGuanCount)
 {
     if (currentModel == 1 || currentModel == 2)
     {
@@ -147,7 +134,7 @@ void Window::ZevMoveCursorForward(int32_t frontierDaGuan, int32_t frontierXiaoGu
         showDaguan = true;
 }
 
-bool Window::ZevCheckShowDialog() const
+bool pveZevUIManager::ZevCheckShowDialog() const
 {
     const ZevHttpWrapper* facade = Facade();
     return showDaguan && facade && currentDaGuan == facade->ZevCurrentDaGuanIndex();
@@ -167,34 +154,34 @@ List<Ref<ZevDaGuanIndex>> OfDifficulty(const Ref<ZevInitPVEResp>& info, int32_t 
 }
 } // namespace
 
-List<Ref<ZevDaGuanIndex>> Window::ZevGetDaGuans() const
+List<Ref<ZevDaGuanIndex>> pveZevUIManager::ZevGetDaGuans() const
 {
     return OfDifficulty(pveInfo, currentModel);
 }
-List<Ref<ZevDaGuanIndex>> Window::ZevgetNormalDaguans() const
+List<Ref<ZevDaGuanIndex>> pveZevUIManager::ZevgetNormalDaguans() const
 {
     return OfDifficulty(pveInfo, 0);
 }
-List<Ref<ZevDaGuanIndex>> Window::ZevgetHardDaguans() const
+List<Ref<ZevDaGuanIndex>> pveZevUIManager::ZevgetHardDaguans() const
 {
     return OfDifficulty(pveInfo, 1);
 }
-List<Ref<ZevDaGuanIndex>> Window::ZevgetHellDaguans() const
+List<Ref<ZevDaGuanIndex>> pveZevUIManager::ZevgetHellDaguans() const
 {
     return OfDifficulty(pveInfo, 2);
 }
 
-bool Window::ShowHint(const Variant&)
+bool pveZevUIManager::ShowHint(const Variant&)
 {
     return !PveChapterRewardZevUIManager::IsShowing();
 }
 
-Ref<ZevDaGuanIndex> Window::FindDaGuan(int32_t id) const
+Ref<ZevDaGuanIndex> pveZevUIManager::FindDaGuan(int32_t id) const
 {
     return pveInfo ? pveInfo->FindDaGuanIndex(id) : nullptr;
 }
 
-int32_t Window::LastUnlocked(int32_t model) const
+int32_t pveZevUIManager::LastUnlocked(int32_t model) const
 {
     int32_t last = 0;
     const List<Ref<ZevDaGuanIndex>> chapters = OfDifficulty(pveInfo, model);
@@ -204,7 +191,7 @@ int32_t Window::LastUnlocked(int32_t model) const
     return last;
 }
 
-void Window::ZevInitOther()
+void pveZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -225,7 +212,7 @@ void Window::ZevInitOther()
     if (const auto* textures = root.GetComponent<UITextureContainer>(); textures && !textures->textures.empty())
         background = textures->textures[0];
 
-    const auto onStage = Weak(*this, &Window::OnXiaoGuanZevClick);
+    const auto onStage = Weak(*this, &pveZevUIManager::OnXiaoGuanZevClick);
     normalSlots.clear();
     eliteSlots.clear();
     for (int32_t i = 0; i < NormalSlots + EliteSlots; ++i)
@@ -242,22 +229,22 @@ void Window::ZevInitOther()
         if (ZevPvePopupPro* p = popup.Get())
         {
             p->difficulty = i;
-            p->onSelect = Weak(*this, &Window::ZevOnSelectChange);
+            p->onSelect = Weak(*this, &pveZevUIManager::ZevOnSelectChange);
         }
         popups.push_back(popup);
     }
     if (ZevPVEDaGuanList* list = daGuanList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnDaGuanDetailZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &pveZevUIManager::OnDaGuanDetailZevClick));
     InitRewardWidgets();
     if (FingerMove* finger = fingerMove.Get())
     {
         // A swipe to the left brings the next chapter, as the arrow on the right does.
-        finger->onSlideLeft = Weak(*this, &Window::ZevMoveRight);
-        finger->onSlideRight = Weak(*this, &Window::ZevMoveLeft);
+        finger->onSlideLeft = Weak(*this, &pveZevUIManager::ZevMoveRight);
+        finger->onSlideRight = Weak(*this, &pveZevUIManager::ZevMoveLeft);
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void pveZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     pveInfo = nullptr;
     const size_t count = pars ? pars.Count() : 0;
@@ -282,7 +269,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                nullptr);
 }
 
-void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFinished)
+void pveZevUIManager::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFinished)
 {
     pveInfo = info;
     if (!pveInfo)
@@ -332,7 +319,7 @@ void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFin
         loaded();
 }
 
-void Window::ZevInitPopupListValue()
+void pveZevUIManager::ZevInitPopupListValue()
 {
     if (!pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
         return;
@@ -346,7 +333,7 @@ void Window::ZevInitPopupListValue()
     ZevloadCurrentModelValue();
 }
 
-void Window::ZevloadCurrentModelValue()
+void pveZevUIManager::ZevloadCurrentModelValue()
 {
     ZevHttpWrapper* facade = Facade();
     if (currentModel == 1 || currentModel == 2)
@@ -358,7 +345,7 @@ void Window::ZevloadCurrentModelValue()
     SetActive(activityObj, facade && facade->ZevShowPVEActivity(currentModel));
 }
 
-void Window::ZevLoadValue()
+void pveZevUIManager::ZevLoadValue()
 {
     const ZevHttpWrapper* facade = Facade();
     SetActive(activityObj, facade && facade->ZevShowPVEActivity(currentModel));
@@ -367,7 +354,7 @@ void Window::ZevLoadValue()
     ZevLoadCurrentModelXiaoGuan();
 }
 
-void Window::ZevLoadDaGuan()
+void pveZevUIManager::ZevLoadDaGuan()
 {
     ZevPVEDaGuanList* list = daGuanList.Get();
     if (!list || !pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
@@ -386,7 +373,7 @@ void Window::ZevLoadDaGuan()
     }
 }
 
-void Window::BindSlots(const std::vector<Handle<ZevPVEXiaoGuanItem>>& slots, bool elite)
+void pveZevUIManager::BindSlots(const std::vector<Handle<ZevPVEXiaoGuanItem>>& slots, bool elite)
 {
     if (!pveInfo || !pveInfo->currentDaGuan)
         return;
@@ -419,7 +406,7 @@ void Window::BindSlots(const std::vector<Handle<ZevPVEXiaoGuanItem>>& slots, boo
     }
 }
 
-void Window::ZevLoadCurrentModelXiaoGuan()
+void pveZevUIManager::ZevLoadCurrentModelXiaoGuan()
 {
     const bool normal = currentModel == 0;
     SetActive(normalLayer, normal);
@@ -429,7 +416,7 @@ void Window::ZevLoadCurrentModelXiaoGuan()
     ZevLoadDaGuanDetail();
 }
 
-void Window::ZevLoadDaGuanDetail()
+void pveZevUIManager::ZevLoadDaGuanDetail()
 {
     if (!pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
         return;
@@ -446,7 +433,7 @@ void Window::ZevLoadDaGuanDetail()
         ZevLoadChapterRewardBtn();
 }
 
-void Window::ZevPlayFX()
+void pveZevUIManager::ZevPlayFX()
 {
     const int32_t c = currentDaGuan;
     const int32_t first = currentModel == 0 ? 1 : currentModel == 1 ? startHardPvEDaguan : startHellPvEDaguan;
@@ -461,7 +448,7 @@ void Window::ZevPlayFX()
         PlayUnlessPlaying(rightFx);
 }
 
-void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
+void pveZevUIManager::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
 {
     if (!daGuan || !pveInfo ||
         (pveInfo->currentDaGuan && pveInfo->currentDaGuan->info && pveInfo->currentDaGuan->info->id == daGuan->id))
@@ -483,7 +470,7 @@ void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
                            nullptr);
 }
 
-void Window::ZevMoveLeft()
+void pveZevUIManager::ZevMoveLeft()
 {
     const int32_t c = currentDaGuan;
     if (c < 2)
@@ -497,24 +484,24 @@ void Window::ZevMoveLeft()
             list->SetZevCheckedValue(previous);
 }
 
-void Window::ZevMoveRight()
+void pveZevUIManager::ZevMoveRight()
 {
     if (const Ref<ZevDaGuanIndex> next = FindDaGuan(currentDaGuan + 1); next && !next->locked)
         if (ZevPVEDaGuanList* list = daGuanList.Get())
             list->SetZevCheckedValue(next);
 }
 
-void Window::OnLeftBtnZevClick(const Variant&)
+void pveZevUIManager::OnLeftBtnZevClick(const Variant&)
 {
     ZevMoveLeft();
 }
 
-void Window::OnRightBtnZevClick(const Variant&)
+void pveZevUIManager::OnRightBtnZevClick(const Variant&)
 {
     ZevMoveRight();
 }
 
-void Window::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
+void pveZevUIManager::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
 {
     const int32_t model = clicked.difficulty;
     for (const Handle<ZevPvePopupPro>& p : popups)
@@ -545,7 +532,7 @@ void Window::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
     SetActive(dropDown, true);
 }
 
-void Window::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
+void pveZevUIManager::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
 {
     if (!stage)
         return;
@@ -566,7 +553,7 @@ void Window::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
                   Pars{Variant::Shared(stage), Variant::Shared(formation)}, false, nullptr);
 }
 
-Routine Window::ClickCurrentWhenShown()
+Routine pveZevUIManager::ClickCurrentWhenShown()
 {
     // The window manager takes one change at a time: the detail opens once this window's opening ended.
     while (UIController::instance() && UIController::instance()->IsShowingWindow())
@@ -574,7 +561,7 @@ Routine Window::ClickCurrentWhenShown()
     ZevClickCurrent();
 }
 
-void Window::ZevClickCurrent()
+void pveZevUIManager::ZevClickCurrent()
 {
     if (!pveInfo || !pveInfo->currentDaGuan)
         return;
@@ -586,12 +573,12 @@ void Window::ZevClickCurrent()
         }
 }
 
-void Window::ZevStartFightClick(const Variant& payload)
+void pveZevUIManager::ZevStartFightClick(const Variant& payload)
 {
     ZevDoStartFightClick(payload);
 }
 
-void Window::ZevDoStartFightClick(const Variant& payload)
+void pveZevUIManager::ZevDoStartFightClick(const Variant& payload)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -609,13 +596,13 @@ void Window::ZevDoStartFightClick(const Variant& payload)
                true, nullptr);
 }
 
-void Window::Follow(bool on)
+void pveZevUIManager::Follow(bool on)
 {
     FollowMessage(following, on, MsgDef::Notify_StartFightClick,
-                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
+                  MsgAction(Handle<pveZevUIManager>(*this), &pveZevUIManager::ZevStartFightClick));
 }
 
-void Window::ZevDoEnable()
+void pveZevUIManager::ZevDoEnable()
 {
     BaseZevUIManager::ZevDoEnable();
     Follow(true);
@@ -633,13 +620,13 @@ void Window::ZevDoEnable()
     }
 }
 
-void Window::ZevDoDisable()
+void pveZevUIManager::ZevDoDisable()
 {
     BaseZevUIManager::ZevDoDisable();
     Follow(false);
 }
 
-void Window::ZevDoShowUI()
+void pveZevUIManager::ZevDoShowUI()
 {
     BaseZevUIManager::ZevDoShowUI();
     ZevPlayFX();
@@ -647,13 +634,13 @@ void Window::ZevDoShowUI()
     PlayUnlessPlaying(soulFx);
 }
 
-void Window::ZevDoShow3D()
+void pveZevUIManager::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
 }
 
-void Window::ZevdoUnhide()
+void pveZevUIManager::ZevdoUnhide()
 {
     BaseZevUIManager::ZevdoUnhide();
     // The stage detail may have changed a stage's stars or attempts.
@@ -662,7 +649,7 @@ void Window::ZevdoUnhide()
     ZevPlayFX();
 }
 
-void Window::ZevDoAfterChangeWindow()
+void pveZevUIManager::ZevDoAfterChangeWindow()
 {
     const ZevBattleLoading* loading = ZevBattleLoading::instance();
     if (!loading || !loading->ZevisShowing())

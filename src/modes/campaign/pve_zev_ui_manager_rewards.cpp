@@ -24,6 +24,7 @@
 #include "modes/campaign/zev_pve_da_guan_list.h"
 #include "modes/campaign/zev_pve_star_reward_prop.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -44,10 +45,10 @@
 
 namespace zev
 {
+using modekit::ParAt;
+
 namespace
 {
-using Window = pveZevUIManager;
-
 // Where the reward widgets sit in the map's object list, after the map's own.
 constexpr size_t NormalBoxes = 29;  // three
 constexpr size_t SpecialBoxes = 32; // two
@@ -71,12 +72,6 @@ constexpr int32_t SpecialThresholds[] = {6, 12};
 constexpr int32_t LastHintedLevel = 158;
 constexpr int32_t LastSearchedStage = 9;
 
-Handle<GameObject> ParAt(const GameObject& root, size_t i)
-{
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
-}
-
 using modekit::Ensure;
 
 template <class T> Handle<T> Widget(const Handle<GameObject>& object)
@@ -95,7 +90,7 @@ Ref<ZevRewardItem> Item(const Text& name, int32_t count)
 }
 } // namespace
 
-void Window::InitRewardWidgets()
+void pveZevUIManager::InitRewardWidgets()
 {
     const GameObject& root = gameObject();
     normalStarRewardProps.clear();
@@ -122,7 +117,7 @@ void Window::InitRewardWidgets()
         nextRewardProps.push_back(Ensure<ZevRewardItemProp>(ParAt(root, NextRewardCells + k)));
 }
 
-void Window::ZevLoadStarRewards()
+void pveZevUIManager::ZevLoadStarRewards()
 {
     if (!pveInfo || !pveInfo->currentDaGuan)
         return;
@@ -152,13 +147,13 @@ void Window::ZevLoadStarRewards()
         if (ZevPVEStarRewardProp* box = i < boxes.size() ? boxes[i].Get() : nullptr)
             box->BindValue(entry->rewardItems, thresholds[i],
                            !statuses.IsNull() && i < statuses.Count() ? statuses[i] : 0,
-                           Weak(*this, &Window::OnStarBoxZevClick), static_cast<int32_t>(i));
+                           Weak(*this, &pveZevUIManager::OnStarBoxZevClick), static_cast<int32_t>(i));
     }
     if (ui::Sprite* progress = passRewardProgress.Get())
         progress->SetFillAmount(static_cast<float>(total) / static_cast<float>(maximum));
 }
 
-void Window::OnStarBoxZevClick(int32_t star, int32_t)
+void pveZevUIManager::OnStarBoxZevClick(int32_t star, int32_t)
 {
     if (!pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
         return;
@@ -202,7 +197,7 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
         nullptr);
 }
 
-const std::vector<int32_t>* Window::ZevGetRewardId() const
+const std::vector<int32_t>* pveZevUIManager::ZevGetRewardId() const
 {
     if (const auto found = chapterRewardIdDic.find(currentDaGuan); found != chapterRewardIdDic.end())
         return &found->second;
@@ -214,7 +209,7 @@ const std::vector<int32_t>* Window::ZevGetRewardId() const
     return &chapterRewardIdDic.emplace(currentDaGuan, std::move(*ids)).first->second;
 }
 
-void Window::ZevLoadChapterRewardBtn()
+void pveZevUIManager::ZevLoadChapterRewardBtn()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const std::vector<int32_t>* ids = ZevGetRewardId();
@@ -248,7 +243,7 @@ void Window::ZevLoadChapterRewardBtn()
     ZevPlayChapterRewardBtnFx();
 }
 
-void Window::ZevPlayChapterRewardBtnFx()
+void pveZevUIManager::ZevPlayChapterRewardBtnFx()
 {
     GameObject* fxObject = chapterRewardBtnFx.Get();
     UI3DFX* fx = fxObject ? fxObject->GetComponent<UI3DFX>() : nullptr;
@@ -278,7 +273,7 @@ void Window::ZevPlayChapterRewardBtnFx()
     fx->Play(name);
 }
 
-void Window::OnPassRewardBtnZevClick(const Variant&)
+void pveZevUIManager::OnPassRewardBtnZevClick(const Variant&)
 {
     if (rewardResps.IsNull() || rewardResps.Count() == 0 || currentModel != 0)
         return;
@@ -291,7 +286,7 @@ void Window::OnPassRewardBtnZevClick(const Variant&)
                   false, nullptr);
 }
 
-bool Window::ZevCheckCurDaGuanReward() const
+bool pveZevUIManager::ZevCheckCurDaGuanReward() const
 {
     if (rewardResps.IsNull() || rewardResps.Count() == 0 || !pveInfo || !pveInfo->currentDaGuan)
         return false;
@@ -307,7 +302,7 @@ bool Window::ZevCheckCurDaGuanReward() const
     return !anyPassed || (allPassed && claimable);
 }
 
-void Window::OpenChapterRewardWhenDue()
+void pveZevUIManager::OpenChapterRewardWhenDue()
 {
     ZevLoadChapterRewardBtn();
     if (currentModel != 0 || !ZevCheckCurDaGuanReward())
@@ -315,7 +310,7 @@ void Window::OpenChapterRewardWhenDue()
     StartRoutine("OpenChapterReward", OpenChapterRewardWhenShown());
 }
 
-Routine Window::OpenChapterRewardWhenShown()
+Routine pveZevUIManager::OpenChapterRewardWhenShown()
 {
     // The window manager takes one change at a time: the reward window opens once the map's opening (and the
     // stage detail it may open) ended.
@@ -325,7 +320,7 @@ Routine Window::OpenChapterRewardWhenShown()
     ZevDoAfterChangeWindow();
 }
 
-void Window::ZevLoadNextRewardInfo()
+void pveZevUIManager::ZevLoadNextRewardInfo()
 {
     SetActive(nextRewardPanel, false);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -382,7 +377,7 @@ void Window::ZevLoadNextRewardInfo()
     SetActive(nextRewardPanel, true);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void pveZevUIManager::OnRuleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::pve,
                               WhileAlive(*this,

@@ -38,7 +38,6 @@ namespace zev
 {
 namespace
 {
-using Window = pvexiaoguandetailZevUIManager;
 using kit::Facade;
 using stages::CheckGold;
 using stages::CheckPower;
@@ -51,7 +50,7 @@ int32_t VipPveLimit()
 }
 } // namespace
 
-void Window::ZevInitOther()
+void pvexiaoguandetailZevUIManager::ZevInitOther()
 {
     InitStageDetail();
     const GameObject& root = gameObject();
@@ -69,20 +68,20 @@ void Window::ZevInitOther()
     power = At(root, &UILabelContainer::labels, 3);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void pvexiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     xiaoguanData = pars && pars.Count() > 0 ? pars[0].AsShared<ZevXiaoGuan>() : nullptr;
     formation = pars && pars.Count() > 1 ? pars[1].AsShared<ZevFormation>() : nullptr;
     CacheDropsThen([this] { ZevLoadValue(xiaoguanData, formation); }, std::move(onFinished));
 }
 
-void Window::ZevDoEnable()
+void pvexiaoguandetailZevUIManager::ZevDoEnable()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+        top->BindUpdateOther(Weak(*this, &pvexiaoguandetailZevUIManager::ZevChangeValue));
 }
 
-void Window::ZevDeActive()
+void pvexiaoguandetailZevUIManager::ZevDeActive()
 {
     StageDetailWindow::ZevDeActive();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -91,19 +90,19 @@ void Window::ZevDeActive()
 
 // The daily reload closes the window only while it is on top: one covered by another cannot step back, and
 // its records are the facade's, which the reload refreshed in place.
-void Window::ZevAfterReloadValue()
+void pvexiaoguandetailZevUIManager::ZevAfterReloadValue()
 {
     if (IsCurrentWindow())
         ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-int64_t Window::TeamFight() const
+int64_t pvexiaoguandetailZevUIManager::TeamFight() const
 {
     const ZevHttpWrapper* facade = Facade();
     return WithSkills(facade ? FormationFight(*facade) : 0, formation ? formation->wiseSkillIds : List<Text>());
 }
 
-void Window::ZevLoadValue(const Ref<ZevXiaoGuan>& stage, const Ref<ZevFormation>& team)
+void pvexiaoguandetailZevUIManager::ZevLoadValue(const Ref<ZevXiaoGuan>& stage, const Ref<ZevFormation>& team)
 {
     if (!stage)
     {
@@ -152,17 +151,17 @@ void Window::ZevLoadValue(const Ref<ZevXiaoGuan>& stage, const Ref<ZevFormation>
     BindTeam(team ? team->wuJiangs : List<Text>());
 }
 
-void Window::ZevChangeValue()
+void pvexiaoguandetailZevUIManager::ZevChangeValue()
 {
     ZevLoadValue(xiaoguanData, formation);
 }
 
-void Window::ZevUpdateFight()
+void pvexiaoguandetailZevUIManager::ZevUpdateFight()
 {
     SetText(myFightCapacity, std::to_string(static_cast<int32_t>(TeamFight())));
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void pvexiaoguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
@@ -172,32 +171,32 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     FightThroughCover(1, Variant(std::move(payload)));
 }
 
-void Window::OnZhenRongZevClick(const Variant&)
+void pvexiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
     OpenFormation(formation);
 }
 
-void Window::ZevOnFormationFight(const VariantList& team)
+void pvexiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 {
     FightThroughCover(2, Variant(team));
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void pvexiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
     if (!SweepAllowed(xiaoguanData->star))
         return;
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
+    const Action refresh = Weak(*this, &pvexiaoguandetailZevUIManager::ZevChangeValue);
     ZevShowWindow(
         Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
         Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)), Variant::Shared(xiaoguanData), ActionPar(refresh)},
         false, nullptr);
 }
 
-void Window::OnResetZevClick(const Variant&)
+void pvexiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
 {
     if (!xiaoguanData)
         return;

@@ -26,6 +26,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -45,10 +46,10 @@
 
 namespace zev
 {
+using modekit::ParAt;
+
 namespace
 {
-using Window = saodangZevUIManager;
-
 using kit::Facade;
 
 // Without a facade there is no player state to ask: the sweep is refused quietly.
@@ -57,12 +58,6 @@ bool TicketsPass(const std::function<void()>& refresh, int32_t count)
     const ZevHttpWrapper* facade = Facade();
     return facade &&
            ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, count));
-}
-
-Handle<GameObject> ParAt(const GameObject& root, size_t i)
-{
-    const auto* objects = root.GetComponent<ObjectListContainer>();
-    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
 }
 
 using modekit::Ensure;
@@ -83,12 +78,12 @@ Text CountLabel(int32_t left, int32_t total)
 }
 } // namespace
 
-Window::Action Window::Refresh()
+saodangZevUIManager::Action saodangZevUIManager::Refresh()
 {
-    return Weak(*this, &Window::InitValue);
+    return Weak(*this, &saodangZevUIManager::InitValue);
 }
 
-void Window::ZevInitOther()
+void saodangZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -116,7 +111,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void saodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     const auto at = [&pars, count](size_t i) { return i < count ? pars[i] : Variant(); };
@@ -160,10 +155,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
     ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
-    const Handle<Window> self(*this);
+    const Handle<saodangZevUIManager> self(*this);
     auto loaded = [self, team, onFinished]
     {
-        if (Window* w = self.Get())
+        if (saodangZevUIManager* w = self.Get())
         {
             w->InitValue();
             SetActive(w->goAdd, false);
@@ -178,25 +173,25 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevDoShowUI()
+void saodangZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
         list->Reposition();
 }
 
-void Window::ZevDoEnable()
+void saodangZevUIManager::ZevDoEnable()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(Refresh());
 }
 
-void Window::ZevDoAfterEnable()
+void saodangZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
+    CloseOnShadeClick(*this, &saodangZevUIManager::OnCloseZevClick);
 }
 
-void Window::ZevDeActive()
+void saodangZevUIManager::ZevDeActive()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(nullptr);
@@ -204,13 +199,13 @@ void Window::ZevDeActive()
 
 // The daily reload closes the window only while it is on top: one covered by another cannot step back, and
 // its records are the facade's, which the reload refreshed in place.
-void Window::ZevAfterReloadValue()
+void saodangZevUIManager::ZevAfterReloadValue()
 {
     if (IsCurrentWindow())
         ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::InitValue()
+void saodangZevUIManager::InitValue()
 {
     const Ref<ZevBuyCount> limits = VipLimits();
     int32_t left = 0, cost = 0, total = 0;
@@ -270,14 +265,14 @@ void Window::InitValue()
     SetButtonActive(left, cost, total);
 }
 
-void Window::CalcSaodangCount()
+void saodangZevUIManager::CalcSaodangCount()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevPackageItemInfo> tokens = facade ? ZevCheckStatusHelper::Zevsaodangling(facade->state) : nullptr;
     SetText(saodanglingCount, tokens ? std::to_string(tokens->count) : "0");
 }
 
-void Window::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t totalCount)
+void saodangZevUIManager::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t totalCount)
 {
     const ZevHttpWrapper* facade = Facade();
     const bool activity = saodangType == ZevESaodangType::pve && pveXiaoguan && facade &&
@@ -314,19 +309,19 @@ void Window::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t tota
     }
 }
 
-bool Window::CheckHengsaoLeaveCount()
+bool saodangZevUIManager::CheckHengsaoLeaveCount()
 {
     return ZevCheckStatusHelper::Passes(
         ZevCheckStatusHelper::ZevCheckLeaveCount(hengsaoDaGuan ? hengsaoDaGuan->leaveCount : 0));
 }
 
-bool Window::CheckQunXiongLeaveCount()
+bool saodangZevUIManager::CheckQunXiongLeaveCount()
 {
     return ZevCheckStatusHelper::Passes(
         ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0));
 }
 
-void Window::InitWujiangList(const List<Text>& names)
+void saodangZevUIManager::InitWujiangList(const List<Text>& names)
 {
     ZevBattleEndPVEWuJiangList* list = wujiangList.Get();
     if (!list)
@@ -353,7 +348,7 @@ void Window::InitWujiangList(const List<Text>& names)
     list->UpdateList(rows, 0, false);
 }
 
-void Window::LoadWujiangList(const Ref<ZevBattleEndResp>& result)
+void saodangZevUIManager::LoadWujiangList(const Ref<ZevBattleEndResp>& result)
 {
     ZevBattleEndPVEWuJiangList* list = wujiangList.Get();
     if (!list || !result)
@@ -376,7 +371,7 @@ void Window::LoadWujiangList(const Ref<ZevBattleEndResp>& result)
     list->ZevplayFx();
 }
 
-void Window::LoadItemList(const Ref<ZevBattleEndResp>& result)
+void saodangZevUIManager::LoadItemList(const Ref<ZevBattleEndResp>& result)
 {
     if (ZevBattleEndItemList* list = itemList.Get(); list && result)
     {
@@ -385,7 +380,7 @@ void Window::LoadItemList(const Ref<ZevBattleEndResp>& result)
     }
 }
 
-void Window::LoadValue(const Ref<ZevBattleEndResp>& result)
+void saodangZevUIManager::LoadValue(const Ref<ZevBattleEndResp>& result)
 {
     if (!result)
         return;
@@ -404,7 +399,7 @@ void Window::LoadValue(const Ref<ZevBattleEndResp>& result)
         OnBackChange();
 }
 
-void Window::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
+void saodangZevUIManager::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
 {
     if (!result || !result->isWin)
     {
@@ -416,7 +411,7 @@ void Window::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
     LoadValue(result);
 }
 
-void Window::Send(int32_t count, bool multi)
+void saodangZevUIManager::Send(int32_t count, bool multi)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -456,7 +451,7 @@ void Window::Send(int32_t count, bool multi)
     }
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void saodangZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     const Action refresh = Refresh();
     switch (saodangType)
@@ -492,7 +487,7 @@ void Window::OnSaoDangZevClick(const Variant&)
     Send(1, false);
 }
 
-void Window::OnSaoDang10ZevClick(const Variant&)
+void saodangZevUIManager::OnSaoDang10ZevClick(const Variant&)
 {
     const Action refresh = Refresh();
     const ZevHttpWrapper* facade = Facade();
@@ -539,7 +534,7 @@ void Window::OnSaoDang10ZevClick(const Variant&)
     }
 }
 
-void Window::OnResetZevClick(const Variant&)
+void saodangZevUIManager::OnResetZevClick(const Variant&)
 {
     const bool pve = saodangType == ZevESaodangType::pve;
     if (!pve && saodangType != ZevESaodangType::liezhuan)
@@ -608,7 +603,7 @@ void Window::OnResetZevClick(const Variant&)
         false, Text("ui_com_yuanbao"));
 }
 
-void Window::OnCloseZevClick(const Variant&)
+void saodangZevUIManager::OnCloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

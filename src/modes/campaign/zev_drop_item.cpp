@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -18,13 +19,7 @@
 
 namespace zev
 {
-namespace
-{
-bool Begins(const Text& id, std::string_view prefix)
-{
-    return !id.IsNull() && id.str().starts_with(prefix);
-}
-} // namespace
+using modekit::Begins;
 
 void ZevDropItem::Awake()
 {

@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/player_info.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
@@ -28,14 +29,10 @@
 
 namespace zev
 {
+using modekit::VipLevel;
+
 namespace
 {
-int32_t VipLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
-}
-
 /// The table's position of a city; a city the table lacks keeps the reader's far-off value, logged.
 Vector3 CityPos(const Text& city, bool marker)
 {

@@ -14,6 +14,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
 #include "modes/campaign/zev_explore_da_guan_list.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
@@ -31,13 +32,7 @@
 
 namespace zev
 {
-namespace
-{
-Text DaGuanCell(int32_t id, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(id), Text(column));
-}
-} // namespace
+using modekit::DaGuanCell;
 
 void ZevExploreDaGuanItem::Awake()
 {

@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
@@ -30,15 +31,7 @@
 
 namespace zev
 {
-namespace
-{
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-} // namespace
+using modekit::PlayerLevel;
 
 void ZevExploreGradeItemProp::Awake()
 {

@@ -13,6 +13,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
@@ -30,18 +31,8 @@
 
 namespace zev
 {
-namespace
-{
-bool Begins(const Text& id, std::string_view prefix)
-{
-    return !id.IsNull() && id.str().starts_with(prefix);
-}
-
-int32_t InitialStars(const Text& wuJiang)
-{
-    return ResTableFullNameWrapper::GetIntItem(Text("actor"), wuJiang, Text("initialstar"));
-}
-} // namespace
+using modekit::Begins;
+using modekit::InitialStars;
 
 void ZevExploreRewardItemProp::Awake()
 {

@@ -13,6 +13,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
@@ -30,13 +31,7 @@
 
 namespace zev
 {
-namespace
-{
-int32_t InitialStars(const Text& wuJiang)
-{
-    return ResTableFullNameWrapper::GetIntItem(Text("actor"), wuJiang, Text("initialstar"));
-}
-} // namespace
+using modekit::InitialStars;
 
 void ZevExploreWuJiangProp::Awake()
 {

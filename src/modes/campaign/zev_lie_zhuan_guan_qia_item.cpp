@@ -12,6 +12,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/campaign/row_widgets.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
@@ -26,17 +27,12 @@
 
 namespace zev
 {
+using modekit::PlayerLevel;
+
 namespace
 {
 
 using campaign::TakeWidgets;
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    return player ? player->Level : 0;
-}
 } // namespace
 
 void ZevLieZhuanGuanQiaItem::Awake()

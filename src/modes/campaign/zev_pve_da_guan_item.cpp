@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "ui/effects/ui3d_fx.h"
@@ -24,26 +25,9 @@
 
 namespace zev
 {
-namespace
-{
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-Text DaGuanCell(int32_t id, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(id), Text(column));
-}
-
-OnClickWrapper& ClickOf(GameObject& object)
-{
-    if (auto* wrapper = object.GetComponent<OnClickWrapper>())
-        return *wrapper;
-    return object.AddComponent<OnClickWrapper>();
-}
-} // namespace
+using modekit::ClickOf;
+using modekit::DaGuanCell;
+using modekit::PlayerLevel;
 
 void ZevPVEDaGuanItem::Awake()
 {

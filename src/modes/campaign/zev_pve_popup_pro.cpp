@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "ui/effects/ui3d_fx.h"
@@ -21,15 +22,7 @@
 
 namespace zev
 {
-namespace
-{
-OnClickWrapper& ClickOf(GameObject& object)
-{
-    if (auto* wrapper = object.GetComponent<OnClickWrapper>())
-        return *wrapper;
-    return object.AddComponent<OnClickWrapper>();
-}
-} // namespace
+using modekit::ClickOf;
 
 void ZevPvePopupPro::Awake()
 {

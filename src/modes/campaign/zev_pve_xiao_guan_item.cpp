@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "ui/effects/ui3d_fx.h"
@@ -23,6 +24,9 @@
 
 namespace zev
 {
+using modekit::ClickOf;
+using modekit::PlayerLevel;
+
 namespace
 {
 template <class T> Handle<T> Child(GameObject& root, std::string_view path)
@@ -36,19 +40,6 @@ Handle<GameObject> ChildObject(GameObject& root, std::string_view path)
 {
     Transform* t = root.transform().Find(path);
     return t ? Handle<GameObject>(t->gameObject()) : Handle<GameObject>();
-}
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-OnClickWrapper& ClickOf(GameObject& object)
-{
-    if (auto* wrapper = object.GetComponent<OnClickWrapper>())
-        return *wrapper;
-    return object.AddComponent<OnClickWrapper>();
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
@@ -11,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
@@ -23,7 +25,9 @@
 
 namespace zev::challenge
 {
+using kit::Facade;
 using modekit::Ensure;
+using modekit::PlayerLevel;
 
 inline void Play(const Handle<UI3DFX>& fx)
 {
@@ -37,17 +41,6 @@ inline void PlayChildFx(const Handle<GameObject>& marker)
     if (GameObject* o = marker.Get())
         if (auto* fx = o->GetComponentInChildren<UI3DFX>(true))
             fx->Play();
-}
-
-inline ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
-inline int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
 }
 
 /// The general ids of a payload element (a list of texts).

@@ -14,9 +14,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = GuoGuanBattleEndZevUIManager;
 
-void Window::ZevInitOther()
+void GuoGuanBattleEndZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -24,7 +23,8 @@ void Window::ZevInitOther()
         drops[i] = Ensure<ZevGuoGuanRewardItem>(At(root, &ObjectListContainer::pars, i + 1));
 }
 
-Ref<ZevGuoGuanBattleEndReq> Window::ZevBuildRequest(const BattleEndInfo& record, const Ref<ZevGuoGuanInitInfo>& state)
+Ref<ZevGuoGuanBattleEndReq> GuoGuanBattleEndZevUIManager::ZevBuildRequest(const BattleEndInfo& record,
+                                                                          const Ref<ZevGuoGuanInitInfo>& state)
 {
     auto req = MakeRef<ZevGuoGuanBattleEndReq>();
     const auto start = record.info.AsShared<ZevGuoGuanBattleReq>();
@@ -66,7 +66,7 @@ Ref<ZevGuoGuanBattleEndReq> Window::ZevBuildRequest(const BattleEndInfo& record,
     return req;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void GuoGuanBattleEndZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
@@ -108,7 +108,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                             }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevGuoGuanBattleEndResp>& resp, Action onFinished)
+void GuoGuanBattleEndZevUIManager::ZevLoadValue(const Ref<ZevGuoGuanBattleEndResp>& resp, Action onFinished)
 {
     reply = resp;
     battleEndRespInfo = MakeRef<ZevBattleEndResp>();

@@ -21,9 +21,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = GuoGuanDetailZevUIManager;
 
-void Window::ZevInitOther()
+void GuoGuanDetailZevUIManager::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -37,12 +36,12 @@ void Window::ZevInitOther()
     resetBtn = At(root, &ObjectListContainer::pars, 10);
 }
 
-void Window::ZevDoAfterEnable()
+void GuoGuanDetailZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &GuoGuanDetailZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void GuoGuanDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t n = pars ? pars.Count() : 0;
     onFight = n > 0 ? pars[0].AsShared<FightEntry>() : nullptr;
@@ -54,7 +53,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevBindValue()
+void GuoGuanDetailZevUIManager::ZevBindValue()
 {
     const int32_t id = guanQiaInfo ? guanQiaInfo->GuanQia : 0;
     const bool isCurrent = guanQiaInfo && id == current;
@@ -72,7 +71,7 @@ void Window::ZevBindValue()
             cell->ZevBindValue(i < count ? guanQiaInfo->enemies[i] : nullptr);
 }
 
-bool Window::CheckStatus()
+bool GuoGuanDetailZevUIManager::CheckStatus()
 {
     if (!guanQiaInfo)
         return false;
@@ -83,12 +82,12 @@ bool Window::CheckStatus()
     return false;
 }
 
-Ref<ZevGuoGuanGuanQiaInfo> Window::ZevcheckCurrentGuanQia() const
+Ref<ZevGuoGuanGuanQiaInfo> GuoGuanDetailZevUIManager::ZevcheckCurrentGuanQia() const
 {
     return info ? info->CurretGuanQianInfo() : nullptr;
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void GuoGuanDetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!CheckStatus())
         return;
@@ -96,7 +95,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
                   Pars{Variant::Shared(onFight), Variant(BackLevel), Variant(current)}, false, nullptr);
 }
 
-void Window::OnResetZevClick(const Variant&)
+void GuoGuanDetailZevUIManager::OnResetZevClick(const Variant&)
 {
     if (!CheckStatus())
         return;
@@ -128,14 +127,14 @@ void Window::OnResetZevClick(const Variant&)
                      false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void GuoGuanDetailZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 ZEV_REGISTER_TYPE(GuoGuanDetailZevUIManager)
     .Base<UIManager>()
-    .Handler("OnTiaoZhanZevClick", &Window::OnTiaoZhanZevClick)
-    .Handler("OnResetZevClick", &Window::OnResetZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+    .Handler("OnTiaoZhanZevClick", &GuoGuanDetailZevUIManager::OnTiaoZhanZevClick)
+    .Handler("OnResetZevClick", &GuoGuanDetailZevUIManager::OnResetZevClick)
+    .Handler("OnCloseBtnZevClick", &GuoGuanDetailZevUIManager::OnCloseBtnZevClick);
 } // namespace zev

@@ -20,6 +20,7 @@
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -39,19 +40,10 @@
 namespace zev
 {
 using namespace challenge;
-using Window = GuoGuanZevUIManager;
 using FightEntry = std::function<void(const VariantList&)>;
+using modekit::SetSprite;
 
-namespace
-{
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-} // namespace
-
-void Window::ZevInitOther()
+void GuoGuanZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -80,7 +72,7 @@ void Window::ZevInitOther()
     chapterRewardBtnFx = At(root, &UI3DFxContainer::ui3dFx, 0);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void GuoGuanZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -103,16 +95,16 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                             }));
 }
 
-void Window::ZevDoEnable()
+void GuoGuanZevUIManager::ZevDoEnable()
 {
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &GuoGuanZevUIManager::OnCloseBtnZevClick);
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
 }
 
-void Window::ZevdoUnhide()
+void GuoGuanZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevHttpWrapper* facade = Facade();
@@ -125,7 +117,7 @@ void Window::ZevdoUnhide()
     ReloadStateOnTrack(*facade);
 }
 
-void Window::ZevAfterReloadValue()
+void GuoGuanZevUIManager::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -134,7 +126,7 @@ void Window::ZevAfterReloadValue()
     ReloadStateOnTrack(*facade);
 }
 
-void Window::ReloadStateOnTrack(ZevHttpWrapper& facade)
+void GuoGuanZevUIManager::ReloadStateOnTrack(ZevHttpWrapper& facade)
 {
     const bool normal = !currentInfo || currentInfo->IsNormal();
     ZevCheckGuoGuanInfo(facade, WhileAlive(*this,
@@ -148,7 +140,7 @@ void Window::ReloadStateOnTrack(ZevHttpWrapper& facade)
                                            }));
 }
 
-void Window::ZevLoadValue()
+void GuoGuanZevUIManager::ZevLoadValue()
 {
     if (!info || !currentInfo)
         return;
@@ -216,18 +208,18 @@ void Window::ZevLoadValue()
     ZevPlayChapterRewardBtnFx(g);
 }
 
-void Window::ZevLoadGuanQias()
+void GuoGuanZevUIManager::ZevLoadGuanQias()
 {
     if (!currentInfo)
         return;
-    const ZevGuoGuanGuanQia::ClickAction click = Weak(*this, &Window::OnGuoQuanZevClick);
+    const ZevGuoGuanGuanQia::ClickAction click = Weak(*this, &GuoGuanZevUIManager::OnGuoQuanZevClick);
     const size_t stages = currentInfo->guanQias.Count();
     for (size_t i = 0; i < guanQias.size(); ++i)
         if (ZevGuoGuanGuanQia* node = guanQias[i].Get())
             node->ZevBindValue(i < stages ? currentInfo->guanQias[i] : nullptr, currentInfo->current, click);
 }
 
-Window::Group Window::EntriesOf(const Group& all, bool normal)
+GuoGuanZevUIManager::Group GuoGuanZevUIManager::EntriesOf(const Group& all, bool normal)
 {
     auto out = Group::New();
     if (all)
@@ -237,7 +229,8 @@ Window::Group Window::EntriesOf(const Group& all, bool normal)
     return out;
 }
 
-std::optional<Window::Group> Window::GetGuoGuanChapterReward(const Group& entries, int32_t currentId)
+std::optional<GuoGuanZevUIManager::Group> GuoGuanZevUIManager::GetGuoGuanChapterReward(const Group& entries,
+                                                                                       int32_t currentId)
 {
     const size_t n = entries.Count();
     if (n < 3 || n % 3 != 0)
@@ -262,7 +255,7 @@ std::optional<Window::Group> Window::GetGuoGuanChapterReward(const Group& entrie
     return std::nullopt;
 }
 
-float Window::ChapterProgress(int32_t current, int32_t d0, int32_t d2)
+float GuoGuanZevUIManager::ChapterProgress(int32_t current, int32_t d0, int32_t d2)
 {
     const int32_t c = current % 1000;
     const int32_t first = d0 % 1000;
@@ -275,14 +268,14 @@ float Window::ChapterProgress(int32_t current, int32_t d0, int32_t d2)
     return 1.0f;
 }
 
-std::optional<Window::Group> Window::ShownGroup() const
+std::optional<GuoGuanZevUIManager::Group> GuoGuanZevUIManager::ShownGroup() const
 {
     if (!info || !currentInfo)
         return std::nullopt;
     return GetGuoGuanChapterReward(EntriesOf(info->guoGuanReward, currentInfo->IsNormal()), currentInfo->current);
 }
 
-void Window::ZevPlayChapterRewardBtnFx(const Group& group)
+void GuoGuanZevUIManager::ZevPlayChapterRewardBtnFx(const Group& group)
 {
     UI3DFX* fx = chapterRewardBtnFx.Get();
     if (!fx)
@@ -310,20 +303,20 @@ void Window::ZevPlayChapterRewardBtnFx(const Group& group)
     fx->Play(name.str());
 }
 
-void Window::OnGuoQuanZevClick(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
+void GuoGuanZevUIManager::OnGuoQuanZevClick(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
 {
     SetActive(rewardPanel, false);
     DoClickGuanQia(stage);
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void GuoGuanZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
     if (currentInfo)
         DoClickGuanQia(currentInfo->CurretGuanQianInfo());
 }
 
-void Window::OnnormalModelZevClick(const Variant&)
+void GuoGuanZevUIManager::OnnormalModelZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!info || !info->normal || !facade)
@@ -335,7 +328,7 @@ void Window::OnnormalModelZevClick(const Variant&)
     ZevEnableButton(hardModelObj);
 }
 
-void Window::OnhardModelZevClick(const Variant&)
+void GuoGuanZevUIManager::OnhardModelZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!info || !currentInfo || !facade)
@@ -359,18 +352,18 @@ void Window::OnhardModelZevClick(const Variant&)
     ZevEnableButton(normalModelObj);
 }
 
-void Window::OnGiftZevClick(const Variant&)
+void GuoGuanZevUIManager::OnGiftZevClick(const Variant&)
 {
     if (GameObject* panel = rewardPanel.Get())
         panel->SetActive(!panel->activeSelf());
 }
 
-void Window::OnDituZevClick(const Variant&)
+void GuoGuanZevUIManager::OnDituZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void GuoGuanZevUIManager::OnRewardZevClick(const Variant&)
 {
     if (!info || !currentInfo)
         return;
@@ -418,7 +411,7 @@ void Window::OnRewardZevClick(const Variant&)
         false);
 }
 
-void Window::OnResetZevClick(const Variant&)
+void GuoGuanZevUIManager::OnResetZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
     if (!currentInfo)
@@ -443,7 +436,7 @@ void Window::OnResetZevClick(const Variant&)
                      false);
 }
 
-void Window::OnRankBtnZevClick(const Variant&)
+void GuoGuanZevUIManager::OnRankBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -466,7 +459,7 @@ void Window::OnRankBtnZevClick(const Variant&)
                   nullptr);
 }
 
-void Window::OnGiftRewardZevClick(const Variant&)
+void GuoGuanZevUIManager::OnGiftRewardZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
     ZevHttpWrapper* facade = Facade();
@@ -485,7 +478,7 @@ void Window::OnGiftRewardZevClick(const Variant&)
                                                }));
 }
 
-void Window::OnPassRewardBtnZevClick(const Variant&)
+void GuoGuanZevUIManager::OnPassRewardBtnZevClick(const Variant&)
 {
     const std::optional<Group> group = ShownGroup();
     if (!group || group->Count() != 3 || !currentInfo)
@@ -495,7 +488,7 @@ void Window::OnPassRewardBtnZevClick(const Variant&)
                   Pars{Variant::Shared(std::make_shared<Group>(*group)), Variant(2), Variant(p)}, false, nullptr);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void GuoGuanZevUIManager::OnRuleZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GGZJ,
@@ -507,30 +500,30 @@ void Window::OnRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnshoppingBtnZevClick(const Variant&)
+void GuoGuanZevUIManager::OnshoppingBtnZevClick(const Variant&)
 {
     ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_store"), Pars{Variant(std::string("zj"))}, false,
                nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void GuoGuanZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-bool Window::ShowHint(const Variant&)
+bool GuoGuanZevUIManager::ShowHint(const Variant&)
 {
     return NoRuleDialogShown(gameObject());
 }
 
-void Window::DoClickGuanQia(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
+void GuoGuanZevUIManager::DoClickGuanQia(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
 {
-    auto fight = std::make_shared<FightEntry>(Weak(*this, &Window::ZevDoFormationFight));
+    auto fight = std::make_shared<FightEntry>(Weak(*this, &GuoGuanZevUIManager::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_GuoGuanDetail"),
                   Pars{Variant::Shared(fight), Variant::Shared(currentInfo), Variant::Shared(stage)}, false, nullptr);
 }
 
-void Window::ZevDoFormationFight(const VariantList& pars)
+void GuoGuanZevUIManager::ZevDoFormationFight(const VariantList& pars)
 {
     const List<Text> wuJiangs = TextsOf(pars.empty() ? Variant() : pars[0]);
     const int32_t backLevel =
@@ -543,16 +536,16 @@ void Window::ZevDoFormationFight(const VariantList& pars)
         ZevresetGuoGuanWuJiang(*facade, wuJiangs, wiseSkillIds);
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs)))
         return;
-    const Handle<Window> self(*this);
+    const Handle<GuoGuanZevUIManager> self(*this);
     CoverThenReturn(*this, backLevel,
                     [self, wuJiangs, wiseSkillIds]
                     {
-                        if (Window* win = self.Get())
+                        if (GuoGuanZevUIManager* win = self.Get())
                             win->ZevDoFight(wuJiangs, wiseSkillIds);
                     });
 }
 
-void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+void GuoGuanZevUIManager::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
 {
     auto start = MakeRef<ZevGuoGuanBattleReq>();
     start->wuJiangs = wuJiangs;
@@ -567,20 +560,20 @@ void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillI
 
 ZEV_REGISTER_TYPE(GuoGuanZevUIManager)
     .Base<UIManager>()
-    .Handler("OnTiaoZhanZevClick", &Window::OnTiaoZhanZevClick)
-    .Handler("OnnormalModelZevClick", &Window::OnnormalModelZevClick)
-    .Handler("OnhardModelZevClick", &Window::OnhardModelZevClick)
-    .Handler("OnGiftZevClick", &Window::OnGiftZevClick)
-    .Handler("OnDituZevClick", &Window::OnDituZevClick)
-    .Handler("OnRewardZevClick", &Window::OnRewardZevClick)
-    .Handler("OnResetZevClick", &Window::OnResetZevClick)
-    .Handler("OnRankBtnZevClick", &Window::OnRankBtnZevClick)
-    .Handler("OnGiftRewardZevClick", &Window::OnGiftRewardZevClick)
-    .Handler("OnPassRewardBtnZevClick", &Window::OnPassRewardBtnZevClick)
-    .Handler("OnRuleZevClick", &Window::OnRuleZevClick)
-    .Handler("OnshoppingBtnZevClick", &Window::OnshoppingBtnZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-    .Handler("ShowHint", std::function<Variant(Window&, std::span<const Variant>)>(
-                             [](Window& w, std::span<const Variant> args)
+    .Handler("OnTiaoZhanZevClick", &GuoGuanZevUIManager::OnTiaoZhanZevClick)
+    .Handler("OnnormalModelZevClick", &GuoGuanZevUIManager::OnnormalModelZevClick)
+    .Handler("OnhardModelZevClick", &GuoGuanZevUIManager::OnhardModelZevClick)
+    .Handler("OnGiftZevClick", &GuoGuanZevUIManager::OnGiftZevClick)
+    .Handler("OnDituZevClick", &GuoGuanZevUIManager::OnDituZevClick)
+    .Handler("OnRewardZevClick", &GuoGuanZevUIManager::OnRewardZevClick)
+    .Handler("OnResetZevClick", &GuoGuanZevUIManager::OnResetZevClick)
+    .Handler("OnRankBtnZevClick", &GuoGuanZevUIManager::OnRankBtnZevClick)
+    .Handler("OnGiftRewardZevClick", &GuoGuanZevUIManager::OnGiftRewardZevClick)
+    .Handler("OnPassRewardBtnZevClick", &GuoGuanZevUIManager::OnPassRewardBtnZevClick)
+    .Handler("OnRuleZevClick", &GuoGuanZevUIManager::OnRuleZevClick)
+    .Handler("OnshoppingBtnZevClick", &GuoGuanZevUIManager::OnshoppingBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &GuoGuanZevUIManager::OnCloseBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(GuoGuanZevUIManager&, std::span<const Variant>)>(
+                             [](GuoGuanZevUIManager& w, std::span<const Variant> args)
                              { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
 } // namespace zev

@@ -37,24 +37,23 @@
 namespace zev
 {
 using namespace challenge;
-using Window = mowangZevUIManager;
 
-double Window::ZevRoundBuff(double value)
+double mowangZevUIManager::ZevRoundBuff(double value)
 {
     return RoundHalfEven(value, 1);
 }
 
-bool Window::ZevBuffShown(double value)
+bool mowangZevUIManager::ZevBuffShown(double value)
 {
     return std::abs(ZevRoundBuff(value)) >= 0.001;
 }
 
-const char* Window::ZevBuffDialogKey(double value)
+const char* mowangZevUIManager::ZevBuffDialogKey(double value)
 {
     return value < 0.0001 ? "buybuff" : "changebuff";
 }
 
-void Window::ZevInitOther()
+void mowangZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -72,45 +71,45 @@ void Window::ZevInitOther()
     recommendWuJiangView = Ensure<ZevRecommendWuJiangView>(At(root, &ObjectListContainer::pars, 3));
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void mowangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
         ZevInitMoWangResp(
             *facade, [this](const Ref<ZevMoWangResp>& resp) { myResp = resp; }, nullptr);
     std::vector<std::string> assets{"ui_win_rule"};
     ZevAssetHelper::ZevAddScene(assets, Text(Scene), LightmapTime::Day);
-    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &Window::OpenCached);
+    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &mowangZevUIManager::OpenCached);
 }
 
-void Window::OpenCached(Action onFinished)
+void mowangZevUIManager::OpenCached(Action onFinished)
 {
     ZevLoadValue();
     if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
         view->ZevBindValue(Text("mowang"));
     LoadBossScene(Text(Scene));
-    StartRoutine("MoWangTime", MoWangTime(Handle<Window>(*this)));
+    StartRoutine("MoWangTime", MoWangTime(Handle<mowangZevUIManager>(*this)));
     ZevReloadValue();
     ShowModeFrame(ZevERuleDialogType::MoWang, ZevEHuoDongType::MoWang, std::move(onFinished));
 }
 
-void Window::ZevReloadValue()
+void mowangZevUIManager::ZevReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoadMoWangResp(*facade, WhileAlive(*this, [this](const Ref<ZevMoWangResp>&) { ZevLoadValue(); }), nullptr);
 }
 
-void Window::ZevAfterReloadValue()
+void mowangZevUIManager::ZevAfterReloadValue()
 {
     ZevReloadValue();
 }
 
-bool Window::CanFight() const
+bool mowangZevUIManager::CanFight() const
 {
     return myResp && myResp->timesup && myResp->leaveCount > 0;
 }
 
-void Window::ZevLoadValue()
+void mowangZevUIManager::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -149,7 +148,7 @@ void Window::ZevLoadValue()
     ZevButtonHelper::ZevSetButtonEnabledOrange(fight, true, false);
 }
 
-Routine Window::MoWangTime(Handle<mowangZevUIManager> self)
+Routine mowangZevUIManager::MoWangTime(Handle<mowangZevUIManager> self)
 {
     while (self)
     {
@@ -162,7 +161,7 @@ Routine Window::MoWangTime(Handle<mowangZevUIManager> self)
     }
 }
 
-bool Window::ZevInTheBattleTime()
+bool mowangZevUIManager::ZevInTheBattleTime()
 {
     if (myResp && myResp->timesup)
         return true;
@@ -174,13 +173,13 @@ bool Window::ZevInTheBattleTime()
     return false;
 }
 
-bool Window::ZevCheckLeaveCount()
+bool mowangZevUIManager::ZevCheckLeaveCount()
 {
     ZevLoadValue();
     return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
-bool Window::ZevInTheCheckOutTime()
+bool mowangZevUIManager::ZevInTheCheckOutTime()
 {
     if (!myResp || myResp->startTime <= 0 || myResp->checkOutTime > 0)
         return true;
@@ -188,18 +187,19 @@ bool Window::ZevInTheCheckOutTime()
     return false;
 }
 
-void Window::OnFightZevClick(const Variant&)
+void mowangZevUIManager::OnFightZevClick(const Variant&)
 {
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto fight =
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &mowangZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(myResp ? myResp->formation : MakeRef<ZevFormation>()), Variant::Shared(fight),
                        Variant(CityLoc("fight").str()), Variant()},
                   true, nullptr);
 }
 
-void Window::ZevOnFormationFight(const VariantList& result)
+void mowangZevUIManager::ZevOnFormationFight(const VariantList& result)
 {
     if (!ZevInTheBattleTime())
         return;
@@ -209,12 +209,12 @@ void Window::ZevOnFormationFight(const VariantList& result)
     ReturnToFight(result);
 }
 
-void Window::ZevStartFightClick(const Variant& payload)
+void mowangZevUIManager::ZevStartFightClick(const Variant& payload)
 {
     ZevDoStartFightClick(payload);
 }
 
-void Window::ZevDoStartFightClick(const Variant& payload)
+void mowangZevUIManager::ZevDoStartFightClick(const Variant& payload)
 {
     auto start = MakeRef<ZevStartMoWangReq>();
     ReadFightTeam(payload, start->wuJiangs, start->wiseSkillIds);
@@ -222,17 +222,17 @@ void Window::ZevDoStartFightClick(const Variant& payload)
     LaunchBattle(Variant::Shared(start));
 }
 
-void Window::OnAttackZevClick(const Variant&)
+void mowangZevUIManager::OnAttackZevClick(const Variant&)
 {
     BuyBuff(1);
 }
 
-void Window::OnLifeZevClick(const Variant&)
+void mowangZevUIManager::OnLifeZevClick(const Variant&)
 {
     BuyBuff(2);
 }
 
-void Window::BuyBuff(int32_t kind)
+void mowangZevUIManager::BuyBuff(int32_t kind)
 {
     if (!myResp || !ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
@@ -245,7 +245,7 @@ void Window::BuyBuff(int32_t kind)
                                      {FormatArg(CityLoc(attack ? "addAttack" : "addLife")),
                                       FormatArg(attack ? myResp->attackLowerLimit : myResp->lifeLowerLimit),
                                       FormatArg(attack ? myResp->attackHigherLimit : myResp->lifeHigherLimit)}));
-    const Handle<Window> self(*this);
+    const Handle<mowangZevUIManager> self(*this);
     ZevShowBuyCountAlertView(
         CityLoc("BuyTitle"), content, price, CityLoc("cancel"), nullptr, CityLoc("sure"),
         [self, kind, price]
@@ -261,7 +261,7 @@ void Window::BuyBuff(int32_t kind)
                     if (!success)
                         return;
                     GenSDKHelper::ReportSpend(price, Text(Format("MoWangBuff_{0}", {FormatArg(kind)})), goldBefore);
-                    Window* w = self.Get();
+                    mowangZevUIManager* w = self.Get();
                     if (!w)
                         return;
                     w->ZevLoadValue();
@@ -273,31 +273,31 @@ void Window::BuyBuff(int32_t kind)
         false, Text("ui_com_yuanbao"));
 }
 
-void Window::OnRankZevClick(const Variant&)
+void mowangZevUIManager::OnRankZevClick(const Variant&)
 {
     if (!ZevInTheCheckOutTime())
         return;
     ShowRank(&ZevGetMoWangRank, RankCount, RankType);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void mowangZevUIManager::OnRewardZevClick(const Variant&)
 {
     ShowRankRewards(&ZevGetMoWangReward);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void mowangZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::MoWang);
 }
 
-void Window::ZevDoEnable()
+void mowangZevUIManager::ZevDoEnable()
 {
     OpenBossScene(Text(Scene), LightmapTime::Day);
     EnableBoss({"MoWangCam", 30, 300, Vector3{1.5f, 1.4f, 3}, Quaternion::Euler(Vector3{355, 347, 0})},
-               Weak(*this, &Window::ZevUpdateValue));
+               Weak(*this, &mowangZevUIManager::ZevUpdateValue));
 }
 
-void Window::ZevDoShow3D()
+void mowangZevUIManager::ZevDoShow3D()
 {
     ZevUI3DHelper* helper = OpenBossScene(Text(Scene), LightmapTime::Day);
     if (!helper)

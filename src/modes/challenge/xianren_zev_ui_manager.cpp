@@ -36,9 +36,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = xianrenZevUIManager;
 
-void Window::ZevInitOther()
+void xianrenZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -56,11 +55,11 @@ void Window::ZevInitOther()
     rightFx = At(root, &UI3DFxContainer::ui3dFx, 2);
     if (XianRenXiaoGuanList* list = xiaoguanList.Get())
     {
-        list->SetOnBtnZevClick(Weak(*this, &Window::ClickXiaoGuan));
+        list->SetOnBtnZevClick(Weak(*this, &xianrenZevUIManager::ClickXiaoGuan));
     }
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void xianrenZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
         ZevInitXianRenResp(
@@ -74,10 +73,10 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
             ZevAddAsset(assets, Text(lm));
             lightMaps.Add(Text(lm));
         }
-    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &Window::OpenCached);
+    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &xianrenZevUIManager::OpenCached);
 }
 
-void Window::OpenCached(Action onFinished)
+void xianrenZevUIManager::OpenCached(Action onFinished)
 {
     BindXiaoGuan();
     SetActive(guanqiaPanel, false);
@@ -85,24 +84,24 @@ void Window::OpenCached(Action onFinished)
     if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
         view->ZevBindValue(Text("xianren"));
     LoadBossScene(Text(Scene));
-    StartRoutine("XianRenTime", XianRenTime(Handle<Window>(*this)));
+    StartRoutine("XianRenTime", XianRenTime(Handle<xianrenZevUIManager>(*this)));
     ReloadValue();
     ShowModeFrame(ZevERuleDialogType::XianRen, ZevEHuoDongType::XianRen, std::move(onFinished));
 }
 
-void Window::ReloadValue()
+void xianrenZevUIManager::ReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoadXianRenResp(*facade, WhileAlive(*this, [this](const Ref<XianRenResp>&) { LoadValue(); }), nullptr);
 }
 
-void Window::ZevAfterReloadValue()
+void xianrenZevUIManager::ZevAfterReloadValue()
 {
     ReloadValue();
 }
 
-void Window::LoadValue()
+void xianrenZevUIManager::LoadValue()
 {
     if (!gameObject().activeInHierarchy() || !myResp)
         return;
@@ -114,7 +113,7 @@ void Window::LoadValue()
     SetText(totalCount, std::to_string(myResp->totalCount));
 }
 
-List<XianRenXiaoGuan> Window::XiaoGuans() const
+List<XianRenXiaoGuan> xianrenZevUIManager::XiaoGuans() const
 {
     auto stages = List<XianRenXiaoGuan>::New();
     if (!myResp || !myResp->unlockLevels)
@@ -125,7 +124,7 @@ List<XianRenXiaoGuan> Window::XiaoGuans() const
     return stages;
 }
 
-void Window::BindXiaoGuan()
+void xianrenZevUIManager::BindXiaoGuan()
 {
     if (XianRenXiaoGuanList* list = xiaoguanList.Get())
     {
@@ -134,7 +133,7 @@ void Window::BindXiaoGuan()
     }
 }
 
-int32_t Window::GetUnlockLevel(int32_t index) const
+int32_t xianrenZevUIManager::GetUnlockLevel(int32_t index) const
 {
     if (myResp && !myResp->unlockLevels.IsNullOrEmpty() && index >= 0 &&
         index < static_cast<int32_t>(myResp->unlockLevels.Count()))
@@ -143,18 +142,18 @@ int32_t Window::GetUnlockLevel(int32_t index) const
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockXianRenLevel : 0;
 }
 
-bool Window::CanFight() const
+bool xianrenZevUIManager::CanFight() const
 {
     return myResp && myResp->timesup && myResp->leaveCount > 0;
 }
 
-void Window::ApplyFightButton()
+void xianrenZevUIManager::ApplyFightButton()
 {
     if (ui::Button* button = fightBtn.Get())
         ZevButtonHelper::ZevSetButtonEnabledOrange(&button->gameObject(), CanFight(), false);
 }
 
-Routine Window::XianRenTime(Handle<xianrenZevUIManager> self)
+Routine xianrenZevUIManager::XianRenTime(Handle<xianrenZevUIManager> self)
 {
     while (self)
     {
@@ -163,17 +162,17 @@ Routine Window::XianRenTime(Handle<xianrenZevUIManager> self)
     }
 }
 
-bool Window::ShowHint(const Variant&)
+bool xianrenZevUIManager::ShowHint(const Variant&)
 {
     return NoRuleDialogShown(gameObject());
 }
 
-bool Window::CheckLeaveCount()
+bool xianrenZevUIManager::CheckLeaveCount()
 {
     return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
-bool Window::InTheBattleTime()
+bool xianrenZevUIManager::InTheBattleTime()
 {
     if (myResp && myResp->timesup)
         return true;
@@ -182,7 +181,7 @@ bool Window::InTheBattleTime()
     return false;
 }
 
-void Window::OnFightZevClick(const Variant&)
+void xianrenZevUIManager::OnFightZevClick(const Variant&)
 {
     SetActive(guanqiaPanel, true);
     Play(leftFx);
@@ -190,17 +189,17 @@ void Window::OnFightZevClick(const Variant&)
     BindXiaoGuan();
 }
 
-void Window::OnGuanqiaCloseZevClick(const Variant&)
+void xianrenZevUIManager::OnGuanqiaCloseZevClick(const Variant&)
 {
     SetActive(guanqiaPanel, false);
 }
 
-void Window::OnGuanqiaStretchZevClick(const Variant&)
+void xianrenZevUIManager::OnGuanqiaStretchZevClick(const Variant&)
 {
     SetActive(guanqiaPanel, false);
 }
 
-void Window::ClickXiaoGuan(const XianRenXiaoGuan& stage)
+void xianrenZevUIManager::ClickXiaoGuan(const XianRenXiaoGuan& stage)
 {
     if (stage.isLocked || PlayerLevel() < GetUnlockLevel(stage.xiaoguanId))
         return;
@@ -208,31 +207,32 @@ void Window::ClickXiaoGuan(const XianRenXiaoGuan& stage)
     BindXiaoGuan();
     auto chosen = std::make_shared<XianRenXiaoGuan>(stage);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_xianrenxiaoguandetail"),
-                  Pars{Variant::Shared(myResp), Variant::Shared(chosen), ActionPar(Weak(*this, &Window::UpdateValue))},
+                  Pars{Variant::Shared(myResp), Variant::Shared(chosen),
+                       ActionPar(Weak(*this, &xianrenZevUIManager::UpdateValue))},
                   true, nullptr);
 }
 
-void Window::OnRankZevClick(const Variant&)
+void xianrenZevUIManager::OnRankZevClick(const Variant&)
 {
     ShowRank(&ZevGetXianRenRank, RankCount, RankType);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void xianrenZevUIManager::OnRewardZevClick(const Variant&)
 {
     ShowRankRewards(&ZevGetXianRenReward);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void xianrenZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::XianRen);
 }
 
-void Window::StartFightClick(const Variant& payload)
+void xianrenZevUIManager::StartFightClick(const Variant& payload)
 {
     DoStartFightClick(payload);
 }
 
-void Window::DoStartFightClick(const Variant& payload)
+void xianrenZevUIManager::DoStartFightClick(const Variant& payload)
 {
     auto start = MakeRef<StartXianRenReq>();
     if (payload.kind() == Variant::Kind::List)
@@ -249,19 +249,19 @@ void Window::DoStartFightClick(const Variant& payload)
     LaunchBattle(Variant::Shared(start));
 }
 
-void Window::ZevDoEnable()
+void xianrenZevUIManager::ZevDoEnable()
 {
     EnableBoss({"XianRenCam", 30, 600, Vector3{0.8f, 1.7f, 1.85f}, Quaternion::Euler(Vector3{357, 347, 0})},
-               Weak(*this, &Window::UpdateValue));
+               Weak(*this, &xianrenZevUIManager::UpdateValue));
 }
 
-void Window::ZevDoShowUI()
+void xianrenZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     Play(activeFx);
 }
 
-void Window::ZevDoShow3D()
+void xianrenZevUIManager::ZevDoShow3D()
 {
     ZevUI3DHelper* helper = OpenBossScene(Text(Scene), lightMaps);
     if (!helper)

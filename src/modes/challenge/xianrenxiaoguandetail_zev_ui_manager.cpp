@@ -24,8 +24,6 @@
 
 namespace zev
 {
-using Window = xianrenxiaoguandetailZevUIManager;
-
 namespace
 {
 using challenge::BattleBossId;
@@ -38,7 +36,7 @@ using kit::Facade;
 const Ref<ZevFormation> NoFormation = MakeRef<ZevFormation>();
 } // namespace
 
-void Window::ZevInitOther()
+void xianrenxiaoguandetailZevUIManager::ZevInitOther()
 {
     InitStageDetail();
     const GameObject& root = gameObject();
@@ -54,12 +52,12 @@ void Window::ZevInitOther()
     rewardWeekActivity = At(root, &ObjectListContainer::pars, 11);
 }
 
-const Ref<ZevFormation>& Window::Formation() const
+const Ref<ZevFormation>& xianrenxiaoguandetailZevUIManager::Formation() const
 {
     return myResp && myResp->formation ? myResp->formation : NoFormation;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void xianrenxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     myResp = count > 0 ? pars[0].AsShared<XianRenResp>() : nullptr;
@@ -77,13 +75,13 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         std::move(onFinished));
 }
 
-int64_t Window::TeamFight() const
+int64_t xianrenxiaoguandetailZevUIManager::TeamFight() const
 {
     const ZevHttpWrapper* facade = Facade();
     return WithSkills(facade ? ZevGetFormationFight(*facade, Formation()) : 0, Formation()->wiseSkillIds);
 }
 
-void Window::ZevLoadValue()
+void xianrenxiaoguandetailZevUIManager::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -113,12 +111,12 @@ void Window::ZevLoadValue()
     ZevButtonHelper::ZevSetButtonEnabledYellow(zhenrong.Get(), myResp->leaveCount > 0, true);
 }
 
-void Window::ZevUpdateFight()
+void xianrenxiaoguandetailZevUIManager::ZevUpdateFight()
 {
     SetText(myFightCapacity, std::to_string(TeamFight()));
 }
 
-bool Window::ZevInTheBattleTime()
+bool xianrenxiaoguandetailZevUIManager::ZevInTheBattleTime()
 {
     if (myResp && myResp->timesup)
         return true;
@@ -127,12 +125,12 @@ bool Window::ZevInTheBattleTime()
     return false;
 }
 
-bool Window::ZevCheckLeaveCount()
+bool xianrenxiaoguandetailZevUIManager::ZevCheckLeaveCount()
 {
     return HasAttempts(myResp ? myResp->leaveCount : 0);
 }
 
-int32_t Window::ZevGetUnlockLevel(int32_t index) const
+int32_t xianrenxiaoguandetailZevUIManager::ZevGetUnlockLevel(int32_t index) const
 {
     if (myResp && !myResp->unlockLevels.IsNullOrEmpty() && index >= 0 &&
         index < static_cast<int32_t>(myResp->unlockLevels.Count()))
@@ -141,7 +139,7 @@ int32_t Window::ZevGetUnlockLevel(int32_t index) const
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockXianRenLevel : 0;
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void xianrenxiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     if (!myResp)
         return;
@@ -152,14 +150,14 @@ void Window::OnSaoDangZevClick(const Variant&)
     {
         ZevHttpWrapper* facade = Facade();
         ZEV_FAIL_NULL(facade);
-        ZevXianRenSaoDang(*facade, index, Weak(*this, &Window::Swept), nullptr);
+        ZevXianRenSaoDang(*facade, index, Weak(*this, &xianrenxiaoguandetailZevUIManager::Swept), nullptr);
         return;
     }
     if (index >= myResp->unlockLevelId)
         kit::Toast("xianrensandanghint");
 }
 
-void Window::Swept(const Ref<XianRenBattleEndResp>& reply)
+void xianrenxiaoguandetailZevUIManager::Swept(const Ref<XianRenBattleEndResp>& reply)
 {
     if (!reply || !reply->success)
         return;
@@ -177,24 +175,24 @@ void Window::Swept(const Ref<XianRenBattleEndResp>& reply)
         PlayChildFx(rewardWeekActivity);
 }
 
-void Window::OnStretchZevClick(const Variant&)
+void xianrenxiaoguandetailZevUIManager::OnStretchZevClick(const Variant&)
 {
     SetActive(rewardObj, false);
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void xianrenxiaoguandetailZevUIManager::OnSureBtnZevClick(const Variant&)
 {
     SetActive(rewardObj, false);
 }
 
-void Window::OnZhenRongZevClick(const Variant&)
+void xianrenxiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
 {
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
     OpenFormation(Formation());
 }
 
-void Window::ZevOnFormationFight(const VariantList& result)
+void xianrenxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& result)
 {
     const Variant ids = result.empty() ? Variant(VariantList{}) : result[0];
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(ids))))
@@ -203,7 +201,7 @@ void Window::ZevOnFormationFight(const VariantList& result)
     FightThroughCover(2, Variant(VariantList{ids, Variant(xiaoGuan.xiaoguanId), skills}));
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void xianrenxiaoguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;

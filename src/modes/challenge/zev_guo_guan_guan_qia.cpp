@@ -18,6 +18,7 @@
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -38,18 +39,13 @@
 namespace zev
 {
 using namespace challenge;
+using modekit::SetSprite;
 
 namespace
 {
 Text StageTitle(int32_t id)
 {
     return detail::Cell(ZevGuoGuanTbl::tblName, Text(std::to_string(id)), ZevGuoGuanTbl::title);
-}
-
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
 }
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -40,15 +41,7 @@
 namespace zev
 {
 using namespace challenge;
-
-namespace
-{
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-} // namespace
+using modekit::SetSprite;
 
 void ZevGuoGuanRewardItem::Awake()
 {

@@ -12,6 +12,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -26,10 +27,10 @@
 
 namespace zev
 {
+using modekit::ParText;
+
 namespace
 {
-using Window = pvpbattleendZevUIManager;
-
 List<Text> NamesOf(const List<Ref<ZevHurtRecord>>& records)
 {
     List<Text> names = List<Text>::New();
@@ -40,14 +41,9 @@ List<Text> NamesOf(const List<Ref<ZevHurtRecord>>& records)
             names.Add(item->wuJiangName);
     return names;
 }
-
-Text ParText(const Variant& par)
-{
-    return par.kind() == Variant::Kind::String ? Text(par.AsString()) : Text("");
-}
 } // namespace
 
-void Window::ZevInitOther()
+void pvpbattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -64,7 +60,7 @@ void Window::ZevInitOther()
     scoreChange = pvp::LabelAt(root, 4);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void pvpbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     SetActive(highestObj, false);
     SetActive(scoreObj, false);
@@ -97,7 +93,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevLoadBattleEndValue(info->isWin, List<Text>::New(), std::move(onFinished));
 }
 
-void Window::SendArena(const List<Text>& names, Action onFinished)
+void pvpbattleendZevUIManager::SendArena(const List<Text>& names, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const auto req = info->info.AsShared<ZevStartPVPReq>();
@@ -122,7 +118,7 @@ void Window::SendArena(const List<Text>& names, Action onFinished)
         WhileAlive(*this, [this, onFinished] { ZevLoadBattleEndValue(false, List<Text>::New(), onFinished); }));
 }
 
-void Window::SendKing(Action onFinished)
+void pvpbattleendZevUIManager::SendKing(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -133,7 +129,7 @@ void Window::SendKing(Action onFinished)
         WhileAlive(*this, [this, onFinished] { ZevLoadBattleEndValue(false, List<Text>::New(), onFinished); }));
 }
 
-void Window::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, Action onFinished)
+void pvpbattleendZevUIManager::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, Action onFinished)
 {
     battleEndRespInfo = GetBattleEndResp(isWin, wuJiangNames);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
@@ -153,7 +149,7 @@ void Window::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, A
                                   }));
 }
 
-void Window::ShowHighest(const ZevPVPBattleEndResp& resp)
+void pvpbattleendZevUIManager::ShowHighest(const ZevPVPBattleEndResp& resp)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!resp.rankMail || !facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo() ||
@@ -174,7 +170,7 @@ void Window::ShowHighest(const ZevPVPBattleEndResp& resp)
     SetText(upval, std::to_string(resp.oldRank - resp.newRank));
 }
 
-void Window::ShowScore(int32_t change, bool isWin)
+void pvpbattleendZevUIManager::ShowScore(int32_t change, bool isWin)
 {
     if (change == 0)
     {
@@ -190,7 +186,7 @@ void Window::ShowScore(int32_t change, bool isWin)
     SetText(scoreChange, std::to_string(change > 0 ? change : -change));
 }
 
-List<Text> Window::ZevGetWangZheWuJiangNames()
+List<Text> pvpbattleendZevUIManager::ZevGetWangZheWuJiangNames()
 {
     List<Text> names = List<Text>::New();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -204,12 +200,12 @@ List<Text> Window::ZevGetWangZheWuJiangNames()
     return names;
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void pvpbattleendZevUIManager::OnSureBtnZevClick(const Variant&)
 {
     SetActive(highestObj, false);
 }
 
-void Window::OnhighestStretchZevClick(const Variant&)
+void pvpbattleendZevUIManager::OnhighestStretchZevClick(const Variant&)
 {
     SetActive(highestObj, false);
 }

@@ -6,6 +6,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
 #include "protocol/codec.h"
@@ -18,17 +19,9 @@
 
 namespace zev
 {
-namespace
-{
-using Window = rankrewardZevUIManager;
+using modekit::ParText;
 
-Text ParText(const Variant& par)
-{
-    return par.kind() == Variant::Kind::String ? Text(par.AsString()) : Text("");
-}
-} // namespace
-
-Ref<ZevCheckRewardResp> Window::AnswerOf(const Variant& par)
+Ref<ZevCheckRewardResp> rankrewardZevUIManager::AnswerOf(const Variant& par)
 {
     if (Ref<ZevCheckRewardResp> resp = par.AsShared<ZevCheckRewardResp>())
         return resp;
@@ -44,7 +37,7 @@ Ref<ZevCheckRewardResp> Window::AnswerOf(const Variant& par)
     return *read;
 }
 
-int32_t Window::StartIndex(const ZevCheckRewardResp& resp)
+int32_t rankrewardZevUIManager::StartIndex(const ZevCheckRewardResp& resp)
 {
     if (!resp.records)
         return 0;
@@ -58,7 +51,7 @@ int32_t Window::StartIndex(const ZevCheckRewardResp& resp)
     return 0;
 }
 
-void Window::ZevInitOther()
+void rankrewardZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -70,7 +63,7 @@ void Window::ZevInitOther()
             titleLb = Handle<ui::Label>(*label);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void rankrewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     rewardResp = count > 0 ? AnswerOf(pars[0]) : nullptr;
@@ -78,10 +71,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     rankLabel = count > 2 ? ParText(pars[2]) : Text("");
     if (title.IsNullOrEmpty())
         title = pvp::Loc("mailmain_jiangli");
-    const Handle<Window> self(*this);
+    const Handle<rankrewardZevUIManager> self(*this);
     auto loaded = [self, onFinished]
     {
-        if (Window* w = self.Get())
+        if (rankrewardZevUIManager* w = self.Get())
             w->ZevLoadValue(w->rewardResp);
         if (onFinished)
             onFinished();
@@ -92,7 +85,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevLoadValue(const Ref<ZevCheckRewardResp>& resp)
+void rankrewardZevUIManager::ZevLoadValue(const Ref<ZevCheckRewardResp>& resp)
 {
     if (ZevRankRewardList* list = rewardList.Get())
     {
@@ -106,24 +99,24 @@ void Window::ZevLoadValue(const Ref<ZevCheckRewardResp>& resp)
     SetText(titleLb, title.str());
 }
 
-void Window::ZevDoShowUI()
+void rankrewardZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevRankRewardList* list = rewardList.Get())
         list->Reposition();
 }
 
-void Window::ZevDoAfterEnable()
+void rankrewardZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &rankrewardZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ZevDeActive()
+void rankrewardZevUIManager::ZevDeActive()
 {
     title = pvp::Loc("mailmain_jiangli");
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void rankrewardZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

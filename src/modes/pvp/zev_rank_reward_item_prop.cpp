@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
@@ -20,14 +21,7 @@
 
 namespace zev
 {
-
-namespace
-{
-bool Begins(const Text& id, std::string_view prefix)
-{
-    return !id.IsNull() && id.str().starts_with(prefix);
-}
-} // namespace
+using modekit::Begins;
 
 void ZevRankRewardItemProp::Awake()
 {

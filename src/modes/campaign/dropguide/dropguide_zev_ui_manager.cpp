@@ -46,7 +46,6 @@
 
 namespace zev
 {
-using Window = dropguideZevUIManager;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
@@ -106,7 +105,7 @@ void Place(const Handle<GameObject>& object, const Vector3& position)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void dropguideZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -128,10 +127,10 @@ void Window::ZevInitOther()
     closeLeft = ObjectAt(o, 6);
     closeRight = ObjectAt(o, 7);
     if (ZevDropGuideList* list = dropGuideList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
+        list->SetOnDetailZevClick(Weak(*this, &dropguideZevUIManager::ZevOnDetail));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void dropguideZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     itemName = Text(pars && pars.Count() > 0 ? pars[0].AsString() : std::string());
     needCount = pars && pars.Count() > 1 ? pars[1].AsInt() : 0;
@@ -139,7 +138,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     current = nullptr;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<dropguideZevUIManager> self(*this);
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
     ZevDropGuide(
         *facade, itemName,
@@ -152,7 +151,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                 resp = reply;
                 auto cached = [self, onFinished = std::move(onFinished)]
                 {
-                    if (Window* win = self.Get())
+                    if (dropguideZevUIManager* win = self.Get())
                         win->ZevLoadValue(win->resp);
                     if (onFinished)
                         onFinished();
@@ -165,7 +164,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         nullptr);
 }
 
-void Window::ZevDoShowUI()
+void dropguideZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevDropGuideList* list = dropGuideList.Get())
@@ -175,12 +174,12 @@ void Window::ZevDoShowUI()
     }
 }
 
-void Window::ZevDoAfterEnable()
+void dropguideZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &dropguideZevUIManager::OnCloseBtnZevClick);
 }
 
-std::string Window::CountText(int32_t owned, int32_t needed)
+std::string dropguideZevUIManager::CountText(int32_t owned, int32_t needed)
 {
     if (needed == 0)
         return CityLocFormat("dropCount", FormatArg(owned)).str();
@@ -188,7 +187,7 @@ std::string Window::CountText(int32_t owned, int32_t needed)
     return Format(format, {FormatArg(owned), FormatArg(needed)});
 }
 
-void Window::ZevLoadValue(const Ref<ZevDropGuideResp>& reply)
+void dropguideZevUIManager::ZevLoadValue(const Ref<ZevDropGuideResp>& reply)
 {
     if (!reply)
         return;
@@ -266,7 +265,7 @@ void Window::ZevLoadValue(const Ref<ZevDropGuideResp>& reply)
     ZevReposition(pane ? first : nullptr);
 }
 
-void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
+void dropguideZevUIManager::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
 {
     const ZevDropTableItem* s = SourceOf(source);
     if (!s)
@@ -340,7 +339,7 @@ void Window::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
     ZevReposition(source);
 }
 
-void Window::ZevReposition(const Ref<ZevDropSourceItem>& source)
+void dropguideZevUIManager::ZevReposition(const Ref<ZevDropSourceItem>& source)
 {
     const ZevDropTableItem* s = SourceOf(source);
     if (s && !OpensFromRow(s->type) && Reachable(s->status))
@@ -356,7 +355,7 @@ void Window::ZevReposition(const Ref<ZevDropSourceItem>& source)
     Place(mainWindow, Vector3{0, 0, 0});
 }
 
-void Window::OpenShop(const char* tab)
+void dropguideZevUIManager::OpenShop(const char* tab)
 {
     const Handle<GameObject> sender(gameObject());
     auto pars = Pars::New();
@@ -369,7 +368,7 @@ void Window::OpenShop(const char* tab)
                   });
 }
 
-std::optional<Window::Jump> Window::TableJump(const Text& rowKey, bool* replace)
+std::optional<dropguideZevUIManager::Jump> dropguideZevUIManager::TableJump(const Text& rowKey, bool* replace)
 {
     const std::string key = Trimmed(rowKey);
     if (key.empty())
@@ -411,7 +410,7 @@ std::optional<Window::Jump> Window::TableJump(const Text& rowKey, bool* replace)
     return jump;
 }
 
-void Window::OpenTableJump(const Text& rowKey)
+void dropguideZevUIManager::OpenTableJump(const Text& rowKey)
 {
     bool replace = false;
     const std::optional<Jump> jump = TableJump(rowKey, &replace);
@@ -427,7 +426,8 @@ void Window::OpenTableJump(const Text& rowKey)
         controller->ChangeWindow(sender, jump->window, jump->pars, jump->before3D, nullptr);
 }
 
-std::optional<Window::Jump> Window::JumpOf(const Ref<ZevDropSourceItem>& source, const Action& updateValue)
+std::optional<dropguideZevUIManager::Jump> dropguideZevUIManager::JumpOf(const Ref<ZevDropSourceItem>& source,
+                                                                         const Action& updateValue)
 {
     const ZevDropTableItem* s = SourceOf(source);
     if (!s)
@@ -468,7 +468,7 @@ std::optional<Window::Jump> Window::JumpOf(const Ref<ZevDropSourceItem>& source,
     }
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void dropguideZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!current)
         return;
@@ -485,7 +485,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
                   });
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void dropguideZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     const ZevDropTableItem* s = SourceOf(current);
     if (!s)
@@ -495,7 +495,7 @@ void Window::OnSaoDangZevClick(const Variant&)
         kit::Toast("saodangthreestar");
         return;
     }
-    const Action update = Weak(*this, &Window::ZevDoUpdate);
+    const Action update = Weak(*this, &dropguideZevUIManager::ZevDoUpdate);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
@@ -537,7 +537,7 @@ void Window::OnSaoDangZevClick(const Variant&)
     }
 }
 
-void Window::ZevDoUpdate()
+void dropguideZevUIManager::ZevDoUpdate()
 {
     if (UpdateValue)
         UpdateValue();
@@ -550,12 +550,12 @@ void Window::ZevDoUpdate()
     ZevOnDetail(was);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void dropguideZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnBackBtnZevClick(const Variant&)
+void dropguideZevUIManager::OnBackBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/page_widgets.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/campaign.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
@@ -26,17 +27,10 @@
 
 namespace zev
 {
+using modekit::ActorTitle;
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::SpriteAt;
-
-namespace
-{
-Text ActorTitle(const Text& key)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
-}
-} // namespace
 
 std::string AddWujiangItem::x(int64_t z)
 {

@@ -19,6 +19,7 @@
 #include "generals/cards/page_widgets.h"
 #include "modes/campaign/idle/guaji_settings.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -37,28 +38,22 @@
 
 namespace zev
 {
+using modekit::ActorTitle;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
 
 namespace
 {
-Text ActorTitle(const Text& key)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
-}
-
 using kit::Facade;
 } // namespace
 
-using Window = guajiZevUIManager;
-
-std::string Window::SceneName()
+std::string guajiZevUIManager::SceneName()
 {
     return guaji::loadValue("guajiscene");
 }
 
-Ref<GuajiPlayerInfo> Window::LineUp()
+Ref<GuajiPlayerInfo> guajiZevUIManager::LineUp()
 {
     auto info = MakeRef<GuajiPlayerInfo>();
     for (const char* key : {"guajiwujiang1", "guajiwujiang2", "guajiwujiang3"})
@@ -67,7 +62,7 @@ Ref<GuajiPlayerInfo> Window::LineUp()
     return info;
 }
 
-void Window::ZevInitOther()
+void guajiZevUIManager::ZevInitOther()
 {
     hideTopWindow = true;
     const GameObject& o = gameObject();
@@ -78,10 +73,10 @@ void Window::ZevInitOther()
     Guanqiashu = LabelAt(o, 1);
     Bossname = LabelAt(o, 2);
     if (AddWujiangList* list = AddwujiangList.Get())
-        list->onIconEvent = Weak(*this, &Window::onIconEvent);
+        list->onIconEvent = Weak(*this, &guajiZevUIManager::onIconEvent);
 }
 
-void Window::CheckAssets(std::vector<std::string>& assets)
+void guajiZevUIManager::CheckAssets(std::vector<std::string>& assets)
 {
     if (QualityManager::NoLightmap())
         return;
@@ -97,11 +92,11 @@ void Window::CheckAssets(std::vector<std::string>& assets)
 }
 
 // A failed "enterGuanQia" leaves the show step open: the framework's opening time-out discards the window.
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void guajiZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<guajiZevUIManager> self(*this);
     ZevEnterGuanQia(
         *facade, LineUp(),
         WhileAlive(
@@ -118,7 +113,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                 CheckAssets(assets);
                 auto cached = [self, reply, onFinished = std::move(onFinished)]
                 {
-                    if (Window* win = self.Get())
+                    if (guajiZevUIManager* win = self.Get())
                         win->Loaded(reply);
                     if (onFinished)
                         onFinished();
@@ -131,7 +126,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         nullptr);
 }
 
-void Window::Loaded(const Ref<GuajiResp>& reply)
+void guajiZevUIManager::Loaded(const Ref<GuajiResp>& reply)
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->Load3DSence(Text(SceneName()));
@@ -143,7 +138,7 @@ void Window::Loaded(const Ref<GuajiResp>& reply)
     ShowPlayerData(reply->playerData);
 }
 
-void Window::ShowPlayerData(const Ref<PlayerData>& data)
+void guajiZevUIManager::ShowPlayerData(const Ref<PlayerData>& data)
 {
     if (!data)
         return;
@@ -158,7 +153,7 @@ void Window::ShowPlayerData(const Ref<PlayerData>& data)
     SetText(Bossname, ActorTitle(bossName).str());
 }
 
-void Window::Answered(const Ref<PlayerData>& data)
+void guajiZevUIManager::Answered(const Ref<PlayerData>& data)
 {
     if (!data)
         return;
@@ -175,7 +170,7 @@ void Window::Answered(const Ref<PlayerData>& data)
         ready();
 }
 
-void Window::ShowScene()
+void guajiZevUIManager::ShowScene()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -183,7 +178,7 @@ void Window::ShowScene()
         helper->ShowScene(Text(SceneName()), Vector3{}, Vector3{}, lightMaps);
 }
 
-void Window::ZevDoShow3D()
+void guajiZevUIManager::ZevDoShow3D()
 {
     ShowScene();
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
@@ -202,7 +197,7 @@ void Window::ZevDoShow3D()
                            });
 }
 
-void Window::ZevDoEnable()
+void guajiZevUIManager::ZevDoEnable()
 {
     ShowScene();
     if (!cfwCam)
@@ -219,7 +214,7 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDeActive()
+void guajiZevUIManager::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -228,7 +223,7 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::onIconEvent(const Ref<LevelData>& request, int32_t price)
+void guajiZevUIManager::onIconEvent(const Ref<LevelData>& request, int32_t price)
 {
     if (!request)
         return;
@@ -240,20 +235,20 @@ void Window::onIconEvent(const Ref<LevelData>& request, int32_t price)
         return;
     }
     if (ZevHttpWrapper* facade = Facade())
-        ZevGuajiWuJiangLevelUp(*facade, request, Weak(*this, &Window::Answered), nullptr);
+        ZevGuajiWuJiangLevelUp(*facade, request, Weak(*this, &guajiZevUIManager::Answered), nullptr);
 }
 
-void Window::OngmBtnClick(const Variant&)
+void guajiZevUIManager::OngmBtnClick(const Variant&)
 {
     auto info = MakeRef<GuajiPlayerInfo>();
     info->wujiang.Add(Text("32"));
     info->wujiang.Add(Text("32"));
     info->BossName = Text("31");
     if (ZevHttpWrapper* facade = Facade())
-        ZevGuanQiaDebugData(*facade, info, Weak(*this, &Window::Answered), nullptr);
+        ZevGuanQiaDebugData(*facade, info, Weak(*this, &guajiZevUIManager::Answered), nullptr);
 }
 
-void Window::OntiaozhanBtnClick(const Variant&)
+void guajiZevUIManager::OntiaozhanBtnClick(const Variant&)
 {
     auto launch = [this]
     {

@@ -33,9 +33,7 @@
 
 namespace zev
 {
-using Screen = guajibossbattleZevUIManager;
-
-void Screen::ZevInitOther()
+void guajibossbattleZevUIManager::ZevInitOther()
 {
     currentBattleType = ZevBattleType::Pve; // before the base: the strategist rows take the campaign places
     BattleBaseZevUIManager::ZevInitOther();
@@ -52,24 +50,24 @@ void Screen::ZevInitOther()
     canRealeaseFx = FxAt(3);
 }
 
-void Screen::ZevDoActive()
+void guajibossbattleZevUIManager::ZevDoActive()
 {
     BattleBaseZevUIManager::ZevDoActive();
-    pvebattle::FollowStart(modeSubscribed, true, MsgAction(*this, &Screen::ZevDoPVEStart));
+    pvebattle::FollowStart(modeSubscribed, true, MsgAction(*this, &guajibossbattleZevUIManager::ZevDoPVEStart));
 }
 
-void Screen::ZevDeActive()
+void guajibossbattleZevUIManager::ZevDeActive()
 {
     BattleBaseZevUIManager::ZevDeActive();
-    pvebattle::FollowStart(modeSubscribed, false, MsgAction(*this, &Screen::ZevDoPVEStart));
+    pvebattle::FollowStart(modeSubscribed, false, MsgAction(*this, &guajibossbattleZevUIManager::ZevDoPVEStart));
 }
 
-void Screen::ZevDoPVEStart(const Variant&)
+void guajibossbattleZevUIManager::ZevDoPVEStart(const Variant&)
 {
     pvebattle::StartBattle();
 }
 
-void Screen::ZevDoEnable()
+void guajibossbattleZevUIManager::ZevDoEnable()
 {
     BattleBaseZevUIManager::ZevDoEnable();
     bossSoldier = nullptr;
@@ -77,17 +75,17 @@ void Screen::ZevDoEnable()
         camera->Open(false);
 }
 
-void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
+void guajibossbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const Text boss(pars.Count() > 3 ? pars[3].AsString() : std::string());
     SetText(bossName, ResTableFullNameWrapper::GetItem(Text("actor"), boss, Text("title")).str());
     if (ui::Sprite* icon = bossIcon.Get())
         ZevAtlasHelper::ZevBindDropSprite(icon, boss, true);
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool();
-    pvebattle::OpenWithAutoRelease(*this, pars, std::move(onFinished), &Screen::UpdateFx);
+    pvebattle::OpenWithAutoRelease(*this, pars, std::move(onFinished), &guajibossbattleZevUIManager::UpdateFx);
 }
 
-void Screen::SetAutoRelease(bool autoRelease)
+void guajibossbattleZevUIManager::SetAutoRelease(bool autoRelease)
 {
     BattleBaseZevUIManager::SetAutoRelease(autoRelease);
     if (ui::Sprite* tex = autoReleaseTex.Get())
@@ -96,7 +94,7 @@ void Screen::SetAutoRelease(bool autoRelease)
         bg->spriteName = autoRelease ? "ui_zd_btn01" : "ui_zd_btn02";
 }
 
-void Screen::UpdateFx(bool on)
+void guajibossbattleZevUIManager::UpdateFx(bool on)
 {
     UI3DFX* fx = canRealeaseFx.Get();
     if (!fx)
@@ -107,17 +105,17 @@ void Screen::UpdateFx(bool on)
         fx->Play();
 }
 
-void Screen::OnautoReleaseZevClick(const Variant&)
+void guajibossbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
 {
-    pvebattle::ToggleAutoRelease(*this, &Screen::UpdateFx);
+    pvebattle::ToggleAutoRelease(*this, &guajibossbattleZevUIManager::UpdateFx);
 }
 
-float Screen::NextRage(float bar, float readiness)
+float guajibossbattleZevUIManager::NextRage(float bar, float readiness)
 {
     return std::fabs(bar - readiness) < RageStep ? bar : readiness;
 }
 
-void Screen::ZevAddPerson(const Variant& msg)
+void guajibossbattleZevUIManager::ZevAddPerson(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevAddPerson(msg);
     Soldier* unit = msg.AsHandle<Soldier>().Get();
@@ -131,12 +129,12 @@ void Screen::ZevAddPerson(const Variant& msg)
     if (!unit->MainSkillName().IsNullOrEmpty())
     {
         StopRoutine("BossNuqi");
-        StartRoutine("BossNuqi", BossNuqi(Handle<Screen>(*this)));
+        StartRoutine("BossNuqi", BossNuqi(Handle<guajibossbattleZevUIManager>(*this)));
     }
     SetBossBlood();
 }
 
-void Screen::SetBossBlood()
+void guajibossbattleZevUIManager::SetBossBlood()
 {
     const Soldier* unit = bossSoldier.Get();
     ui::Sprite* blood = bossXue.Get();
@@ -147,7 +145,7 @@ void Screen::SetBossBlood()
                                     : 0);
 }
 
-void Screen::ZevDecreaseBlood(const Variant& msg)
+void guajibossbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
 {
     if (!gameObject().activeInHierarchy())
         return;
@@ -157,9 +155,9 @@ void Screen::ZevDecreaseBlood(const Variant& msg)
         SetBossBlood();
 }
 
-Routine Screen::BossNuqi(Handle<Screen> self)
+Routine guajibossbattleZevUIManager::BossNuqi(Handle<guajibossbattleZevUIManager> self)
 {
-    while (Screen* window = self.Get())
+    while (guajibossbattleZevUIManager* window = self.Get())
     {
         const Soldier* unit = window->bossSoldier.Get();
         if (!Soldier::Alive(unit) || !window->enabled())
@@ -170,7 +168,7 @@ Routine Screen::BossNuqi(Handle<Screen> self)
     }
 }
 
-void Screen::ZevBattleEnd(const Variant& msg)
+void guajibossbattleZevUIManager::ZevBattleEnd(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevBattleEnd(msg);
     if (!info)

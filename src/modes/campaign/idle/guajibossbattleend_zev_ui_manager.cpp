@@ -27,9 +27,7 @@
 
 namespace zev
 {
-using End = guajibossbattleendZevUIManager;
-
-Ref<GuajiBossBattleEndReq> End::RequestOf(const BattleEndInfo& info)
+Ref<GuajiBossBattleEndReq> guajibossbattleendZevUIManager::RequestOf(const BattleEndInfo& info)
 {
     auto req = MakeRef<GuajiBossBattleEndReq>();
     req->hurt = info.enemyInfo.empty() ? 0 : info.enemyInfo.front().bloodLossThisRound;
@@ -37,7 +35,7 @@ Ref<GuajiBossBattleEndReq> End::RequestOf(const BattleEndInfo& info)
     return req;
 }
 
-void End::ZevInitOther()
+void guajibossbattleendZevUIManager::ZevInitOther()
 {
     hideTopWindow = true;
     const GameObject& o = gameObject();
@@ -46,7 +44,7 @@ void End::ZevInitOther()
     sureBtn = page_widgets::ObjectAt(o, 0);
 }
 
-void End::ZevDoInitShow(const Pars& pars, Action onFinished)
+void guajibossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto record = pars.Count() > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
     const Ref<GuajiBossBattleEndReq> req = RequestOf(record ? *record : BattleEndInfo{});
@@ -57,7 +55,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
         return;
     }
-    const Handle<End> self(*this);
+    const Handle<guajibossbattleendZevUIManager> self(*this);
     auto next = std::make_shared<Action>(std::move(onFinished));
     // Without an answer the player would stay on the finished battle: a failure still shows the way back.
     ZevGuajiBossFightEnd(*facade, req,
@@ -84,19 +82,19 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
                                     }),
                          [self, next]
                          {
-                             if (End* w = self.Get())
+                             if (guajibossbattleendZevUIManager* w = self.Get())
                                  SetActive(w->sureBtn, true);
                              if (Action a = std::exchange(*next, nullptr))
                                  a();
                          });
 }
 
-void End::OnSureClick(const Variant&)
+void guajibossbattleendZevUIManager::OnSureClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), 3, [] {});
 }
 
-void End::ZevDeActive()
+void guajibossbattleendZevUIManager::ZevDeActive()
 {
     UIManager::ZevDeActive();
     if (BattleCamera* camera = BattleCamera::instance())

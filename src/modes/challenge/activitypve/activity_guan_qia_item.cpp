@@ -24,6 +24,7 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
@@ -48,27 +49,12 @@
 namespace zev
 {
 using namespace challenge;
-using Window = ActivityPveZevUIManager;
+using modekit::Previous;
+using modekit::Tickets;
 
 namespace
 {
-/// The ticket's count, or none when the player holds no such item.
-std::optional<int32_t> Tickets(const Text& item)
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? ZevGetPackageItem(*facade, item) : nullptr;
-    if (!held)
-        return std::nullopt;
-    return held->count;
-}
-
-Ref<ActivityXiaoGuan> Previous(const ActivityXiaoGuan& stage)
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? FindLastActivityPveXiaoGuan(*facade, stage.wuJiang, stage.guanqiaId) : nullptr;
-}
-
-void SetButton(const Handle<GameObject>& button, bool enable)
+void SetGuanQiaButton(const Handle<GameObject>& button, bool enable)
 {
     ZevButtonHelper::ZevSetButtonEnabledOrange(button.Get(), enable, false);
 }
@@ -101,14 +87,14 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
     const Ref<ActivityXiaoGuan> prev = Previous(*val);
     const std::optional<int32_t> mat = Tickets(UseMat);
     const int32_t level = PlayerLevel();
-    if (Window::IsLocked(isTimeOut, *val, prev.get(), level))
+    if (ActivityPveZevUIManager::IsLocked(isTimeOut, *val, prev.get(), level))
     {
         SetActive(countRoot, false);
         SetActive(unlockLevel ? Handle<GameObject>(unlockLevel->gameObject()) : Handle<GameObject>(), true);
         SetText(unlockLevel, level < val->unlockLevel
                                  ? CityLocFormat("unlockLevel", FormatArg(val->unlockLevel)).str()
                                  : CityLoc("activityPveLocked").str());
-        SetButton(tiaozhanBtn, false);
+        SetGuanQiaButton(tiaozhanBtn, false);
     }
     else
     {
@@ -116,10 +102,10 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
         SetActive(countRoot, true);
         SetText(leaveCount, std::to_string(val->xiaoguanLeaveCount));
         SetText(totalCount, std::to_string(val->xiaoguanCount));
-        SetButton(tiaozhanBtn, (LeaveCount > 0 || (mat && *mat > 0)) && val->xiaoguanLeaveCount > 0);
+        SetGuanQiaButton(tiaozhanBtn, (LeaveCount > 0 || (mat && *mat > 0)) && val->xiaoguanLeaveCount > 0);
     }
-    SetButton(saodangBtn, level >= val->unlockLevel && isTimeOut && (LeaveCount > 0 || (mat && *mat >= 1)) &&
-                              val->isPassed && val->xiaoguanLeaveCount > 0);
+    SetGuanQiaButton(saodangBtn, level >= val->unlockLevel && isTimeOut && (LeaveCount > 0 || (mat && *mat >= 1)) &&
+                                     val->isPassed && val->xiaoguanLeaveCount > 0);
 }
 
 ZEV_REGISTER_TYPE(ActivityGuanQiaItem);

@@ -26,6 +26,7 @@
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/fight_team.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
@@ -48,27 +49,12 @@
 namespace zev
 {
 using namespace challenge;
-using Window = ActivityPveZevUIManager;
+using modekit::Previous;
+using modekit::Tickets;
 
 namespace
 {
 constexpr const char* Bird = "mod_job102_npc300";
-
-/// The ticket's count, or none when the player holds no such item.
-std::optional<int32_t> Tickets(const Text& item)
-{
-    const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? ZevGetPackageItem(*facade, item) : nullptr;
-    if (!held)
-        return std::nullopt;
-    return held->count;
-}
-
-Ref<ActivityXiaoGuan> Previous(const ActivityXiaoGuan& stage)
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? FindLastActivityPveXiaoGuan(*facade, stage.wuJiang, stage.guanqiaId) : nullptr;
-}
 
 bool HasStages(const Ref<ActivityPveInitResp>& resp)
 {
@@ -76,17 +62,17 @@ bool HasStages(const Ref<ActivityPveInitResp>& resp)
 }
 
 /// The toast of a refusal that a fight and a sweep both give; false, and nothing shown, for any other.
-bool ToastSharedRefusal(Window::Refusal refusal, const ActivityXiaoGuan& stage)
+bool ToastSharedRefusal(ActivityPveZevUIManager::Refusal refusal, const ActivityXiaoGuan& stage)
 {
     switch (refusal)
     {
-    case Window::Refusal::TimeOut:
+    case ActivityPveZevUIManager::Refusal::TimeOut:
         CityToast(CityLoc("Snowman_TimeOut"));
         return true;
-    case Window::Refusal::Level:
+    case ActivityPveZevUIManager::Refusal::Level:
         CityToast(CityLocFormat("UnLockLevel", FormatArg(stage.unlockLevel)));
         return true;
-    case Window::Refusal::StageCount:
+    case ActivityPveZevUIManager::Refusal::StageCount:
         CityToast(CityLoc("activityPveLeaveCountNotEnough"));
         return true;
     default:
@@ -95,13 +81,16 @@ bool ToastSharedRefusal(Window::Refusal refusal, const ActivityXiaoGuan& stage)
 }
 } // namespace
 
-bool Window::IsLocked(bool running, const ActivityXiaoGuan& stage, const ActivityXiaoGuan* prev, int32_t level)
+bool ActivityPveZevUIManager::IsLocked(bool running, const ActivityXiaoGuan& stage, const ActivityXiaoGuan* prev,
+                                       int32_t level)
 {
     return !running || level < stage.unlockLevel || (prev && !prev->isPassed);
 }
 
-Window::Refusal Window::ChallengeRefusal(const ActivityPveInitResp& resp, const ActivityXiaoGuan& stage,
-                                         const ActivityXiaoGuan* prev, int32_t level, const int32_t* tickets)
+ActivityPveZevUIManager::Refusal ActivityPveZevUIManager::ChallengeRefusal(const ActivityPveInitResp& resp,
+                                                                           const ActivityXiaoGuan& stage,
+                                                                           const ActivityXiaoGuan* prev, int32_t level,
+                                                                           const int32_t* tickets)
 {
     if (resp.leaveTime <= 0)
         return Refusal::TimeOut;
@@ -120,8 +109,9 @@ Window::Refusal Window::ChallengeRefusal(const ActivityPveInitResp& resp, const 
     return *tickets < 1 ? Refusal::Silent : Refusal::ConfirmTicket;
 }
 
-Window::Refusal Window::SweepRefusal(const ActivityPveInitResp& resp, const ActivityXiaoGuan& stage, int32_t level,
-                                     const int32_t* tickets)
+ActivityPveZevUIManager::Refusal ActivityPveZevUIManager::SweepRefusal(const ActivityPveInitResp& resp,
+                                                                       const ActivityXiaoGuan& stage, int32_t level,
+                                                                       const int32_t* tickets)
 {
     if (resp.leaveTime <= 0)
         return Refusal::TimeOut;
@@ -136,12 +126,12 @@ Window::Refusal Window::SweepRefusal(const ActivityPveInitResp& resp, const Acti
     return Refusal::None;
 }
 
-std::string Window::ZevCompleteZero(int64_t num)
+std::string ActivityPveZevUIManager::ZevCompleteZero(int64_t num)
 {
     return (num < 10 ? "0" : "") + std::to_string(num);
 }
 
-Text Window::LeaveTimeText(int64_t ms)
+Text ActivityPveZevUIManager::LeaveTimeText(int64_t ms)
 {
     if (ms <= 0)
         return CityLoc("Snowman_TimeOut");
@@ -155,7 +145,7 @@ Text Window::LeaveTimeText(int64_t ms)
     return Text(Format(CityLoc("activityPve_leaveTime"), {FormatArg(Text(dayPart)), FormatArg(Text(clock))}));
 }
 
-void Window::ZevInitOther()
+void ActivityPveZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -178,18 +168,18 @@ void Window::ZevInitOther()
         wujiangName = MakeRef<ActivtySummon>();
     if (ActivityXiaoGuanList* list = xiaoGuanList.Get())
     {
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnGuanQiaDetail));
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnSaoDangClick));
+        list->SetOnBtnZevClick(Weak(*this, &ActivityPveZevUIManager::OnGuanQiaDetail));
+        list->SetOnDetailZevClick(Weak(*this, &ActivityPveZevUIManager::OnSaoDangClick));
     }
     if (ActivityWujiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnActivityDetail));
+        list->SetOnDetailZevClick(Weak(*this, &ActivityPveZevUIManager::OnActivityDetail));
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void ActivityPveZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<ActivityPveZevUIManager> self(*this);
     InitActivityPve(
         *facade, wujiangName->wujiangName,
         WhileAlive(*this,
@@ -200,7 +190,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                        {
                            if (onFinished)
                                onFinished();
-                           if (Window* win = self.Get())
+                           if (ActivityPveZevUIManager* win = self.Get())
                                win->LoadValue();
                        };
                        if (ObjectCache* cache = ObjectCache::instance())
@@ -212,7 +202,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         nullptr);
 }
 
-void Window::LoadValue()
+void ActivityPveZevUIManager::LoadValue()
 {
     StopRoutine("showLeaveTime");
     // Nothing to choose from: the window shows its empty state instead of the stage chain.
@@ -220,7 +210,7 @@ void Window::LoadValue()
     SetActive(emptyObj, !any);
     if (!ActivityResp)
         return;
-    StartRoutine("showLeaveTime", showLeaveTime(Handle<Window>(*this)));
+    StartRoutine("showLeaveTime", showLeaveTime(Handle<ActivityPveZevUIManager>(*this)));
     SetText(leaveCount, std::to_string(ActivityResp->leaveCount));
     if (UI3DFX* fx = leftFX.Get())
         fx->Stop();
@@ -252,7 +242,7 @@ void Window::LoadValue()
     list->SetZevCheckedValue(chosen);
 }
 
-void Window::OnActivityDetail(const Ref<ActivtySummon>& summon)
+void ActivityPveZevUIManager::OnActivityDetail(const Ref<ActivtySummon>& summon)
 {
     ZevHttpWrapper* facade = Facade();
     if (!summon || !facade)
@@ -272,7 +262,7 @@ void Window::OnActivityDetail(const Ref<ActivtySummon>& summon)
                       nullptr);
 }
 
-void Window::ZevLoadWuJiangDetail(const Ref<ActivityItem>& activityItem)
+void ActivityPveZevUIManager::ZevLoadWuJiangDetail(const Ref<ActivityItem>& activityItem)
 {
     if (!ActivityResp || !activityItem)
         return;
@@ -296,7 +286,7 @@ void Window::ZevLoadWuJiangDetail(const Ref<ActivityItem>& activityItem)
     list->Reposition();
 }
 
-void Window::ZevRecycle3DModel()
+void ActivityPveZevUIManager::ZevRecycle3DModel()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (GameObject* root = helper ? helper->Root() : nullptr)
@@ -319,7 +309,7 @@ void Window::ZevRecycle3DModel()
         cache->ClearGroup(helper ? std::string(helper->UI3DGroup()) : std::string("UI3DGroup"), false);
 }
 
-void Window::ZevLoad3DModel(const Ref<ActivityItem>& detail)
+void ActivityPveZevUIManager::ZevLoad3DModel(const Ref<ActivityItem>& detail)
 {
     ZevRecycle3DModel();
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
@@ -346,12 +336,12 @@ void Window::ZevLoad3DModel(const Ref<ActivityItem>& detail)
                           true, false);
 }
 
-Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+Routine ActivityPveZevUIManager::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
 {
     return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
 }
 
-Routine Window::showLeaveTime(Handle<ActivityPveZevUIManager> self)
+Routine ActivityPveZevUIManager::showLeaveTime(Handle<ActivityPveZevUIManager> self)
 {
     while (self && self->gameObject().activeInHierarchy() && self->ActivityResp && self->ActivityResp->leaveTime > 0)
     {
@@ -362,7 +352,7 @@ Routine Window::showLeaveTime(Handle<ActivityPveZevUIManager> self)
         SetText(self->leaveTime, CityLoc("Snowman_TimeOut").str());
 }
 
-void Window::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
+void ActivityPveZevUIManager::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
 {
     if (!guanQia || !ActivityResp)
         return;
@@ -397,17 +387,17 @@ void Window::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
     }
 }
 
-void Window::OpenDetail(const Ref<ActivityXiaoGuan>& guanQia)
+void ActivityPveZevUIManager::OpenDetail(const Ref<ActivityXiaoGuan>& guanQia)
 {
     const ZevHttpWrapper* facade = Facade();
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_activityxiaoguandetail"),
                   Pars{Variant(guanQia->wuJiang.str()), Variant::Shared(guanQia),
                        Variant::Shared(facade ? BattleFormation(*facade) : nullptr),
-                       ActionPar(Weak(*this, &Window::ZevChangeValue))},
+                       ActionPar(Weak(*this, &ActivityPveZevUIManager::ZevChangeValue))},
                   true, nullptr);
 }
 
-void Window::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
+void ActivityPveZevUIManager::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
 {
     if (!guanQia || !ActivityResp)
         return;
@@ -427,21 +417,21 @@ void Window::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
     }
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::activityPve)), Variant::Shared(guanQia),
-                       ActionPar(Weak(*this, &Window::ZevChangeValue)), Variant::Shared(ActivityResp)},
+                       ActionPar(Weak(*this, &ActivityPveZevUIManager::ZevChangeValue)), Variant::Shared(ActivityResp)},
                   true, nullptr);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void ActivityPveZevUIManager::OnRuleBtnZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::ActivityPve);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ActivityPveZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevStartFightClick(const Variant& payload)
+void ActivityPveZevUIManager::ZevStartFightClick(const Variant& payload)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -451,7 +441,7 @@ void Window::ZevStartFightClick(const Variant& payload)
     ZevStartFight(wuJiangs, skills);
 }
 
-void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseskillIds)
+void ActivityPveZevUIManager::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseskillIds)
 {
     auto start = MakeRef<StartActivityPveReq>();
     start->wuJiangName = ActivityResp && ActivityResp->detail ? ActivityResp->detail->wuJiang : Text("");
@@ -466,12 +456,12 @@ void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseski
                Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
 }
 
-void Window::ZevChangeValue()
+void ActivityPveZevUIManager::ZevChangeValue()
 {
     ZevAfterReloadValue();
 }
 
-void Window::ZevAfterReloadValue()
+void ActivityPveZevUIManager::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -487,13 +477,13 @@ void Window::ZevAfterReloadValue()
                     nullptr);
 }
 
-void Window::Follow(bool on)
+void ActivityPveZevUIManager::Follow(bool on)
 {
     FollowMessage(following, on, MsgDef::Notify_StartFightClick,
-                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
+                  MsgAction(Handle<ActivityPveZevUIManager>(*this), &ActivityPveZevUIManager::ZevStartFightClick));
 }
 
-void Window::ZevDoEnable()
+void ActivityPveZevUIManager::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -503,19 +493,19 @@ void Window::ZevDoEnable()
     }
     Follow(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+        top->BindUpdateOther(Weak(*this, &ActivityPveZevUIManager::ZevChangeValue));
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoShowUI()
+void ActivityPveZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ui::Panel* panel = bgPanel.Get())
         LocalUtils::Utils::SetLayer(Handle<GameObject>(panel->gameObject()), LayerManager::After3DUILayer());
 }
 
-void Window::DropModel()
+void ActivityPveZevUIManager::DropModel()
 {
     if (GameObject* model = obj.Get())
         model->world().Destroy(*model);
@@ -527,20 +517,20 @@ void Window::DropModel()
         helper->RecycleAll();
 }
 
-void Window::ZevdoHide()
+void ActivityPveZevUIManager::ZevdoHide()
 {
     UIManager::ZevdoHide();
     DropModel();
 }
 
-void Window::ZevdoUnhide()
+void ActivityPveZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     if (wujiangName && !wujiangName->wujiangName.IsNullOrEmpty())
         ZevAfterReloadValue();
 }
 
-void Window::ZevDeActive()
+void ActivityPveZevUIManager::ZevDeActive()
 {
     DropModel();
     Follow(false);

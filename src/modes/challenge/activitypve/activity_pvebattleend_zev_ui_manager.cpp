@@ -35,7 +35,6 @@
 namespace zev
 {
 using namespace challenge;
-using Window = ActivityPvebattleendZevUIManager;
 
 namespace
 {
@@ -73,7 +72,7 @@ void ShowGain(const Handle<GameObject>& icon, const Handle<ui::Label>& label, in
 }
 } // namespace
 
-void Window::ZevInitOther()
+void ActivityPvebattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -91,7 +90,7 @@ void Window::ZevInitOther()
     loseItemList = Ensure<ZevBattleEndItemList>(At(root, &ObjectListContainer::pars, 15));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ActivityPvebattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     info = RecordOf(pars);
@@ -108,7 +107,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cached();
 }
 
-void Window::SendResult(Action onFinished)
+void ActivityPvebattleendZevUIManager::SendResult(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     // Taken before the answer reaches the general cache: the reveal compares against the roster before the battle.
@@ -161,13 +160,14 @@ void Window::SendResult(Action onFinished)
                                     }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
+void ActivityPvebattleendZevUIManager::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
 {
     battleEndRespInfo = resp ? resp : LocalResult(false);
-    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), Weak(*this, &Window::ShowContent));
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
+                       Weak(*this, &ActivityPvebattleendZevUIManager::ShowContent));
 }
 
-void Window::ShowContent()
+void ActivityPvebattleendZevUIManager::ShowContent()
 {
     const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
     if (!resp)
@@ -185,7 +185,7 @@ void Window::ShowContent()
         }
 }
 
-void Window::ShowWin(const ZevBattleEndResp& resp)
+void ActivityPvebattleendZevUIManager::ShowWin(const ZevBattleEndResp& resp)
 {
     BattleScreenStatics::star = resp.star;
     if (ZevBattleEndItemList* list = itemList.Get())
@@ -213,7 +213,7 @@ void Window::ShowWin(const ZevBattleEndResp& resp)
     ShowReveal(resp);
 }
 
-void Window::ShowReveal(const ZevBattleEndResp& resp)
+void ActivityPvebattleendZevUIManager::ShowReveal(const ZevBattleEndResp& resp)
 {
     ZevShowWuJiangItems reveal = battleendZevUIManager::RevealList(resp.items, allWuJiangNames);
     if (reveal.empty())
@@ -224,19 +224,21 @@ void Window::ShowReveal(const ZevBattleEndResp& resp)
     showWuJiang = true;
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<ZevShowWuJiangItems>(std::move(reveal))));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevResetShowWuJiang))));
+    pars.Add(Variant::Shared(
+        std::make_shared<std::function<void()>>(Weak(*this, &ActivityPvebattleendZevUIManager::ZevResetShowWuJiang))));
     UIController* controller = UIController::instance();
     const Handle<GameObject> sender = controller ? Handle<GameObject>(controller->gameObject()) : Handle<GameObject>();
     ZevShowWindow(sender, Text("ui_win_showwujiang"), pars, true, nullptr);
 }
 
-void Window::ZevResetShowWuJiang()
+void ActivityPvebattleendZevUIManager::ZevResetShowWuJiang()
 {
     showWuJiang = false;
     BattleEndManager::ZevDoAfterChangeWindow();
 }
 
-List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& items, const List<Text>& ownedBefore)
+List<Text> ActivityPvebattleendZevUIManager::NewWuJiangs(const List<Ref<BattleDropItem>>& items,
+                                                         const List<Text>& ownedBefore)
 {
     auto names = List<Text>::New();
     if (!items)
@@ -253,9 +255,9 @@ List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& items, const Lis
     return names;
 }
 
-Routine Window::ShowKillFx()
+Routine ActivityPvebattleendZevUIManager::ShowKillFx()
 {
-    const Handle<Window> self(*this);
+    const Handle<ActivityPvebattleendZevUIManager> self(*this);
     if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
         list->ZevplayFx();
     co_await WaitSeconds(ButtonsDelaySec);
@@ -268,12 +270,12 @@ Routine Window::ShowKillFx()
     ZevDestinyHelper::ZevShowUnlockedDestines(NewWuJiangs(drops, self->allWuJiangNames));
 }
 
-void Window::OnreFightZevClick(const Variant&)
+void ActivityPvebattleendZevUIManager::OnreFightZevClick(const Variant&)
 {
     ReFightThroughLoading([this] { startLevel(); });
 }
 
-void Window::startLevel()
+void ActivityPvebattleendZevUIManager::startLevel()
 {
     // Only the stage kinds the level can restart by themselves; an activity stage needs its detail window.
     if (LevelBehaviour* level = LevelBehaviour::instance(); level && info)

@@ -32,9 +32,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = activityxiaoguandetailZevUIManager;
 
-void Window::ZevInitOther()
+void activityxiaoguandetailZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     ShowWindowAni = true;
@@ -57,7 +56,7 @@ void Window::ZevInitOther()
     reset = button(3);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void activityxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     wuJiangName = Text(count > 0 && pars[0].kind() == Variant::Kind::String ? pars[0].AsString() : std::string());
@@ -68,10 +67,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevInitWiseSkillData(formation->wiseSkillDatas, List<Ref<ZevWiseSkillData>>(), ZevWiseskillDesPanelOffset::Liezhuan);
     BindBossItemSprite(BattleBossId());
     onUpdate = count > 3 ? ParAction(pars[3]) : nullptr;
-    const Handle<Window> self(*this);
+    const Handle<activityxiaoguandetailZevUIManager> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (activityxiaoguandetailZevUIManager* w = self.Get())
             w->LoadValue(w->wuJiangName, w->xiaoguanData, w->formation);
         if (onFinished)
             onFinished();
@@ -82,14 +81,15 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cached();
 }
 
-Text Window::TitleOf(const Text& name, int32_t difficulty)
+Text activityxiaoguandetailZevUIManager::TitleOf(const Text& name, int32_t difficulty)
 {
     const Text level = CityLoc(("activityPveDifficult_" + std::to_string(difficulty)).c_str());
     const Text title = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title"));
     return Text(Format("【{0}】  {1}", {FormatArg(level), FormatArg(title)}));
 }
 
-void Window::LoadValue(const Text& name, const Ref<ActivityXiaoGuan>& xiaoguan, const Ref<ZevFormation>& team)
+void activityxiaoguandetailZevUIManager::LoadValue(const Text& name, const Ref<ActivityXiaoGuan>& xiaoguan,
+                                                   const Ref<ZevFormation>& team)
 {
     if (!xiaoguan)
         return;
@@ -116,70 +116,71 @@ void Window::LoadValue(const Text& name, const Ref<ActivityXiaoGuan>& xiaoguan, 
     }
 }
 
-void Window::ZevChangeValue()
+void activityxiaoguandetailZevUIManager::ZevChangeValue()
 {
     LoadValue(wuJiangName, xiaoguanData, formation);
     if (onUpdate)
         onUpdate();
 }
 
-void Window::ZevDoEnable()
+void activityxiaoguandetailZevUIManager::ZevDoEnable()
 {
     WiseSkillDisplayZevUIManager::ZevDoEnable();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+        top->BindUpdateOther(Weak(*this, &activityxiaoguandetailZevUIManager::ZevChangeValue));
 }
 
-void Window::ZevDoAfterEnable()
+void activityxiaoguandetailZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &activityxiaoguandetailZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ZevDoShowUI()
+void activityxiaoguandetailZevUIManager::ZevDoShowUI()
 {
     WiseSkillDisplayZevUIManager::ZevDoShowUI();
     if (ZevDropItemList* list = itemList.Get())
         list->Reposition();
 }
 
-void Window::ZevAfterReloadValue()
+void activityxiaoguandetailZevUIManager::ZevAfterReloadValue()
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevDeActive()
+void activityxiaoguandetailZevUIManager::ZevDeActive()
 {
     WiseSkillDisplayZevUIManager::ZevDeActive();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(nullptr);
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void activityxiaoguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     const Ref<ZevFormation>& team = formation;
     FightThroughCover(1, Variant(VariantList{Variant(VariantsOf(team ? team->wuJiangs : List<Text>())),
                                              Variant(VariantsOf(team ? team->wiseSkillIds : List<Text>()))}));
 }
 
-void Window::OnZhenRongZevClick(const Variant&)
+void activityxiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
 {
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
+        Weak(*this, &activityxiaoguandetailZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant()},
                   true, nullptr);
 }
 
-void Window::ZevOnFormationFight(const VariantList& obj)
+void activityxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& obj)
 {
     FightThroughCover(2, Variant(obj));
 }
 
-void Window::FightThroughCover(int32_t levels, Variant payload)
+void activityxiaoguandetailZevUIManager::FightThroughCover(int32_t levels, Variant payload)
 {
-    const Handle<Window> self(*this);
+    const Handle<activityxiaoguandetailZevUIManager> self(*this);
     auto onCover = [self, levels, payload = std::move(payload)]
     {
-        Window* w = self.Get();
+        activityxiaoguandetailZevUIManager* w = self.Get();
         if (!w)
         {
             // Gone while the cover rose: no battle.
@@ -202,7 +203,7 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
         onCover();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void activityxiaoguandetailZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -25,6 +25,7 @@
 #include "modes/challenge/stage_fight_action.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
@@ -49,19 +50,17 @@
 namespace zev
 {
 using namespace challenge;
-using Window = alwaysattackZevUIManager;
 using Cell = ZevAlwaysAttackDaGuanPropItem;
+using modekit::AlwaysAttackColumn;
 
 namespace
 {
-constexpr const char* Table = "alwaysAttack";
-
 constexpr const char* CellTemplate = "ui_item_alwaysattackdaguan";
 
-class VipRuns final : public VipCountSource
+class AlwaysAttackVipRuns final : public VipCountSource
 {
 public:
-    explicit VipRuns(int32_t runs) : runs(runs) {}
+    explicit AlwaysAttackVipRuns(int32_t runs) : runs(runs) {}
     [[nodiscard]] std::optional<int32_t> tongTianCount() const override { return std::nullopt; }
     [[nodiscard]] std::optional<int32_t> alwaysAttackCount() const override { return runs; }
 
@@ -69,15 +68,9 @@ private:
     int32_t runs;
 };
 
-Text Column(int32_t chapterId, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(Table), Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()),
-                                            Text(column));
-}
-
 float NumberColumn(int32_t chapterId, const char* column)
 {
-    return static_cast<float>(std::strtol(Column(chapterId, column).str().c_str(), nullptr, 10));
+    return static_cast<float>(std::strtol(AlwaysAttackColumn(chapterId, column).str().c_str(), nullptr, 10));
 }
 
 Ref<ZevAlwaysAttackInitResp> CachedState()
@@ -91,18 +84,19 @@ Ref<ZevAlwaysAttackInitResp> CachedState()
 }
 } // namespace
 
-Window::FightAction Window::ActionOf(const ZevAlwaysAttackInfo& info, const VipCountSource& vip)
+alwaysattackZevUIManager::FightAction alwaysattackZevUIManager::ActionOf(const ZevAlwaysAttackInfo& info,
+                                                                         const VipCountSource& vip)
 {
     return StageFightActionOf([&] { return info.CanChongFeng(vip); }, [&] { return info.CanSaoDang(vip); },
                               [&] { return info.CanFight(vip); }, info.status == 2);
 }
 
-const char* Window::CaptionOf(FightAction action)
+const char* alwaysattackZevUIManager::CaptionOf(FightAction action)
 {
     return StageFightCaption(action);
 }
 
-float Window::ScrollOffset(float cellX)
+float alwaysattackZevUIManager::ScrollOffset(float cellX)
 {
     const float x = cellX + 685 - 105;
     if (x < 0)
@@ -112,14 +106,14 @@ float Window::ScrollOffset(float cellX)
     return -x;
 }
 
-int32_t Window::RunsAllowed()
+int32_t alwaysattackZevUIManager::RunsAllowed()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
     return vip ? vip->alwaysAttackCount : 0;
 }
 
-void Window::ZevSortList(List<Ref<ZevRewardItem>>& list)
+void alwaysattackZevUIManager::ZevSortList(List<Ref<ZevRewardItem>>& list)
 {
     if (!list)
         return;
@@ -140,7 +134,7 @@ void Window::ZevSortList(List<Ref<ZevRewardItem>>& list)
                      });
 }
 
-List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevAlwaysAttackSaoDangResp>& resp)
+List<Ref<ZevRewardItem>> alwaysattackZevUIManager::ZevgetRewardItems(const Ref<ZevAlwaysAttackSaoDangResp>& resp)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     if (!resp || !resp->rewardItems)
@@ -157,7 +151,7 @@ List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevAlwaysAttackSaoD
     return items;
 }
 
-void Window::ZevInitOther()
+void alwaysattackZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -170,7 +164,7 @@ void Window::ZevInitOther()
         if (auto* view = s->GetComponent<ui::ScrollView>())
         {
             scroll = Handle<ui::ScrollView>(*view);
-            view->onMomentum.Add(Delegate<void(ui::ScrollView*)>(*this, &Window::OnMomentum));
+            view->onMomentum.Add(Delegate<void(ui::ScrollView*)>(*this, &alwaysattackZevUIManager::OnMomentum));
         }
     grid = At(root, &UIGridContainer::grids, 0);
     daGuanRoot = At(root, &ObjectListContainer::pars, 1);
@@ -178,7 +172,7 @@ void Window::ZevInitOther()
         duihuanBtn = Handle<GameObject>(store->gameObject());
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void alwaysattackZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     initResp = CachedState();
     auto cached =
@@ -200,19 +194,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevAfterReloadValue()
+void alwaysattackZevUIManager::ZevAfterReloadValue()
 {
     initResp = CachedState();
     ZevLoadValue(initResp);
 }
 
-void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
+void alwaysattackZevUIManager::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
 {
     const Ref<ZevAlwaysAttackInfo> info = resp ? resp->alwaysAttackInfo : nullptr;
     if (!info)
         return;
     const int32_t runs = RunsAllowed();
-    const VipRuns vip(runs);
+    const AlwaysAttackVipRuns vip(runs);
     SetText(leaveCount,
             Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"), {FormatArg(runs - info->todayCount), FormatArg(runs)}));
     const List<Ref<ZevAlwaysAttackDaGuanItem>>& chapters = resp->daguans;
@@ -244,7 +238,7 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
         if (!cell || !chapter)
             continue;
         cell->transform().SetLocalPosition(Vector3{NumberColumn(chapter->id, "x"), NumberColumn(chapter->id, "y"), 0});
-        cell->ZevBindValue(chapter, Weak(*this, &Window::ZevOnDaGuanDetail), info->currentDaGuan);
+        cell->ZevBindValue(chapter, Weak(*this, &alwaysattackZevUIManager::ZevOnDaGuanDetail), info->currentDaGuan);
     }
     const FightAction action = ActionOf(*info, vip);
     SetText(fightLabel, CityLoc(CaptionOf(action)).str());
@@ -253,38 +247,38 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
     ZevButtonHelper::ZevSetButtonEnabledOrange(restartBtn.Get(), info->CanRestart(vip), false);
 }
 
-void Window::ZevOnDaGuanDetail(const Ref<ZevAlwaysAttackDaGuanItem>& item)
+void alwaysattackZevUIManager::ZevOnDaGuanDetail(const Ref<ZevAlwaysAttackDaGuanItem>& item)
 {
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
     if (!item || !info || item->id > info->currentDaGuan)
         return;
-    const VipRuns vip(RunsAllowed());
+    const AlwaysAttackVipRuns vip(RunsAllowed());
     const bool canFight = item->id == info->currentDaGuan && (info->CanFight(vip) || info->CanSaoDang(vip));
-    auto fight = std::make_shared<FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
+    auto fight = std::make_shared<FightCallback>(Weak(*this, &alwaysattackZevUIManager::ZevDoFormationFight));
     const int32_t chapters = initResp->daguans ? static_cast<int32_t>(initResp->daguans.Count()) : 0;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysattackdaguandetail"),
                   Pars{Variant::Shared(item), Variant(canFight), Variant::Shared(fight), Variant(chapters)}, false,
                   nullptr);
 }
 
-void Window::OnMomentum(ui::ScrollView*)
+void alwaysattackZevUIManager::OnMomentum(ui::ScrollView*)
 {
     onDrag();
 }
 
-void Window::onDrag()
+void alwaysattackZevUIManager::onDrag()
 {
     for (const auto& item : items)
         if (Cell* cell = item.Get())
             cell->ZevonDragRefresh();
 }
 
-void Window::OnFightZevClick(const Variant&)
+void alwaysattackZevUIManager::OnFightZevClick(const Variant&)
 {
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
     if (!info)
         return;
-    switch (ActionOf(*info, VipRuns(RunsAllowed())))
+    switch (ActionOf(*info, AlwaysAttackVipRuns(RunsAllowed())))
     {
     case FightAction::ChongFeng:
         Claim(true);
@@ -294,7 +288,7 @@ void Window::OnFightZevClick(const Variant&)
         return;
     case FightAction::TiaoZhan:
     {
-        auto fight = std::make_shared<FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
+        auto fight = std::make_shared<FightCallback>(Weak(*this, &alwaysattackZevUIManager::ZevDoFormationFight));
         ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
                       Pars{Variant::Shared(fight), Variant(1)}, false, nullptr);
         return;
@@ -305,7 +299,7 @@ void Window::OnFightZevClick(const Variant&)
     }
 }
 
-void Window::Claim(bool charge)
+void alwaysattackZevUIManager::Claim(bool charge)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -328,21 +322,21 @@ void Window::Claim(bool charge)
         ZevAlwaysAttackSaoDang(*facade, std::move(onReply), nullptr);
 }
 
-void Window::ZevDoFormationFight(const VariantList& pars)
+void alwaysattackZevUIManager::ZevDoFormationFight(const VariantList& pars)
 {
     const List<Text> names = TextsOf(pars.empty() ? Variant() : pars[0]);
     const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
     const List<Text> skills = TextsOf(pars.size() > 2 ? pars[2] : Variant());
-    const Handle<Window> self(*this);
+    const Handle<alwaysattackZevUIManager> self(*this);
     CoverThenReturn(*this, backLevel,
                     [self, names, skills]
                     {
-                        if (Window* window = self.Get())
+                        if (alwaysattackZevUIManager* window = self.Get())
                             window->ZevDoFight(names, skills);
                     });
 }
 
-void Window::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, bool withBoss)
+void alwaysattackZevUIManager::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, bool withBoss)
 {
     auto req = MakeRef<ZevAlwaysAttackBattleReq>();
     req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
@@ -358,22 +352,22 @@ void Window::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillI
                     Pars{Variant::Shared(req), Variant(true)}, true, nullptr);
 }
 
-void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+void alwaysattackZevUIManager::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
 {
     StartFight(wuJiangs, wiseSkillIds, true);
 }
 
-void Window::ZevDoFight(const List<Text>& wuJiangs)
+void alwaysattackZevUIManager::ZevDoFight(const List<Text>& wuJiangs)
 {
     StartFight(wuJiangs, List<Text>::New(), false);
 }
 
-void Window::OnRestartZevClick(const Variant&)
+void alwaysattackZevUIManager::OnRestartZevClick(const Variant&)
 {
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
-    if (!info || !info->CanRestart(VipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+    if (!info || !info->CanRestart(AlwaysAttackVipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
         return;
-    const Handle<Window> self(*this);
+    const Handle<alwaysattackZevUIManager> self(*this);
     SysDelegate::showAlertView(
         CityLoc("tip"), CityLoc("alwaysAttackRestart"), CityLoc("cancel"), nullptr, CityLoc("sure"),
         [self]
@@ -384,7 +378,7 @@ void Window::OnRestartZevClick(const Variant&)
                 *facade,
                 [self](bool success)
                 {
-                    Window* w = self.Get();
+                    alwaysattackZevUIManager* w = self.Get();
                     if (!w || !success)
                         return;
                     w->ZevLoadValue(w->initResp);
@@ -396,52 +390,52 @@ void Window::OnRestartZevClick(const Variant&)
         true, false, false, nullptr);
 }
 
-void Window::OnstoreZevClick(const Variant& sender)
+void alwaysattackZevUIManager::OnstoreZevClick(const Variant& sender)
 {
     const Handle<GameObject> from = sender.AsHandle<GameObject>();
     ZevTransTo(from ? from : Handle<GameObject>(gameObject()), Text("ui_win_store"), Pars{Variant(std::string("gcbz"))},
                false, nullptr);
 }
 
-void Window::OnRulerZevClick(const Variant&)
+void alwaysattackZevUIManager::OnRulerZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::GCBZ);
 }
 
-void Window::OnRulerCloseBtnZevClick(const Variant&)
+void alwaysattackZevUIManager::OnRulerCloseBtnZevClick(const Variant&)
 {
     SetActive(ruleObj, false);
 }
 
-void Window::OnRulerStretchZevClick(const Variant&)
+void alwaysattackZevUIManager::OnRulerStretchZevClick(const Variant&)
 {
     SetActive(ruleObj, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void alwaysattackZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-bool Window::ShowHint(const Variant&)
+bool alwaysattackZevUIManager::ShowHint(const Variant&)
 {
     return NoRuleDialogShown(gameObject());
 }
 
-void Window::ZevDoEnable()
+void alwaysattackZevUIManager::ZevDoEnable()
 {
     onDrag();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoShow3D()
+void alwaysattackZevUIManager::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
 }
 
-void Window::ZevDoShowUI()
+void alwaysattackZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     ui::ScrollView* view = scroll.Get();

@@ -31,7 +31,6 @@
 namespace zev
 {
 using namespace challenge;
-using Window = alwaysattackbattleendZevUIManager;
 
 namespace
 {
@@ -51,7 +50,7 @@ List<Text> NamesOf(const List<Ref<ZevAlwaysAttackWuJiang>>& records)
 }
 
 /// Yields every frame for `seconds` of real time while the window's component stays enabled.
-Routine WhileEnabled(Handle<Window> self, float seconds)
+Routine WhileEnabled(Handle<alwaysattackbattleendZevUIManager> self, float seconds)
 {
     const float start = Time::realTime();
     while (self && self->enabled() && Time::realTime() - start < seconds)
@@ -59,14 +58,15 @@ Routine WhileEnabled(Handle<Window> self, float seconds)
 }
 } // namespace
 
-int32_t Window::BloodLossOf(int64_t loss)
+int32_t alwaysattackbattleendZevUIManager::BloodLossOf(int64_t loss)
 {
     constexpr int64_t most = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::clamp<int64_t>(loss, std::numeric_limits<int32_t>::min(), most));
 }
 
-void Window::ZevAddResultWuJiang(const List<Text>& names, const std::vector<PlayerInfoOnBattleEnd>& units,
-                                 List<Ref<ZevAlwaysAttackResultWuJiang>>& out)
+void alwaysattackbattleendZevUIManager::ZevAddResultWuJiang(const List<Text>& names,
+                                                            const std::vector<PlayerInfoOnBattleEnd>& units,
+                                                            List<Ref<ZevAlwaysAttackResultWuJiang>>& out)
 {
     if (!names)
         return;
@@ -90,14 +90,16 @@ void Window::ZevAddResultWuJiang(const List<Text>& names, const std::vector<Play
     }
 }
 
-void Window::ZevGetWuJiangInfos(const BattleEndInfo& record, List<Ref<ZevAlwaysAttackResultWuJiang>>& out)
+void alwaysattackbattleendZevUIManager::ZevGetWuJiangInfos(const BattleEndInfo& record,
+                                                           List<Ref<ZevAlwaysAttackResultWuJiang>>& out)
 {
     const auto start = record.info.AsShared<ZevAlwaysAttackBattleReq>();
     if (start)
         ZevAddResultWuJiang(start->wuJiangs, record.playerInfo, out);
 }
 
-void Window::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevAlwaysAttackResultEnemy>>& out)
+void alwaysattackbattleendZevUIManager::ZevGetEnemies(const BattleEndInfo& record,
+                                                      List<Ref<ZevAlwaysAttackResultEnemy>>& out)
 {
     const int32_t group = record.enemyInfo.empty() ? 0 : record.enemyInfo.front().flockId;
     for (const EnemyInfoOnBattleEnd& enemy : record.enemyInfo)
@@ -114,18 +116,19 @@ void Window::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevAlwaysAttack
     }
 }
 
-Vector3 Window::RowPosition(float cellWidth, size_t count)
+Vector3 alwaysattackbattleendZevUIManager::RowPosition(float cellWidth, size_t count)
 {
     const float cells = count > 0 ? static_cast<float>(count - 1) : 0.0f;
     return Vector3{cellWidth * -0.5f * cells, -28, 0};
 }
 
-List<Text> Window::NewWuJiangs(const Ref<ZevAlwaysAttackBattleEndResp>& resp, const List<Text>& owned)
+List<Text> alwaysattackbattleendZevUIManager::NewWuJiangs(const Ref<ZevAlwaysAttackBattleEndResp>& resp,
+                                                          const List<Text>& owned)
 {
     return alwaysattacksaodangZevUIManager::NewWuJiangs(resp ? resp->rewardItems : List<Ref<BattleDropItem>>(), owned);
 }
 
-void Window::ZevInitOther()
+void alwaysattackbattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -137,7 +140,7 @@ void Window::ZevInitOther()
     winSure = At(root, &ObjectListContainer::pars, 4);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void alwaysattackbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
@@ -184,16 +187,16 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                         }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevAlwaysAttackBattleEndResp>& resp, Action onFinished)
+void alwaysattackbattleendZevUIManager::ZevLoadValue(const Ref<ZevAlwaysAttackBattleEndResp>& resp, Action onFinished)
 {
     battleResp = resp ? resp : LocalLoss();
     const bool won = battleResp->isWin;
     battleEndRespInfo = GetBattleEndResp(won, NamesOf(battleResp->wuJiangs));
-    const Handle<Window> self(*this);
+    const Handle<alwaysattackbattleendZevUIManager> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
                        [self, won]
                        {
-                           Window* w = self.Get();
+                           alwaysattackbattleendZevUIManager* w = self.Get();
                            if (!w || !won)
                                return;
                            const Ref<ZevAlwaysAttackBattleEndResp>& r = w->battleResp;
@@ -215,7 +218,7 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackBattleEndResp>& resp, Action 
                        });
 }
 
-Routine Window::ShowKillFx(Handle<Window> self)
+Routine alwaysattackbattleendZevUIManager::ShowKillFx(Handle<alwaysattackbattleendZevUIManager> self)
 {
     co_await WhileEnabled(self, 0.2f);
     if (!self)
@@ -242,14 +245,15 @@ Routine Window::ShowKillFx(Handle<Window> self)
     ZevDestinyHelper::ZevShowUnlockedDestines(NewWuJiangs(self->battleResp, self->allWuJiangNames));
 }
 
-void Window::OnFightZevClick(const Variant&)
+void alwaysattackbattleendZevUIManager::OnFightZevClick(const Variant&)
 {
-    auto fight = std::make_shared<alwaysattackZevUIManager::FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
+    auto fight = std::make_shared<alwaysattackZevUIManager::FightCallback>(
+        Weak(*this, &alwaysattackbattleendZevUIManager::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
                   Pars{Variant::Shared(fight), Variant(1)}, false, nullptr);
 }
 
-void Window::ZevDoFormationFight(const VariantList& pars)
+void alwaysattackbattleendZevUIManager::ZevDoFormationFight(const VariantList& pars)
 {
     // The formation, this window, the battle screen and the launcher's record lie above the main window,
     // which starts the chapter as it starts any: a launcher record re-created without parameters would
@@ -262,7 +266,7 @@ void Window::ZevDoFormationFight(const VariantList& pars)
                     });
 }
 
-void Window::ZevDoFight(const VariantList& pars)
+void alwaysattackbattleendZevUIManager::ZevDoFight(const VariantList& pars)
 {
     alwaysattackZevUIManager::StartFight(TextsOf(pars.empty() ? Variant() : pars[0]), List<Text>::New(), false);
 }

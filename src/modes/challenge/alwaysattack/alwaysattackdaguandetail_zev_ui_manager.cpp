@@ -7,6 +7,7 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
 #include "resources/object_cache.h"
@@ -22,18 +23,9 @@
 namespace zev
 {
 using namespace challenge;
-using Window = alwaysattackdaguandetailZevUIManager;
+using modekit::AlwaysAttackColumn;
 
-namespace
-{
-Text Column(int32_t chapterId, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("alwaysAttack"),
-                                            Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()), Text(column));
-}
-} // namespace
-
-void Window::ZevInitOther()
+void alwaysattackdaguandetailZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -46,7 +38,7 @@ void Window::ZevInitOther()
     fightBtn = At(root, &ObjectListContainer::pars, 1);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void alwaysattackdaguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     const auto at = [&pars, count](size_t i) { return i < count ? pars[i] : Variant(); };
@@ -55,10 +47,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     onFight = at(2).AsShared<FightCallback>();
     if (at(3).IsNumber())
         total = at(3).AsInt();
-    const Handle<Window> self(*this);
+    const Handle<alwaysattackdaguandetailZevUIManager> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (alwaysattackdaguandetailZevUIManager* w = self.Get())
             w->LoadValue(w->daguan, w->canFight);
         if (onFinished)
             onFinished();
@@ -69,7 +61,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-List<Text> Window::RewardNames(const Ref<ZevAlwaysAttackDaGuanItem>& item)
+List<Text> alwaysattackdaguandetailZevUIManager::RewardNames(const Ref<ZevAlwaysAttackDaGuanItem>& item)
 {
     std::vector<Text> names;
     if (item && item->rewards)
@@ -85,37 +77,37 @@ List<Text> Window::RewardNames(const Ref<ZevAlwaysAttackDaGuanItem>& item)
     return List<Text>(std::move(names));
 }
 
-void Window::LoadValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, bool fight)
+void alwaysattackdaguandetailZevUIManager::LoadValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, bool fight)
 {
     const int32_t id = item ? item->id : 0;
     SetText(num, Format(Text("[ff5a00]{0}[-][ffe5d2]/{1}[-]"), {FormatArg(id + 1), FormatArg(total)}));
-    SetText(title, item ? Column(id, "title").str() : std::string());
-    SetText(desp, item ? Column(id, "desp").str() : std::string());
+    SetText(title, item ? AlwaysAttackColumn(id, "title").str() : std::string());
+    SetText(desp, item ? AlwaysAttackColumn(id, "desp").str() : std::string());
     ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(), fight, false);
     if (ZevDropItemList* list = itemList.Get())
         list->UpdateList(RewardNames(item), 0, false);
 }
 
-void Window::ZevDoShowUI()
+void alwaysattackdaguandetailZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevDropItemList* list = itemList.Get())
         list->Reposition();
 }
 
-void Window::ZevDoAfterEnable()
+void alwaysattackdaguandetailZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &alwaysattackdaguandetailZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void alwaysattackdaguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     // The formation hands its line-up to the opener's callback with two windows to go back: itself and this one.
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
                   Pars{Variant::Shared(onFight), Variant(2)}, false, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void alwaysattackdaguandetailZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -21,14 +21,13 @@
 namespace zev
 {
 using namespace challenge;
-using Window = alwaysattacksaodangZevUIManager;
 
 namespace
 {
 constexpr const char* DestinyRoutine = "ShowUnlockedDestinies";
 } // namespace
 
-void Window::ZevInitOther()
+void alwaysattacksaodangZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -40,7 +39,7 @@ void Window::ZevInitOther()
     silver = At(root, &UILabelContainer::labels, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void alwaysattacksaodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     resp = count > 0 ? pars[0].AsShared<ZevAlwaysAttackSaoDangResp>() : nullptr;
@@ -48,10 +47,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
     ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
-    const Handle<Window> self(*this);
+    const Handle<alwaysattacksaodangZevUIManager> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (alwaysattacksaodangZevUIManager* w = self.Get())
             w->InitValue(w->resp);
         if (onFinished)
             onFinished();
@@ -62,7 +61,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::InitValue(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
+void alwaysattacksaodangZevUIManager::InitValue(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
 {
     // A missing reply shows an empty result rather than the last one.
     if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
@@ -75,28 +74,29 @@ void Window::InitValue(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
         list->UpdateList(reply ? reply->rewardItems : List<Ref<BattleDropItem>>::New(), 0, false);
 }
 
-void Window::ZevDoShowUI()
+void alwaysattacksaodangZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
         list->Reposition();
     if (ZevBattleEndItemList* list = itemList.Get())
         list->Reposition();
-    StartRoutine(DestinyRoutine, ShowUnlockedDestinies(Handle<Window>(*this)));
+    StartRoutine(DestinyRoutine, ShowUnlockedDestinies(Handle<alwaysattacksaodangZevUIManager>(*this)));
 }
 
-void Window::ZevDeActive()
+void alwaysattacksaodangZevUIManager::ZevDeActive()
 {
     UIManager::ZevDeActive();
     StopRoutine(std::string_view(DestinyRoutine));
 }
 
-void Window::ZevDoAfterEnable()
+void alwaysattacksaodangZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
+    CloseOnShadeClick(*this, &alwaysattacksaodangZevUIManager::OnCloseZevClick);
 }
 
-List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const List<Text>& owned)
+List<Text> alwaysattacksaodangZevUIManager::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards,
+                                                        const List<Text>& owned)
 {
     auto names = List<Text>::New();
     if (!rewards)
@@ -113,7 +113,7 @@ List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const L
     return names;
 }
 
-Routine Window::ShowUnlockedDestinies(Handle<Window> self)
+Routine alwaysattacksaodangZevUIManager::ShowUnlockedDestinies(Handle<alwaysattacksaodangZevUIManager> self)
 {
     co_await WaitSeconds(1);
     if (!self)
@@ -122,12 +122,12 @@ Routine Window::ShowUnlockedDestinies(Handle<Window> self)
         NewWuJiangs(self->resp ? self->resp->rewardItems : List<Ref<BattleDropItem>>(), self->allWuJiangNames));
 }
 
-void Window::OnCloseZevClick(const Variant&)
+void alwaysattacksaodangZevUIManager::OnCloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnsureZevClick(const Variant&)
+void alwaysattacksaodangZevUIManager::OnsureZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

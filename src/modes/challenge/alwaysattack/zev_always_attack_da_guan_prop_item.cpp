@@ -22,6 +22,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
@@ -47,11 +48,10 @@ namespace zev
 {
 using namespace challenge;
 using Cell = ZevAlwaysAttackDaGuanPropItem;
+using modekit::AlwaysAttackColumn;
 
 namespace
 {
-constexpr const char* Table = "alwaysAttack";
-
 constexpr const char* IconAtlas = "atlas_alwaysattack";
 
 /// The sprite of the chapter's icon, from the mode's atlas once it is loaded, sized to it.
@@ -72,12 +72,6 @@ void BindIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
                            s->spriteName = name;
                            s->MakePixelPerfect();
                        });
-}
-
-Text Column(int32_t chapterId, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(Table), Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()),
-                                            Text(column));
 }
 } // namespace
 
@@ -102,12 +96,12 @@ void Cell::ZevBindValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, ClickEvent o
     currentDaguan = reached;
     if (!item)
         return;
-    SetText(title, Column(item->id, "title").str());
+    SetText(title, AlwaysAttackColumn(item->id, "title").str());
     const bool open = reached >= item->id;
     ui::Sprite* sprite = icon.Get();
     if (open && sprite)
         sprite->gameObject().SetActive(true);
-    BindIcon(icon, Column(item->id, open ? "icon" : "disbleicon"));
+    BindIcon(icon, AlwaysAttackColumn(item->id, open ? "icon" : "disbleicon"));
     if (auto* collider = gameObject().GetComponent<ui::BoxCollider>())
         collider->SetEnabled(open);
     SetActive(titleObj, open);

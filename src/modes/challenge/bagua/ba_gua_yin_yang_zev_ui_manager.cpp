@@ -19,6 +19,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -38,16 +39,10 @@
 namespace zev
 {
 using namespace challenge;
-using Window = BaGuaYinYangZevUIManager;
+using modekit::Held;
 
 namespace
 {
-int32_t Held(const Text& itemId)
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
-}
-
 GameObject* FindPath(GameObject& root, std::string_view path)
 {
     GameObject* at = &root;
@@ -69,7 +64,7 @@ GameObject* FindPath(GameObject& root, std::string_view path)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void BaGuaYinYangZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -100,16 +95,16 @@ void Window::ZevInitOther()
             skeleton = Handle<SkeletonPlayer>(*player);
     if (ZevBaGuaYaoShuiList* list = yaoShuiList.Get())
     {
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnYaoShuiZevClick));
-        list->SetOnBtnZevClick(Weak(*this, &Window::ZevZevOnYaoShuiAdd));
+        list->SetOnDetailZevClick(Weak(*this, &BaGuaYinYangZevUIManager::OnYaoShuiZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &BaGuaYinYangZevUIManager::ZevZevOnYaoShuiAdd));
     }
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void BaGuaYinYangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<BaGuaYinYangZevUIManager> self(*this);
     ZevInitBaGuaYinYang(
         *facade,
         WhileAlive(*this,
@@ -138,14 +133,14 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         nullptr);
 }
 
-void Window::ZevDoEnable()
+void BaGuaYinYangZevUIManager::ZevDoEnable()
 {
     Play(baguaFx);
     if (curBaGuaItem)
         ZevOnSelectClick(curBaGuaItem->type, curBaGuaItem);
 }
 
-void Window::ZevOnSelectClick(int32_t index, const Ref<ZevBaGuaItem>& item)
+void BaGuaYinYangZevUIManager::ZevOnSelectClick(int32_t index, const Ref<ZevBaGuaItem>& item)
 {
     if (!item)
         return;
@@ -157,19 +152,19 @@ void Window::ZevOnSelectClick(int32_t index, const Ref<ZevBaGuaItem>& item)
     ZevLoadYaoShui(item->type == YinYangType);
 }
 
-void Window::ZevLoadValue()
+void BaGuaYinYangZevUIManager::ZevLoadValue()
 {
     ZevBindTrainDetail();
     ZevLoadItems();
 }
 
-std::string Window::AddValText(double value, bool isYinYang)
+std::string BaGuaYinYangZevUIManager::AddValText(double value, bool isYinYang)
 {
     const std::string text = FormatArg(value).ToString();
     return isYinYang ? text : text + "%";
 }
 
-void Window::ZevBindTrainDetail()
+void BaGuaYinYangZevUIManager::ZevBindTrainDetail()
 {
     const Ref<ZevBaGuaItem> item = curBaGuaItem;
     if (!item || !myResp)
@@ -199,11 +194,11 @@ void Window::ZevBindTrainDetail()
             Format(ResTableFullNameWrapper::GetItem(Text("yybagua"), key, Text("content")), {FormatArg(item->addVal)}));
 }
 
-void Window::ZevLoadItems()
+void BaGuaYinYangZevUIManager::ZevLoadItems()
 {
     if (!myResp)
         return;
-    auto select = Weak(*this, &Window::ZevOnSelectClick);
+    auto select = Weak(*this, &BaGuaYinYangZevUIManager::ZevOnSelectClick);
     for (size_t i = 0; i < hexagramList.size(); ++i)
     {
         ZevBaGuaYinYangProp* cell = hexagramList[i].Get();
@@ -217,7 +212,7 @@ void Window::ZevLoadItems()
     }
 }
 
-void Window::ZevLoadYaoShui(bool isYinYang)
+void BaGuaYinYangZevUIManager::ZevLoadYaoShui(bool isYinYang)
 {
     if (!myResp)
         return;
@@ -239,7 +234,7 @@ void Window::ZevLoadYaoShui(bool isYinYang)
     SetActive(changeoverBtn, !levelUps);
 }
 
-int32_t Window::ZevGetCurYinYangLevel() const
+int32_t BaGuaYinYangZevUIManager::ZevGetCurYinYangLevel() const
 {
     if (myResp)
         for (const Ref<ZevBaGuaItem>& item : myResp->items)
@@ -248,7 +243,7 @@ int32_t Window::ZevGetCurYinYangLevel() const
     return 0;
 }
 
-Text Window::ZevRefusal() const
+Text BaGuaYinYangZevUIManager::ZevRefusal() const
 {
     if (!myResp || !curBaGuaItem)
         return Text("baguaLevelupStatus_2");
@@ -264,7 +259,7 @@ Text Window::ZevRefusal() const
     return Text("baguaLevelupStatus_2");
 }
 
-bool Window::ZevCheckLevelUpStatus()
+bool BaGuaYinYangZevUIManager::ZevCheckLevelUpStatus()
 {
     const Text refusal = ZevRefusal();
     if (refusal.IsNullOrEmpty())
@@ -273,13 +268,13 @@ bool Window::ZevCheckLevelUpStatus()
     return false;
 }
 
-void Window::OnYaoShuiZevClick(const Ref<ZevBaGuaYaoShui>& yaoShui)
+void BaGuaYinYangZevUIManager::OnYaoShuiZevClick(const Ref<ZevBaGuaYaoShui>& yaoShui)
 {
     if (yaoShui && Held(yaoShui->name) >= 1)
         ZevLevelUp(yaoShui->name);
 }
 
-void Window::ZevZevOnYaoShuiAdd(const Ref<ZevBaGuaYaoShui>& yaoShui)
+void BaGuaYinYangZevUIManager::ZevZevOnYaoShuiAdd(const Ref<ZevBaGuaYaoShui>& yaoShui)
 {
     if (!yaoShui)
         return;
@@ -287,32 +282,32 @@ void Window::ZevZevOnYaoShuiAdd(const Ref<ZevBaGuaYaoShui>& yaoShui)
                   Pars{Variant(yaoShui->name.str()), Variant(0), Variant()}, true, nullptr);
 }
 
-void Window::ZevLevelUp(const Text& name)
+void BaGuaYinYangZevUIManager::ZevLevelUp(const Text& name)
 {
     if (!ZevCheckLevelUpStatus())
         return;
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     oldFight = ZevTopFight(*facade);
-    ZevLevelUpBaGua(*facade, curBaGuaItem->type, name, curBaGuaItem->level, Weak(*this, &Window::ZevOnLevelUpFinished),
-                    nullptr);
+    ZevLevelUpBaGua(*facade, curBaGuaItem->type, name, curBaGuaItem->level,
+                    Weak(*this, &BaGuaYinYangZevUIManager::ZevOnLevelUpFinished), nullptr);
 }
 
-void Window::ZevLevelUpOnce(bool isAuto)
+void BaGuaYinYangZevUIManager::ZevLevelUpOnce(bool isAuto)
 {
     if (!ZevCheckLevelUpStatus())
         return;
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     oldFight = ZevTopFight(*facade);
-    auto onReply = Weak(*this, &Window::ZevOnLevelUpFinished);
+    auto onReply = Weak(*this, &BaGuaYinYangZevUIManager::ZevOnLevelUpFinished);
     if (isAuto)
         ZevLevelUpBaGuaAuto(*facade, curBaGuaItem->type, std::move(onReply), nullptr);
     else
         ZevLevelUpBaGuaOnce(*facade, curBaGuaItem->type, std::move(onReply), nullptr);
 }
 
-void Window::ZevOnLevelUpFinished(const Ref<ZevBaGuaLevelUpResp>& resp)
+void BaGuaYinYangZevUIManager::ZevOnLevelUpFinished(const Ref<ZevBaGuaLevelUpResp>& resp)
 {
     if (!resp)
         return;
@@ -345,7 +340,7 @@ void Window::ZevOnLevelUpFinished(const Ref<ZevBaGuaLevelUpResp>& resp)
     ZevLoadItems();
 }
 
-void Window::ShowSuccess(const ZevBaGuaItem& before, const ZevBaGuaItem& after)
+void BaGuaYinYangZevUIManager::ShowSuccess(const ZevBaGuaItem& before, const ZevBaGuaItem& after)
 {
     SetActive(levelUpSuccess, true);
     if (SkeletonPlayer* player = skeleton.Get())
@@ -358,12 +353,12 @@ void Window::ShowSuccess(const ZevBaGuaItem& before, const ZevBaGuaItem& after)
     const ZevHttpWrapper* facade = Facade();
     newFight = facade ? ZevTopFight(*facade) : oldFight;
     if (newFight > oldFight)
-        StartRoutine("FightAdd", FightAdd(Handle<Window>(*this)));
+        StartRoutine("FightAdd", FightAdd(Handle<BaGuaYinYangZevUIManager>(*this)));
 }
 
-Routine Window::FightAdd(Handle<Window> self)
+Routine BaGuaYinYangZevUIManager::FightAdd(Handle<BaGuaYinYangZevUIManager> self)
 {
-    Window* w = self.Get();
+    BaGuaYinYangZevUIManager* w = self.Get();
     if (!w)
         co_return;
     SetActive(w->fightAddPanel, true);
@@ -385,28 +380,28 @@ Routine Window::FightAdd(Handle<Window> self)
         }
         co_await NextFrame();
     }
-    if (Window* last = self.Get())
+    if (BaGuaYinYangZevUIManager* last = self.Get())
         SetActive(last->fightAddPanel, false);
 }
 
-void Window::OnLevelUpOneBtnZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnLevelUpOneBtnZevClick(const Variant&)
 {
     ZevLevelUpOnce(false);
 }
 
-void Window::OnAutoLevelUpBtnZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnAutoLevelUpBtnZevClick(const Variant&)
 {
     ZevLevelUpOnce(true);
 }
 
-void Window::OnChangeOverBtnZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnChangeOverBtnZevClick(const Variant&)
 {
     if (myResp && myResp->items.Count() > static_cast<size_t>(YinYangType))
         ZevOnSelectClick(myResp->items[static_cast<size_t>(YinYangType)]->type,
                          myResp->items[static_cast<size_t>(YinYangType)]);
 }
 
-void Window::OnLevelUpBtnZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnLevelUpBtnZevClick(const Variant&)
 {
     GameObject* panel = jingyanWindow.Get();
     if (!panel)
@@ -417,27 +412,27 @@ void Window::OnLevelUpBtnZevClick(const Variant&)
             list->Reposition();
 }
 
-void Window::OnLevelupCloseZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnLevelupCloseZevClick(const Variant&)
 {
     SetActive(levelUpSuccess, false);
 }
 
-void Window::OnSuccessStretchZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnSuccessStretchZevClick(const Variant&)
 {
     SetActive(levelUpSuccess, false);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::BaGuaYinYang);
 }
 
-void Window::OnFightBaZhenTuZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnFightBaZhenTuZevClick(const Variant&)
 {
     ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_bazhentu"), Pars::New(), true, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void BaGuaYinYangZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -16,6 +16,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
@@ -37,15 +38,7 @@
 namespace zev
 {
 using namespace challenge;
-
-namespace
-{
-int32_t Held(const Text& itemId)
-{
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
-}
-} // namespace
+using modekit::Held;
 
 void ZevBaGuaYaoShuiPropItem::Awake()
 {

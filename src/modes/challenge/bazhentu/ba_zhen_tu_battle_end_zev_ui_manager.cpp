@@ -13,9 +13,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = BaZhenTuBattleEndZevUIManager;
 
-void Window::ZevInitOther()
+void BaZhenTuBattleEndZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -23,7 +22,7 @@ void Window::ZevInitOther()
     drops = Ensure<ZevBattleEndItemList>(At(root, &ObjectListContainer::pars, 2));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void BaZhenTuBattleEndZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     hurtRecords = pars.Count() > 0 ? HurtRecordsOf(pars[0]) : List<Ref<ZevHurtRecord>>::New();
     Ref<ZevBattleEndRespExt> value = pars.Count() > 1 ? pars[1].AsShared<ZevBattleEndRespExt>() : nullptr;
@@ -32,7 +31,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevLoadValue(value, std::move(onFinished));
 }
 
-void Window::ZevLoadValue(const Ref<ZevBattleEndRespExt>& value, Action onFinished)
+void BaZhenTuBattleEndZevUIManager::ZevLoadValue(const Ref<ZevBattleEndRespExt>& value, Action onFinished)
 {
     reply = value;
     const bool won = reply->resp && reply->resp->isWin;

@@ -17,19 +17,10 @@
 
 namespace zev
 {
-namespace
-{
-template <class C, class T> Handle<T> Nth(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-} // namespace
-
 void BaZhenTuProp::Awake()
 {
-    onClick = Nth(gameObject(), &OnClickContainer::onClickWrappers, 0);
-    selectedfx = Nth(gameObject(), &UI3DFxContainer::ui3dFx, 0);
+    onClick = At(gameObject(), &OnClickContainer::onClickWrappers, 0);
+    selectedfx = At(gameObject(), &UI3DFxContainer::ui3dFx, 0);
 }
 
 void BaZhenTuProp::ZevBindValue(int32_t arrayId, const Ref<ZevBaZhenTuArray>& value, Click click)

@@ -15,30 +15,21 @@
 
 namespace zev
 {
-namespace
-{
-template <class C, class T> Handle<T> Nth(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-} // namespace
-
 void BaZhenTuRewardProp::Awake()
 {
     const GameObject& root = gameObject();
-    detailPanel = Nth(root, &UIPanelContainer::panels, 0);
+    detailPanel = At(root, &UIPanelContainer::panels, 0);
     if (ui::Panel* panel = detailPanel.Get())
         panel->gameObject().SetActive(false);
-    onClick = Nth(root, &OnClickContainer::onClickWrappers, 0);
+    onClick = At(root, &OnClickContainer::onClickWrappers, 0);
     rewardIcons.clear();
     for (size_t i = 0; i < 3; ++i)
-        if (GameObject* icon = Nth(root, &ObjectListContainer::pars, i).Get())
+        if (GameObject* icon = At(root, &ObjectListContainer::pars, i).Get())
         {
             ZevRewardItemProp* prop = icon->GetComponent<ZevRewardItemProp>();
             rewardIcons.emplace_back(prop ? *prop : icon->AddComponent<ZevRewardItemProp>());
         }
-    baoxiangFx = Nth(root, &UI3DFxContainer::ui3dFx, 0);
+    baoxiangFx = At(root, &UI3DFxContainer::ui3dFx, 0);
 }
 
 void BaZhenTuRewardProp::ZevBindValue(const Ref<ZevBaZhenTuLayer>& value, std::function<void()> click)

@@ -48,15 +48,9 @@
 namespace zev
 {
 using namespace challenge;
-using Window = BaZhenTuZevUIManager;
 
 namespace
 {
-Text Loc(const char* key)
-{
-    return CityLoc(key);
-}
-
 using kit::Toast;
 
 Ref<ZevBaZhenTuArray> FirstArray(const Ref<ZevBaZhenTuLayer>& layer)
@@ -70,7 +64,7 @@ void SetEnabledOrange(const Handle<GameObject>& button, bool on)
 }
 } // namespace
 
-std::string Window::ZevPercentText(double fraction)
+std::string BaZhenTuZevUIManager::ZevPercentText(double fraction)
 {
     const float percent = std::fabs(static_cast<float>(fraction)) * 100.0f;
     const double kept = RoundHalfEven(static_cast<double>(percent), 1);
@@ -79,7 +73,7 @@ std::string Window::ZevPercentText(double fraction)
     return (error == std::errc() ? std::string(buffer, end) : std::string("0")) + "%";
 }
 
-std::string Window::ZevConditionText(const List<Ref<BuffOrDebuffEffect>>& effects)
+std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEffect>>& effects)
 {
     std::vector<std::string> lines;
     if (effects)
@@ -96,27 +90,27 @@ std::string Window::ZevConditionText(const List<Ref<BuffOrDebuffEffect>>& effect
                                      effect->attributes.str() + "\", not a number; read as 0",
                                  LogLevel::Warning);
                 const double x = read.value_or(0);
-                lines.push_back(Format(format, {FormatArg(Loc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
+                lines.push_back(Format(format, {FormatArg(CityLoc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
                                                 FormatArg(ZevPercentText(x))}));
                 continue;
             }
-            const Text kind = Loc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
-                                      ? "bazhentu_add"
-                                      : "bazhentu_reduce");
+            const Text kind = CityLoc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
+                                          ? "bazhentu_add"
+                                          : "bazhentu_reduce");
             for (const Text& id : effect->WuJiangIds())
                 lines.push_back(Format(
                     format, {FormatArg(kind), FormatArg(ResTableFullNameWrapper::GetItem(
                                                   Text(ActorTable::tblName), id, Text(ActorTable::actorName)))}));
         }
     if (lines.empty())
-        return Loc("bazhentu_limit").str();
+        return CityLoc("bazhentu_limit").str();
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i)
         text += (i ? "\n" : "") + lines[i];
     return text;
 }
 
-List<Ref<ZevRewardItem>> Window::ZevConvertRewardItems(const List<Ref<BattleDropItem>>& drops)
+List<Ref<ZevRewardItem>> BaZhenTuZevUIManager::ZevConvertRewardItems(const List<Ref<BattleDropItem>>& drops)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     if (drops)
@@ -131,7 +125,7 @@ List<Ref<ZevRewardItem>> Window::ZevConvertRewardItems(const List<Ref<BattleDrop
     return items;
 }
 
-void Window::ZevInitOther()
+void BaZhenTuZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     resetTopWindow = true;
@@ -162,14 +156,14 @@ void Window::ZevInitOther()
     for (size_t i = 0; i < RingSize; ++i)
     {
         baguaLabels.push_back(At(root, &UILabelContainer::labels, 8 + i));
-        SetText(baguaLabels.back(), Loc(("bazhentu_zhen" + std::to_string(i)).c_str()).str());
+        SetText(baguaLabels.back(), CityLoc(("bazhentu_zhen" + std::to_string(i)).c_str()).str());
     }
     startFx = At(root, &UI3DFxContainer::ui3dFx, 0);
     endFx = At(root, &UI3DFxContainer::ui3dFx, 1);
     refreshFx = At(root, &UI3DFxContainer::ui3dFx, 2);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void BaZhenTuZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     isShowd = false;
     if (SysDelegate::showMainScene)
@@ -182,7 +176,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevInitValue(Action onFinished)
+void BaZhenTuZevUIManager::ZevInitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     if (facade && facade->PlayerFields().ZevBaZhenTuFirst)
@@ -200,7 +194,7 @@ void Window::ZevInitValue(Action onFinished)
             onFinished();
         return;
     }
-    const Handle<Window> self(*this);
+    const Handle<BaZhenTuZevUIManager> self(*this);
     const auto once = std::make_shared<Action>(std::move(onFinished));
     auto finish = [once]
     {
@@ -213,7 +207,7 @@ void Window::ZevInitValue(Action onFinished)
         *facade,
         [self, finish](const Ref<ZevBaZhenTuResp>& reply)
         {
-            Window* w = self.Get();
+            BaZhenTuZevUIManager* w = self.Get();
             if (!w || !reply)
                 return finish();
             w->myResp = reply;
@@ -242,14 +236,14 @@ void Window::ZevInitValue(Action onFinished)
         finish);
 }
 
-Ref<ZevBaZhenTuLayer> Window::LayerAt(int32_t index) const
+Ref<ZevBaZhenTuLayer> BaZhenTuZevUIManager::LayerAt(int32_t index) const
 {
     if (!myResp || index < 0 || index >= static_cast<int32_t>(myResp->baZhenTuLayers.Count()))
         return nullptr;
     return myResp->baZhenTuLayers[static_cast<size_t>(index)];
 }
 
-void Window::OnStartFightZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnStartFightZevClick(const Variant&)
 {
     if (UI3DFX* fx = startFx.Get())
         fx->Stop();
@@ -266,12 +260,12 @@ void Window::OnStartFightZevClick(const Variant&)
         ended();
 }
 
-void Window::ZevAfterReloadValue()
+void BaZhenTuZevUIManager::ZevAfterReloadValue()
 {
     ZevInitValue(nullptr);
 }
 
-void Window::ZevLoadValue(bool isNext, int32_t count, bool isZhuanDong)
+void BaZhenTuZevUIManager::ZevLoadValue(bool isNext, int32_t count, bool isZhuanDong)
 {
     if (count >= 1 && count <= RingSize - 1)
     {
@@ -279,13 +273,13 @@ void Window::ZevLoadValue(bool isNext, int32_t count, bool isZhuanDong)
         if (isZhuanDong)
         {
             StopTurning();
-            StartRoutine(TurnRoutine, RotateBackground(Handle<Window>(*this), isNext, 1));
+            StartRoutine(TurnRoutine, RotateBackground(Handle<BaZhenTuZevUIManager>(*this), isNext, 1));
         }
     }
     ZevLoadLayerInfo();
 }
 
-void Window::ZevRotateSprites(int32_t count, bool isNext)
+void BaZhenTuZevUIManager::ZevRotateSprites(int32_t count, bool isNext)
 {
     const size_t n = baguaLabels.size();
     if (n < 2)
@@ -306,9 +300,9 @@ void Window::ZevRotateSprites(int32_t count, bool isNext)
     }
 }
 
-Routine Window::RotateBackground(Handle<BaZhenTuZevUIManager> self, bool isNext, int32_t count)
+Routine BaZhenTuZevUIManager::RotateBackground(Handle<BaZhenTuZevUIManager> self, bool isNext, int32_t count)
 {
-    Window* w = self.Get();
+    BaZhenTuZevUIManager* w = self.Get();
     if (!w)
         co_return;
     w->turning = true;
@@ -343,7 +337,7 @@ Routine Window::RotateBackground(Handle<BaZhenTuZevUIManager> self, bool isNext,
     w->StopTurning();
 }
 
-void Window::StopTurning()
+void BaZhenTuZevUIManager::StopTurning()
 {
     // The turn's own end lowers the blocker; a turn cut short by the window going away must too.
     if (!turning)
@@ -354,7 +348,7 @@ void Window::StopTurning()
     ShowSlots();
 }
 
-void Window::ShowSlots()
+void BaZhenTuZevUIManager::ShowSlots()
 {
     // Only the slots the layer fills; a short layer keeps the rest out of sight.
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
@@ -363,15 +357,15 @@ void Window::ShowSlots()
             prop->gameObject().SetActive(!turning && i < arrays && layerResp->arrayInfo[i]);
 }
 
-void Window::ZevLoadLayerInfo()
+void BaZhenTuZevUIManager::ZevLoadLayerInfo()
 {
     const int32_t left = myResp ? myResp->leaveCount : 0;
-    SetText(countLabel, Format(Loc("bazhentu_fightCount"),
-                               {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
-    SetText(curFloorLabel, Loc("bazhentu_layer").str() + std::to_string(layerResp ? layerResp->layerId : 0));
+    SetText(countLabel,
+            Format(CityLoc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
+    SetText(curFloorLabel, CityLoc("bazhentu_layer").str() + std::to_string(layerResp ? layerResp->layerId : 0));
     if (left <= 0 && !isShowd)
     {
-        ZevShowWarning(Loc("tip"), Loc("bazhentu_noFightCount"), Loc("sure"), nullptr, false);
+        ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_noFightCount"), CityLoc("sure"), nullptr, false);
         isShowd = true;
     }
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
@@ -386,7 +380,7 @@ void Window::ZevLoadLayerInfo()
         if (!has)
             continue;
         const Ref<ZevBaZhenTuArray>& array = layerResp->arrayInfo[i];
-        prop->ZevBindValue(array->id, array, Weak(*this, &Window::ZevOnSelectClick));
+        prop->ZevBindValue(array->id, array, Weak(*this, &BaZhenTuZevUIManager::ZevOnSelectClick));
     }
     if (arrays > 0 && arrays < arrayProps.size())
         Debuger::Log("BaZhenTuZevUIManager: layer " + std::to_string(curLayerIndex) + " holds " +
@@ -397,7 +391,7 @@ void Window::ZevLoadLayerInfo()
         chest->ZevBindValue(layerResp, WhileAlive(*this, [this] { OnRewardBtnZevClick(Variant()); }));
 }
 
-void Window::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
+void BaZhenTuZevUIManager::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
 {
     arrayResp = array;
     for (const Handle<BaZhenTuProp>& prop : arrayProps)
@@ -406,16 +400,16 @@ void Window::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
     ZevBindArrayInfo();
 }
 
-void Window::ZevBindArrayInfo()
+void BaZhenTuZevUIManager::ZevBindArrayInfo()
 {
     SetText(limitConditionLabel, "");
     const ZevBaZhenTuArray empty;
     const ZevBaZhenTuArray& a = arrayResp ? *arrayResp : empty;
     const int32_t arrays = layerResp ? static_cast<int32_t>(layerResp->arrayInfo.Count()) : 0;
     const int32_t zhen = arrays > 0 ? ((a.id + curLayerIndex) % arrays + arrays) % arrays : 0;
-    SetText(zhenLabel, Loc("bazhentu_zhen").str() + std::to_string(zhen));
+    SetText(zhenLabel, CityLoc("bazhentu_zhen").str() + std::to_string(zhen));
     SetText(limitConditionLabel, ZevConditionText(a.buffOrDebuffEffects));
-    SetText(curGateLabel, Loc("bazhentu_gate").str() + std::to_string(a.gateId));
+    SetText(curGateLabel, CityLoc("bazhentu_gate").str() + std::to_string(a.gateId));
     SetText(armyNameLabel, a.oppName.str());
     SetText(armyFightLabel, std::to_string(a.totalFight));
     for (size_t i = 0; i < wuJiangItems.size(); ++i)
@@ -436,12 +430,12 @@ void Window::ZevBindArrayInfo()
     ZevCheckButton();
 }
 
-void Window::ZevCheckButton()
+void BaZhenTuZevUIManager::ZevCheckButton()
 {
     const bool layerPassed = layerResp && layerResp->isPassLayer;
     const bool arrayPassed = arrayResp && arrayResp->isPass;
     const bool attempts = myResp && myResp->leaveCount > 0;
-    SetText(fightBtnLabel, Loc(layerPassed ? "saodang" : "fight").str());
+    SetText(fightBtnLabel, CityLoc(layerPassed ? "saodang" : "fight").str());
     SetEnabledOrange(fightButton, attempts && !(layerPassed && arrayPassed));
     ZevButtonHelper::ZevSetButtonEnabled(prayButton.Get(), attempts, Text("ui_com_anniu4"), Text("ui_com_anniu2"), false);
     ZevButtonHelper::ZevSetButtonSpeEnabled(lastFloorButton.Get(), curLayerIndex != 0, Text("ui_com_anniu12"),
@@ -450,7 +444,7 @@ void Window::ZevCheckButton()
                                             Text("ui_com_anniu12"), Text("ui_com_anniu8"), false);
 }
 
-void Window::MoveTo(int32_t index, bool isNext)
+void BaZhenTuZevUIManager::MoveTo(int32_t index, bool isNext)
 {
     curLayerIndex = index;
     layerResp = LayerAt(index);
@@ -458,14 +452,14 @@ void Window::MoveTo(int32_t index, bool isNext)
     ZevLoadValue(isNext, 1, true);
 }
 
-void Window::OnLastStoreyBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnLastStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex <= 0)
         return Toast("bazhentu_lastLayerTip");
     MoveTo(curLayerIndex - 1, false);
 }
 
-void Window::OnNextStoreyBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnNextStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex > layerMaxIndex - 1)
         return Toast("bazhentu_nextLayerTip");
@@ -495,7 +489,7 @@ void Window::OnNextStoreyBtnZevClick(const Variant&)
                          nullptr);
 }
 
-void Window::OnFightBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
 {
     if (!myResp || !arrayResp)
         return;
@@ -503,7 +497,7 @@ void Window::OnFightBtnZevClick(const Variant&)
     {
         if (myResp->leaveCount < 1 || arrayResp->isPass)
             return;
-        ZevShowAlertView(Loc("tip"), Loc("bazhentu_saodangTips"), Loc("cancel"), nullptr, Loc("sure"),
+        ZevShowAlertView(CityLoc("tip"), CityLoc("bazhentu_saodangTips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
                          WhileAlive(*this,
                                     [this]
                                     {
@@ -521,7 +515,8 @@ void Window::OnFightBtnZevClick(const Variant&)
                                                                               return Toast("saodang_failure");
                                                                           ShowItems(ZevConvertRewardItems(reply->items),
                                                                                     names,
-                                                                                    &Window::ZevOnSaoDangViewClosed);
+                                                                                    &BaZhenTuZevUIManager::
+                                                                                        ZevOnSaoDangViewClosed);
                                                                           if (ZevTopWindowContent* top =
                                                                                   ZevTopWindowContent::instance())
                                                                               top->UpdateValue();
@@ -531,15 +526,17 @@ void Window::OnFightBtnZevClick(const Variant&)
                          false);
         return;
     }
-    auto fight = std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight));
+    auto fight = std::make_shared<std::function<void(const VariantList&)>>(
+        Weak(*this, &BaZhenTuZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_BaZhenTuFormation"),
                   Pars{Variant::Shared(myFormation ? myFormation : MakeRef<ZevFormation>()), Variant::Shared(fight),
-                       Variant(Loc("fight").str()), Variant(),
+                       Variant(CityLoc("fight").str()), Variant(),
                        Variant(limitConditionLabel ? limitConditionLabel->text() : std::string())},
                   true, nullptr);
 }
 
-void Window::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& names, void (Window::*closed)())
+void BaZhenTuZevUIManager::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& names,
+                                     void (BaZhenTuZevUIManager::*closed)())
 {
     auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
     if (CityHooks::showReceivedItems)
@@ -554,12 +551,12 @@ void Window::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& 
         WhileAlive(*this, [this, closed] { (this->*closed)(); }));
 }
 
-void Window::ZevOnSaoDangViewClosed()
+void BaZhenTuZevUIManager::ZevOnSaoDangViewClosed()
 {
     ZevChangeValue();
 }
 
-void Window::ZevChangeValue()
+void BaZhenTuZevUIManager::ZevChangeValue()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade)
@@ -588,7 +585,7 @@ void Window::ZevChangeValue()
                     nullptr);
 }
 
-void Window::ZevOnFormationFight(const VariantList& obj)
+void BaZhenTuZevUIManager::ZevOnFormationFight(const VariantList& obj)
 {
     CoverThenReturn(*this, 1,
                     [payload = Variant(obj)]
@@ -598,12 +595,12 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                     });
 }
 
-void Window::ZevStartFightClick(const Variant& payload)
+void BaZhenTuZevUIManager::ZevStartFightClick(const Variant& payload)
 {
     ZevDoStartFightClick(payload.kind() == Variant::Kind::List ? payload.AsList() : VariantList());
 }
 
-void Window::ZevDoStartFightClick(const VariantList& obj)
+void BaZhenTuZevUIManager::ZevDoStartFightClick(const VariantList& obj)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -623,13 +620,13 @@ void Window::ZevDoStartFightClick(const VariantList& obj)
                true, nullptr);
 }
 
-void Window::OnPrayBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnPrayBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
     const int32_t price = myResp->price;
     ZevShowBuyCountAlertView(
-        Loc("tip"), Loc("bazhentu_prayTip"), price, Loc("cancel"), nullptr, Loc("sure"),
+        CityLoc("tip"), CityLoc("bazhentu_prayTip"), price, CityLoc("cancel"), nullptr, CityLoc("sure"),
         WhileAlive(*this,
                    [this, price]
                    {
@@ -675,7 +672,7 @@ void Window::OnPrayBtnZevClick(const Variant&)
         false, Text("ui_com_yuanbao"));
 }
 
-void Window::OnRewardBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnRewardBtnZevClick(const Variant&)
 {
     if (!layerResp)
         return;
@@ -697,14 +694,14 @@ void Window::OnRewardBtnZevClick(const Variant&)
                                          arrayResp->isPass = true;
                                      ShowItems(reply->rewardItems ? reply->rewardItems
                                                                   : List<Ref<ZevRewardItem>>::New(),
-                                               names, &Window::ZevOnRewardViewClosed);
+                                               names, &BaZhenTuZevUIManager::ZevOnRewardViewClosed);
                                      if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
                                          top->UpdateValue();
                                  }),
                       nullptr);
 }
 
-void Window::ZevOnRewardViewClosed()
+void BaZhenTuZevUIManager::ZevOnRewardViewClosed()
 {
     if (!layerResp)
         return;
@@ -712,10 +709,10 @@ void Window::ZevOnRewardViewClosed()
     if (layerResp->layerId != layerMaxIndex)
         return OnNextStoreyBtnZevClick(Variant());
     ZevLoadLayerInfo();
-    ZevShowWarning(Loc("tip"), Loc("bazhentu_hasPassed"), Loc("sure"), nullptr, false);
+    ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_hasPassed"), CityLoc("sure"), nullptr, false);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnRuleZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BaZhenTu,
                               WhileAlive(*this,
@@ -726,18 +723,18 @@ void Window::OnRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void BaZhenTuZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::Follow(bool on)
+void BaZhenTuZevUIManager::Follow(bool on)
 {
     FollowMessage(following, on, MsgDef::Notify_StartFightClick,
-                  MsgAction(Handle<Window>(*this), &Window::ZevStartFightClick));
+                  MsgAction(Handle<BaZhenTuZevUIManager>(*this), &BaZhenTuZevUIManager::ZevStartFightClick));
 }
 
-void Window::ZevDoEnable()
+void BaZhenTuZevUIManager::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     Follow(true);
@@ -745,21 +742,21 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoDisable()
+void BaZhenTuZevUIManager::ZevDoDisable()
 {
     UIManager::ZevDoDisable();
     Follow(false);
     StopTurning();
 }
 
-void Window::ZevdoUnhide()
+void BaZhenTuZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     if (arrayResp)
         ZevOnSelectClick(arrayResp->id, arrayResp);
 }
 
-void Window::ZevDeActive()
+void BaZhenTuZevUIManager::ZevDeActive()
 {
     Follow(false);
     StopTurning();

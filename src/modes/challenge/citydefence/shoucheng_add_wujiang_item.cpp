@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_reads.h"
 #include "protocol/messages/challenge.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -18,18 +19,14 @@
 namespace zev
 {
 using namespace challenge;
+using modekit::ActorTitle;
 
 namespace
 {
-void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
+void SetSpriteName(const Handle<ui::Sprite>& sprite, const std::string& name)
 {
     if (ui::Sprite* s = sprite.Get())
         s->spriteName = name;
-}
-
-Text ActorTitle(const Text& name)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title"));
 }
 } // namespace
 
@@ -119,7 +116,7 @@ void ShouchengAddWujiangItem::ChangeColor(int32_t silver)
         const bool affordable = silver >= prices[i];
         if (ui::Label* label = parts[i].first.Get())
             label->color = affordable ? ui::Color(0, 0, 0) : ui::Color(1, 0, 0);
-        SetSprite(parts[i].second, affordable ? "ui_com_anniu1" : "ui_com_anniu8");
+        SetSpriteName(parts[i].second, affordable ? "ui_com_anniu1" : "ui_com_anniu8");
     }
 }
 

@@ -40,7 +40,6 @@
 namespace zev
 {
 using namespace challenge;
-using Window = shouchengZevUIManager;
 
 namespace
 {
@@ -74,7 +73,7 @@ List<Text> ShowActions(const StartAniRow& row, bool stand)
     return actions;
 }
 
-GameObject* Child(const Handle<GameObject>& parent, std::string_view name)
+GameObject* ChildNamed(const Handle<GameObject>& parent, std::string_view name)
 {
     if (GameObject* p = parent.Get())
         for (Transform* child : p->transform().children())
@@ -84,7 +83,7 @@ GameObject* Child(const Handle<GameObject>& parent, std::string_view name)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void shouchengZevUIManager::ZevInitOther()
 {
     hideTopWindow = true;
     const GameObject& root = gameObject();
@@ -100,11 +99,11 @@ void Window::ZevInitOther()
     sceneType = std::make_shared<ZevSceneType>();
     if (ShouchengAddWujiangList* list = AddwujiangList.Get())
     {
-        list->onIconEvent = Weak(*this, &Window::onIconEvent);
+        list->onIconEvent = Weak(*this, &shouchengZevUIManager::onIconEvent);
     }
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void shouchengZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     auto req = MakeRef<ShouChengEnterSceneReq>();
     for (const char* key : ConfiguredGenerals)
@@ -145,7 +144,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     ZevEnterDefenceCityUi(*facade, req, std::move(onReply), nullptr);
 }
 
-void Window::Fuzhi(const ShouChengEnterSceneRes& resp)
+void shouchengZevUIManager::Fuzhi(const ShouChengEnterSceneRes& resp)
 {
     SetText(Yinbishu, std::to_string(resp.sliver));
     CheckColor(resp.sliver);
@@ -154,20 +153,20 @@ void Window::Fuzhi(const ShouChengEnterSceneRes& resp)
     SetText(Jiangli, std::to_string(resp.sliverReward));
 }
 
-void Window::Fuzhi2(const ShouchengPlayerData& resp)
+void shouchengZevUIManager::Fuzhi2(const ShouchengPlayerData& resp)
 {
     SetText(Yinbishu, std::to_string(resp.sliver));
     CheckColor(resp.sliver);
     SetText(Guanqiashu, StageText(resp.guaQia).str());
 }
 
-void Window::CheckColor(int32_t silver)
+void shouchengZevUIManager::CheckColor(int32_t silver)
 {
     if (ShouchengAddWujiangList* list = AddwujiangList.Get())
         list->CheckColor(silver);
 }
 
-void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
+void shouchengZevUIManager::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
 {
     if (!val)
         return;
@@ -206,17 +205,17 @@ void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
     ZevUpdateDefenceCityWuJiangLevel(*facade, req, std::move(onReply), nullptr);
 }
 
-void Window::SendSilver()
+void shouchengZevUIManager::SendSilver()
 {
     // A named start replaces the running repetition, and the repetition ends with the window's object.
     InvokeRepeating(SilverMethod, 0, 5.0f);
 }
 
-void Window::fasongSilver()
+void shouchengZevUIManager::fasongSilver()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<shouchengZevUIManager> self(*this);
     auto onReply = [self](const Ref<XiehcengResp>& resp)
     {
         sendFirst = false;
@@ -225,7 +224,7 @@ void Window::fasongSilver()
             return;
         auto filled = [self, silver = resp->silver]
         {
-            if (Window* w = self.Get())
+            if (shouchengZevUIManager* w = self.Get())
             {
                 SetText(w->Yinbishu, std::to_string(silver));
                 w->CheckColor(silver);
@@ -239,7 +238,7 @@ void Window::fasongSilver()
     ZevGuajiSliverRewards(*facade, sendFirst, std::move(onReply), nullptr);
 }
 
-void Window::OnShouchengtiaozhanBtnClick(const Variant&)
+void shouchengZevUIManager::OnShouchengtiaozhanBtnClick(const Variant&)
 {
     auto launch = [this]
     {
@@ -253,12 +252,12 @@ void Window::OnShouchengtiaozhanBtnClick(const Variant&)
     CoverThenIfAlive(*this, std::move(launch));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void shouchengZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-bool Window::NeedsCamera() const
+bool shouchengZevUIManager::NeedsCamera() const
 {
     if (!sceneType)
         return false;
@@ -267,7 +266,7 @@ bool Window::NeedsCamera() const
            sceneType->ZevwuJiangType() != ZevSceneType::WuJiang_None || sceneType->ZevhasBird();
 }
 
-void Window::initCamera()
+void shouchengZevUIManager::initCamera()
 {
     if (cfwCam || !sceneType)
         return;
@@ -287,7 +286,7 @@ void Window::initCamera()
     cfwCam = Handle<GameObject>(camObject);
 }
 
-void Window::CheckAssets(std::vector<std::string>& assets) const
+void shouchengZevUIManager::CheckAssets(std::vector<std::string>& assets) const
 {
     const Text scene = ResTableFullNameWrapper::GetSceneFullName(sceneType->sceneName());
     ZevAddAsset(assets, scene);
@@ -299,7 +298,7 @@ void Window::CheckAssets(std::vector<std::string>& assets) const
     }
 }
 
-void Window::texiaofuzhi()
+void shouchengZevUIManager::texiaofuzhi()
 {
     if (!sceneType)
         return;
@@ -308,7 +307,7 @@ void Window::texiaofuzhi()
     const bool general = st.ZevwuJiangType() != ZevSceneType::WuJiang_None;
     SetActive(obj3d, general && !st.ZevisStand());
     SetActive(objFx, st.ZevhasFx() || kind == ZevSceneType::SceneType_2D);
-    GameObject* background = Child(objFx, "background");
+    GameObject* background = ChildNamed(objFx, "background");
     if (background && st.ZevhasFx() && !st.ZevfxName().IsNullOrEmpty() && kind != ZevSceneType::SceneType_2D)
         background->SetActive(false);
     const Text sceneName = st.sceneName();
@@ -353,8 +352,8 @@ void Window::texiaofuzhi()
     }
 }
 
-Text Window::PickWuJiang(const List<Text>& candidates, const List<Text>& shown, const Text& current,
-                         int32_t wuJiangType, const Text& configured)
+Text shouchengZevUIManager::PickWuJiang(const List<Text>& candidates, const List<Text>& shown, const Text& current,
+                                        int32_t wuJiangType, const Text& configured)
 {
     if (wuJiangType != ZevSceneType::WuJiang_Random && !configured.IsNullOrEmpty())
         return configured;
@@ -376,7 +375,7 @@ Text Window::PickWuJiang(const List<Text>& candidates, const List<Text>& shown, 
     return qualifying[static_cast<size_t>(pick)];
 }
 
-void Window::Load3DWuJiang()
+void shouchengZevUIManager::Load3DWuJiang()
 {
     if (!sceneType || sceneType->ZevwuJiangType() == ZevSceneType::WuJiang_None)
         return;
@@ -416,13 +415,13 @@ void Window::Load3DWuJiang()
         false, false);
 }
 
-void Window::ShowScene()
+void shouchengZevUIManager::ShowScene()
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{});
 }
 
-void Window::ZevDoEnable()
+void shouchengZevUIManager::ZevDoEnable()
 {
     if (NeedsCamera())
     {
@@ -438,7 +437,7 @@ void Window::ZevDoEnable()
         }
 }
 
-void Window::ZevDoShow3D()
+void shouchengZevUIManager::ZevDoShow3D()
 {
     if (sceneType && sceneType->sceneType() == ZevSceneType::SceneType_3D2Lightmap)
         ShowScene();
@@ -448,7 +447,7 @@ void Window::ZevDoShow3D()
         SysDelegate::showMainScene(false);
 }
 
-void Window::ZevdoHide()
+void shouchengZevUIManager::ZevdoHide()
 {
     if (sceneType && sceneType->sceneType() == ZevSceneType::SceneType_3D2Lightmap)
     {
@@ -463,7 +462,7 @@ void Window::ZevdoHide()
     UIManager::ZevdoHide();
 }
 
-void Window::ZevdoUnhide()
+void shouchengZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     if (NeedsCamera())
@@ -500,7 +499,7 @@ void Window::ZevdoUnhide()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDeActive()
+void shouchengZevUIManager::ZevDeActive()
 {
     if (!NeedsCamera())
         return;

@@ -33,7 +33,6 @@
 namespace zev
 {
 using namespace challenge;
-using Screen = shouchengbattleZevUIManager;
 
 namespace
 {
@@ -43,7 +42,7 @@ Soldier* UnitOf(const Variant& value)
 }
 } // namespace
 
-void Screen::ZevInitOther()
+void shouchengbattleZevUIManager::ZevInitOther()
 {
     currentBattleType = ZevBattleType::Pve;
     BattleBaseZevUIManager::ZevInitOther();
@@ -55,54 +54,54 @@ void Screen::ZevInitOther()
     canRealeaseFx = FxAt(2);
 }
 
-void Screen::ZevDoActive()
+void shouchengbattleZevUIManager::ZevDoActive()
 {
     BattleBaseZevUIManager::ZevDoActive();
-    pvebattle::FollowStart(startSubscribed, true, MsgAction(*this, &Screen::DoPVEStart));
+    pvebattle::FollowStart(startSubscribed, true, MsgAction(*this, &shouchengbattleZevUIManager::DoPVEStart));
 }
 
-void Screen::ZevDeActive()
+void shouchengbattleZevUIManager::ZevDeActive()
 {
     BattleBaseZevUIManager::ZevDeActive();
-    pvebattle::FollowStart(startSubscribed, false, MsgAction(*this, &Screen::DoPVEStart));
+    pvebattle::FollowStart(startSubscribed, false, MsgAction(*this, &shouchengbattleZevUIManager::DoPVEStart));
 }
 
-void Screen::ZevDoEnable()
+void shouchengbattleZevUIManager::ZevDoEnable()
 {
     BattleBaseZevUIManager::ZevDoEnable();
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Open(false);
 }
 
-void Screen::DoPVEStart(const Variant&)
+void shouchengbattleZevUIManager::DoPVEStart(const Variant&)
 {
     pvebattle::StartBattle();
 }
 
-void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
+void shouchengbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     canAutoRelease = pars.Count() > 2 && pars[2].kind() == Variant::Kind::Bool && pars[2].AsBool();
-    pvebattle::OpenWithAutoRelease(*this, pars, std::move(onFinished), &Screen::PlayReleaseFx);
+    pvebattle::OpenWithAutoRelease(*this, pars, std::move(onFinished), &shouchengbattleZevUIManager::PlayReleaseFx);
 }
 
-void Screen::SetAutoRelease(bool autoRelease)
+void shouchengbattleZevUIManager::SetAutoRelease(bool autoRelease)
 {
     BattleBaseZevUIManager::SetAutoRelease(autoRelease);
     if (ui::Sprite* caption = autoReleaseTex.Get())
         caption->spriteName = autoRelease ? "ui_com_ziti_gjz" : "ui_com_ziti_zdzd";
 }
 
-void Screen::PlayReleaseFx(bool autoRelease)
+void shouchengbattleZevUIManager::PlayReleaseFx(bool autoRelease)
 {
     BattleBaseZevUIManager::PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
 }
 
-void Screen::OnautoReleaseZevClick(const Variant&)
+void shouchengbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
 {
-    pvebattle::ToggleAutoRelease(*this, &Screen::PlayReleaseFx);
+    pvebattle::ToggleAutoRelease(*this, &shouchengbattleZevUIManager::PlayReleaseFx);
 }
 
-void Screen::ZevBattleEnd(const Variant& msg)
+void shouchengbattleZevUIManager::ZevBattleEnd(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevBattleEnd(msg);
     if (!info)
@@ -111,14 +110,14 @@ void Screen::ZevBattleEnd(const Variant& msg)
     ShowEnd("ui_win_shouchengbattleend", Pars{InfoValue(), HurtRecordsValue()});
 }
 
-void Screen::ZevAddPerson(const Variant& msg)
+void shouchengbattleZevUIManager::ZevAddPerson(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevAddPerson(msg);
     if (Soldier* unit = UnitOf(msg); unit && unit->Camp() == CampType::Red)
         Debuger::Log("人名：" + unit->gameObject().name, LogLevel::Info);
 }
 
-void Screen::ZevDecreaseBlood(const Variant& msg)
+void shouchengbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
 {
     if (gameObject().activeInHierarchy())
         BattleBaseZevUIManager::ZevDecreaseBlood(msg);

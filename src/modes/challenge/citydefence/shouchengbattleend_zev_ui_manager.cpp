@@ -33,9 +33,8 @@
 namespace zev
 {
 using namespace challenge;
-using End = shouchengbattleendZevUIManager;
 
-void End::ZevInitOther()
+void shouchengbattleendZevUIManager::ZevInitOther()
 {
     // The end window takes only its own widgets: the battle screen's waking step is not run.
     hideTopWindow = true;
@@ -54,7 +53,7 @@ void End::ZevInitOther()
     fail = ObjectAt(3);
 }
 
-Ref<ShouchengBattleEndReq> End::RequestOf(const BattleEndInfo& result)
+Ref<ShouchengBattleEndReq> shouchengbattleendZevUIManager::RequestOf(const BattleEndInfo& result)
 {
     auto req = MakeRef<ShouchengBattleEndReq>();
     req->isWin = result.isWin;
@@ -64,14 +63,14 @@ Ref<ShouchengBattleEndReq> End::RequestOf(const BattleEndInfo& result)
     return req;
 }
 
-void End::ShowFail()
+void shouchengbattleendZevUIManager::ShowFail()
 {
     SetActive(win, false);
     SetActive(center, false);
     SetActive(fail, true);
 }
 
-void End::ZevDoInitShow(const Pars& pars, Action onFinished)
+void shouchengbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = pars.Count() > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
     const Ref<ShouchengBattleEndReq> req = RequestOf(info ? *info : BattleEndInfo{});
@@ -90,7 +89,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
         if (a)
             a();
     };
-    const Handle<End> self(*this);
+    const Handle<shouchengbattleendZevUIManager> self(*this);
     auto onReply = WhileAlive(
         *this,
         [this, finish](const Ref<ShouchengBattleEndResp>& resp)
@@ -114,7 +113,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
         });
     auto onError = [self, finish]
     {
-        if (End* w = self.Get())
+        if (shouchengbattleendZevUIManager* w = self.Get())
         {
             w->ShowFail();
             SetActive(w->sureBtn, true);
@@ -124,7 +123,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevDefenceCityFightEnd(*facade, req, std::move(onReply), std::move(onError));
 }
 
-void End::fuzhi(const ShouchengBattleEndResp& resp)
+void shouchengbattleendZevUIManager::fuzhi(const ShouchengBattleEndResp& resp)
 {
     SetActive(win, true);
     SetActive(center, true);
@@ -153,12 +152,12 @@ void End::fuzhi(const ShouchengBattleEndResp& resp)
     SetText(silver, std::to_string(resp.silver));
 }
 
-void End::OnSureClick(const Variant&)
+void shouchengbattleendZevUIManager::OnSureClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), 3, [] {});
 }
 
-void End::ZevDeActive()
+void shouchengbattleendZevUIManager::ZevDeActive()
 {
     BattleBaseZevUIManager::ZevDeActive();
     if (BattleCamera* camera = BattleCamera::instance())

@@ -21,8 +21,6 @@
 
 namespace zev
 {
-using Window = hengsaoZevUIManager;
-
 namespace
 {
 using challenge::Ensure;
@@ -36,7 +34,7 @@ Text ChapterColumn(int32_t id, const char* column)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void hengsaoZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -54,7 +52,7 @@ void Window::ZevInitOther()
     fx = At(root, &UI3DFxContainer::ui3dFx, 0);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void hengsaoZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
         ZevLoadHengSaoDaGuanInfo(
@@ -76,8 +74,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         "hengsao", ZevERuleDialogType::HengSao, ZevEHuoDongType::HengSao, std::move(onFinished));
 }
 
-void Window::ZevLoadDaGuan(const Ref<ZevHengSaoDaGuanInfo>& info, const Handle<ui::Sprite>& icon,
-                           const Handle<ui::Sprite>& background)
+void hengsaoZevUIManager::ZevLoadDaGuan(const Ref<ZevHengSaoDaGuanInfo>& info, const Handle<ui::Sprite>& icon,
+                                        const Handle<ui::Sprite>& background)
 {
     if (!info)
         return;
@@ -94,7 +92,7 @@ void Window::ZevLoadDaGuan(const Ref<ZevHengSaoDaGuanInfo>& info, const Handle<u
         i->spriteName = ChapterColumn(info->id, ZevHengSaoTbl::HengSao_icon).str();
 }
 
-void Window::OnDaGuanZevClick(const Ref<ZevHengSaoDaGuanAll>& chapter)
+void hengsaoZevUIManager::OnDaGuanZevClick(const Ref<ZevHengSaoDaGuanAll>& chapter)
 {
     if (!chapter || !chapter->info)
         return;
@@ -108,13 +106,13 @@ void Window::OnDaGuanZevClick(const Ref<ZevHengSaoDaGuanAll>& chapter)
                       HengSaoDistinctDrops(chapter->xiaoguans));
 }
 
-GameObject* Window::CheckGuanQiaObj() const
+GameObject* hengsaoZevUIManager::CheckGuanQiaObj() const
 {
     const bool locked = !changbanpo || !changbanpo->info || changbanpo->info->islocked;
     return (locked ? qixing : changban).Get();
 }
 
-void Window::ZevDoEnable()
+void hengsaoZevUIManager::ZevDoEnable()
 {
     if (GameObject* mark = activityObj.Get(); mark && mark->activeSelf())
         PlayChildFx(activityObj);
@@ -122,28 +120,28 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevdoHide()
+void hengsaoZevUIManager::ZevdoHide()
 {
     UIManager::ZevdoHide();
     RecycleModels();
 }
 
-void Window::OnChangBanZevClick(const Variant&)
+void hengsaoZevUIManager::OnChangBanZevClick(const Variant&)
 {
     OnDaGuanZevClick(changbanpo);
 }
 
-void Window::OnQiXingZevClick(const Variant&)
+void hengsaoZevUIManager::OnQiXingZevClick(const Variant&)
 {
     OnDaGuanZevClick(qixingguan);
 }
 
-void Window::OnShouChengZevClick(const Variant&)
+void hengsaoZevUIManager::OnShouChengZevClick(const Variant&)
 {
     ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_shoucheng"), Pars(), true, nullptr);
 }
 
-ZevERuleType Window::RuleType() const
+ZevERuleType hengsaoZevUIManager::RuleType() const
 {
     return ZevERuleType::HengSao;
 }

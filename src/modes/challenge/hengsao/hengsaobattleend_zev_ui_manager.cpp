@@ -29,9 +29,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = hengsaobattleendZevUIManager;
 
-void Window::ZevInitOther()
+void hengsaobattleendZevUIManager::ZevInitOther()
 {
     hideTopWindow = true;
     const GameObject& root = gameObject();
@@ -46,7 +45,7 @@ void Window::ZevInitOther()
     smokeFx = At(root, &UI3DFxContainer::ui3dFx, 3);
 }
 
-Ref<ZevHengSaoEndPB> Window::ZevBuildRequest(const BattleEndInfo& record)
+Ref<ZevHengSaoEndPB> hengsaobattleendZevUIManager::ZevBuildRequest(const BattleEndInfo& record)
 {
     auto req = MakeRef<ZevHengSaoEndPB>();
     if (const auto start = record.info.AsShared<ZevStartHengSaoReq>())
@@ -65,7 +64,7 @@ Ref<ZevHengSaoEndPB> Window::ZevBuildRequest(const BattleEndInfo& record)
     return req;
 }
 
-int32_t Window::CountAt(int32_t killCount, float elapsed)
+int32_t hengsaobattleendZevUIManager::CountAt(int32_t killCount, float elapsed)
 {
     const float t = std::clamp(elapsed / CountSeconds, 0.0f, 1.0f);
     const float value = LocalUtils::Animations::MyTween::Tween(LocalUtils::Animations::MyTween::TweenType::Linear, 0.0f,
@@ -73,7 +72,7 @@ int32_t Window::CountAt(int32_t killCount, float elapsed)
     return std::max(0, static_cast<int32_t>(std::trunc(value)));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void hengsaobattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     SetActive(sureBtn, false);
     SetActive(rankObj, false);
@@ -86,7 +85,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
         return;
     }
-    const Handle<Window> self(*this);
+    const Handle<hengsaobattleendZevUIManager> self(*this);
     const Once once(std::move(onFinished));
     ZevSendHengSaoBattleEnd(*facade, ZevBuildRequest(*info),
                             WhileAlive(*this,
@@ -102,20 +101,20 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                             [self, once]
                             {
                                 // The facade has told the player; without the sure button there would be no way back.
-                                if (Window* w = self.Get())
+                                if (hengsaobattleendZevUIManager* w = self.Get())
                                     SetActive(w->sureBtn, true);
                                 if (Action next = once.Pending() ? once.Take() : nullptr)
                                     next();
                             });
 }
 
-void Window::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)
+void hengsaobattleendZevUIManager::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)
 {
     battleEnd = reply;
-    const Handle<Window> self(*this);
+    const Handle<hengsaobattleendZevUIManager> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        Window* w = self.Get();
+        hengsaobattleendZevUIManager* w = self.Get();
         if (!w || !w->battleEnd)
         {
             if (onFinished)
@@ -156,7 +155,7 @@ void Window::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)
         cached();
 }
 
-Routine Window::ShowKillFx()
+Routine hengsaobattleendZevUIManager::ShowKillFx()
 {
     // Stops waiting early once the window is disabled.
     const float start = Time::realTime();
@@ -171,7 +170,7 @@ Routine Window::ShowKillFx()
     SetActive(sureBtn, true);
 }
 
-Routine Window::ShowKillLabel()
+Routine hengsaobattleendZevUIManager::ShowKillLabel()
 {
     Play(killFx);
     co_await WaitRealSeconds(0.2f);
@@ -187,12 +186,12 @@ Routine Window::ShowKillLabel()
     SetText(rank, std::to_string(battleEnd ? battleEnd->rank : 0));
 }
 
-void Window::OnSureZevClick(const Variant&)
+void hengsaobattleendZevUIManager::OnSureZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), 3, nullptr);
 }
 
-void Window::ZevDeActive()
+void hengsaobattleendZevUIManager::ZevDeActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();

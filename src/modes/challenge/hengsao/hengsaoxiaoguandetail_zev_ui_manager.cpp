@@ -27,8 +27,6 @@
 
 namespace zev
 {
-using Window = hengsaoxiaoguandetailZevUIManager;
-
 namespace
 {
 using challenge::BattleBossId;
@@ -36,7 +34,7 @@ using challenge::PlayChildFx;
 using kit::Facade;
 } // namespace
 
-void Window::ZevInitOther()
+void hengsaoxiaoguandetailZevUIManager::ZevInitOther()
 {
     InitChapterStageDetail();
     tiaozhan = ObjectParAt(6);
@@ -45,7 +43,7 @@ void Window::ZevInitOther()
     saoDangBtn = ObjectParAt(9);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void hengsaoxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ReadStagePars(pars);
     formation = daGuan ? daGuan->formation : nullptr;
@@ -62,7 +60,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         std::move(onFinished));
 }
 
-void Window::ZevLoadValue()
+void hengsaoxiaoguandetailZevUIManager::ZevLoadValue()
 {
     if (!daGuan || !xiaoGuan)
     {
@@ -85,7 +83,7 @@ void Window::ZevLoadValue()
         saoDangBtn.Get(), daGuan->leaveCount >= 1 && HasEntry(formation) && xiaoGuan->canSaoDang, true);
 }
 
-void Window::ZevChangeValue()
+void hengsaoxiaoguandetailZevUIManager::ZevChangeValue()
 {
     if (const ZevHttpWrapper* facade = Facade(); facade && daGuan)
         if (const Ref<ZevHengSaoDaGuanInfo> cached = ZevGetHengSaoDaGuanInfo(*facade, daGuan->id))
@@ -98,12 +96,12 @@ void Window::ZevChangeValue()
         onUpdate();
 }
 
-void Window::ZevOnFormationFight(const VariantList& payload)
+void hengsaoxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& payload)
 {
     FightThroughCover(2, Variant(payload));
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void hengsaoxiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoGuan || !xiaoGuan->canSaoDang)
     {
@@ -115,11 +113,12 @@ void Window::OnSaoDangZevClick(const Variant&)
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::hengsao)), Variant::Shared(daGuan),
-                       ActionPar(Weak(*this, &Window::ZevChangeValue)), Variant::Shared(xiaoGuan)},
+                       ActionPar(Weak(*this, &hengsaoxiaoguandetailZevUIManager::ZevChangeValue)),
+                       Variant::Shared(xiaoGuan)},
                   true, nullptr);
 }
 
-void Window::OnRankZevClick(const Variant&)
+void hengsaoxiaoguandetailZevUIManager::OnRankZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);

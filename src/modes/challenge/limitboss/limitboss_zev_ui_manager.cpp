@@ -30,9 +30,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = limitbossZevUIManager;
 
-void Window::ZevInitOther()
+void limitbossZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -45,65 +44,65 @@ void Window::ZevInitOther()
     fightBtnIcon = At(root, &UISpriteContainer::sprites, 0);
 }
 
-Text Window::BossName() const
+Text limitbossZevUIManager::BossName() const
 {
     return myResp ? myResp->bossName : Text("");
 }
 
-Text Window::SceneName() const
+Text limitbossZevUIManager::SceneName() const
 {
     return ZevLimitBossTbl::getScene(BossName());
 }
 
-LightmapTime Window::LightTime() const
+LightmapTime limitbossZevUIManager::LightTime() const
 {
     return ZevLimitBossTbl::getLightMap(BossName());
 }
 
-const char* Window::FormationWindow(int32_t maxWuJiangCount)
+const char* limitbossZevUIManager::FormationWindow(int32_t maxWuJiangCount)
 {
     return maxWuJiangCount > 5 ? "ui_win_limitbossformation" : "ui_win_pveformation";
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void limitbossZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (const ZevHttpWrapper* facade = Facade())
         myResp = ZevGetLimitBossResp(*facade);
     std::vector<std::string> assets;
     ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
-    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &Window::OpenCached);
+    CacheThenOpen(*this, std::move(assets), std::move(onFinished), &limitbossZevUIManager::OpenCached);
 }
 
-void Window::OpenCached(Action onFinished)
+void limitbossZevUIManager::OpenCached(Action onFinished)
 {
-    const Handle<Window> self(*this);
+    const Handle<limitbossZevUIManager> self(*this);
     LoadValue();
     LoadBossScene(SceneName());
     StartRoutine("LimitBossTime", LimitBossTime(self));
     if (onFinished)
         onFinished();
-    if (Window* again = self.Get()) // the finish may have closed it
+    if (limitbossZevUIManager* again = self.Get()) // the finish may have closed it
         again->ZevReloadValue();
 }
 
-void Window::ZevReloadValue()
+void limitbossZevUIManager::ZevReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoadLimitBossResp(*facade, WhileAlive(*this, [this](const Ref<ZevLimitBossResp>&) { LoadValue(); }), nullptr);
 }
 
-void Window::ZevAfterReloadValue()
+void limitbossZevUIManager::ZevAfterReloadValue()
 {
     ZevReloadValue();
 }
 
-bool Window::FightPossible() const
+bool limitbossZevUIManager::FightPossible() const
 {
     return myResp && myResp->ZevTimesUp() && myResp->leaveCount >= 1;
 }
 
-void Window::LoadValue()
+void limitbossZevUIManager::LoadValue()
 {
     if (!myResp)
         return;
@@ -126,7 +125,7 @@ void Window::LoadValue()
     CanFight = on;
 }
 
-Routine Window::LimitBossTime(Handle<limitbossZevUIManager> self)
+Routine limitbossZevUIManager::LimitBossTime(Handle<limitbossZevUIManager> self)
 {
     while (self)
     {
@@ -138,7 +137,7 @@ Routine Window::LimitBossTime(Handle<limitbossZevUIManager> self)
     }
 }
 
-bool Window::InTheBattleTime()
+bool limitbossZevUIManager::InTheBattleTime()
 {
     if (myResp && myResp->ZevTimesUp())
         return true;
@@ -148,24 +147,25 @@ bool Window::InTheBattleTime()
     return false;
 }
 
-bool Window::CheckLeaveCount()
+bool limitbossZevUIManager::CheckLeaveCount()
 {
     LoadValue();
     return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
-void Window::OnFightZevClick(const Variant&)
+void limitbossZevUIManager::OnFightZevClick(const Variant&)
 {
     if (!InTheBattleTime() || !CheckLeaveCount())
         return;
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::OnFormationFight));
+    auto fight =
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &limitbossZevUIManager::OnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text(FormationWindow(myResp ? myResp->maxWuJiangCount : 0)),
                   Pars{Variant::Shared(myResp ? myResp->formation : MakeRef<ZevFormation>()), Variant::Shared(fight),
                        Variant(CityLoc("fight").str()), Variant()},
                   true, nullptr);
 }
 
-void Window::OnFormationFight(const VariantList& obj)
+void limitbossZevUIManager::OnFormationFight(const VariantList& obj)
 {
     if (!ZevCheckStatusHelper::Passes(
             ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(obj.empty() ? Variant() : obj[0]))))
@@ -173,12 +173,12 @@ void Window::OnFormationFight(const VariantList& obj)
     ReturnToFight(obj);
 }
 
-void Window::StartFightClick(const Variant& payload)
+void limitbossZevUIManager::StartFightClick(const Variant& payload)
 {
     DoStartFightClick(payload.kind() == Variant::Kind::List ? payload.AsList() : VariantList());
 }
 
-void Window::DoStartFightClick(const VariantList& obj)
+void limitbossZevUIManager::DoStartFightClick(const VariantList& obj)
 {
     auto start = MakeRef<ZevStartLimitBossReq>();
     if (!obj.empty())
@@ -188,26 +188,26 @@ void Window::DoStartFightClick(const VariantList& obj)
     LaunchBattle(Variant::Shared(start));
 }
 
-void Window::OnRankZevClick(const Variant&)
+void limitbossZevUIManager::OnRankZevClick(const Variant&)
 {
     ShowRank(&ZevGetLimitBossRank, RankCount, RankType);
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void limitbossZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::LimitBoss);
 }
 
-void Window::ZevDoEnable()
+void limitbossZevUIManager::ZevDoEnable()
 {
     const Text boss = BossName();
     OpenBossScene(SceneName(), LightTime());
     EnableBoss({CamName, ZevLimitBossTbl::getFOV(boss), 300, ZevLimitBossTbl::getCamPos(boss),
                 ZevLimitBossTbl::getCamRotation(boss)},
-               Weak(*this, &Window::UpdateValue));
+               Weak(*this, &limitbossZevUIManager::UpdateValue));
 }
 
-void Window::ZevDoShow3D()
+void limitbossZevUIManager::ZevDoShow3D()
 {
     ZevUI3DHelper* helper = OpenBossScene(SceneName(), LightTime());
     if (!helper)

@@ -23,9 +23,7 @@
 
 namespace zev
 {
-using Window = limitbossbattleZevUIManager;
-
-void Window::ZevInitOther()
+void limitbossbattleZevUIManager::ZevInitOther()
 {
     currentBattleType = ZevBattleType::LimitBoss;
     BattleBaseZevUIManager::ZevInitOther();
@@ -41,71 +39,73 @@ void Window::ZevInitOther()
     canRealeaseFx = FxAt(2);
 }
 
-void Window::ZevDoActive()
+void limitbossbattleZevUIManager::ZevDoActive()
 {
     BattleBaseZevUIManager::ZevDoActive();
     FollowStart(true);
 }
 
-void Window::ZevDeActive()
+void limitbossbattleZevUIManager::ZevDeActive()
 {
     BattleBaseZevUIManager::ZevDeActive();
     FollowStart(false);
 }
 
-void Window::ZevDoEnable()
+void limitbossbattleZevUIManager::ZevDoEnable()
 {
     BattleBaseZevUIManager::ZevDoEnable();
     bossSoldier = {};
 }
 
-void Window::FollowStart(bool on)
+void limitbossbattleZevUIManager::FollowStart(bool on)
 {
-    pvebattle::FollowStart(followingStart, on, MsgAction(Handle<Window>(*this), &Window::ZevDoPVEStart));
+    pvebattle::FollowStart(
+        followingStart, on,
+        MsgAction(Handle<limitbossbattleZevUIManager>(*this), &limitbossbattleZevUIManager::ZevDoPVEStart));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void limitbossbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool(false);
     showms = false;
-    const Handle<Window> self(*this);
+    const Handle<limitbossbattleZevUIManager> self(*this);
     BattleBaseZevUIManager::ZevDoInitShow(pars,
                                           [self, onFinished = std::move(onFinished)]
                                           {
                                               if (onFinished)
                                                   onFinished();
-                                              if (Window* w = self.Get())
+                                              if (limitbossbattleZevUIManager* w = self.Get())
                                                   w->Zevinit();
                                           });
 }
 
-void Window::Zevinit()
+void limitbossbattleZevUIManager::Zevinit()
 {
-    pvebattle::ShowAutoReleaseSwitch(*this, &Window::ZevPlayReleaseFx);
+    pvebattle::ShowAutoReleaseSwitch(*this, &limitbossbattleZevUIManager::ZevPlayReleaseFx);
 }
 
-void Window::SetAutoRelease(bool autoRelease)
+void limitbossbattleZevUIManager::SetAutoRelease(bool autoRelease)
 {
     BattleBaseZevUIManager::SetAutoRelease(autoRelease);
     ShowAutoReleaseLook(autoRelease, autoLabel.Get(), autoReleaseTex0.Get(), autoReleaseTex1.Get(), autoColor);
 }
 
-void Window::ZevPlayReleaseFx(bool autoRelease)
+void limitbossbattleZevUIManager::ZevPlayReleaseFx(bool autoRelease)
 {
     PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
 }
 
-void Window::OnautoReleaseZevClick(const Variant&)
+void limitbossbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
 {
-    pvebattle::ToggleAutoRelease(*this, &Window::ZevPlayReleaseFx);
+    pvebattle::ToggleAutoRelease(*this, &limitbossbattleZevUIManager::ZevPlayReleaseFx);
 }
 
-void Window::ZevDoPVEStart(const Variant&)
+void limitbossbattleZevUIManager::ZevDoPVEStart(const Variant&)
 {
     pvebattle::StartBattle();
 }
 
-void Window::ZevAddPerson(const Variant& msg)
+void limitbossbattleZevUIManager::ZevAddPerson(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevAddPerson(msg);
     Soldier* unit = msg.AsHandle<Soldier>().Get();
@@ -113,7 +113,7 @@ void Window::ZevAddPerson(const Variant& msg)
         ZevOnBoss(*unit);
 }
 
-void Window::ZevOnBoss(Soldier& unit)
+void limitbossbattleZevUIManager::ZevOnBoss(Soldier& unit)
 {
     bossSoldier = Handle<Soldier>(unit);
     if (ui::Sprite* blood = bossXue.Get())
@@ -128,12 +128,12 @@ void Window::ZevOnBoss(Soldier& unit)
     if (!unit.MainSkillName().IsNullOrEmpty())
     {
         StopRoutine(RageRoutine);
-        StartRoutine(RageRoutine, BossNuqi(Handle<Window>(*this)));
+        StartRoutine(RageRoutine, BossNuqi(Handle<limitbossbattleZevUIManager>(*this)));
     }
     ZevDecreaseBossBlood();
 }
 
-void Window::ZevDecreaseBlood(const Variant& msg)
+void limitbossbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
 {
     // Hits that arrive while the screen is put away are not shown, not even on the cards.
     if (!gameObject().activeInHierarchy())
@@ -147,7 +147,7 @@ void Window::ZevDecreaseBlood(const Variant& msg)
         ZevDecreaseBossBlood();
 }
 
-void Window::ZevDecreaseBossBlood()
+void limitbossbattleZevUIManager::ZevDecreaseBossBlood()
 {
     const Soldier* boss = bossSoldier.Get();
     ui::Sprite* blood = bossXue.Get();
@@ -158,11 +158,11 @@ void Window::ZevDecreaseBossBlood()
         blood->SetFillAmount(static_cast<float>(boss->Hp()) / static_cast<float>(total));
 }
 
-Routine Window::BossNuqi(Handle<limitbossbattleZevUIManager> self)
+Routine limitbossbattleZevUIManager::BossNuqi(Handle<limitbossbattleZevUIManager> self)
 {
     while (true)
     {
-        Window* w = self.Get();
+        limitbossbattleZevUIManager* w = self.Get();
         if (!w || !w->isActiveAndEnabled())
             co_return;
         const Soldier* boss = w->bossSoldier.Get();
@@ -174,12 +174,12 @@ Routine Window::BossNuqi(Handle<limitbossbattleZevUIManager> self)
     }
 }
 
-float Window::ZevNextRage(float shown, float rate)
+float limitbossbattleZevUIManager::ZevNextRage(float shown, float rate)
 {
     return std::fabs(shown - rate) >= RageStep ? rate : shown;
 }
 
-const char* Window::EndWindowOf(const Variant& request)
+const char* limitbossbattleZevUIManager::EndWindowOf(const Variant& request)
 {
     if (request.AsShared<ZevStartLimitBossReq>())
         return "ui_win_limitbossbattleend";
@@ -188,7 +188,7 @@ const char* Window::EndWindowOf(const Variant& request)
     return nullptr;
 }
 
-void Window::ZevBattleEnd(const Variant& msg)
+void limitbossbattleZevUIManager::ZevBattleEnd(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevBattleEnd(msg);
     if (!info)

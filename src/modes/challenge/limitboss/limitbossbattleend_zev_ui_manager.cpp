@@ -18,9 +18,8 @@
 namespace zev
 {
 using namespace challenge;
-using Window = limitbossbattleendZevUIManager;
 
-int32_t Window::ZevHurt(const BattleEndInfo& record)
+int32_t limitbossbattleendZevUIManager::ZevHurt(const BattleEndInfo& record)
 {
     if (record.enemyInfo.empty())
         return 0;
@@ -29,7 +28,7 @@ int32_t Window::ZevHurt(const BattleEndInfo& record)
         std::clamp<int64_t>(loss, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void Window::ZevInitOther()
+void limitbossbattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -37,17 +36,17 @@ void Window::ZevInitOther()
     hurt = At(root, &UILabelContainer::labels, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void limitbossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
     ZevHttpWrapper* facade = Facade();
-    const Handle<Window> self(*this);
+    const Handle<limitbossbattleendZevUIManager> self(*this);
     const Once once(std::move(onFinished));
     // Without the reply there is nothing to count, but the win screen and its way back still show.
     auto bare = [self, once]
     {
-        Window* w = self.Get();
+        limitbossbattleendZevUIManager* w = self.Get();
         Action next = once.Pending() ? once.Take() : nullptr;
         if (!w)
             return;
@@ -59,10 +58,11 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         bare();
         return;
     }
-    ZevLimitBossBattleEnd(*facade, ZevHurt(*info), EndReply(*this, once, &Window::ZevLoadValue, bare), bare);
+    ZevLimitBossBattleEnd(*facade, ZevHurt(*info),
+                          EndReply(*this, once, &limitbossbattleendZevUIManager::ZevLoadValue, bare), bare);
 }
 
-void Window::ZevLoadValue(const Ref<ZevLimitBossBattleEndResp>& reply, Action onFinished)
+void limitbossbattleendZevUIManager::ZevLoadValue(const Ref<ZevLimitBossBattleEndResp>& reply, Action onFinished)
 {
     battleResp = reply;
     battleEndRespInfo = GetBattleEndResp(true, List<Text>::New());

@@ -21,15 +21,13 @@
 
 namespace zev
 {
-using Window = qunxiongZevUIManager;
-
 namespace
 {
 using challenge::Ensure;
 using kit::Facade;
 } // namespace
 
-void Window::ZevInitOther()
+void qunxiongZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -41,7 +39,7 @@ void Window::ZevInitOther()
     desp = At(root, &UILabelContainer::labels, 0);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void qunxiongZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
         ZevLoadQunXiongInfo(
@@ -50,14 +48,14 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                  std::move(onFinished));
 }
 
-Ref<ZevQunXiongDaGuanAll> Window::DaGuanAt(size_t i) const
+Ref<ZevQunXiongDaGuanAll> qunxiongZevUIManager::DaGuanAt(size_t i) const
 {
     if (!myInitPB || !myInitPB->daGuans || i >= myInitPB->daGuans.Count())
         return nullptr;
     return myInitPB->daGuans[i];
 }
 
-void Window::ZevLoadDaguans()
+void qunxiongZevUIManager::ZevLoadDaguans()
 {
     for (size_t i = 0; i < PanelCount; ++i)
     {
@@ -71,7 +69,7 @@ void Window::ZevLoadDaguans()
     }
 }
 
-void Window::OnDaGuanZevClick(const Ref<ZevQunXiongDaGuanAll>& chapter)
+void qunxiongZevUIManager::OnDaGuanZevClick(const Ref<ZevQunXiongDaGuanAll>& chapter)
 {
     if (!chapter || !chapter->info)
         return;
@@ -87,7 +85,7 @@ void Window::OnDaGuanZevClick(const Ref<ZevQunXiongDaGuanAll>& chapter)
                       QunXiongDistinctDrops(chapter->xiaoguans));
 }
 
-GameObject* Window::ZevCheckGuanQiaObj() const
+GameObject* qunxiongZevUIManager::ZevCheckGuanQiaObj() const
 {
     for (size_t i = 0; i < PanelCount; ++i)
         if (const Ref<ZevQunXiongDaGuanAll> chapter = DaGuanAt(i); chapter && chapter->info && !chapter->info->islocked)
@@ -96,40 +94,40 @@ GameObject* Window::ZevCheckGuanQiaObj() const
     return nullptr;
 }
 
-void Window::ZevDoEnable()
+void qunxiongZevUIManager::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevdoUnhide()
+void qunxiongZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevLoadDaguans();
 }
 
-void Window::OnDaGuan0ZevClick(const Variant&)
+void qunxiongZevUIManager::OnDaGuan0ZevClick(const Variant&)
 {
     OnDaGuanZevClick(DaGuanAt(0));
 }
 
-void Window::OnDaGuan1ZevClick(const Variant&)
+void qunxiongZevUIManager::OnDaGuan1ZevClick(const Variant&)
 {
     OnDaGuanZevClick(DaGuanAt(1));
 }
 
-void Window::OnDaGuan2ZevClick(const Variant&)
+void qunxiongZevUIManager::OnDaGuan2ZevClick(const Variant&)
 {
     OnDaGuanZevClick(DaGuanAt(2));
 }
 
-void Window::OnDaGuan3ZevClick(const Variant&)
+void qunxiongZevUIManager::OnDaGuan3ZevClick(const Variant&)
 {
     OnDaGuanZevClick(DaGuanAt(3));
 }
 
-ZevERuleType Window::RuleType() const
+ZevERuleType qunxiongZevUIManager::RuleType() const
 {
     return ZevERuleType::QunXiong;
 }

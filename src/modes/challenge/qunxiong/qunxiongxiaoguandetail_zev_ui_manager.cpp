@@ -28,8 +28,6 @@
 
 namespace zev
 {
-using Window = qunxiongxiaoguandetailZevUIManager;
-
 namespace
 {
 using challenge::BattleBossId;
@@ -37,7 +35,7 @@ using challenge::TextsOf;
 using kit::Facade;
 } // namespace
 
-void Window::ZevInitOther()
+void qunxiongxiaoguandetailZevUIManager::ZevInitOther()
 {
     InitChapterStageDetail();
     star1 = ObjectParAt(6);
@@ -48,7 +46,7 @@ void Window::ZevInitOther()
     zhenrong = ButtonObjectAt(gameObject(), 2);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void qunxiongxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ReadStagePars(pars);
     const ZevHttpWrapper* facade = Facade();
@@ -59,7 +57,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     CacheDropsThen([this] { ZevLoadValue(); }, std::move(onFinished));
 }
 
-void Window::ZevLoadValue()
+void qunxiongxiaoguandetailZevUIManager::ZevLoadValue()
 {
     if (!daGuan || !xiaoGuan)
     {
@@ -85,14 +83,14 @@ void Window::ZevLoadValue()
     ShowTeamAndButtons();
 }
 
-void Window::ZevChangeValue()
+void qunxiongxiaoguandetailZevUIManager::ZevChangeValue()
 {
     ZevLoadValue();
     if (onUpdate)
         onUpdate();
 }
 
-void Window::ZevOnFormationFight(const VariantList& payload)
+void qunxiongxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& payload)
 {
     if (!ZevCheckStatusHelper::Passes(
             ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0]))))
@@ -100,11 +98,11 @@ void Window::ZevOnFormationFight(const VariantList& payload)
     FightThroughCover(2, Variant(payload));
 }
 
-void Window::OnSaoDangZevClick(const Variant&)
+void qunxiongxiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoGuan || !ZevCheckLeaveCount() || !SweepAllowed(xiaoGuan->star))
         return;
-    const Action refresh = Weak(*this, &Window::ZevChangeValue);
+    const Action refresh = Weak(*this, &qunxiongxiaoguandetailZevUIManager::ZevChangeValue);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::qunxiong)), Variant::Shared(xiaoGuan),
                        ActionPar(refresh), Variant::Shared(daGuan)},

@@ -44,15 +44,14 @@
 namespace zev
 {
 using namespace challenge;
-using Window = tongtianZevUIManager;
 
 namespace
 {
 /// The day's runs as the current VIP level grants them.
-class VipRuns final : public VipCountSource
+class TongTianVipRuns final : public VipCountSource
 {
 public:
-    explicit VipRuns(int32_t runs) : runs(runs) {}
+    explicit TongTianVipRuns(int32_t runs) : runs(runs) {}
     [[nodiscard]] std::optional<int32_t> tongTianCount() const override { return runs; }
     [[nodiscard]] std::optional<int32_t> alwaysAttackCount() const override { return std::nullopt; }
 
@@ -67,19 +66,19 @@ Ref<ZevVIPLevelInfo> CurrentVip()
 }
 } // namespace
 
-Window::FightAction Window::ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed)
+tongtianZevUIManager::FightAction tongtianZevUIManager::ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed)
 {
-    const VipRuns vip(runsAllowed);
+    const TongTianVipRuns vip(runsAllowed);
     return StageFightActionOf([&] { return info.canChongFeng; }, [&] { return info.CanSaoDang(vip); },
                               [&] { return info.CanFight(vip); }, info.passed);
 }
 
-const char* Window::CaptionOf(FightAction action)
+const char* tongtianZevUIManager::CaptionOf(FightAction action)
 {
     return StageFightCaption(action);
 }
 
-std::vector<std::string> Window::FxNames(int32_t floorId)
+std::vector<std::string> tongtianZevUIManager::FxNames(int32_t floorId)
 {
     std::vector<std::string> names{"fx_ui_ttt_yun", "fx_ui_ttt"};
     for (int32_t k = 1; k <= floorId + 1; ++k)
@@ -87,18 +86,18 @@ std::vector<std::string> Window::FxNames(int32_t floorId)
     return names;
 }
 
-float Window::FieldOfView(float width, float height)
+float tongtianZevUIManager::FieldOfView(float width, float height)
 {
     return height > 0 && width / height > 1.5f ? 38.0f : 42.0f;
 }
 
-int32_t Window::RunsAllowed()
+int32_t tongtianZevUIManager::RunsAllowed()
 {
     const Ref<ZevVIPLevelInfo> vip = CurrentVip();
     return vip ? vip->tongTianCount : 0;
 }
 
-void Window::ZevInitOther()
+void tongtianZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -117,7 +116,7 @@ void Window::ZevInitOther()
     yunFX = At(root, &UI3DFxContainer::ui3dFx, 0);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void tongtianZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     std::vector<std::string> assets{"ui_item_tongtianrewarditem"};
     ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(Scene)));
@@ -147,7 +146,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevLoadDetail()
+void tongtianZevUIManager::ZevLoadDetail()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
@@ -170,7 +169,7 @@ void Window::ZevLoadDetail()
     SetText(floorTitle, CityLoc(("TongTianFloor_" + std::to_string(currentItem->floorId)).c_str()).str());
     SetText(guarder, currentItem->guarderNickName.str());
     SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
-                               {FormatArg(info->LeaveCount(VipRuns(runs))), FormatArg(runs)}));
+                               {FormatArg(info->LeaveCount(TongTianVipRuns(runs))), FormatArg(runs)}));
     const List<Text>& ids = currentItem->dropItems;
     for (size_t i = 0; i < drops.size(); ++i)
     {
@@ -185,10 +184,10 @@ void Window::ZevLoadDetail()
     const FightAction action = ActionOf(*info, runs);
     SetText(fightLabel, CityLoc(CaptionOf(action)).str());
     ZevButtonHelper::ZevSetButtonEnabled(fightBtn.Get(), action != FightAction::Passed && action != FightAction::None);
-    ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), info->CanRestart(VipRuns(runs)));
+    ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), info->CanRestart(TongTianVipRuns(runs)));
 }
 
-bool Window::ZevCheckFightSoulCount(std::function<void()>)
+bool tongtianZevUIManager::ZevCheckFightSoulCount(std::function<void()>)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevVIPLevelInfo> vip = CurrentVip();
@@ -199,7 +198,7 @@ bool Window::ZevCheckFightSoulCount(std::function<void()>)
     return false;
 }
 
-void Window::OnFightZevClick(const Variant&)
+void tongtianZevUIManager::OnFightZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
@@ -216,7 +215,7 @@ void Window::OnFightZevClick(const Variant&)
         ZevTiaoZhan();
 }
 
-void Window::ZevChongFeng()
+void tongtianZevUIManager::ZevChongFeng()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -230,7 +229,7 @@ void Window::ZevChongFeng()
                          nullptr);
 }
 
-void Window::ZevSaoDang()
+void tongtianZevUIManager::ZevSaoDang()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -244,7 +243,7 @@ void Window::ZevSaoDang()
                        nullptr);
 }
 
-void Window::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
+void tongtianZevUIManager::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
 {
     ZevLoadDetail();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -260,14 +259,14 @@ void Window::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
     }
 }
 
-void Window::ZevTiaoZhan()
+void tongtianZevUIManager::ZevTiaoZhan()
 {
-    auto fight = std::make_shared<FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
+    auto fight = std::make_shared<FightCallback>(Weak(*this, &tongtianZevUIManager::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtiandetail"), Pars{Variant::Shared(fight)}, true,
                   nullptr);
 }
 
-void Window::ZevDoFormationFight(const VariantList& pars)
+void tongtianZevUIManager::ZevDoFormationFight(const VariantList& pars)
 {
     const List<Text> names = TextsOf(pars.empty() ? Variant() : pars[0]);
     const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
@@ -275,16 +274,16 @@ void Window::ZevDoFormationFight(const VariantList& pars)
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)) ||
         !ZevCheckFightSoulCount())
         return;
-    const Handle<Window> self(*this);
+    const Handle<tongtianZevUIManager> self(*this);
     CoverThenReturn(*this, backLevel,
                     [self, names, skills]
                     {
-                        if (Window* tower = self.Get())
+                        if (tongtianZevUIManager* tower = self.Get())
                             tower->ZevDoFight(names, skills);
                     });
 }
 
-void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+void tongtianZevUIManager::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
 {
     auto req = MakeRef<ZevTongTianBattleReq>();
     req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
@@ -305,23 +304,23 @@ void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSki
                     true, nullptr);
 }
 
-void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+void tongtianZevUIManager::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
 {
     ZevStartFight(wuJiangs, wiseSkillIds);
 }
 
-void Window::ZevDoFight(const List<Text>& wuJiangs)
+void tongtianZevUIManager::ZevDoFight(const List<Text>& wuJiangs)
 {
     ZevStartFight(wuJiangs, List<Text>::New());
 }
 
-void Window::OnResetZevClick(const Variant&)
+void tongtianZevUIManager::OnResetZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
-    if (!info || !info->CanRestart(VipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+    if (!info || !info->CanRestart(TongTianVipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
         return;
-    const Handle<Window> self(*this);
+    const Handle<tongtianZevUIManager> self(*this);
     SysDelegate::showAlertView(
         CityLoc("tip"), CityLoc("tongtian_resethint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
         [self]
@@ -331,7 +330,7 @@ void Window::OnResetZevClick(const Variant&)
                 return;
             auto reload = [self]
             {
-                if (Window* w = self.Get())
+                if (tongtianZevUIManager* w = self.Get())
                     w->ZevLoadDetail();
             };
             ZevResetTongTian(*owner, reload, nullptr);
@@ -339,7 +338,7 @@ void Window::OnResetZevClick(const Variant&)
         true, false, false, nullptr);
 }
 
-void Window::ZevPlay3DFx()
+void tongtianZevUIManager::ZevPlay3DFx()
 {
     Play(yunFX);
     const std::vector<std::string> names = FxNames(currentItem ? currentItem->floorId : 0);
@@ -359,42 +358,42 @@ void Window::ZevPlay3DFx()
         play();
 }
 
-bool Window::ShowHint(const Variant&)
+bool tongtianZevUIManager::ShowHint(const Variant&)
 {
     return NoRuleDialogShown(gameObject());
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void tongtianZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::TongTian);
 }
 
-void Window::OnRuleCloseZevClick(const Variant&)
+void tongtianZevUIManager::OnRuleCloseZevClick(const Variant&)
 {
     SetActive(ruleObj, false);
 }
 
-void Window::OnRewardCloseZevClick(const Variant&)
+void tongtianZevUIManager::OnRewardCloseZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
 }
 
-void Window::OnRewardStretchZevClick(const Variant&)
+void tongtianZevUIManager::OnRewardStretchZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
 }
 
-void Window::OnSureZevClick(const Variant&)
+void tongtianZevUIManager::OnSureZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void tongtianZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevDoEnable()
+void tongtianZevUIManager::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -411,7 +410,7 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ShowTowerScene()
+void tongtianZevUIManager::ShowTowerScene()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -421,25 +420,25 @@ void Window::ShowTowerScene()
         LocalUtils::Utils::SetLayer(Handle<GameObject>(texture->gameObject()), LayerManager::After3DUILayer());
 }
 
-void Window::ZevDoShow3D()
+void tongtianZevUIManager::ZevDoShow3D()
 {
     ShowTowerScene();
 }
 
-void Window::ZevDoShowUI()
+void tongtianZevUIManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     ZevPlay3DFx();
 }
 
-void Window::ZevdoHide()
+void tongtianZevUIManager::ZevdoHide()
 {
     UIManager::ZevdoHide();
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->RecycleAll();
 }
 
-void Window::ZevdoUnhide()
+void tongtianZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     // A battle between may have moved the run on.
@@ -448,7 +447,7 @@ void Window::ZevdoUnhide()
     ZevPlay3DFx();
 }
 
-void Window::ZevDeActive()
+void tongtianZevUIManager::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);

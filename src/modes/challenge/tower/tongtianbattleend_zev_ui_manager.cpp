@@ -22,11 +22,10 @@
 namespace zev
 {
 using namespace challenge;
-using Window = tongtianbattleendZevUIManager;
 
 namespace
 {
-Ref<TongTianBattleEndRespEx> LocalLoss()
+Ref<TongTianBattleEndRespEx> TongTianLocalLoss()
 {
     auto local = MakeRef<TongTianBattleEndRespEx>();
     local->resp = MakeRef<ZevTongTianBattleEndResp>();
@@ -35,8 +34,8 @@ Ref<TongTianBattleEndRespEx> LocalLoss()
 }
 } // namespace
 
-void Window::ZevAddResultWuJiang(const List<Text>& names, std::vector<std::string> living,
-                                 List<Ref<ZevTongTianResultWuJiang>>& out)
+void tongtianbattleendZevUIManager::ZevAddResultWuJiang(const List<Text>& names, std::vector<std::string> living,
+                                                        List<Ref<ZevTongTianResultWuJiang>>& out)
 {
     if (!names)
         return;
@@ -54,7 +53,8 @@ void Window::ZevAddResultWuJiang(const List<Text>& names, std::vector<std::strin
     }
 }
 
-void Window::ZevGetWuJiangInfos(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out)
+void tongtianbattleendZevUIManager::ZevGetWuJiangInfos(const BattleEndInfo& record,
+                                                       List<Ref<ZevTongTianResultWuJiang>>& out)
 {
     const auto start = record.info.AsShared<ZevTongTianBattleReq>();
     if (!start)
@@ -66,7 +66,7 @@ void Window::ZevGetWuJiangInfos(const BattleEndInfo& record, List<Ref<ZevTongTia
     ZevAddResultWuJiang(start->wuJiangs, std::move(living), out);
 }
 
-void Window::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out)
+void tongtianbattleendZevUIManager::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> run = facade ? ZevGetTongTianInfo(*facade) : nullptr;
@@ -83,7 +83,7 @@ void Window::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevTongTianResu
     ZevAddResultWuJiang(names, std::move(living), out);
 }
 
-void Window::ZevInitOther()
+void tongtianbattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -92,7 +92,7 @@ void Window::ZevInitOther()
         drops[i] = Ensure<ZevTongTianBattleendDropItemProp>(At(root, &ObjectListContainer::pars, i + 2));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void tongtianbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
@@ -103,7 +103,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (info->bSkip || !facade)
     {
-        ZevLoadValue(LocalLoss(), std::move(onFinished));
+        ZevLoadValue(TongTianLocalLoss(), std::move(onFinished));
         return;
     }
     const Once once(std::move(onFinished));
@@ -112,7 +112,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                     [this, once](const Ref<TongTianBattleEndRespEx>& resp)
                                     {
                                         if (once.Pending())
-                                            ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
+                                            ZevLoadValue(resp ? resp : TongTianLocalLoss(), once.Take());
                                     }),
                          WhileAlive(*this,
                                     [this, once]
@@ -120,11 +120,11 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                         // The facade has told the player; the lose panel's sure button still leads
                                         // back.
                                         if (once.Pending())
-                                            ZevLoadValue(LocalLoss(), once.Take());
+                                            ZevLoadValue(TongTianLocalLoss(), once.Take());
                                     }));
 }
 
-void Window::ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFinished)
+void tongtianbattleendZevUIManager::ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFinished)
 {
     reply = resp;
     const bool won = resp && resp->resp && resp->resp->isWin;
@@ -149,14 +149,15 @@ void Window::ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFin
                                   }));
 }
 
-void Window::OnFightZevClick(const Variant&)
+void tongtianbattleendZevUIManager::OnFightZevClick(const Variant&)
 {
-    auto fight = std::make_shared<tongtianZevUIManager::FightCallback>(Weak(*this, &Window::DoFormationFight));
+    auto fight = std::make_shared<tongtianZevUIManager::FightCallback>(
+        Weak(*this, &tongtianbattleendZevUIManager::DoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtiandetail"), Pars{Variant::Shared(fight), Variant(1)},
                   false, nullptr);
 }
 
-void Window::DoFormationFight(const VariantList& pars)
+void tongtianbattleendZevUIManager::DoFormationFight(const VariantList& pars)
 {
     // Back to the tower window, which starts the next floor as it starts any: the end window, the battle screen
     // and the launcher's record lie between, plus the detail and, through it, the formation window.
@@ -169,7 +170,7 @@ void Window::DoFormationFight(const VariantList& pars)
                     });
 }
 
-void Window::DoFight(const VariantList& pars)
+void tongtianbattleendZevUIManager::DoFight(const VariantList& pars)
 {
     tongtianZevUIManager::ZevStartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
                                         TextsOf(pars.size() > 2 ? pars[2] : Variant()));

@@ -24,7 +24,6 @@
 namespace zev
 {
 using namespace challenge;
-using Window = tongtiandetailZevUIManager;
 
 namespace
 {
@@ -34,7 +33,7 @@ void BindEmpty(WuJiangItem& cell)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void tongtiandetailZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     ShowWindowAni = true;
@@ -64,7 +63,7 @@ void Window::ZevInitOther()
     }
 }
 
-List<Text> Window::FightLine(const ZevTongTianInfo& run)
+List<Text> tongtiandetailZevUIManager::FightLine(const ZevTongTianInfo& run)
 {
     auto line = List<Text>::New();
     const List<Text>& names = run.formation ? run.formation->wuJiangs : List<Text>();
@@ -74,12 +73,12 @@ List<Text> Window::FightLine(const ZevTongTianInfo& run)
     return line;
 }
 
-int32_t Window::ShownFight(int64_t power, float coefficient)
+int32_t tongtiandetailZevUIManager::ShownFight(int64_t power, float coefficient)
 {
     return static_cast<int32_t>(static_cast<float>(power) * coefficient);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void tongtiandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onFight = !pars.IsNull() && pars.Count() > 0 ? pars[0].AsShared<FightCallback>() : nullptr;
     const ZevHttpWrapper* facade = Facade();
@@ -101,7 +100,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::BindGuards(const Ref<ZevTongTianFloorItem>& floorItem)
+void tongtiandetailZevUIManager::BindGuards(const Ref<ZevTongTianFloorItem>& floorItem)
 {
     const size_t guards = floorItem && floorItem->wuJiangs ? floorItem->wuJiangs.Count() : 0;
     if (floorItem)
@@ -130,7 +129,7 @@ void Window::BindGuards(const Ref<ZevTongTianFloorItem>& floorItem)
     }
 }
 
-void Window::ZevBindWuJiangs(const Ref<ZevTongTianInfo>& run)
+void tongtiandetailZevUIManager::ZevBindWuJiangs(const Ref<ZevTongTianInfo>& run)
 {
     const ZevHttpWrapper* facade = Facade();
     const List<Text> names = run && run->formation ? run->formation->wuJiangs : List<Text>();
@@ -149,7 +148,7 @@ void Window::ZevBindWuJiangs(const Ref<ZevTongTianInfo>& run)
     }
 }
 
-void Window::ZevUpdateFight()
+void tongtiandetailZevUIManager::ZevUpdateFight()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevFormation> formation = info ? info->formation : nullptr;
@@ -159,12 +158,12 @@ void Window::ZevUpdateFight()
     SetText(myFight, std::to_string(ShownFight(power, coefficient)));
 }
 
-void Window::ZevDoAfterEnable()
+void tongtiandetailZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &tongtiandetailZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::OnFormationZevClick(const Variant&)
+void tongtiandetailZevUIManager::OnFormationZevClick(const Variant&)
 {
     auto fight = std::make_shared<ModeFormationFight>(
         [callback = onFight](const VariantList& pars)
@@ -172,12 +171,12 @@ void Window::OnFormationZevClick(const Variant&)
             if (callback && *callback)
                 (*callback)(pars);
         });
-    auto update = std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevUpdateFight));
+    auto update = std::make_shared<std::function<void()>>(Weak(*this, &tongtiandetailZevUIManager::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtianformation"),
                   Pars{Variant::Shared(fight), Variant(2), Variant::Shared(update)}, true, nullptr);
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void tongtiandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!onFight || !*onFight || !info)
         return;
@@ -185,7 +184,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     (*onFight)(VariantList{Variant(VariantsOf(FightLine(*info))), Variant(1), Variant(VariantsOf(skills))});
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void tongtiandetailZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -27,6 +27,7 @@
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
@@ -45,18 +46,11 @@
 
 namespace zev
 {
+using modekit::TextsAt;
+
 namespace
 {
 using kit::Facade;
-
-List<Text> TextsAt(const VariantList& obj, size_t i)
-{
-    List<Text> out = List<Text>::New();
-    if (i < obj.size() && obj[i].kind() == Variant::Kind::List)
-        for (const Variant& v : obj[i].AsList())
-            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    return out;
-}
 } // namespace
 
 bool PVPPlayerDetailBaseZevUIManager::ZevCheckLeaveCount()

@@ -46,7 +46,6 @@ namespace zev
 {
 namespace
 {
-using Window = pvpZevUIManager;
 using pvp::Loc;
 using pvp::LocFormat;
 
@@ -67,20 +66,20 @@ bool RechargeHidden()
 }
 
 /// A purchase's answer: a success shows the new counts, in the window if it is still there, and on the top bar.
-std::function<void(bool)> Reloader(const Handle<Window>& self)
+std::function<void(bool)> Reloader(const Handle<pvpZevUIManager>& self)
 {
     return [self](bool success)
     {
         if (!success)
             return;
-        if (Window* w = self.Get())
+        if (pvpZevUIManager* w = self.Get())
             w->ZevLoadValue(w->pvpInfo);
         pvp::UpdateTopBar();
     };
 }
 } // namespace
 
-std::string Window::CooldownText(int64_t milliseconds)
+std::string pvpZevUIManager::CooldownText(int64_t milliseconds)
 {
     const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
     char text[32];
@@ -93,7 +92,7 @@ std::string Window::CooldownText(int64_t milliseconds)
     return text;
 }
 
-int64_t Window::ArenaFight()
+int64_t pvpZevUIManager::ArenaFight()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevFormation> formation = facade ? PVPBattleFormation(*facade) : nullptr;
@@ -103,7 +102,7 @@ int64_t Window::ArenaFight()
     return static_cast<int64_t>(sum * WiseSkillRules::GetWiseskillDataFightAddCoefficient(formation->wiseSkillDatas));
 }
 
-void Window::ZevInitOther()
+void pvpZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     resetTopWindow = true;
@@ -128,22 +127,22 @@ void Window::ZevInitOther()
     if (Transform* store = root.transform().Find("window/window/right/store"))
         duihuanBtn = Handle<GameObject>(store->gameObject());
     if (ZevPVPLadderRankList* list = rankList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnRankItemDetailZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &pvpZevUIManager::OnRankItemDetailZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void pvpZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (RechargeHidden())
         SetActive(duihuanBtn, false);
     InitValue(std::move(onFinished));
 }
 
-void Window::ZevAfterReloadValue()
+void pvpZevUIManager::ZevAfterReloadValue()
 {
     InitValue(nullptr);
 }
 
-void Window::InitValue(Action onFinished)
+void pvpZevUIManager::InitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -178,7 +177,7 @@ void Window::InitValue(Action onFinished)
                   nullptr);
 }
 
-void Window::ZevLoadValue(const Ref<ZevPVPInfo>& info)
+void pvpZevUIManager::ZevLoadValue(const Ref<ZevPVPInfo>& info)
 {
     if (!info)
         return;
@@ -225,17 +224,17 @@ void Window::ZevLoadValue(const Ref<ZevPVPInfo>& info)
     }
 }
 
-void Window::ZevUpdateValue()
+void pvpZevUIManager::ZevUpdateValue()
 {
     ZevLoadValue(pvpInfo);
 }
 
-void Window::ZevUpdateFight()
+void pvpZevUIManager::ZevUpdateFight()
 {
     SetText(fight, std::to_string(ArenaFight()));
 }
 
-void Window::ZevLoadRankList(const Ref<ZevPVPLadderResp>& info)
+void pvpZevUIManager::ZevLoadRankList(const Ref<ZevPVPLadderResp>& info)
 {
     ZevPVPLadderRankList* list = rankList.Get();
     if (!list)
@@ -244,7 +243,7 @@ void Window::ZevLoadRankList(const Ref<ZevPVPLadderResp>& info)
     list->Reposition();
 }
 
-Routine Window::ShowTime(Handle<Window> self)
+Routine pvpZevUIManager::ShowTime(Handle<pvpZevUIManager> self)
 {
     while (self)
     {
@@ -260,14 +259,14 @@ Routine Window::ShowTime(Handle<Window> self)
     }
 }
 
-void Window::Subscribe(bool on)
+void pvpZevUIManager::Subscribe(bool on)
 {
     auto* bus = MsgCenter::instance();
     if (!bus)
         return;
-    const Handle<Window> self(*this);
-    const MsgAction opp(self, &Window::ZevSetOppInfo);
-    const MsgAction loaded(self, &Window::ZevLevelLoaded);
+    const Handle<pvpZevUIManager> self(*this);
+    const MsgAction opp(self, &pvpZevUIManager::ZevSetOppInfo);
+    const MsgAction loaded(self, &pvpZevUIManager::ZevLevelLoaded);
     if (on)
     {
         bus->Subscribe(Notify_PVPBattle, opp);
@@ -280,7 +279,7 @@ void Window::Subscribe(bool on)
     }
 }
 
-void Window::ZevDoEnable()
+void pvpZevUIManager::ZevDoEnable()
 {
     GameObject& root = gameObject();
     ZevPVPBottomView::ZevShow(&WindowFrame(root), EPVPType::PVP);
@@ -290,31 +289,31 @@ void Window::ZevDoEnable()
     ZevDoShow3D();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    const Handle<Window> self(*this);
+    const Handle<pvpZevUIManager> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevUpdateValue));
+        top->BindUpdateOther(Weak(*this, &pvpZevUIManager::ZevUpdateValue));
     StopRoutine("ShowTime");
     StartRoutine("ShowTime", ShowTime(self));
 }
 
-void Window::ZevDoDisable()
+void pvpZevUIManager::ZevDoDisable()
 {
     Subscribe(false);
 }
 
-void Window::ZevdoUnhide()
+void pvpZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevDoShow3D();
 }
 
-void Window::ZevDoShow3D()
+void pvpZevUIManager::ZevDoShow3D()
 {
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
 }
 
-void Window::ZevDeActive()
+void pvpZevUIManager::ZevDeActive()
 {
     WiseSkillDisplayZevUIManager::ZevDeActive();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -322,12 +321,12 @@ void Window::ZevDeActive()
     StopRoutine("ShowTime");
 }
 
-void Window::ZevSetOppInfo(const Variant& obj)
+void pvpZevUIManager::ZevSetOppInfo(const Variant& obj)
 {
     oppInfo = obj.AsShared<ZevPlayerBaseInfo>();
 }
 
-void Window::ZevLevelLoaded(const Variant& obj)
+void pvpZevUIManager::ZevLevelLoaded(const Variant& obj)
 {
     if (obj.kind() != Variant::Kind::List)
         return;
@@ -350,7 +349,7 @@ void Window::ZevLevelLoaded(const Variant& obj)
                });
 }
 
-void Window::ShowDetail(const char* windowName, const Pars& pars)
+void pvpZevUIManager::ShowDetail(const char* windowName, const Pars& pars)
 {
     UIController* controller = UIController::instance();
     if (!controller)
@@ -359,7 +358,7 @@ void Window::ShowDetail(const char* windowName, const Pars& pars)
                                          WhileAlive(*this, [this] { gameObject().SetActive(false); }));
 }
 
-void Window::OnOpponentZevClick(const Variant&)
+void pvpZevUIManager::OnOpponentZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !pvpInfo)
@@ -374,7 +373,7 @@ void Window::OnOpponentZevClick(const Variant&)
         pvp::Toast(Loc("pvpcheckformation"));
         return;
     }
-    const Handle<Window> self(*this);
+    const Handle<pvpZevUIManager> self(*this);
     if (pvpInfo->nextFightTime <= 0)
     {
         Pars pars = Pars::New();
@@ -396,12 +395,12 @@ void Window::OnOpponentZevClick(const Variant&)
     pvp::ConfirmPurchase(*this, Loc("PVPBuyCDHint"), price, Text("ResetPVPCD"), &ZevPVPResetCD, Reloader(self));
 }
 
-void Window::OnBuyZevClick(const Variant&)
+void pvpZevUIManager::OnBuyZevClick(const Variant&)
 {
     if (!pvpInfo)
         return;
-    const Handle<Window> self(*this);
-    const auto refresh = Weak(*this, &Window::ZevUpdateValue);
+    const Handle<pvpZevUIManager> self(*this);
+    const auto refresh = Weak(*this, &pvpZevUIManager::ZevUpdateValue);
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !ZevCheckStatusHelper::Passes(
                        ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->state, pvpInfo->buyCount, refresh)))
@@ -414,7 +413,7 @@ void Window::OnBuyZevClick(const Variant&)
                          price, Text("BuyPVPCount"), &ZevBuyPvpCount, Reloader(self));
 }
 
-void Window::OnChangeFormationZevClick(const Variant&)
+void pvpZevUIManager::OnChangeFormationZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -426,11 +425,11 @@ void Window::OnChangeFormationZevClick(const Variant&)
     pars.Add(Variant());
     pars.Add(Variant());
     pars.Add(Variant::Shared(
-        std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight))));
+        std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &pvpZevUIManager::ZevUpdateFight))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
-void Window::ZevChangeFormation(const Variant& obj)
+void pvpZevUIManager::ZevChangeFormation(const Variant& obj)
 {
     if (obj.kind() != Variant::Kind::List)
         return;
@@ -448,7 +447,7 @@ void Window::ZevChangeFormation(const Variant& obj)
     };
     const List<Text> generals = texts(0);
     const List<Text> skills = texts(1);
-    const Handle<Window> self(*this);
+    const Handle<pvpZevUIManager> self(*this);
     // The formation window on top is the one that steps back.
     UIManager* top = CurrentUIWindow();
     ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), 1,
@@ -460,22 +459,22 @@ void Window::ZevChangeFormation(const Variant& obj)
                           *facade, generals, skills,
                           [self]
                           {
-                              if (Window* w = self.Get())
+                              if (pvpZevUIManager* w = self.Get())
                                   w->ZevLoadValue(w->pvpInfo);
                           },
                           nullptr);
                   });
 }
 
-void Window::OnFightRecordZevClick(const Variant&)
+void pvpZevUIManager::OnFightRecordZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    ZevInitPVPFightRecord(*facade, 20, pvp::FightRecordShower(*this, Weak(*this, &Window::OnPVPRecordZevClick)),
-                          nullptr);
+    ZevInitPVPFightRecord(*facade, 20,
+                          pvp::FightRecordShower(*this, Weak(*this, &pvpZevUIManager::OnPVPRecordZevClick)), nullptr);
 }
 
-void Window::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
+void pvpZevUIManager::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
 {
     if (!record || !record->oppInfo)
         return;
@@ -486,19 +485,19 @@ void Window::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
     }
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<pvpZevUIManager> self(*this);
     ZevRankPlayerDetail(
         *facade, 1, record->oppInfo->playerID,
         [self, record](const Ref<ZevRankPlayerDetailResp>& detail)
         {
             record->oppInfo->UpdatePlayerInfo(detail);
-            if (Window* w = self.Get())
+            if (pvpZevUIManager* w = self.Get())
                 w->ZevShowRecord(record);
         },
         nullptr);
 }
 
-void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
+void pvpZevUIManager::ZevShowRecord(const Ref<ZevFightRecord>& record)
 {
     if (!record)
         return;
@@ -513,7 +512,7 @@ void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
     ShowDetail("ui_win_pvphostilitydetail", pars);
 }
 
-void Window::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
+void pvpZevUIManager::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
 {
     if (!player || !player->playerBaseInfo)
         return;
@@ -544,7 +543,7 @@ void Window::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
         nullptr);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void pvpZevUIManager::OnRewardZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -553,14 +552,14 @@ void Window::OnRewardZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
 }
 
-void Window::OnstoreZevClick(const Variant&)
+void pvpZevUIManager::OnstoreZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant(std::string("jjc")));
     ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
 }
 
-void Window::onCloseBtnZevClick(const Variant&)
+void pvpZevUIManager::onCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -25,11 +25,10 @@ namespace zev
 {
 namespace
 {
-using Window = CrossPvpFormationZevUIManager;
 using kit::Facade;
 } // namespace
 
-void Window::ZevInitOther()
+void CrossPvpFormationZevUIManager::ZevInitOther()
 {
     WiseSkillsDisplayZevUIManager::ZevInitOther();
     ShowShadow = true;
@@ -38,7 +37,7 @@ void Window::ZevInitOther()
     wangzheWindow = pvp::Ensure<ZevWangZheBaseWindow>(window);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CrossPvpFormationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto list = pars.Count() > 0 ? pars[0].AsShared<List<Ref<ZevFormation>>>() : nullptr;
     formations = list && !list->IsNull() ? *list : List<Ref<ZevFormation>>::New();
@@ -53,22 +52,22 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
 
-void Window::ZevDoAfterEnable()
+void CrossPvpFormationZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &CrossPvpFormationZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ZevLoadValue()
+void CrossPvpFormationZevUIManager::ZevLoadValue()
 {
     if (ZevWangZheBaseWindow* board = wangzheWindow.Get())
-        board->ZevBindValue(tempList, wuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
+        board->ZevBindValue(tempList, wuJiangs, Weak(*this, &CrossPvpFormationZevUIManager::ZevLoadValue), -1, false);
     ZevInitWiseSkillInfo(tempList, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::CrossPvpFormation, -1);
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemsSprite(main ? main->bossID : Text(""));
 }
 
-void Window::OnChangeFormationZevClick(const Variant&)
+void CrossPvpFormationZevUIManager::OnChangeFormationZevClick(const Variant&)
 {
     const bool valid =
         checkFormationValid ? checkFormationValid(tempList) : CrossPvpZevUIManager::IsValidFormation(tempList);
@@ -101,13 +100,13 @@ void Window::OnChangeFormationZevClick(const Variant&)
                             nullptr);
 }
 
-void Window::OnOptimizeBtnZevClick(const Variant&)
+void CrossPvpFormationZevUIManager::OnOptimizeBtnZevClick(const Variant&)
 {
     pvp::OptimizeTeams(
-        *this, [this] { return tempList; }, Weak(*this, &Window::ZevLoadValue));
+        *this, [this] { return tempList; }, Weak(*this, &CrossPvpFormationZevUIManager::ZevLoadValue));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CrossPvpFormationZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -30,7 +30,6 @@ namespace zev
 {
 namespace
 {
-using Window = CrossPvpOppZevUIManager;
 using pvp::Loc;
 using pvp::LocFormat;
 
@@ -55,7 +54,7 @@ Text TextAt(const UIManager::Pars& pars, size_t i)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void CrossPvpOppZevUIManager::ZevInitOther()
 {
     WiseSkillsDisplayZevUIManager::ZevInitOther();
     ShowShadow = true;
@@ -76,7 +75,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CrossPvpOppZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     oppPlayerId = TextAt(pars, 0);
     oppNickName = TextAt(pars, 1);
@@ -103,13 +102,13 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         DoHostingFight();
 }
 
-void Window::ZevLoadValue()
+void CrossPvpOppZevUIManager::ZevLoadValue()
 {
     SetText(oppName, LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}).str());
     SetActive(changeOPPBtn, static_cast<bool>(changeOpp) && !isRevenge);
     crosspvp::SortByName(myFormations);
     if (ZevWangZheBaseWindow* mine = myWindow.Get())
-        mine->ZevBindValue(myFormations, myWuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
+        mine->ZevBindValue(myFormations, myWuJiangs, Weak(*this, &CrossPvpOppZevUIManager::ZevLoadValue), -1, false);
     const int32_t rank = RankOfHiddenTeams(hideCount);
     crosspvp::SortByName(oppFormations);
     if (ZevWangZheBaseWindow* theirs = oppWindow.Get())
@@ -121,7 +120,7 @@ void Window::ZevLoadValue()
     InitBindBossItemsInfo(mine ? mine->bossID : Text(""), theirs ? theirs->bossID : Text(""));
 }
 
-void Window::ZevDoShowUI()
+void CrossPvpOppZevUIManager::ZevDoShowUI()
 {
     WiseSkillsDisplayZevUIManager::ZevDoShowUI();
     UI3DFX* second = vsFx2.Get();
@@ -136,28 +135,28 @@ void Window::ZevDoShowUI()
         });
 }
 
-void Window::ZevDoAfterEnable()
+void CrossPvpOppZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &CrossPvpOppZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ShowTips(const Text& text)
+void CrossPvpOppZevUIManager::ShowTips(const Text& text)
 {
-    pvp::ShowHostingTips(*this, text, Weak(*this, &Window::StopHostingFight));
+    pvp::ShowHostingTips(*this, text, Weak(*this, &CrossPvpOppZevUIManager::StopHostingFight));
 }
 
-void Window::HostingFightError()
+void CrossPvpOppZevUIManager::HostingFightError()
 {
     if (InHostingFight())
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
-void Window::OnCancelHostingFightZevClick(const Variant&)
+void CrossPvpOppZevUIManager::OnCancelHostingFightZevClick(const Variant&)
 {
     StopHostingFight();
 }
 
-void Window::OnChangPVPOppBtnZevClick(const Variant&)
+void CrossPvpOppZevUIManager::OnChangPVPOppBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || isRevenge)
@@ -191,10 +190,10 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
                        if (InHostingFight())
                            DoHostingFight();
                    }),
-        Weak(*this, &Window::HostingFightError));
+        Weak(*this, &CrossPvpOppZevUIManager::HostingFightError));
 }
 
-void Window::OnFightBtnZevClick(const Variant&)
+void CrossPvpOppZevUIManager::OnFightBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -202,7 +201,7 @@ void Window::OnFightBtnZevClick(const Variant&)
     req->formations = myFormations;
     req->isRevenge = isRevenge;
     req->time = time;
-    const Handle<Window> self(*this);
+    const Handle<CrossPvpOppZevUIManager> self(*this);
     ZevStartCrossPvpBattle(
         *facade, req,
         WhileAlive(*this,
@@ -223,7 +222,7 @@ void Window::OnFightBtnZevClick(const Variant&)
                        const int32_t back = revenging ? 2 : 1;
                        auto onCover = [self, level, id, name, head, back]
                        {
-                           Window* win = self.Get();
+                           CrossPvpOppZevUIManager* win = self.Get();
                            if (!win)
                            {
                                // The window went while the cover rose: no battle.
@@ -251,10 +250,10 @@ void Window::OnFightBtnZevClick(const Variant&)
                        };
                        CoverThen(std::move(onCover));
                    }),
-        Weak(*this, &Window::HostingFightError));
+        Weak(*this, &CrossPvpOppZevUIManager::HostingFightError));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CrossPvpOppZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     // Only while on top: the series' matching window may stand above it.
     if (!IsCurrentWindow())

@@ -50,8 +50,6 @@ namespace zev
 {
 namespace
 {
-using Window = CrossPvpZevUIManager;
-
 using pvp::Loc;
 
 using pvp::LocFormat;
@@ -120,7 +118,7 @@ void crosspvp::SortByName(const List<Ref<ZevFormation>>& formations)
         formations[i] = sorted[i];
 }
 
-void Window::ZevInitOther()
+void CrossPvpZevUIManager::ZevInitOther()
 {
     ShowShadow = false;
     hideTopWindow = true;
@@ -141,10 +139,10 @@ void Window::ZevInitOther()
     stopHostingFightObj = pvp::ObjectAt(root, 9);
     hostingFightBtn = pvp::ObjectAt(root, 10);
     lastFightTime = RealNow();
-    changeOpp = Weak(*this, &Window::ZevChangeCrossPVPOpp);
+    changeOpp = Weak(*this, &CrossPvpZevUIManager::ZevChangeCrossPVPOpp);
 }
 
-void Window::FillBosses()
+void CrossPvpZevUIManager::FillBosses()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
@@ -156,11 +154,11 @@ void Window::FillBosses()
             formation->bossID = boss;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CrossPvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<CrossPvpZevUIManager> self(*this);
     ZevInitCrossPvp(
         *facade,
         WhileAlive(
@@ -201,7 +199,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                                             {
                                                                 if (onFinished)
                                                                     onFinished();
-                                                                if (Window* opened = self.Get())
+                                                                if (CrossPvpZevUIManager* opened = self.Get())
                                                                     opened->StartRoutine("ShowHostingWindow",
                                                                                          ShowHostingWindow(self));
                                                             });
@@ -214,7 +212,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         nullptr);
 }
 
-void Window::ZevDoEnable()
+void CrossPvpZevUIManager::ZevDoEnable()
 {
     if (camera)
         return;
@@ -223,13 +221,13 @@ void Window::ZevDoEnable()
     camera = Handle<GameObject>(cam.gameObject());
 }
 
-void Window::ZevDoShow3D()
+void CrossPvpZevUIManager::ZevDoShow3D()
 {
     pvp::ShowSeasonScene(Text(SceneName));
     ZevLoadWuJiang();
 }
 
-void Window::ZevLoadWuJiang()
+void CrossPvpZevUIManager::ZevLoadWuJiang()
 {
     if (!crossPvpInfo || crossPvpInfo->lastSeasonRank.IsNull())
         return;
@@ -239,7 +237,7 @@ void Window::ZevLoadWuJiang()
             ZevLoad3DWuJiang(crossPvpInfo->lastSeasonRank[i], i);
 }
 
-void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
+void CrossPvpZevUIManager::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
 {
     if (!entry || place >= std::size(Podium))
         return;
@@ -266,7 +264,7 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
     actions.Add(stand);
     const PodiumPlace& at = Podium[place];
     const Handle<ZevCrossPvpTitle> plate = place < rankScripts.size() ? rankScripts[place] : Handle<ZevCrossPvpTitle>();
-    const Handle<Window> self(*this);
+    const Handle<CrossPvpZevUIManager> self(*this);
     helper->DoLoad3DModel(
         Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0}, at.rotation, at.scale,
         false, actions, &ZevUI3DHelper::ActionAniAsset,
@@ -289,7 +287,7 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
         true, false);
 }
 
-void Window::ZevDeActive()
+void CrossPvpZevUIManager::ZevDeActive()
 {
     StopRoutine("showTime");
     if (GameObject* cam = camera.Get())
@@ -299,7 +297,7 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::ZevloadValue()
+void CrossPvpZevUIManager::ZevloadValue()
 {
     const ZevHttpWrapper* facade = Facade();
     SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
@@ -309,13 +307,13 @@ void Window::ZevloadValue()
     RestartShowTime();
 }
 
-void Window::RestartShowTime()
+void CrossPvpZevUIManager::RestartShowTime()
 {
     StopRoutine("showTime");
-    StartRoutine("showTime", showTime(Handle<Window>(*this)));
+    StartRoutine("showTime", showTime(Handle<CrossPvpZevUIManager>(*this)));
 }
 
-void Window::ZevloadWorshipValue()
+void CrossPvpZevUIManager::ZevloadWorshipValue()
 {
     if (!crossPvpInfo || crossPvpInfo->worshipStaus.IsNull())
         return;
@@ -323,7 +321,7 @@ void Window::ZevloadWorshipValue()
         ZevButtonHelper::ZevSetButtonEnabledOrange(worshBtns[i].Get(), crossPvpInfo->worshipStaus[i] == 1, false);
 }
 
-void Window::ZevloadbaseValue()
+void CrossPvpZevUIManager::ZevloadbaseValue()
 {
     if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
         return;
@@ -339,7 +337,7 @@ void Window::ZevloadbaseValue()
     SetText(lastRank, all.lastSeasonSelfRank == -1 ? Loc("unrank").str() : std::to_string(all.lastSeasonSelfRank));
 }
 
-Text Window::ZevdoShowTime(int64_t seconds, const std::string& format)
+Text CrossPvpZevUIManager::ZevdoShowTime(int64_t seconds, const std::string& format)
 {
     const int64_t s = std::max<int64_t>(0, seconds);
     const int64_t days = s / 86400;
@@ -352,7 +350,7 @@ Text Window::ZevdoShowTime(int64_t seconds, const std::string& format)
     return LocFormat(format, {FormatArg(text)});
 }
 
-void Window::ZevTick(int64_t elapsed)
+void CrossPvpZevUIManager::ZevTick(int64_t elapsed)
 {
     if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
         return;
@@ -384,12 +382,12 @@ void Window::ZevTick(int64_t elapsed)
     SetActive(resetCD, !noChallenge && info.nextFightTime >= 1);
 }
 
-int64_t Window::WholeSeconds(double& noted, double now)
+int64_t CrossPvpZevUIManager::WholeSeconds(double& noted, double now)
 {
     return pvp::WholeSeconds(noted, now);
 }
 
-Routine Window::showTime(Handle<Window> self)
+Routine CrossPvpZevUIManager::showTime(Handle<CrossPvpZevUIManager> self)
 {
     double noted = RealNow();
     while (self)
@@ -399,7 +397,7 @@ Routine Window::showTime(Handle<Window> self)
     }
 }
 
-bool Window::IsValidFormation(const List<Ref<ZevFormation>>& formations)
+bool CrossPvpZevUIManager::IsValidFormation(const List<Ref<ZevFormation>>& formations)
 {
     if (formations.IsNull() || formations.Count() <= 2)
         return false;
@@ -409,7 +407,7 @@ bool Window::IsValidFormation(const List<Ref<ZevFormation>>& formations)
     return true;
 }
 
-bool Window::ZevcheckValidFormation(const List<Ref<ZevFormation>>& formations)
+bool CrossPvpZevUIManager::ZevcheckValidFormation(const List<Ref<ZevFormation>>& formations)
 {
     if (IsValidFormation(formations))
         return true;
@@ -417,7 +415,7 @@ bool Window::ZevcheckValidFormation(const List<Ref<ZevFormation>>& formations)
     return false;
 }
 
-void Window::ZevOnFormationBack(const Ref<ZevCrossPvpInfo>& info)
+void CrossPvpZevUIManager::ZevOnFormationBack(const Ref<ZevCrossPvpInfo>& info)
 {
     if (!crossPvpInfo || !info)
         return;
@@ -427,28 +425,28 @@ void Window::ZevOnFormationBack(const Ref<ZevCrossPvpInfo>& info)
     ZevloadbaseValue();
 }
 
-void Window::ZevChangeCrossPVPOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
+void CrossPvpZevUIManager::ZevChangeCrossPVPOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
 {
     selectOppResp = opp;
 }
 
-void Window::ShowTips(const Text& text)
+void CrossPvpZevUIManager::ShowTips(const Text& text)
 {
-    pvp::ShowHostingTips(*this, text, Weak(*this, &Window::StopHostingFight));
+    pvp::ShowHostingTips(*this, text, Weak(*this, &CrossPvpZevUIManager::StopHostingFight));
 }
 
-void Window::HostingFightError()
+void CrossPvpZevUIManager::HostingFightError()
 {
     if (pvp::InHostingFight())
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
-void Window::OnCancelHostingFightZevClick(const Variant&)
+void CrossPvpZevUIManager::OnCancelHostingFightZevClick(const Variant&)
 {
     StopHostingFight();
 }
 
-void Window::OnFightZevClick(const Variant&)
+void CrossPvpZevUIManager::OnFightZevClick(const Variant&)
 {
     const double now = RealNow();
     if (now - lastFightTime < FightPressGap)
@@ -479,10 +477,10 @@ void Window::OnFightZevClick(const Variant&)
                                         selectOppResp = reply;
                                         OpenOpp(reply);
                                     }),
-                         Weak(*this, &Window::HostingFightError));
+                         Weak(*this, &CrossPvpZevUIManager::HostingFightError));
 }
 
-void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
+void CrossPvpZevUIManager::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
 {
     if (!opp || !crossPvpInfo)
         return;
@@ -499,7 +497,8 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
     pars.Add(Variant(opp->hideCount));
     pars.Add(Variant::Shared(std::make_shared<ChangeOpp>(changeOpp)));
     pars.Add(Variant(opp->OppScore));
-    pars.Add(Variant::Shared(std::make_shared<std::function<bool()>>(Weak(*this, &Window::CheckHostingFightSummary))));
+    pars.Add(Variant::Shared(
+        std::make_shared<std::function<bool()>>(Weak(*this, &CrossPvpZevUIManager::CheckHostingFightSummary))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
                   WhileAlive(*this,
                              [this]
@@ -510,12 +509,12 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
                              }));
 }
 
-void Window::OnFormationBtnZevClick(const Variant&)
+void CrossPvpZevUIManager::OnFormationBtnZevClick(const Variant&)
 {
     if (!crossPvpInfo)
         return;
     const ZevHttpWrapper* facade = Facade();
-    const Handle<Window> self(*this);
+    const Handle<CrossPvpZevUIManager> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
     pars.Add(Variant::Shared(
@@ -523,14 +522,14 @@ void Window::OnFormationBtnZevClick(const Variant&)
     pars.Add(Variant::Shared(std::make_shared<FormationCheck>(
         [self](List<Ref<ZevFormation>> formations)
         {
-            Window* w = self.Get();
+            CrossPvpZevUIManager* w = self.Get();
             return w ? w->ZevcheckValidFormation(formations) : IsValidFormation(formations);
         })));
-    pars.Add(Variant::Shared(std::make_shared<FormationBack>(Weak(*this, &Window::ZevOnFormationBack))));
+    pars.Add(Variant::Shared(std::make_shared<FormationBack>(Weak(*this, &CrossPvpZevUIManager::ZevOnFormationBack))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpFormation"), pars, false, nullptr);
 }
 
-void Window::OnRankZevClick(const Variant&)
+void CrossPvpZevUIManager::OnRankZevClick(const Variant&)
 {
     if (!crossPvpInfo)
         return;
@@ -539,7 +538,7 @@ void Window::OnRankZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpRank"), pars, false, nullptr);
 }
 
-void Window::OpenReward()
+void CrossPvpZevUIManager::OpenReward()
 {
     if (!rewardResp)
         return;
@@ -550,7 +549,7 @@ void Window::OpenReward()
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpRankReward"), pars, false, nullptr);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void CrossPvpZevUIManager::OnRewardZevClick(const Variant&)
 {
     if (rewardResp)
     {
@@ -571,7 +570,7 @@ void Window::OnRewardZevClick(const Variant&)
                            nullptr);
 }
 
-void Window::OnFightRecordZevClick(const Variant&)
+void CrossPvpZevUIManager::OnFightRecordZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -582,14 +581,15 @@ void Window::OnFightRecordZevClick(const Variant&)
                                               Pars pars = Pars::New();
                                               pars.Add(Variant::Shared(records));
                                               pars.Add(Variant(false));
-                                              pars.Add(Shared<ZevFightRecord>(Weak(*this, &Window::FightRecordDetail)));
+                                              pars.Add(Shared<ZevFightRecord>(
+                                                  Weak(*this, &CrossPvpZevUIManager::FightRecordDetail)));
                                               ZevShowWindow(Handle<GameObject>(gameObject()),
                                                             Text("ui_win_fightrecord"), pars, false, nullptr);
                                           }),
                                nullptr);
 }
 
-void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
+void CrossPvpZevUIManager::FightRecordDetail(const Ref<ZevFightRecord>& record)
 {
     if (!record || record->win || record->myChanllenge || record->revenged || !crossPvpInfo ||
         !crossPvpInfo->crossPvpInfo)
@@ -643,7 +643,7 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
         nullptr);
 }
 
-void Window::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
+void CrossPvpZevUIManager::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
 {
     // The player record is already folded by the purchase.
     if (auto* bus = MsgCenter::instance())
@@ -658,7 +658,7 @@ void Window::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
     ZevloadValue();
 }
 
-void Window::ResetRequst(Action requstFinished)
+void CrossPvpZevUIManager::ResetRequst(Action requstFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -683,10 +683,10 @@ void Window::ResetRequst(Action requstFinished)
                        ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("crosspvp_reset", reply->status))
                                                            : reply->msg);
                    }),
-        Weak(*this, &Window::HostingFightError));
+        Weak(*this, &CrossPvpZevUIManager::HostingFightError));
 }
 
-void Window::DoResetCount(bool showAlertView, Action resetFinished)
+void CrossPvpZevUIManager::DoResetCount(bool showAlertView, Action resetFinished)
 {
     if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
         return;
@@ -717,7 +717,8 @@ void Window::DoResetCount(bool showAlertView, Action resetFinished)
         return;
     }
     ZevShowAlertView(
-        Loc("BuyTitle"), Loc("countnotenough"), Loc("cancel"), Weak(*this, &Window::StopHostingFight), Loc("sure"),
+        Loc("BuyTitle"), Loc("countnotenough"), Loc("cancel"), Weak(*this, &CrossPvpZevUIManager::StopHostingFight),
+        Loc("sure"),
         []
         {
             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -726,12 +727,12 @@ void Window::DoResetCount(bool showAlertView, Action resetFinished)
         false);
 }
 
-void Window::OnResetZevClick(const Variant&)
+void CrossPvpZevUIManager::OnResetZevClick(const Variant&)
 {
     DoResetCount(true, nullptr);
 }
 
-void Window::ResetCDRequest()
+void CrossPvpZevUIManager::ResetCDRequest()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -757,7 +758,7 @@ void Window::ResetCDRequest()
                        nullptr);
 }
 
-void Window::OnResetCDZevClick(const Variant&)
+void CrossPvpZevUIManager::OnResetCDZevClick(const Variant&)
 {
     if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
         return;
@@ -766,10 +767,10 @@ void Window::OnResetCDZevClick(const Variant&)
     if (top && !top->CheckGold(price))
         return;
     ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
-                             Weak(*this, &Window::ResetCDRequest), false, Text("ui_com_yuanbao"));
+                             Weak(*this, &CrossPvpZevUIManager::ResetCDRequest), false, Text("ui_com_yuanbao"));
 }
 
-void Window::ZevDoWorship(const Variant& sender)
+void CrossPvpZevUIManager::ZevDoWorship(const Variant& sender)
 {
     const Handle<GameObject> object = sender.AsHandle<GameObject>();
     const std::string name = object ? object->name : sender.ToString();
@@ -810,32 +811,32 @@ void Window::ZevDoWorship(const Variant& sender)
                         nullptr);
 }
 
-void Window::OnWorship1ZevClick(const Variant& sender)
+void CrossPvpZevUIManager::OnWorship1ZevClick(const Variant& sender)
 {
     ZevDoWorship(sender);
 }
 
-void Window::OnWorship2ZevClick(const Variant& sender)
+void CrossPvpZevUIManager::OnWorship2ZevClick(const Variant& sender)
 {
     ZevDoWorship(sender);
 }
 
-void Window::OnWorship3ZevClick(const Variant& sender)
+void CrossPvpZevUIManager::OnWorship3ZevClick(const Variant& sender)
 {
     ZevDoWorship(sender);
 }
 
-void Window::OnStoreBtnZevClick(const Variant&)
+void CrossPvpZevUIManager::OnStoreBtnZevClick(const Variant&)
 {
     pvp::OpenStore(*this, "hc");
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void CrossPvpZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::CrossPvp);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CrossPvpZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -43,7 +43,6 @@ namespace zev
 {
 namespace
 {
-using Window = wangzheZevUIManager;
 using pvp::Loc;
 using pvp::LocFormat;
 
@@ -71,7 +70,7 @@ void TakeCachedInfo(const Ref<ZevWangZhePB>& copy)
 /// After a purchase: the window (if still there) takes the facade's new counters and shows them, then the top bar.
 void ReloadCounters(const Handle<wangzheZevUIManager>& self)
 {
-    Window* w = self.Get();
+    wangzheZevUIManager* w = self.Get();
     if (!w)
         return;
     TakeCachedInfo(w->info);
@@ -85,23 +84,23 @@ template <class T> Variant SharedAction(std::function<void(Ref<T>)> action)
 }
 } // namespace
 
-std::string Window::CooldownText(int64_t milliseconds)
+std::string wangzheZevUIManager::CooldownText(int64_t milliseconds)
 {
     return pvpZevUIManager::CooldownText(milliseconds);
 }
 
-int64_t Window::CachedCooldown()
+int64_t wangzheZevUIManager::CachedCooldown()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? static_cast<int64_t>(ZevWangZheNextFightTime(*facade)) : 0;
 }
 
-bool Window::HasChallenge() const
+bool wangzheZevUIManager::HasChallenge() const
 {
     return info && info->info && info->info->leaveCount >= 1;
 }
 
-void Window::ZevInitOther()
+void wangzheZevUIManager::ZevInitOther()
 {
     WiseSkillsDisplayZevUIManager::ZevInitOther();
     resetTopWindow = true;
@@ -117,7 +116,7 @@ void Window::ZevInitOther()
         selectBtnSprite = sprites->sprites[0];
 }
 
-void Window::FillBosses()
+void wangzheZevUIManager::FillBosses()
 {
     if (!info || !info->formations)
         return;
@@ -127,7 +126,7 @@ void Window::FillBosses()
             formation->bossID = boss;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void wangzheZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     info = facade ? ZevGetWangZheInfo(*facade) : MakeRef<ZevWangZhePB>();
@@ -139,10 +138,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         &gameObject(), ZevERuleDialogType::WangZhe, {},
         WhileAlive(*this, [this, pars, onFinished] { UIManager::ZevDoInitShow(pars, onFinished); }));
     ZEV_FAIL_NULL(facade);
-    ZevLoadWangZheRank(*facade, Weak(*this, &Window::ShowRank), nullptr);
+    ZevLoadWangZheRank(*facade, Weak(*this, &wangzheZevUIManager::ShowRank), nullptr);
 }
 
-void Window::ShowRank(int32_t value)
+void wangzheZevUIManager::ShowRank(int32_t value)
 {
     const bool ranked = value >= 1;
     SetActive(unRank, !ranked);
@@ -151,7 +150,7 @@ void Window::ShowRank(int32_t value)
         SetText(rank, std::to_string(value));
 }
 
-void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
+void wangzheZevUIManager::ZevloadValue(const Ref<ZevWangZhePB>& value)
 {
     if (!value || !value->info)
         return;
@@ -175,23 +174,23 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
     const ZevHttpWrapper* facade = Facade();
     if (ZevWangZheBaseWindow* board = baseWindow.Get())
         board->ZevBindValue(value->formations, facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New(),
-                            Weak(*this, &Window::ZevRefresh), -1, false);
+                            Weak(*this, &wangzheZevUIManager::ZevRefresh), -1, false);
     const Ref<ZevFormation> first = value->formations && value->formations.Count() > 0 ? value->formations[0] : nullptr;
     BindBossItemsSprite(first ? first->bossID : Text(""));
     ZevInitWiseSkillInfo(value->formations, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::WangzheUI, -1);
 }
 
-void Window::ZevRefresh()
+void wangzheZevUIManager::ZevRefresh()
 {
     ZevloadValue(info);
 }
 
-void Window::ZevUpdateValue()
+void wangzheZevUIManager::ZevUpdateValue()
 {
     ZevloadValue(info);
 }
 
-void Window::ZevChangeFormation()
+void wangzheZevUIManager::ZevChangeFormation()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !info)
@@ -199,7 +198,7 @@ void Window::ZevChangeFormation()
     ZevwangzheChangeFormation(*facade, info->formations, nullptr, nullptr);
 }
 
-Routine Window::ShowTime(Handle<Window> self)
+Routine wangzheZevUIManager::ShowTime(Handle<wangzheZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -223,32 +222,32 @@ Routine Window::ShowTime(Handle<Window> self)
     }
 }
 
-void Window::ZevDoEnable()
+void wangzheZevUIManager::ZevDoEnable()
 {
     ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::WangZhe);
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
     StopRoutine("ShowTime");
-    StartRoutine("ShowTime", ShowTime(Handle<Window>(*this)));
+    StartRoutine("ShowTime", ShowTime(Handle<wangzheZevUIManager>(*this)));
 }
 
-void Window::ZevDeActive()
+void wangzheZevUIManager::ZevDeActive()
 {
     WiseSkillsDisplayZevUIManager::ZevDeActive();
     StopRoutine("ShowTime");
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
+void wangzheZevUIManager::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
 {
     if (!info || !info->info)
         return;
-    const Handle<Window> self(*this);
-    const auto refresh = Weak(*this, &Window::ZevUpdateValue);
+    const Handle<wangzheZevUIManager> self(*this);
+    const auto refresh = Weak(*this, &wangzheZevUIManager::ZevUpdateValue);
     const int32_t price = info->info->buyMoney;
     const ZevHttpWrapper* facade = Facade();
     bool allowed = facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckWangZheBuyCount(
@@ -274,7 +273,7 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
                          });
 }
 
-void Window::ResetCooldown()
+void wangzheZevUIManager::ResetCooldown()
 {
     const int32_t price = info->info->resetCDMoney;
     if (pvp::Gold() < price)
@@ -282,7 +281,7 @@ void Window::ResetCooldown()
         pvp::ShowGoldShort(*this, LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
-    const Handle<Window> self(*this);
+    const Handle<wangzheZevUIManager> self(*this);
     pvp::ConfirmPurchase(*this, Loc("WangZheBuyCDHint"), price, Text("ResetWangZheCD"), &ZevWangZheResetCD,
                          [self](bool success)
                          {
@@ -291,7 +290,7 @@ void Window::ResetCooldown()
                          });
 }
 
-void Window::OnOppBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnOppBtnZevClick(const Variant&)
 {
     if (!info || !info->info)
         return;
@@ -318,12 +317,12 @@ void Window::OnOppBtnZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzheopp"), pars, false, nullptr);
 }
 
-void Window::OnBuyZevClick(const Variant&)
+void wangzheZevUIManager::OnBuyZevClick(const Variant&)
 {
     BuyCount(false, false);
 }
 
-void Window::OnRankBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnRankBtnZevClick(const Variant&)
 {
     players.clear();
     ZevHttpWrapper* facade = Facade();
@@ -337,21 +336,22 @@ void Window::OnRankBtnZevClick(const Variant&)
                                  pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
                                      reply && reply->infos ? reply->infos : List<Ref<ZevRankPlayerInfo>>::New())));
                                  pars.Add(Variant(std::string()));
-                                 pars.Add(SharedAction<ZevRankPlayerInfo>(Weak(*this, &Window::ZevOnRankDetail)));
+                                 pars.Add(SharedAction<ZevRankPlayerInfo>(
+                                     Weak(*this, &wangzheZevUIManager::ZevOnRankDetail)));
                                  ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"), pars, false,
                                                nullptr);
                              }),
                   nullptr);
 }
 
-void Window::OpenOppFormation(const Ref<ZevWangZheRankPlayerInfo>& player)
+void wangzheZevUIManager::OpenOppFormation(const Ref<ZevWangZheRankPlayerInfo>& player)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(player));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzheoppformation"), pars, false, nullptr);
 }
 
-void Window::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
+void wangzheZevUIManager::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
 {
     if (!rankInfo || !rankInfo->playerBaseInfo || rankInfo->playerBaseInfo->playerID.IsNullOrEmpty())
         return;
@@ -375,15 +375,15 @@ void Window::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
                                nullptr);
 }
 
-void Window::OnFightRecordBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnFightRecordBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    ZevInitWangZheFightRecord(*facade, 20, pvp::FightRecordShower(*this, Weak(*this, &Window::ZevFightRecordDetail)),
-                              nullptr);
+    ZevInitWangZheFightRecord(
+        *facade, 20, pvp::FightRecordShower(*this, Weak(*this, &wangzheZevUIManager::ZevFightRecordDetail)), nullptr);
 }
 
-void Window::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
+void wangzheZevUIManager::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
 {
     if (!record || !record->oppInfo || record->oppInfo->playerID.IsNullOrEmpty())
         return;
@@ -409,7 +409,7 @@ void Window::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
                                nullptr);
 }
 
-void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
+void wangzheZevUIManager::ZevShowRecord(const Ref<ZevFightRecord>& record)
 {
     if (!record)
         return;
@@ -424,7 +424,7 @@ void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzhehostility"), pars, true, nullptr);
 }
 
-void Window::OnEnemyBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnEnemyBtnZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -433,23 +433,23 @@ void Window::OnEnemyBtnZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, false, nullptr);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnRuleBtnZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::WangZhe);
 }
 
-void Window::OnStoreBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnStoreBtnZevClick(const Variant&)
 {
     pvp::OpenStore(*this, "wz");
 }
 
-void Window::OnOptimizeBtnZevClick(const Variant&)
+void wangzheZevUIManager::OnOptimizeBtnZevClick(const Variant&)
 {
     if (!info)
         return;
     pvp::OptimizeTeams(
         *this, [this] { return info ? info->formations : List<Ref<ZevFormation>>(); },
-        Weak(*this, &Window::ZevRefresh));
+        Weak(*this, &wangzheZevUIManager::ZevRefresh));
 }
 
 ZEV_REGISTER_TYPE(wangzheZevUIManager)

@@ -13,9 +13,7 @@
 
 namespace zev
 {
-using Window = wangzhehostilityZevUIManager;
-
-void Window::ZevInitOther()
+void wangzhehostilityZevUIManager::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -26,18 +24,18 @@ void Window::ZevInitOther()
     tiaozhanBtn = pvp::ObjectAt(root, 1);
 }
 
-bool Window::HasChallenge() const
+bool wangzhehostilityZevUIManager::HasChallenge() const
 {
     return info && info->info && info->info->leaveCount > 0;
 }
 
-ui::Label* Window::ButtonLabel() const
+ui::Label* wangzhehostilityZevUIManager::ButtonLabel() const
 {
     GameObject* button = tiaozhanBtn.Get();
     return button ? button->GetComponentInChildren<ui::Label>(true) : nullptr;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void wangzhehostilityZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     playerInfo = pars.Count() > 0 ? pars[0].AsShared<ZevWangZheRankPlayerInfo>() : nullptr;
     info = pars.Count() > 1 ? pars[1].AsShared<ZevWangZhePB>() : nullptr;
@@ -52,24 +50,24 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevDoEnable()
+void wangzhehostilityZevUIManager::ZevDoEnable()
 {
     StopRoutine("ShowTime");
-    StartRoutine("ShowTime", ShowTime(Handle<Window>(*this)));
+    StartRoutine("ShowTime", ShowTime(Handle<wangzhehostilityZevUIManager>(*this)));
 }
 
-void Window::ZevDoAfterEnable()
+void wangzhehostilityZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &wangzhehostilityZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ZevDeActive()
+void wangzhehostilityZevUIManager::ZevDeActive()
 {
     UIManager::ZevDeActive();
     StopRoutine("ShowTime");
 }
 
-Routine Window::ShowTime(Handle<Window> self)
+Routine wangzhehostilityZevUIManager::ShowTime(Handle<wangzhehostilityZevUIManager> self)
 {
     while (self)
     {
@@ -91,7 +89,7 @@ Routine Window::ShowTime(Handle<Window> self)
     }
 }
 
-bool Window::ZevCheckLeaveCount() const
+bool wangzhehostilityZevUIManager::ZevCheckLeaveCount() const
 {
     if (HasChallenge())
         return true;
@@ -99,7 +97,7 @@ bool Window::ZevCheckLeaveCount() const
     return false;
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void wangzhehostilityZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
     if (!ZevCheckLeaveCount() || !playerInfo)
         return;
@@ -119,7 +117,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzhevs"), pars, true, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void wangzhehostilityZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

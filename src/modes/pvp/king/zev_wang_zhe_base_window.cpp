@@ -9,6 +9,7 @@
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
@@ -27,17 +28,10 @@
 
 namespace zev
 {
+using modekit::TextsAt;
+
 namespace
 {
-List<Text> TextsAt(const VariantList& obj, size_t i)
-{
-    List<Text> out = List<Text>::New();
-    if (i < obj.size() && obj[i].kind() == Variant::Kind::List)
-        for (const Variant& v : obj[i].AsList())
-            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    return out;
-}
-
 wangzheZevUIManager* KingMainOnTop()
 {
     UIController* controller = UIController::instance();

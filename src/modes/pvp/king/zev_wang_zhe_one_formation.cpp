@@ -23,6 +23,7 @@
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -43,6 +44,8 @@
 
 namespace zev
 {
+using modekit::ClickAt;
+
 namespace
 {
 constexpr int32_t CellCount = 5;
@@ -50,12 +53,6 @@ constexpr int32_t CellCount = 5;
 constexpr int32_t StarSpace = 10;
 
 constexpr int32_t StarSize = 15;
-
-Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
-{
-    const auto* clicks = object.GetComponent<OnClickContainer>();
-    return clicks && i < clicks->onClickWrappers.size() ? clicks->onClickWrappers[i] : Handle<OnClickWrapper>();
-}
 } // namespace
 
 void ZevWangZheOneFormation::Awake()

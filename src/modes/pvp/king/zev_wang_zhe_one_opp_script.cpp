@@ -23,6 +23,7 @@
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
@@ -42,14 +43,7 @@
 
 namespace zev
 {
-namespace
-{
-Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
-{
-    const auto* clicks = object.GetComponent<OnClickContainer>();
-    return clicks && i < clicks->onClickWrappers.size() ? clicks->onClickWrappers[i] : Handle<OnClickWrapper>();
-}
-} // namespace
+using modekit::ClickAt;
 
 void ZevWangZheOneOppScript::Awake()
 {

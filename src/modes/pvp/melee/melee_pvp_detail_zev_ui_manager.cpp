@@ -20,6 +20,7 @@
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "generals/recruit/zev_fight_soul_script_item.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_pvp_wu_jiang_detail_item.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -52,18 +53,14 @@
 
 namespace zev
 {
-using Window = MeleePvpDetailZevUIManager;
+using modekit::ActorCell;
+using modekit::PlayerLevel;
 
 namespace
 {
-template <class C, class T> Handle<T> Entry(const GameObject& o, std::vector<Handle<T>> C::*field, size_t i)
-{
-    return zev::At(o, field, i);
-}
-
 Handle<ui::Slider> SliderAt(const GameObject& o, size_t i)
 {
-    return Entry(o, &UISliderContainer::sliders, i);
+    return At(o, &UISliderContainer::sliders, i);
 }
 
 void SetSlider(const Handle<ui::Slider>& slider, float value)
@@ -78,17 +75,6 @@ const ZevSysInfo* Sys()
     return facade ? facade->ZevSysInfo().get() : nullptr;
 }
 
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-Text ActorCell(const Text& name, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text(column));
-}
-
 void SetButton(const Handle<GameObject>& button, bool enable)
 {
     if (GameObject* b = button.Get())
@@ -98,7 +84,7 @@ void SetButton(const Handle<GameObject>& button, bool enable)
 using kit::Facade;
 } // namespace
 
-void Window::ZevInitOther()
+void MeleePvpDetailZevUIManager::ZevInitOther()
 {
     GameObject& o = gameObject();
     Handle<ui::Label>* labels[] = {&wuJiangNameLabel,
@@ -181,23 +167,23 @@ void Window::ZevInitOther()
     ShowShadow = true;
     hideTopWindow = true;
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
+        t->doOnShow = Weak(*this, &MeleePvpDetailZevUIManager::ZevOnPageChanged);
     if (UIPageTable* t = horsePage.Get())
-        t->doOnShow = Weak(*this, &Window::OnHorsePageChange);
+        t->doOnShow = Weak(*this, &MeleePvpDetailZevUIManager::OnHorsePageChange);
     if (ZevMeleePVPWuJiangDetaiList* l = wuJiangList.Get())
-        l->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
+        l->SetOnDetailZevClick(Weak(*this, &MeleePvpDetailZevUIManager::ZevOnDetail));
     if (ZevHorseList* l = horseList.Get())
-        l->SetOnBtnZevClick(Weak(*this, &Window::OnHorseZevClick));
+        l->SetOnBtnZevClick(Weak(*this, &MeleePvpDetailZevUIManager::OnHorseZevClick));
     if (ZevFightSoulList* l = soulList.Get())
-        l->SetOnDetailZevClick(Weak(*this, &Window::DoItemClick));
+        l->SetOnDetailZevClick(Weak(*this, &MeleePvpDetailZevUIManager::DoItemClick));
 }
 
-void Window::ZevDoAfterEnable()
+void MeleePvpDetailZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+    CloseOnShadeClick(*this, &MeleePvpDetailZevUIManager::OnCloseBtnZevClick);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void MeleePvpDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars.Count();
     auto at = [&pars, count](size_t i) { return i < count ? (*pars)[i] : Variant(); };
@@ -260,7 +246,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                        {"ui_item_wujiangdetailwujiang", "ui_item_horse"});
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void MeleePvpDetailZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     const Ref<ZevMeleePVPEquipInfo> state = meleePvpEquipDetail;
     const Handle<UI3DFX> left = leftFx;
@@ -285,7 +271,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
                   });
 }
 
-List<Ref<WuJiangBase>> Window::ZevWuJiangCopyFrom(const List<Ref<ZevWuJiang>>& records)
+List<Ref<WuJiangBase>> MeleePvpDetailZevUIManager::ZevWuJiangCopyFrom(const List<Ref<ZevWuJiang>>& records)
 {
     List<Ref<WuJiangBase>> summaries = List<Ref<WuJiangBase>>::New();
     if (records)
@@ -299,7 +285,8 @@ List<Ref<WuJiangBase>> Window::ZevWuJiangCopyFrom(const List<Ref<ZevWuJiang>>& r
     return summaries;
 }
 
-List<Ref<WuJiangBase>> Window::ZevSortWuJiangList(List<Ref<WuJiangBase>> summaries, const List<Text>& formationWujiangs)
+List<Ref<WuJiangBase>> MeleePvpDetailZevUIManager::ZevSortWuJiangList(List<Ref<WuJiangBase>> summaries,
+                                                                      const List<Text>& formationWujiangs)
 {
     std::vector<Ref<WuJiangBase>> sorted;
     if (summaries)
@@ -326,7 +313,7 @@ List<Ref<WuJiangBase>> Window::ZevSortWuJiangList(List<Ref<WuJiangBase>> summari
     return result;
 }
 
-void Window::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& summaries, const Text& detailName)
+void MeleePvpDetailZevUIManager::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& summaries, const Text& detailName)
 {
     ZevMeleePVPWuJiangDetaiList* l = wuJiangList.Get();
     if (!l)
@@ -343,7 +330,8 @@ void Window::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& summaries, const Text
     l->Reposition();
 }
 
-void Window::ZevFindWujiang(const Text& name, const std::function<void(const Ref<ZevWuJiang>&)>& onFinished)
+void MeleePvpDetailZevUIManager::ZevFindWujiang(const Text& name,
+                                                const std::function<void(const Ref<ZevWuJiang>&)>& onFinished)
 {
     if (!meleePvpEquipDetail || !meleePvpEquipDetail->wuJiangs)
         return;
@@ -356,7 +344,7 @@ void Window::ZevFindWujiang(const Text& name, const std::function<void(const Ref
         }
 }
 
-void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
+void MeleePvpDetailZevUIManager::ZevOnDetail(const Ref<WuJiangBase>& info)
 {
     if (!info)
         return;
@@ -377,7 +365,7 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
                    });
 }
 
-void Window::ZevUpdateWuJiangInfo(const Text& wuJiangName)
+void MeleePvpDetailZevUIManager::ZevUpdateWuJiangInfo(const Text& wuJiangName)
 {
     if (wuJiangName.IsNullOrEmpty())
         return;
@@ -397,7 +385,7 @@ void Window::ZevUpdateWuJiangInfo(const Text& wuJiangName)
                    });
 }
 
-void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+void MeleePvpDetailZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
 {
     pageIndex = index;
     if (index == 2)
@@ -413,7 +401,7 @@ void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
     }
 }
 
-void Window::ZevRefreshWuJiang(const Ref<ZevWuJiang>& changed)
+void MeleePvpDetailZevUIManager::ZevRefreshWuJiang(const Ref<ZevWuJiang>& changed)
 {
     if (!changed)
         return;
@@ -431,7 +419,7 @@ void Window::ZevRefreshWuJiang(const Ref<ZevWuJiang>& changed)
         record->CopyFrom(changed);
 }
 
-void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
+void MeleePvpDetailZevUIManager::ZevLoadDetail(const Ref<ZevWuJiang>& w)
 {
     GameObject* panel = detailObj.Get();
     if (!w || (panel && !panel->activeInHierarchy()))
@@ -478,7 +466,7 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
                                   .str());
 }
 
-std::string Window::ZevPercentText(double percent)
+std::string MeleePvpDetailZevUIManager::ZevPercentText(double percent)
 {
     const double whole = std::trunc(percent);
     if (std::abs(percent) - whole < 0.001)
@@ -488,7 +476,7 @@ std::string Window::ZevPercentText(double percent)
     return buffer;
 }
 
-ZevMeleeBonusTexts Window::ZevBonusTexts(const ZevWuJiang& w)
+ZevMeleeBonusTexts MeleePvpDetailZevUIManager::ZevBonusTexts(const ZevWuJiang& w)
 {
     int32_t crit = 0, dodge = 0, hit = 0;
     float lifePercent = 0, hurtPercent = 0;
@@ -559,7 +547,7 @@ ZevMeleeBonusTexts Window::ZevBonusTexts(const ZevWuJiang& w)
     return texts;
 }
 
-void Window::ZevLoadDetailAddVal(const Ref<ZevWuJiang>& w)
+void MeleePvpDetailZevUIManager::ZevLoadDetailAddVal(const Ref<ZevWuJiang>& w)
 {
     for (const Handle<ui::Label>* l :
          {&lifeAdd, &hurtAdd, &hitAdd, &dodgeAdd, &critAdd, &normalDefenseAdd, &magicDefenseAdd})
@@ -574,7 +562,7 @@ void Window::ZevLoadDetailAddVal(const Ref<ZevWuJiang>& w)
     SetText(hitAdd, texts.hit.str());
 }
 
-int32_t Window::SysLevel(int32_t slot) const
+int32_t MeleePvpDetailZevUIManager::SysLevel(int32_t slot) const
 {
     const ZevSysInfo* sys = Sys();
     if (!sys)
@@ -584,7 +572,7 @@ int32_t Window::SysLevel(int32_t slot) const
     return slot >= 0 && slot < 5 ? levels[slot] : 0;
 }
 
-Ref<FightSoul> Window::ZevfindFightSoul(const List<Ref<FightSoul>>& fightSouls, int32_t slot)
+Ref<FightSoul> MeleePvpDetailZevUIManager::ZevfindFightSoul(const List<Ref<FightSoul>>& fightSouls, int32_t slot)
 {
     if (fightSouls)
         for (const Ref<FightSoul>& s : *fightSouls)
@@ -593,18 +581,18 @@ Ref<FightSoul> Window::ZevfindFightSoul(const List<Ref<FightSoul>>& fightSouls, 
     return {};
 }
 
-void Window::ZevLoadFightSoul()
+void MeleePvpDetailZevUIManager::ZevLoadFightSoul()
 {
     if (!currentWuJiang)
         return;
     for (int32_t i = 0; i < 5 && i < static_cast<int32_t>(fightSoulItems.size()); ++i)
         if (ZevFightSoulScriptItem* cell = fightSoulItems[static_cast<size_t>(i)].Get())
-            cell->ZevBindValue(Weak(*this, &Window::DoFightSoulClick), ZevfindFightSoul(currentWuJiang->fightSouls, i),
-                               i, SysLevel(i));
+            cell->ZevBindValue(Weak(*this, &MeleePvpDetailZevUIManager::DoFightSoulClick),
+                               ZevfindFightSoul(currentWuJiang->fightSouls, i), i, SysLevel(i));
     checkEquipSoulBtnOneStatus();
 }
 
-void Window::checkEquipSoulBtnOneStatus()
+void MeleePvpDetailZevUIManager::checkEquipSoulBtnOneStatus()
 {
     if (!currentWuJiang)
         return;
@@ -613,7 +601,7 @@ void Window::checkEquipSoulBtnOneStatus()
         pvp::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload" : "fightsoul_yijianequip").str());
 }
 
-void Window::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLockLevel)
+void MeleePvpDetailZevUIManager::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLockLevel)
 {
     if (PlayerLevel() < unLockLevel)
     {
@@ -634,7 +622,7 @@ void Window::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLoc
         loaded();
 }
 
-void Window::LoadSoulDetail()
+void MeleePvpDetailZevUIManager::LoadSoulDetail()
 {
     SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
     SetText(tip, std::string());
@@ -684,12 +672,13 @@ void Window::LoadSoulDetail()
         p->color = ZevFightSoulHelper::ZevStarColor(item.star, true);
 }
 
-void Window::LoadFightSoulTitle(const Handle<ui::Label>& label, const FightSoulItem& soul)
+void MeleePvpDetailZevUIManager::LoadFightSoulTitle(const Handle<ui::Label>& label, const FightSoulItem& soul)
 {
     SetText(label, FightSoulValueText(soul, 6).str());
 }
 
-List<Ref<ZevCheckedFightSoulItem>> Window::ZevSoulRows(const List<Ref<FightSoulItem>>& bag, bool slotFilled)
+List<Ref<ZevCheckedFightSoulItem>> MeleePvpDetailZevUIManager::ZevSoulRows(const List<Ref<FightSoulItem>>& bag,
+                                                                           bool slotFilled)
 {
     List<Ref<ZevCheckedFightSoulItem>> rows = List<Ref<ZevCheckedFightSoulItem>>::New();
     if (!bag)
@@ -715,7 +704,7 @@ List<Ref<ZevCheckedFightSoulItem>> Window::ZevSoulRows(const List<Ref<FightSoulI
     return rows;
 }
 
-bool Window::ZevHasSoulType(const ZevWuJiang& w, int32_t type, int32_t except)
+bool MeleePvpDetailZevUIManager::ZevHasSoulType(const ZevWuJiang& w, int32_t type, int32_t except)
 {
     if (w.fightSouls)
         for (const Ref<FightSoul>& s : *w.fightSouls)
@@ -724,7 +713,7 @@ bool Window::ZevHasSoulType(const ZevWuJiang& w, int32_t type, int32_t except)
     return false;
 }
 
-void Window::LoadFightSoulItems()
+void MeleePvpDetailZevUIManager::LoadFightSoulItems()
 {
     const bool filled = currentWuJiang && ZevfindFightSoul(currentWuJiang->fightSouls, pos);
     SetButton(equipBtn, filled);
@@ -736,13 +725,13 @@ void Window::LoadFightSoulItems()
     }
 }
 
-List<Ref<ZevCheckedFightSoulItem>> Window::SoulData() const
+List<Ref<ZevCheckedFightSoulItem>> MeleePvpDetailZevUIManager::SoulData() const
 {
     const ZevFightSoulList* l = soulList.Get();
     return l && l->ZevData() ? l->ZevData() : List<Ref<ZevCheckedFightSoulItem>>::New();
 }
 
-void Window::DoItemClick(const Ref<ZevCheckedFightSoulItem>& item)
+void MeleePvpDetailZevUIManager::DoItemClick(const Ref<ZevCheckedFightSoulItem>& item)
 {
     if (!item || !item->soulItem)
         return;
@@ -756,7 +745,7 @@ void Window::DoItemClick(const Ref<ZevCheckedFightSoulItem>& item)
     CheckFightSoulBtnStatus(item);
 }
 
-void Window::CheckFightSoulBtnStatus(const Ref<ZevCheckedFightSoulItem>& item)
+void MeleePvpDetailZevUIManager::CheckFightSoulBtnStatus(const Ref<ZevCheckedFightSoulItem>& item)
 {
     SetText(tip, std::string());
     if (!currentWuJiang || !item || !item->soulItem)
@@ -784,7 +773,7 @@ void Window::CheckFightSoulBtnStatus(const Ref<ZevCheckedFightSoulItem>& item)
     SetButton(equipBtn, !clash && item->isChecked);
 }
 
-void Window::OnEquipSoulBtnZevClick(const Variant&)
+void MeleePvpDetailZevUIManager::OnEquipSoulBtnZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
@@ -824,7 +813,7 @@ void Window::OnEquipSoulBtnZevClick(const Variant&)
                    nullptr);
 }
 
-void Window::MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+void MeleePvpDetailZevUIManager::MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
 {
     ZevRefreshWuJiang(reply->wuJiang);
     if (reply->soulItems)
@@ -834,8 +823,8 @@ void Window::MergeSoulReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
     ZevLoadFightSoul();
 }
 
-void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, std::function<void(bool)> onFinished,
-                            Action onError)
+void MeleePvpDetailZevUIManager::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId,
+                                                std::function<void(bool)> onFinished, Action onError)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -845,7 +834,8 @@ void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, s
                               std::move(onError));
 }
 
-void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<void(bool)> onFinished, Action onError)
+void MeleePvpDetailZevUIManager::UnloadFightSoul(const Text& wuJiang, int32_t slot,
+                                                 std::function<void(bool)> onFinished, Action onError)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -855,7 +845,8 @@ void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<vo
                                std::move(onError));
 }
 
-void Window::OnSoulChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply, const std::function<void(bool)>& onFinished)
+void MeleePvpDetailZevUIManager::OnSoulChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply,
+                                               const std::function<void(bool)>& onFinished)
 {
     if (!reply)
         return;
@@ -869,8 +860,8 @@ void Window::OnSoulChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply, cons
         onFinished(reply->success);
 }
 
-void Window::OnAllSoulsChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply,
-                               const std::function<void(bool)>& onFinished)
+void MeleePvpDetailZevUIManager::OnAllSoulsChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply,
+                                                   const std::function<void(bool)>& onFinished)
 {
     if (!reply || !reply->success)
         return;
@@ -879,7 +870,7 @@ void Window::OnAllSoulsChanged(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply,
         onFinished(true);
 }
 
-void Window::OnquickEquipSoulBtnZevClick(const Variant&)
+void MeleePvpDetailZevUIManager::OnquickEquipSoulBtnZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
@@ -895,7 +886,8 @@ void Window::OnquickEquipSoulBtnZevClick(const Variant&)
         equipFightSoulOne(currentWuJiang->name, done, nullptr);
 }
 
-void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError)
+void MeleePvpDetailZevUIManager::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished,
+                                                   Action onError)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -905,7 +897,8 @@ void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> on
                                  std::move(onError));
 }
 
-void Window::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished, Action onError)
+void MeleePvpDetailZevUIManager::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> onFinished,
+                                                    Action onError)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -915,24 +908,24 @@ void Window::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> o
                                   std::move(onError));
 }
 
-void Window::ZevDoOnUpdate()
+void MeleePvpDetailZevUIManager::ZevDoOnUpdate()
 {
     ZevLoadFightSoul();
     ZevLoadDetail(currentWuJiang);
     ZevLoadDetailAddVal(currentWuJiang);
 }
 
-void Window::OnsoulCloseBtnZevClick(const Variant&)
+void MeleePvpDetailZevUIManager::OnsoulCloseBtnZevClick(const Variant&)
 {
     SetActive(equipSoulObj, false);
 }
 
-void Window::OnsoulStretchZevClick(const Variant&)
+void MeleePvpDetailZevUIManager::OnsoulStretchZevClick(const Variant&)
 {
     SetActive(equipSoulObj, false);
 }
 
-void Window::SortHorseList(List<Ref<ZevHorseBase>>& horses)
+void MeleePvpDetailZevUIManager::SortHorseList(List<Ref<ZevHorseBase>>& horses)
 {
     if (!horses)
         return;
@@ -944,8 +937,8 @@ void Window::SortHorseList(List<Ref<ZevHorseBase>>& horses)
                                        { return a->star == b->star ? 0 : (a->star > b->star ? -1 : 1); }));
 }
 
-std::map<int32_t, List<Ref<ZevHorseItemVal>>> Window::ZevHorseTabs(const List<Ref<ZevHorseBase>>& horses,
-                                                                   const Text& rider)
+std::map<int32_t, List<Ref<ZevHorseItemVal>>>
+MeleePvpDetailZevUIManager::ZevHorseTabs(const List<Ref<ZevHorseBase>>& horses, const Text& rider)
 {
     std::map<int32_t, List<Ref<ZevHorseItemVal>>> tabs;
     for (const int32_t tab : {0, 2, 1})
@@ -972,12 +965,12 @@ std::map<int32_t, List<Ref<ZevHorseItemVal>>> Window::ZevHorseTabs(const List<Re
     return tabs;
 }
 
-bool Window::HasHorse() const
+bool MeleePvpDetailZevUIManager::HasHorse() const
 {
     return currentWuJiang && currentWuJiang->horse && !currentWuJiang->horse->isEmpty();
 }
 
-void Window::ZevLoadHorse(bool refreshStatus, bool aniAptitude)
+void MeleePvpDetailZevUIManager::ZevLoadHorse(bool refreshStatus, bool aniAptitude)
 {
     if (!HasHorse())
         ZevdoLoadEmptyHorse();
@@ -985,7 +978,7 @@ void Window::ZevLoadHorse(bool refreshStatus, bool aniAptitude)
         ZevdoLoadHorse(refreshStatus, aniAptitude);
 }
 
-void Window::ZevdoLoadHorse(bool, bool)
+void MeleePvpDetailZevUIManager::ZevdoLoadHorse(bool, bool)
 {
     const ZevHorseDetailPB& h = *currentWuJiang->horse;
     SetText(horseNameL, HorseNameText(h.horseName, h.star, h.isAwake));
@@ -1017,7 +1010,7 @@ void Window::ZevdoLoadHorse(bool, bool)
     ZevCheckHoesEquipBtnStatus();
 }
 
-void Window::ZevdoLoadEmptyHorse()
+void MeleePvpDetailZevUIManager::ZevdoLoadEmptyHorse()
 {
     SetText(horseNameL, pvp::Loc("horse_None").str());
     ZevStarHelper::ZevBindItemFrame(horseframe.Get(), -1, true);
@@ -1031,7 +1024,7 @@ void Window::ZevdoLoadEmptyHorse()
     ZevCheckHoesEquipBtnStatus();
 }
 
-void Window::ZevloadHorseReplace()
+void MeleePvpDetailZevUIManager::ZevloadHorseReplace()
 {
     horsePackageCache = ZevHorseTabs(meleePvpEquipDetail->horses, currentWuJiang ? currentWuJiang->name : Text(""));
     if (UIPageTable* t = horsePage.Get())
@@ -1040,7 +1033,7 @@ void Window::ZevloadHorseReplace()
         OnHorsePageChange(curHorseTabIndex, {});
 }
 
-void Window::OnHorsePageChange(int32_t index, const Handle<GameObject>&)
+void MeleePvpDetailZevUIManager::OnHorsePageChange(int32_t index, const Handle<GameObject>&)
 {
     curHorseTabIndex = index;
     ZevHorseList* l = horseList.Get();
@@ -1051,13 +1044,13 @@ void Window::OnHorsePageChange(int32_t index, const Handle<GameObject>&)
     l->Reposition();
 }
 
-List<Ref<ZevHorseItemVal>> Window::HorseData() const
+List<Ref<ZevHorseItemVal>> MeleePvpDetailZevUIManager::HorseData() const
 {
     const ZevHorseList* l = horseList.Get();
     return l && l->ZevData() ? l->ZevData() : List<Ref<ZevHorseItemVal>>::New();
 }
 
-void Window::OnHorseZevClick(const Ref<ZevHorseItemVal>& row)
+void MeleePvpDetailZevUIManager::OnHorseZevClick(const Ref<ZevHorseItemVal>& row)
 {
     if (!row || !row->horse || row->horse->horseName.IsNullOrEmpty())
         return;
@@ -1071,7 +1064,7 @@ void Window::OnHorseZevClick(const Ref<ZevHorseItemVal>& row)
     ZevCheckHoesEquipBtnStatus();
 }
 
-int32_t Window::CheckedHorses() const
+int32_t MeleePvpDetailZevUIManager::CheckedHorses() const
 {
     int32_t k = 0;
     const auto horseRows = HorseData();
@@ -1081,22 +1074,22 @@ int32_t Window::CheckedHorses() const
     return k;
 }
 
-bool Window::ZevcanEquipHorse() const
+bool MeleePvpDetailZevUIManager::ZevcanEquipHorse() const
 {
     return CheckedHorses() == 1 && !HasHorse();
 }
 
-bool Window::ZevcanChangeHorse() const
+bool MeleePvpDetailZevUIManager::ZevcanChangeHorse() const
 {
     return CheckedHorses() == 1 && HasHorse();
 }
 
-bool Window::ZevcanUnloadHorse() const
+bool MeleePvpDetailZevUIManager::ZevcanUnloadHorse() const
 {
     return CheckedHorses() == 0 && HasHorse();
 }
 
-void Window::ZevCheckHoesEquipBtnStatus()
+void MeleePvpDetailZevUIManager::ZevCheckHoesEquipBtnStatus()
 {
     if (GameObject* b = equiphorseBtn.Get())
         ZevButtonHelper::ZevSetButtonEnabledOrange(b, true, false);
@@ -1110,7 +1103,7 @@ void Window::ZevCheckHoesEquipBtnStatus()
         SetButton(equiphorseBtn, false);
 }
 
-void Window::OnequiphorseBtnZevClick(const Variant&)
+void MeleePvpDetailZevUIManager::OnequiphorseBtnZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
@@ -1134,7 +1127,7 @@ void Window::OnequiphorseBtnZevClick(const Variant&)
     ZevCheckHoesEquipBtnStatus();
 }
 
-void Window::SendHorse(MeleeHorseChange change, int32_t horseId)
+void MeleePvpDetailZevUIManager::SendHorse(MeleeHorseChange change, int32_t horseId)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -1147,7 +1140,7 @@ void Window::SendHorse(MeleeHorseChange change, int32_t horseId)
     ZevMeleePVPHorse(*facade, change, currentWuJiang->name, horseId, std::move(done), nullptr);
 }
 
-void Window::MergeHorseReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+void MeleePvpDetailZevUIManager::MergeHorseReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
 {
     // The reply carries the server's state whatever its outcome.
     if (reply->horses)
@@ -1167,10 +1160,10 @@ void Window::MergeHorseReply(const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
 
 ZEV_REGISTER_TYPE(MeleePvpDetailZevUIManager)
     .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-    .Handler("OnEquipSoulBtnZevClick", &Window::OnEquipSoulBtnZevClick)
-    .Handler("OnquickEquipSoulBtnZevClick", &Window::OnquickEquipSoulBtnZevClick)
-    .Handler("OnsoulCloseBtnZevClick", &Window::OnsoulCloseBtnZevClick)
-    .Handler("OnsoulStretchZevClick", &Window::OnsoulStretchZevClick)
-    .Handler("OnequiphorseBtnZevClick", &Window::OnequiphorseBtnZevClick);
+    .Handler("OnCloseBtnZevClick", &MeleePvpDetailZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnEquipSoulBtnZevClick", &MeleePvpDetailZevUIManager::OnEquipSoulBtnZevClick)
+    .Handler("OnquickEquipSoulBtnZevClick", &MeleePvpDetailZevUIManager::OnquickEquipSoulBtnZevClick)
+    .Handler("OnsoulCloseBtnZevClick", &MeleePvpDetailZevUIManager::OnsoulCloseBtnZevClick)
+    .Handler("OnsoulStretchZevClick", &MeleePvpDetailZevUIManager::OnsoulStretchZevClick)
+    .Handler("OnequiphorseBtnZevClick", &MeleePvpDetailZevUIManager::OnequiphorseBtnZevClick);
 } // namespace zev

@@ -18,6 +18,7 @@
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/melee_pvp.h"
@@ -33,14 +34,7 @@
 
 namespace zev
 {
-namespace
-{
-template <class T> List<T> ListParam(const UIManager::Pars& pars, size_t i)
-{
-    const auto given = pars.Count() > i ? pars[i].AsShared<List<T>>() : nullptr;
-    return given && !given->IsNull() ? *given : List<T>::New();
-}
-} // namespace
+using modekit::ListParam;
 
 void MeleePvpRankRewardZevUIManager::ZevInitOther()
 {

@@ -9,6 +9,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/melee_pvp.h"
@@ -23,32 +24,10 @@
 
 namespace zev
 {
-
-namespace
-{
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-
-Text GradeIcon(int32_t grade)
-{
-    return ResTableFullNameWrapper::GetItem(Text("pvp_melee"), Text(std::to_string(grade)), Text("icon"));
-}
-
-Text HeadOf(const Text& headTexture)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), headTexture, Text("headFullName"));
-}
-
-template <class T> List<T> ListParam(const UIManager::Pars& pars, size_t i)
-{
-    const auto given = pars.Count() > i ? pars[i].AsShared<List<T>>() : nullptr;
-    return given && !given->IsNull() ? *given : List<T>::New();
-}
-
-} // namespace
+using modekit::GradeIcon;
+using modekit::HeadOf;
+using modekit::ListParam;
+using modekit::SetSprite;
 
 void MeleePvpRankZevUIManager::ZevInitOther()
 {

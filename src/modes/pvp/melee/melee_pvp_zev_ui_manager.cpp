@@ -27,6 +27,7 @@
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/mode_kit.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_formation_limit_list.h"
@@ -60,10 +61,10 @@
 
 namespace zev
 {
+using modekit::SetSprite;
+
 namespace
 {
-using Window = MeleePvpZevUIManager;
-
 using pvp::Loc;
 
 using pvp::LocFormat;
@@ -81,12 +82,6 @@ template <class T> Handle<T> SpriteAt(const GameObject& object, size_t i)
     return zev::At(object, &UISpriteContainer::sprites, i);
 }
 
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-
 void SetFill(const Handle<ui::Sprite>& sprite, float fill)
 {
     if (ui::Sprite* s = sprite.Get())
@@ -94,7 +89,7 @@ void SetFill(const Handle<ui::Sprite>& sprite, float fill)
 }
 
 // A fight action's entry: a shared text list (the formation window's own list) or a list of texts.
-List<Text> TextsAt(const VariantList& obj, size_t i)
+List<Text> FightTextsAt(const VariantList& obj, size_t i)
 {
     List<Text> out = List<Text>::New();
     if (i >= obj.size())
@@ -150,7 +145,7 @@ float melee::Fill(int32_t part, int32_t whole)
     return whole == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(whole);
 }
 
-void Window::ZevInitOther()
+void MeleePvpZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     ShowShadow = false;
@@ -189,11 +184,11 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void MeleePvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<MeleePvpZevUIManager> self(*this);
     ZevInitMeleePvp(
         *facade,
         WhileAlive(*this,
@@ -223,7 +218,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                    panel, EPVPType::Melee,
                                    [self](GameObject& bar)
                                    {
-                                       Window* ww = self.Get();
+                                       MeleePvpZevUIManager* ww = self.Get();
                                        if (!ww)
                                            return;
                                        ww->PVPBottomViewObj = Handle<GameObject>(bar);
@@ -248,9 +243,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         nullptr);
 }
 
-void Window::StartNamed(const char* name)
+void MeleePvpZevUIManager::StartNamed(const char* name)
 {
-    const Handle<Window> self(*this);
+    const Handle<MeleePvpZevUIManager> self(*this);
     const std::string n(name);
     if (n == "RefreshTime")
         StartRoutine(n, RefreshTime(self));
@@ -266,7 +261,7 @@ void Window::StartNamed(const char* name)
         StartRoutine(n, RandomSay(self));
 }
 
-void Window::ZevDoEnable()
+void MeleePvpZevUIManager::ZevDoEnable()
 {
     for (const char* name : {"RefreshTime", "NextJoinShowTime", "NextRecoverShowTime", "FightShowTime"})
     {
@@ -281,7 +276,7 @@ void Window::ZevDoEnable()
     PlayerCamera = Handle<Camera>(cam);
 }
 
-void Window::ZevDeActive()
+void MeleePvpZevUIManager::ZevDeActive()
 {
     WiseSkillDisplayZevUIManager::ZevDeActive();
     for (const char* name : {"NextJoinShowTime", "RefreshTime", "NextRecoverShowTime", "FightShowTime"})
@@ -289,17 +284,17 @@ void Window::ZevDeActive()
     ZevRecycle3DObj();
 }
 
-void Window::ZevDoShow3D()
+void MeleePvpZevUIManager::ZevDoShow3D()
 {
     pvp::ShowSeasonScene(Text(SceneName));
 }
 
-bool Window::ZevisTimeInvalid() const
+bool MeleePvpZevUIManager::ZevisTimeInvalid() const
 {
     return currentMeleePvpInfo && currentMeleePvpInfo->startTime <= 0 && currentMeleePvpInfo->endTime >= 0;
 }
 
-void Window::ZevBindValue()
+void MeleePvpZevUIManager::ZevBindValue()
 {
     if (!currentMeleePvpInfo)
         return;
@@ -320,7 +315,7 @@ void Window::ZevBindValue()
     ZevCheckMatchStatus();
 }
 
-void Window::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
+void MeleePvpZevUIManager::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
 {
     if (!info)
         return;
@@ -361,12 +356,12 @@ void Window::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
     ZevLoadTodayReward();
 }
 
-Text Window::ZevGetGradeIcon(int32_t grade)
+Text MeleePvpZevUIManager::ZevGetGradeIcon(int32_t grade)
 {
     return ResTableFullNameWrapper::GetItem(Text("pvp_melee"), Text(std::to_string(grade)), Text("icon"));
 }
 
-Ref<ZevMeleePvpRewardItem> Window::TodayRewaderItem() const
+Ref<ZevMeleePvpRewardItem> MeleePvpZevUIManager::TodayRewaderItem() const
 {
     if (!initMeleePvpInfo || !currentMeleePvpInfo)
         return nullptr;
@@ -374,15 +369,15 @@ Ref<ZevMeleePvpRewardItem> Window::TodayRewaderItem() const
                                             currentMeleePvpInfo->percent);
 }
 
-void Window::ZevLoadTodayReward()
+void MeleePvpZevUIManager::ZevLoadTodayReward()
 {
     ZevMeleeDailyRewardProp* box = todayReward.Get();
     if (!box)
         return;
-    box->ZevBindValue(currentMeleePvpInfo, TodayRewaderItem(), Weak(*this, &Window::ZevClickTodayReward));
+    box->ZevBindValue(currentMeleePvpInfo, TodayRewaderItem(), Weak(*this, &MeleePvpZevUIManager::ZevClickTodayReward));
 }
 
-void Window::ZevCheckMatchStatus()
+void MeleePvpZevUIManager::ZevCheckMatchStatus()
 {
     if (!currentMeleePvpInfo)
         return;
@@ -428,7 +423,7 @@ void Window::ZevCheckMatchStatus()
     }
 }
 
-void Window::ZevRefreshMeleePVP()
+void MeleePvpZevUIManager::ZevRefreshMeleePVP()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -441,10 +436,10 @@ void Window::ZevRefreshMeleePVP()
                                           currentMeleePvpInfo = reply;
                                           ZevBindValue();
                                       }),
-                           Weak(*this, &Window::HostingFightError));
+                           Weak(*this, &MeleePvpZevUIManager::HostingFightError));
 }
 
-void Window::ZevShowAllEndReward()
+void MeleePvpZevUIManager::ZevShowAllEndReward()
 {
     if (!currentMeleePvpInfo || currentMeleePvpInfo->fightRecords.IsNullOrEmpty())
         return;
@@ -464,7 +459,7 @@ void Window::ZevShowAllEndReward()
     SetText(winCount, wins >= 1 ? LocFormat("MeleeAllResult", {FormatArg(wins)}).str() : std::string());
 }
 
-void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
+void MeleePvpZevUIManager::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
 {
     if (!currentMeleePvpInfo)
         return;
@@ -514,18 +509,18 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
         false);
 }
 
-void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite, const Text& disableSprite,
-                                 bool forceEnabled)
+void MeleePvpZevUIManager::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite,
+                                               const Text& disableSprite, bool forceEnabled)
 {
     ZevButtonHelper::ZevSetArtButtonEnabled(button, enable, enableSprite, disableSprite, forceEnabled);
 }
 
-int64_t Window::WholeSeconds(double& noted, double now)
+int64_t MeleePvpZevUIManager::WholeSeconds(double& noted, double now)
 {
     return pvp::WholeSeconds(noted, now);
 }
 
-void Window::ZevTick(int64_t elapsed)
+void MeleePvpZevUIManager::ZevTick(int64_t elapsed)
 {
     if (!currentMeleePvpInfo || elapsed <= 0)
         return;
@@ -539,7 +534,7 @@ void Window::ZevTick(int64_t elapsed)
     s.endTime -= ms;
 }
 
-Routine Window::RefreshTime(Handle<Window> self)
+Routine MeleePvpZevUIManager::RefreshTime(Handle<MeleePvpZevUIManager> self)
 {
     double mark = RealNow();
     while (self)
@@ -549,7 +544,7 @@ Routine Window::RefreshTime(Handle<Window> self)
     }
 }
 
-Routine Window::NextJoinShowTime(Handle<Window> self)
+Routine MeleePvpZevUIManager::NextJoinShowTime(Handle<MeleePvpZevUIManager> self)
 {
     if (!self || !self->currentMeleePvpInfo || self->currentMeleePvpInfo->startTime <= 0)
         co_return;
@@ -566,7 +561,7 @@ Routine Window::NextJoinShowTime(Handle<Window> self)
 
 // A countdown asks for the state only when it has counted down to 0 itself: one started at 0 (every enabling
 // starts all of them) has nothing to end, and asking would only queue a refresh before the player's requests.
-Routine Window::NextRecoverShowTime(Handle<Window> self)
+Routine MeleePvpZevUIManager::NextRecoverShowTime(Handle<MeleePvpZevUIManager> self)
 {
     bool counted = false;
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->nextRecoverTime > 0)
@@ -581,7 +576,7 @@ Routine Window::NextRecoverShowTime(Handle<Window> self)
         self->ZevRefreshMeleePVP();
 }
 
-Routine Window::FightShowTime(Handle<Window> self)
+Routine MeleePvpZevUIManager::FightShowTime(Handle<MeleePvpZevUIManager> self)
 {
     bool counted = false;
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->leaveFightTime > 0)
@@ -597,7 +592,7 @@ Routine Window::FightShowTime(Handle<Window> self)
     }
 }
 
-Routine Window::GradeuP(Handle<Window> self)
+Routine MeleePvpZevUIManager::GradeuP(Handle<MeleePvpZevUIManager> self)
 {
     if (!self || !self->currentMeleePvpInfo)
         co_return;
@@ -609,19 +604,19 @@ Routine Window::GradeuP(Handle<Window> self)
     SetSprite(self->nextIcon, ZevGetGradeIcon(grade));
 }
 
-void Window::OnupgradeStretchZevClick(const Variant&)
+void MeleePvpZevUIManager::OnupgradeStretchZevClick(const Variant&)
 {
     if (UI3DFX* fx = gradeupFx.Get())
         fx->Stop();
     SetActive(gradeUpObj, false);
 }
 
-void Window::OnResultSureZevClick(const Variant&)
+void MeleePvpZevUIManager::OnResultSureZevClick(const Variant&)
 {
     SetActive(resultObj, false);
 }
 
-void Window::ZevCheckAssets(std::vector<std::string>& assets)
+void MeleePvpZevUIManager::ZevCheckAssets(std::vector<std::string>& assets)
 {
     const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName));
     if (scene.IsNullOrEmpty())
@@ -637,7 +632,7 @@ void Window::ZevCheckAssets(std::vector<std::string>& assets)
     }
 }
 
-void Window::ZevShowScene()
+void MeleePvpZevUIManager::ZevShowScene()
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
     {
@@ -647,7 +642,7 @@ void Window::ZevShowScene()
     ZevBindValue();
 }
 
-Ref<ZevRankPlayerInfo> Window::ZevMeleePlayerInfo(const Ref<ZevMeleePVPPlayerInfo>& oppnent)
+Ref<ZevRankPlayerInfo> MeleePvpZevUIManager::ZevMeleePlayerInfo(const Ref<ZevMeleePVPPlayerInfo>& oppnent)
 {
     auto info = MakeRef<ZevRankPlayerInfo>();
     if (!oppnent)
@@ -658,7 +653,7 @@ Ref<ZevRankPlayerInfo> Window::ZevMeleePlayerInfo(const Ref<ZevMeleePVPPlayerInf
     return info;
 }
 
-void Window::ZevShowOpponents(const Ref<ZevMeleePVPPlayerInfo>& opp)
+void MeleePvpZevUIManager::ZevShowOpponents(const Ref<ZevMeleePVPPlayerInfo>& opp)
 {
     ZevCheckMatchStatus();
     if (!opp || !currentMeleePvpInfo || currentMeleePvpInfo->status != 2)
@@ -676,7 +671,7 @@ void Window::ZevShowOpponents(const Ref<ZevMeleePVPPlayerInfo>& opp)
         OnHostingFight();
 }
 
-void Window::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangInfo>>& generals)
+void MeleePvpZevUIManager::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangInfo>>& generals)
 {
     const size_t count = generals.IsNull() ? 0 : generals.Count();
     const std::vector<melee::StagePlace> layout = melee::StageLayout(count);
@@ -706,7 +701,8 @@ void Window::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangInfo>>& generals)
     }
 }
 
-void Window::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 pos, float rotate, float size, bool isLeft)
+void MeleePvpZevUIManager::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 pos, float rotate, float size,
+                                     bool isLeft)
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     const std::string name = general ? general->wuJiangName.str() : std::string();
@@ -749,14 +745,14 @@ void Window::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 pos, fl
         true, false);
 }
 
-void Window::ZevShowWuJiangName(GameObject& model, bool isLeft, float height)
+void MeleePvpZevUIManager::ZevShowWuJiangName(GameObject& model, bool isLeft, float height)
 {
     if (HUDTextManager* hud = HUDTextManager::instance())
         hud->ZevCreateHudText(PlayerCamera.Get(), &model, isLeft ? "ui_item_maindialogleft" : "ui_item_maindialogright",
                               height + 2.75f, 0);
 }
 
-Routine Window::RandomSay(Handle<Window> self)
+Routine MeleePvpZevUIManager::RandomSay(Handle<MeleePvpZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -778,7 +774,7 @@ Routine Window::RandomSay(Handle<Window> self)
     }
 }
 
-void Window::ZevFirstSay()
+void MeleePvpZevUIManager::ZevFirstSay()
 {
     ZevMainDialogManager* dialogs = ZevMainDialogManager::instance();
     if (!dialogs)
@@ -791,13 +787,13 @@ void Window::ZevFirstSay()
         ZevSay(speaker);
 }
 
-void Window::ZevSay(const Text& wuJiangName)
+void MeleePvpZevUIManager::ZevSay(const Text& wuJiangName)
 {
     ZevSay(wuJiangName, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("title")),
            opponent ? opponent->declaration : Text(""));
 }
 
-void Window::ZevSay(const Text& wuJiangName, const Text& showName, const Text& content)
+void MeleePvpZevUIManager::ZevSay(const Text& wuJiangName, const Text& showName, const Text& content)
 {
     const auto shown = showWuJiangs.find(wuJiangName.str());
     if (shown == showWuJiangs.end() || !shown->second || content.IsNullOrEmpty())
@@ -810,7 +806,7 @@ void Window::ZevSay(const Text& wuJiangName, const Text& showName, const Text& c
                     "ZevSayDialoghudText");
 }
 
-void Window::ZevClearWuJiangs()
+void MeleePvpZevUIManager::ZevClearWuJiangs()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     GameObject* root = helper ? helper->Root() : nullptr;
@@ -825,7 +821,7 @@ void Window::ZevClearWuJiangs()
     }
 }
 
-void Window::ZevRecycle3DObj()
+void MeleePvpZevUIManager::ZevRecycle3DObj()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -838,7 +834,7 @@ void Window::ZevRecycle3DObj()
         cache->ClearGroup(SceneGroup, false);
 }
 
-void Window::Tip(const Text& text)
+void MeleePvpZevUIManager::Tip(const Text& text)
 {
     if (inRefresh)
         ShowTips(text);
@@ -846,7 +842,7 @@ void Window::Tip(const Text& text)
         pvp::Toast(text);
 }
 
-void Window::OnMatchbtnZevClick(const Variant&)
+void MeleePvpZevUIManager::OnMatchbtnZevClick(const Variant&)
 {
     if (!currentMeleePvpInfo)
         return;
@@ -875,15 +871,15 @@ void Window::OnMatchbtnZevClick(const Variant&)
                                    }
                                    Tip(Loc(kit::StatusKey("MeleePVPJoinStatus", reply->status)));
                                }),
-                    Weak(*this, &Window::HostingFightError));
+                    Weak(*this, &MeleePvpZevUIManager::HostingFightError));
 }
 
-void Window::OnchangeFormationZevClick(const Variant&)
+void MeleePvpZevUIManager::OnchangeFormationZevClick(const Variant&)
 {
     ChangeFormation(true);
 }
 
-void Window::ChangeFormation(bool bShowBuyCount)
+void MeleePvpZevUIManager::ChangeFormation(bool bShowBuyCount)
 {
     if (!currentMeleePvpInfo)
         return;
@@ -902,10 +898,10 @@ void Window::ChangeFormation(bool bShowBuyCount)
                              LocFormat("meleePVP_RefreshSilver",
                                        {FormatArg(s.CanRefreshCount - s.refreshCount), FormatArg(s.CanRefreshCount)}),
                              s.refreshMoney, Loc("cancel"), nullptr, Loc("sure"),
-                             Weak(*this, &Window::ZevMeleePVPRefreshOPP), false, Text("ui_main_yinbi"));
+                             Weak(*this, &MeleePvpZevUIManager::ZevMeleePVPRefreshOPP), false, Text("ui_main_yinbi"));
 }
 
-void Window::ZevMeleePVPRefreshOPP()
+void MeleePvpZevUIManager::ZevMeleePVPRefreshOPP()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !currentMeleePvpInfo)
@@ -941,11 +937,11 @@ void Window::ZevMeleePVPRefreshOPP()
                                          if (inRefresh)
                                              f->SpendHostingRefresh();
                                      }),
-                          Weak(*this, &Window::HostingFightError));
+                          Weak(*this, &MeleePvpZevUIManager::HostingFightError));
     ZevRefreshMeleePVP();
 }
 
-void Window::OnfightZevClick(const Variant&)
+void MeleePvpZevUIManager::OnfightZevClick(const Variant&)
 {
     if (!opponent || !currentMeleePvpInfo || !initMeleePvpInfo)
         return;
@@ -954,22 +950,22 @@ void Window::OnfightZevClick(const Variant&)
         Variant::Shared(currentMeleePvpInfo->formation ? currentMeleePvpInfo->formation : MakeRef<ZevFormation>()));
     pars.Add(
         Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode : MakeRef<ZevMeleePvpMode>()));
-    pars.Add(Variant::Shared(
-        std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight))));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void(const VariantList&)>>(
+        Weak(*this, &MeleePvpZevUIManager::ZevOnFormationFight))));
     pars.Add(Variant(Loc("fight").str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, true, nullptr);
 }
 
-void Window::ZevOnFormationFight(const VariantList& obj)
+void MeleePvpZevUIManager::ZevOnFormationFight(const VariantList& obj)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevMeleeStartBattleReq>();
-    req->wuJiangs = TextsAt(obj, 0);
-    req->wiseSkillIds = TextsAt(obj, 1);
+    req->wuJiangs = FightTextsAt(obj, 0);
+    req->wiseSkillIds = FightTextsAt(obj, 1);
     const Ref<ZevFormation>& main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
-    const Handle<Window> self(*this);
+    const Handle<MeleePvpZevUIManager> self(*this);
     ZevMeleeStartBattle(
         *facade, req,
         WhileAlive(*this,
@@ -985,7 +981,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                                                                   : MakeRef<ZevPlayerBaseInfo>();
                            auto onCover = [self, level, opp, req]
                            {
-                               Window* win = self.Get();
+                               MeleePvpZevUIManager* win = self.Get();
                                UIManager* current = CurrentUIWindow();
                                if (!win || !current)
                                {
@@ -997,7 +993,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                                    Handle<GameObject>(current->gameObject()), 1,
                                    [self, level, opp, req]
                                    {
-                                       Window* back = self.Get();
+                                       MeleePvpZevUIManager* back = self.Get();
                                        if (!back)
                                        {
                                            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
@@ -1039,37 +1035,37 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                        else
                            pvp::Toast(refused);
                    }),
-        Weak(*this, &Window::HostingFightError));
+        Weak(*this, &MeleePvpZevUIManager::HostingFightError));
 }
 
-void Window::ShowTips(const Text& tips)
+void MeleePvpZevUIManager::ShowTips(const Text& tips)
 {
-    pvp::ShowHostingTips(*this, tips, Weak(*this, &Window::StopHostingFight));
+    pvp::ShowHostingTips(*this, tips, Weak(*this, &MeleePvpZevUIManager::StopHostingFight));
 }
 
-void Window::HostingFightError()
+void MeleePvpZevUIManager::HostingFightError()
 {
     if (pvp::InHostingFight())
         ShowTips(Loc("hostingFight_stopTips2"));
 }
 
-void Window::OnCancelHostingFightZevClick(const Variant&)
+void MeleePvpZevUIManager::OnCancelHostingFightZevClick(const Variant&)
 {
     StopHostingFight();
 }
 
-void Window::OnFightDecZevClick(const Variant&)
+void MeleePvpZevUIManager::OnFightDecZevClick(const Variant&)
 {
     if (!currentMeleePvpInfo)
         return;
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(currentMeleePvpInfo));
-    pars.Add(Variant::Shared(
-        std::make_shared<std::function<void(Ref<ZevMeleePvpInfo>)>>(Weak(*this, &Window::ZevLoadMeleePvpInfo))));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void(Ref<ZevMeleePvpInfo>)>>(
+        Weak(*this, &MeleePvpZevUIManager::ZevLoadMeleePvpInfo))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, true, nullptr);
 }
 
-void Window::OpenSeasonRewards()
+void MeleePvpZevUIManager::OpenSeasonRewards()
 {
     if (!initMeleePvpInfo)
         return;
@@ -1080,7 +1076,7 @@ void Window::OpenSeasonRewards()
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRankReward"), pars, true, nullptr);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void MeleePvpZevUIManager::OnRewardZevClick(const Variant&)
 {
     if (!initMeleePvpInfo)
         return;
@@ -1103,7 +1099,7 @@ void Window::OnRewardZevClick(const Variant&)
                     nullptr);
 }
 
-void Window::OnRankbtnZevClick(const Variant&)
+void MeleePvpZevUIManager::OnRankbtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -1120,23 +1116,24 @@ void Window::OnRankbtnZevClick(const Variant&)
                 pars.Add(Variant::Shared(currentMeleePvpInfo));
                 pars.Add(Variant::Shared(initMeleePvpInfo->lastSeasonInfo));
                 pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(initMeleePvpInfo->lastRankList)));
-                pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevShowScene))));
+                pars.Add(Variant::Shared(
+                    std::make_shared<std::function<void()>>(Weak(*this, &MeleePvpZevUIManager::ZevShowScene))));
                 ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRank"), pars, true, nullptr);
             }),
         nullptr);
 }
 
-void Window::OnStoreBtnZevClick(const Variant&)
+void MeleePvpZevUIManager::OnStoreBtnZevClick(const Variant&)
 {
     pvp::OpenStore(*this, "jf");
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void MeleePvpZevUIManager::OnRuleZevClick(const Variant&)
 {
     ShowModeRule(*this, ruleObj, ZevERuleType::MellePvp);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void MeleePvpZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

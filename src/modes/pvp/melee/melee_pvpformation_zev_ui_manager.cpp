@@ -32,8 +32,6 @@
 
 namespace zev
 {
-using Window = MeleePvpformationZevUIManager;
-
 namespace
 {
 Ref<ZevWuJiang> RecordNamed(const List<Ref<ZevWuJiang>>& records, const Text& name)
@@ -59,22 +57,22 @@ int64_t RecordFight(const ZevWuJiang& record)
 }
 } // namespace
 
-bool Window::checkPosType(int32_t modeValue, int32_t code)
+bool MeleePvpformationZevUIManager::checkPosType(int32_t modeValue, int32_t code)
 {
     return modeValue == 0 || modeValue != code;
 }
 
-bool Window::checkHurtType(int32_t modeValue, int32_t code)
+bool MeleePvpformationZevUIManager::checkHurtType(int32_t modeValue, int32_t code)
 {
     return modeValue == 0 || modeValue != code;
 }
 
-bool Window::checkGender(int32_t modeValue, int32_t code)
+bool MeleePvpformationZevUIManager::checkGender(int32_t modeValue, int32_t code)
 {
     return modeValue == 0 || modeValue != code;
 }
 
-int32_t Window::checkGender(const Text& wuJiangName)
+int32_t MeleePvpformationZevUIManager::checkGender(const Text& wuJiangName)
 {
     // An empty or missing cell reads as not set, like a 0.
     const Text cell = ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("isgirl"));
@@ -82,17 +80,17 @@ int32_t Window::checkGender(const Text& wuJiangName)
     return TryParseInt32(cell.str(), isGirl) && isGirl != 0 ? 2 : 1;
 }
 
-bool Window::checkWuJiang(const List<Text>& names, const Text& name)
+bool MeleePvpformationZevUIManager::checkWuJiang(const List<Text>& names, const Text& name)
 {
     return !names || std::find(names->begin(), names->end(), name) == names->end();
 }
 
-bool Window::checkCountry(const List<int32_t>& countries, int32_t country)
+bool MeleePvpformationZevUIManager::checkCountry(const List<int32_t>& countries, int32_t country)
 {
     return !countries || std::find(countries->begin(), countries->end(), country) == countries->end();
 }
 
-bool Window::checkModeWujiang(const WuJiangBase& w, const ZevMeleePvpMode& mode)
+bool MeleePvpformationZevUIManager::checkModeWujiang(const WuJiangBase& w, const ZevMeleePvpMode& mode)
 {
     if (!w.isWuJiang)
         return false;
@@ -107,7 +105,7 @@ bool Window::checkModeWujiang(const WuJiangBase& w, const ZevMeleePvpMode& mode)
     return checkCountry(mode.countries, w.county);
 }
 
-List<Ref<ZevlimitMode>> Window::MeleeModeToLimitMode(const ZevMeleePvpMode& mode)
+List<Ref<ZevlimitMode>> MeleePvpformationZevUIManager::MeleeModeToLimitMode(const ZevMeleePvpMode& mode)
 {
     List<Ref<ZevlimitMode>> rows = List<Ref<ZevlimitMode>>::New();
     auto add = [&rows](int32_t id, Text val)
@@ -143,7 +141,7 @@ List<Ref<ZevlimitMode>> Window::MeleeModeToLimitMode(const ZevMeleePvpMode& mode
     return rows;
 }
 
-void Window::ZevInitOther()
+void MeleePvpformationZevUIManager::ZevInitOther()
 {
     ShowShadow = false;
     GameObject& window = gameObject();
@@ -156,7 +154,7 @@ void Window::ZevInitOther()
     FormationScreenOf::ZevInitOther();
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void MeleePvpformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars.Count();
     auto at = [&pars, count](size_t i) { return i < count ? (*pars)[i] : Variant(); };
@@ -200,7 +198,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         nullptr);
 }
 
-void Window::ShowSkillsAndSlots()
+void MeleePvpformationZevUIManager::ShowSkillsAndSlots()
 {
     ZevInitWiseSkill(ZevGetWiseskillIds(formation ? formation->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New()), 0,
                      37);
@@ -210,7 +208,7 @@ void Window::ShowSkillsAndSlots()
             SetActive(formationWuJs[i], false);
 }
 
-bool Window::isSkipSelect(const RowRef& row)
+bool MeleePvpformationZevUIManager::isSkipSelect(const RowRef& row)
 {
     const bool limited = row && row->wuJiangEx && row->wuJiangEx->isLimit;
     if (limited)
@@ -218,18 +216,18 @@ bool Window::isSkipSelect(const RowRef& row)
     return (row && row->isLock) || limited;
 }
 
-int32_t Window::MaxWuJiangCount() const
+int32_t MeleePvpformationZevUIManager::MaxWuJiangCount() const
 {
     return mode ? mode->wuJiangCount : 0;
 }
 
-bool Window::HasPlaced() const
+bool MeleePvpformationZevUIManager::HasPlaced() const
 {
     const List<Text> names = PlacedNames();
     return std::any_of(names->begin(), names->end(), [](const Text& n) { return !n.IsNullOrEmpty(); });
 }
 
-void Window::LoadFightBtn(int64_t value)
+void MeleePvpformationZevUIManager::LoadFightBtn(int64_t value)
 {
     const bool enable = formationCheck ? static_cast<int32_t>(PlacedNames().Count()) == MaxWuJiangCount() : value > 0;
     if (ui::Button* button = fightBtn.Get())
@@ -238,19 +236,19 @@ void Window::LoadFightBtn(int64_t value)
         ZevButtonHelper::ZevSetButtonEnabledOrange(button, enable, true);
 }
 
-void Window::SortWuJiangList(List<RowRef>& rows)
+void MeleePvpformationZevUIManager::SortWuJiangList(List<RowRef>& rows)
 {
     StableSortByRank(rows, &LockThenLimitRank);
 }
 
-bool Window::CheckHasFormationWujiang()
+bool MeleePvpformationZevUIManager::CheckHasFormationWujiang()
 {
     if (formationCheck)
         return formationCheck(SlotNames());
     return FormationWithWiseSkillZevUIManager::CheckHasFormationWujiang();
 }
 
-void Window::DoFightClick()
+void MeleePvpformationZevUIManager::DoFightClick()
 {
     if (!onFight || !CheckHasFormationWujiang())
         return;
@@ -259,7 +257,7 @@ void Window::DoFightClick()
                                       Variant(FormationTexts(ZevGetFormationWiseSkillIds()))}));
 }
 
-void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
+void MeleePvpformationZevUIManager::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
 {
     if (formationInfo && formationInfo->wuJiangs)
         for (const Ref<ZevMeleePVPWuJiangEx>& entry : *formationInfo->wuJiangs)
@@ -278,12 +276,12 @@ void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
     LoadFightBtn(sum);
 }
 
-void Window::ShowConditions()
+void MeleePvpformationZevUIManager::ShowConditions()
 {
     SetText(joinCount, kit::LocFormat("meleePVP_RuleTodayCount", FormatArg(mode ? mode->wuJiangCount : 0)));
 }
 
-void Window::OnchangeEquipBtnZevClick(const Variant&)
+void MeleePvpformationZevUIManager::OnchangeEquipBtnZevClick(const Variant&)
 {
     if (!HasPlaced())
     {
@@ -294,7 +292,7 @@ void Window::OnchangeEquipBtnZevClick(const Variant&)
     ShowConditions();
 }
 
-void Window::OnlimitBtnZevClick(const Variant&)
+void MeleePvpformationZevUIManager::OnlimitBtnZevClick(const Variant&)
 {
     SetActive(content, true);
     auto shown = WhileAlive(*this,
@@ -313,7 +311,7 @@ void Window::OnlimitBtnZevClick(const Variant&)
         shown();
 }
 
-void Window::OndetailZevClick(const Variant&)
+void MeleePvpformationZevUIManager::OndetailZevClick(const Variant&)
 {
     if (!initResp || !initResp->wuJiangs || initResp->wuJiangs.Count() == 0)
         return;
@@ -328,7 +326,7 @@ void Window::OndetailZevClick(const Variant&)
                              }));
 }
 
-void Window::OnyijianZevClick(const Variant&)
+void MeleePvpformationZevUIManager::OnyijianZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
@@ -349,7 +347,7 @@ void Window::OnyijianZevClick(const Variant&)
                          nullptr);
 }
 
-void Window::OnstretchZevClick(const Variant&)
+void MeleePvpformationZevUIManager::OnstretchZevClick(const Variant&)
 {
     SetActive(content, false);
     SetActive(equipObj, false);
@@ -357,14 +355,14 @@ void Window::OnstretchZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(MeleePvpformationZevUIManager)
     .Base<UIManager>()
-    .Handler("OnFightBtnZevClick", &Window::OnFightBtnZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-    .Handler("OnOptimizeBtnZevClick", &Window::OnOptimizeBtnZevClick)
-    .Handler("OnSureZevClick", &Window::OnSureZevClick)
-    .Handler("OnchangeEquipBtnZevClick", &Window::OnchangeEquipBtnZevClick)
-    .Handler("OnlimitBtnZevClick", &Window::OnlimitBtnZevClick)
-    .Handler("OndetailZevClick", &Window::OndetailZevClick)
-    .Handler("OnyijianZevClick", &Window::OnyijianZevClick)
-    .Handler("OnstretchZevClick", &Window::OnstretchZevClick)
-    .Handler("OnwiseSkillcloseBtnZevClick", &Window::OnwiseSkillcloseBtnZevClick);
+    .Handler("OnFightBtnZevClick", &MeleePvpformationZevUIManager::OnFightBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &MeleePvpformationZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnOptimizeBtnZevClick", &MeleePvpformationZevUIManager::OnOptimizeBtnZevClick)
+    .Handler("OnSureZevClick", &MeleePvpformationZevUIManager::OnSureZevClick)
+    .Handler("OnchangeEquipBtnZevClick", &MeleePvpformationZevUIManager::OnchangeEquipBtnZevClick)
+    .Handler("OnlimitBtnZevClick", &MeleePvpformationZevUIManager::OnlimitBtnZevClick)
+    .Handler("OndetailZevClick", &MeleePvpformationZevUIManager::OndetailZevClick)
+    .Handler("OnyijianZevClick", &MeleePvpformationZevUIManager::OnyijianZevClick)
+    .Handler("OnstretchZevClick", &MeleePvpformationZevUIManager::OnstretchZevClick)
+    .Handler("OnwiseSkillcloseBtnZevClick", &MeleePvpformationZevUIManager::OnwiseSkillcloseBtnZevClick);
 } // namespace zev

@@ -19,32 +19,31 @@ namespace zev
 {
 namespace
 {
-using Window = MeleedecZevUIManager;
 } // namespace
 
-void Window::ZevInitOther()
+void MeleedecZevUIManager::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
     const GameObject& root = gameObject();
     decInput = zev::At(root, &UIInputContainer::inputs, 0);
     countLabel = pvp::LabelAt(root, 0);
-    const Handle<Window> self(*this);
+    const Handle<MeleedecZevUIManager> self(*this);
     if (ui::Input* input = decInput.Get())
-        input->onChange.Add(Delegate<void(ui::Input*)>(self, &Window::OnInputChange));
+        input->onChange.Add(Delegate<void(ui::Input*)>(self, &MeleedecZevUIManager::OnInputChange));
 }
 
-void Window::ZevDoAfterEnable()
+void MeleedecZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
+    CloseOnShadeClick(*this, &MeleedecZevUIManager::OnCloseZevClick);
 }
 
-std::string Window::CountText(const std::string& declaration)
+std::string MeleedecZevUIManager::CountText(const std::string& declaration)
 {
     return std::to_string(Utf16Length(declaration)) + "/" + std::to_string(CountShown);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void MeleedecZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     SetText(countLabel, "0/" + std::to_string(CountShown));
     const size_t count = pars.IsNull() ? 0 : pars.Count();
@@ -64,13 +63,13 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
 
-void Window::OnInputChange(ui::Input* input)
+void MeleedecZevUIManager::OnInputChange(ui::Input* input)
 {
     if (input)
         SetText(countLabel, CountText(input->value()));
 }
 
-void Window::OnSureBtnZevClick(const Variant&)
+void MeleedecZevUIManager::OnSureBtnZevClick(const Variant&)
 {
     const ui::Input* input = decInput.Get();
     const std::string text = input ? input->value() : std::string();
@@ -102,7 +101,7 @@ void Window::OnSureBtnZevClick(const Variant&)
                            nullptr);
 }
 
-void Window::OnCloseZevClick(const Variant&)
+void MeleedecZevUIManager::OnCloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

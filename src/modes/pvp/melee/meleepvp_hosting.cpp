@@ -24,7 +24,6 @@ namespace zev
 {
 namespace
 {
-using Window = MeleePvpZevUIManager;
 using pvp::Loc;
 
 using kit::Facade;
@@ -35,18 +34,18 @@ bool melee::TooStrong(int64_t opponentFight, int64_t ownFight, float limit)
     return static_cast<float>(opponentFight) > static_cast<float>(ownFight) * limit;
 }
 
-void Window::OnHostingFight()
+void MeleePvpZevUIManager::OnHostingFight()
 {
     StopRoutine("WaitForFight");
-    StartRoutine("WaitForFight", WaitForFight(Handle<Window>(*this)));
+    StartRoutine("WaitForFight", WaitForFight(Handle<MeleePvpZevUIManager>(*this)));
 }
 
-void Window::OnHostingFightBtnZevClick(const Variant&)
+void MeleePvpZevUIManager::OnHostingFightBtnZevClick(const Variant&)
 {
     if (!currentMeleePvpInfo)
         return;
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(std::make_shared<Action>(Weak(*this, &Window::OnHostingFight))));
+    pars.Add(Variant::Shared(std::make_shared<Action>(Weak(*this, &MeleePvpZevUIManager::OnHostingFight))));
     pars.Add(Variant(currentMeleePvpInfo->leaveCount + 1));
     pars.Add(Variant(currentMeleePvpInfo->refreshCount));
     pars.Add(Variant(currentMeleePvpInfo->CanRefreshCount));
@@ -55,7 +54,7 @@ void Window::OnHostingFightBtnZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text(SetupWindow), pars, true, nullptr);
 }
 
-bool Window::CheckHostingFightSummary()
+bool MeleePvpZevUIManager::CheckHostingFightSummary()
 {
     if (!pvp::HostingSummaryDue())
         return false;
@@ -71,12 +70,12 @@ bool Window::CheckHostingFightSummary()
     return true;
 }
 
-void Window::StopHostingFight()
+void MeleePvpZevUIManager::StopHostingFight()
 {
     pvp::StopSeries(*this, true, [this] { return CheckHostingFightSummary(); });
 }
 
-Routine Window::HostingRefreshOpp(Handle<Window> self)
+Routine MeleePvpZevUIManager::HostingRefreshOpp(Handle<MeleePvpZevUIManager> self)
 {
     if (!self)
         co_return;
@@ -91,7 +90,7 @@ Routine Window::HostingRefreshOpp(Handle<Window> self)
     self->OnHostingFight();
 }
 
-Routine Window::WaitForFight(Handle<Window> self)
+Routine MeleePvpZevUIManager::WaitForFight(Handle<MeleePvpZevUIManager> self)
 {
     ZevHttpWrapper* facade = Facade();
     if (!self || !facade)
@@ -124,7 +123,8 @@ Routine Window::WaitForFight(Handle<Window> self)
     }
     if (!pvp::CurrentIs(MatchingWindow))
     {
-        pvp::ShowMatching<Window>(self, MatchingWindow, true, [](Window& w) { w.OnHostingFight(); });
+        pvp::ShowMatching<MeleePvpZevUIManager>(self, MatchingWindow, true,
+                                                [](MeleePvpZevUIManager& w) { w.OnHostingFight(); });
         co_return;
     }
     const Ref<ZevSysInfo> sys = facade->ZevSysInfo();

@@ -19,8 +19,6 @@ namespace zev
 {
 namespace
 {
-using Window = meleepvpbattleendZevUIManager;
-
 List<Text> OwnNames(const BattleEndInfo* endInfo)
 {
     List<Text> names = List<Text>::New();
@@ -32,7 +30,7 @@ List<Text> OwnNames(const BattleEndInfo* endInfo)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void meleepvpbattleendZevUIManager::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -41,7 +39,7 @@ void Window::ZevInitOther()
     wujiangList = pvp::Ensure<ZevBattleEndWuJiangList>(pvp::ObjectAt(root, 1));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void meleepvpbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     info = count > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
@@ -68,8 +66,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                     }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::shared_ptr<BattleEndInfo>& endInfo,
-                          Action onFinished)
+void meleepvpbattleendZevUIManager::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp,
+                                                 const std::shared_ptr<BattleEndInfo>& endInfo, Action onFinished)
 {
     const List<Text> names = OwnNames(endInfo.get());
     if (!resp || resp->status == 2)
@@ -100,7 +98,7 @@ void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::
     SetText(power, record->power >= 1 ? std::to_string(record->power) : std::string("0"));
 }
 
-void Window::OnSureZevClick(const Variant&)
+void meleepvpbattleendZevUIManager::OnSureZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), 3, [] {});
 }

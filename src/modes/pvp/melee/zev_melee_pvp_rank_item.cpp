@@ -20,6 +20,7 @@
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "protocol/messages/melee_pvp.h"
@@ -36,25 +37,9 @@
 
 namespace zev
 {
-
-namespace
-{
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-
-Text GradeIcon(int32_t grade)
-{
-    return ResTableFullNameWrapper::GetItem(Text("pvp_melee"), Text(std::to_string(grade)), Text("icon"));
-}
-
-Text HeadOf(const Text& headTexture)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), headTexture, Text("headFullName"));
-}
-} // namespace
+using modekit::GradeIcon;
+using modekit::HeadOf;
+using modekit::SetSprite;
 
 void ZevMeleePvpRankItem::Awake()
 {

@@ -11,17 +11,18 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "generals/equipment/horse_rules.h"
 #include "generals/equipment/horseconcise_zev_ui_manager.h"
 #include "generals/equipment/zev_horse_fodder_list.h"
 #include "generals/equipment/zev_horse_item.h"
 #include "generals/equipment/zev_horse_list.h"
+#include "generals/recruit/eatsoul_zev_ui_manager.h"
+#include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "generals/recruit/zev_fight_soul_list.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "generals/recruit/zev_fight_soul_script_item.h"
-#include "generals/equipment/horse_rules.h"
-#include "generals/recruit/eatsoul_zev_ui_manager.h"
-#include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_reads.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/battle.h"
@@ -57,18 +58,7 @@
 
 namespace zev
 {
-namespace
-{
-template <class C, class T> Handle<T> Entry(const GameObject& o, std::vector<Handle<T>> C::*field, size_t i)
-{
-    return zev::At(o, field, i);
-}
-
-Text ActorCell(const Text& name, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text(column));
-}
-} // namespace
+using modekit::ActorCell;
 
 void ZevMeleePVPWuJiangDetailItem::Awake()
 {
