@@ -39,7 +39,7 @@
 
 namespace zev
 {
-using Window = dailyTaskZevUIManager;
+using DailyTaskWindow = dailyTaskZevUIManager;
 using namespace events;
 
 namespace
@@ -100,7 +100,7 @@ bool Finished(const ZevTaskContent& task)
 }
 } // namespace
 
-List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevTaskContent>& task)
+List<Ref<ZevRewardItem>> DailyTaskWindow::ZevgetRewardItems(const Ref<ZevTaskContent>& task)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     if (!task || !task->rewards)
@@ -117,7 +117,7 @@ List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevTaskContent>& ta
     return items;
 }
 
-float Window::BarFill(const Ref<ZevInitTaskVitalityBox>& boxInfo)
+float DailyTaskWindow::BarFill(const Ref<ZevInitTaskVitalityBox>& boxInfo)
 {
     if (!boxInfo || !boxInfo->dailyTaskVitalityBoxes || boxInfo->dailyTaskVitalityBoxes.Count() == 0)
         return progressVals[0];
@@ -147,7 +147,7 @@ float Window::BarFill(const Ref<ZevInitTaskVitalityBox>& boxInfo)
     return mark + (p[static_cast<size_t>(i) + 2] - mark) * (c - lower) / step;
 }
 
-void Window::ZevInitOther()
+void DailyTaskWindow::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
@@ -166,14 +166,14 @@ void Window::ZevInitOther()
     for (const Handle<ZevDailyTaskContentList>& list : {dailyTaskList, mainTaskList})
         if (ZevDailyTaskContentList* l = list.Get())
         {
-            l->SetOnBtnZevClick(Weak(*this, &Window::onGotoZevClick));
-            l->SetOnDetailZevClick(Weak(*this, &Window::onLingjiangZevClick));
+            l->SetOnBtnZevClick(Weak(*this, &DailyTaskWindow::onGotoZevClick));
+            l->SetOnDetailZevClick(Weak(*this, &DailyTaskWindow::onLingjiangZevClick));
         }
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
+        t->doOnShow = Weak(*this, &DailyTaskWindow::ZevOnPageChanged);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void DailyTaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     myBoxInfo = BoxCache();
     curType = 0;
@@ -194,13 +194,13 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         loaded();
 }
 
-void Window::ZevdoUnhide()
+void DailyTaskWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevLoadValue(true);
 }
 
-void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+void DailyTaskWindow::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
 {
     if (index == curType)
         return;
@@ -214,7 +214,7 @@ void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
     ZevLoadValue(true);
 }
 
-void Window::ZevLoadValue(bool slideIn)
+void DailyTaskWindow::ZevLoadValue(bool slideIn)
 {
     myBoxInfo = BoxCache();
     SetText(activityPower, myBoxInfo ? std::to_string(myBoxInfo->curVitality) : std::string("0"));
@@ -224,17 +224,18 @@ void Window::ZevLoadValue(bool slideIn)
     ZevBindProgress();
 }
 
-void Window::ZevShowBoxReward()
+void DailyTaskWindow::ZevShowBoxReward()
 {
     if (!myBoxInfo || !myBoxInfo->dailyTaskVitalityBoxes)
         return;
     const auto& boxes = myBoxInfo->dailyTaskVitalityBoxes;
     for (size_t k = 0; k < rewards.size() && k < boxes.Count(); ++k)
         if (ZevVitalityBoxRewardProp* cell = rewards[k].Get())
-            cell->ZevBindValue(static_cast<int32_t>(k), boxes[k], Weak(*this, &Window::OnDailyTaskBoxRewardZevClick));
+            cell->ZevBindValue(static_cast<int32_t>(k), boxes[k],
+                               Weak(*this, &DailyTaskWindow::OnDailyTaskBoxRewardZevClick));
 }
 
-void Window::ZevloadDailyTask(bool slideIn)
+void DailyTaskWindow::ZevloadDailyTask(bool slideIn)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -255,14 +256,14 @@ void Window::ZevloadDailyTask(bool slideIn)
                      nullptr);
 }
 
-void Window::ZevLoadHint()
+void DailyTaskWindow::ZevLoadHint()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    ZevsyncDailyTask(*facade, -1, Weak(*this, &Window::OnHintTasksReply), nullptr);
+    ZevsyncDailyTask(*facade, -1, Weak(*this, &DailyTaskWindow::OnHintTasksReply), nullptr);
 }
 
-void Window::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
+void DailyTaskWindow::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
 {
     bool daily = false;
     bool main = false;
@@ -278,24 +279,24 @@ void Window::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
     SetActive(oneTaskHint, main);
 }
 
-void Window::ZevBindProgress()
+void DailyTaskWindow::ZevBindProgress()
 {
     if (ui::Sprite* bar = progress.Get())
         bar->SetFillAmount(BarFill(myBoxInfo));
 }
 
-Routine Window::delayShowHint()
+Routine DailyTaskWindow::delayShowHint()
 {
     co_await WaitSeconds(1);
     showHint = true;
 }
 
-bool Window::ShowHint(const Variant&) const
+bool DailyTaskWindow::ShowHint(const Variant&) const
 {
     return showHint;
 }
 
-void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
+void DailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!box || box->status != 1 || !facade)
@@ -324,7 +325,7 @@ void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& bo
                             nullptr);
 }
 
-void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
+void DailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!content || !facade)
@@ -369,7 +370,7 @@ void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
         nullptr);
 }
 
-void Window::onGotoZevClick(const Ref<ZevTaskContent>& content)
+void DailyTaskWindow::onGotoZevClick(const Ref<ZevTaskContent>& content)
 {
     if (!content)
         return;
@@ -390,12 +391,12 @@ void Window::onGotoZevClick(const Ref<ZevTaskContent>& content)
         ZevChangeWindow(sender, uiStr, pars, before3D, nullptr);
 }
 
-void Window::OncloseZevClick(const Variant&)
+void DailyTaskWindow::OncloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevDoAfterEnable()
+void DailyTaskWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(

@@ -38,7 +38,7 @@
 
 namespace zev
 {
-using Window = ConquerCenterDetailZevUIManager;
+using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
 {
@@ -131,7 +131,7 @@ std::string Trimmed(const std::string& s)
 
 } // namespace
 
-void Window::ZevloadAllWujiang()
+void ConquerCenterDetailWindow::ZevloadAllWujiang()
 {
     if (wujiangTeamInfos)
         ZevSortWujiang(wujiangTeamInfos->WujiangTeamInfos);
@@ -139,7 +139,7 @@ void Window::ZevloadAllWujiang()
         tabs->Check(1, false);
 }
 
-void Window::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
+void ConquerCenterDetailWindow::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
 {
     if (!list)
         return;
@@ -152,7 +152,7 @@ void Window::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
                      });
 }
 
-void Window::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
+void ConquerCenterDetailWindow::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
 {
     std::stable_sort(list.begin(), list.end(),
                      [](const Ref<ZevWujiangTeamInfo>& a, const Ref<ZevWujiangTeamInfo>& b)
@@ -163,8 +163,8 @@ void Window::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
                      });
 }
 
-List<Ref<ZevWujiangTeamInfo>> Window::ZevSelectWujiangInCountry(const List<Ref<ZevWujiangTeamInfo>>& list,
-                                                                int32_t index)
+List<Ref<ZevWujiangTeamInfo>>
+ConquerCenterDetailWindow::ZevSelectWujiangInCountry(const List<Ref<ZevWujiangTeamInfo>>& list, int32_t index)
 {
     const int32_t country = index == 3 ? 0 : index == 4 ? 1 : index == 5 ? 2 : 3;
     std::vector<Ref<ZevWujiangTeamInfo>> picked;
@@ -179,12 +179,12 @@ List<Ref<ZevWujiangTeamInfo>> Window::ZevSelectWujiangInCountry(const List<Ref<Z
     return out;
 }
 
-bool Window::ZevIsWujiangNotMaxTitle() const
+bool ConquerCenterDetailWindow::ZevIsWujiangNotMaxTitle() const
 {
     return TitleOf(currentWujiangTeamInfo) < MaxTitle();
 }
 
-void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
+void ConquerCenterDetailWindow::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
 {
     if (index != 1)
     {
@@ -246,7 +246,7 @@ void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
         tabs->Check(tab, false);
 }
 
-void Window::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
+void ConquerCenterDetailWindow::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
 {
     currentCountyIndex = index;
     const List<Ref<ZevWujiangTeamInfo>> shown = ZevSelectWujiangInCountry(
@@ -263,13 +263,13 @@ void Window::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
     }
 }
 
-void Window::OnWujiangZevClick(const Ref<ZevWujiangTeamInfo>& info)
+void ConquerCenterDetailWindow::OnWujiangZevClick(const Ref<ZevWujiangTeamInfo>& info)
 {
     curWujiangName = NameOf(info);
     ZevUpdateWujiangDetailInfo(info);
 }
 
-void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
+void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
 {
     currentWujiangTeamInfo = info;
     if (!info || !info->wuJiangTeamAttribute)
@@ -328,7 +328,7 @@ void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
             caption->SetText(CityLoc(belowTop ? "conquerWujiang_levelup" : "conquerWuJiang_titleMax").str());
 }
 
-void Window::OnlevelUpZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnlevelUpZevClick(const Variant&)
 {
     const ui::Slider* slider = wujiangLevelSlider.Get();
     if (!slider || slider->value() < 1 || !currentWujiangTeamInfo)
@@ -377,8 +377,8 @@ void Window::OnlevelUpZevClick(const Variant&)
                       nullptr);
 }
 
-std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,
-                                                     const Ref<ZevWujiangTeamInfo>& toValue)
+std::vector<ZevAttributeChange> ConquerCenterDetailWindow::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,
+                                                                        const Ref<ZevWujiangTeamInfo>& toValue)
 {
     std::vector<ZevAttributeChange> grown;
     if (!fromValue || !toValue || !fromValue->wuJiangTeamAttribute || !toValue->wuJiangTeamAttribute)
@@ -391,7 +391,8 @@ std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInf
     return grown;
 }
 
-void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, const Ref<ZevWujiangTeamInfo>& toValue)
+void ConquerCenterDetailWindow::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue,
+                                                      const Ref<ZevWujiangTeamInfo>& toValue)
 {
     SetActive(levelUpSuccessObj, true);
     if (SkeletonPlayer* player = fx.Get())
@@ -433,7 +434,7 @@ void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, con
                                   TitleCell(TitleOf(toValue), "headFrame"), true);
 }
 
-Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
+Routine ConquerCenterDetailWindow::FightAdd(int64_t oldVal, int64_t finalVal)
 {
     const Handle<GameObject> panel = fightAddPanel;
     SetActive(panel, true);
@@ -454,27 +455,27 @@ Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
     SetActive(panel, false);
 }
 
-void Window::OnGetJianglingBtnZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnGetJianglingBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant("jiangling_" + curWujiangName.str()));
     pars.Add(Variant(int32_t{0}));
-    pars.Add(ActionPar(Weak(*this, &Window::ZevUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &ConquerCenterDetailWindow::ZevUpdateValue)));
     pars.Add(Variant(curWujiangName.str()));
     ZevShowWindow(Self(), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Window::OnshadowSuccessZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnshadowSuccessZevClick(const Variant&)
 {
     SetActive(levelUpSuccessObj, false);
 }
 
-void Window::OnWujiangDetailZevPress(const Variant&)
+void ConquerCenterDetailWindow::OnWujiangDetailZevPress(const Variant&)
 {
     SetActive(wujiangdetailObj, true);
 }
 
-void Window::OnWujiangDetailZevRelease(const Variant&)
+void ConquerCenterDetailWindow::OnWujiangDetailZevRelease(const Variant&)
 {
     SetActive(wujiangdetailObj, false);
 }

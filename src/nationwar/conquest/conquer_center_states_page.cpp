@@ -30,7 +30,7 @@
 
 namespace zev
 {
-using Window = ConquerCenterDetailZevUIManager;
+using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
 {
@@ -92,7 +92,7 @@ int32_t MaxTitle()
 }
 } // namespace
 
-List<Ref<ZevStateItem>> Window::ZevgetStateInfo() const
+List<Ref<ZevStateItem>> ConquerCenterDetailWindow::ZevgetStateInfo() const
 {
     auto out = List<Ref<ZevStateItem>>::New();
     if (!conquerConfigInfo)
@@ -115,7 +115,7 @@ List<Ref<ZevStateItem>> Window::ZevgetStateInfo() const
     return out;
 }
 
-void Window::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
+void ConquerCenterDetailWindow::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
 {
     if (!stateItem || !stateItem->state || !stateItem->stateFull || !stateItem->stateFull->stateDeo ||
         !stateItem->stateFull->stateDeo->isPass)
@@ -130,7 +130,7 @@ void Window::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
         list->ZevRefresh();
 }
 
-void Window::ZevSetStatePos(int32_t stateID)
+void ConquerCenterDetailWindow::ZevSetStatePos(int32_t stateID)
 {
     ConquerZevUIManager* map = conquerUIManager.Get();
     if (!map)
@@ -147,7 +147,7 @@ void Window::ZevSetStatePos(int32_t stateID)
     SetActive(map->stateDetailInfoObj, false);
 }
 
-void Window::ZevShowAppointCity(int32_t stateID)
+void ConquerCenterDetailWindow::ZevShowAppointCity(int32_t stateID)
 {
     ui::TextureWidget* icon = cityIcon.Get();
     if (!icon)
@@ -159,7 +159,7 @@ void Window::ZevShowAppointCity(int32_t stateID)
         .reload(Text(Cell("ConquerPve_State", std::to_string(stateID), "texture").str()), nullptr);
 }
 
-void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
+void ConquerCenterDetailWindow::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
 {
     const ZevState& state = *stateItem->state;
     const Ref<ZevStateDso>& dso = stateItem->stateFull->stateDeo;
@@ -232,7 +232,7 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
         for (const Ref<ZevCity>& city : conquerConfigInfo->cities)
             if (city && city->stateSid == state.id)
                 cities.push_back(city->id);
-    auto onCity = Weak(*this, &Window::ZevOnCityManager);
+    auto onCity = Weak(*this, &ConquerCenterDetailWindow::ZevOnCityManager);
     for (std::size_t i = 0; i < cityWujiangItem.size(); ++i)
     {
         ZevConquerCityWujiangItem* row = cityWujiangItem[i].Get();
@@ -249,7 +249,7 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
     }
 }
 
-void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
+void ConquerCenterDetailWindow::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
 {
     int32_t banned = 0;
     if (conquerConfigInfo)
@@ -270,13 +270,14 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
                                 pars.Add(Variant(cityID));
                                 pars.Add(Variant(banned));
                                 pars.Add(Variant::Shared(reply));
-                                pars.Add(ConquerZevUIManager::RefreshPar(Weak(*this, &Window::ZevrefreshAppointInfo)));
+                                pars.Add(ConquerZevUIManager::RefreshPar(
+                                    Weak(*this, &ConquerCenterDetailWindow::ZevrefreshAppointInfo)));
                                 pars.Add(Variant(isExitWujiang));
                                 ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
                             }));
 }
 
-void Window::OnQuickAppointTipBtnZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnQuickAppointTipBtnZevClick(const Variant&)
 {
     Ref<ZevState> state;
     if (conquerConfigInfo)
@@ -319,7 +320,7 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
         nullptr);
 }
 
-void Window::ZevrefreshAppointInfo(int32_t stateId)
+void ConquerCenterDetailWindow::ZevrefreshAppointInfo(int32_t stateId)
 {
     ZevUpdateConquerSummaryInfo(WhileAlive(*this,
                                            [this, stateId]()
@@ -339,12 +340,12 @@ void Window::ZevrefreshAppointInfo(int32_t stateId)
                                            }));
 }
 
-void Window::OnStateDetailZevPress(const Variant&)
+void ConquerCenterDetailWindow::OnStateDetailZevPress(const Variant&)
 {
     SetActive(statedetailObj, true);
 }
 
-void Window::OnStateDetailZevRelease(const Variant&)
+void ConquerCenterDetailWindow::OnStateDetailZevRelease(const Variant&)
 {
     SetActive(statedetailObj, false);
 }

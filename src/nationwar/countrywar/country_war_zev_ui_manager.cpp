@@ -50,7 +50,7 @@ namespace zev
 {
 namespace
 {
-using Window = countrywar::CountryWarZevUIManager;
+using CountryWarWindow = countrywar::CountryWarZevUIManager;
 
 Text Loc(const std::string& key)
 {
@@ -90,7 +90,7 @@ namespace countrywar
 {
 // Opening.
 
-void Window::ZevInitOther()
+void CountryWarWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     m_CityRootObj = services::ObjectAt(root, 0);
@@ -120,12 +120,12 @@ void Window::ZevInitOther()
     if (const auto* tables = root.GetComponent<UIPageTableContainer>(); tables && !tables->pageTables.empty())
         m_TeamChangeTab = tables->pageTables[0];
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnWorldEventClick));
+        list->SetOnDetailZevClick(Weak(*this, &CountryWarWindow::OnWorldEventClick));
     if (UIPageTable* tab = m_TeamChangeTab.Get())
-        tab->doOnShow = Weak(*this, &Window::OnTeamChange);
+        tab->doOnShow = Weak(*this, &CountryWarWindow::OnTeamChange);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CountryWarWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
     ObjectCache* cache = ObjectCache::instance();
@@ -146,7 +146,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                        {"ui_item_CountryWarWorldEvent", "ui_item_CountryWarCity"});
 }
 
-void Window::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onFinished)
+void CountryWarWindow::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onFinished)
 {
     if (!reply)
         return;
@@ -185,14 +185,14 @@ void Window::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onF
         OnTeamChange(0, {});
 }
 
-void Window::Follow(bool on)
+void CountryWarWindow::Follow(bool on)
 {
     auto* bus = MsgCenter::instance();
     if (!bus || on == following)
         return;
     following = on;
-    const MsgAction token(Handle<Window>(*this), &Window::BindArmyToken);
-    const MsgAction person(Handle<Window>(*this), &Window::BindPersonEvent);
+    const MsgAction token(Handle<CountryWarWindow>(*this), &CountryWarWindow::BindArmyToken);
+    const MsgAction person(Handle<CountryWarWindow>(*this), &CountryWarWindow::BindPersonEvent);
     if (on)
     {
         bus->Subscribe(MsgDef::Notify_CountryWarArmyToken, token);
@@ -205,20 +205,20 @@ void Window::Follow(bool on)
     }
 }
 
-void Window::ZevdoHide()
+void CountryWarWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     SetActive(m_CfwCam, false);
 }
 
-void Window::ZevdoUnhide()
+void CountryWarWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(m_CfwCam, true);
     BindFormationInfo();
 }
 
-void Window::ZevDeActive()
+void CountryWarWindow::ZevDeActive()
 {
     CountryWarUpdateBaseUIManager::ZevDeActive();
     Follow(false);
@@ -242,7 +242,7 @@ void Window::ZevDeActive()
 
 // The clock.
 
-void Window::RefreshTime()
+void CountryWarWindow::RefreshTime()
 {
     if (!initReplied || !m_InitCountryWarResp || !CheckEnabled())
         return;
@@ -331,16 +331,16 @@ void Window::RefreshTime()
 
 // The refreshes.
 
-void Window::SyncRefreshAll()
+void CountryWarWindow::SyncRefreshAll()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     m_InRefreshAll = true;
-    CountryWarRefresh(*facade, Weak(*this, &Window::OnRefreshed),
+    CountryWarRefresh(*facade, Weak(*this, &CountryWarWindow::OnRefreshed),
                       WhileAlive(*this, [this]() { m_InRefreshAll = false; }));
 }
 
-void Window::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
+void CountryWarWindow::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
 {
     // Cleared even when the reply is dropped: a mark left set would stop the refreshes for good.
     m_InRefreshAll = false;
@@ -358,17 +358,17 @@ void Window::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
     m_CurRefreshWaitTime = 0;
 }
 
-void Window::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
+void CountryWarWindow::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
 {
     ZevHttpWrapper* facade = Facade();
     if (!team || !facade || m_InRefreshAll || team->InRefresh)
         return;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarWindow> self(*this);
     SyncRefreshCountryWarFormation(
         *facade, team,
         [self, team](const Ref<CountryWarFormation>& reply)
         {
-            Window* w = self.Get();
+            CountryWarWindow* w = self.Get();
             if (!w || !w->CheckEnabled())
             {
                 team->InRefresh = false;
@@ -381,17 +381,17 @@ void Window::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
         [team] { team->InRefresh = false; });
 }
 
-void Window::SyncRefreshCity(const Ref<CountryWarCity>& city)
+void CountryWarWindow::SyncRefreshCity(const Ref<CountryWarCity>& city)
 {
     ZevHttpWrapper* facade = Facade();
     if (!city || !facade || m_InRefreshAll || city->InRefresh)
         return;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarWindow> self(*this);
     SyncRefreshCountryWarCity(
         *facade, city,
         [self, city](const Ref<CountryWarCity>& reply)
         {
-            Window* w = self.Get();
+            CountryWarWindow* w = self.Get();
             if (!w || !w->CheckEnabled())
             {
                 city->InRefresh = false;
@@ -404,17 +404,17 @@ void Window::SyncRefreshCity(const Ref<CountryWarCity>& city)
         [city] { city->InRefresh = false; });
 }
 
-void Window::SyncRefreshWorldEvent()
+void CountryWarWindow::SyncRefreshWorldEvent()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || m_InRefreshWorldEvent || m_InRefreshAll)
         return;
     m_InRefreshWorldEvent = true;
-    SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &Window::OnWorldEventRefreshed),
+    SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &CountryWarWindow::OnWorldEventRefreshed),
                                     WhileAlive(*this, [this]() { m_InRefreshWorldEvent = false; }));
 }
 
-void Window::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& reply)
+void CountryWarWindow::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& reply)
 {
     m_InRefreshWorldEvent = false;
     if (!CheckEnabled() || !reply)
@@ -435,7 +435,7 @@ void Window::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& r
     BindWorldEvent();
 }
 
-void Window::SyncRefreshPersonEvent()
+void CountryWarWindow::SyncRefreshPersonEvent()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || m_InRefreshPersonEvent || m_InRefreshAll)
@@ -454,7 +454,7 @@ void Window::SyncRefreshPersonEvent()
 
 // Events.
 
-void Window::CheckEncounter(bool bForce)
+void CountryWarWindow::CheckEncounter(bool bForce)
 {
     const bool exist = CountryWarHelper::ExistEncounter();
     if (m_BEnCounter == exist && !bForce)
@@ -463,11 +463,11 @@ void Window::CheckEncounter(bool bForce)
     m_BEnCounter = exist;
 }
 
-void Window::BindPersonEvent(const Variant& /*obj*/)
+void CountryWarWindow::BindPersonEvent(const Variant& /*obj*/)
 {
     const Ref<CountryWarPersonEvent> event = CountryWarHelper::CountryWarPersonEvent();
     if (CountryWarEventItem* card = m_PersonEvent.Get())
-        card->BindValue(event, Weak(*this, &Window::OnPersonEventClick));
+        card->BindValue(event, Weak(*this, &CountryWarWindow::OnPersonEventClick));
     GameObject* marker = m_PersonEventEnemyRoot.Get();
     if (!marker)
         return;
@@ -482,7 +482,7 @@ void Window::BindPersonEvent(const Variant& /*obj*/)
     marker->transform().SetLocalPosition(CalculateMidPosition(a, b));
 }
 
-void Window::BindWorldEvent()
+void CountryWarWindow::BindWorldEvent()
 {
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get(); list && m_InitCountryWarResp)
     {
@@ -491,14 +491,14 @@ void Window::BindWorldEvent()
     }
 }
 
-void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
+void CountryWarWindow::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
 {
     if (!CountryWarHelper::ExistEncounter())
     {
         Pars pars = Pars::New();
         pars.Add(Variant::Shared(event));
-        pars.Add(
-            Variant::Shared(std::make_shared<CountryWarEventDetailAction>(Weak(*this, &Window::CheckEventDetail))));
+        pars.Add(Variant::Shared(
+            std::make_shared<CountryWarEventDetailAction>(Weak(*this, &CountryWarWindow::CheckEventDetail))));
         CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
         return;
     }
@@ -524,15 +524,16 @@ void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
                                  Text("ui_win_CountryWarEncounter"), pars, false, nullptr);
 }
 
-void Window::OnWorldEventClick(const Ref<CountryWarWorldEvent>& event)
+void CountryWarWindow::OnWorldEventClick(const Ref<CountryWarWorldEvent>& event)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(event));
-    pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(Weak(*this, &Window::CheckEventDetail))));
+    pars.Add(Variant::Shared(
+        std::make_shared<CountryWarEventDetailAction>(Weak(*this, &CountryWarWindow::CheckEventDetail))));
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
 }
 
-void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
+void CountryWarWindow::CheckEventDetail(int32_t cityId, bool needOpenCity)
 {
     m_MapTargetPosition = CountryWarCityTableHelper::CityPosition(cityId);
     MoveMapCamera(WhileAlive(*this,
@@ -545,7 +546,7 @@ void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
 
 // Army tokens.
 
-void Window::BindArmyToken(const Variant& obj)
+void CountryWarWindow::BindArmyToken(const Variant& obj)
 {
     if (obj.AsBool())
     {
@@ -563,7 +564,7 @@ void Window::BindArmyToken(const Variant& obj)
 
 // Cities.
 
-void Window::CreateCity()
+void CountryWarWindow::CreateCity()
 {
     zev::CountryWarZevUIManager::Touch();
     m_AllCityInfos = List<Ref<CountryWarCity>>::New();
@@ -587,12 +588,12 @@ void Window::CreateCity()
         if (!item)
             item = &object->AddComponent<CountryWarCityItem>();
         object->transform().SetLocalPosition(CountryWarCityTableHelper::CityPosition(city->cityId));
-        item->BindValue(city, Weak(*this, &Window::OnCityClick));
+        item->BindValue(city, Weak(*this, &CountryWarWindow::OnCityClick));
         m_CityItems[city->cityId] = Handle<CountryWarCityItem>(*item);
     }
 }
 
-void Window::OnCityClick(const Ref<CountryWarCity>& city)
+void CountryWarWindow::OnCityClick(const Ref<CountryWarCity>& city)
 {
     if (!city)
         return;
@@ -602,7 +603,7 @@ void Window::OnCityClick(const Ref<CountryWarCity>& city)
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarCityDetail"), pars, false, nullptr);
 }
 
-void Window::UpdateCity(const Ref<CountryWarCity>& city)
+void CountryWarWindow::UpdateCity(const Ref<CountryWarCity>& city)
 {
     if (!city)
         return;
@@ -613,40 +614,40 @@ void Window::UpdateCity(const Ref<CountryWarCity>& city)
         item->BindValue(item->m_CityInfo ? item->m_CityInfo : city);
 }
 
-void Window::UpdateFormation(const Ref<CountryWarFormation>& team)
+void CountryWarWindow::UpdateFormation(const Ref<CountryWarFormation>& team)
 {
     CheckEncounter(false);
     if (team && m_CurTeamFormation && FormationName(team) == FormationName(m_CurTeamFormation))
         BindFormationInfo();
 }
 
-bool Window::IsSelfCity(int32_t cityId)
+bool CountryWarWindow::IsSelfCity(int32_t cityId)
 {
     const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(cityId);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return city && mine && city->belongToCountry == mine->countryId;
 }
 
-bool Window::IsAllyCity(int32_t cityId)
+bool CountryWarWindow::IsAllyCity(int32_t cityId)
 {
     const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(cityId);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return city && mine && city->belongToCountry != 0 && city->belongToCountry == mine->alliedCountry;
 }
 
-bool Window::CountryDailyTaskHint()
+bool CountryWarWindow::CountryDailyTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->PlayerFields().ZevCountryDailyTaskHit;
 }
 
-bool Window::CountryTaskHint()
+bool CountryWarWindow::CountryTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->PlayerFields().ZevCountryTaskStatus == 2;
 }
 
-void Window::UpdateTaskHint()
+void CountryWarWindow::UpdateTaskHint()
 {
     SetActive(taskHint, CountryTaskHint() || CountryDailyTaskHint());
     SetActive(countryTaskHint, CountryTaskHint());
@@ -655,12 +656,12 @@ void Window::UpdateTaskHint()
 
 // Buttons.
 
-void Window::OnFightRecordBtnZevClick(const Variant&)
+void CountryWarWindow::OnFightRecordBtnZevClick(const Variant&)
 {
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightRecord"), Pars::New(), false, nullptr);
 }
 
-void Window::OnFightRewardBtnZevClick(const Variant&)
+void CountryWarWindow::OnFightRewardBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(
@@ -668,19 +669,19 @@ void Window::OnFightRewardBtnZevClick(const Variant&)
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightReward"), pars, false, nullptr);
 }
 
-void Window::OnChangeFormationBtnZevClick(const Variant&)
+void CountryWarWindow::OnChangeFormationBtnZevClick(const Variant&)
 {
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarTeamFormation"), Pars::New(), false, nullptr);
 }
 
-void Window::OnCountryDailyTaskZevClick(const Variant&)
+void CountryWarWindow::OnCountryDailyTaskZevClick(const Variant&)
 {
     UIController* windows = UIController::instance();
     CountryWarHelper::ShowWindow(windows ? Handle<GameObject>(windows->gameObject()) : Self(),
                                  Text("ui_win_CountryDailyTask"), Pars::New(), false, nullptr);
 }
 
-void Window::OnCountryTaskZevClick(const Variant&)
+void CountryWarWindow::OnCountryTaskZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -704,7 +705,7 @@ void Window::OnCountryTaskZevClick(const Variant&)
                           });
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CountryWarWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

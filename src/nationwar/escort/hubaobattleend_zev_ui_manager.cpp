@@ -25,7 +25,7 @@
 
 namespace zev
 {
-using Window = hubaobattleendZevUIManager;
+using HubaobattleendWindow = hubaobattleendZevUIManager;
 using namespace challenge;
 
 namespace
@@ -37,7 +37,7 @@ int32_t PlayerGold()
 }
 } // namespace
 
-Ref<ZevHuBaoBattleEndResp> Window::LocalLoss()
+Ref<ZevHuBaoBattleEndResp> HubaobattleendWindow::LocalLoss()
 {
     auto reply = MakeRef<ZevHuBaoBattleEndResp>();
     reply->isWin = false;
@@ -45,7 +45,7 @@ Ref<ZevHuBaoBattleEndResp> Window::LocalLoss()
     return reply;
 }
 
-void Window::ZevInitOther()
+void HubaobattleendWindow::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -55,7 +55,7 @@ void Window::ZevInitOther()
     wujiangList = Ensure<ZevBattleEndWuJiangList>(At(root, &ObjectListContainer::pars, 1));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HubaobattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
@@ -90,7 +90,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                  }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevHuBaoBattleEndResp>& reply, Action onFinished)
+void HubaobattleendWindow::ZevLoadValue(const Ref<ZevHuBaoBattleEndResp>& reply, Action onFinished)
 {
     const List<Text> team = reply->resp ? TeamOf(reply->resp->formation) : List<Text>::New();
     battleEndRespInfo = GetBattleEndResp(reply->isWin, team);
