@@ -12,6 +12,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "events/facade_reads.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -32,12 +33,6 @@ using namespace events;
 
 namespace
 {
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
-
 void Place(const Handle<ZevPayGiftItemRewardProp>& cell, float x, const Ref<ZevRewardItem>& item)
 {
     if (ZevPayGiftItemRewardProp* c = cell.Get())

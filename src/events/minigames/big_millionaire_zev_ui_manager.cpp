@@ -20,6 +20,7 @@
 #include "engine/ui/sprite.h"
 #include "events/minigames/throw_result_prop.h"
 #include "events/minigames/zev_big_millionaire_item_prop.h"
+#include "events/rows/row_widgets.h"
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
@@ -40,16 +41,7 @@ namespace
 {
 using BigMillionaireWindow = bigMillionaireZevUIManager;
 
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
-{
-    GameObject* object = cell.Get();
-    if (!object)
-        return {};
-    Prop* prop = object->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
-void RefreshTopBar()
+void RefreshMillionaireTopBar()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
@@ -76,14 +68,14 @@ void BigMillionaireWindow::ZevInitOther()
         startFirstPos = At(pars, 0);
         items.clear();
         for (size_t i = 1; i <= Cells; ++i)
-            items.push_back(PropOn<ZevBigMillionaireItemProp>(At(pars, i)));
-        boxReward = PropOn<ZevBoxRewardProp>(At(pars, 16));
+            items.push_back(events::CellOn<ZevBigMillionaireItemProp>(At(pars, i)));
+        boxReward = events::CellOn<ZevBoxRewardProp>(At(pars, 16));
         stretch = At(pars, 17);
         throwBtnGo = At(pars, 18);
         throwTenBtnGo = At(pars, 19);
         throwList.clear();
         for (size_t i = 20; i < 20 + RollLabels; ++i)
-            throwList.push_back(PropOn<ThrowResultProp>(At(pars, i)));
+            throwList.push_back(events::CellOn<ThrowResultProp>(At(pars, i)));
     }
     if (const auto* labels = root.GetComponent<UILabelContainer>())
     {
@@ -209,7 +201,7 @@ void BigMillionaireWindow::BindCell(int32_t cell, const Ref<ZevZevDiceItem>& ite
 
 void BigMillionaireWindow::ZevLoadValue()
 {
-    RefreshTopBar();
+    RefreshMillionaireTopBar();
     SetActive(stretch, false);
     if (!curResp)
         return;
@@ -484,7 +476,7 @@ void BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRew
                                               if (!reply || !reply->success)
                                                   return;
                                               SetActive(stretch, true);
-                                              RefreshTopBar();
+                                              RefreshMillionaireTopBar();
                                               ShowPopup(&BigMillionaireWindow::viewObj, rewards, true,
                                                         WhileAlive(*this, [this] { ZevInitValue(nullptr); }));
                                           }));

@@ -19,6 +19,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
+#include "events/rows/row_widgets.h"
 #include "events/rows/zev_free_power_dialog.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
@@ -42,15 +43,6 @@ namespace
 using FreepowerWindow = freepowerZevUIManager;
 constexpr const char* SceneName = "cs_chat_night";
 constexpr int32_t LastAction = 10;
-
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    Prop* prop = o->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : o->AddComponent<Prop>());
-}
 
 void SetLayerDeep(GameObject& object, int32_t layer)
 {
@@ -78,8 +70,8 @@ void FreepowerWindow::ZevInitOther()
     if (const auto* objects = root.GetComponent<ObjectListContainer>())
     {
         const auto& pars = objects->pars;
-        wuJiangList = PropOn<ZevLieZhuanWuJiangList>(At(pars, 0));
-        fingerMove = PropOn<FingerMove>(At(pars, 1));
+        wuJiangList = events::CellOn<ZevLieZhuanWuJiangList>(At(pars, 0));
+        fingerMove = events::CellOn<FingerMove>(At(pars, 1));
         goCollider = At(pars, 2);
         successPanel = At(pars, 3);
         powerObj = At(pars, 4);

@@ -17,6 +17,7 @@
 #include "events/donation/donation_core.h"
 #include "events/minigames/roulette_steps.h"
 #include "events/minigames/zev_roulette_item_prop.h"
+#include "events/rows/row_widgets.h"
 #include "generals/recruit/limit_wujiang_rules.h"
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "generals/recruit/zev_point_rank_list.h"
@@ -39,15 +40,6 @@ using RouletteWindow = rouletteZevUIManager;
 
 using LocalUtils::Animations::MyTween;
 
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
-{
-    GameObject* object = cell.Get();
-    if (!object)
-        return {};
-    Prop* prop = object->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
 Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -62,7 +54,7 @@ bool CheckGold(int32_t need)
     return player && player->gold >= need;
 }
 
-void RefreshTopBar()
+void RefreshRouletteTopBar()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
@@ -122,11 +114,11 @@ void RouletteWindow::ZevInitOther()
         const auto& pars = objects->pars;
         items.clear();
         for (size_t i = 0; i < Cells; ++i)
-            items.push_back(PropOn<ZevRouletteItemProp>(At(pars, i)));
+            items.push_back(events::CellOn<ZevRouletteItemProp>(At(pars, i)));
         rewards.clear();
         for (size_t i = 12; i < 18; ++i)
-            rewards.push_back(PropOn<ZevBoxRewardProp>(At(pars, i)));
-        rankList = PropOn<ZevPointRankList>(At(pars, 18));
+            rewards.push_back(events::CellOn<ZevBoxRewardProp>(At(pars, i)));
+        rankList = events::CellOn<ZevPointRankList>(At(pars, 18));
         freeObj = At(pars, 19);
         nextFreeTimeObj = At(pars, 20);
         moneyObj = At(pars, 21);
@@ -324,7 +316,7 @@ void RouletteWindow::ZevRefreshRoulette()
                                            if (reply->resp)
                                                myResp = reply->resp;
                                            ZevLoadValue();
-                                           RefreshTopBar();
+                                           RefreshRouletteTopBar();
                                        }),
                             nullptr);
 }
@@ -415,7 +407,7 @@ Routine RouletteWindow::ShowRoulette(Handle<RouletteWindow> self, List<Ref<ZevRo
     if (!self)
         co_return;
     self->ZevLoadValue();
-    RefreshTopBar();
+    RefreshRouletteTopBar();
     auto won = List<Ref<ZevRewardItem>>::New();
     for (const Ref<ZevRouletteItem>& result : rusultItems)
         if (result)
@@ -516,7 +508,7 @@ void RouletteWindow::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
                                      if (!reply || !reply->success)
                                          return;
                                      ZevLoadValue();
-                                     RefreshTopBar();
+                                     RefreshRouletteTopBar();
                                      ShowReceivedItems(
                                          Handle<GameObject>(gameObject()), viewObj, box->rewardItems, allWuJiangNames,
                                          WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);

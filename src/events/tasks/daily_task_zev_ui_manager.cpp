@@ -16,6 +16,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "events/facade_reads.h"
 #include "events/rows/row_widgets.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "events/tasks/zev_daily_task_content_list.h"
@@ -44,18 +45,6 @@ using namespace events;
 
 namespace
 {
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
-
-List<Text> WuJiangNames()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
-}
-
 Ref<ZevInitTaskVitalityBox> BoxCache()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -75,16 +64,6 @@ Text Trimmed(const Text& text)
 Text TaskCell(const Text& taskId, const char* column)
 {
     return Trimmed(ResTableFullNameWrapper::GetItem(Text("DailyTask"), taskId, Text(column)));
-}
-
-template <class L> Handle<L> ListOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (L* list = o->GetComponent<L>())
-        return Handle<L>(*list);
-    return Handle<L>(o->AddComponent<L>());
 }
 
 void ShowParent(const Handle<ZevDailyTaskContentList>& list, bool shown)
@@ -151,12 +130,12 @@ void DailyTaskWindow::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
-    dailyTaskList = ListOn<ZevDailyTaskContentList>(services::ObjectAt(root, 0));
+    dailyTaskList = CellOn<ZevDailyTaskContentList>(services::ObjectAt(root, 0));
     dailyTaskHint = services::ObjectAt(root, 1);
     oneTaskHint = services::ObjectAt(root, 2);
     for (size_t k = 0; k < rewards.size(); ++k)
-        rewards[k] = ListOn<ZevVitalityBoxRewardProp>(services::ObjectAt(root, 3 + k));
-    mainTaskList = ListOn<ZevDailyTaskContentList>(services::ObjectAt(root, 7));
+        rewards[k] = CellOn<ZevVitalityBoxRewardProp>(services::ObjectAt(root, 3 + k));
+    mainTaskList = CellOn<ZevDailyTaskContentList>(services::ObjectAt(root, 7));
     activityPower = services::LabelAt(root, 0);
     progress = services::SpriteAt(root, 0);
     pageTable = services::At(root, &UIPageTableContainer::pageTables, 0);

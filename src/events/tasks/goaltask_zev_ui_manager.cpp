@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
+#include "events/facade_reads.h"
 #include "events/rows/row_widgets.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "events/tasks/zev_goal_list.h"
@@ -45,28 +46,6 @@ using namespace events;
 
 namespace
 {
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
-
-List<Text> WuJiangNames()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
-}
-
-template <class L> Handle<L> ListOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (L* list = o->GetComponent<L>())
-        return Handle<L>(*list);
-    return Handle<L>(o->AddComponent<L>());
-}
-
 void UpdateTopBar()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -112,10 +91,10 @@ void GoaltaskWindow::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
-    goalList = ListOn<ZevGoalList>(services::ObjectAt(root, 0));
-    goalTaskList = ListOn<ZevGoalTaskList>(services::ObjectAt(root, 1));
-    totalReward = ListOn<ZevRewardItemProp>(services::ObjectAt(root, 2));
-    OnSaleList = ListOn<ZevGoalTaskOnSaleList>(services::ObjectAt(root, 3));
+    goalList = CellOn<ZevGoalList>(services::ObjectAt(root, 0));
+    goalTaskList = CellOn<ZevGoalTaskList>(services::ObjectAt(root, 1));
+    totalReward = CellOn<ZevRewardItemProp>(services::ObjectAt(root, 2));
+    OnSaleList = CellOn<ZevGoalTaskOnSaleList>(services::ObjectAt(root, 3));
     box = services::ObjectAt(root, 4);
     expireTime = services::LabelAt(root, 0);
     totalDesp = services::LabelAt(root, 1);

@@ -18,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "nationwar/conquest/zev_city_wujiang_scroll_list.h"
 #include "nationwar/conquest/zev_states_manager_item.h"
 #include "nationwar/conquest/zev_states_manager_list.h"
@@ -38,6 +39,13 @@
 
 namespace zev
 {
+using conquest_widgets::Cell;
+using conquest_widgets::Fill;
+using conquest_widgets::MaxTitle;
+using conquest_widgets::NameOf;
+using conquest_widgets::TitleOf;
+using conquest_widgets::Trimmed;
+
 using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
@@ -77,56 +85,18 @@ constexpr Named TitleBonuses[] = {
     {"teamMogAtkPercent", &ZevWuJiangTeamAttribute::teamMogAtkPercent},
     {"teamHpPercent", &ZevWuJiangTeamAttribute::teamHpPercent},
 };
-
-Text Cell(const char* table, const std::string& row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
-}
-
 Text TitleCell(int32_t step, const char* column)
 {
     return Cell("ConquerPve_wuJiang", std::to_string(step), column);
 }
-
-std::string Fill(const Text& format, const FormatArg& arg)
-{
-    return Format(format, {arg});
-}
-
-int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& r)
-{
-    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->titleSid : 0;
-}
-
 int32_t TitleIdOf(const Ref<ZevWujiangTeamInfo>& r)
 {
     return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->id : 0;
 }
 
-Text NameOf(const Ref<ZevWujiangTeamInfo>& r)
-{
-    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->name : Text("");
-}
-
 bool Ready(const Ref<ZevWujiangTeamInfo>& r)
 {
     return r->currentJiangLing >= r->neddJiangLing;
-}
-
-int32_t MaxTitle()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
-}
-
-/// Leading and trailing white space removed.
-std::string Trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
 #include "nationwar/conquest/zev_states_manager_item.h"
 #include "nationwar/conquest/zev_states_manager_list.h"
@@ -30,6 +31,11 @@
 
 namespace zev
 {
+using conquest_widgets::Cell;
+using conquest_widgets::Fill;
+using conquest_widgets::MaxTitle;
+using conquest_widgets::Trimmed;
+
 using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
@@ -38,13 +44,13 @@ constexpr std::size_t CityName = 0;
 constexpr std::size_t CityAttribute = 1;
 constexpr std::size_t AppointText = 34;
 
-using Member = int32_t ZevStateAttribute::*;
-struct Named
+using StateMember = int32_t ZevStateAttribute::*;
+struct StateBonus
 {
     const char* name;
-    Member member;
+    StateMember member;
 };
-constexpr std::array<Named, 9> StateBonuses{{
+constexpr std::array<StateBonus, 9> StateBonuses{{
     {"atkShu", &ZevStateAttribute::atkShu},
     {"defShu", &ZevStateAttribute::defShu},
     {"atkWei", &ZevStateAttribute::atkWei},
@@ -55,26 +61,6 @@ constexpr std::array<Named, 9> StateBonuses{{
     {"defQun", &ZevStateAttribute::defQun},
     {"defBao", &ZevStateAttribute::defBao},
 }};
-
-Text Cell(const char* table, const std::string& row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
-}
-
-std::string Fill(const Text& format, const FormatArg& arg)
-{
-    return Format(format, {arg});
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
 bool HasGovernor(const Ref<ZevStateDso>& dso)
 {
     if (!dso || dso->cityInfos.IsNull())
@@ -83,12 +69,6 @@ bool HasGovernor(const Ref<ZevStateDso>& dso)
         if (city && !city->wuJiangName.IsNullOrEmpty())
             return true;
     return false;
-}
-
-int32_t MaxTitle()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
 }
 } // namespace
 

@@ -74,15 +74,15 @@ UIManager::Pars ParsOf(std::initializer_list<Variant> values)
     return pars;
 }
 
-Text Loc(const char* key)
+Text ConquerLoc(const char* key)
 {
     return Localization::Localize(Text(key));
 }
 
-Text LocFormat(const char* key, const FormatArg& arg)
+Text ConquerLocFormat(const char* key, const FormatArg& arg)
 {
     const FormatArg args[] = {arg};
-    return Text(Format(Loc(key), std::span<const FormatArg>(args)));
+    return Text(Format(ConquerLoc(key), std::span<const FormatArg>(args)));
 }
 } // namespace
 
@@ -331,19 +331,19 @@ void ConquerWindow::ZevBindStatusInfo()
     {
         const Text stateName = ResTableFullNameWrapper::GetItem(
             Text(StateTbl), Text(std::to_string(currentStateDso->stateSid)), Text("stateName"));
-        SetLabelText(7, LocFormat("conquerState_Pass", FormatArg(stateName.str())));
+        SetLabelText(7, ConquerLocFormat("conquerState_Pass", FormatArg(stateName.str())));
     }
 
     if (listed > 0 && summary->states[0] && summary->states[0]->stateDeo)
         currentDifficulty = summary->states[0]->stateDeo->difficulty;
-    SetLabelText(8, Loc(("conquerDifficult_" + std::to_string(currentDifficulty)).c_str()));
-    SetLabelText(9, LocFormat("conquerRank_power", FormatArg(summary->capacity)));
+    SetLabelText(8, ConquerLoc(("conquerDifficult_" + std::to_string(currentDifficulty)).c_str()));
+    SetLabelText(9, ConquerLocFormat("conquerRank_power", FormatArg(summary->capacity)));
 
     bool appointed = false;
     if (currentStateDso && !currentStateDso->cityInfos.IsNull())
         for (const Ref<ZevCityDso>& city : currentStateDso->cityInfos)
             appointed = appointed || (city && !city->wuJiangName.IsNullOrEmpty());
-    SetLabelText(11, Loc(appointed ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
+    SetLabelText(11, ConquerLoc(appointed ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
 
     currentFightState = ZevGetCurrentCanFightStateAndCity();
 }
@@ -353,7 +353,7 @@ void ConquerWindow::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevSta
     (void)state;
     if (!status)
     {
-        CityToast(Loc("conquerState_Locked"));
+        CityToast(ConquerLoc("conquerState_Locked"));
         return;
     }
     if (status->stateSid != currentStateID)
@@ -374,7 +374,7 @@ void ConquerWindow::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDs
         return;
     if (!HasUnpassedBarrier(cityStatus))
     {
-        CityToast(Loc("conquerCity_passTip"));
+        CityToast(ConquerLoc("conquerCity_passTip"));
         return;
     }
     currentStateDso = SummaryState(conquerSummaryInfo, city->stateSid);

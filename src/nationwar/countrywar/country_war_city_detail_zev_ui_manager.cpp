@@ -17,6 +17,7 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/items/zev_button_helper.h"
@@ -28,16 +29,13 @@
 
 namespace zev
 {
+using situation::Loc;
+
 namespace
 {
 using CountryWarCityDetailWindow = CountryWarCityDetailZevUIManager;
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+Text CityDetailLocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
 }
@@ -138,19 +136,19 @@ void CountryWarCityDetailWindow::BindValue()
                                   ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
                                   : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
     }
-    SetText(m_CityForce,
-            LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
+    SetText(m_CityForce, CityDetailLocFormat("countryWar_sliderProgress",
+                                             {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
     SetText(m_CityDefenceLabel,
-            LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
+            CityDetailLocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
     if (ui::Slider* s = m_ForceSlider.Get())
         s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
     SetText(m_DefenseOrMoveBtnLabel,
             Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
-    SetText(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
-    SetText(m_AttackCostArmyToken,
-            LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
+    SetText(m_MoveCostTime, CityDetailLocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
+    SetText(m_AttackCostArmyToken, CityDetailLocFormat("countryWar_attackCosArmyToken",
+                                                       {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
     SetObjcetStatus();
 }
 

@@ -29,6 +29,7 @@
 #include "nationwar/countrywar/country_war_event_item.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_world_event_list.h"
+#include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/shared_records.h"
@@ -48,16 +49,13 @@
 
 namespace zev
 {
+using situation::Loc;
+
 namespace
 {
 using CountryWarWindow = countrywar::CountryWarZevUIManager;
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+Text CountryWarLocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
 }
@@ -552,14 +550,14 @@ void CountryWarWindow::BindArmyToken(const Variant& obj)
     {
         const int64_t seconds = CountryWarHelper::CountryWarNextArmyTokenRecoverTime() / 1000;
         SetText(m_ArmyTokenRecoverTimeLabel,
-                LocFormat("countryWar_recoverTime",
-                          {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
+                CountryWarLocFormat("countryWar_recoverTime",
+                                    {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
     }
     else
         SetText(m_ArmyTokenRecoverTimeLabel, Text(""));
-    SetText(m_ArmyTokenInfoLabel,
-            LocFormat("countryWar_sliderProgress", {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
-                                                    FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
+    SetText(m_ArmyTokenInfoLabel, CountryWarLocFormat("countryWar_sliderProgress",
+                                                      {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
+                                                       FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
 }
 
 // Cities.

@@ -26,7 +26,12 @@
 namespace zev
 {
 using HubaobattleendWindow = hubaobattleendZevUIManager;
-using namespace challenge;
+using challenge::Ensure;
+using challenge::FillRows;
+using challenge::Once;
+using challenge::RecordOf;
+using challenge::RecordsOf;
+using challenge::TeamOf;
 
 namespace
 {

@@ -44,7 +44,7 @@ namespace
 {
 using kit::Facade;
 
-int64_t PlayerSilver()
+int64_t SearchPlayerSilver()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
@@ -167,7 +167,7 @@ void HubaosearchWindow::ZevLoadValue()
     SetText(canRobVal, std::to_string(myResp->canRobVal));
     if (ui::Sprite* icon = canRobIcon.Get())
         ZevAtlasHelper::ZevBindSprite(icon, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(myResp->type), true);
-    ZevButtonHelper::ZevSetButtonEnabledOrange(searchBtn.Get(), PlayerSilver() >= myResp->searchMoney, true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(searchBtn.Get(), SearchPlayerSilver() >= myResp->searchMoney, true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(robBtn.Get(), endTime > 0, false);
     if (ui::Label* t = time.Get())
         t->gameObject().SetActive(endTime > 0);
@@ -213,7 +213,7 @@ void HubaosearchWindow::OnSearchZevClick(const Variant&)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
+    if (top ? !top->CheckSilver(cost) : SearchPlayerSilver() < cost)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;

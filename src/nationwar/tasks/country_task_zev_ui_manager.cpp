@@ -33,7 +33,7 @@ using namespace situation;
 namespace
 {
 constexpr const char* TaskTable = "CountryTask";
-constexpr const char* BoxTemplate = "ui_item_CountryTaskReward";
+constexpr const char* TaskBoxTemplate = "ui_item_CountryTaskReward";
 
 Text Cell(const Text& taskId, const char* column)
 {
@@ -52,7 +52,7 @@ void RefreshTopBar()
         top->UpdateValue();
 }
 
-List<Text> WuJiangNames()
+List<Text> TaskWuJiangNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
@@ -108,7 +108,7 @@ void CountryTaskWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     };
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded),
-                           {BoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem"});
+                           {TaskBoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem"});
     else
         loaded();
 }
@@ -187,7 +187,7 @@ void CountryTaskWindow::MakeBoxes(std::vector<Handle<CountryVitalityBoxRewardPro
         return;
     for (int32_t i = 0; i < count; ++i)
     {
-        GameObject* box = cache->CreateObject(BoxTemplate, true, &under->transform());
+        GameObject* box = cache->CreateObject(TaskBoxTemplate, true, &under->transform());
         if (!box)
             continue;
         box->transform().SetLocalPosition({GetBoxPos(count, i), 0, 0});
@@ -246,7 +246,7 @@ void CountryTaskWindow::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitality
     ZevHttpWrapper* facade = FacadeToClaim(ActivityOver(), box);
     if (!facade)
         return;
-    const List<Text> names = WuJiangNames();
+    const List<Text> names = TaskWuJiangNames();
     ZevCountryTaskBoxReward(*facade, box->boxId,
                             WhileAlive(*this,
                                        [this, box, names](const Ref<ZevCountryTaskRewardResp>& reply)
@@ -267,7 +267,7 @@ void CountryTaskWindow::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityB
     ZevHttpWrapper* facade = FacadeToClaim(ActivityOver(), box);
     if (!facade)
         return;
-    const List<Text> names = WuJiangNames();
+    const List<Text> names = TaskWuJiangNames();
     ZevSingleTaskBoxReward(*facade, box->boxId,
                            WhileAlive(*this,
                                       [this, box, names](const Ref<ZevSingleTaskRewardResp>& reply)
