@@ -63,7 +63,7 @@ Ref<ZevPlayerInfo> Player()
     return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& host)
+template <class T> Handle<T> LookForEnsure(const Handle<GameObject>& host)
 {
     GameObject* o = host.Get();
     if (!o)
@@ -204,16 +204,16 @@ void ConquerLookForWindow::ZevInitOther()
     LookForObj = services::ObjectAt(root, 1);
     timeObj = services::ObjectAt(root, 2);
     rewardPanel = services::ObjectAt(root, 3);
-    itemList = Ensure<ZevReceivedItemScrollList>(services::ObjectAt(root, 4));
-    fightSoulList = Ensure<ZevReceivedItemScrollList>(services::ObjectAt(root, 5));
+    itemList = LookForEnsure<ZevReceivedItemScrollList>(services::ObjectAt(root, 4));
+    fightSoulList = LookForEnsure<ZevReceivedItemScrollList>(services::ObjectAt(root, 5));
     routeObj = services::ObjectAt(root, 6);
     restTimeObj = services::ObjectAt(root, 7);
     randomEventObj = services::ObjectAt(root, 8);
-    randomEventList = Ensure<ZevRandomEventManager>(randomEventObj);
+    randomEventList = LookForEnsure<ZevRandomEventManager>(randomEventObj);
     querstionPanel = services::ObjectAt(root, 9);
     answerItems.clear();
     for (std::size_t i = 0; i < AnswerCount; ++i)
-        answerItems.push_back(Ensure<ZevLookForAnswerItem>(services::ObjectAt(root, FirstAnswerObject + i)));
+        answerItems.push_back(LookForEnsure<ZevLookForAnswerItem>(services::ObjectAt(root, FirstAnswerObject + i)));
     silverObj = services::ObjectAt(root, 14);
     silverLookForFx = Part<SkeletonPlayer>(services::ObjectAt(root, 15));
     GoldRewardFx = Part<SkeletonPlayer>(services::ObjectAt(root, 16));

@@ -60,7 +60,7 @@ Text CountryWarLocFormat(const std::string& key, std::initializer_list<FormatArg
     return Text(Format(Loc(key), args));
 }
 
-std::string TwoDigits(int64_t value)
+std::string CountdownTwoDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
     return digits.size() < 2 ? "0" + digits : digits;
@@ -550,8 +550,8 @@ void CountryWarWindow::BindArmyToken(const Variant& obj)
     {
         const int64_t seconds = CountryWarHelper::CountryWarNextArmyTokenRecoverTime() / 1000;
         SetText(m_ArmyTokenRecoverTimeLabel,
-                CountryWarLocFormat("countryWar_recoverTime",
-                                    {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
+                CountryWarLocFormat("countryWar_recoverTime", {FormatArg(CountdownTwoDigits(seconds / 60 % 60)),
+                                                               FormatArg(CountdownTwoDigits(seconds % 60))}));
     }
     else
         SetText(m_ArmyTokenRecoverTimeLabel, Text(""));

@@ -35,7 +35,7 @@ using challenge::TeamOf;
 
 namespace
 {
-int32_t PlayerGold()
+int32_t BattleEndPlayerGold()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
@@ -71,7 +71,7 @@ void HubaobattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         ZevLoadValue(LocalLoss(), std::move(onFinished));
         return;
     }
-    const int32_t goldBefore = PlayerGold();
+    const int32_t goldBefore = BattleEndPlayerGold();
     const Once once(std::move(onFinished));
     ZevHuBaoBattleEnd(*facade, start ? start->playerId : Text(""), info->isWin,
                       WhileAlive(*this,
@@ -79,7 +79,7 @@ void HubaobattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
                                  {
                                      if (!once.Pending())
                                          return;
-                                     const int32_t goldAfter = PlayerGold();
+                                     const int32_t goldAfter = BattleEndPlayerGold();
                                      if (goldAfter > goldBefore)
                                          if (GenSDKHelper* sdk = GenSDKHelper::instance())
                                              sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore,

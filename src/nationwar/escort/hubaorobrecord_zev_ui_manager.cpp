@@ -25,7 +25,7 @@ using HubaorobrecordWindow = hubaorobrecordZevUIManager;
 
 namespace
 {
-int64_t PlayerSilver()
+int64_t RobRecordPlayerSilver()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
@@ -111,7 +111,7 @@ void HubaorobrecordWindow::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
+    if (top ? !top->CheckSilver(cost) : RobRecordPlayerSilver() < cost)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
