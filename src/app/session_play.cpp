@@ -56,11 +56,6 @@ constexpr const char* ChallengeButton = "ui_win_pvexiaoguandetail/Window/btns/Ti
 // The windows a battle step closes over the stage's detail at most (popups the map opens by itself).
 constexpr int32_t MostWindowsOverDetail = 4;
 
-std::string StepName(std::size_t index, const std::string& text)
-{
-    return "step " + std::to_string(index + 1) + " (" + text + ")";
-}
-
 /// Whether a shown label in the object's subtree reads the text, as a player picks a list's row by what it shows.
 bool ShowsText(GameObject& object, std::string_view text)
 {

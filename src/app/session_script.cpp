@@ -22,11 +22,6 @@ constexpr std::string_view ActionList = "\"tap\", \"waitFrames\", \"waitSeconds\
                                         "\"battle\", \"page\", \"show\", \"type\", \"place\", \"devState\", "
                                         "\"scrollTo\", \"focus\"";
 
-std::string StepName(std::size_t index, const std::string& text)
-{
-    return "step " + std::to_string(index + 1) + " (" + text + ")";
-}
-
 Result<int32_t> Count(const nlohmann::json& value, const char* key, int32_t least,
                       int32_t most = std::numeric_limits<int32_t>::max())
 {
@@ -290,6 +285,11 @@ bool NestsTooDeep(std::string_view json)
     return false;
 }
 } // namespace
+
+std::string StepName(std::size_t index, const std::string& text)
+{
+    return "step " + std::to_string(index + 1) + " (" + text + ")";
+}
 
 Result<std::vector<PathSegment>> SplitPath(std::string_view path)
 {

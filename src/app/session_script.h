@@ -2,6 +2,7 @@
 
 #include "engine/base/result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -98,6 +99,8 @@ struct PathSegment
 [[nodiscard]] Result<SessionScript> ParseSessionScript(std::string_view json);
 /// The script of a file; an error naming the file.
 [[nodiscard]] Result<SessionScript> ReadSessionScript(const std::filesystem::path& file);
+/// "step N (TEXT)": how an error names the step of that index (from 0) and text.
+[[nodiscard]] std::string StepName(std::size_t index, const std::string& text);
 
 /// How a session is played and said.
 struct SessionOutput

@@ -1,5 +1,6 @@
 #include "events/facade_reads.h"
 
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -10,6 +11,18 @@ int32_t PlayerLevel()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+
+int32_t PlayerGold()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+List<Text> WuJiangNames()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 const ZevSysInfo* Rules()

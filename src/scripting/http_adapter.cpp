@@ -28,7 +28,7 @@ namespace zev::Client::Library
 {
 namespace
 {
-using Action = HttpAdapter::HttpByteResponseAction;
+using ByteResponseAction = HttpAdapter::HttpByteResponseAction;
 
 Text Localized(const Text& key)
 {
@@ -76,7 +76,7 @@ void Send(const Text& url, std::vector<uint8_t> req, OnServerResponse<ResponseT>
 }
 
 // Scripts name their requests at run time: a name that no descriptor bears is answered at once, never sent.
-bool IsRequestOfTheProtocol(const Text& url, const Action& onFinished)
+bool IsRequestOfTheProtocol(const Text& url, const ByteResponseAction& onFinished)
 {
     if (FindRequest(url.str()))
         return true;

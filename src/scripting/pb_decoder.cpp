@@ -18,7 +18,7 @@ namespace gp = google::protobuf;
 namespace
 {
 // The library's bound: a message or group nested deeper than this does not parse.
-constexpr int MaxDepth = 100;
+constexpr int DecodeMaxDepth = 100;
 
 // The readers follow the library's: a varint has at most ten bytes (bits past 64 are dropped), a
 // tag at most five (bits past 32 dropped), a length at most five and under 2 GiB; nothing may run
@@ -84,7 +84,7 @@ const uint8_t* SkipValue(const uint8_t* p, const uint8_t* end, uint32_t tag, int
 // An unknown group, to its end tag.
 const uint8_t* SkipGroup(const uint8_t* p, const uint8_t* end, uint32_t number, int depth)
 {
-    if (depth > MaxDepth)
+    if (depth > DecodeMaxDepth)
         return nullptr;
     while (p < end)
     {
@@ -675,7 +675,7 @@ bool Decoder::SubMessage(const MessagePlan& plan, Span span, int depth)
 // A map entry: pushes its key and value (when emit), each the last one read or its default.
 bool Decoder::Entry(const MessagePlan& plan, Span span, int depth, bool emit)
 {
-    if (depth > MaxDepth)
+    if (depth > DecodeMaxDepth)
         return Fail();
     const size_t at = states.size();
     const size_t oneofAt = winners.size();
@@ -743,7 +743,7 @@ bool Decoder::Entry(const MessagePlan& plan, Span span, int depth, bool emit)
 
 bool Decoder::Message(const MessagePlan& plan, const Span* chunks, size_t chunkCount, int depth, bool emit, int into)
 {
-    if (depth > MaxDepth)
+    if (depth > DecodeMaxDepth)
         return Fail();
     const size_t at = states.size();
     const size_t oneofAt = winners.size();

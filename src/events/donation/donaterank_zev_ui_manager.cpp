@@ -22,10 +22,10 @@ using namespace events;
 
 namespace
 {
-using Window = donaterankZevUIManager;
+using DonaterankWindow = donaterankZevUIManager;
 } // namespace
 
-void Window::ZevInitOther()
+void DonaterankWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -40,7 +40,7 @@ void Window::ZevInitOther()
     myHead = services::SpriteAt(root, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void DonaterankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t n = pars ? pars.Count() : 0;
     const auto shared = n > 0 ? pars[0].AsShared<List<Ref<KuafuRank>>>() : nullptr;
@@ -69,7 +69,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         bind();
 }
 
-void Window::ZevDoAfterEnable()
+void DonaterankWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
@@ -78,7 +78,7 @@ void Window::ZevDoAfterEnable()
         list->Reposition();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void DonaterankWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

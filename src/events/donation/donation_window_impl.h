@@ -22,6 +22,7 @@
 #include "engine/world.h"
 #include "events/donation/donation_core.h"
 #include "events/donation/donation_window.h"
+#include "events/rows/row_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/generals.h"
@@ -41,15 +42,6 @@ namespace zev
 {
 namespace donation::detail
 {
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
-{
-    GameObject* object = cell.Get();
-    if (!object)
-        return {};
-    Prop* prop = object->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
 template <class Info> std::vector<Threshold> Thresholds(const Info& info)
 {
     std::vector<Threshold> boxes;
@@ -73,12 +65,12 @@ template <class Traits> void DonationWindow<Traits>::ZevInitOther()
     {
         targetReward.clear();
         for (size_t i = 0; i < 4; ++i)
-            targetReward.push_back(PropOn<RewardProp>(At(objects->pars, i)));
+            targetReward.push_back(events::CellOn<RewardProp>(At(objects->pars, i)));
         singleRewardObj = At(objects->pars, 4);
         BuildSonwmanBtn = At(objects->pars, 5);
         donateRewardList.clear();
         for (size_t i = Traits::FirstRowObject; i < Traits::FirstRowObject + 3; ++i)
-            donateRewardList.push_back(PropOn<DonateProp>(At(objects->pars, i)));
+            donateRewardList.push_back(events::CellOn<DonateProp>(At(objects->pars, i)));
     }
     if (const auto* labels = root.GetComponent<UILabelContainer>())
     {

@@ -28,15 +28,15 @@
 
 namespace zev
 {
-using Window = CreateRoleRewardZevUIManager;
+using CreateRoleRewardWindow = CreateRoleRewardZevUIManager;
 using namespace events;
 
-Text Window::ZevCompleteZero(int64_t num)
+Text CreateRoleRewardWindow::ZevCompleteZero(int64_t num)
 {
     return Text(num < 10 ? "0" + std::to_string(num) : std::to_string(num));
 }
 
-Text Window::WaitText(int64_t milliseconds)
+Text CreateRoleRewardWindow::WaitText(int64_t milliseconds)
 {
     const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
     return Text(Format("{0}:{1}:{2}", {FormatArg(ZevCompleteZero(seconds / 3600).str()),
@@ -44,7 +44,7 @@ Text Window::WaitText(int64_t milliseconds)
                                        FormatArg(ZevCompleteZero(seconds % 60).str())}));
 }
 
-void Window::ZevInitOther()
+void CreateRoleRewardWindow::ZevInitOther()
 {
     ShowShadow = true;
     GameObject& root = gameObject();
@@ -58,15 +58,15 @@ void Window::ZevInitOther()
     lingquBtn = services::ObjectAt(root, 1);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CreateRoleRewardWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : std::function<void()>();
-    const Handle<Window> self(*this);
+    const Handle<CreateRoleRewardWindow> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
         if (onFinished)
             onFinished();
-        Window* w = self.Get();
+        CreateRoleRewardWindow* w = self.Get();
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (!w || !facade)
             return;
@@ -79,20 +79,20 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevDoAfterEnable()
+void CreateRoleRewardWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue()
+void CreateRoleRewardWindow::ZevLoadValue()
 {
     if (gameObject().activeInHierarchy() && myResp)
         BindCreateRoleGift();
 }
 
-void Window::BindCreateRoleGift()
+void CreateRoleRewardWindow::BindCreateRoleGift()
 {
     StopRoutine("CreateRoleGiftTime");
     if (!myResp)
@@ -113,7 +113,7 @@ void Window::BindCreateRoleGift()
         StartRoutine("CreateRoleGiftTime", CreateRoleGiftTime());
 }
 
-Routine Window::CreateRoleGiftTime()
+Routine CreateRoleRewardWindow::CreateRoleGiftTime()
 {
     while (myResp && myResp->nextTime > 0 && gameObject().activeInHierarchy())
     {
@@ -124,7 +124,7 @@ Routine Window::CreateRoleGiftTime()
         BindCreateRoleGift();
 }
 
-void Window::OnLingquBtnZevClick(const Variant&)
+void CreateRoleRewardWindow::OnLingquBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!myResp || !facade)
@@ -176,14 +176,14 @@ void Window::OnLingquBtnZevClick(const Variant&)
                       nullptr);
 }
 
-void Window::OnRewardBtnZevClick(const Variant&)
+void CreateRoleRewardWindow::OnRewardBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    ZevCheckRankReward(*facade, RankRewardType, Weak(*this, &Window::OnCheckRewardReply));
+    ZevCheckRankReward(*facade, RankRewardType, Weak(*this, &CreateRoleRewardWindow::OnCheckRewardReply));
 }
 
-void Window::OnCheckRewardReply(const Ref<ZevCheckRewardResp>& reply)
+void CreateRoleRewardWindow::OnCheckRewardReply(const Ref<ZevCheckRewardResp>& reply)
 {
     if (!reply)
         return;
@@ -193,7 +193,7 @@ void Window::OnCheckRewardReply(const Ref<ZevCheckRewardResp>& reply)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CreateRoleRewardWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

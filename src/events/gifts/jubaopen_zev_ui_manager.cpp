@@ -14,6 +14,8 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "events/facade_reads.h"
+#include "events/gifts/leiji_login_gift_steps.h"
 #include "events/jiangli/draw_steps.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
@@ -38,18 +40,6 @@ namespace
 {
 constexpr float SyncSeconds = 30.0f;
 constexpr const char* RowTemplate = "ui_item_juBaoPenReward";
-
-int32_t PlayerVip()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
-}
-
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
 } // namespace
 
 std::string jubaopenZevUIManager::ZevCompleteZero(int64_t num)
@@ -197,8 +187,8 @@ void jubaopenZevUIManager::SetButtonLook()
 {
     if (!myResp)
         return;
-    ZevButtonHelper::ZevSetButtonEnabledOrangeExt(lingquBtn.Get(),
-                                                  !myResp->allRecieved && PlayerVip() >= myResp->vipLevel, true);
+    ZevButtonHelper::ZevSetButtonEnabledOrangeExt(
+        lingquBtn.Get(), !myResp->allRecieved && events::PlayerVip() >= myResp->vipLevel, true);
 }
 
 void jubaopenZevUIManager::ShowTime()
@@ -228,7 +218,7 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
 {
     if (!myResp || !CheckDraw(DrawState{myResp->startTime, myResp->endTime, myResp->allRecieved, myResp->vipLevel}))
         return;
-    if (PlayerGold() < myResp->needGold)
+    if (events::PlayerGold() < myResp->needGold)
     {
         const Handle<jubaopenZevUIManager> self(*this);
         ZevShowAlertView(

@@ -23,11 +23,11 @@
 
 namespace zev
 {
-using Window = LeiJiLoginGiftZevUIManager;
+using LeiJiLoginGiftWindow = LeiJiLoginGiftZevUIManager;
 
 using namespace events;
 
-void Window::ZevInitOther()
+void LeiJiLoginGiftWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -42,12 +42,12 @@ void Window::ZevInitOther()
         leiJiLoginGiftList = Handle<LeiJiLoginGiftList>(list ? *list : listObject->AddComponent<LeiJiLoginGiftList>());
     }
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = Weak(*this, &Window::OnPageChange);
+        t->doOnShow = Weak(*this, &LeiJiLoginGiftWindow::OnPageChange);
     if (LeiJiLoginGiftList* list = leiJiLoginGiftList.Get())
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnGetBtnZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &LeiJiLoginGiftWindow::OnGetBtnZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void LeiJiLoginGiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : std::function<void()>();
     auto loaded = WhileAlive(*this, [this, onFinished = std::move(onFinished)] { ZevInit(onFinished); });
@@ -58,7 +58,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevInit(Action onFinished)
+void LeiJiLoginGiftWindow::ZevInit(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -73,14 +73,14 @@ void Window::ZevInit(Action onFinished)
                                      }));
 }
 
-void Window::ZevDoAfterEnable()
+void LeiJiLoginGiftWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-int32_t Window::ZevCheckHasReward() const
+int32_t LeiJiLoginGiftWindow::ZevCheckHasReward() const
 {
     if (!myResp)
         return 0;
@@ -96,7 +96,7 @@ int32_t Window::ZevCheckHasReward() const
     return 0;
 }
 
-void Window::ZevLoadValue()
+void LeiJiLoginGiftWindow::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -107,7 +107,7 @@ void Window::ZevLoadValue()
             SetText(tabTitleLabels[i], myResp->tabs[i]->tabTitle);
 }
 
-void Window::OnPageChange(int32_t index, const Handle<GameObject>&)
+void LeiJiLoginGiftWindow::OnPageChange(int32_t index, const Handle<GameObject>&)
 {
     if (myResp && myResp->tabs && index >= 0 && index < 2 && static_cast<size_t>(index) < myResp->tabs.Count())
         curTabItem = myResp->tabs[index];
@@ -119,7 +119,7 @@ void Window::OnPageChange(int32_t index, const Handle<GameObject>&)
     }
 }
 
-void Window::ZevSortList()
+void LeiJiLoginGiftWindow::ZevSortList()
 {
     if (!curTabItem || !curTabItem->leiJiItems)
         return;
@@ -133,7 +133,7 @@ void Window::ZevSortList()
               });
 }
 
-void Window::ZevUpdateList()
+void LeiJiLoginGiftWindow::ZevUpdateList()
 {
     LeiJiLoginGiftList* list = leiJiLoginGiftList.Get();
     if (!curTabItem || !list)
@@ -144,7 +144,7 @@ void Window::ZevUpdateList()
     list->Reposition();
 }
 
-void Window::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
+void LeiJiLoginGiftWindow::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!item || !curTabItem || !facade || item->status == 2)
@@ -208,7 +208,7 @@ void Window::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void LeiJiLoginGiftWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

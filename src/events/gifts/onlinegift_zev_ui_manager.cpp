@@ -12,6 +12,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "events/facade_reads.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -27,17 +28,11 @@
 
 namespace zev
 {
-using Window = onlinegiftZevUIManager;
+using OnlinegiftWindow = onlinegiftZevUIManager;
 using namespace events;
 
 namespace
 {
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
-
 void Place(const Handle<ZevPayGiftItemRewardProp>& cell, float x, const Ref<ZevRewardItem>& item)
 {
     if (ZevPayGiftItemRewardProp* c = cell.Get())
@@ -51,19 +46,19 @@ void Place(const Handle<ZevPayGiftItemRewardProp>& cell, float x, const Ref<ZevR
 
 onlinegiftZevUIManager::onlinegiftZevUIManager() : myResp(MakeRef<ZevOnlineGiftResp>()) {}
 
-Text Window::ZevCompleteZero(int64_t num)
+Text OnlinegiftWindow::ZevCompleteZero(int64_t num)
 {
     return Text(num < 10 ? "0" + std::to_string(num) : std::to_string(num));
 }
 
-Text Window::WaitText(int64_t milliseconds)
+Text OnlinegiftWindow::WaitText(int64_t milliseconds)
 {
     const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
     return Text(Format(
         "{0}:{1}", {FormatArg(ZevCompleteZero(seconds / 60).str()), FormatArg(ZevCompleteZero(seconds % 60).str())}));
 }
 
-void Window::ZevInitOther()
+void OnlinegiftWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -75,7 +70,7 @@ void Window::ZevInitOther()
     time = services::LabelAt(root, 0);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void OnlinegiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : std::function<void()>();
     ZevAfterReloadValue();
@@ -83,7 +78,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevAfterReloadValue()
+void OnlinegiftWindow::ZevAfterReloadValue()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -100,14 +95,14 @@ void Window::ZevAfterReloadValue()
                       nullptr);
 }
 
-void Window::ZevDoAfterEnable()
+void OnlinegiftWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue()
+void OnlinegiftWindow::ZevLoadValue()
 {
     if (!gameObject().activeInHierarchy() || !myResp)
         return;
@@ -133,7 +128,7 @@ void Window::ZevLoadValue()
     StartRoutine("ShowTime", ShowTime());
 }
 
-Routine Window::ShowTime()
+Routine OnlinegiftWindow::ShowTime()
 {
     while (myResp)
     {
@@ -149,14 +144,14 @@ Routine Window::ShowTime()
     }
 }
 
-void Window::ZevUpdateValue()
+void OnlinegiftWindow::ZevUpdateValue()
 {
     if (onUpdate)
         onUpdate();
     ZevLoadValue();
 }
 
-void Window::OnLingquBtnZevClick(const Variant&)
+void OnlinegiftWindow::OnLingquBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!myResp || !facade)
@@ -203,7 +198,7 @@ void Window::OnLingquBtnZevClick(const Variant&)
         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void OnlinegiftWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

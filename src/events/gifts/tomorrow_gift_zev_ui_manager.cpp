@@ -32,7 +32,7 @@
 
 namespace zev
 {
-using Window = TomorrowGiftZevUIManager;
+using TomorrowGiftWindow = TomorrowGiftZevUIManager;
 using namespace events;
 
 namespace
@@ -43,7 +43,7 @@ int64_t DelayOf(const Ref<ZevConditionGiftResp>& gift)
 }
 } // namespace
 
-std::string Window::TotalHours(int64_t ms)
+std::string TomorrowGiftWindow::TotalHours(int64_t ms)
 {
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
     auto two = [](int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); };
@@ -51,7 +51,7 @@ std::string Window::TotalHours(int64_t ms)
                   {FormatArg(two(seconds / 3600)), FormatArg(two(seconds / 60 % 60)), FormatArg(two(seconds % 60))});
 }
 
-void Window::ZevInitOther()
+void TomorrowGiftWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -72,13 +72,13 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void TomorrowGiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     curResp = pars && pars.Count() > 0 ? pars[0].AsShared<ZevConditionGiftResp>() : nullptr;
-    const Handle<Window> self(*this);
+    const Handle<TomorrowGiftWindow> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (TomorrowGiftWindow* w = self.Get())
         {
             w->ZevBindValue();
             w->ZevLoadGift();
@@ -92,7 +92,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::ZevDoShowUI()
+void TomorrowGiftWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     for (const Handle<UI3DFX>& effect : {fx, rewardFx})
@@ -100,14 +100,14 @@ void Window::ZevDoShowUI()
             played->Play();
 }
 
-void Window::ZevDoAfterEnable()
+void TomorrowGiftWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevBindValue()
+void TomorrowGiftWindow::ZevBindValue()
 {
     items = curResp && curResp->conditionGiftTabs && curResp->conditionGiftTabs.Count() > 0
                 ? curResp->conditionGiftTabs[0]
@@ -151,7 +151,7 @@ void Window::ZevBindValue()
     }
 }
 
-void Window::ZevLoadGift()
+void TomorrowGiftWindow::ZevLoadGift()
 {
     StopRoutine("TomarrowGiftTime");
     const int64_t delay = DelayOf(curResp);
@@ -168,16 +168,16 @@ void Window::ZevLoadGift()
     else
     {
         SetActive(desp, true);
-        StartRoutine("TomarrowGiftTime", TomarrowGiftTime(Handle<Window>(*this)));
+        StartRoutine("TomarrowGiftTime", TomarrowGiftTime(Handle<TomorrowGiftWindow>(*this)));
     }
     SetText(btnDesp, jiangli::Loc("TomorrowGift_receive"));
 }
 
-Routine Window::TomarrowGiftTime(Handle<Window> self)
+Routine TomorrowGiftWindow::TomarrowGiftTime(Handle<TomorrowGiftWindow> self)
 {
     for (;;)
     {
-        Window* w = self.Get();
+        TomorrowGiftWindow* w = self.Get();
         if (!w || DelayOf(w->curResp) <= 0 || !w->gameObject().activeInHierarchy())
             break;
         SetText(w->desp, Format(jiangli::Loc("TomorrowGift_tips"),
@@ -185,17 +185,17 @@ Routine Window::TomarrowGiftTime(Handle<Window> self)
                                  FormatArg(ZevDropHelper::ZevDropTitle(w->wuJiangName).str())}));
         co_await WaitSeconds(1);
     }
-    if (Window* w = self.Get(); w && DelayOf(w->curResp) <= 0)
+    if (TomorrowGiftWindow* w = self.Get(); w && DelayOf(w->curResp) <= 0)
         w->ZevLoadGift();
 }
 
-void Window::ZevInitFirstPayGift()
+void TomorrowGiftWindow::ZevInitFirstPayGift()
 {
     ZevBindValue();
     ZevLoadGift();
 }
 
-void Window::OnReceiveZevClick(const Variant&)
+void TomorrowGiftWindow::OnReceiveZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!items || !facade)
@@ -235,12 +235,12 @@ void Window::OnReceiveZevClick(const Variant&)
                         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void TomorrowGiftWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnShowSkillBtnZevClick(const Variant&)
+void TomorrowGiftWindow::OnShowSkillBtnZevClick(const Variant&)
 {
     if (wuJiangName.IsNull() || wuJiangName.str().empty())
         return;

@@ -18,7 +18,7 @@ using namespace timed_gift;
 void dailypayZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                 std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<dailypayZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    timed_gift::ShowMember<dailypayZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 const TimedGiftPanel::Traits& dailypayZevUIManager::traits() const

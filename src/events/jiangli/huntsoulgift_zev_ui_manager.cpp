@@ -20,7 +20,7 @@ using namespace timed_gift;
 void huntsoulgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                     std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<huntsoulgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    timed_gift::ShowMember<huntsoulgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 const TimedGiftPanel::Traits& huntsoulgiftZevUIManager::traits() const

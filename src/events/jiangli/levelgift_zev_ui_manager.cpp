@@ -23,7 +23,7 @@ using namespace jiangli;
 void levelgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<levelgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    events::ShowMember<levelgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 void levelgiftZevUIManager::Awake()

@@ -22,7 +22,7 @@ using namespace jiangli;
 void logingiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<logingiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    events::ShowMember<logingiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 void logingiftZevUIManager::Awake()

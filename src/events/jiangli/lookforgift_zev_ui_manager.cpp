@@ -21,7 +21,7 @@ using namespace timed_gift;
 void lookforgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                    std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<lookforgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    timed_gift::ShowMember<lookforgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 const TimedGiftPanel::Traits& lookforgiftZevUIManager::traits() const

@@ -27,7 +27,7 @@ using namespace timed_gift;
 void paydaygiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                   std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<paydaygiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    timed_gift::ShowMember<paydaygiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 void paydaygiftZevUIManager::Awake()

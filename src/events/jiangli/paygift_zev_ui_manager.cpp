@@ -18,7 +18,7 @@ using namespace timed_gift;
 void paygiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
 {
-    ShowMember<paygiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+    timed_gift::ShowMember<paygiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 const TimedGiftPanel::Traits& paygiftZevUIManager::traits() const

@@ -31,7 +31,7 @@ using namespace jiangli;
 
 namespace
 {
-void TopBarFigures()
+void VipTopBarFigures()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValueWithOutOther();
@@ -194,7 +194,7 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
                 panel->ZevBindVipGiftList();
                 if (panel->onUpdate)
                     panel->onUpdate();
-                TopBarFigures();
+                VipTopBarFigures();
             },
             nullptr);
     };
@@ -228,7 +228,7 @@ void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
                 return;
             if (resp->vipGiftResp)
                 panel->vipGiftResp = resp->vipGiftResp;
-            TopBarFigures();
+            VipTopBarFigures();
             if (panel->onUpdate)
                 panel->onUpdate();
             if (!(panel = self.Get()))

@@ -20,6 +20,7 @@
 #include "engine/ui/sprite.h"
 #include "events/minigames/throw_result_prop.h"
 #include "events/minigames/zev_big_millionaire_item_prop.h"
+#include "events/rows/row_widgets.h"
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
@@ -38,18 +39,9 @@ namespace zev
 {
 namespace
 {
-using Window = bigMillionaireZevUIManager;
+using BigMillionaireWindow = bigMillionaireZevUIManager;
 
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
-{
-    GameObject* object = cell.Get();
-    if (!object)
-        return {};
-    Prop* prop = object->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
-void RefreshTopBar()
+void RefreshMillionaireTopBar()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
@@ -67,7 +59,7 @@ bigMillionaireZevUIManager::bigMillionaireZevUIManager()
     curResp = MakeRef<ZevDiceResp>();
 }
 
-void Window::ZevInitOther()
+void BigMillionaireWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     if (const auto* objects = root.GetComponent<ObjectListContainer>())
@@ -76,14 +68,14 @@ void Window::ZevInitOther()
         startFirstPos = At(pars, 0);
         items.clear();
         for (size_t i = 1; i <= Cells; ++i)
-            items.push_back(PropOn<ZevBigMillionaireItemProp>(At(pars, i)));
-        boxReward = PropOn<ZevBoxRewardProp>(At(pars, 16));
+            items.push_back(events::CellOn<ZevBigMillionaireItemProp>(At(pars, i)));
+        boxReward = events::CellOn<ZevBoxRewardProp>(At(pars, 16));
         stretch = At(pars, 17);
         throwBtnGo = At(pars, 18);
         throwTenBtnGo = At(pars, 19);
         throwList.clear();
         for (size_t i = 20; i < 20 + RollLabels; ++i)
-            throwList.push_back(PropOn<ThrowResultProp>(At(pars, i)));
+            throwList.push_back(events::CellOn<ThrowResultProp>(At(pars, i)));
     }
     if (const auto* labels = root.GetComponent<UILabelContainer>())
     {
@@ -101,7 +93,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void BigMillionaireWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     auto cached = WhileAlive(*this, [this, onFinished] { ZevInitValue(onFinished); });
     if (ObjectCache* cache = ObjectCache::instance())
@@ -110,12 +102,12 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevAfterReloadValue()
+void BigMillionaireWindow::ZevAfterReloadValue()
 {
     ZevInitValue(nullptr);
 }
 
-void Window::ZevInitValue(Action onFinished)
+void BigMillionaireWindow::ZevInitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -132,7 +124,7 @@ void Window::ZevInitValue(Action onFinished)
                                               }));
 }
 
-int32_t Window::ThrowsLeft(const ZevDiceResp& board)
+int32_t BigMillionaireWindow::ThrowsLeft(const ZevDiceResp& board)
 {
     if (board.diceNeedGold <= 0)
     {
@@ -142,23 +134,23 @@ int32_t Window::ThrowsLeft(const ZevDiceResp& board)
     return board.useGold / board.diceNeedGold - board.diceCount;
 }
 
-int32_t Window::CellOfPos(int32_t pos)
+int32_t BigMillionaireWindow::CellOfPos(int32_t pos)
 {
     return pos == 0 ? Cells - 1 : ((pos - 1) % Cells + Cells) % Cells;
 }
 
-int32_t Window::CellOfItem(int32_t id)
+int32_t BigMillionaireWindow::CellOfItem(int32_t id)
 {
     const int32_t rest = (id % Cells + Cells) % Cells;
     return rest == 0 ? Cells - 1 : rest - 1;
 }
 
-std::string Window::DieFx(int32_t steps)
+std::string BigMillionaireWindow::DieFx(int32_t steps)
 {
     return steps >= 1 && steps <= 6 ? "fx_shaizi" + std::to_string(steps) : std::string();
 }
 
-List<Ref<ZevRewardItem>> Window::getRewardItems(const List<Ref<ZevZevDiceItem>>& diceItems)
+List<Ref<ZevRewardItem>> BigMillionaireWindow::getRewardItems(const List<Ref<ZevZevDiceItem>>& diceItems)
 {
     auto rewards = List<Ref<ZevRewardItem>>::New();
     for (const Ref<ZevZevDiceItem>& item : diceItems)
@@ -172,8 +164,8 @@ List<Ref<ZevRewardItem>> Window::getRewardItems(const List<Ref<ZevZevDiceItem>>&
     return rewards;
 }
 
-List<Ref<ZevRewardItem>> Window::getTenRewardItems(const List<Ref<ZevZevDiceItem>>& diceItems,
-                                                   const List<Ref<ZevRewardItem>>& sixItems)
+List<Ref<ZevRewardItem>> BigMillionaireWindow::getTenRewardItems(const List<Ref<ZevZevDiceItem>>& diceItems,
+                                                                 const List<Ref<ZevRewardItem>>& sixItems)
 {
     List<Ref<ZevRewardItem>> rewards = getRewardItems(diceItems);
     const size_t collected = rewards.Count();
@@ -199,7 +191,7 @@ List<Ref<ZevRewardItem>> Window::getTenRewardItems(const List<Ref<ZevZevDiceItem
     return rewards;
 }
 
-void Window::BindCell(int32_t cell, const Ref<ZevZevDiceItem>& item)
+void BigMillionaireWindow::BindCell(int32_t cell, const Ref<ZevZevDiceItem>& item)
 {
     if (cell < 0 || static_cast<size_t>(cell) >= items.size())
         return;
@@ -207,9 +199,9 @@ void Window::BindCell(int32_t cell, const Ref<ZevZevDiceItem>& item)
         prop->ZevBindValue(item);
 }
 
-void Window::ZevLoadValue()
+void BigMillionaireWindow::ZevLoadValue()
 {
-    RefreshTopBar();
+    RefreshMillionaireTopBar();
     SetActive(stretch, false);
     if (!curResp)
         return;
@@ -257,7 +249,8 @@ void Window::ZevLoadValue()
     }
 
     if (ZevBoxRewardProp* chest = boxReward.Get())
-        chest->ZevBindValue(0, board.lapRewardItem, Weak(*this, &Window::OnBigMillionaireBoxRewardZevClick));
+        chest->ZevBindValue(0, board.lapRewardItem,
+                            Weak(*this, &BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick));
 
     const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
     const bool unlocked = player && player->Level >= board.unlockLevel;
@@ -265,17 +258,17 @@ void Window::ZevLoadValue()
     ZevButtonHelper::ZevSetButtonEnabledOrange(throwTenBtnGo.Get(), unlocked && left > 9, true);
 }
 
-void Window::OnthrowBtnZevClick(const Variant&)
+void BigMillionaireWindow::OnthrowBtnZevClick(const Variant&)
 {
     Throw(false);
 }
 
-void Window::OnthrowTenBtnZevClick(const Variant&)
+void BigMillionaireWindow::OnthrowTenBtnZevClick(const Variant&)
 {
     Throw(true);
 }
 
-void Window::Throw(bool ten)
+void BigMillionaireWindow::Throw(bool ten)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !curResp)
@@ -308,13 +301,14 @@ void Window::Throw(bool ten)
         ZevstartThrowBigMillionaire(*facade, std::move(onReply));
 }
 
-void Window::TakeOne(const Ref<ZevStartDiceResp>& resp)
+void BigMillionaireWindow::TakeOne(const Ref<ZevStartDiceResp>& resp)
 {
     SetActive(stretch, true);
-    StartRoutine("OnThrowedAction", OnThrowedAction(Handle<Window>(*this), DieFx(resp->steps), resp));
+    StartRoutine("OnThrowedAction", OnThrowedAction(Handle<BigMillionaireWindow>(*this), DieFx(resp->steps), resp));
 }
 
-Routine Window::OnThrowedAction(Handle<Window> self, std::string fxName, Ref<ZevStartDiceResp> resp)
+Routine BigMillionaireWindow::OnThrowedAction(Handle<BigMillionaireWindow> self, std::string fxName,
+                                              Ref<ZevStartDiceResp> resp)
 {
     if (UI3DFX* die = self ? self->shaizi.Get() : nullptr)
         die->Play(fxName);
@@ -335,10 +329,10 @@ Routine Window::OnThrowedAction(Handle<Window> self, std::string fxName, Ref<Zev
             chest->Stop();
         const List<Ref<ZevRewardItem>> six =
             resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
-        self->ShowPopup(&Window::sixRewardViewObj, six, false,
+        self->ShowPopup(&BigMillionaireWindow::sixRewardViewObj, six, false,
                         [self, resp]
                         {
-                            if (Window* w = self.Get())
+                            if (BigMillionaireWindow* w = self.Get())
                                 w->ZevGetWayReward(resp);
                         });
         co_return;
@@ -346,13 +340,13 @@ Routine Window::OnThrowedAction(Handle<Window> self, std::string fxName, Ref<Zev
     self->ZevGetWayReward(resp);
 }
 
-void Window::ZevGetWayReward(const Ref<ZevStartDiceResp>& resp)
+void BigMillionaireWindow::ZevGetWayReward(const Ref<ZevStartDiceResp>& resp)
 {
     if (resp && resp->resp)
-        StartRoutine("PlayerMoving", PlayerMoving(Handle<Window>(*this), resp));
+        StartRoutine("PlayerMoving", PlayerMoving(Handle<BigMillionaireWindow>(*this), resp));
 }
 
-Routine Window::PlayerMoving(Handle<Window> self, Ref<ZevStartDiceResp> resp)
+Routine BigMillionaireWindow::PlayerMoving(Handle<BigMillionaireWindow> self, Ref<ZevStartDiceResp> resp)
 {
     const int32_t p0 = self->curResp ? self->curResp->pos : 0;
     const int32_t s = resp->steps;
@@ -387,12 +381,12 @@ Routine Window::PlayerMoving(Handle<Window> self, Ref<ZevStartDiceResp> resp)
         if (g == Cells - 1)
         {
             CityToast(CityLoc("bigmillionaire_finishOneLapTip"));
-            Handle<Window> owner = self;
+            Handle<BigMillionaireWindow> owner = self;
             if (ZevBoxRewardProp* chest = self->boxReward.Get())
                 chest->ZevBindValue(0, resp->resp->lapRewardItem,
                                     [owner](const Ref<ZevBoxRewardItem>& val)
                                     {
-                                        if (Window* w = owner.Get())
+                                        if (BigMillionaireWindow* w = owner.Get())
                                             w->OnBigMillionaireBoxRewardZevClick(val);
                                     });
         }
@@ -412,26 +406,27 @@ Routine Window::PlayerMoving(Handle<Window> self, Ref<ZevStartDiceResp> resp)
     co_await WaitSeconds(1);
     if (!self)
         co_return;
-    self->ShowPopup(&Window::viewObj, getRewardItems(resp->resultItems), true,
+    self->ShowPopup(&BigMillionaireWindow::viewObj, getRewardItems(resp->resultItems), true,
                     [self]
                     {
-                        if (Window* w = self.Get())
+                        if (BigMillionaireWindow* w = self.Get())
                             w->ZevLoadValue();
                     });
 }
 
-void Window::TakeTen(const Ref<ZevStartDiceResp>& resp)
+void BigMillionaireWindow::TakeTen(const Ref<ZevStartDiceResp>& resp)
 {
     curResp = resp->resp;
     ZevLoadValue();
     SetActive(stretch, true);
-    Handle<Window> self(*this);
+    Handle<BigMillionaireWindow> self(*this);
     const List<Ref<ZevRewardItem>> six = resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
-    ShowPopup(&Window::viewObj, getTenRewardItems(resp->resultItems, six), true, Weak(*this, &Window::ZevLoadValue));
+    ShowPopup(&BigMillionaireWindow::viewObj, getTenRewardItems(resp->resultItems, six), true,
+              Weak(*this, &BigMillionaireWindow::ZevLoadValue));
     StartRoutine("FloatTimes", FloatTimes(self, resp->stepsList ? resp->stepsList : List<int32_t>::New()));
 }
 
-Routine Window::FloatTimes(Handle<Window> self, List<int32_t> stepsList)
+Routine BigMillionaireWindow::FloatTimes(Handle<BigMillionaireWindow> self, List<int32_t> stepsList)
 {
     const size_t throws = std::min<size_t>(10, stepsList.Count());
     for (size_t i = 0; i < throws; ++i)
@@ -452,8 +447,8 @@ Routine Window::FloatTimes(Handle<Window> self, List<int32_t> stepsList)
     }
 }
 
-void Window::ShowPopup(Handle<GameObject> Window::*slot, const List<Ref<ZevRewardItem>>& rewards, bool isPause,
-                       Action onClose)
+void BigMillionaireWindow::ShowPopup(Handle<GameObject> BigMillionaireWindow::*slot,
+                                     const List<Ref<ZevRewardItem>>& rewards, bool isPause, Action onClose)
 {
     auto keep = WhileAlive(*this,
                            [this, slot](GameObject* view)
@@ -465,7 +460,7 @@ void Window::ShowPopup(Handle<GameObject> Window::*slot, const List<Ref<ZevRewar
                                                            std::move(keep), std::move(onClose), nullptr, isPause);
 }
 
-void Window::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
+void BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !val || val->status != 1)
@@ -481,13 +476,13 @@ void Window::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
                                               if (!reply || !reply->success)
                                                   return;
                                               SetActive(stretch, true);
-                                              RefreshTopBar();
-                                              ShowPopup(&Window::viewObj, rewards, true,
+                                              RefreshMillionaireTopBar();
+                                              ShowPopup(&BigMillionaireWindow::viewObj, rewards, true,
                                                         WhileAlive(*this, [this] { ZevInitValue(nullptr); }));
                                           }));
 }
 
-void Window::OnRankBtnZevClick(const Variant&)
+void BigMillionaireWindow::OnRankBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant(ZevRankType::BigMillionaire));
@@ -498,7 +493,7 @@ void Window::OnRankBtnZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"), pars, true, nullptr);
 }
 
-void Window::OnRewardBtnZevClick(const Variant&)
+void BigMillionaireWindow::OnRewardBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -515,7 +510,7 @@ void Window::OnRewardBtnZevClick(const Variant&)
                                   }));
 }
 
-void Window::OnruleBtnZevClick(const Variant&)
+void BigMillionaireWindow::OnruleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BigMillionaire,
                               WhileAlive(*this,
@@ -526,17 +521,17 @@ void Window::OnruleBtnZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void BigMillionaireWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 ZEV_REGISTER_TYPE(bigMillionaireZevUIManager)
     .Base<UIManager>()
-    .Handler("OnthrowBtnZevClick", &Window::OnthrowBtnZevClick)
-    .Handler("OnthrowTenBtnZevClick", &Window::OnthrowTenBtnZevClick)
-    .Handler("OnRankBtnZevClick", &Window::OnRankBtnZevClick)
-    .Handler("OnRewardBtnZevClick", &Window::OnRewardBtnZevClick)
-    .Handler("OnruleBtnZevClick", &Window::OnruleBtnZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+    .Handler("OnthrowBtnZevClick", &BigMillionaireWindow::OnthrowBtnZevClick)
+    .Handler("OnthrowTenBtnZevClick", &BigMillionaireWindow::OnthrowTenBtnZevClick)
+    .Handler("OnRankBtnZevClick", &BigMillionaireWindow::OnRankBtnZevClick)
+    .Handler("OnRewardBtnZevClick", &BigMillionaireWindow::OnRewardBtnZevClick)
+    .Handler("OnruleBtnZevClick", &BigMillionaireWindow::OnruleBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &BigMillionaireWindow::OnCloseBtnZevClick);
 } // namespace zev

@@ -36,7 +36,7 @@ namespace zev
 {
 namespace
 {
-using Window = eatwatermelonZevUIManager;
+using EatwatermelonWindow = eatwatermelonZevUIManager;
 using Status = eatwatermelonZevUIManager::EatWaterMelonStatus;
 using Utils = LocalUtils::Utils;
 
@@ -60,7 +60,7 @@ int64_t RoundedSeconds(double seconds)
 }
 } // namespace
 
-std::string Window::TimeText(int64_t remainingMs)
+std::string EatwatermelonWindow::TimeText(int64_t remainingMs)
 {
     if (remainingMs < 0)
         return "00:00:00";
@@ -73,14 +73,14 @@ std::string Window::TimeText(int64_t remainingMs)
     return text;
 }
 
-float Window::PulseScale(float elapsed)
+float EatwatermelonWindow::PulseScale(float elapsed)
 {
     if (elapsed >= 0.4f)
         return 1.5f;
     return elapsed < 0.26666668f ? Mathf::Lerp(1.f, 2.5f, elapsed / 0.4f) : Mathf::Lerp(2.5f, 1.5f, elapsed / 0.4f);
 }
 
-void Window::ZevInitOther()
+void EatwatermelonWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     if (const auto* objects = root.GetComponent<ObjectListContainer>())
@@ -102,7 +102,7 @@ void Window::ZevInitOther()
             skeleton = Handle<SkeletonPlayer>(*player);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void EatwatermelonWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
@@ -111,10 +111,10 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     }
     std::vector<std::string> all = assets;
     all.insert(all.end(), actions.begin(), actions.end());
-    Handle<Window> self(*this);
+    Handle<EatwatermelonWindow> self(*this);
     auto cached = [self, onFinished]
     {
-        if (Window* w = self.Get())
+        if (EatwatermelonWindow* w = self.Get())
             for (const Handle<GameObject>* part : {&w->timeObj, &w->successPanel, &w->eatBtn, &w->hint, &w->comboObj})
                 SetActive(*part, false);
         if (onFinished)
@@ -126,7 +126,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevDoEnable()
+void EatwatermelonWindow::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -150,7 +150,7 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoShow3D()
+void EatwatermelonWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
@@ -158,7 +158,7 @@ void Window::ZevDoShow3D()
     ZevloadDesk();
 }
 
-void Window::ZevDeActive()
+void EatwatermelonWindow::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -167,13 +167,13 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::ZevAfterReloadValue()
+void EatwatermelonWindow::ZevAfterReloadValue()
 {
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         myResp = ZevFreePowerInit(*facade);
 }
 
-void Window::ZevloadDesk()
+void EatwatermelonWindow::ZevloadDesk()
 {
     ObjectCache* cache = ObjectCache::instance();
     GameObject* desk = cache ? cache->CreateObject(assets[0], true) : nullptr;
@@ -187,7 +187,7 @@ void Window::ZevloadDesk()
     Utils::SetActive(Handle<GameObject>(*desk), true);
 }
 
-void Window::ZevLoad3D()
+void EatwatermelonWindow::ZevLoad3D()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper)
@@ -208,7 +208,7 @@ void Window::ZevLoad3D()
                           true, false);
 }
 
-void Window::TakeModel(GameObject& model)
+void EatwatermelonWindow::TakeModel(GameObject& model)
 {
     wuJiangObj = Handle<GameObject>(model);
     for (size_t i = 0; i < actions.size(); ++i)
@@ -218,16 +218,16 @@ void Window::TakeModel(GameObject& model)
     Play(Status::Stand, false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->SetPosition(&model, Vector3{0, 0, 0}, false);
-    StartRoutine("LoadWaterMelon", LoadWaterMelon(Handle<Window>(*this)));
+    StartRoutine("LoadWaterMelon", LoadWaterMelon(Handle<EatwatermelonWindow>(*this)));
 }
 
-void Window::Play(Status id, bool fade)
+void EatwatermelonWindow::Play(Status id, bool fade)
 {
     if (AnimationBehaviour* animation = ab.Get())
         animation->Play(static_cast<int32_t>(id), false, fade);
 }
 
-void Window::PlayOnce(Status id, std::function<void()> onFinish)
+void EatwatermelonWindow::PlayOnce(Status id, std::function<void()> onFinish)
 {
     if (AnimationBehaviour* animation = ab.Get(); animation && animation->HasAni(static_cast<int32_t>(id)))
         animation->PlayAnimationOnce(static_cast<int32_t>(id), nullptr, nullptr, std::move(onFinish), true, 1.0f);
@@ -235,7 +235,7 @@ void Window::PlayOnce(Status id, std::function<void()> onFinish)
         onFinish(); // without the clip the game goes on rather than waiting for an end that never comes
 }
 
-Routine Window::LoadWaterMelon(Handle<Window> self)
+Routine EatwatermelonWindow::LoadWaterMelon(Handle<EatwatermelonWindow> self)
 {
     ObjectCache* cache = ObjectCache::instance();
     if (!self || !cache || !self->wuJiangObj)
@@ -261,7 +261,7 @@ Routine Window::LoadWaterMelon(Handle<Window> self)
     }
 }
 
-void Window::ConfirmRules()
+void EatwatermelonWindow::ConfirmRules()
 {
     SetActive(ruleObj, false);
     for (const Handle<GameObject>* part : {&eatBtn, &hint, &timeObj, &comboObj})
@@ -269,22 +269,22 @@ void Window::ConfirmRules()
     SetText(time, "00:15:00");
 }
 
-void Window::OnSureZevClick(const Variant&)
+void EatwatermelonWindow::OnSureZevClick(const Variant&)
 {
     ConfirmRules();
 }
 
-void Window::OnRuleStretchZevClick(const Variant&)
+void EatwatermelonWindow::OnRuleStretchZevClick(const Variant&)
 {
     ConfirmRules();
 }
 
-void Window::OnEatBtnZevClick(const Variant&)
+void EatwatermelonWindow::OnEatBtnZevClick(const Variant&)
 {
     if (stopEat)
         return;
     if (clickCount == 0)
-        StartRoutine("StartEat", StartEat(Handle<Window>(*this)));
+        StartRoutine("StartEat", StartEat(Handle<EatwatermelonWindow>(*this)));
     ++clickCount;
     SetText(count, std::to_string(clickCount));
     lastClickTime = Time::time();
@@ -296,10 +296,10 @@ void Window::OnEatBtnZevClick(const Variant&)
     if (inShowCombo)
         startShowTime = Time::time();
     else if (gameObject().activeInHierarchy())
-        StartRoutine("DoShowCombo", DoShowCombo(Handle<Window>(*this)));
+        StartRoutine("DoShowCombo", DoShowCombo(Handle<EatwatermelonWindow>(*this)));
 }
 
-void Window::ZevEating()
+void EatwatermelonWindow::ZevEating()
 {
     Play(Status::Eat, true);
     ObjectCache* cache = ObjectCache::instance();
@@ -318,14 +318,14 @@ void Window::ZevEating()
         fx->Play();
 }
 
-void Window::FreeEatingFx()
+void EatwatermelonWindow::FreeEatingFx()
 {
     if (GameObject* effect = xiguanFx.Get())
         effect->world().Destroy(*effect);
     xiguanFx = nullptr;
 }
 
-void Window::ZevStopScreenFx()
+void EatwatermelonWindow::ZevStopScreenFx()
 {
     UI3DFX* fx = screenFx.Get();
     if (!fx)
@@ -337,7 +337,7 @@ void Window::ZevStopScreenFx()
             child->gameObject().world().Destroy(child->gameObject());
 }
 
-Routine Window::StartEat(Handle<Window> self)
+Routine EatwatermelonWindow::StartEat(Handle<EatwatermelonWindow> self)
 {
     if (!self)
         co_return;
@@ -370,7 +370,7 @@ Routine Window::StartEat(Handle<Window> self)
     }
 }
 
-void Window::EndGame()
+void EatwatermelonWindow::EndGame()
 {
     if (stopEat)
         return;
@@ -390,30 +390,30 @@ void Window::EndGame()
                                        }));
 }
 
-void Window::SendTaps()
+void EatwatermelonWindow::SendTaps()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    Handle<Window> self(*this);
+    Handle<EatwatermelonWindow> self(*this);
     // The grant is shown whatever the reply's success flag says; the server decides the power.
     ZevGetFreePower(
         *facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
         [self](const Ref<ZevGetFreePowerResp>& reply)
         {
-            if (Window* w = self.Get(); w && reply && w->gameObject().activeInHierarchy())
+            if (EatwatermelonWindow* w = self.Get(); w && reply && w->gameObject().activeInHierarchy())
                 w->StartRoutine("Success", Success(self, reply->addPower));
         },
         nullptr);
 }
 
-void Window::ZevdoHide()
+void EatwatermelonWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     if (clickCount > 0)
         EndGame();
 }
 
-Routine Window::EatWaterMelon(Handle<Window> self)
+Routine EatwatermelonWindow::EatWaterMelon(Handle<EatwatermelonWindow> self)
 {
     if (!self)
         co_return;
@@ -424,12 +424,12 @@ Routine Window::EatWaterMelon(Handle<Window> self)
     self->PlayOnce(Status::Bow,
                    [self, ready]
                    {
-                       if (Window* w = self.Get())
+                       if (EatwatermelonWindow* w = self.Get())
                            w->PlayOnce(Status::PickUp,
                                        [self, ready]
                                        {
                                            *ready = true;
-                                           if (Window* x = self.Get(); x && !x->stopEat)
+                                           if (EatwatermelonWindow* x = self.Get(); x && !x->stopEat)
                                                x->ZevEating();
                                        });
                    });
@@ -446,7 +446,7 @@ Routine Window::EatWaterMelon(Handle<Window> self)
                        [self]
                        {
                            // The end's throw takes over a wipe in progress; eating does not resume then.
-                           if (Window* w = self.Get())
+                           if (EatwatermelonWindow* w = self.Get())
                            {
                                w->wipeMouth = false;
                                if (!w->stopEat)
@@ -456,7 +456,7 @@ Routine Window::EatWaterMelon(Handle<Window> self)
     }
 }
 
-Routine Window::DoShowCombo(Handle<Window> self)
+Routine EatwatermelonWindow::DoShowCombo(Handle<EatwatermelonWindow> self)
 {
     if (!self)
         co_return;
@@ -480,7 +480,7 @@ Routine Window::DoShowCombo(Handle<Window> self)
     }
 }
 
-Routine Window::Success(Handle<Window> self, int32_t power)
+Routine EatwatermelonWindow::Success(Handle<EatwatermelonWindow> self, int32_t power)
 {
     if (!self)
         co_return;
@@ -493,22 +493,22 @@ Routine Window::Success(Handle<Window> self, int32_t power)
     co_return;
 }
 
-void Window::OnSuccessSureZevClick(const Variant&)
+void EatwatermelonWindow::OnSuccessSureZevClick(const Variant&)
 {
     SetActive(successPanel, false);
     ZevStopScreenFx();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void EatwatermelonWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 ZEV_REGISTER_TYPE(eatwatermelonZevUIManager)
     .Base<UIManager>()
-    .Handler("OnSureZevClick", &Window::OnSureZevClick)
-    .Handler("OnRuleStretchZevClick", &Window::OnRuleStretchZevClick)
-    .Handler("OnEatBtnZevClick", &Window::OnEatBtnZevClick)
-    .Handler("OnSuccessSureZevClick", &Window::OnSuccessSureZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+    .Handler("OnSureZevClick", &EatwatermelonWindow::OnSureZevClick)
+    .Handler("OnRuleStretchZevClick", &EatwatermelonWindow::OnRuleStretchZevClick)
+    .Handler("OnEatBtnZevClick", &EatwatermelonWindow::OnEatBtnZevClick)
+    .Handler("OnSuccessSureZevClick", &EatwatermelonWindow::OnSuccessSureZevClick)
+    .Handler("OnCloseBtnZevClick", &EatwatermelonWindow::OnCloseBtnZevClick);
 } // namespace zev

@@ -19,6 +19,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
+#include "events/rows/row_widgets.h"
 #include "events/rows/zev_free_power_dialog.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
@@ -39,18 +40,9 @@ namespace zev
 {
 namespace
 {
-using Window = freepowerZevUIManager;
+using FreepowerWindow = freepowerZevUIManager;
 constexpr const char* SceneName = "cs_chat_night";
 constexpr int32_t LastAction = 10;
-
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    Prop* prop = o->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : o->AddComponent<Prop>());
-}
 
 void SetLayerDeep(GameObject& object, int32_t layer)
 {
@@ -72,14 +64,14 @@ freepowerZevUIManager::freepowerZevUIManager()
     resetTopWindow = true;
 }
 
-void Window::ZevInitOther()
+void FreepowerWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     if (const auto* objects = root.GetComponent<ObjectListContainer>())
     {
         const auto& pars = objects->pars;
-        wuJiangList = PropOn<ZevLieZhuanWuJiangList>(At(pars, 0));
-        fingerMove = PropOn<FingerMove>(At(pars, 1));
+        wuJiangList = events::CellOn<ZevLieZhuanWuJiangList>(At(pars, 0));
+        fingerMove = events::CellOn<FingerMove>(At(pars, 1));
         goCollider = At(pars, 2);
         successPanel = At(pars, 3);
         powerObj = At(pars, 4);
@@ -100,25 +92,25 @@ void Window::ZevInitOther()
             skeleton = Handle<SkeletonPlayer>(*player);
 
     if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::ZevLoadWuJiangDetail));
+        list->SetOnDetailZevClick(Weak(*this, &FreepowerWindow::ZevLoadWuJiangDetail));
     if (FingerMove* swipe = fingerMove.Get())
     {
-        swipe->onSlideLeft = Weak(*this, &Window::ZevMoveNext);
-        swipe->onSlideRight = Weak(*this, &Window::ZevMoveBefore);
+        swipe->onSlideLeft = Weak(*this, &FreepowerWindow::ZevMoveNext);
+        swipe->onSlideRight = Weak(*this, &FreepowerWindow::ZevMoveBefore);
     }
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void FreepowerWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     myResp = FacadeState();
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         wujiangs = ZevGetFreePowerWuJiangs(*facade);
     std::vector<std::string> assets{"ui_item_liezhuanwujiang", "ui_item_freepowerdialog"};
     ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Night);
-    Handle<Window> self(*this);
+    Handle<FreepowerWindow> self(*this);
     auto cached = [self, onFinished]
     {
-        Window* w = self.Get();
+        FreepowerWindow* w = self.Get();
         if (!w)
             return;
         SetActive(w->successPanel, false);
@@ -135,13 +127,13 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevAfterReloadValue()
+void FreepowerWindow::ZevAfterReloadValue()
 {
     myResp = FacadeState();
     ZevLoadValue();
 }
 
-void Window::ZevLoadValue()
+void FreepowerWindow::ZevLoadValue()
 {
     if (wujiangs.Count() > 0)
     {
@@ -152,7 +144,7 @@ void Window::ZevLoadValue()
         list->UpdateList(wujiangs, 0, false);
 }
 
-int32_t Window::ZevFindIndex(const Text& name) const
+int32_t FreepowerWindow::ZevFindIndex(const Text& name) const
 {
     for (size_t i = 0; i < wujiangs.Count(); ++i)
         if (wujiangs[i] && wujiangs[i]->name.str() == name.str())
@@ -160,13 +152,13 @@ int32_t Window::ZevFindIndex(const Text& name) const
     return 0;
 }
 
-void Window::ZevDoActive()
+void FreepowerWindow::ZevDoActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
 }
 
-void Window::ZevDoShowUI()
+void FreepowerWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (wujiangs.Count() > 0)
@@ -180,7 +172,7 @@ void Window::ZevDoShowUI()
             PlayFxOnce(hint->Get());
 }
 
-void Window::ZevDoEnable()
+void FreepowerWindow::ZevDoEnable()
 {
     if (!cfwCam)
     {
@@ -203,13 +195,13 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoAfterEnable()
+void FreepowerWindow::ZevDoAfterEnable()
 {
     if (GameObject* collider = goCollider.Get())
         SetLayerDeep(*collider, LayerManager::After3DUILayer());
 }
 
-void Window::ZevDoShow3D()
+void FreepowerWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -217,7 +209,7 @@ void Window::ZevDoShow3D()
         helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Night);
 }
 
-void Window::ZevDeActive()
+void FreepowerWindow::ZevDeActive()
 {
     if (GameObject* model = currentObj.Get())
         model->world().Destroy(*model);
@@ -229,25 +221,25 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-void Window::SelectInList(const Ref<WuJiangBase>& wuJ)
+void FreepowerWindow::SelectInList(const Ref<WuJiangBase>& wuJ)
 {
     if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
         list->SetZevCheckedValue(wuJ);
 }
 
-void Window::ZevMoveNext()
+void FreepowerWindow::ZevMoveNext()
 {
     if (checkIndex < static_cast<int32_t>(wujiangs.Count()) - 1)
         SelectInList(wujiangs[static_cast<size_t>(++checkIndex)]);
 }
 
-void Window::ZevMoveBefore()
+void FreepowerWindow::ZevMoveBefore()
 {
     if (checkIndex > 0)
         SelectInList(wujiangs[static_cast<size_t>(--checkIndex)]);
 }
 
-void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
+void FreepowerWindow::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
 {
     if (!wuJ)
         return;
@@ -265,14 +257,14 @@ void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
     ZevLoad3DWuJiang();
 }
 
-List<Text> Window::ActionNames(const Text& wuJiangName)
+List<Text> FreepowerWindow::ActionNames(const Text& wuJiangName)
 {
     List<Text> actions = StartAniRow(wuJiangName).Actions();
     actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiangName, Text("visit")));
     return actions;
 }
 
-std::vector<int32_t> Window::ActionIds(size_t n)
+std::vector<int32_t> FreepowerWindow::ActionIds(size_t n)
 {
     std::vector<int32_t> ids;
     for (size_t i = 0; i < n; ++i)
@@ -280,7 +272,7 @@ std::vector<int32_t> Window::ActionIds(size_t n)
     return ids;
 }
 
-void Window::ZevLoad3DWuJiang()
+void FreepowerWindow::ZevLoad3DWuJiang()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !currentWuJiang)
@@ -306,22 +298,22 @@ void Window::ZevLoad3DWuJiang()
                           true, false);
 }
 
-void Window::TakeModel(GameObject& model, std::shared_ptr<DetailAnimator> modelAnimator, List<Text> actions)
+void FreepowerWindow::TakeModel(GameObject& model, std::shared_ptr<DetailAnimator> modelAnimator, List<Text> actions)
 {
     currentObj = Handle<GameObject>(model);
     animator = std::move(modelAnimator);
     showRandomAction = true;
     StopRoutine("DoAni");
-    StartRoutine("DoAni", DoAni(Handle<Window>(*this), animator, std::move(actions)));
+    StartRoutine("DoAni", DoAni(Handle<FreepowerWindow>(*this), animator, std::move(actions)));
 }
 
-void Window::ZevReload3DWuJiang()
+void FreepowerWindow::ZevReload3DWuJiang()
 {
     ZevRecycle3DModel();
     ZevLoad3DWuJiang();
 }
 
-void Window::ZevRecycle3DModel()
+void FreepowerWindow::ZevRecycle3DModel()
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
     {
@@ -334,7 +326,7 @@ void Window::ZevRecycle3DModel()
     }
 }
 
-void Window::CreateBubble()
+void FreepowerWindow::CreateBubble()
 {
     HudTitleManager* huds = HudTitleManager::instance();
     GameObject* model = currentObj.Get();
@@ -352,14 +344,14 @@ void Window::CreateBubble()
     huds->UpdateValue(model, pars);
 }
 
-void Window::RemoveBubble()
+void FreepowerWindow::RemoveBubble()
 {
     if (HudTitleManager* huds = HudTitleManager::instance())
         if (GameObject* model = currentObj.Get())
             huds->DestroyHudTitle(model);
 }
 
-Routine Window::DoAni(Handle<Window> self, std::shared_ptr<DetailAnimator> anim, List<Text> actions)
+Routine FreepowerWindow::DoAni(Handle<FreepowerWindow> self, std::shared_ptr<DetailAnimator> anim, List<Text> actions)
 {
     co_await NextFrame();
     if (!self || !anim)
@@ -419,17 +411,17 @@ Routine Window::DoAni(Handle<Window> self, std::shared_ptr<DetailAnimator> anim,
     }
 }
 
-void Window::OnSleepBtnZevClick(const Variant&)
+void FreepowerWindow::OnSleepBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !myResp || !currentWuJiang)
         return;
-    Handle<Window> self(*this);
+    Handle<FreepowerWindow> self(*this);
     ZevGetFreePower(
         *facade, myResp->id, currentWuJiang->name, 0,
         [self](const Ref<ZevGetFreePowerResp>& reply)
         {
-            Window* w = self.Get();
+            FreepowerWindow* w = self.Get();
             if (!w || !reply || !reply->success)
                 return;
             w->showRandomAction = false;
@@ -441,7 +433,7 @@ void Window::OnSleepBtnZevClick(const Variant&)
             const int32_t gained = reply->addPower;
             auto finished = [self, gained]
             {
-                Window* x = self.Get();
+                FreepowerWindow* x = self.Get();
                 if (!x)
                     return;
                 if (x->animator)
@@ -458,7 +450,7 @@ void Window::OnSleepBtnZevClick(const Variant&)
         nullptr);
 }
 
-Routine Window::Success(Handle<Window> self, int32_t gained)
+Routine FreepowerWindow::Success(Handle<FreepowerWindow> self, int32_t gained)
 {
     co_await WaitSeconds(1);
     if (!self)
@@ -473,7 +465,7 @@ Routine Window::Success(Handle<Window> self, int32_t gained)
     SetActive(self->stretch, false);
 }
 
-Routine Window::Refresh(Handle<Window> self)
+Routine FreepowerWindow::Refresh(Handle<FreepowerWindow> self)
 {
     while (self && self->myResp && self->myResp->timesup)
         co_await NextFrame();
@@ -483,12 +475,12 @@ Routine Window::Refresh(Handle<Window> self)
         huds->Clear();
 }
 
-void Window::OnSureZevClick(const Variant&)
+void FreepowerWindow::OnSureZevClick(const Variant&)
 {
     SetActive(successPanel, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void FreepowerWindow::OnCloseBtnZevClick(const Variant&)
 {
     RemoveBubble();
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
@@ -496,7 +488,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(freepowerZevUIManager)
     .Base<UIManager>()
-    .Handler("OnSleepBtnZevClick", &Window::OnSleepBtnZevClick)
-    .Handler("OnSureZevClick", &Window::OnSureZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+    .Handler("OnSleepBtnZevClick", &FreepowerWindow::OnSleepBtnZevClick)
+    .Handler("OnSureZevClick", &FreepowerWindow::OnSureZevClick)
+    .Handler("OnCloseBtnZevClick", &FreepowerWindow::OnCloseBtnZevClick);
 } // namespace zev

@@ -17,6 +17,7 @@
 #include "events/donation/donation_core.h"
 #include "events/minigames/roulette_steps.h"
 #include "events/minigames/zev_roulette_item_prop.h"
+#include "events/rows/row_widgets.h"
 #include "generals/recruit/limit_wujiang_rules.h"
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "generals/recruit/zev_point_rank_list.h"
@@ -35,18 +36,9 @@ using namespace events;
 
 namespace
 {
-using Window = rouletteZevUIManager;
+using RouletteWindow = rouletteZevUIManager;
 
 using LocalUtils::Animations::MyTween;
-
-template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
-{
-    GameObject* object = cell.Get();
-    if (!object)
-        return {};
-    Prop* prop = object->GetComponent<Prop>();
-    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
 
 Ref<ZevPlayerInfo> Player()
 {
@@ -62,29 +54,29 @@ bool CheckGold(int32_t need)
     return player && player->gold >= need;
 }
 
-void RefreshTopBar()
+void RefreshRouletteTopBar()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
 }
 
-void ReturnBack(Window& window)
+void ReturnBack(RouletteWindow& window)
 {
     window.ZevReturnBack(Handle<GameObject>(window.gameObject()), nullptr);
 }
 } // namespace
 
-int32_t Window::StepIndex(int32_t i)
+int32_t RouletteWindow::StepIndex(int32_t i)
 {
     return i > Cells ? i % Cells : i;
 }
 
-float Window::StepWait(int32_t i, int32_t steps)
+float RouletteWindow::StepWait(int32_t i, int32_t steps)
 {
     return MyTween::EaseInCirc(0.05f, 0.3f, steps > 0 ? static_cast<float>(i) / static_cast<float>(steps) : 0.f);
 }
 
-float Window::ProgressFill(const List<Ref<ZevBoxRewardItem>>& boxes, int32_t count)
+float RouletteWindow::ProgressFill(const List<Ref<ZevBoxRewardItem>>& boxes, int32_t count)
 {
     int32_t k = -1;
     for (size_t i = 0; i < boxes.Count(); ++i)
@@ -107,12 +99,12 @@ float Window::ProgressFill(const List<Ref<ZevBoxRewardItem>>& boxes, int32_t cou
     return p[next] + (p[next + 1] - p[next]) * ratio(n - need(k), need(k + 1) - need(k));
 }
 
-bool Window::IsFree() const
+bool RouletteWindow::IsFree() const
 {
     return myResp && (myResp->isFree || myResp->nextFreeTime <= 0);
 }
 
-void Window::ZevInitOther()
+void RouletteWindow::ZevInitOther()
 {
     resetTopWindow = true;
     dayStr = CityLoc("day");
@@ -122,11 +114,11 @@ void Window::ZevInitOther()
         const auto& pars = objects->pars;
         items.clear();
         for (size_t i = 0; i < Cells; ++i)
-            items.push_back(PropOn<ZevRouletteItemProp>(At(pars, i)));
+            items.push_back(events::CellOn<ZevRouletteItemProp>(At(pars, i)));
         rewards.clear();
         for (size_t i = 12; i < 18; ++i)
-            rewards.push_back(PropOn<ZevBoxRewardProp>(At(pars, i)));
-        rankList = PropOn<ZevPointRankList>(At(pars, 18));
+            rewards.push_back(events::CellOn<ZevBoxRewardProp>(At(pars, i)));
+        rankList = events::CellOn<ZevPointRankList>(At(pars, 18));
         freeObj = At(pars, 19);
         nextFreeTimeObj = At(pars, 20);
         moneyObj = At(pars, 21);
@@ -144,7 +136,7 @@ void Window::ZevInitOther()
         progress = At(sprites->sprites, 0);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void RouletteWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
@@ -154,10 +146,10 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     }
     std::vector<std::string> assets;
     UIManager::ZevAddAsset(assets, Text("ui_item_pointrank"));
-    Handle<Window> self(*this);
+    Handle<RouletteWindow> self(*this);
     auto cached = [self, onFinished]
     {
-        if (Window* w = self.Get())
+        if (RouletteWindow* w = self.Get())
             w->ZevInitValue(onFinished);
         else if (onFinished)
             onFinished();
@@ -165,19 +157,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
 }
 
-void Window::ZevAfterReloadValue()
+void RouletteWindow::ZevAfterReloadValue()
 {
     ZevInitValue(nullptr);
 }
 
-void Window::ZevDoShowUI()
+void RouletteWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevPointRankList* ranking = rankList.Get())
         ranking->Reposition();
 }
 
-void Window::ZevInitValue(Action onFinished)
+void RouletteWindow::ZevInitValue(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
@@ -186,12 +178,12 @@ void Window::ZevInitValue(Action onFinished)
             onFinished();
         return;
     }
-    Handle<Window> self(*this);
+    Handle<RouletteWindow> self(*this);
     ZevInitRoulette(
         *facade,
         [self, onFinished](const Ref<ZevRouletteResp>& state)
         {
-            if (Window* w = self.Get(); w && state)
+            if (RouletteWindow* w = self.Get(); w && state)
             {
                 w->myResp = state;
                 w->ZevLoadValue();
@@ -202,7 +194,7 @@ void Window::ZevInitValue(Action onFinished)
         nullptr);
 }
 
-void Window::ZevLoadValue()
+void RouletteWindow::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -222,7 +214,7 @@ void Window::ZevLoadValue()
             if (shown)
                 cell->ZevBindValue(myResp->items[i]);
         }
-    auto claim = Weak(*this, &Window::OnRouletteRewardZevClick);
+    auto claim = Weak(*this, &RouletteWindow::OnRouletteRewardZevClick);
     for (size_t i = 0; i < rewards.size(); ++i)
         if (ZevBoxRewardProp* cell = rewards[i].Get())
         {
@@ -257,18 +249,18 @@ void Window::ZevLoadValue()
     StartTimers();
 }
 
-void Window::StartTimers()
+void RouletteWindow::StartTimers()
 {
     if (!gameObject().activeInHierarchy())
         return;
-    const Handle<Window> self(*this);
+    const Handle<RouletteWindow> self(*this);
     StartRoutine("Refresh", Refresh(self));
     StartRoutine("ShowFreeTime", ShowFreeTime(self));
     StartRoutine("ShowRefreshTime", ShowRefreshTime(self));
     StartRoutine("ShowActivityRefreshTime", ShowActivityRefreshTime(self));
 }
 
-void Window::ZevBindProgress()
+void RouletteWindow::ZevBindProgress()
 {
     if (!myResp)
         return;
@@ -277,7 +269,7 @@ void Window::ZevBindProgress()
         bar->SetFillAmount(fill);
 }
 
-void Window::ZevBindFreeTime()
+void RouletteWindow::ZevBindFreeTime()
 {
     const bool free = IsFree();
     SetActive(freeObj, free);
@@ -285,7 +277,7 @@ void Window::ZevBindFreeTime()
     SetActive(moneyObj, !free);
 }
 
-void Window::ZevUpdateValue()
+void RouletteWindow::ZevUpdateValue()
 {
     if (!myResp)
         return;
@@ -293,24 +285,24 @@ void Window::ZevUpdateValue()
     SetText(tenMoney, std::to_string(myResp->tenMoney));
     ZevBindFreeTime();
     if (gameObject().activeInHierarchy())
-        StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
+        StartRoutine("ShowFreeTime", ShowFreeTime(Handle<RouletteWindow>(*this)));
 }
 
-void Window::ZevClearItems()
+void RouletteWindow::ZevClearItems()
 {
     for (const Handle<ZevRouletteItemProp>& cell : items)
         if (ZevRouletteItemProp* c = cell.Get())
             c->Clear();
 }
 
-void Window::ZevUpdateItems(int32_t index)
+void RouletteWindow::ZevUpdateItems(int32_t index)
 {
     for (const Handle<ZevRouletteItemProp>& cell : items)
         if (ZevRouletteItemProp* c = cell.Get())
             c->ZevUpdateValue(index);
 }
 
-void Window::ZevRefreshRoulette()
+void RouletteWindow::ZevRefreshRoulette()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -324,22 +316,22 @@ void Window::ZevRefreshRoulette()
                                            if (reply->resp)
                                                myResp = reply->resp;
                                            ZevLoadValue();
-                                           RefreshTopBar();
+                                           RefreshRouletteTopBar();
                                        }),
                             nullptr);
 }
 
-void Window::OnRouletteBtnZevClick(const Variant&)
+void RouletteWindow::OnRouletteBtnZevClick(const Variant&)
 {
     Spin(true);
 }
 
-void Window::OnRouletteTenBtnZevClick(const Variant&)
+void RouletteWindow::OnRouletteTenBtnZevClick(const Variant&)
 {
     Spin(false);
 }
 
-void Window::Spin(bool isOne)
+void RouletteWindow::Spin(bool isOne)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!myResp || !facade)
@@ -360,12 +352,12 @@ void Window::Spin(bool isOne)
     }
     ZevClearItems();
     allWuJiangNames = GetAllWuJiangNames(*facade);
-    Handle<Window> self(*this);
+    Handle<RouletteWindow> self(*this);
     ZevStartRoulette(
         *facade, isOne,
         [self](const Ref<ZevStartRouletteResp>& reply)
         {
-            Window* w = self.Get();
+            RouletteWindow* w = self.Get();
             if (!w || !reply || !reply->success)
                 return;
             w->ZevUpdateValue();
@@ -376,7 +368,7 @@ void Window::Spin(bool isOne)
         nullptr);
 }
 
-Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rusultItems)
+Routine RouletteWindow::ShowRoulette(Handle<RouletteWindow> self, List<Ref<ZevRouletteItem>> rusultItems)
 {
     if (!self || rusultItems.Count() == 0 || !rusultItems[0])
         co_return;
@@ -415,7 +407,7 @@ Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rus
     if (!self)
         co_return;
     self->ZevLoadValue();
-    RefreshTopBar();
+    RefreshRouletteTopBar();
     auto won = List<Ref<ZevRewardItem>>::New();
     for (const Ref<ZevRouletteItem>& result : rusultItems)
         if (result)
@@ -429,7 +421,7 @@ Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rus
         Handle<GameObject>(self->gameObject()), self->viewObj, won, self->allWuJiangNames,
         [self](Handle<GameObject> view)
         {
-            if (Window* w = self.Get())
+            if (RouletteWindow* w = self.Get())
                 w->viewObj = view;
         },
         false);
@@ -438,7 +430,7 @@ Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rus
         self->ZevRefreshRoulette();
 }
 
-Routine Window::Refresh(Handle<Window> self)
+Routine RouletteWindow::Refresh(Handle<RouletteWindow> self)
 {
     while (self)
     {
@@ -452,7 +444,7 @@ Routine Window::Refresh(Handle<Window> self)
     }
 }
 
-Routine Window::ShowFreeTime(Handle<Window> self)
+Routine RouletteWindow::ShowFreeTime(Handle<RouletteWindow> self)
 {
     while (self && self->myResp)
     {
@@ -468,7 +460,7 @@ Routine Window::ShowFreeTime(Handle<Window> self)
     }
 }
 
-Routine Window::ShowRefreshTime(Handle<Window> self)
+Routine RouletteWindow::ShowRefreshTime(Handle<RouletteWindow> self)
 {
     while (self && self->myResp)
     {
@@ -483,7 +475,7 @@ Routine Window::ShowRefreshTime(Handle<Window> self)
     }
 }
 
-Routine Window::ShowActivityRefreshTime(Handle<Window> self)
+Routine RouletteWindow::ShowActivityRefreshTime(Handle<RouletteWindow> self)
 {
     while (self && self->myResp)
     {
@@ -503,7 +495,7 @@ Routine Window::ShowActivityRefreshTime(Handle<Window> self)
     }
 }
 
-void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
+void RouletteWindow::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!box || box->status != 1 || !facade)
@@ -516,7 +508,7 @@ void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
                                      if (!reply || !reply->success)
                                          return;
                                      ZevLoadValue();
-                                     RefreshTopBar();
+                                     RefreshRouletteTopBar();
                                      ShowReceivedItems(
                                          Handle<GameObject>(gameObject()), viewObj, box->rewardItems, allWuJiangNames,
                                          WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
@@ -524,7 +516,7 @@ void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
                       nullptr);
 }
 
-void Window::OnRewardZevClick(const Variant&)
+void RouletteWindow::OnRewardZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -541,7 +533,7 @@ void Window::OnRewardZevClick(const Variant&)
                                   }));
 }
 
-void Window::OnRefreshBtnZevClick(const Variant&)
+void RouletteWindow::OnRefreshBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
@@ -555,16 +547,16 @@ void Window::OnRefreshBtnZevClick(const Variant&)
     ZevRefreshRoulette();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void RouletteWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 ZEV_REGISTER_TYPE(rouletteZevUIManager)
     .Base<UIManager>()
-    .Handler("OnRouletteBtnZevClick", &Window::OnRouletteBtnZevClick)
-    .Handler("OnRouletteTenBtnZevClick", &Window::OnRouletteTenBtnZevClick)
-    .Handler("OnRefreshBtnZevClick", &Window::OnRefreshBtnZevClick)
-    .Handler("OnRewardZevClick", &Window::OnRewardZevClick)
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+    .Handler("OnRouletteBtnZevClick", &RouletteWindow::OnRouletteBtnZevClick)
+    .Handler("OnRouletteTenBtnZevClick", &RouletteWindow::OnRouletteTenBtnZevClick)
+    .Handler("OnRefreshBtnZevClick", &RouletteWindow::OnRefreshBtnZevClick)
+    .Handler("OnRewardZevClick", &RouletteWindow::OnRewardZevClick)
+    .Handler("OnCloseBtnZevClick", &RouletteWindow::OnCloseBtnZevClick);
 } // namespace zev

@@ -16,6 +16,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "events/facade_reads.h"
 #include "events/rows/row_widgets.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "events/tasks/zev_daily_task_content_list.h"
@@ -39,23 +40,11 @@
 
 namespace zev
 {
-using Window = dailyTaskZevUIManager;
+using DailyTaskWindow = dailyTaskZevUIManager;
 using namespace events;
 
 namespace
 {
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
-
-List<Text> WuJiangNames()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
-}
-
 Ref<ZevInitTaskVitalityBox> BoxCache()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -77,16 +66,6 @@ Text TaskCell(const Text& taskId, const char* column)
     return Trimmed(ResTableFullNameWrapper::GetItem(Text("DailyTask"), taskId, Text(column)));
 }
 
-template <class L> Handle<L> ListOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (L* list = o->GetComponent<L>())
-        return Handle<L>(*list);
-    return Handle<L>(o->AddComponent<L>());
-}
-
 void ShowParent(const Handle<ZevDailyTaskContentList>& list, bool shown)
 {
     if (ZevDailyTaskContentList* l = list.Get())
@@ -100,7 +79,7 @@ bool Finished(const ZevTaskContent& task)
 }
 } // namespace
 
-List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevTaskContent>& task)
+List<Ref<ZevRewardItem>> DailyTaskWindow::ZevgetRewardItems(const Ref<ZevTaskContent>& task)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     if (!task || !task->rewards)
@@ -117,7 +96,7 @@ List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevTaskContent>& ta
     return items;
 }
 
-float Window::BarFill(const Ref<ZevInitTaskVitalityBox>& boxInfo)
+float DailyTaskWindow::BarFill(const Ref<ZevInitTaskVitalityBox>& boxInfo)
 {
     if (!boxInfo || !boxInfo->dailyTaskVitalityBoxes || boxInfo->dailyTaskVitalityBoxes.Count() == 0)
         return progressVals[0];
@@ -147,16 +126,16 @@ float Window::BarFill(const Ref<ZevInitTaskVitalityBox>& boxInfo)
     return mark + (p[static_cast<size_t>(i) + 2] - mark) * (c - lower) / step;
 }
 
-void Window::ZevInitOther()
+void DailyTaskWindow::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
-    dailyTaskList = ListOn<ZevDailyTaskContentList>(services::ObjectAt(root, 0));
+    dailyTaskList = CellOn<ZevDailyTaskContentList>(services::ObjectAt(root, 0));
     dailyTaskHint = services::ObjectAt(root, 1);
     oneTaskHint = services::ObjectAt(root, 2);
     for (size_t k = 0; k < rewards.size(); ++k)
-        rewards[k] = ListOn<ZevVitalityBoxRewardProp>(services::ObjectAt(root, 3 + k));
-    mainTaskList = ListOn<ZevDailyTaskContentList>(services::ObjectAt(root, 7));
+        rewards[k] = CellOn<ZevVitalityBoxRewardProp>(services::ObjectAt(root, 3 + k));
+    mainTaskList = CellOn<ZevDailyTaskContentList>(services::ObjectAt(root, 7));
     activityPower = services::LabelAt(root, 0);
     progress = services::SpriteAt(root, 0);
     pageTable = services::At(root, &UIPageTableContainer::pageTables, 0);
@@ -166,14 +145,14 @@ void Window::ZevInitOther()
     for (const Handle<ZevDailyTaskContentList>& list : {dailyTaskList, mainTaskList})
         if (ZevDailyTaskContentList* l = list.Get())
         {
-            l->SetOnBtnZevClick(Weak(*this, &Window::onGotoZevClick));
-            l->SetOnDetailZevClick(Weak(*this, &Window::onLingjiangZevClick));
+            l->SetOnBtnZevClick(Weak(*this, &DailyTaskWindow::onGotoZevClick));
+            l->SetOnDetailZevClick(Weak(*this, &DailyTaskWindow::onLingjiangZevClick));
         }
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
+        t->doOnShow = Weak(*this, &DailyTaskWindow::ZevOnPageChanged);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void DailyTaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     myBoxInfo = BoxCache();
     curType = 0;
@@ -194,13 +173,13 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         loaded();
 }
 
-void Window::ZevdoUnhide()
+void DailyTaskWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevLoadValue(true);
 }
 
-void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+void DailyTaskWindow::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
 {
     if (index == curType)
         return;
@@ -214,7 +193,7 @@ void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
     ZevLoadValue(true);
 }
 
-void Window::ZevLoadValue(bool slideIn)
+void DailyTaskWindow::ZevLoadValue(bool slideIn)
 {
     myBoxInfo = BoxCache();
     SetText(activityPower, myBoxInfo ? std::to_string(myBoxInfo->curVitality) : std::string("0"));
@@ -224,17 +203,18 @@ void Window::ZevLoadValue(bool slideIn)
     ZevBindProgress();
 }
 
-void Window::ZevShowBoxReward()
+void DailyTaskWindow::ZevShowBoxReward()
 {
     if (!myBoxInfo || !myBoxInfo->dailyTaskVitalityBoxes)
         return;
     const auto& boxes = myBoxInfo->dailyTaskVitalityBoxes;
     for (size_t k = 0; k < rewards.size() && k < boxes.Count(); ++k)
         if (ZevVitalityBoxRewardProp* cell = rewards[k].Get())
-            cell->ZevBindValue(static_cast<int32_t>(k), boxes[k], Weak(*this, &Window::OnDailyTaskBoxRewardZevClick));
+            cell->ZevBindValue(static_cast<int32_t>(k), boxes[k],
+                               Weak(*this, &DailyTaskWindow::OnDailyTaskBoxRewardZevClick));
 }
 
-void Window::ZevloadDailyTask(bool slideIn)
+void DailyTaskWindow::ZevloadDailyTask(bool slideIn)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -255,14 +235,14 @@ void Window::ZevloadDailyTask(bool slideIn)
                      nullptr);
 }
 
-void Window::ZevLoadHint()
+void DailyTaskWindow::ZevLoadHint()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    ZevsyncDailyTask(*facade, -1, Weak(*this, &Window::OnHintTasksReply), nullptr);
+    ZevsyncDailyTask(*facade, -1, Weak(*this, &DailyTaskWindow::OnHintTasksReply), nullptr);
 }
 
-void Window::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
+void DailyTaskWindow::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
 {
     bool daily = false;
     bool main = false;
@@ -278,24 +258,24 @@ void Window::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
     SetActive(oneTaskHint, main);
 }
 
-void Window::ZevBindProgress()
+void DailyTaskWindow::ZevBindProgress()
 {
     if (ui::Sprite* bar = progress.Get())
         bar->SetFillAmount(BarFill(myBoxInfo));
 }
 
-Routine Window::delayShowHint()
+Routine DailyTaskWindow::delayShowHint()
 {
     co_await WaitSeconds(1);
     showHint = true;
 }
 
-bool Window::ShowHint(const Variant&) const
+bool DailyTaskWindow::ShowHint(const Variant&) const
 {
     return showHint;
 }
 
-void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
+void DailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!box || box->status != 1 || !facade)
@@ -324,7 +304,7 @@ void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& bo
                             nullptr);
 }
 
-void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
+void DailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!content || !facade)
@@ -369,7 +349,7 @@ void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
         nullptr);
 }
 
-void Window::onGotoZevClick(const Ref<ZevTaskContent>& content)
+void DailyTaskWindow::onGotoZevClick(const Ref<ZevTaskContent>& content)
 {
     if (!content)
         return;
@@ -390,12 +370,12 @@ void Window::onGotoZevClick(const Ref<ZevTaskContent>& content)
         ZevChangeWindow(sender, uiStr, pars, before3D, nullptr);
 }
 
-void Window::OncloseZevClick(const Variant&)
+void DailyTaskWindow::OncloseZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevDoAfterEnable()
+void DailyTaskWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
+#include "events/facade_reads.h"
 #include "events/rows/row_widgets.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "events/tasks/zev_goal_list.h"
@@ -40,33 +41,11 @@
 
 namespace zev
 {
-using Window = goaltaskZevUIManager;
+using GoaltaskWindow = goaltaskZevUIManager;
 using namespace events;
 
 namespace
 {
-int32_t PlayerGold()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-}
-
-List<Text> WuJiangNames()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
-}
-
-template <class L> Handle<L> ListOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (L* list = o->GetComponent<L>())
-        return Handle<L>(*list);
-    return Handle<L>(o->AddComponent<L>());
-}
-
 void UpdateTopBar()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -74,29 +53,29 @@ void UpdateTopBar()
 }
 } // namespace
 
-int32_t Window::OpeningDay(int32_t currentDay)
+int32_t GoaltaskWindow::OpeningDay(int32_t currentDay)
 {
     return currentDay >= 0 && currentDay <= Days ? currentDay : Days;
 }
 
-float Window::Progress(int32_t total, int32_t taskCount)
+float GoaltaskWindow::Progress(int32_t total, int32_t taskCount)
 {
     // Without tasks the bar stays empty rather than dividing by zero.
     return taskCount > 0 ? static_cast<float>(total) / static_cast<float>(taskCount) : 0.0f;
 }
 
-Text Window::PercentText(float p)
+Text GoaltaskWindow::PercentText(float p)
 {
     const float hundred = p * 100.0f;
     return Text(std::to_string(static_cast<int64_t>(std::nearbyint(hundred))) + "%");
 }
 
-Text Window::ZevCompleteZero(int64_t num)
+Text GoaltaskWindow::ZevCompleteZero(int64_t num)
 {
     return Text(num < 10 ? "0" + std::to_string(num) : std::to_string(num));
 }
 
-List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevGoalTaskLimitBuyItem>& item)
+List<Ref<ZevRewardItem>> GoaltaskWindow::ZevgetRewardItems(const Ref<ZevGoalTaskLimitBuyItem>& item)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     if (!item)
@@ -108,14 +87,14 @@ List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevGoalTaskLimitBuy
     return items;
 }
 
-void Window::ZevInitOther()
+void GoaltaskWindow::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
-    goalList = ListOn<ZevGoalList>(services::ObjectAt(root, 0));
-    goalTaskList = ListOn<ZevGoalTaskList>(services::ObjectAt(root, 1));
-    totalReward = ListOn<ZevRewardItemProp>(services::ObjectAt(root, 2));
-    OnSaleList = ListOn<ZevGoalTaskOnSaleList>(services::ObjectAt(root, 3));
+    goalList = CellOn<ZevGoalList>(services::ObjectAt(root, 0));
+    goalTaskList = CellOn<ZevGoalTaskList>(services::ObjectAt(root, 1));
+    totalReward = CellOn<ZevRewardItemProp>(services::ObjectAt(root, 2));
+    OnSaleList = CellOn<ZevGoalTaskOnSaleList>(services::ObjectAt(root, 3));
     box = services::ObjectAt(root, 4);
     expireTime = services::LabelAt(root, 0);
     totalDesp = services::LabelAt(root, 1);
@@ -129,16 +108,16 @@ void Window::ZevInitOther()
             denglong = Handle<GameObject>(f->gameObject());
 
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
+        t->doOnShow = Weak(*this, &GoaltaskWindow::ZevOnPageChanged);
     if (ZevGoalList* l = goalList.Get())
-        l->SetOnDetailZevClick(Weak(*this, &Window::onGoalZevClick));
+        l->SetOnDetailZevClick(Weak(*this, &GoaltaskWindow::onGoalZevClick));
     if (ZevGoalTaskList* l = goalTaskList.Get())
-        l->SetOnBtnZevClick(Weak(*this, &Window::onRewardZevClick));
+        l->SetOnBtnZevClick(Weak(*this, &GoaltaskWindow::onRewardZevClick));
     if (ZevGoalTaskOnSaleList* l = OnSaleList.Get())
-        l->SetOnBtnZevClick(Weak(*this, &Window::ZevonClickItem));
+        l->SetOnBtnZevClick(Weak(*this, &GoaltaskWindow::ZevonClickItem));
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void GoaltaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -179,7 +158,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                     nullptr);
 }
 
-void Window::RefreshShownPage()
+void GoaltaskWindow::RefreshShownPage()
 {
     const ui::Panel* sale = onSalePanel.Get();
     if (sale && sale->gameObject().activeSelf())
@@ -188,7 +167,7 @@ void Window::RefreshShownPage()
         ZevshowTaskPanel();
 }
 
-void Window::ZevLoadValue()
+void GoaltaskWindow::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -225,7 +204,7 @@ void Window::ZevLoadValue()
     ZevButtonHelper::ZevSetButtonEnabledOrange(box.Get(), enabled, false);
 }
 
-void Window::ZevshowTaskPanel()
+void GoaltaskWindow::ZevshowTaskPanel()
 {
     if (!myResp)
         return;
@@ -248,7 +227,7 @@ void Window::ZevshowTaskPanel()
     }
 }
 
-void Window::ZevShowOnSalePanel()
+void GoaltaskWindow::ZevShowOnSalePanel()
 {
     if (!myResp)
         return;
@@ -264,7 +243,7 @@ void Window::ZevShowOnSalePanel()
     }
 }
 
-void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+void GoaltaskWindow::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
 {
     if (index != 0 && index != 1)
         return;
@@ -279,7 +258,7 @@ void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
         ZevshowTaskPanel();
 }
 
-void Window::onGoalZevClick(int32_t day)
+void GoaltaskWindow::onGoalZevClick(int32_t day)
 {
     if (day == curDay)
         return;
@@ -287,13 +266,13 @@ void Window::onGoalZevClick(int32_t day)
     RefreshShownPage();
 }
 
-void Window::KeepView(const Handle<GameObject>& view)
+void GoaltaskWindow::KeepView(const Handle<GameObject>& view)
 {
     if (view)
         viewObj = view;
 }
 
-void Window::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
+void GoaltaskWindow::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
 {
     if (!item || !myResp)
         return;
@@ -334,14 +313,14 @@ void Window::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
                            for (const Ref<ZevRewardItem>& r : resp->item->rewards)
                                rewards.Add(r);
                        ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, rewards, names,
-                                         Weak(*this, &Window::KeepView), false);
+                                         Weak(*this, &GoaltaskWindow::KeepView), false);
                        ZevLoadValue();
                        UpdateTopBar();
                    }),
         nullptr);
 }
 
-void Window::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
+void GoaltaskWindow::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
 {
     if (viewObj)
         if (CityHooks::hideReceivedItems)
@@ -363,13 +342,14 @@ void Window::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
                                                          myResp->UpdateOnSaleItem(resp->item);
                                                          ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj,
                                                                            ZevgetRewardItems(item), names,
-                                                                           Weak(*this, &Window::KeepView), false);
+                                                                           Weak(*this, &GoaltaskWindow::KeepView),
+                                                                           false);
                                                          ZevShowOnSalePanel();
                                                      }),
                                           nullptr);
 }
 
-void Window::OnBoxZevClick(const Variant&)
+void GoaltaskWindow::OnBoxZevClick(const Variant&)
 {
     if (!myResp || myResp->currentDay < Days || myResp->totalReceived)
         return;
@@ -404,7 +384,7 @@ void Window::OnBoxZevClick(const Variant&)
         false);
 }
 
-bool Window::ZevCheckMoney(int32_t price, int32_t needVal)
+bool GoaltaskWindow::ZevCheckMoney(int32_t price, int32_t needVal)
 {
     if (needVal >= price)
         return true;
@@ -415,7 +395,7 @@ bool Window::ZevCheckMoney(int32_t price, int32_t needVal)
     return false;
 }
 
-Routine Window::ShowTodayExpireTime()
+Routine GoaltaskWindow::ShowTodayExpireTime()
 {
     while (true)
     {
@@ -437,7 +417,7 @@ Routine Window::ShowTodayExpireTime()
     }
 }
 
-void Window::ZevDoEnable()
+void GoaltaskWindow::ZevDoEnable()
 {
     if (GameObject* fx = denglong.Get())
         PlayFxOnce(FindWindowFx(*fx));
@@ -445,12 +425,12 @@ void Window::ZevDoEnable()
     StartRoutine("ShowTodayExpireTime", ShowTodayExpireTime());
 }
 
-void Window::ZevDeActive()
+void GoaltaskWindow::ZevDeActive()
 {
     StopRoutine("ShowTodayExpireTime");
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void GoaltaskWindow::OnRuleZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GoalTask,
                               WhileAlive(*this,
@@ -461,12 +441,12 @@ void Window::OnRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnclosebtnZevClick(const Variant&)
+void GoaltaskWindow::OnclosebtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevDoAfterEnable()
+void GoaltaskWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(

@@ -30,7 +30,7 @@ struct Rule
 };
 
 // clang-format off
-const Rule Rules[] = {
+const Rule GoToRules[] = {
     {"level", &ZevSysInfo::pveLevel, &ZevSysInfo::pveLevelId},
     {"pve", &ZevSysInfo::pveLevel, &ZevSysInfo::pveLevelId},
     {"wujiang", &ZevSysInfo::lookForLevel, &ZevSysInfo::lookForLevelId},
@@ -135,7 +135,7 @@ bool TaskGoToHelper::ZevCheckLevelGuanQiaId(const Text& type)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (IsWeekActivity(type.view()))
         return facade && WeekActivityOpen(*facade, type.view());
-    for (const Rule& rule : Rules)
+    for (const Rule& rule : GoToRules)
     {
         if (rule.type != type.view())
             continue;

@@ -24,7 +24,7 @@
 
 namespace zev
 {
-using Window = ConquerAppointTitleZevUIManager;
+using ConquerAppointTitleWindow = ConquerAppointTitleZevUIManager;
 
 namespace
 {
@@ -35,7 +35,7 @@ using conquest_widgets::NameOf;
 using conquest_widgets::TitleOf;
 } // namespace
 
-void Window::ZevInitOther()
+void ConquerAppointTitleWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     GameObject* host = services::ObjectAt(gameObject(), 0).Get();
@@ -45,10 +45,10 @@ void Window::ZevInitOther()
     if (!list)
         list = &host->AddComponent<ZevCityManagerScrollList>();
     cityMangerScrollList = Handle<ZevCityManagerScrollList>(*list);
-    list->SetOnDetailZevClick(Weak(*this, &Window::OnCityMangerZevClick));
+    list->SetOnDetailZevClick(Weak(*this, &ConquerAppointTitleWindow::OnCityMangerZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerAppointTitleWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::size_t count = pars ? pars.Count() : 0;
     const auto intAt = [&pars, count](std::size_t i)
@@ -82,7 +82,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         cached();
 }
 
-List<Ref<ZevWujiangTeamInfo>> Window::ZevSortWujiang(const List<Ref<ZevWujiangTeamInfo>>& list) const
+List<Ref<ZevWujiangTeamInfo>> ConquerAppointTitleWindow::ZevSortWujiang(const List<Ref<ZevWujiangTeamInfo>>& list) const
 {
     std::vector<Ref<ZevWujiangTeamInfo>> sorted;
     if (list)
@@ -117,7 +117,7 @@ List<Ref<ZevWujiangTeamInfo>> Window::ZevSortWujiang(const List<Ref<ZevWujiangTe
     return out;
 }
 
-void Window::CreateEmptyType(List<Ref<ZevWujiangTeamInfo>>& list, int32_t index)
+void ConquerAppointTitleWindow::CreateEmptyType(List<Ref<ZevWujiangTeamInfo>>& list, int32_t index)
 {
     auto removal = MakeRef<ZevWujiangTeamInfo>();
     removal->countryId = RemovalCountry;
@@ -130,7 +130,7 @@ void Window::CreateEmptyType(List<Ref<ZevWujiangTeamInfo>>& list, int32_t index)
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), removal);
 }
 
-void Window::OnCityMangerZevClick(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
+void ConquerAppointTitleWindow::OnCityMangerZevClick(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
 {
     if (!wuJiangManager)
         return;
@@ -156,7 +156,7 @@ void Window::OnCityMangerZevClick(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
         WhileAlive(*this, [this, wuJiangManager] { ZevAppointWujiang(wuJiangManager); }), false);
 }
 
-void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
+void ConquerAppointTitleWindow::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !wuJiangManager)
@@ -169,7 +169,7 @@ void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
                         nullptr);
 }
 
-void Window::OnAppointReply(bool removal, const Ref<ZevRespAppointedManager>& reply)
+void ConquerAppointTitleWindow::OnAppointReply(bool removal, const Ref<ZevRespAppointedManager>& reply)
 {
     if (!reply)
         return;
@@ -188,12 +188,12 @@ void Window::OnAppointReply(bool removal, const Ref<ZevRespAppointedManager>& re
                   });
 }
 
-void Window::OncloseManagerBtnZevClick(const Variant&)
+void ConquerAppointTitleWindow::OncloseManagerBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OncloseManagerStretchZevClick(const Variant&)
+void ConquerAppointTitleWindow::OncloseManagerStretchZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

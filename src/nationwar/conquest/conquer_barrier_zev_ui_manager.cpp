@@ -36,7 +36,7 @@
 
 namespace zev
 {
-using Window = ConquerBarrierZevUIManager;
+using ConquerBarrierWindow = ConquerBarrierZevUIManager;
 
 namespace
 {
@@ -53,7 +53,7 @@ List<Text> TextsOf(const Variant& value)
 
 } // namespace
 
-void Window::ZevInitOther()
+void ConquerBarrierWindow::ZevInitOther()
 {
     ShowShadow = true;
     hideTopWindow = true;
@@ -81,7 +81,7 @@ void Window::ZevInitOther()
             successFx = Handle<SkeletonPlayer>(*player);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerBarrierWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::size_t count = pars ? pars.Count() : 0;
     BarriersInfo = count > 0 ? pars[0].AsShared<ZevBarrierInfoResp>() : nullptr;
@@ -92,42 +92,42 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const char* asset :
          {"ui_item_drop", "fx_ui_jiantou6", "ui_background_zlzy_xiaoguan01", "ui_background_zlzy_xiaoguan02"})
         ZevAddAsset(assets, Text(asset));
-    kit::CacheThenBind(*this, std::move(assets), &Window::ZevLoadValue, std::move(onFinished));
+    kit::CacheThenBind(*this, std::move(assets), &ConquerBarrierWindow::ZevLoadValue, std::move(onFinished));
 }
 
-void Window::Follow(bool on)
+void ConquerBarrierWindow::Follow(bool on)
 {
     auto* bus = MsgCenter::instance();
     if (!bus || on == following)
         return;
     following = on;
-    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
+    const MsgAction action(Handle<ConquerBarrierWindow>(*this), &ConquerBarrierWindow::StartFightClick);
     if (on)
         bus->Subscribe(MsgDef::Notify_StartFightClick, action);
     else
         bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
 }
 
-void Window::ZevDoEnable()
+void ConquerBarrierWindow::ZevDoEnable()
 {
     Follow(true);
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
-void Window::ZevDoDisable()
+void ConquerBarrierWindow::ZevDoDisable()
 {
     Follow(false);
 }
 
-void Window::ZevDoAfterEnable()
+void ConquerBarrierWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue()
+void ConquerBarrierWindow::ZevLoadValue()
 {
     const Ref<ZevBarrierInfoResp>& info = BarriersInfo;
     if (!info || !city)
@@ -153,7 +153,7 @@ void Window::ZevLoadValue()
                     nullptr);
     }
 
-    auto onClick = Weak(*this, &Window::OnBarrierZevClick);
+    auto onClick = Weak(*this, &ConquerBarrierWindow::OnBarrierZevClick);
     // A reply short of four barriers binds what it holds; the markers beyond keep their template look.
     for (std::size_t i = 0; i < barriers.size() && i < total; ++i)
         if (ZevConquerBarrierListItem* marker = barriers[i].Get())
@@ -164,7 +164,7 @@ void Window::ZevLoadValue()
             marker->ZevBindStatusValue(info->barriersStatus[i]);
 }
 
-Routine Window::ShowPass()
+Routine ConquerBarrierWindow::ShowPass()
 {
     SetActive(passObj, true);
     if (SkeletonPlayer* player = successFx.Get())
@@ -173,7 +173,7 @@ Routine Window::ShowPass()
     co_await NextFrame();
 }
 
-void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<ZevBarrier>& barrier)
+void ConquerBarrierWindow::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<ZevBarrier>& barrier)
 {
     if (!BarrierDso || !barrier)
         return;
@@ -192,7 +192,7 @@ void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<Z
                 break;
             }
     const ZevHttpWrapper* facade = Facade();
-    ResetAction reset = Weak(*this, &Window::Zevreset);
+    ResetAction reset = Weak(*this, &ConquerBarrierWindow::Zevreset);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BarrierDso));
     pars.Add(Variant::Shared(barrier));
@@ -203,13 +203,13 @@ void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<Z
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_ConquerBarrierdetail"), pars, false, nullptr);
 }
 
-void Window::Zevreset(int32_t times)
+void ConquerBarrierWindow::Zevreset(int32_t times)
 {
     if (BarriersInfo && BarriersInfo->fightLimit)
         BarriersInfo->fightLimit->leaveFightCount = times;
 }
 
-void Window::StartFightClick(const Variant& payload)
+void ConquerBarrierWindow::StartFightClick(const Variant& payload)
 {
     // Only an object array is a fight; anything else on the bus is not ours to start.
     if (payload.kind() != Variant::Kind::List)
@@ -217,7 +217,7 @@ void Window::StartFightClick(const Variant& payload)
     ZevDoStartFightClick(payload.AsList());
 }
 
-void Window::ZevDoStartFightClick(const VariantList& obj)
+void ConquerBarrierWindow::ZevDoStartFightClick(const VariantList& obj)
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
@@ -242,7 +242,7 @@ void Window::ZevDoStartFightClick(const VariantList& obj)
                                 Text("ui_win_BattleTemp"), pars, true, nullptr);
 }
 
-void Window::ReloadBarrierInfo()
+void ConquerBarrierWindow::ReloadBarrierInfo()
 {
     if (!city)
         return;
@@ -264,7 +264,7 @@ void Window::ReloadBarrierInfo()
                         nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ConquerBarrierWindow::OnCloseBtnZevClick(const Variant&)
 {
     const int32_t stateSid = city ? city->stateSid : 0;
     auto refresh = appointManager;
@@ -276,12 +276,12 @@ void Window::OnCloseBtnZevClick(const Variant&)
                   });
 }
 
-void Window::OnshadowshowZevClick(const Variant& sender)
+void ConquerBarrierWindow::OnshadowshowZevClick(const Variant& sender)
 {
     OnCloseBtnZevClick(sender);
 }
 
-void Window::OnSureshowBtnZevClick(const Variant& sender)
+void ConquerBarrierWindow::OnSureshowBtnZevClick(const Variant& sender)
 {
     SetActive(passObj, false);
     isShow = true;

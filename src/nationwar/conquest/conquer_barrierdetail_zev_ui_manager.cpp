@@ -36,7 +36,7 @@ namespace zev
 {
 namespace
 {
-using Window = ConquerBarrierdetailZevUIManager;
+using ConquerBarrierdetailWindow = ConquerBarrierdetailZevUIManager;
 
 using kit::Facade;
 
@@ -46,7 +46,7 @@ float Coefficient(const Ref<ZevFormation>& formation)
 }
 } // namespace
 
-int64_t Window::FightOf(int64_t formationFight, float coefficient)
+int64_t ConquerBarrierdetailWindow::FightOf(int64_t formationFight, float coefficient)
 {
     const float value = static_cast<float>(formationFight) * coefficient;
     if (!std::isfinite(value))
@@ -60,7 +60,7 @@ int64_t Window::FightOf(int64_t formationFight, float coefficient)
     return static_cast<int64_t>(value);
 }
 
-int32_t Window::FightOf32(int64_t formationFight, float coefficient)
+int32_t ConquerBarrierdetailWindow::FightOf32(int64_t formationFight, float coefficient)
 {
     const float value = static_cast<float>(formationFight) * coefficient;
     if (std::isnan(value))
@@ -72,7 +72,7 @@ int32_t Window::FightOf32(int64_t formationFight, float coefficient)
     return static_cast<int32_t>(value);
 }
 
-void Window::ZevInitOther()
+void ConquerBarrierdetailWindow::ZevInitOther()
 {
     InitStageDetail();
     const GameObject& root = gameObject();
@@ -89,7 +89,7 @@ void Window::ZevInitOther()
     reset = ButtonObjectAt(root, 3);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerBarrierdetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::size_t count = pars ? pars.Count() : 0;
     barrierDso = count > 0 ? pars[0].AsShared<ZevBarrierDso>() : nullptr;
@@ -101,26 +101,26 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     CacheDropsThen([this] { ZevLoadValue(barrierDso, formation); }, std::move(onFinished));
 }
 
-void Window::ZevDoEnable()
+void ConquerBarrierdetailWindow::ZevDoEnable()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+        top->BindUpdateOther(Weak(*this, &ConquerBarrierdetailWindow::ZevChangeValue));
 }
 
-void Window::ZevDeActive()
+void ConquerBarrierdetailWindow::ZevDeActive()
 {
     StageDetailWindow::ZevDeActive();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(nullptr);
 }
 
-void Window::ZevAfterReloadValue()
+void ConquerBarrierdetailWindow::ZevAfterReloadValue()
 {
     // Its allowance and formation came from before the reload: the window closes rather than show stale ones.
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& team)
+void ConquerBarrierdetailWindow::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& team)
 {
     ZevHttpWrapper* facade = Facade();
     ZevInitWiseSkillData(team ? team->wiseSkillDatas : List<Ref<ZevWiseSkillData>>(), List<Ref<ZevWiseSkillData>>(),
@@ -143,13 +143,13 @@ void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& te
     BindTeam(team ? team->wuJiangs : List<Text>());
 }
 
-void Window::ZevUpdateFight()
+void ConquerBarrierdetailWindow::ZevUpdateFight()
 {
     const ZevHttpWrapper* facade = Facade();
     SetText(myFightCapacity, std::to_string(FightOf32(facade ? FormationFight(*facade) : 0, Coefficient(formation))));
 }
 
-void Window::OnTiaoZhanZevClick(const Variant&)
+void ConquerBarrierdetailWindow::OnTiaoZhanZevClick(const Variant&)
 {
     if (!fightlimit || fightlimit->leaveFightCount <= 0)
     {
@@ -159,7 +159,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     FightWithTeam(formation);
 }
 
-void Window::OnZhenRongZevClick(const Variant&)
+void ConquerBarrierdetailWindow::OnZhenRongZevClick(const Variant&)
 {
     if (!fightlimit || fightlimit->leaveFightCount < 1)
     {
@@ -169,19 +169,19 @@ void Window::OnZhenRongZevClick(const Variant&)
     OpenFormation(formation);
 }
 
-void Window::ZevOnFormationFight(const VariantList& obj)
+void ConquerBarrierdetailWindow::ZevOnFormationFight(const VariantList& obj)
 {
     FightThroughCover(2, Variant(obj));
 }
 
-void Window::NoFightLeft()
+void ConquerBarrierdetailWindow::NoFightLeft()
 {
     const ZevHttpWrapper* facade = Facade();
     if (fightlimit && fightlimit->isCanBuy)
     {
         ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("conquerBarrier_leavecountnotenough"), fightlimit->costGold,
-                                 CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::ZevRestTimes), false,
-                                 Text("ui_com_yuanbao"));
+                                 CityLoc("cancel"), nullptr, CityLoc("sure"),
+                                 Weak(*this, &ConquerBarrierdetailWindow::ZevRestTimes), false, Text("ui_com_yuanbao"));
         return;
     }
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
@@ -192,7 +192,7 @@ void Window::NoFightLeft()
         kit::Toast("conquerBarrier_TodayNoTimes");
 }
 
-void Window::ZevRestTimes()
+void ConquerBarrierdetailWindow::ZevRestTimes()
 {
     const int32_t cost = fightlimit ? fightlimit->costGold : 0;
     if (!stages::CheckGold(cost))

@@ -34,7 +34,7 @@
 
 namespace zev
 {
-using Window = ConquerBattleendZevUIManager;
+using ConquerBattleendWindow = ConquerBattleendZevUIManager;
 
 namespace
 {
@@ -79,7 +79,7 @@ void ShowGain(const Handle<GameObject>& icon, const Handle<ui::Label>& label, in
 }
 } // namespace
 
-List<Ref<KillWuJiangItem>> Window::KillList(const BattleEndInfo& record)
+List<Ref<KillWuJiangItem>> ConquerBattleendWindow::KillList(const BattleEndInfo& record)
 {
     auto kills = List<Ref<KillWuJiangItem>>::New();
     for (const PlayerInfoOnBattleEnd& line : record.playerInfo)
@@ -92,7 +92,8 @@ List<Ref<KillWuJiangItem>> Window::KillList(const BattleEndInfo& record)
     return kills;
 }
 
-ZevShowWuJiangItems Window::ShowcaseOf(const List<Ref<BattleDropItem>>& items, const List<Text>& ownedBefore)
+ZevShowWuJiangItems ConquerBattleendWindow::ShowcaseOf(const List<Ref<BattleDropItem>>& items,
+                                                       const List<Text>& ownedBefore)
 {
     ZevShowWuJiangItems showcase;
     if (items.IsNull())
@@ -110,7 +111,7 @@ ZevShowWuJiangItems Window::ShowcaseOf(const List<Ref<BattleDropItem>>& items, c
     return showcase;
 }
 
-List<Text> Window::NewGenerals(const List<Ref<BattleDropItem>>& items, const List<Text>& ownedBefore)
+List<Text> ConquerBattleendWindow::NewGenerals(const List<Ref<BattleDropItem>>& items, const List<Text>& ownedBefore)
 {
     auto names = List<Text>::New();
     if (items.IsNull())
@@ -121,7 +122,7 @@ List<Text> Window::NewGenerals(const List<Ref<BattleDropItem>>& items, const Lis
     return names;
 }
 
-void Window::ZevInitOther()
+void ConquerBattleendWindow::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     GameObject& o = gameObject();
@@ -159,7 +160,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerBattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::size_t count = pars.IsNull() ? 0 : pars.Count();
     info = count > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
@@ -200,7 +201,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                      }));
 }
 
-void Window::OnReportFailed(Action onFinished)
+void ConquerBattleendWindow::OnReportFailed(Action onFinished)
 {
     // The facade has told the player; the lose panel still leads back to the barriers.
     battleEndRespInfo = LocalLoss();
@@ -208,7 +209,7 @@ void Window::OnReportFailed(Action onFinished)
                        WhileAlive(*this, [this]() { SetActive(sureBtn, true); }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
+void ConquerBattleendWindow::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
 {
     battleEndRespInfo = resp;
     LoadBattleEndValue(resp, std::move(onFinished),
@@ -220,7 +221,7 @@ void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
                                   }));
 }
 
-void Window::ShowWin()
+void ConquerBattleendWindow::ShowWin()
 {
     const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
     BattleScreenStatics::star = resp->star;
@@ -255,26 +256,27 @@ void Window::ShowWin()
     showWuJiang = true;
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<ZevShowWuJiangItems>(std::move(showcase))));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevResetShowWuJiang))));
+    pars.Add(Variant::Shared(
+        std::make_shared<std::function<void()>>(Weak(*this, &ConquerBattleendWindow::ZevResetShowWuJiang))));
     UIController* controller = UIController::instance();
     const Handle<GameObject> sender = controller ? Handle<GameObject>(controller->gameObject()) : Handle<GameObject>();
     ZevShowWindow(sender, Text("ui_win_showwujiang"), pars, true, nullptr);
 }
 
-void Window::ZevResetShowWuJiang()
+void ConquerBattleendWindow::ZevResetShowWuJiang()
 {
     showWuJiang = false;
     BattleEndManager::ZevDoAfterChangeWindow();
 }
 
-Routine Window::Pause(float seconds)
+Routine ConquerBattleendWindow::Pause(float seconds)
 {
     const float start = Time::realTime();
     auto over = [this, start, seconds] { return !isActiveAndEnabled() || Time::realTime() - start >= seconds; };
     co_await WaitUntil(over);
 }
 
-Routine Window::ShowKillFx()
+Routine ConquerBattleendWindow::ShowKillFx()
 {
     co_await Pause(SmokeDelaySec);
     Play(smokeFx);
@@ -295,7 +297,7 @@ Routine Window::ShowKillFx()
         ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
 }
 
-void Window::OnSureZevClick(const Variant& sender)
+void ConquerBattleendWindow::OnSureZevClick(const Variant& sender)
 {
     const Handle<GameObject> from = sender.AsHandle<GameObject>();
     ZevReturnBack(from ? from : Handle<GameObject>(gameObject()), BackLevels,

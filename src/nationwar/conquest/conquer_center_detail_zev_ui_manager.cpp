@@ -37,7 +37,7 @@
 
 namespace zev
 {
-using Window = ConquerCenterDetailZevUIManager;
+using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
 {
@@ -115,28 +115,28 @@ std::string ValueFormat(const FormatArg& arg)
 }
 } // namespace
 
-Handle<ui::Label> Window::LabelAt(std::size_t index) const
+Handle<ui::Label> ConquerCenterDetailWindow::LabelAt(std::size_t index) const
 {
     return index < labels.size() ? labels[index] : Handle<ui::Label>();
 }
 
-Handle<ui::Sprite> Window::SpriteAt(std::size_t index) const
+Handle<ui::Sprite> ConquerCenterDetailWindow::SpriteAt(std::size_t index) const
 {
     return index < sprites.size() ? sprites[index] : Handle<ui::Sprite>();
 }
 
-void Window::SetLabel(std::size_t index, const Text& text) const
+void ConquerCenterDetailWindow::SetLabel(std::size_t index, const Text& text) const
 {
     if (ui::Label* l = LabelAt(index).Get())
         l->SetText(text.str());
 }
 
-Handle<GameObject> Window::Self()
+Handle<GameObject> ConquerCenterDetailWindow::Self()
 {
     return Handle<GameObject>(gameObject());
 }
 
-void Window::ZevInitOther()
+void ConquerCenterDetailWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     if (const auto* tables = root.GetComponent<UIPageTableContainer>())
@@ -145,9 +145,9 @@ void Window::ZevInitOther()
         countryPageTable = tables->pageTables.size() > 1 ? tables->pageTables[1] : Handle<UIPageTable>();
     }
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = Weak(*this, &Window::ZevDoOnPageShow);
+        tabs->doOnShow = Weak(*this, &ConquerCenterDetailWindow::ZevDoOnPageShow);
     if (UIPageTable* tabs = countryPageTable.Get())
-        tabs->doOnShow = Weak(*this, &Window::ZevDoOnCountrierPageShow);
+        tabs->doOnShow = Weak(*this, &ConquerCenterDetailWindow::ZevDoOnCountrierPageShow);
     citiesBtn = services::ObjectAt(root, 0);
     levelUpBtn = services::ObjectAt(root, 1);
     cityWujiangItem.clear();
@@ -174,12 +174,12 @@ void Window::ZevInitOther()
     wujiangLevelSlider = services::SliderAt(root, 0);
     cityIcon = services::At(root, &UITextureContainer::textures, 0);
     if (ZevCityWujiangScrollList* list = wujiangList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnWujiangZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &ConquerCenterDetailWindow::OnWujiangZevClick));
     if (ZevStatesManagerList* list = statesList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnStateZevClick));
+        list->SetOnDetailZevClick(Weak(*this, &ConquerCenterDetailWindow::OnStateZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerCenterDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::size_t count = pars ? pars.Count() : 0;
     conquerConfigInfo = count > 0 ? pars[0].AsShared<ZevConquerConfigInfo>() : nullptr;
@@ -194,16 +194,16 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const char* asset : {"ui_item_conquerWujiang", "ui_item_conquerState", "ui_com_qxzl_cheng01",
                               "ui_com_qxzl_cheng02", "ui_com_qxzl_cheng03", "ui_com_qxzl_cheng04"})
         ZevAddAsset(assets, Text(asset));
-    kit::CacheThenBind(*this, std::move(assets), &Window::ZevloadAllWujiang, std::move(onFinished));
+    kit::CacheThenBind(*this, std::move(assets), &ConquerCenterDetailWindow::ZevloadAllWujiang, std::move(onFinished));
 }
 
-void Window::ZevDoEnable()
+void ConquerCenterDetailWindow::ZevDoEnable()
 {
     if (!cfwCam)
         ZevCreateCamera();
 }
 
-void Window::ZevCreateCamera()
+void ConquerCenterDetailWindow::ZevCreateCamera()
 {
     GameObject& object = gameObject().world().CreateObject("ConquerCenterCam");
     Camera& camera = object.AddComponent<Camera>();
@@ -223,13 +223,13 @@ void Window::ZevCreateCamera()
     PlayerCamera = Handle<Camera>(camera);
 }
 
-void Window::ZevDoShow3D()
+void ConquerCenterDetailWindow::ZevDoShow3D()
 {
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(false);
 }
 
-void Window::ZevdoHide()
+void ConquerCenterDetailWindow::ZevdoHide()
 {
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(false);
@@ -237,14 +237,14 @@ void Window::ZevdoHide()
     ZevRecycle3DObj();
 }
 
-void Window::ZevDeActive()
+void ConquerCenterDetailWindow::ZevDeActive()
 {
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(false);
     ZevRecycle3DObj();
 }
 
-void Window::ZevRecycle3DObj()
+void ConquerCenterDetailWindow::ZevRecycle3DObj()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -254,7 +254,7 @@ void Window::ZevRecycle3DObj()
         helper->RecycleAll();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnCloseBtnZevClick(const Variant&)
 {
     const RefreshAction action = refresh;
     ZevReturnBack(Self(),
@@ -271,7 +271,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
                   });
 }
 
-void Window::OnwujiangTeamDetailZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnwujiangTeamDetailZevClick(const Variant&)
 {
     GameObject* panel = attributeDetail.Get();
     if (!panel)
@@ -282,14 +282,14 @@ void Window::OnwujiangTeamDetailZevClick(const Variant&)
         arrow->gameObject().transform().SetLocalEulerAngles(Vector3{0, 0, up ? 90.0f : -90.0f});
 }
 
-void Window::ZevBindTeamAtrribute()
+void ConquerCenterDetailWindow::ZevBindTeamAtrribute()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    ZevGetZlzyAttribute(*facade, Weak(*this, &Window::OnZlzyAttribute));
+    ZevGetZlzyAttribute(*facade, Weak(*this, &ConquerCenterDetailWindow::OnZlzyAttribute));
 }
 
-void Window::OnZlzyAttribute(const Ref<ZevZlzyAttribute>& reply)
+void ConquerCenterDetailWindow::OnZlzyAttribute(const Ref<ZevZlzyAttribute>& reply)
 {
     if (!reply)
         return;
@@ -322,7 +322,7 @@ void Window::OnZlzyAttribute(const Ref<ZevZlzyAttribute>& reply)
     zlzyAttribute = reply;
 }
 
-void Window::ZevShowAttribute(const ZevZlzyAttribute& a)
+void ConquerCenterDetailWindow::ZevShowAttribute(const ZevZlzyAttribute& a)
 {
     for (const Pair& p : Pairs)
     {
@@ -338,13 +338,14 @@ void Window::ZevShowAttribute(const ZevZlzyAttribute& a)
         SetLabel(AtkShu + i, Text(ValueFormat(FormatArg(values[i]))));
 }
 
-Routine Window::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute, Ref<ZevZlzyAttribute> toAttribute)
+Routine ConquerCenterDetailWindow::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute,
+                                                   Ref<ZevZlzyAttribute> toAttribute)
 {
     const double start = Time::realTimeAsDouble();
-    const Handle<Window> self(*this);
+    const Handle<ConquerCenterDetailWindow> self(*this);
     while (true)
     {
-        Window* w = self.Get();
+        ConquerCenterDetailWindow* w = self.Get();
         if (!w || !w->isActiveAndEnabled())
             co_return;
         const double elapsed = Time::realTimeAsDouble() - start;
@@ -377,11 +378,11 @@ Routine Window::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute, Ref<ZevZlzy
                                         static_cast<float>(olds[i]), static_cast<float>(news[i]), t)))));
         co_await NextFrame();
     }
-    if (Window* w = self.Get(); w && w->isActiveAndEnabled())
+    if (ConquerCenterDetailWindow* w = self.Get(); w && w->isActiveAndEnabled())
         w->ZevShowAttribute(*toAttribute);
 }
 
-void Window::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
+void ConquerCenterDetailWindow::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);

@@ -18,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "nationwar/conquest/zev_city_wujiang_scroll_list.h"
 #include "nationwar/conquest/zev_states_manager_item.h"
 #include "nationwar/conquest/zev_states_manager_list.h"
@@ -38,7 +39,14 @@
 
 namespace zev
 {
-using Window = ConquerCenterDetailZevUIManager;
+using conquest_widgets::Cell;
+using conquest_widgets::Fill;
+using conquest_widgets::MaxTitle;
+using conquest_widgets::NameOf;
+using conquest_widgets::TitleOf;
+using conquest_widgets::Trimmed;
+
+using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
 {
@@ -77,35 +85,13 @@ constexpr Named TitleBonuses[] = {
     {"teamMogAtkPercent", &ZevWuJiangTeamAttribute::teamMogAtkPercent},
     {"teamHpPercent", &ZevWuJiangTeamAttribute::teamHpPercent},
 };
-
-Text Cell(const char* table, const std::string& row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
-}
-
 Text TitleCell(int32_t step, const char* column)
 {
     return Cell("ConquerPve_wuJiang", std::to_string(step), column);
 }
-
-std::string Fill(const Text& format, const FormatArg& arg)
-{
-    return Format(format, {arg});
-}
-
-int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& r)
-{
-    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->titleSid : 0;
-}
-
 int32_t TitleIdOf(const Ref<ZevWujiangTeamInfo>& r)
 {
     return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->id : 0;
-}
-
-Text NameOf(const Ref<ZevWujiangTeamInfo>& r)
-{
-    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->name : Text("");
 }
 
 bool Ready(const Ref<ZevWujiangTeamInfo>& r)
@@ -113,25 +99,9 @@ bool Ready(const Ref<ZevWujiangTeamInfo>& r)
     return r->currentJiangLing >= r->neddJiangLing;
 }
 
-int32_t MaxTitle()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
-}
-
-/// Leading and trailing white space removed.
-std::string Trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
 } // namespace
 
-void Window::ZevloadAllWujiang()
+void ConquerCenterDetailWindow::ZevloadAllWujiang()
 {
     if (wujiangTeamInfos)
         ZevSortWujiang(wujiangTeamInfos->WujiangTeamInfos);
@@ -139,7 +109,7 @@ void Window::ZevloadAllWujiang()
         tabs->Check(1, false);
 }
 
-void Window::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
+void ConquerCenterDetailWindow::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
 {
     if (!list)
         return;
@@ -152,7 +122,7 @@ void Window::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
                      });
 }
 
-void Window::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
+void ConquerCenterDetailWindow::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
 {
     std::stable_sort(list.begin(), list.end(),
                      [](const Ref<ZevWujiangTeamInfo>& a, const Ref<ZevWujiangTeamInfo>& b)
@@ -163,8 +133,8 @@ void Window::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
                      });
 }
 
-List<Ref<ZevWujiangTeamInfo>> Window::ZevSelectWujiangInCountry(const List<Ref<ZevWujiangTeamInfo>>& list,
-                                                                int32_t index)
+List<Ref<ZevWujiangTeamInfo>>
+ConquerCenterDetailWindow::ZevSelectWujiangInCountry(const List<Ref<ZevWujiangTeamInfo>>& list, int32_t index)
 {
     const int32_t country = index == 3 ? 0 : index == 4 ? 1 : index == 5 ? 2 : 3;
     std::vector<Ref<ZevWujiangTeamInfo>> picked;
@@ -179,12 +149,12 @@ List<Ref<ZevWujiangTeamInfo>> Window::ZevSelectWujiangInCountry(const List<Ref<Z
     return out;
 }
 
-bool Window::ZevIsWujiangNotMaxTitle() const
+bool ConquerCenterDetailWindow::ZevIsWujiangNotMaxTitle() const
 {
     return TitleOf(currentWujiangTeamInfo) < MaxTitle();
 }
 
-void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
+void ConquerCenterDetailWindow::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
 {
     if (index != 1)
     {
@@ -246,7 +216,7 @@ void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
         tabs->Check(tab, false);
 }
 
-void Window::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
+void ConquerCenterDetailWindow::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
 {
     currentCountyIndex = index;
     const List<Ref<ZevWujiangTeamInfo>> shown = ZevSelectWujiangInCountry(
@@ -263,13 +233,13 @@ void Window::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
     }
 }
 
-void Window::OnWujiangZevClick(const Ref<ZevWujiangTeamInfo>& info)
+void ConquerCenterDetailWindow::OnWujiangZevClick(const Ref<ZevWujiangTeamInfo>& info)
 {
     curWujiangName = NameOf(info);
     ZevUpdateWujiangDetailInfo(info);
 }
 
-void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
+void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
 {
     currentWujiangTeamInfo = info;
     if (!info || !info->wuJiangTeamAttribute)
@@ -328,7 +298,7 @@ void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
             caption->SetText(CityLoc(belowTop ? "conquerWujiang_levelup" : "conquerWuJiang_titleMax").str());
 }
 
-void Window::OnlevelUpZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnlevelUpZevClick(const Variant&)
 {
     const ui::Slider* slider = wujiangLevelSlider.Get();
     if (!slider || slider->value() < 1 || !currentWujiangTeamInfo)
@@ -377,8 +347,8 @@ void Window::OnlevelUpZevClick(const Variant&)
                       nullptr);
 }
 
-std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,
-                                                     const Ref<ZevWujiangTeamInfo>& toValue)
+std::vector<ZevAttributeChange> ConquerCenterDetailWindow::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,
+                                                                        const Ref<ZevWujiangTeamInfo>& toValue)
 {
     std::vector<ZevAttributeChange> grown;
     if (!fromValue || !toValue || !fromValue->wuJiangTeamAttribute || !toValue->wuJiangTeamAttribute)
@@ -391,7 +361,8 @@ std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInf
     return grown;
 }
 
-void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, const Ref<ZevWujiangTeamInfo>& toValue)
+void ConquerCenterDetailWindow::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue,
+                                                      const Ref<ZevWujiangTeamInfo>& toValue)
 {
     SetActive(levelUpSuccessObj, true);
     if (SkeletonPlayer* player = fx.Get())
@@ -433,7 +404,7 @@ void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, con
                                   TitleCell(TitleOf(toValue), "headFrame"), true);
 }
 
-Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
+Routine ConquerCenterDetailWindow::FightAdd(int64_t oldVal, int64_t finalVal)
 {
     const Handle<GameObject> panel = fightAddPanel;
     SetActive(panel, true);
@@ -454,27 +425,27 @@ Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
     SetActive(panel, false);
 }
 
-void Window::OnGetJianglingBtnZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnGetJianglingBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant("jiangling_" + curWujiangName.str()));
     pars.Add(Variant(int32_t{0}));
-    pars.Add(ActionPar(Weak(*this, &Window::ZevUpdateValue)));
+    pars.Add(ActionPar(Weak(*this, &ConquerCenterDetailWindow::ZevUpdateValue)));
     pars.Add(Variant(curWujiangName.str()));
     ZevShowWindow(Self(), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
-void Window::OnshadowSuccessZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnshadowSuccessZevClick(const Variant&)
 {
     SetActive(levelUpSuccessObj, false);
 }
 
-void Window::OnWujiangDetailZevPress(const Variant&)
+void ConquerCenterDetailWindow::OnWujiangDetailZevPress(const Variant&)
 {
     SetActive(wujiangdetailObj, true);
 }
 
-void Window::OnWujiangDetailZevRelease(const Variant&)
+void ConquerCenterDetailWindow::OnWujiangDetailZevRelease(const Variant&)
 {
     SetActive(wujiangdetailObj, false);
 }

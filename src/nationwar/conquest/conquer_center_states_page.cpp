@@ -16,6 +16,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
 #include "nationwar/conquest/zev_states_manager_item.h"
 #include "nationwar/conquest/zev_states_manager_list.h"
@@ -30,7 +31,12 @@
 
 namespace zev
 {
-using Window = ConquerCenterDetailZevUIManager;
+using conquest_widgets::Cell;
+using conquest_widgets::Fill;
+using conquest_widgets::MaxTitle;
+using conquest_widgets::Trimmed;
+
+using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
 {
@@ -38,13 +44,13 @@ constexpr std::size_t CityName = 0;
 constexpr std::size_t CityAttribute = 1;
 constexpr std::size_t AppointText = 34;
 
-using Member = int32_t ZevStateAttribute::*;
-struct Named
+using StateMember = int32_t ZevStateAttribute::*;
+struct StateBonus
 {
     const char* name;
-    Member member;
+    StateMember member;
 };
-constexpr std::array<Named, 9> StateBonuses{{
+constexpr std::array<StateBonus, 9> StateBonuses{{
     {"atkShu", &ZevStateAttribute::atkShu},
     {"defShu", &ZevStateAttribute::defShu},
     {"atkWei", &ZevStateAttribute::atkWei},
@@ -55,26 +61,6 @@ constexpr std::array<Named, 9> StateBonuses{{
     {"defQun", &ZevStateAttribute::defQun},
     {"defBao", &ZevStateAttribute::defBao},
 }};
-
-Text Cell(const char* table, const std::string& row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
-}
-
-std::string Fill(const Text& format, const FormatArg& arg)
-{
-    return Format(format, {arg});
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
 bool HasGovernor(const Ref<ZevStateDso>& dso)
 {
     if (!dso || dso->cityInfos.IsNull())
@@ -84,15 +70,9 @@ bool HasGovernor(const Ref<ZevStateDso>& dso)
             return true;
     return false;
 }
-
-int32_t MaxTitle()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
-}
 } // namespace
 
-List<Ref<ZevStateItem>> Window::ZevgetStateInfo() const
+List<Ref<ZevStateItem>> ConquerCenterDetailWindow::ZevgetStateInfo() const
 {
     auto out = List<Ref<ZevStateItem>>::New();
     if (!conquerConfigInfo)
@@ -115,7 +95,7 @@ List<Ref<ZevStateItem>> Window::ZevgetStateInfo() const
     return out;
 }
 
-void Window::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
+void ConquerCenterDetailWindow::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
 {
     if (!stateItem || !stateItem->state || !stateItem->stateFull || !stateItem->stateFull->stateDeo ||
         !stateItem->stateFull->stateDeo->isPass)
@@ -130,7 +110,7 @@ void Window::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
         list->ZevRefresh();
 }
 
-void Window::ZevSetStatePos(int32_t stateID)
+void ConquerCenterDetailWindow::ZevSetStatePos(int32_t stateID)
 {
     ConquerZevUIManager* map = conquerUIManager.Get();
     if (!map)
@@ -147,7 +127,7 @@ void Window::ZevSetStatePos(int32_t stateID)
     SetActive(map->stateDetailInfoObj, false);
 }
 
-void Window::ZevShowAppointCity(int32_t stateID)
+void ConquerCenterDetailWindow::ZevShowAppointCity(int32_t stateID)
 {
     ui::TextureWidget* icon = cityIcon.Get();
     if (!icon)
@@ -159,7 +139,7 @@ void Window::ZevShowAppointCity(int32_t stateID)
         .reload(Text(Cell("ConquerPve_State", std::to_string(stateID), "texture").str()), nullptr);
 }
 
-void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
+void ConquerCenterDetailWindow::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
 {
     const ZevState& state = *stateItem->state;
     const Ref<ZevStateDso>& dso = stateItem->stateFull->stateDeo;
@@ -232,7 +212,7 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
         for (const Ref<ZevCity>& city : conquerConfigInfo->cities)
             if (city && city->stateSid == state.id)
                 cities.push_back(city->id);
-    auto onCity = Weak(*this, &Window::ZevOnCityManager);
+    auto onCity = Weak(*this, &ConquerCenterDetailWindow::ZevOnCityManager);
     for (std::size_t i = 0; i < cityWujiangItem.size(); ++i)
     {
         ZevConquerCityWujiangItem* row = cityWujiangItem[i].Get();
@@ -249,7 +229,7 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
     }
 }
 
-void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
+void ConquerCenterDetailWindow::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
 {
     int32_t banned = 0;
     if (conquerConfigInfo)
@@ -270,13 +250,14 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
                                 pars.Add(Variant(cityID));
                                 pars.Add(Variant(banned));
                                 pars.Add(Variant::Shared(reply));
-                                pars.Add(ConquerZevUIManager::RefreshPar(Weak(*this, &Window::ZevrefreshAppointInfo)));
+                                pars.Add(ConquerZevUIManager::RefreshPar(
+                                    Weak(*this, &ConquerCenterDetailWindow::ZevrefreshAppointInfo)));
                                 pars.Add(Variant(isExitWujiang));
                                 ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
                             }));
 }
 
-void Window::OnQuickAppointTipBtnZevClick(const Variant&)
+void ConquerCenterDetailWindow::OnQuickAppointTipBtnZevClick(const Variant&)
 {
     Ref<ZevState> state;
     if (conquerConfigInfo)
@@ -319,7 +300,7 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
         nullptr);
 }
 
-void Window::ZevrefreshAppointInfo(int32_t stateId)
+void ConquerCenterDetailWindow::ZevrefreshAppointInfo(int32_t stateId)
 {
     ZevUpdateConquerSummaryInfo(WhileAlive(*this,
                                            [this, stateId]()
@@ -339,12 +320,12 @@ void Window::ZevrefreshAppointInfo(int32_t stateId)
                                            }));
 }
 
-void Window::OnStateDetailZevPress(const Variant&)
+void ConquerCenterDetailWindow::OnStateDetailZevPress(const Variant&)
 {
     SetActive(statedetailObj, true);
 }
 
-void Window::OnStateDetailZevRelease(const Variant&)
+void ConquerCenterDetailWindow::OnStateDetailZevRelease(const Variant&)
 {
     SetActive(statedetailObj, false);
 }

@@ -24,7 +24,7 @@
 
 namespace zev
 {
-using Window = ConquerLookForZevUIManager;
+using ConquerLookForWindow = ConquerLookForZevUIManager;
 
 namespace
 {
@@ -34,31 +34,31 @@ constexpr std::size_t JianglingPrefix = 10; // "jiangling_"
 
 Text QuestionCell(int32_t questionID, const std::string& column)
 {
-    return ResTableFullNameWrapper::GetItem(Text(Window::QuestionTable), Text(std::to_string(questionID)),
+    return ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::QuestionTable), Text(std::to_string(questionID)),
                                             Text(column));
 }
 } // namespace
 
-void Window::GetRandomEvent()
+void ConquerLookForWindow::GetRandomEvent()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    ZevZlzyRandomEvent(*facade, Weak(*this, &Window::OnRandomEvents), nullptr);
+    ZevZlzyRandomEvent(*facade, Weak(*this, &ConquerLookForWindow::OnRandomEvents), nullptr);
 }
 
-void Window::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)
+void ConquerLookForWindow::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)
 {
     if (!reply)
         return;
     randomEventInfo = reply;
-    const Handle<Window> self(*this);
+    const Handle<ConquerLookForWindow> self(*this);
     if (ZevRandomEventManager* markers = randomEventList.Get())
-        markers->ZevBindValue(reply->randomEventList, Weak(*this, &Window::OnRandomEventZevClick));
+        markers->ZevBindValue(reply->randomEventList, Weak(*this, &ConquerLookForWindow::OnRandomEventZevClick));
     StopRoutine("ShowRandomEventTime");
     StartRoutine("ShowRandomEventTime", ShowRandomEventTime(self));
 }
 
-Routine Window::ShowRandomEventTime(Handle<Window> self)
+Routine ConquerLookForWindow::ShowRandomEventTime(Handle<ConquerLookForWindow> self)
 {
     if (!self || !self->randomEventInfo || self->randomEventInfo->nextTime <= 0)
         co_return;
@@ -77,7 +77,7 @@ Routine Window::ShowRandomEventTime(Handle<Window> self)
     }
 }
 
-void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
+void ConquerLookForWindow::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
 {
     if (!val)
         return;
@@ -105,7 +105,7 @@ void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
             {
                 const int32_t id = static_cast<int32_t>(i) + 1;
                 row->ZevBindValue(id, QuestionCell(val->questionID, "answerID_" + std::to_string(id)),
-                                  Weak(*this, &Window::OnAnswerZevClick));
+                                  Weak(*this, &ConquerLookForWindow::OnAnswerZevClick));
             }
         return;
     }
@@ -129,7 +129,7 @@ void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
                             nullptr);
 }
 
-void Window::OnAnswerZevClick(int32_t answerID)
+void ConquerLookForWindow::OnAnswerZevClick(int32_t answerID)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !curEventItem)
@@ -152,19 +152,19 @@ void Window::OnAnswerZevClick(int32_t answerID)
                                     nullptr);
 }
 
-void Window::ShowEventRewards(const List<Ref<ZevRewardItem>>& rewards)
+void ConquerLookForWindow::ShowEventRewards(const List<Ref<ZevRewardItem>>& rewards)
 {
     ShowReceivedItems(Self(), viewObj, rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : rewards, allWuJiangs,
                       WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
 }
 
-void Window::OnCloseQuestionZevClick(const Variant&)
+void ConquerLookForWindow::OnCloseQuestionZevClick(const Variant&)
 {
     if (GameObject* panel = querstionPanel.Get())
         panel->SetActive(false);
 }
 
-void Window::ZevCloesQuestionPanel(Handle<GameObject>)
+void ConquerLookForWindow::ZevCloesQuestionPanel(Handle<GameObject>)
 {
     if (GameObject* panel = querstionPanel.Get())
         panel->SetActive(false);

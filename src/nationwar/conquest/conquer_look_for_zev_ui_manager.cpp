@@ -44,14 +44,14 @@
 
 namespace zev
 {
-using Window = ConquerLookForZevUIManager;
+using ConquerLookForWindow = ConquerLookForZevUIManager;
 
 namespace
 {
 constexpr std::size_t AnswerCount = 4;
 constexpr std::size_t FirstAnswerObject = 10;
 constexpr int32_t FightSoulListFrom = 5;
-constexpr int64_t FullPatrol = int64_t{Window::LookForTotalTime} * 3600000;
+constexpr int64_t FullPatrol = int64_t{ConquerLookForWindow::LookForTotalTime} * 3600000;
 constexpr float RevealSeconds = 0.2f;
 constexpr float DragonSeconds = 2.0f;
 
@@ -63,7 +63,7 @@ Ref<ZevPlayerInfo> Player()
     return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& host)
+template <class T> Handle<T> LookForEnsure(const Handle<GameObject>& host)
 {
     GameObject* o = host.Get();
     if (!o)
@@ -97,8 +97,10 @@ std::optional<float> Decimal(const Text& cell)
 std::optional<Vector3> RoutePoint(int32_t stateID)
 {
     const Text row(std::to_string(stateID));
-    const auto x = Decimal(ResTableFullNameWrapper::GetItem(Text(Window::StateTable), row, Text("routePos_x")));
-    const auto y = Decimal(ResTableFullNameWrapper::GetItem(Text(Window::StateTable), row, Text("routePos_y")));
+    const auto x =
+        Decimal(ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::StateTable), row, Text("routePos_x")));
+    const auto y =
+        Decimal(ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::StateTable), row, Text("routePos_y")));
     if (!x || !y)
         return std::nullopt;
     return Vector3{*x, *y, 0};
@@ -158,29 +160,29 @@ int32_t GoldNow()
 }
 } // namespace
 
-Handle<ui::Label> Window::LabelAt(std::size_t index) const
+Handle<ui::Label> ConquerLookForWindow::LabelAt(std::size_t index) const
 {
     return index < labels.size() ? labels[index] : Handle<ui::Label>();
 }
 
-void Window::SetLabel(std::size_t index, const Text& text) const
+void ConquerLookForWindow::SetLabel(std::size_t index, const Text& text) const
 {
     if (ui::Label* l = LabelAt(index).Get())
         l->SetText(text.str());
 }
 
-Handle<GameObject> Window::Self()
+Handle<GameObject> ConquerLookForWindow::Self()
 {
     return Handle<GameObject>(gameObject());
 }
 
-List<Text> Window::OwnedNames() const
+List<Text> ConquerLookForWindow::OwnedNames() const
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
-int32_t Window::ZevCalculateSpendGold(int32_t minutes)
+int32_t ConquerLookForWindow::ZevCalculateSpendGold(int32_t minutes)
 {
     const int64_t scaled = int64_t{minutes} * 200;
     if (scaled < 15840)
@@ -188,30 +190,30 @@ int32_t Window::ZevCalculateSpendGold(int32_t minutes)
     return static_cast<int32_t>(scaled / 1440);
 }
 
-Text Window::ZevTimeText(int64_t milliseconds)
+Text ConquerLookForWindow::ZevTimeText(int64_t milliseconds)
 {
     const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
     return Text(Format("{0}:{1}:{2}", {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
                                        FormatArg(TwoDigits(seconds % 60))}));
 }
 
-void Window::ZevInitOther()
+void ConquerLookForWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     silverLookForBtn = services::ObjectAt(root, 0);
     LookForObj = services::ObjectAt(root, 1);
     timeObj = services::ObjectAt(root, 2);
     rewardPanel = services::ObjectAt(root, 3);
-    itemList = Ensure<ZevReceivedItemScrollList>(services::ObjectAt(root, 4));
-    fightSoulList = Ensure<ZevReceivedItemScrollList>(services::ObjectAt(root, 5));
+    itemList = LookForEnsure<ZevReceivedItemScrollList>(services::ObjectAt(root, 4));
+    fightSoulList = LookForEnsure<ZevReceivedItemScrollList>(services::ObjectAt(root, 5));
     routeObj = services::ObjectAt(root, 6);
     restTimeObj = services::ObjectAt(root, 7);
     randomEventObj = services::ObjectAt(root, 8);
-    randomEventList = Ensure<ZevRandomEventManager>(randomEventObj);
+    randomEventList = LookForEnsure<ZevRandomEventManager>(randomEventObj);
     querstionPanel = services::ObjectAt(root, 9);
     answerItems.clear();
     for (std::size_t i = 0; i < AnswerCount; ++i)
-        answerItems.push_back(Ensure<ZevLookForAnswerItem>(services::ObjectAt(root, FirstAnswerObject + i)));
+        answerItems.push_back(LookForEnsure<ZevLookForAnswerItem>(services::ObjectAt(root, FirstAnswerObject + i)));
     silverObj = services::ObjectAt(root, 14);
     silverLookForFx = Part<SkeletonPlayer>(services::ObjectAt(root, 15));
     GoldRewardFx = Part<SkeletonPlayer>(services::ObjectAt(root, 16));
@@ -221,11 +223,15 @@ void Window::ZevInitOther()
     questioner = services::SpriteAt(root, 0);
     tenglong = services::At(root, &UI3DFxContainer::ui3dFx, 0);
 
-    using Click = void (Window::*)(Handle<GameObject>);
-    static constexpr Click Actions[] = {
-        &Window::ZevCloseReward,        &Window::ZevCloseReward,       &Window::ReLoadLookForClick,
-        &Window::UpSpeedFive,           &Window::UpSpeedTen,           &Window::UpSpeedNow,
-        &Window::ZevCloseRestTimePanel, &Window::ZevCloesQuestionPanel};
+    using Click = void (ConquerLookForWindow::*)(Handle<GameObject>);
+    static constexpr Click Actions[] = {&ConquerLookForWindow::ZevCloseReward,
+                                        &ConquerLookForWindow::ZevCloseReward,
+                                        &ConquerLookForWindow::ReLoadLookForClick,
+                                        &ConquerLookForWindow::UpSpeedFive,
+                                        &ConquerLookForWindow::UpSpeedTen,
+                                        &ConquerLookForWindow::UpSpeedNow,
+                                        &ConquerLookForWindow::ZevCloseRestTimePanel,
+                                        &ConquerLookForWindow::ZevCloesQuestionPanel};
     clicks.clear();
     for (std::size_t i = 0; i < std::size(Actions); ++i)
     {
@@ -238,7 +244,7 @@ void Window::ZevInitOther()
         reloadBtn = Handle<GameObject>(clicks[2]->gameObject());
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerLookForWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     initLookFor = pars && pars.Count() > 0 ? pars[0].AsShared<ZevInitConquerLookFor>() : nullptr;
     if (!initLookFor)
@@ -253,12 +259,12 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevBindSliverLookforValue();
     GetRandomEvent();
     ObjectCache* cache = ObjectCache::instance();
-    const Handle<Window> self(*this);
+    const Handle<ConquerLookForWindow> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
         if (onFinished)
             onFinished();
-        if (Window* w = self.Get())
+        if (ConquerLookForWindow* w = self.Get())
         {
             const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
             w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
@@ -272,25 +278,25 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_receiveditem"});
 }
 
-void Window::ZevDoEnable()
+void ConquerLookForWindow::ZevDoEnable()
 {
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(true);
 }
 
-void Window::ZevDeActive()
+void ConquerLookForWindow::ZevDeActive()
 {
     UIManager::ZevDeActive();
     StopRoutine("ShowLookForTime");
 }
 
-void Window::ZevdoHide()
+void ConquerLookForWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     StopRoutine("showItemFx");
 }
 
-void Window::OnGoldLookForBtnZevClick(const Variant&)
+void ConquerLookForWindow::OnGoldLookForBtnZevClick(const Variant&)
 {
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
     if (gold.leaveCount <= 0)
@@ -301,8 +307,8 @@ void Window::OnGoldLookForBtnZevClick(const Variant&)
     if (EnoughGold(gold.needGold))
     {
         ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("ConquerLookFor_GoldLookforTip"), gold.needGold,
-                                 CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::StartGoldLookFor),
-                                 false, Text("ui_com_yuanbao"));
+                                 CityLoc("cancel"), nullptr, CityLoc("sure"),
+                                 Weak(*this, &ConquerLookForWindow::StartGoldLookFor), false, Text("ui_com_yuanbao"));
         return;
     }
     ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("NotEnoughMoneyToGlodLookFor"), CityLoc("cancel"), nullptr,
@@ -316,7 +322,7 @@ void Window::OnGoldLookForBtnZevClick(const Variant&)
                      false);
 }
 
-void Window::OnSliverLookForBtnZevClick(const Variant&)
+void ConquerLookForWindow::OnSliverLookForBtnZevClick(const Variant&)
 {
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
     const int64_t left = silver.nextRecoverTime;
@@ -328,47 +334,47 @@ void Window::OnSliverLookForBtnZevClick(const Variant&)
         RewardSilverLookFor();
 }
 
-void Window::OnLookForZevClick(const Variant&)
+void ConquerLookForWindow::OnLookForZevClick(const Variant&)
 {
     if (GameObject* o = LookForObj.Get())
         o->SetActive(!o->activeSelf());
 }
 
-void Window::OnCloseLookForZevClick(const Variant&)
+void ConquerLookForWindow::OnCloseLookForZevClick(const Variant&)
 {
     SetActive(LookForObj, false);
 }
 
-void Window::OnCloseRestTimeZevClick(const Variant&)
+void ConquerLookForWindow::OnCloseRestTimeZevClick(const Variant&)
 {
     SetActive(restTimeObj, false);
 }
 
-void Window::ZevCloseRestTimePanel(Handle<GameObject>)
+void ConquerLookForWindow::ZevCloseRestTimePanel(Handle<GameObject>)
 {
     SetActive(restTimeObj, false);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ConquerLookForWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), 1, nullptr);
 }
 
-void Window::ZevCloseReward(Handle<GameObject>)
+void ConquerLookForWindow::ZevCloseReward(Handle<GameObject>)
 {
     SetActive(rewardPanel, false);
     SetActive(LookForObj, true);
     isShowFx = true;
 }
 
-void Window::ReLoadLookForClick(Handle<GameObject>)
+void ConquerLookForWindow::ReLoadLookForClick(Handle<GameObject>)
 {
     isShowFx = false;
     isStopItemFx = true;
     StartGoldLookFor();
 }
 
-void Window::UpSpeedFive(Handle<GameObject>)
+void ConquerLookForWindow::UpSpeedFive(Handle<GameObject>)
 {
     const Ref<ZevSpendMat> mat = MatAt(initLookFor->silverLookFor, 0);
     if (!mat || BagCount(mat) < mat->needCount)
@@ -379,7 +385,7 @@ void Window::UpSpeedFive(Handle<GameObject>)
     UptoSpeed(mat);
 }
 
-void Window::UpSpeedTen(Handle<GameObject>)
+void ConquerLookForWindow::UpSpeedTen(Handle<GameObject>)
 {
     const Ref<ZevSpendMat> mat = MatAt(initLookFor->silverLookFor, 1);
     if (!mat || BagCount(mat) < mat->needCount)
@@ -390,14 +396,14 @@ void Window::UpSpeedTen(Handle<GameObject>)
     UptoSpeed(mat);
 }
 
-void Window::UpSpeedNow(Handle<GameObject>)
+void ConquerLookForWindow::UpSpeedNow(Handle<GameObject>)
 {
     if (!EnoughGold(curSpendGoldCount))
         return;
     UptoSpeed(nullptr);
 }
 
-void Window::ZevBindGoldLookforValue()
+void ConquerLookForWindow::ZevBindGoldLookforValue()
 {
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
     SetLabel(leaveCount, Text(Format(CityLoc("conquerVisit_Leavecount"),
@@ -405,7 +411,7 @@ void Window::ZevBindGoldLookforValue()
     SetLabel(goldCount, Text(std::to_string(gold.needGold)));
 }
 
-void Window::StartGoldLookFor()
+void ConquerLookForWindow::StartGoldLookFor()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -429,12 +435,13 @@ void Window::StartGoldLookFor()
                                              initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
                                          rewardItems =
                                              reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
-                                         StartRoutine("ShowGlodLookForFx", ShowGlodLookForFx(Handle<Window>(*this)));
+                                         StartRoutine("ShowGlodLookForFx",
+                                                      ShowGlodLookForFx(Handle<ConquerLookForWindow>(*this)));
                                      }),
                           nullptr);
 }
 
-Routine Window::ShowGlodLookForFx(Handle<Window> self)
+Routine ConquerLookForWindow::ShowGlodLookForFx(Handle<ConquerLookForWindow> self)
 {
     if (UI3DFX* fx = self->tenglong.Get())
         fx->Stop();
@@ -451,7 +458,7 @@ Routine Window::ShowGlodLookForFx(Handle<Window> self)
     self->ZevBindGoldLookforValue();
 }
 
-void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
+void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
 {
     SetActive(rewardPanel, true);
     if (SkeletonPlayer* fx = GoldRewardFx.Get(); fx && !fx->animationName.empty())
@@ -471,7 +478,7 @@ void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
             SysDelegate::logUnlockedAchievementItem(item->itemName);
         fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
     }
-    const Handle<Window> self(*this);
+    const Handle<ConquerLookForWindow> self(*this);
     if (fightSouls >= FightSoulListFrom)
     {
         SetActive(itemList.Get() ? Handle<GameObject>(itemList->gameObject()) : Handle<GameObject>(), false);
@@ -499,7 +506,7 @@ void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
     ShowWuJiangs(rewards);
 }
 
-ZevShowWuJiangItems Window::ZevShowcase(const List<Ref<ZevRewardItem>>& items, const List<Text>& owned)
+ZevShowWuJiangItems ConquerLookForWindow::ZevShowcase(const List<Ref<ZevRewardItem>>& items, const List<Text>& owned)
 {
     ZevShowWuJiangItems list;
     if (items.IsNull())
@@ -521,7 +528,7 @@ ZevShowWuJiangItems Window::ZevShowcase(const List<Ref<ZevRewardItem>>& items, c
     return list;
 }
 
-void Window::ShowWuJiangs(const List<Ref<ZevRewardItem>>& items)
+void ConquerLookForWindow::ShowWuJiangs(const List<Ref<ZevRewardItem>>& items)
 {
     auto list = std::make_shared<ZevShowWuJiangItems>(ZevShowcase(items, allWuJiangs));
     if (list->empty())
@@ -532,7 +539,7 @@ void Window::ShowWuJiangs(const List<Ref<ZevRewardItem>>& items)
         controller->ShowWindow(Self(), Text("ui_win_showwujiang"), pars, true, nullptr);
 }
 
-Routine Window::ShowFx(Handle<Window> self, bool isFightSoul)
+Routine ConquerLookForWindow::ShowFx(Handle<ConquerLookForWindow> self, bool isFightSoul)
 {
     co_await NextFrame();
     if (!self)
@@ -541,7 +548,7 @@ Routine Window::ShowFx(Handle<Window> self, bool isFightSoul)
         list->Reposition();
 }
 
-Routine Window::showItemFx(Handle<Window> self, std::vector<Handle<GameObject>> items)
+Routine ConquerLookForWindow::showItemFx(Handle<ConquerLookForWindow> self, std::vector<Handle<GameObject>> items)
 {
     ZevDisableButton(self->reloadBtn);
     self->isStopItemFx = false;
@@ -576,7 +583,7 @@ Routine Window::showItemFx(Handle<Window> self, std::vector<Handle<GameObject>> 
         ZevEnableButton(self->reloadBtn);
 }
 
-void Window::ZevBindSliverLookforValue()
+void ConquerLookForWindow::ZevBindSliverLookforValue()
 {
     StopRoutine("ShowLookForTime");
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
@@ -600,14 +607,14 @@ void Window::ZevBindSliverLookforValue()
     SetLabel(silverLookForLabel, Keyed("conquerVisit_silverLookfor", silver.lookForStatus));
 }
 
-void Window::StartLookForTime()
+void ConquerLookForWindow::StartLookForTime()
 {
     if (!gameObject().activeInHierarchy() || initLookFor->silverLookFor->lookForStatus != 1)
         return;
-    StartRoutine("ShowLookForTime", ShowLookForTime(Handle<Window>(*this)));
+    StartRoutine("ShowLookForTime", ShowLookForTime(Handle<ConquerLookForWindow>(*this)));
 }
 
-Routine Window::ShowLookForTime(Handle<Window> self)
+Routine ConquerLookForWindow::ShowLookForTime(Handle<ConquerLookForWindow> self)
 {
     while (self && self->initLookFor->silverLookFor->nextRecoverTime > 0)
     {
@@ -635,7 +642,7 @@ Routine Window::ShowLookForTime(Handle<Window> self)
             *facade,
             [self](const Ref<ZevInitConquerLookFor>& reply)
             {
-                Window* w = self.Get();
+                ConquerLookForWindow* w = self.Get();
                 if (!w || !reply)
                     return;
                 if (reply->silverLookFor)
@@ -650,7 +657,7 @@ Routine Window::ShowLookForTime(Handle<Window> self)
     }
 }
 
-void Window::StartSilverLookFor()
+void ConquerLookForWindow::StartSilverLookFor()
 {
     ZevHttpWrapper* facade = Facade();
     const int32_t price = initLookFor->silverLookFor->needSiliver;
@@ -672,7 +679,7 @@ void Window::StartSilverLookFor()
                           nullptr);
 }
 
-void Window::RewardSilverLookFor()
+void ConquerLookForWindow::RewardSilverLookFor()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || initLookFor->silverLookFor->nextRecoverTime > 0)
@@ -702,7 +709,7 @@ void Window::RewardSilverLookFor()
         nullptr);
 }
 
-void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
+void ConquerLookForWindow::UptoSpeed(const Ref<ZevSpendMat>& mat)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
@@ -736,7 +743,7 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
                        nullptr);
 }
 
-void Window::ShowLookForAnimation(int32_t startStateID, int32_t endStateID, int64_t leaveTime)
+void ConquerLookForWindow::ShowLookForAnimation(int32_t startStateID, int32_t endStateID, int64_t leaveTime)
 {
     if (SkeletonPlayer* fx = silverLookForFx.Get())
         fx->Play(0, "animation", true);

@@ -22,7 +22,7 @@
 
 namespace zev
 {
-using Window = ConquerZevUIManager;
+using ConquerWindow = ConquerZevUIManager;
 
 namespace
 {
@@ -43,7 +43,7 @@ void SetLayerDeep(GameObject& object, int32_t layer)
 float StateColumn(int32_t stateID, const char* column)
 {
     const Text cell =
-        ResTableFullNameWrapper::GetItem(Text(Window::StateTbl), Text(std::to_string(stateID)), Text(column));
+        ResTableFullNameWrapper::GetItem(Text(ConquerWindow::StateTbl), Text(std::to_string(stateID)), Text(column));
     return ParseFloatOr(cell, 0.0f);
 }
 
@@ -61,12 +61,12 @@ float SquaredDistance(Vector2 a, Vector2 b)
 }
 } // namespace
 
-int32_t Window::TouchCount()
+int32_t ConquerWindow::TouchCount()
 {
     return TouchInput::touchCount();
 }
 
-void Window::ZevCreateMapCamera()
+void ConquerWindow::ZevCreateMapCamera()
 {
     GameObject& object = gameObject().world().CreateObject("MapCam");
     Camera& camera = object.AddComponent<Camera>();
@@ -87,7 +87,7 @@ void Window::ZevCreateMapCamera()
         loader->ShowScene(false);
 }
 
-void Window::ZevSetMapLayer()
+void ConquerWindow::ZevSetMapLayer()
 {
     if (GameObject* panel = mapPanel.Get())
         SetLayerDeep(*panel, LayerManager::UI3DFxLayer());
@@ -105,7 +105,7 @@ void Window::ZevSetMapLayer()
     FiledValue = maxFiledValue;
 }
 
-void Window::ZevRecycle3DObj()
+void ConquerWindow::ZevRecycle3DObj()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -115,17 +115,17 @@ void Window::ZevRecycle3DObj()
         helper->RecycleAll();
 }
 
-void Window::Update()
+void ConquerWindow::Update()
 {
     ZevHandleInput();
 }
 
-void Window::LateUpdate()
+void ConquerWindow::LateUpdate()
 {
     ZevMoveCamera();
 }
 
-int32_t Window::isEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2)
+int32_t ConquerWindow::isEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2)
 {
     const float before = SquaredDistance(oP1, oP2);
     const float after = SquaredDistance(nP1, nP2);
@@ -136,7 +136,7 @@ int32_t Window::isEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2)
     return 0;
 }
 
-void Window::ZevHandleInput()
+void ConquerWindow::ZevHandleInput()
 {
     const int32_t touches = TouchCount();
     if (!isEnabelMapMove || touches <= 0)
@@ -174,7 +174,7 @@ void Window::ZevHandleInput()
     oldPosition2 = second.position;
 }
 
-void Window::ZevMoveCamera()
+void ConquerWindow::ZevMoveCamera()
 {
     GameObject* camera = cfwCam.Get();
     const int32_t touches = TouchCount();
@@ -200,7 +200,7 @@ void Window::ZevMoveCamera()
     MoveSpeed = range != 0 ? 2 - (maxFiledValue - FiledValue) / range : 2;
 }
 
-void Window::StartStatePos(int32_t stateID)
+void ConquerWindow::StartStatePos(int32_t stateID)
 {
     if (!gameObject().activeInHierarchy())
         return;
@@ -208,9 +208,9 @@ void Window::StartStatePos(int32_t stateID)
     StartRoutine("SetStatePos", SetStatePos(stateID));
 }
 
-Routine Window::SetStatePos(int32_t stateID)
+Routine ConquerWindow::SetStatePos(int32_t stateID)
 {
-    const Handle<Window> self(*this);
+    const Handle<ConquerWindow> self(*this);
     const float start = Time::realTime();
     Vector3 from;
     float fromSize = 0;
@@ -226,7 +226,7 @@ Routine Window::SetStatePos(int32_t stateID)
     SetEnabelMapMove(false);
     while (true)
     {
-        Window* w = self.Get();
+        ConquerWindow* w = self.Get();
         if (!w || !w->isActiveAndEnabled())
             break;
         const float elapsed = Time::realTime() - start;
@@ -240,7 +240,7 @@ Routine Window::SetStatePos(int32_t stateID)
                 view->orthographicSize = LocalUtils::Animations::MyTween::Linear(fromSize, toSize, t);
         co_await NextFrame();
     }
-    if (Window* w = self.Get())
+    if (ConquerWindow* w = self.Get())
     {
         if (GameObject* camera = w->cfwCam.Get())
             camera->transform().SetLocalPosition(to);

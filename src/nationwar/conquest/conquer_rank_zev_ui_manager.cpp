@@ -20,7 +20,7 @@
 
 namespace zev
 {
-using Window = ConquerRankZevUIManager;
+using ConquerRankWindow = ConquerRankZevUIManager;
 
 namespace
 {
@@ -31,7 +31,7 @@ Text LocFormat(const char* key, const FormatArg& arg)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void ConquerRankWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -50,23 +50,23 @@ void Window::ZevInitOther()
         conquerRank = MakeRef<ZevRespZlzyRankInfo>();
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerRankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto reply = pars && pars.Count() > 0 ? pars[0].AsShared<ZevRespZlzyRankInfo>() : nullptr;
     conquerRank = reply ? reply : MakeRef<ZevRespZlzyRankInfo>();
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_ConquerRank"));
-    kit::CacheThenBind(*this, std::move(assets), &Window::ZevLoadValue, std::move(onFinished));
+    kit::CacheThenBind(*this, std::move(assets), &ConquerRankWindow::ZevLoadValue, std::move(onFinished));
 }
 
-void Window::ZevDoAfterEnable()
+void ConquerRankWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue()
+void ConquerRankWindow::ZevLoadValue()
 {
     const ZevRespZlzyRankInfo& info = *conquerRank;
     const bool unranked = info.rank > RankedPlaces;
@@ -84,7 +84,7 @@ void Window::ZevLoadValue()
     }
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ConquerRankWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -36,7 +36,7 @@
 
 namespace zev
 {
-using Window = ConquerStateAwardZevUIManager;
+using ConquerStateAwardWindow = ConquerStateAwardZevUIManager;
 
 namespace
 {
@@ -59,7 +59,7 @@ ConquerZevUIManager* CurrentMap()
 }
 } // namespace
 
-void Window::ZevInitOther()
+void ConquerStateAwardWindow::ZevInitOther()
 {
     ShowShadow = true;
     ShowWindowAni = true;
@@ -84,10 +84,10 @@ void Window::ZevInitOther()
     title_label = services::LabelAt(root, 1);
     difficulty = services::LabelAt(root, 2);
     if (ZevConquerStateAwardList* list = StateAwardScrollList.Get())
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnCityAwardZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &ConquerStateAwardWindow::OnCityAwardZevClick));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void ConquerStateAwardWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const std::size_t count = pars ? pars.Count() : 0;
     state = count > 0 ? pars[0].AsShared<ZevStateDso>() : nullptr;
@@ -100,17 +100,17 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         statePassAwardInfo = MakeRef<ZevRespStatePassAwardInfo>();
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_ConquerStateAward"));
-    kit::CacheThenBind(*this, std::move(assets), &Window::ZevLoadValue, std::move(onFinished));
+    kit::CacheThenBind(*this, std::move(assets), &ConquerStateAwardWindow::ZevLoadValue, std::move(onFinished));
 }
 
-void Window::ZevDoAfterEnable()
+void ConquerStateAwardWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseZevClick(Variant(sender)); }));
 }
 
-void Window::ZevLoadValue()
+void ConquerStateAwardWindow::ZevLoadValue()
 {
     currentDifficultStateAward = nullptr;
     if (!statePassAwardInfo->difficultyStateAwards.IsNull())
@@ -165,7 +165,7 @@ void Window::ZevLoadValue()
     }
 }
 
-List<Ref<ZevRewardItem>> Window::GetStateRewardItem() const
+List<Ref<ZevRewardItem>> ConquerStateAwardWindow::GetStateRewardItem() const
 {
     const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
     if (!entry || !entry->stateAward)
@@ -173,12 +173,12 @@ List<Ref<ZevRewardItem>> Window::GetStateRewardItem() const
     return ZevConquerRewardsOf(entry->stateAward->awardId, entry->stateAward->num);
 }
 
-List<Ref<ZevRewardItem>> Window::GetCityRewardItem(const Ref<ZevCityAward>& cityAward)
+List<Ref<ZevRewardItem>> ConquerStateAwardWindow::GetCityRewardItem(const Ref<ZevCityAward>& cityAward)
 {
     return cityAward ? ZevConquerRewardsOf(cityAward->awardId, cityAward->num) : List<Ref<ZevRewardItem>>::New();
 }
 
-void Window::OnStateRewardClick(const Variant&)
+void ConquerStateAwardWindow::OnStateRewardClick(const Variant&)
 {
     const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
     const int32_t status = entry ? entry->stateAwardCanGet : 0;
@@ -206,7 +206,7 @@ void Window::OnStateRewardClick(const Variant&)
     }
 }
 
-void Window::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& item)
+void ConquerStateAwardWindow::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& item)
 {
     if (!item)
         return;
@@ -233,7 +233,7 @@ void Window::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& item)
     CityToast(Loc("conquerReward_received"));
 }
 
-void Window::OncloseZevClick(const Variant& sender)
+void ConquerStateAwardWindow::OncloseZevClick(const Variant& sender)
 {
     const Handle<GameObject> from = sender.AsHandle<GameObject>();
     const int32_t stateSid = state->stateSid;
@@ -247,8 +247,8 @@ void Window::OncloseZevClick(const Variant& sender)
                   });
 }
 
-void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<ZevCityAward>& cityAward,
-                             int32_t citySid)
+void ConquerStateAwardWindow::ZevReceiveAward(int32_t difficultyId, int32_t stateSid,
+                                              const Ref<ZevCityAward>& cityAward, int32_t citySid)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -260,8 +260,8 @@ void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<Z
                          nullptr);
 }
 
-void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const Ref<ZevCityAward>& cityAward,
-                             const List<Text>& ownedBefore)
+void ConquerStateAwardWindow::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply,
+                                              const Ref<ZevCityAward>& cityAward, const List<Text>& ownedBefore)
 {
     if (!reply || !reply->success)
     {

@@ -27,7 +27,7 @@
 
 namespace zev
 {
-using Window = ConquerZevUIManager;
+using ConquerWindow = ConquerZevUIManager;
 
 namespace
 {
@@ -91,7 +91,7 @@ Text LocFmt(const char* key, std::initializer_list<FormatArg> args)
 }
 } // namespace
 
-void Window::ZevBindStateDetailWidgets()
+void ConquerWindow::ZevBindStateDetailWidgets()
 {
     GameObject& root = gameObject();
     generalSlots.clear();
@@ -110,7 +110,7 @@ void Window::ZevBindStateDetailWidgets()
     }
 }
 
-void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
+void ConquerWindow::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
 {
     GameObject* group = windows.Get();
     if ((group && !group->activeSelf()) || !state || !status)
@@ -156,7 +156,7 @@ void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevSta
     SetActive(Obj(root, LevelInfoObject), belowTop);
     SetActive(Obj(root, MaxLevelTipObject), !belowTop);
 
-    auto onSlot = Weak(*this, &Window::ZevOnCityManager);
+    auto onSlot = Weak(*this, &ConquerWindow::ZevOnCityManager);
     const std::size_t statuses = status->cityInfos.IsNull() ? 0 : status->cityInfos.Count();
     for (std::size_t i = 0; i < generalSlots.size(); ++i)
     {
@@ -190,7 +190,7 @@ void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevSta
     isFirst = false;
 }
 
-void Window::OnStateLevelUpZevClick(const Variant&)
+void ConquerWindow::OnStateLevelUpZevClick(const Variant&)
 {
     const ui::Slider* slider = boomSlider.Get();
     if (!slider || slider->value() < 1)
@@ -222,7 +222,7 @@ void Window::OnStateLevelUpZevClick(const Variant&)
                     nullptr);
 }
 
-void Window::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<ZevStateFull>& newVal)
+void ConquerWindow::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<ZevStateFull>& newVal)
 {
     if (!oldVal || !oldVal->stateDeo || !newVal || !newVal->stateDeo ||
         oldVal->stateDeo->currentLevel >= newVal->stateDeo->currentLevel)
@@ -240,13 +240,13 @@ void Window::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<
     SetLabelText(17, LocFmt("conquerState_StateGold", {FormatArg(up(newVal)->awardMax)}));
 }
 
-void Window::OnCloseStateUpZevClick(const Variant&)
+void ConquerWindow::OnCloseStateUpZevClick(const Variant&)
 {
     SetActive(Obj(gameObject(), LevelUpResultObject), false);
     SetEnabelMapMove(true);
 }
 
-void Window::OnGetRewardZevClick(const Variant&)
+void ConquerWindow::OnGetRewardZevClick(const Variant&)
 {
     if (currentStateDso && currentStateDso->currentAward > 0)
         getReward(false);
@@ -254,7 +254,7 @@ void Window::OnGetRewardZevClick(const Variant&)
         CityToast(CityLoc("conquerState_NoneReward"));
 }
 
-void Window::OnGetAllRewardZevClick(const Variant&)
+void ConquerWindow::OnGetAllRewardZevClick(const Variant&)
 {
     if (!AnyAward(conquerSummaryInfo))
     {
@@ -270,7 +270,7 @@ void Window::OnGetAllRewardZevClick(const Variant&)
         CityToast(LocFmt("conquerState_UpVip", {FormatArg(vip)}));
 }
 
-void Window::getReward(bool isAll)
+void ConquerWindow::getReward(bool isAll)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -291,7 +291,7 @@ void Window::getReward(bool isAll)
                      nullptr);
 }
 
-void Window::OnStateRewardBtnZevClick(const Variant&)
+void ConquerWindow::OnStateRewardBtnZevClick(const Variant&)
 {
     int32_t difficulty = -1;
     if (currentStateDso && !currentStateDso->difficultyStateAwards.IsNull())
@@ -328,7 +328,7 @@ void Window::OnStateRewardBtnZevClick(const Variant&)
                           nullptr);
 }
 
-void Window::OnSureshowBtnZevClick(const Variant&)
+void ConquerWindow::OnSureshowBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -344,12 +344,12 @@ void Window::OnSureshowBtnZevClick(const Variant&)
                      nullptr);
 }
 
-void Window::OnshadowshowZevClick(const Variant& sender)
+void ConquerWindow::OnshadowshowZevClick(const Variant& sender)
 {
     OnSureshowBtnZevClick(sender);
 }
 
-void Window::OnQuickAppointTipBtnZevClick(const Variant&)
+void ConquerWindow::OnQuickAppointTipBtnZevClick(const Variant&)
 {
     const Ref<ZevState> state = ConfigState(currentStateID);
     const Ref<ZevStateFull> entry = SummaryEntry(conquerSummaryInfo, currentStateID);
@@ -385,22 +385,22 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
         nullptr);
 }
 
-void Window::OnCloseStateDetailBtnZevClick(const Variant&)
+void ConquerWindow::OnCloseStateDetailBtnZevClick(const Variant&)
 {
     SetActive(stateDetailInfoObj, false);
 }
 
-void Window::OnStatedetailTipBtnZevPress(const Variant&)
+void ConquerWindow::OnStatedetailTipBtnZevPress(const Variant&)
 {
     SetActive(Obj(gameObject(), DetailTipObject), true);
 }
 
-void Window::OnStatedetailTipBtnZevRelease(const Variant&)
+void ConquerWindow::OnStatedetailTipBtnZevRelease(const Variant&)
 {
     SetActive(Obj(gameObject(), DetailTipObject), false);
 }
 
-void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
+void ConquerWindow::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
 {
     const Ref<ZevState> state = ConfigState(currentStateID);
     ZevHttpWrapper* facade = Facade();

@@ -34,7 +34,7 @@
 
 namespace zev
 {
-using Window = ConquerZevUIManager;
+using ConquerWindow = ConquerZevUIManager;
 
 namespace
 {
@@ -74,15 +74,15 @@ UIManager::Pars ParsOf(std::initializer_list<Variant> values)
     return pars;
 }
 
-Text Loc(const char* key)
+Text ConquerLoc(const char* key)
 {
     return Localization::Localize(Text(key));
 }
 
-Text LocFormat(const char* key, const FormatArg& arg)
+Text ConquerLocFormat(const char* key, const FormatArg& arg)
 {
     const FormatArg args[] = {arg};
-    return Text(Format(Loc(key), std::span<const FormatArg>(args)));
+    return Text(Format(ConquerLoc(key), std::span<const FormatArg>(args)));
 }
 } // namespace
 
@@ -96,26 +96,26 @@ bool IsConquestWindowCurrent()
     return type.starts_with("Conquer") && type.ends_with("ZevUIManager");
 }
 
-void Window::SetEnabelMapMove(bool value)
+void ConquerWindow::SetEnabelMapMove(bool value)
 {
     isEnabelMapMove = value;
     statics.Arm();
 }
 
-Variant Window::RefreshPar(RefreshAction action)
+Variant ConquerWindow::RefreshPar(RefreshAction action)
 {
     if (!action)
         return Variant();
     return Variant::Shared(std::make_shared<RefreshAction>(std::move(action)));
 }
 
-Window::RefreshAction Window::ParRefresh(const Variant& par)
+ConquerWindow::RefreshAction ConquerWindow::ParRefresh(const Variant& par)
 {
     const auto held = par.AsShared<RefreshAction>();
     return held ? *held : RefreshAction();
 }
 
-void Window::ZevInitOther()
+void ConquerWindow::ZevInitOther()
 {
     hideTopWindow = true;
     statics.Arm();
@@ -149,16 +149,16 @@ void Window::ZevInitOther()
     currentDifficulty = 1;
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void ConquerWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     std::vector<std::string> assets;
     for (const char* asset :
          {"ui_win_rule", "fx_ui_jiantou8", "fx_ui_jiantou7", "fx_ui_zhiying", "ui_item_conquerCityManager"})
         ZevAddAsset(assets, Text(asset));
-    const Handle<Window> self(*this);
+    const Handle<ConquerWindow> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
     {
-        Window* w = self.Get();
+        ConquerWindow* w = self.Get();
         if (!w)
             return;
         SetEnabelMapMove(true);
@@ -176,13 +176,13 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevDoEnable()
+void ConquerWindow::ZevDoEnable()
 {
     if (!cfwCam)
         ZevCreateMapCamera();
 }
 
-void Window::ZevDoAfterEnable()
+void ConquerWindow::ZevDoAfterEnable()
 {
     SetEnabelMapMove(true);
     if (ZevShadow* shadow = ZevShadow::instance())
@@ -190,23 +190,23 @@ void Window::ZevDoAfterEnable()
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevdoHide()
+void ConquerWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     ZevRecycle3DObj();
 }
 
-void Window::ZevDeActive()
+void ConquerWindow::ZevDeActive()
 {
     ZevRecycle3DObj();
 }
 
-Handle<GameObject> Window::Self()
+Handle<GameObject> ConquerWindow::Self()
 {
     return Handle<GameObject>(gameObject());
 }
 
-Ref<ZevState> Window::ConfigState(int32_t id) const
+Ref<ZevState> ConquerWindow::ConfigState(int32_t id) const
 {
     if (!conquerConfigInfo || conquerConfigInfo->states.IsNull())
         return nullptr;
@@ -216,7 +216,7 @@ Ref<ZevState> Window::ConfigState(int32_t id) const
     return nullptr;
 }
 
-Ref<ZevCity> Window::ConfigCity(int32_t id) const
+Ref<ZevCity> ConquerWindow::ConfigCity(int32_t id) const
 {
     if (!conquerConfigInfo || conquerConfigInfo->cities.IsNull())
         return nullptr;
@@ -226,19 +226,19 @@ Ref<ZevCity> Window::ConfigCity(int32_t id) const
     return nullptr;
 }
 
-Window::RefreshAction Window::Refresh()
+ConquerWindow::RefreshAction ConquerWindow::Refresh()
 {
-    return Weak(*this, &Window::ZevrefreshAppointInfo);
+    return Weak(*this, &ConquerWindow::ZevrefreshAppointInfo);
 }
 
-void Window::SetLabelText(std::size_t index, const Text& text)
+void ConquerWindow::SetLabelText(std::size_t index, const Text& text)
 {
     if (index < labels.size())
         if (ui::Label* l = labels[index].Get())
             l->SetText(text.str());
 }
 
-void Window::ZevLoadConquerAllInfo()
+void ConquerWindow::ZevLoadConquerAllInfo()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -249,15 +249,15 @@ void Window::ZevLoadConquerAllInfo()
                                            if (!config)
                                                return;
                                            conquerConfigInfo = config;
-                                           auto onState = Weak(*this, &Window::OnStateZevClick);
-                                           auto onCity = Weak(*this, &Window::OnCityZevClick);
+                                           auto onState = Weak(*this, &ConquerWindow::OnStateZevClick);
+                                           auto onCity = Weak(*this, &ConquerWindow::OnCityZevClick);
                                            for (const Handle<ZevConquerStateListItem>& marker : conquerStateList)
                                                if (ZevConquerStateListItem* m = marker.Get())
                                                    m->ZevBindConfigValue(config, onState, onCity, true);
                                        }));
 }
 
-void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
+void ConquerWindow::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -284,7 +284,7 @@ void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
                        nullptr);
 }
 
-Ref<ZevStateDso> Window::ZevGetCurrentCanFightStateAndCity() const
+Ref<ZevStateDso> ConquerWindow::ZevGetCurrentCanFightStateAndCity() const
 {
     if (!conquerSummaryInfo || conquerSummaryInfo->states.IsNull())
         return nullptr;
@@ -297,7 +297,7 @@ Ref<ZevStateDso> Window::ZevGetCurrentCanFightStateAndCity() const
     return nullptr;
 }
 
-void Window::ZevBindStatusInfo()
+void ConquerWindow::ZevBindStatusInfo()
 {
     if (!conquerSummaryInfo)
         return;
@@ -331,29 +331,29 @@ void Window::ZevBindStatusInfo()
     {
         const Text stateName = ResTableFullNameWrapper::GetItem(
             Text(StateTbl), Text(std::to_string(currentStateDso->stateSid)), Text("stateName"));
-        SetLabelText(7, LocFormat("conquerState_Pass", FormatArg(stateName.str())));
+        SetLabelText(7, ConquerLocFormat("conquerState_Pass", FormatArg(stateName.str())));
     }
 
     if (listed > 0 && summary->states[0] && summary->states[0]->stateDeo)
         currentDifficulty = summary->states[0]->stateDeo->difficulty;
-    SetLabelText(8, Loc(("conquerDifficult_" + std::to_string(currentDifficulty)).c_str()));
-    SetLabelText(9, LocFormat("conquerRank_power", FormatArg(summary->capacity)));
+    SetLabelText(8, ConquerLoc(("conquerDifficult_" + std::to_string(currentDifficulty)).c_str()));
+    SetLabelText(9, ConquerLocFormat("conquerRank_power", FormatArg(summary->capacity)));
 
     bool appointed = false;
     if (currentStateDso && !currentStateDso->cityInfos.IsNull())
         for (const Ref<ZevCityDso>& city : currentStateDso->cityInfos)
             appointed = appointed || (city && !city->wuJiangName.IsNullOrEmpty());
-    SetLabelText(11, Loc(appointed ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
+    SetLabelText(11, ConquerLoc(appointed ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
 
     currentFightState = ZevGetCurrentCanFightStateAndCity();
 }
 
-void Window::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
+void ConquerWindow::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
 {
     (void)state;
     if (!status)
     {
-        CityToast(Loc("conquerState_Locked"));
+        CityToast(ConquerLoc("conquerState_Locked"));
         return;
     }
     if (status->stateSid != currentStateID)
@@ -368,13 +368,13 @@ void Window::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevStateDso>&
         SetActive(stateDetailInfoObj, true);
 }
 
-void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cityStatus)
+void ConquerWindow::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cityStatus)
 {
     if (!cityStatus || !city)
         return;
     if (!HasUnpassedBarrier(cityStatus))
     {
-        CityToast(Loc("conquerCity_passTip"));
+        CityToast(ConquerLoc("conquerCity_passTip"));
         return;
     }
     currentStateDso = SummaryState(conquerSummaryInfo, city->stateSid);
@@ -396,7 +396,7 @@ void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cit
                         nullptr);
 }
 
-void Window::ZevClickCity(int32_t)
+void ConquerWindow::ZevClickCity(int32_t)
 {
     const Ref<ZevCityDso> open = FirstOpenCity(currentFightState);
     if (!open)
@@ -412,24 +412,24 @@ void Window::ZevClickCity(int32_t)
     OnCityZevClick(ConfigCity(open->citySid), status);
 }
 
-void Window::ZevrefreshAppointInfo(int32_t stateSid)
+void ConquerWindow::ZevrefreshAppointInfo(int32_t stateSid)
 {
     if (GameObject* group = windows.Get(); group && !group->activeSelf())
         group->SetActive(true);
     ZevLoadStatusInfo(false, stateSid);
 }
 
-void Window::ZevUpdateConquerSummaryInfo(int32_t stateSid)
+void ConquerWindow::ZevUpdateConquerSummaryInfo(int32_t stateSid)
 {
     ZevLoadStatusInfo(false, stateSid);
 }
 
-void Window::ZevBindConfigValue()
+void ConquerWindow::ZevBindConfigValue()
 {
     ZevLoadConquerAllInfo();
 }
 
-void Window::OnZhengZhanZevClick(const Variant&)
+void ConquerWindow::OnZhengZhanZevClick(const Variant&)
 {
     if (!currentFightState)
         return;
@@ -439,7 +439,7 @@ void Window::OnZhengZhanZevClick(const Variant&)
         ZevClickCity(open->citySid);
 }
 
-void Window::OnVisitBtnZevClick(const Variant&)
+void ConquerWindow::OnVisitBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -452,7 +452,7 @@ void Window::OnVisitBtnZevClick(const Variant&)
                              nullptr);
 }
 
-void Window::OnRankBtnZevClick(const Variant&)
+void ConquerWindow::OnRankBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -469,12 +469,12 @@ void Window::OnRankBtnZevClick(const Variant&)
                 nullptr);
 }
 
-void Window::OnexchangeBtnZevClick(const Variant&)
+void ConquerWindow::OnexchangeBtnZevClick(const Variant&)
 {
     ZevChangeWindow(Self(), Text("ui_win_store"), ParsOf({Variant("zlzy")}), false, nullptr);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void ConquerWindow::OnRuleBtnZevClick(const Variant&)
 {
     SetEnabelMapMove(false);
     ZevRuleView::ShowRuleView(&gameObject(), ruleView.Get(), ZevERuleType::Zlzy,
@@ -486,36 +486,37 @@ void Window::OnRuleBtnZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnManagerCenterZevClick(const Variant&)
+void ConquerWindow::OnManagerCenterZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<ConquerWindow> self(*this);
     ZevGetWujiangTeamInfo(
         *facade,
         [self](const Ref<ZevWujiangTeamInfoResp>& reply)
         {
-            Window* w = self.Get();
+            ConquerWindow* w = self.Get();
             if (!w)
                 return;
             const UIController* controller = UIController::instance();
             const Handle<GameObject> sender = controller && controller->uiManager
                                                   ? Handle<GameObject>(controller->uiManager->gameObject())
                                                   : w->Self();
-            w->ZevShowWindow(sender, Text("ui_win_ConquerCenterDetail"),
-                             ParsOf({Variant::Shared(w->conquerConfigInfo), Variant::Shared(w->conquerSummaryInfo),
-                                     RefreshPar(w->Refresh()), Variant(Handle<Window>(*w)), Variant::Shared(reply)}),
-                             false,
-                             [self]
-                             {
-                                 SetEnabelMapMove(false);
-                                 if (Window* win = self.Get())
-                                     SetActive(win->windows, false);
-                             });
+            w->ZevShowWindow(
+                sender, Text("ui_win_ConquerCenterDetail"),
+                ParsOf({Variant::Shared(w->conquerConfigInfo), Variant::Shared(w->conquerSummaryInfo),
+                        RefreshPar(w->Refresh()), Variant(Handle<ConquerWindow>(*w)), Variant::Shared(reply)}),
+                false,
+                [self]
+                {
+                    SetEnabelMapMove(false);
+                    if (ConquerWindow* win = self.Get())
+                        SetActive(win->windows, false);
+                });
         });
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void ConquerWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

@@ -1,10 +1,12 @@
 #include "nationwar/conquest/conquest_widgets.h"
 
+#include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/template_containers.h"
 
@@ -26,6 +28,31 @@ Text Loc(const char* key, std::initializer_list<FormatArg> args)
 Text Cell(const char* table, int32_t row, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
+}
+
+Text Cell(const char* table, const std::string& row, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
+}
+
+std::string Fill(const Text& format, const FormatArg& arg)
+{
+    return Format(format, {arg});
+}
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+int32_t MaxTitle()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
 }
 
 Handle<OnClickWrapper> OwnClick(GameObject& o)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace zev
@@ -26,6 +27,17 @@ namespace conquest_widgets
 
 /// A cell of a table row keyed by number.
 [[nodiscard]] Text Cell(const char* table, int32_t row, const char* column);
+/// A cell of a table row keyed by text.
+[[nodiscard]] Text Cell(const char* table, const std::string& row, const char* column);
+
+/// The format with its {0} replaced by `arg`.
+[[nodiscard]] std::string Fill(const Text& format, const FormatArg& arg);
+
+/// Leading and trailing white space removed.
+[[nodiscard]] std::string Trimmed(const std::string& s);
+
+/// The highest title a general of the conquest reaches; 0 without the server's rules.
+[[nodiscard]] int32_t MaxTitle();
 
 /// The click wrapper on the object itself.
 [[nodiscard]] Handle<OnClickWrapper> OwnClick(GameObject& o);

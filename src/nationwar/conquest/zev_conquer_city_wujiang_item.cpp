@@ -6,25 +6,18 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_event.h"
 #include "ui/widget_setters.h"
 
-#include <string>
 #include <utility>
 
 namespace zev
 {
-namespace
-{
-Text Cell(const char* table, int32_t row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
-}
-} // namespace
+using conquest_widgets::Cell;
 
 void ZevConquerCityWujiangItem::Awake()
 {

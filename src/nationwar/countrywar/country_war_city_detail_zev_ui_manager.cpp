@@ -17,6 +17,7 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/items/zev_button_helper.h"
@@ -28,16 +29,13 @@
 
 namespace zev
 {
+using situation::Loc;
+
 namespace
 {
-using Window = CountryWarCityDetailZevUIManager;
+using CountryWarCityDetailWindow = CountryWarCityDetailZevUIManager;
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+Text CityDetailLocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
 }
@@ -53,17 +51,17 @@ template <class T> Ref<T> Param(const UIManager::Pars& pars, std::size_t i)
 }
 } // namespace
 
-int64_t Window::MoveSeconds()
+int64_t CountryWarCityDetailWindow::MoveSeconds()
 {
     return CountryWarHelper::NeighborCityMoveTime() / 1000;
 }
 
-float Window::Fill(int32_t value, int32_t max)
+float CountryWarCityDetailWindow::Fill(int32_t value, int32_t max)
 {
     return max == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(max);
 }
 
-void Window::ZevInitOther()
+void CountryWarCityDetailWindow::ZevInitOther()
 {
     ShowShadow = true;
     GameObject& root = gameObject();
@@ -84,14 +82,14 @@ void Window::ZevInitOther()
     m_CityDetail = MakeRef<CountryWarCityDetail>();
 }
 
-void Window::ZevDoAfterEnable()
+void CountryWarCityDetailWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CountryWarCityDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     m_CityInfo = Param<CountryWarCity>(pars, 0);
     m_FormationInfo = Param<CountryWarFormation>(pars, 1);
@@ -104,7 +102,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                   }));
 }
 
-void Window::LoadCityDetailInfo(Action onFinished)
+void CountryWarCityDetailWindow::LoadCityDetailInfo(Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (m_InRefresh || !facade)
@@ -127,7 +125,7 @@ void Window::LoadCityDetailInfo(Action onFinished)
                          WhileAlive(*this, [this]() { m_InRefresh = false; }));
 }
 
-void Window::BindValue()
+void CountryWarCityDetailWindow::BindValue()
 {
     const CountryWarCityDetail& d = *m_CityDetail;
     if (m_CityInfo)
@@ -138,23 +136,23 @@ void Window::BindValue()
                                   ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
                                   : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
     }
-    SetText(m_CityForce,
-            LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
+    SetText(m_CityForce, CityDetailLocFormat("countryWar_sliderProgress",
+                                             {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
     SetText(m_CityDefenceLabel,
-            LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
+            CityDetailLocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
     if (ui::Slider* s = m_ForceSlider.Get())
         s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
     SetText(m_DefenseOrMoveBtnLabel,
             Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
-    SetText(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
-    SetText(m_AttackCostArmyToken,
-            LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
+    SetText(m_MoveCostTime, CityDetailLocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
+    SetText(m_AttackCostArmyToken, CityDetailLocFormat("countryWar_attackCosArmyToken",
+                                                       {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
     SetObjcetStatus();
 }
 
-void Window::SetObjcetStatus()
+void CountryWarCityDetailWindow::SetObjcetStatus()
 {
     const CountryWarCityDetail& d = *m_CityDetail;
     ZevButtonHelper::ZevSetButtonEnabledOrange(m_DefenseBtn.Get(), d.moveStatus == 0 || d.showDefenderStatus == 0,
@@ -164,7 +162,7 @@ void Window::SetObjcetStatus()
     SetActive(m_AttackCostArmyTokenObj, d.attackStatus == 0);
 }
 
-bool Window::CheckMove() const
+bool CountryWarCityDetailWindow::CheckMove() const
 {
     const int32_t status = m_CityDetail->moveStatus;
     if (status == 0)
@@ -177,7 +175,7 @@ bool Window::CheckMove() const
     return false;
 }
 
-bool Window::CheckAttack() const
+bool CountryWarCityDetailWindow::CheckAttack() const
 {
     const int32_t status = m_CityDetail->attackStatus;
     if (status == 0)
@@ -190,18 +188,18 @@ bool Window::CheckAttack() const
     return false;
 }
 
-void Window::OnUpdate(const Ref<CountryWarFormation>& formation, const Ref<CountryWarCity>& city)
+void CountryWarCityDetailWindow::OnUpdate(const Ref<CountryWarFormation>& formation, const Ref<CountryWarCity>& city)
 {
     CountryWarHelper::UpdateFormation(formation);
     CountryWarHelper::UpdateCity(city);
 }
 
-void Window::OnDoActionBtn1ZevClick(const Variant&)
+void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !m_CityInfo)
         return;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarCityDetailWindow> self(*this);
     if (m_CityDetail->showDefenderStatus != 0)
     {
         if (!CheckMove())
@@ -223,7 +221,7 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
                         cities.Add(reply->curCity);
                     CountryWarHelper::UpdateCities(cities);
                 };
-                Window* w = self.Get();
+                CountryWarCityDetailWindow* w = self.Get();
                 if (reply->status == 0)
                 {
                     if (w)
@@ -252,7 +250,7 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
                 kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
                 return;
             }
-            Window* w = self.Get();
+            CountryWarCityDetailWindow* w = self.Get();
             if (!w)
                 return;
             Pars pars = Pars::New();
@@ -263,12 +261,12 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
         nullptr);
 }
 
-void Window::OnDoActionBtn2ZevClick(const Variant&)
+void CountryWarCityDetailWindow::OnDoActionBtn2ZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !m_CityInfo || !CheckAttack())
         return;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarCityDetailWindow> self(*this);
     const Ref<CountryWarCity> city = m_CityInfo;
     const Ref<CountryWarFormation> team = m_FormationInfo;
     ZevCountryWarShowEnemy(
@@ -284,7 +282,7 @@ void Window::OnDoActionBtn2ZevClick(const Variant&)
                 kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
                 return;
             }
-            Window* w = self.Get();
+            CountryWarCityDetailWindow* w = self.Get();
             if (!w)
                 return;
             Pars pars = Pars::New();
@@ -296,19 +294,19 @@ void Window::OnDoActionBtn2ZevClick(const Variant&)
         nullptr);
 }
 
-void Window::UpdateFormation(const Ref<CountryWarFormation>& formation)
+void CountryWarCityDetailWindow::UpdateFormation(const Ref<CountryWarFormation>& formation)
 {
     if (CheckEnabled() && formation && FormationName(formation) == FormationName(m_FormationInfo))
         LoadCityDetailInfo(nullptr);
 }
 
-void Window::UpdateCity(const Ref<CountryWarCity>& city)
+void CountryWarCityDetailWindow::UpdateCity(const Ref<CountryWarCity>& city)
 {
     if (CheckEnabled() && city && m_CityInfo && city->cityId == m_CityInfo->cityId)
         LoadCityDetailInfo(nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CountryWarCityDetailWindow::OnCloseBtnZevClick(const Variant&)
 {
     CountryWarHelper::DoReturnBack(Self(), nullptr);
 }

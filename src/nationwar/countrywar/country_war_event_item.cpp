@@ -17,7 +17,7 @@ namespace zev
 {
 namespace
 {
-std::string TwoDigits(int64_t value)
+std::string EventItemTwoDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
     return digits.size() < 2 ? "0" + digits : digits;
@@ -74,9 +74,9 @@ void CountryWarEventItem::ShowTime(int64_t time)
         return;
     }
     const int64_t seconds = time / 1000;
-    const std::string h = TwoDigits(seconds / 3600);
-    const std::string m = TwoDigits(seconds / 60 % 60);
-    const std::string s = TwoDigits(seconds % 60);
+    const std::string h = EventItemTwoDigits(seconds / 3600);
+    const std::string m = EventItemTwoDigits(seconds / 60 % 60);
+    const std::string s = EventItemTwoDigits(seconds % 60);
     const Localization* loc = Localization::instance();
     SetText(m_TimeLabel, loc ? loc->GetString(Text("condition_itemTime"), {Text(h), Text(m), Text(s)})
                              : Text(h + ":" + m + ":" + s));

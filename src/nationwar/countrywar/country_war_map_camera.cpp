@@ -41,7 +41,7 @@ namespace zev::countrywar
 {
 namespace
 {
-using Window = CountryWarZevUIManager;
+using CountryWarWindow = CountryWarZevUIManager;
 constexpr float CameraMoveSeconds = 0.2f;
 
 Vector2 Normalized(Vector2 v)
@@ -78,7 +78,7 @@ Text Loc(const char* key)
 }
 } // namespace
 
-void Window::ZevDoEnable()
+void CountryWarWindow::ZevDoEnable()
 {
     if (m_CfwCam.Get())
         return;
@@ -115,7 +115,7 @@ void Window::ZevDoEnable()
     ConstrainToBounds();
 }
 
-void Window::ConstrainToBounds()
+void CountryWarWindow::ConstrainToBounds()
 {
     const Camera* camera = m_PlayerCamera.Get();
     if (!camera)
@@ -129,17 +129,17 @@ void Window::ConstrainToBounds()
     m_Downlimit = m_BoundsMin.y + size;
 }
 
-int32_t Window::TouchCount()
+int32_t CountryWarWindow::TouchCount()
 {
     return TouchInput::touchCount();
 }
 
-bool Window::IsPhoneTouch()
+bool CountryWarWindow::IsPhoneTouch()
 {
     return TouchInput::touchCount() > 0;
 }
 
-int32_t Window::IsEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2)
+int32_t CountryWarWindow::IsEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2)
 {
     const float o = SquaredDistance(oP1, oP2);
     const float n = SquaredDistance(nP1, nP2);
@@ -150,7 +150,7 @@ int32_t Window::IsEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2)
     return 0;
 }
 
-void Window::Update()
+void CountryWarWindow::Update()
 {
     RefreshTime();
     if (cameraMoveActive)
@@ -205,7 +205,7 @@ void Window::Update()
     m_OldPosition2 = p2;
 }
 
-void Window::LateUpdate()
+void CountryWarWindow::LateUpdate()
 {
     GameObject* camObject = m_CfwCam.Get();
     if (!m_IsEnabelMapMove || !camObject || !IsPhoneTouch())
@@ -233,7 +233,7 @@ void Window::LateUpdate()
     m_TouchMove = Vector2(0, 0);
 }
 
-void Window::MoveMapCamera(Action onFinished)
+void CountryWarWindow::MoveMapCamera(Action onFinished)
 {
     if (!CountryWarHelper::CheckCountryWarStatus())
         return;
@@ -262,7 +262,7 @@ void Window::MoveMapCamera(Action onFinished)
     cameraMoveDone = std::move(onFinished);
 }
 
-void Window::StepCameraMove()
+void CountryWarWindow::StepCameraMove()
 {
     GameObject* camObject = m_CfwCam.Get();
     const double elapsed = Time::realTimeAsDouble() - cameraMoveStart;
@@ -284,7 +284,7 @@ void Window::StepCameraMove()
         done();
 }
 
-void Window::OnTeamChange(int32_t index, const Handle<GameObject>& /*target*/)
+void CountryWarWindow::OnTeamChange(int32_t index, const Handle<GameObject>& /*target*/)
 {
     const List<Ref<CountryWarFormation>>& teams = CountryWarHelper::CountryWarFormationList();
     if (!teams || index < 0 || static_cast<std::size_t>(index) >= teams.Count())
@@ -294,7 +294,7 @@ void Window::OnTeamChange(int32_t index, const Handle<GameObject>& /*target*/)
     MoveMapCamera(WhileAlive(*this, [this]() { CheckFormationRevive(m_CurTeamFormation); }));
 }
 
-void Window::CheckFormationRevive(const Ref<CountryWarFormation>& team)
+void CountryWarWindow::CheckFormationRevive(const Ref<CountryWarFormation>& team)
 {
     if (!team || team->status != 2)
         return;
@@ -304,7 +304,7 @@ void Window::CheckFormationRevive(const Ref<CountryWarFormation>& team)
         SysDelegate::showWarning(Loc("tip"), Loc("countryWar_reviveTips"), Loc("sure"), nullptr, false);
 }
 
-void Window::BindFormationInfo()
+void CountryWarWindow::BindFormationInfo()
 {
     const Ref<CountryWarFormation> t = m_CurTeamFormation;
     if (!t)
@@ -360,7 +360,8 @@ void Window::BindFormationInfo()
     LogInfo("发生遭遇战");
 }
 
-CountryWarTeamMoveInfo Window::CalculatePosition(int32_t originCity, int32_t destinationCity, int64_t time, bool bHalf)
+CountryWarTeamMoveInfo CountryWarWindow::CalculatePosition(int32_t originCity, int32_t destinationCity, int64_t time,
+                                                           bool bHalf)
 {
     m_OriginPosition = CountryWarCityTableHelper::CityPosition(originCity);
     m_DestinationPosition = CountryWarCityTableHelper::CityPosition(destinationCity);
@@ -386,13 +387,14 @@ CountryWarTeamMoveInfo Window::CalculatePosition(int32_t originCity, int32_t des
     return info;
 }
 
-Vector3 Window::CalculateMidPosition(Vector3 originPos, Vector3 destinationPos)
+Vector3 CountryWarWindow::CalculateMidPosition(Vector3 originPos, Vector3 destinationPos)
 {
     return Vector3{originPos.x + (destinationPos.x - originPos.x) * 0.5f,
                    originPos.y + (destinationPos.y - originPos.y) * 0.5f, 0};
 }
 
-void Window::SetTweenInfo(ui::TweenPosition* twPosition, const CountryWarTeamMoveInfo& moveInfo, Action onFinished)
+void CountryWarWindow::SetTweenInfo(ui::TweenPosition* twPosition, const CountryWarTeamMoveInfo& moveInfo,
+                                    Action onFinished)
 {
     if (!twPosition)
         return;

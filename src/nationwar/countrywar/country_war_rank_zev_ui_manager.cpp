@@ -20,10 +20,10 @@
 
 namespace zev
 {
-using Window = CountryWarRankZevUIManager;
+using CountryWarRankWindow = CountryWarRankZevUIManager;
 using namespace situation;
 
-void Window::ZevInitOther()
+void CountryWarRankWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     ShowShadow = true;
@@ -36,23 +36,23 @@ void Window::ZevInitOther()
     m_CountryTab = PageTableAt(root, 0);
     m_SummaryTab = PageTableAt(root, 1);
     if (UIPageTable* tabs = m_CountryTab.Get())
-        tabs->doOnShow = Weak(*this, &Window::OnCountryTabChange);
+        tabs->doOnShow = Weak(*this, &CountryWarRankWindow::OnCountryTabChange);
     if (UIPageTable* tabs = m_SummaryTab.Get())
-        tabs->doOnShow = Weak(*this, &Window::OnSummaryTabChange);
+        tabs->doOnShow = Weak(*this, &CountryWarRankWindow::OnSummaryTabChange);
     if (CountryWarRankBtnList* list = m_RankBtnList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnRankBtnClick));
+        list->SetOnDetailZevClick(Weak(*this, &CountryWarRankWindow::OnRankBtnClick));
     if (CountryWarRankList* list = m_PlayerRankList.Get())
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnPraiseClick));
+        list->SetOnBtnZevClick(Weak(*this, &CountryWarRankWindow::OnPraiseClick));
 }
 
-void Window::ZevDoAfterEnable()
+void CountryWarRankWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CountryWarRankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     const auto praise = count > 0 ? pars[0].AsShared<CountryWarGivePraiseAction>() : nullptr;
@@ -61,10 +61,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     m_RankBtnInfos = CountryWarRankBtnTbl::AllBtnInfos();
     if (!m_RankBtnInfos)
         m_RankBtnInfos = List<Ref<CountryWarRankBtnInfo>>::New();
-    const Handle<Window> self(*this);
+    const Handle<CountryWarRankWindow> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (CountryWarRankWindow* w = self.Get())
         {
             w->m_CurCountryType = 1;
             w->m_CurSummaryType = 3;
@@ -85,12 +85,12 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CountryWarRankWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnRankBtnClick(const Ref<CountryWarRankBtnInfo>& info)
+void CountryWarRankWindow::OnRankBtnClick(const Ref<CountryWarRankBtnInfo>& info)
 {
     if (!info)
         return;
@@ -100,7 +100,7 @@ void Window::OnRankBtnClick(const Ref<CountryWarRankBtnInfo>& info)
         tabs->Check(m_CurCountryType, true);
 }
 
-void Window::OnCountryTabChange(int32_t index, const Handle<GameObject>&)
+void CountryWarRankWindow::OnCountryTabChange(int32_t index, const Handle<GameObject>&)
 {
     m_CurCountryType = index;
     if (UIPageTable* tabs = m_SummaryTab.Get())
@@ -112,7 +112,7 @@ void Window::OnCountryTabChange(int32_t index, const Handle<GameObject>&)
     SetText(m_RankValTitle2, Loc(own && m_CurRankType != 1 ? "countryWarRank_praise1" : "countryWarRank_praise2"));
 }
 
-void Window::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
+void CountryWarRankWindow::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
 {
     m_CurSummaryType = index;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -131,7 +131,7 @@ void Window::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
                        nullptr);
 }
 
-void Window::OnRankReply(const Ref<CountryWarRankResp>& reply)
+void CountryWarRankWindow::OnRankReply(const Ref<CountryWarRankResp>& reply)
 {
     m_CurRankPlayers = reply->rankPlayers ? reply->rankPlayers : List<Ref<CountryWarRankPlayer>>::New();
     UpdateRankPlayerList();
@@ -140,7 +140,7 @@ void Window::OnRankReply(const Ref<CountryWarRankResp>& reply)
             LocFormat("countryWarRank_rankTypeVal" + std::to_string(m_CurRankType), {FormatArg(reply->myVal)}));
 }
 
-void Window::UpdateRankPlayerList()
+void CountryWarRankWindow::UpdateRankPlayerList()
 {
     for (const Ref<CountryWarRankPlayer>& player : m_CurRankPlayers)
         if (player)
@@ -155,7 +155,7 @@ void Window::UpdateRankPlayerList()
     }
 }
 
-void Window::OnPraiseClick(const Ref<CountryWarRankPlayer>& info)
+void CountryWarRankWindow::OnPraiseClick(const Ref<CountryWarRankPlayer>& info)
 {
     if (!m_GivePraise || !info)
         return;
@@ -167,7 +167,7 @@ void Window::OnPraiseClick(const Ref<CountryWarRankPlayer>& info)
                                   }));
 }
 
-void Window::OnLikeDone(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply)
+void CountryWarRankWindow::OnLikeDone(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply)
 {
     m_LeaveLikeCount = reply->leaveLikeCount;
     if (m_LeaveLikeCount < 1)

@@ -36,7 +36,6 @@
 
 namespace zev
 {
-using Window = CountryWarSituationWindow;
 using namespace situation;
 
 namespace
@@ -44,7 +43,7 @@ namespace
 constexpr float SmallMapScale = 0.085f;
 } // namespace
 
-void Window::SetInStartFight(bool value)
+void CountryWarSituationWindow::SetInStartFight(bool value)
 {
     if (value == m_InStartFight)
         return;
@@ -52,7 +51,7 @@ void Window::SetInStartFight(bool value)
     SetButtonEnable();
 }
 
-void Window::ZevInitOther()
+void CountryWarSituationWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     for (size_t i = 0; i < m_CountryProps.size(); ++i)
@@ -71,18 +70,18 @@ void Window::ZevInitOther()
     m_TruceDescLabel = LabelAt(root, 0);
     m_TimeLabel = LabelAt(root, 1);
     if (CountryWarSuperRankList* list = m_SuperRankList.Get())
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnPraiseClick));
+        list->SetOnBtnZevClick(Weak(*this, &CountryWarSituationWindow::OnPraiseClick));
     CountryWarCityTableHelper::InitTable();
     SetButtonEnable();
 }
 
-void Window::ZevDeActive()
+void CountryWarSituationWindow::ZevDeActive()
 {
     Touch();
     m_PraisePlayerDic.clear();
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void CountryWarSituationWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     auto loaded = WhileAlive(*this,
                              [this, onFinished = std::move(onFinished)]()
@@ -94,8 +93,10 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                                                                   if (!routineStarted)
                                                                   {
                                                                       routineStarted = true;
-                                                                      StartRoutine("RefreshTime",
-                                                                                   RefreshTime(Handle<Window>(*this)));
+                                                                      StartRoutine(
+                                                                          "RefreshTime",
+                                                                          RefreshTime(Handle<CountryWarSituationWindow>(
+                                                                              *this)));
                                                                   }
                                                                   if (onFinished)
                                                                       onFinished();
@@ -109,12 +110,12 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         loaded();
 }
 
-void Window::ZevAfterReloadValue()
+void CountryWarSituationWindow::ZevAfterReloadValue()
 {
     InitSituationInfo(nullptr);
 }
 
-bool Window::ShowYesterdayReportToday()
+bool CountryWarSituationWindow::ShowYesterdayReportToday()
 {
     const std::string showKey = m_ShowYesterdayKey.str();
     const std::string dateKey = m_YesterdayDateKey.str();
@@ -130,7 +131,7 @@ bool Window::ShowYesterdayReportToday()
     return show;
 }
 
-void Window::InitSituationInfo(Action onFinished)
+void CountryWarSituationWindow::InitSituationInfo(Action onFinished)
 {
     m_ShowYesterdayReport = ShowYesterdayReportToday();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -153,7 +154,7 @@ void Window::InitSituationInfo(Action onFinished)
                            nullptr);
 }
 
-void Window::BindPraiseCache()
+void CountryWarSituationWindow::BindPraiseCache()
 {
     if (!m_InitResp || !m_InitResp->praiseList)
         return;
@@ -161,7 +162,7 @@ void Window::BindPraiseCache()
         UpdatePraiseCache(id);
 }
 
-void Window::LoadValue()
+void CountryWarSituationWindow::LoadValue()
 {
     CheckShowSummary();
     BindCountryInfo();
@@ -170,7 +171,7 @@ void Window::LoadValue()
     SetButtonEnable();
 }
 
-void Window::CheckShowSummary()
+void CountryWarSituationWindow::CheckShowSummary()
 {
     if (!m_InitResp)
         return;
@@ -191,7 +192,7 @@ void Window::CheckShowSummary()
         }
 }
 
-void Window::BindCountryInfo()
+void CountryWarSituationWindow::BindCountryInfo()
 {
     if (!m_InitResp)
         return;
@@ -213,7 +214,7 @@ void Window::BindCountryInfo()
     m_MyCountryInfo = mine;
 }
 
-void Window::LoadCountryWarLog()
+void CountryWarSituationWindow::LoadCountryWarLog()
 {
     CountryWarSituationLogList* list = m_SituationLogList.Get();
     if (!list || !m_InitResp)
@@ -225,7 +226,7 @@ void Window::LoadCountryWarLog()
         grid->Reposition();
 }
 
-void Window::LoadSuperRank()
+void CountryWarSituationWindow::LoadSuperRank()
 {
     CountryWarSuperRankList* list = m_SuperRankList.Get();
     if (!list || !m_InitResp)
@@ -238,7 +239,7 @@ void Window::LoadSuperRank()
     list->Reposition();
 }
 
-void Window::BindOtherInfo()
+void CountryWarSituationWindow::BindOtherInfo()
 {
     // Once per showing: a reload keeps the flags and the truce text of the first reply.
     if (otherInfoBound || !m_InitResp)
@@ -266,19 +267,20 @@ void Window::BindOtherInfo()
     }
 }
 
-void Window::SetButtonEnable()
+void CountryWarSituationWindow::SetButtonEnable()
 {
     ZevButtonHelper::ZevSetArtButtonEnabled(m_JoinFightBtn.Get(), m_InStartFight, Text("ui_zd_btn01"),
                                             Text("ui_zd_btn02"), false);
 }
 
-void Window::OnPraiseClick(const Ref<CountryWarRank>& info)
+void CountryWarSituationWindow::OnPraiseClick(const Ref<CountryWarRank>& info)
 {
     if (info)
         CountryWarGivePraise(info->rankPlayer, nullptr);
 }
 
-void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, CountryWarLikeAction onFinished)
+void CountryWarSituationWindow::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info,
+                                                     CountryWarLikeAction onFinished)
 {
     if (!info)
         return;
@@ -304,8 +306,8 @@ void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, Country
                       nullptr);
 }
 
-void Window::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply,
-                         const CountryWarLikeAction& onFinished)
+void CountryWarSituationWindow::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply,
+                                            const CountryWarLikeAction& onFinished)
 {
     if (reply->status != 0)
         kit::ToastText(Loc("countryWar_praiseResultTips" + std::to_string(reply->status)));
@@ -333,7 +335,7 @@ void Window::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<Countr
         onFinished(reply);
 }
 
-void Window::RefreshTimeStep()
+void CountryWarSituationWindow::RefreshTimeStep()
 {
     if (!m_InitResp || !m_InitResp->timeInfo)
         return;
@@ -378,7 +380,7 @@ void Window::RefreshTimeStep()
     SetText(m_TimeLabel, TimeText(m_CurTime, m_InStartFight));
 }
 
-Text Window::TimeText(int64_t curTime, bool inStartFight)
+Text CountryWarSituationWindow::TimeText(int64_t curTime, bool inStartFight)
 {
     if (inStartFight || curTime <= 0)
         return Text("");
@@ -388,11 +390,11 @@ Text Window::TimeText(int64_t curTime, bool inStartFight)
                                                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
 }
 
-Routine Window::RefreshTime(Handle<CountryWarSituationWindow> self)
+Routine CountryWarSituationWindow::RefreshTime(Handle<CountryWarSituationWindow> self)
 {
     while (true)
     {
-        Window* w = self.Get();
+        CountryWarSituationWindow* w = self.Get();
         if (!w)
             co_return;
         w->RefreshTimeStep();
@@ -402,14 +404,14 @@ Routine Window::RefreshTime(Handle<CountryWarSituationWindow> self)
 
 // Buttons.
 
-void Window::OnJoinFightBtnZevClick(const Variant&)
+void CountryWarSituationWindow::OnJoinFightBtnZevClick(const Variant&)
 {
     if (!m_InStartFight)
         return;
     ZevTransTo(Self(), Text("ui_win_CountryWar"), Pars::New(), false, nullptr);
 }
 
-void Window::OnRankBtnZevClick(const Variant&)
+void CountryWarSituationWindow::OnRankBtnZevClick(const Variant&)
 {
     auto praise = std::make_shared<CountryWarGivePraiseAction>(
         WhileAlive(*this, [this](const Ref<CountryWarRankPlayer>& info, CountryWarLikeAction onFinished)
@@ -420,7 +422,7 @@ void Window::OnRankBtnZevClick(const Variant&)
     ZevShowWindow(Self(), Text("ui_win_CountryWarRank"), pars, false, nullptr);
 }
 
-void Window::OnRuleBtnZevClick(const Variant&)
+void CountryWarSituationWindow::OnRuleBtnZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), m_RuleObj.Get(), ZevERuleType::CountryWar,
                               WhileAlive(*this,
@@ -431,7 +433,7 @@ void Window::OnRuleBtnZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CountryWarSituationWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), [] { CountryWarCityTableHelper::ClearAll(); });
 }

@@ -39,7 +39,7 @@ using namespace situation;
 
 namespace
 {
-using Window = CountryWarTeamFormationZevUIManager;
+using CountryWarTeamFormationWindow = CountryWarTeamFormationZevUIManager;
 
 Text NameOf(const Ref<CountryWarFormation>& team)
 {
@@ -56,31 +56,32 @@ List<Text> TextsAt(const VariantList& values, size_t i)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void CountryWarTeamFormationWindow::ZevInitOther()
 {
     m_FormationList = Ensure<CountryWarTeamFormationList>(ObjectAt(gameObject(), 0));
     if (CountryWarTeamFormationList* list = m_FormationList.Get())
     {
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnFormationDetailClick));
-        list->SetOnBtnZevClick(Weak(*this, &Window::OnFormationBtnClick));
+        list->SetOnDetailZevClick(Weak(*this, &CountryWarTeamFormationWindow::OnFormationDetailClick));
+        list->SetOnBtnZevClick(Weak(*this, &CountryWarTeamFormationWindow::OnFormationBtnClick));
     }
 }
 
-void Window::ZevDeActive()
+void CountryWarTeamFormationWindow::ZevDeActive()
 {
     CountryWarUpdateBaseUIManager::ZevDeActive();
     if (auto* bus = MsgCenter::instance())
-        bus->Unsubscribe(MsgDef::Notify_CountryWarUpdateForSeconds, MsgAction(*this, &Window::RefreshReviveTime));
+        bus->Unsubscribe(MsgDef::Notify_CountryWarUpdateForSeconds,
+                         MsgAction(*this, &CountryWarTeamFormationWindow::RefreshReviveTime));
 }
 
-void Window::ZevDoAfterEnable()
+void CountryWarTeamFormationWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CountryWarTeamFormationWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     m_MyFormations = CountryWarHelper::CountryWarFormationList();
     auto loaded = WhileAlive(*this,
@@ -89,8 +90,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                  BindValue();
                                  CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
                                  if (auto* bus = MsgCenter::instance())
-                                     bus->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds,
-                                                    MsgAction(*this, &Window::RefreshReviveTime));
+                                     bus->Subscribe(
+                                         MsgDef::Notify_CountryWarUpdateForSeconds,
+                                         MsgAction(*this, &CountryWarTeamFormationWindow::RefreshReviveTime));
                                  if (onFinished)
                                      onFinished();
                              });
@@ -100,7 +102,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         loaded();
 }
 
-void Window::BindValue()
+void CountryWarTeamFormationWindow::BindValue()
 {
     if (CountryWarTeamFormationList* list = m_FormationList.Get())
     {
@@ -109,7 +111,7 @@ void Window::BindValue()
     }
 }
 
-void Window::UpdateFormation(const Ref<CountryWarFormation>& formation)
+void CountryWarTeamFormationWindow::UpdateFormation(const Ref<CountryWarFormation>& formation)
 {
     if (!CheckEnabled() || !formation)
         return;
@@ -117,7 +119,7 @@ void Window::UpdateFormation(const Ref<CountryWarFormation>& formation)
         list->ZevUpdateValue(formation);
 }
 
-void Window::RefreshReviveTime(const Variant&)
+void CountryWarTeamFormationWindow::RefreshReviveTime(const Variant&)
 {
     if (!CheckEnabled())
         return;
@@ -125,18 +127,18 @@ void Window::RefreshReviveTime(const Variant&)
         list->RefreshReliveTime();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CountryWarTeamFormationWindow::OnCloseBtnZevClick(const Variant&)
 {
     CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::OnFormationDetailClick(const Ref<CountryWarFormation>& team)
+void CountryWarTeamFormationWindow::OnFormationDetailClick(const Ref<CountryWarFormation>& team)
 {
     if (team && InStartCity(*team))
         ChangeFormation(team);
 }
 
-void Window::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
+void CountryWarTeamFormationWindow::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
 {
     if (!team || !InStartCity(*team))
         return;
@@ -146,7 +148,7 @@ void Window::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
         return;
     }
     const int32_t price = CountryWarZevUIManager::m_ReviveCostGold;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarTeamFormationWindow> self(*this);
     ZevShowBuyCountAlertView(
         Loc("tip"), Loc("countryWar_speedUpReviveTips"), price, Loc("cancel"), nullptr, Loc("sure"),
         [self, team, price]
@@ -154,13 +156,13 @@ void Window::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
             ZevTopWindowContent* top = ZevTopWindowContent::instance();
             if (top && !top->CheckGold(price))
                 return;
-            if (Window* w = self.Get())
+            if (CountryWarTeamFormationWindow* w = self.Get())
                 w->SendFastRevive(team);
         },
         false, Text("ui_com_yuanbao"));
 }
 
-void Window::SendFastRevive(const Ref<CountryWarFormation>& team)
+void CountryWarTeamFormationWindow::SendFastRevive(const Ref<CountryWarFormation>& team)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -179,7 +181,7 @@ void Window::SendFastRevive(const Ref<CountryWarFormation>& team)
         nullptr);
 }
 
-bool Window::CompleteTeam(const List<Text>& names)
+bool CountryWarTeamFormationWindow::CompleteTeam(const List<Text>& names)
 {
     const bool anyEmpty = std::any_of(names.begin(), names.end(), [](const Text& n) { return n.IsNullOrEmpty(); });
     const bool anySet = std::any_of(names.begin(), names.end(), [](const Text& n) { return !n.IsNullOrEmpty(); });
@@ -191,7 +193,7 @@ bool Window::CompleteTeam(const List<Text>& names)
     return true;
 }
 
-void Window::ChangeFormation(const Ref<CountryWarFormation>& team)
+void CountryWarTeamFormationWindow::ChangeFormation(const Ref<CountryWarFormation>& team)
 {
     if (!team || !team->formation)
         return;
@@ -217,11 +219,12 @@ void Window::ChangeFormation(const Ref<CountryWarFormation>& team)
                     return false;
             return general->isWuJiang;
         });
-    auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(&Window::CompleteTeam);
+    auto check =
+        std::make_shared<pveformationZevUIManager::FormationCheck>(&CountryWarTeamFormationWindow::CompleteTeam);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(team->formation));
-    pars.Add(
-        Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::CheckFormation))));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        Weak(*this, &CountryWarTeamFormationWindow::CheckFormation))));
     pars.Add(Variant(Loc("sure").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
@@ -231,7 +234,7 @@ void Window::ChangeFormation(const Ref<CountryWarFormation>& team)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
-void Window::CheckFormation(const VariantList& values)
+void CountryWarTeamFormationWindow::CheckFormation(const VariantList& values)
 {
     auto req = MakeRef<ZevChangeFormationReq>();
     req->formationName = NameOf(m_CurChangeFormation);
@@ -263,7 +266,7 @@ void Window::CheckFormation(const VariantList& values)
         send();
 }
 
-void Window::OnOptimizeBtnZevClick(const Variant&)
+void CountryWarTeamFormationWindow::OnOptimizeBtnZevClick(const Variant&)
 {
     const bool allEmpty = std::all_of(m_MyFormations.begin(), m_MyFormations.end(),
                                       [](const Ref<CountryWarFormation>& t)

@@ -29,6 +29,7 @@
 #include "nationwar/countrywar/country_war_event_item.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_world_event_list.h"
+#include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/shared_records.h"
@@ -48,21 +49,18 @@
 
 namespace zev
 {
+using situation::Loc;
+
 namespace
 {
-using Window = countrywar::CountryWarZevUIManager;
+using CountryWarWindow = countrywar::CountryWarZevUIManager;
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+Text CountryWarLocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
 }
 
-std::string TwoDigits(int64_t value)
+std::string CountdownTwoDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
     return digits.size() < 2 ? "0" + digits : digits;
@@ -90,7 +88,7 @@ namespace countrywar
 {
 // Opening.
 
-void Window::ZevInitOther()
+void CountryWarWindow::ZevInitOther()
 {
     GameObject& root = gameObject();
     m_CityRootObj = services::ObjectAt(root, 0);
@@ -120,12 +118,12 @@ void Window::ZevInitOther()
     if (const auto* tables = root.GetComponent<UIPageTableContainer>(); tables && !tables->pageTables.empty())
         m_TeamChangeTab = tables->pageTables[0];
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &Window::OnWorldEventClick));
+        list->SetOnDetailZevClick(Weak(*this, &CountryWarWindow::OnWorldEventClick));
     if (UIPageTable* tab = m_TeamChangeTab.Get())
-        tab->doOnShow = Weak(*this, &Window::OnTeamChange);
+        tab->doOnShow = Weak(*this, &CountryWarWindow::OnTeamChange);
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CountryWarWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
     ObjectCache* cache = ObjectCache::instance();
@@ -146,7 +144,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                        {"ui_item_CountryWarWorldEvent", "ui_item_CountryWarCity"});
 }
 
-void Window::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onFinished)
+void CountryWarWindow::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onFinished)
 {
     if (!reply)
         return;
@@ -185,14 +183,14 @@ void Window::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onF
         OnTeamChange(0, {});
 }
 
-void Window::Follow(bool on)
+void CountryWarWindow::Follow(bool on)
 {
     auto* bus = MsgCenter::instance();
     if (!bus || on == following)
         return;
     following = on;
-    const MsgAction token(Handle<Window>(*this), &Window::BindArmyToken);
-    const MsgAction person(Handle<Window>(*this), &Window::BindPersonEvent);
+    const MsgAction token(Handle<CountryWarWindow>(*this), &CountryWarWindow::BindArmyToken);
+    const MsgAction person(Handle<CountryWarWindow>(*this), &CountryWarWindow::BindPersonEvent);
     if (on)
     {
         bus->Subscribe(MsgDef::Notify_CountryWarArmyToken, token);
@@ -205,20 +203,20 @@ void Window::Follow(bool on)
     }
 }
 
-void Window::ZevdoHide()
+void CountryWarWindow::ZevdoHide()
 {
     UIManager::ZevdoHide();
     SetActive(m_CfwCam, false);
 }
 
-void Window::ZevdoUnhide()
+void CountryWarWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(m_CfwCam, true);
     BindFormationInfo();
 }
 
-void Window::ZevDeActive()
+void CountryWarWindow::ZevDeActive()
 {
     CountryWarUpdateBaseUIManager::ZevDeActive();
     Follow(false);
@@ -242,7 +240,7 @@ void Window::ZevDeActive()
 
 // The clock.
 
-void Window::RefreshTime()
+void CountryWarWindow::RefreshTime()
 {
     if (!initReplied || !m_InitCountryWarResp || !CheckEnabled())
         return;
@@ -331,16 +329,16 @@ void Window::RefreshTime()
 
 // The refreshes.
 
-void Window::SyncRefreshAll()
+void CountryWarWindow::SyncRefreshAll()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     m_InRefreshAll = true;
-    CountryWarRefresh(*facade, Weak(*this, &Window::OnRefreshed),
+    CountryWarRefresh(*facade, Weak(*this, &CountryWarWindow::OnRefreshed),
                       WhileAlive(*this, [this]() { m_InRefreshAll = false; }));
 }
 
-void Window::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
+void CountryWarWindow::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
 {
     // Cleared even when the reply is dropped: a mark left set would stop the refreshes for good.
     m_InRefreshAll = false;
@@ -358,17 +356,17 @@ void Window::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
     m_CurRefreshWaitTime = 0;
 }
 
-void Window::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
+void CountryWarWindow::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
 {
     ZevHttpWrapper* facade = Facade();
     if (!team || !facade || m_InRefreshAll || team->InRefresh)
         return;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarWindow> self(*this);
     SyncRefreshCountryWarFormation(
         *facade, team,
         [self, team](const Ref<CountryWarFormation>& reply)
         {
-            Window* w = self.Get();
+            CountryWarWindow* w = self.Get();
             if (!w || !w->CheckEnabled())
             {
                 team->InRefresh = false;
@@ -381,17 +379,17 @@ void Window::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
         [team] { team->InRefresh = false; });
 }
 
-void Window::SyncRefreshCity(const Ref<CountryWarCity>& city)
+void CountryWarWindow::SyncRefreshCity(const Ref<CountryWarCity>& city)
 {
     ZevHttpWrapper* facade = Facade();
     if (!city || !facade || m_InRefreshAll || city->InRefresh)
         return;
-    const Handle<Window> self(*this);
+    const Handle<CountryWarWindow> self(*this);
     SyncRefreshCountryWarCity(
         *facade, city,
         [self, city](const Ref<CountryWarCity>& reply)
         {
-            Window* w = self.Get();
+            CountryWarWindow* w = self.Get();
             if (!w || !w->CheckEnabled())
             {
                 city->InRefresh = false;
@@ -404,17 +402,17 @@ void Window::SyncRefreshCity(const Ref<CountryWarCity>& city)
         [city] { city->InRefresh = false; });
 }
 
-void Window::SyncRefreshWorldEvent()
+void CountryWarWindow::SyncRefreshWorldEvent()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || m_InRefreshWorldEvent || m_InRefreshAll)
         return;
     m_InRefreshWorldEvent = true;
-    SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &Window::OnWorldEventRefreshed),
+    SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &CountryWarWindow::OnWorldEventRefreshed),
                                     WhileAlive(*this, [this]() { m_InRefreshWorldEvent = false; }));
 }
 
-void Window::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& reply)
+void CountryWarWindow::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& reply)
 {
     m_InRefreshWorldEvent = false;
     if (!CheckEnabled() || !reply)
@@ -435,7 +433,7 @@ void Window::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& r
     BindWorldEvent();
 }
 
-void Window::SyncRefreshPersonEvent()
+void CountryWarWindow::SyncRefreshPersonEvent()
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || m_InRefreshPersonEvent || m_InRefreshAll)
@@ -454,7 +452,7 @@ void Window::SyncRefreshPersonEvent()
 
 // Events.
 
-void Window::CheckEncounter(bool bForce)
+void CountryWarWindow::CheckEncounter(bool bForce)
 {
     const bool exist = CountryWarHelper::ExistEncounter();
     if (m_BEnCounter == exist && !bForce)
@@ -463,11 +461,11 @@ void Window::CheckEncounter(bool bForce)
     m_BEnCounter = exist;
 }
 
-void Window::BindPersonEvent(const Variant& /*obj*/)
+void CountryWarWindow::BindPersonEvent(const Variant& /*obj*/)
 {
     const Ref<CountryWarPersonEvent> event = CountryWarHelper::CountryWarPersonEvent();
     if (CountryWarEventItem* card = m_PersonEvent.Get())
-        card->BindValue(event, Weak(*this, &Window::OnPersonEventClick));
+        card->BindValue(event, Weak(*this, &CountryWarWindow::OnPersonEventClick));
     GameObject* marker = m_PersonEventEnemyRoot.Get();
     if (!marker)
         return;
@@ -482,7 +480,7 @@ void Window::BindPersonEvent(const Variant& /*obj*/)
     marker->transform().SetLocalPosition(CalculateMidPosition(a, b));
 }
 
-void Window::BindWorldEvent()
+void CountryWarWindow::BindWorldEvent()
 {
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get(); list && m_InitCountryWarResp)
     {
@@ -491,14 +489,14 @@ void Window::BindWorldEvent()
     }
 }
 
-void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
+void CountryWarWindow::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
 {
     if (!CountryWarHelper::ExistEncounter())
     {
         Pars pars = Pars::New();
         pars.Add(Variant::Shared(event));
-        pars.Add(
-            Variant::Shared(std::make_shared<CountryWarEventDetailAction>(Weak(*this, &Window::CheckEventDetail))));
+        pars.Add(Variant::Shared(
+            std::make_shared<CountryWarEventDetailAction>(Weak(*this, &CountryWarWindow::CheckEventDetail))));
         CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
         return;
     }
@@ -524,15 +522,16 @@ void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
                                  Text("ui_win_CountryWarEncounter"), pars, false, nullptr);
 }
 
-void Window::OnWorldEventClick(const Ref<CountryWarWorldEvent>& event)
+void CountryWarWindow::OnWorldEventClick(const Ref<CountryWarWorldEvent>& event)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(event));
-    pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(Weak(*this, &Window::CheckEventDetail))));
+    pars.Add(Variant::Shared(
+        std::make_shared<CountryWarEventDetailAction>(Weak(*this, &CountryWarWindow::CheckEventDetail))));
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
 }
 
-void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
+void CountryWarWindow::CheckEventDetail(int32_t cityId, bool needOpenCity)
 {
     m_MapTargetPosition = CountryWarCityTableHelper::CityPosition(cityId);
     MoveMapCamera(WhileAlive(*this,
@@ -545,25 +544,25 @@ void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
 
 // Army tokens.
 
-void Window::BindArmyToken(const Variant& obj)
+void CountryWarWindow::BindArmyToken(const Variant& obj)
 {
     if (obj.AsBool())
     {
         const int64_t seconds = CountryWarHelper::CountryWarNextArmyTokenRecoverTime() / 1000;
         SetText(m_ArmyTokenRecoverTimeLabel,
-                LocFormat("countryWar_recoverTime",
-                          {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
+                CountryWarLocFormat("countryWar_recoverTime", {FormatArg(CountdownTwoDigits(seconds / 60 % 60)),
+                                                               FormatArg(CountdownTwoDigits(seconds % 60))}));
     }
     else
         SetText(m_ArmyTokenRecoverTimeLabel, Text(""));
-    SetText(m_ArmyTokenInfoLabel,
-            LocFormat("countryWar_sliderProgress", {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
-                                                    FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
+    SetText(m_ArmyTokenInfoLabel, CountryWarLocFormat("countryWar_sliderProgress",
+                                                      {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
+                                                       FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
 }
 
 // Cities.
 
-void Window::CreateCity()
+void CountryWarWindow::CreateCity()
 {
     zev::CountryWarZevUIManager::Touch();
     m_AllCityInfos = List<Ref<CountryWarCity>>::New();
@@ -587,12 +586,12 @@ void Window::CreateCity()
         if (!item)
             item = &object->AddComponent<CountryWarCityItem>();
         object->transform().SetLocalPosition(CountryWarCityTableHelper::CityPosition(city->cityId));
-        item->BindValue(city, Weak(*this, &Window::OnCityClick));
+        item->BindValue(city, Weak(*this, &CountryWarWindow::OnCityClick));
         m_CityItems[city->cityId] = Handle<CountryWarCityItem>(*item);
     }
 }
 
-void Window::OnCityClick(const Ref<CountryWarCity>& city)
+void CountryWarWindow::OnCityClick(const Ref<CountryWarCity>& city)
 {
     if (!city)
         return;
@@ -602,7 +601,7 @@ void Window::OnCityClick(const Ref<CountryWarCity>& city)
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarCityDetail"), pars, false, nullptr);
 }
 
-void Window::UpdateCity(const Ref<CountryWarCity>& city)
+void CountryWarWindow::UpdateCity(const Ref<CountryWarCity>& city)
 {
     if (!city)
         return;
@@ -613,40 +612,40 @@ void Window::UpdateCity(const Ref<CountryWarCity>& city)
         item->BindValue(item->m_CityInfo ? item->m_CityInfo : city);
 }
 
-void Window::UpdateFormation(const Ref<CountryWarFormation>& team)
+void CountryWarWindow::UpdateFormation(const Ref<CountryWarFormation>& team)
 {
     CheckEncounter(false);
     if (team && m_CurTeamFormation && FormationName(team) == FormationName(m_CurTeamFormation))
         BindFormationInfo();
 }
 
-bool Window::IsSelfCity(int32_t cityId)
+bool CountryWarWindow::IsSelfCity(int32_t cityId)
 {
     const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(cityId);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return city && mine && city->belongToCountry == mine->countryId;
 }
 
-bool Window::IsAllyCity(int32_t cityId)
+bool CountryWarWindow::IsAllyCity(int32_t cityId)
 {
     const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(cityId);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return city && mine && city->belongToCountry != 0 && city->belongToCountry == mine->alliedCountry;
 }
 
-bool Window::CountryDailyTaskHint()
+bool CountryWarWindow::CountryDailyTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->PlayerFields().ZevCountryDailyTaskHit;
 }
 
-bool Window::CountryTaskHint()
+bool CountryWarWindow::CountryTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->PlayerFields().ZevCountryTaskStatus == 2;
 }
 
-void Window::UpdateTaskHint()
+void CountryWarWindow::UpdateTaskHint()
 {
     SetActive(taskHint, CountryTaskHint() || CountryDailyTaskHint());
     SetActive(countryTaskHint, CountryTaskHint());
@@ -655,12 +654,12 @@ void Window::UpdateTaskHint()
 
 // Buttons.
 
-void Window::OnFightRecordBtnZevClick(const Variant&)
+void CountryWarWindow::OnFightRecordBtnZevClick(const Variant&)
 {
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightRecord"), Pars::New(), false, nullptr);
 }
 
-void Window::OnFightRewardBtnZevClick(const Variant&)
+void CountryWarWindow::OnFightRewardBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(
@@ -668,19 +667,19 @@ void Window::OnFightRewardBtnZevClick(const Variant&)
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightReward"), pars, false, nullptr);
 }
 
-void Window::OnChangeFormationBtnZevClick(const Variant&)
+void CountryWarWindow::OnChangeFormationBtnZevClick(const Variant&)
 {
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarTeamFormation"), Pars::New(), false, nullptr);
 }
 
-void Window::OnCountryDailyTaskZevClick(const Variant&)
+void CountryWarWindow::OnCountryDailyTaskZevClick(const Variant&)
 {
     UIController* windows = UIController::instance();
     CountryWarHelper::ShowWindow(windows ? Handle<GameObject>(windows->gameObject()) : Self(),
                                  Text("ui_win_CountryDailyTask"), Pars::New(), false, nullptr);
 }
 
-void Window::OnCountryTaskZevClick(const Variant&)
+void CountryWarWindow::OnCountryTaskZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -704,7 +703,7 @@ void Window::OnCountryTaskZevClick(const Variant&)
                           });
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void CountryWarWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

@@ -42,7 +42,7 @@
 
 namespace zev
 {
-using Window = hubaoZevUIManager;
+using HubaoWindow = hubaoZevUIManager;
 
 namespace
 {
@@ -70,7 +70,7 @@ using escort_widgets::Locked;
 using escort_widgets::SetActive;
 } // namespace
 
-void Window::ZevInitOther()
+void HubaoWindow::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
@@ -95,13 +95,13 @@ void Window::ZevInitOther()
     vipObj = At(root, &ObjectListContainer::pars, 5);
 }
 
-void Window::ZevDoActive()
+void HubaoWindow::ZevDoActive()
 {
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
 }
 
-void Window::ZevDeActive()
+void HubaoWindow::ZevDeActive()
 {
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
@@ -113,7 +113,7 @@ void Window::ZevDeActive()
         top->BindUpdateOther(nullptr);
 }
 
-void Window::ZevDoEnable()
+void HubaoWindow::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     if (!cfwCam)
@@ -139,23 +139,23 @@ void Window::ZevDoEnable()
         SysDelegate::showMainScene(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
     {
-        top->BindUpdateOther(Weak(*this, &Window::ZevLoadValue));
+        top->BindUpdateOther(Weak(*this, &HubaoWindow::ZevLoadValue));
     }
 }
 
-void Window::ZevdoUnhide()
+void HubaoWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     ZevBindProps();
 }
 
-void Window::ZevDoShow3D()
+void HubaoWindow::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void HubaoWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     const ZevHttpWrapper* facade = Facade();
     myResp = facade ? ZevGetHuBaoResp(*facade) : nullptr;
@@ -178,19 +178,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
 }
 
-void Window::ZevAfterReloadValue()
+void HubaoWindow::ZevAfterReloadValue()
 {
     ZevReloadValue();
 }
 
-void Window::ZevReloadValue()
+void HubaoWindow::ZevReloadValue()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoadHuBao(*facade, WhileAlive(*this, [this](const Ref<ZevHuBaoResp>&) { ZevLoadValue(); }), nullptr);
 }
 
-void Window::ZevLoadValue()
+void HubaoWindow::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -202,14 +202,14 @@ void Window::ZevLoadValue()
     ZevBindProps();
     // Named, so the countdown runs once however often the state is redrawn (the top bar redraws it too).
     if (gameObject().activeInHierarchy())
-        StartRoutine(PowerRoutine, ShowPowerTime(Handle<Window>(*this)));
+        StartRoutine(PowerRoutine, ShowPowerTime(Handle<HubaoWindow>(*this)));
 }
 
-void Window::ZevBindProps()
+void HubaoWindow::ZevBindProps()
 {
     const List<Ref<ZevHuBaoItem>> items = myResp ? myResp->items : List<Ref<ZevHuBaoItem>>();
     const size_t count = items ? items.Count() : 0;
-    auto click = Weak(*this, &Window::OnItemZevClick);
+    auto click = Weak(*this, &HubaoWindow::OnItemZevClick);
     for (size_t i = 0; i < props.size(); ++i)
     {
         ZevHuBaoItemProp* prop = props[i].Get();
@@ -222,7 +222,7 @@ void Window::ZevBindProps()
     }
 }
 
-Routine Window::ShowPowerTime(Handle<Window> self)
+Routine HubaoWindow::ShowPowerTime(Handle<HubaoWindow> self)
 {
     while (self)
     {
@@ -239,7 +239,7 @@ Routine Window::ShowPowerTime(Handle<Window> self)
     }
 }
 
-void Window::ZevShowTime()
+void HubaoWindow::ZevShowTime()
 {
     if (!myResp || myResp->robPower >= myResp->maxRobPower)
         return;
@@ -250,7 +250,7 @@ void Window::ZevShowTime()
     SetText(time, mainZevUIManager::CountdownText(facade ? facade->NextRobPowerTime() : 0));
 }
 
-void Window::OnItemZevClick(const Ref<ZevHuBaoItem>& item)
+void HubaoWindow::OnItemZevClick(const Ref<ZevHuBaoItem>& item)
 {
     if (!item)
         return;
@@ -270,13 +270,13 @@ void Window::OnItemZevClick(const Ref<ZevHuBaoItem>& item)
     case ZevEHuBaoStatus::NotStart:
     {
         ZevShowWindow(Self(), Text("ui_win_hubaodetail"),
-                      Pars{Variant::Shared(item), ActionPar(Weak(*this, &Window::ZevLoadValue))}, true, nullptr);
+                      Pars{Variant::Shared(item), ActionPar(Weak(*this, &HubaoWindow::ZevLoadValue))}, true, nullptr);
         return;
     }
     }
 }
 
-void Window::CollectReward(const Ref<ZevHuBaoItem>& item)
+void HubaoWindow::CollectReward(const Ref<ZevHuBaoItem>& item)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
@@ -312,7 +312,7 @@ void Window::CollectReward(const Ref<ZevHuBaoItem>& item)
                       nullptr);
 }
 
-List<Ref<ZevRewardItem>> Window::getRewardItems(int32_t itemType, const ZevHuBaoRewardResp& resp)
+List<Ref<ZevRewardItem>> HubaoWindow::getRewardItems(int32_t itemType, const ZevHuBaoRewardResp& resp)
 {
     auto items = List<Ref<ZevRewardItem>>::New();
     auto gold = MakeRef<ZevRewardItem>();
@@ -337,7 +337,7 @@ List<Ref<ZevRewardItem>> Window::getRewardItems(int32_t itemType, const ZevHuBao
     return items;
 }
 
-bool Window::ShowHint(const Variant&)
+bool HubaoWindow::ShowHint(const Variant&)
 {
     for (Transform* child : transform().children())
         if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
@@ -345,24 +345,24 @@ bool Window::ShowHint(const Variant&)
     return true;
 }
 
-void Window::OnVipCloseZevClick(const Variant&)
+void HubaoWindow::OnVipCloseZevClick(const Variant&)
 {
     SetActive(vipObj, false);
 }
 
-void Window::OnVipStretchZevClick(const Variant& sender)
+void HubaoWindow::OnVipStretchZevClick(const Variant& sender)
 {
     OnVipCloseZevClick(sender);
 }
 
-void Window::OnVipBtnZevClick(const Variant&)
+void HubaoWindow::OnVipBtnZevClick(const Variant&)
 {
     SetActive(vipObj, false);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->AddGold(Self());
 }
 
-void Window::OnRuleZevClick(const Variant&)
+void HubaoWindow::OnRuleZevClick(const Variant&)
 {
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::HuBao,
                               WhileAlive(*this,
@@ -373,12 +373,12 @@ void Window::OnRuleZevClick(const Variant&)
                                          }));
 }
 
-void Window::OnRuleCloseZevClick(const Variant&)
+void HubaoWindow::OnRuleCloseZevClick(const Variant&)
 {
     SetActive(ruleObj, false);
 }
 
-void Window::OnSearchZevClick(const Variant&)
+void HubaoWindow::OnSearchZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !myResp)
@@ -412,17 +412,17 @@ void Window::OnSearchZevClick(const Variant&)
                    nullptr);
 }
 
-void Window::OnRobRecordZevClick(const Variant&)
+void HubaoWindow::OnRobRecordZevClick(const Variant&)
 {
     ZevShowWindow(Self(), Text("ui_win_hubaorobrecord"), Pars::New(), true, nullptr);
 }
 
-void Window::OnStoreZevClick(const Variant&)
+void HubaoWindow::OnStoreZevClick(const Variant&)
 {
     ZevTransTo(Self(), Text("ui_win_store"), Pars{Variant(std::string("hb"))}, false, nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void HubaoWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }

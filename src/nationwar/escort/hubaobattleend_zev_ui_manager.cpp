@@ -25,19 +25,24 @@
 
 namespace zev
 {
-using Window = hubaobattleendZevUIManager;
-using namespace challenge;
+using HubaobattleendWindow = hubaobattleendZevUIManager;
+using challenge::Ensure;
+using challenge::FillRows;
+using challenge::Once;
+using challenge::RecordOf;
+using challenge::RecordsOf;
+using challenge::TeamOf;
 
 namespace
 {
-int32_t PlayerGold()
+int32_t BattleEndPlayerGold()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 } // namespace
 
-Ref<ZevHuBaoBattleEndResp> Window::LocalLoss()
+Ref<ZevHuBaoBattleEndResp> HubaobattleendWindow::LocalLoss()
 {
     auto reply = MakeRef<ZevHuBaoBattleEndResp>();
     reply->isWin = false;
@@ -45,7 +50,7 @@ Ref<ZevHuBaoBattleEndResp> Window::LocalLoss()
     return reply;
 }
 
-void Window::ZevInitOther()
+void HubaobattleendWindow::ZevInitOther()
 {
     BattleEndManager::ZevInitOther();
     const GameObject& root = gameObject();
@@ -55,7 +60,7 @@ void Window::ZevInitOther()
     wujiangList = Ensure<ZevBattleEndWuJiangList>(At(root, &ObjectListContainer::pars, 1));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HubaobattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
@@ -66,7 +71,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         ZevLoadValue(LocalLoss(), std::move(onFinished));
         return;
     }
-    const int32_t goldBefore = PlayerGold();
+    const int32_t goldBefore = BattleEndPlayerGold();
     const Once once(std::move(onFinished));
     ZevHuBaoBattleEnd(*facade, start ? start->playerId : Text(""), info->isWin,
                       WhileAlive(*this,
@@ -74,7 +79,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                  {
                                      if (!once.Pending())
                                          return;
-                                     const int32_t goldAfter = PlayerGold();
+                                     const int32_t goldAfter = BattleEndPlayerGold();
                                      if (goldAfter > goldBefore)
                                          if (GenSDKHelper* sdk = GenSDKHelper::instance())
                                              sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore,
@@ -90,7 +95,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                  }));
 }
 
-void Window::ZevLoadValue(const Ref<ZevHuBaoBattleEndResp>& reply, Action onFinished)
+void HubaobattleendWindow::ZevLoadValue(const Ref<ZevHuBaoBattleEndResp>& reply, Action onFinished)
 {
     const List<Text> team = reply->resp ? TeamOf(reply->resp->formation) : List<Text>::New();
     battleEndRespInfo = GetBattleEndResp(reply->isWin, team);

@@ -23,7 +23,7 @@
 
 namespace zev
 {
-using Window = hubaodetailZevUIManager;
+using HubaodetailWindow = hubaodetailZevUIManager;
 using Card = ZevHuSongItemProp;
 
 namespace
@@ -47,7 +47,7 @@ List<Ref<ZevHuSongItem>> OfType(const List<Ref<ZevHuSongItem>>& choices, int32_t
 using escort_widgets::SetActive;
 } // namespace
 
-void Window::ZevInitOther()
+void HubaodetailWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -66,7 +66,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoAfterEnable()
+void HubaodetailWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
@@ -75,7 +75,7 @@ void Window::ZevDoAfterEnable()
     }
 }
 
-Ref<ZevHuSongItem> Window::FirstChoice(const List<Ref<ZevHuSongItem>>& choices)
+Ref<ZevHuSongItem> HubaodetailWindow::FirstChoice(const List<Ref<ZevHuSongItem>>& choices)
 {
     if (!choices)
         return nullptr;
@@ -86,7 +86,7 @@ Ref<ZevHuSongItem> Window::FirstChoice(const List<Ref<ZevHuSongItem>>& choices)
     return choices.Count() > 0 ? choices[0] : nullptr;
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HubaodetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     huBaoItem = pars && pars.Count() > 0 ? pars[0].AsShared<ZevHuBaoItem>() : nullptr;
     updateValue = pars && pars.Count() > 1 ? ParAction(pars[1]) : nullptr;
@@ -100,14 +100,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::ZevLoadValue()
+void HubaodetailWindow::ZevLoadValue()
 {
     size_t shown = 0;
     for (const Ref<ZevHuSongItem>& choice : items)
         if (choice && choice->grade == static_cast<int32_t>(ZevEHuBaoGrade::High))
             ++shown;
     const int32_t currentType = currentItem ? currentItem->type : -1;
-    auto click = Weak(*this, &Window::OnItemZevClick);
+    auto click = Weak(*this, &HubaodetailWindow::OnItemZevClick);
     for (size_t i = 0; i < props.size(); ++i)
     {
         Card* card = props[i].Get();
@@ -122,13 +122,13 @@ void Window::ZevLoadValue()
     }
 }
 
-void Window::OnItemZevClick(const Ref<ZevHuSongItem>& item)
+void HubaodetailWindow::OnItemZevClick(const Ref<ZevHuSongItem>& item)
 {
     currentItem = item;
     ZevLoadValue();
 }
 
-void Window::OnSureZevClick(const Variant&)
+void HubaodetailWindow::OnSureZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     // Without a convoy on offer there is nothing the guards could start.
@@ -141,7 +141,8 @@ void Window::OnSureZevClick(const Variant&)
             return general && general->isWuJiang && f && !ZevHuBaoWuJiangExist(*f, general->name);
         });
     pveformationZevUIManager::OtherFormationWiseSkillId() = ZevGetHubaoItemsWiseskillIds(*facade);
-    auto guard = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationGuard));
+    auto guard =
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &HubaodetailWindow::ZevOnFormationGuard));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(huBaoItem->formation), Variant::Shared(guard),
                        Variant(CityLoc("hubaoshouwei").str()), Variant::Shared(filter)},
@@ -156,7 +157,7 @@ void Window::OnSureZevClick(const Variant&)
             }
 }
 
-void Window::ZevOnFormationGuard(const VariantList& obj)
+void HubaodetailWindow::ZevOnFormationGuard(const VariantList& obj)
 {
     auto names = List<Text>::New();
     auto skills = List<Text>::New();
@@ -198,7 +199,7 @@ void Window::ZevOnFormationGuard(const VariantList& obj)
                    nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void HubaodetailWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -29,7 +29,7 @@
 
 namespace zev
 {
-using Window = hubaoitemdetailZevUIManager;
+using HubaoitemdetailWindow = hubaoitemdetailZevUIManager;
 
 namespace
 {
@@ -41,7 +41,7 @@ void SetCurrencyIcon(const Handle<ui::Sprite>& sprite, int32_t type)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void HubaoitemdetailWindow::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     ShowWindowAni = true;
@@ -70,7 +70,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDoAfterEnable()
+void HubaoitemdetailWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
@@ -79,7 +79,7 @@ void Window::ZevDoAfterEnable()
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HubaoitemdetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     currentItem = pars && pars.Count() > 0 ? pars[0].AsShared<ZevHuBaoItem>() : nullptr;
     ZevLoadValue();
@@ -87,7 +87,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-int32_t Window::ZevGetHour(int32_t type, int32_t grade)
+int32_t HubaoitemdetailWindow::ZevGetHour(int32_t type, int32_t grade)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade, 0);
@@ -99,12 +99,12 @@ int32_t Window::ZevGetHour(int32_t type, int32_t grade)
     return 0;
 }
 
-int32_t Window::PerHour(int32_t val, int32_t hours)
+int32_t HubaoitemdetailWindow::PerHour(int32_t val, int32_t hours)
 {
     return hours > 0 ? val / hours : 0;
 }
 
-void Window::ZevLoadValue()
+void HubaoitemdetailWindow::ZevLoadValue()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!currentItem)
@@ -122,7 +122,7 @@ void Window::ZevLoadValue()
     SetCurrencyIcon(iconPerHour, currentItem->type);
     SetCurrencyIcon(iconTotal, currentItem->type);
     if (gameObject().activeInHierarchy())
-        StartRoutine(TimeRoutine, ShowTime(Handle<Window>(*this)));
+        StartRoutine(TimeRoutine, ShowTime(Handle<HubaoitemdetailWindow>(*this)));
     const List<Text>& names = guards->wuJiangs;
     for (size_t i = 0; i < wuJiangs.size(); ++i)
     {
@@ -139,7 +139,7 @@ void Window::ZevLoadValue()
     }
 }
 
-Routine Window::ShowTime(Handle<Window> self)
+Routine HubaoitemdetailWindow::ShowTime(Handle<HubaoitemdetailWindow> self)
 {
     while (self)
     {
@@ -158,7 +158,7 @@ Routine Window::ShowTime(Handle<Window> self)
     }
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void HubaoitemdetailWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

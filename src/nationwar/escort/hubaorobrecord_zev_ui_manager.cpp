@@ -21,11 +21,11 @@
 
 namespace zev
 {
-using Window = hubaorobrecordZevUIManager;
+using HubaorobrecordWindow = hubaorobrecordZevUIManager;
 
 namespace
 {
-int64_t PlayerSilver()
+int64_t RobRecordPlayerSilver()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
@@ -33,7 +33,7 @@ int64_t PlayerSilver()
 
 } // namespace
 
-void Window::ZevInitOther()
+void HubaorobrecordWindow::ZevInitOther()
 {
     ShowWindowAni = true;
     BackWindowAni = true;
@@ -43,11 +43,11 @@ void Window::ZevInitOther()
     {
         auto* list = holder->GetComponent<ZevHuBaoRobRecordList>();
         recordList = Handle<ZevHuBaoRobRecordList>(list ? *list : holder->AddComponent<ZevHuBaoRobRecordList>());
-        recordList->SetOnBtnZevClick(Weak(*this, &Window::OnRevengeZevClick));
+        recordList->SetOnBtnZevClick(Weak(*this, &HubaorobrecordWindow::OnRevengeZevClick));
     }
 }
 
-void Window::ZevDoAfterEnable()
+void HubaorobrecordWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
@@ -56,14 +56,14 @@ void Window::ZevDoAfterEnable()
     }
 }
 
-void Window::ZevDoShowUI()
+void HubaorobrecordWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (ZevHuBaoRobRecordList* list = recordList.Get())
         list->Reposition();
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void HubaorobrecordWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
@@ -71,19 +71,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     // Said once per opening, not once per row.
     if (const std::string results = CityLoc("PVP_resultBattle").str(); results.find('_') == std::string::npos)
         LogWarning("escort: the robbery outcome text has no held and lost part: " + results);
-    const Handle<Window> self(*this);
+    const Handle<HubaorobrecordWindow> self(*this);
     // No error action: a failed fetch leaves the opening unfinished and the window manager gives it up.
     ZevGetRobRecords(
         *facade, RecordCount,
         [self, onFinished](const Ref<ZevRobRecordResp>& reply)
         {
-            Window* w = self.Get();
+            HubaorobrecordWindow* w = self.Get();
             if (!w || !reply)
                 return;
             w->robRecordResp = reply;
             auto shown = [self, reply, onFinished]
             {
-                if (Window* win = self.Get())
+                if (HubaorobrecordWindow* win = self.Get())
                     win->ZevLoadValue(reply);
                 if (onFinished)
                     onFinished();
@@ -96,7 +96,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         nullptr);
 }
 
-void Window::ZevLoadValue(const Ref<ZevRobRecordResp>& reply)
+void HubaorobrecordWindow::ZevLoadValue(const Ref<ZevRobRecordResp>& reply)
 {
     ZevHuBaoRobRecordList* list = recordList.Get();
     if (!list || !reply)
@@ -105,13 +105,13 @@ void Window::ZevLoadValue(const Ref<ZevRobRecordResp>& reply)
     list->Reposition();
 }
 
-void Window::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
+void HubaorobrecordWindow::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
 {
     if (!record || !myResp)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
+    if (top ? !top->CheckSilver(cost) : RobRecordPlayerSilver() < cost)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
@@ -120,7 +120,7 @@ void Window::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
                              Text("ui_com_yinbi1"));
 }
 
-void Window::Revenge(const Ref<ZevRobRecord>& record)
+void HubaorobrecordWindow::Revenge(const Ref<ZevRobRecord>& record)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !myResp)
@@ -149,7 +149,7 @@ void Window::Revenge(const Ref<ZevRobRecord>& record)
                    nullptr);
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void HubaorobrecordWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

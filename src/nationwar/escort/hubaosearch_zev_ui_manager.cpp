@@ -38,13 +38,13 @@
 
 namespace zev
 {
-using Window = hubaosearchZevUIManager;
+using HubaosearchWindow = hubaosearchZevUIManager;
 
 namespace
 {
 using kit::Facade;
 
-int64_t PlayerSilver()
+int64_t SearchPlayerSilver()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
@@ -66,7 +66,7 @@ List<Text> TextsAt(const VariantList& obj, size_t i)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void HubaosearchWindow::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
     ShowWindowAni = true;
@@ -96,7 +96,7 @@ void Window::ZevInitOther()
     }
 }
 
-void Window::ZevDeActive()
+void HubaosearchWindow::ZevDeActive()
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->RecycleAll();
@@ -104,7 +104,7 @@ void Window::ZevDeActive()
         top->BindUpdateOther(nullptr);
 }
 
-void Window::ZevDoAfterEnable()
+void HubaosearchWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
@@ -113,16 +113,16 @@ void Window::ZevDoAfterEnable()
     }
 }
 
-void Window::ZevDoEnable()
+void HubaosearchWindow::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
     {
-        top->BindUpdateOther(Weak(*this, &Window::ZevLoadValue));
+        top->BindUpdateOther(Weak(*this, &HubaosearchWindow::ZevLoadValue));
     }
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void HubaosearchWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t count = pars ? pars.Count() : 0;
     myResp = count > 0 ? pars[0].AsShared<ZevHuBaoSearchResp>() : nullptr;
@@ -136,14 +136,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void Window::RestartTime()
+void HubaosearchWindow::RestartTime()
 {
     StopRoutine(TimeRoutine);
     endTime = expirationTime;
-    StartRoutine(TimeRoutine, ShowTime(Handle<Window>(*this)));
+    StartRoutine(TimeRoutine, ShowTime(Handle<HubaosearchWindow>(*this)));
 }
 
-std::string Window::TimeText(int32_t ms)
+std::string HubaosearchWindow::TimeText(int32_t ms)
 {
     const int32_t seconds = ms > 0 ? ms / 1000 : 0;
     char text[32];
@@ -151,7 +151,7 @@ std::string Window::TimeText(int32_t ms)
     return text;
 }
 
-void Window::ZevLoadValue()
+void HubaosearchWindow::ZevLoadValue()
 {
     if (!myResp)
         return;
@@ -167,7 +167,7 @@ void Window::ZevLoadValue()
     SetText(canRobVal, std::to_string(myResp->canRobVal));
     if (ui::Sprite* icon = canRobIcon.Get())
         ZevAtlasHelper::ZevBindSprite(icon, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(myResp->type), true);
-    ZevButtonHelper::ZevSetButtonEnabledOrange(searchBtn.Get(), PlayerSilver() >= myResp->searchMoney, true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(searchBtn.Get(), SearchPlayerSilver() >= myResp->searchMoney, true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(robBtn.Get(), endTime > 0, false);
     if (ui::Label* t = time.Get())
         t->gameObject().SetActive(endTime > 0);
@@ -185,7 +185,7 @@ void Window::ZevLoadValue()
     }
 }
 
-Routine Window::ShowTime(Handle<Window> self)
+Routine HubaosearchWindow::ShowTime(Handle<HubaosearchWindow> self)
 {
     // RestartTime has already set the first step's full minute.
     bool first = true;
@@ -206,14 +206,14 @@ Routine Window::ShowTime(Handle<Window> self)
     }
 }
 
-void Window::OnSearchZevClick(const Variant&)
+void HubaosearchWindow::OnSearchZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !myResp || !hubaoResp)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
-    if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
+    if (top ? !top->CheckSilver(cost) : SearchPlayerSilver() < cost)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;
@@ -233,7 +233,7 @@ void Window::OnSearchZevClick(const Variant&)
                    nullptr);
 }
 
-void Window::OnRobZevClick(const Variant&)
+void HubaosearchWindow::OnRobZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     if (!facade || !hubaoResp || endTime <= 0)
@@ -243,22 +243,22 @@ void Window::OnRobZevClick(const Variant&)
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevHuBaoFormation(*facade)));
     pars.Add(Variant::Shared(
-        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight))));
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &HubaosearchWindow::ZevOnFormationFight))));
     pars.Add(Variant(CityLoc("fight").str()));
     pars.Add(Variant());
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
-void Window::ZevOnFormationFight(const VariantList& obj)
+void HubaosearchWindow::ZevOnFormationFight(const VariantList& obj)
 {
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("RobPower"), Text(""), 1);
-    const Handle<Window> self(*this);
+    const Handle<HubaosearchWindow> self(*this);
     const List<Text> generals = TextsAt(obj, 0);
     const List<Text> skills = TextsAt(obj, 1);
     auto onCover = [self, generals, skills]
     {
-        Window* w = self.Get();
+        HubaosearchWindow* w = self.Get();
         if (!w || !w->myResp)
         {
             // The window went while the cover rose: no battle.
@@ -293,7 +293,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
         onCover();
 }
 
-void Window::OnCloseBtnZevClick(const Variant&)
+void HubaosearchWindow::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

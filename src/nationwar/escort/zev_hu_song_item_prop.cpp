@@ -37,7 +37,7 @@ void PlayUnlessPlaying(const Handle<UI3DFX>& fx)
     PlayFxOnce(fx.Get());
 }
 
-void Stop(const Handle<UI3DFX>& fx)
+void StopFx(const Handle<UI3DFX>& fx)
 {
     if (UI3DFX* f = fx.Get())
         f->Stop();
@@ -112,8 +112,8 @@ void Card::UpdateValue()
     {
         SetActive(leftObj, false);
         SetActive(rightObj, false);
-        Stop(leftFx);
-        Stop(rightFx);
+        StopFx(leftFx);
+        StopFx(rightFx);
         return;
     }
     const int32_t index = CurrentIndex();
@@ -123,7 +123,7 @@ void Card::UpdateValue()
     {
         SetActive(leftObj, false);
         SetActive(rightObj, true);
-        Stop(leftFx);
+        StopFx(leftFx);
         PlayRightFx();
     }
     else if (index != last)
@@ -138,7 +138,7 @@ void Card::UpdateValue()
         SetActive(leftObj, true);
         SetActive(rightObj, false);
         PlayLeftFx();
-        Stop(rightFx);
+        StopFx(rightFx);
     }
 }
 

@@ -29,7 +29,7 @@
 
 namespace zev
 {
-using Window = CountryDailyTaskZevUIManager;
+using CountryDailyTaskWindow = CountryDailyTaskZevUIManager;
 using namespace situation;
 
 namespace
@@ -54,7 +54,7 @@ void StatusToast(int32_t status)
 }
 } // namespace
 
-void Window::ZevInitOther()
+void CountryDailyTaskWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     ShowShadow = true;
@@ -63,26 +63,26 @@ void Window::ZevInitOther()
     activityPower = LabelAt(root, 0);
     progress = SpriteAt(root, 0);
     if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
-        list->SetOnBtnZevClick(Weak(*this, &Window::onLingjiangZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &CountryDailyTaskWindow::onLingjiangZevClick));
 }
 
-void Window::ZevDoAfterEnable()
+void CountryDailyTaskWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnReturnBackZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars&, Action onFinished)
+void CountryDailyTaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZEV_FAIL_NULL(facade);
-    const Handle<Window> self(*this);
+    const Handle<CountryDailyTaskWindow> self(*this);
     // A failed load never calls back: the framework's opening time-out then discards the window.
     ZevInitContryDailyTaskInfo(*facade,
                                [self, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
                                {
-                                   Window* w = self.Get();
+                                   CountryDailyTaskWindow* w = self.Get();
                                    if (!w || !reply)
                                        return;
                                    w->initDailyTask = reply;
@@ -90,7 +90,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                                    {
                                        if (onFinished)
                                            onFinished();
-                                       if (Window* owner = self.Get(); owner && owner->initDailyTask)
+                                       if (CountryDailyTaskWindow* owner = self.Get(); owner && owner->initDailyTask)
                                        {
                                            owner->ZevLoadTaskList(owner->initDailyTask->tasks);
                                            owner->SetVitalityBoxReward(owner->initDailyTask->myBoxInfo);
@@ -105,12 +105,12 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                                });
 }
 
-void Window::OnReturnBackZevClick(const Variant&)
+void CountryDailyTaskWindow::OnReturnBackZevClick(const Variant&)
 {
     CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::ZevLoadTaskList(const List<Ref<ZevTaskContent>>& tasks)
+void CountryDailyTaskWindow::ZevLoadTaskList(const List<Ref<ZevTaskContent>>& tasks)
 {
     if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
     {
@@ -119,7 +119,7 @@ void Window::ZevLoadTaskList(const List<Ref<ZevTaskContent>>& tasks)
     }
 }
 
-void Window::SetVitalityBoxReward(const Ref<ZevInitTaskVitalityBox>& box)
+void CountryDailyTaskWindow::SetVitalityBoxReward(const Ref<ZevInitTaskVitalityBox>& box)
 {
     if (!box)
         return;
@@ -141,7 +141,7 @@ void Window::SetVitalityBoxReward(const Ref<ZevInitTaskVitalityBox>& box)
     ZevShowBoxReward(box->dailyTaskVitalityBoxes);
 }
 
-void Window::ZevBindProgress(const Ref<ZevInitTaskVitalityBox>& box)
+void CountryDailyTaskWindow::ZevBindProgress(const Ref<ZevInitTaskVitalityBox>& box)
 {
     if (!box)
         return;
@@ -149,25 +149,26 @@ void Window::ZevBindProgress(const Ref<ZevInitTaskVitalityBox>& box)
         bar->SetFillAmount(tasks::BarFill<int32_t>(box->dailyTaskVitalityBoxes, box->curVitality));
 }
 
-void Window::ZevShowBoxReward(const List<Ref<ZevDailyTaskVitalityBox>>& boxes)
+void CountryDailyTaskWindow::ZevShowBoxReward(const List<Ref<ZevDailyTaskVitalityBox>>& boxes)
 {
     for (size_t i = 0; boxes && i < rewards.size() && i < boxes.Count(); ++i)
         if (ZevVitalityBoxRewardProp* prop = rewards[i].Get())
-            prop->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnDailyTaskBoxRewardZevClick));
+            prop->ZevBindValue(static_cast<int32_t>(i), boxes[i],
+                               Weak(*this, &CountryDailyTaskWindow::OnDailyTaskBoxRewardZevClick));
 }
 
-float Window::GetBoxPos(int32_t count, int32_t index) const
+float CountryDailyTaskWindow::GetBoxPos(int32_t count, int32_t index) const
 {
     const ui::Sprite* bar = progress.Get();
     return tasks::GetBoxPos(bar ? static_cast<float>(bar->width()) : 0.0f, count, index);
 }
 
-std::vector<float> Window::GetProgressVals(int32_t count)
+std::vector<float> CountryDailyTaskWindow::GetProgressVals(int32_t count)
 {
     return tasks::GetProgressVals(count);
 }
 
-void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
+void CountryDailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!box || box->status != 1 || !facade)
@@ -205,7 +206,7 @@ void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& bo
         nullptr);
 }
 
-void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
+void CountryDailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!task || !facade)
@@ -247,7 +248,7 @@ void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
                              nullptr);
 }
 
-void Window::onGotoZevClick(const Ref<ZevTaskContent>&)
+void CountryDailyTaskWindow::onGotoZevClick(const Ref<ZevTaskContent>&)
 {
     // Daily rows offer no navigation.
 }

@@ -27,13 +27,13 @@
 
 namespace zev
 {
-using Window = CountryTaskZevUIManager;
+using CountryTaskWindow = CountryTaskZevUIManager;
 using namespace situation;
 
 namespace
 {
 constexpr const char* TaskTable = "CountryTask";
-constexpr const char* BoxTemplate = "ui_item_CountryTaskReward";
+constexpr const char* TaskBoxTemplate = "ui_item_CountryTaskReward";
 
 Text Cell(const Text& taskId, const char* column)
 {
@@ -52,7 +52,7 @@ void RefreshTopBar()
         top->UpdateValue();
 }
 
-List<Text> WuJiangNames()
+List<Text> TaskWuJiangNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
@@ -71,7 +71,7 @@ ZevHttpWrapper* FacadeToClaim(bool activityOver, const Ref<ZevTaskVitalityBox>& 
 }
 } // namespace
 
-void Window::ZevInitOther()
+void CountryTaskWindow::ZevInitOther()
 {
     const GameObject& root = gameObject();
     ShowShadow = true;
@@ -88,37 +88,37 @@ void Window::ZevInitOther()
     singleProgress = SpriteAt(root, 1);
 }
 
-void Window::ZevDoAfterEnable()
+void CountryTaskWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnReturnBackZevClick(Variant(sender)); }));
 }
 
-void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+void CountryTaskWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     boxInfo = pars && pars.Count() > 0 ? pars[0].AsShared<ZevInitCountryTaskVitalityBox>() : nullptr;
-    const Handle<Window> self(*this);
+    const Handle<CountryTaskWindow> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
-        if (Window* w = self.Get())
+        if (CountryTaskWindow* w = self.Get())
             w->SetVitalityBoxReward(w->boxInfo);
         if (onFinished)
             onFinished();
     };
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded),
-                           {BoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem"});
+                           {TaskBoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem"});
     else
         loaded();
 }
 
-void Window::OnReturnBackZevClick(const Variant&)
+void CountryTaskWindow::OnReturnBackZevClick(const Variant&)
 {
     CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void Window::SetVitalityBoxReward(const Ref<ZevInitCountryTaskVitalityBox>& info)
+void CountryTaskWindow::SetVitalityBoxReward(const Ref<ZevInitCountryTaskVitalityBox>& info)
 {
     if (!info)
         return;
@@ -131,7 +131,7 @@ void Window::SetVitalityBoxReward(const Ref<ZevInitCountryTaskVitalityBox>& info
     SetSingleBoxView(info->singleTaskVitalityBox);
 }
 
-void Window::SetCountryTaskBoxView(const Ref<ZevCountryTaskVitalityBox>& record)
+void CountryTaskWindow::SetCountryTaskBoxView(const Ref<ZevCountryTaskVitalityBox>& record)
 {
     if (!record)
         return;
@@ -154,7 +154,7 @@ void Window::SetCountryTaskBoxView(const Ref<ZevCountryTaskVitalityBox>& record)
     ZevSetCountryInfo(record->countryTaskVitalityBoxes);
 }
 
-void Window::SetSingleBoxView(const Ref<ZevSingleTaskVitalityBox>& record)
+void CountryTaskWindow::SetSingleBoxView(const Ref<ZevSingleTaskVitalityBox>& record)
 {
     if (!record)
         return;
@@ -164,20 +164,20 @@ void Window::SetSingleBoxView(const Ref<ZevSingleTaskVitalityBox>& record)
     ZevSetSingleInfo(record->singleTaskVitalityBoxes);
 }
 
-void Window::ZevBindCountryProgress(const Ref<ZevCountryTaskVitalityBox>& record)
+void CountryTaskWindow::ZevBindCountryProgress(const Ref<ZevCountryTaskVitalityBox>& record)
 {
     if (record)
         SetFill(progress, tasks::BarFill<int64_t>(record->countryTaskVitalityBoxes, record->countryVitality));
 }
 
-void Window::ZevBindSingleProgress(const Ref<ZevSingleTaskVitalityBox>& record)
+void CountryTaskWindow::ZevBindSingleProgress(const Ref<ZevSingleTaskVitalityBox>& record)
 {
     if (record)
         SetFill(singleProgress, tasks::BarFill<int64_t>(record->singleTaskVitalityBoxes, record->singleVitality));
 }
 
-void Window::MakeBoxes(std::vector<Handle<CountryVitalityBoxRewardProp>>& row, const Handle<GameObject>& parent,
-                       int32_t count)
+void CountryTaskWindow::MakeBoxes(std::vector<Handle<CountryVitalityBoxRewardProp>>& row,
+                                  const Handle<GameObject>& parent, int32_t count)
 {
     if (!row.empty())
         return;
@@ -187,7 +187,7 @@ void Window::MakeBoxes(std::vector<Handle<CountryVitalityBoxRewardProp>>& row, c
         return;
     for (int32_t i = 0; i < count; ++i)
     {
-        GameObject* box = cache->CreateObject(BoxTemplate, true, &under->transform());
+        GameObject* box = cache->CreateObject(TaskBoxTemplate, true, &under->transform());
         if (!box)
             continue;
         box->transform().SetLocalPosition({GetBoxPos(count, i), 0, 0});
@@ -196,37 +196,39 @@ void Window::MakeBoxes(std::vector<Handle<CountryVitalityBoxRewardProp>>& row, c
     }
 }
 
-void Window::ZevSetCountryInfo(const List<Ref<ZevTaskVitalityBox>>& boxes)
+void CountryTaskWindow::ZevSetCountryInfo(const List<Ref<ZevTaskVitalityBox>>& boxes)
 {
     for (size_t i = 0; boxes && i < rewards.size() && i < boxes.Count(); ++i)
         if (CountryVitalityBoxRewardProp* box = rewards[i].Get())
-            box->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnCountryTaskBoxRewardZevClick));
+            box->ZevBindValue(static_cast<int32_t>(i), boxes[i],
+                              Weak(*this, &CountryTaskWindow::OnCountryTaskBoxRewardZevClick));
 }
 
-void Window::ZevSetSingleInfo(const List<Ref<ZevTaskVitalityBox>>& boxes)
+void CountryTaskWindow::ZevSetSingleInfo(const List<Ref<ZevTaskVitalityBox>>& boxes)
 {
     for (size_t i = 0; boxes && i < singleRewards.size() && i < boxes.Count(); ++i)
         if (CountryVitalityBoxRewardProp* box = singleRewards[i].Get())
-            box->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnSingleTaskBoxRewardZevClick));
+            box->ZevBindValue(static_cast<int32_t>(i), boxes[i],
+                              Weak(*this, &CountryTaskWindow::OnSingleTaskBoxRewardZevClick));
 }
 
-float Window::GetBoxPos(int32_t count, int32_t index) const
+float CountryTaskWindow::GetBoxPos(int32_t count, int32_t index) const
 {
     const ui::Sprite* bar = progress.Get();
     return tasks::GetBoxPos(bar ? static_cast<float>(bar->width()) : 0.0f, count, index);
 }
 
-std::vector<float> Window::GetProgressVals(int32_t count)
+std::vector<float> CountryTaskWindow::GetProgressVals(int32_t count)
 {
     return tasks::GetProgressVals(count);
 }
 
-bool Window::ActivityOver() const
+bool CountryTaskWindow::ActivityOver() const
 {
     return !boxInfo || !boxInfo->countryTaskVitalityBox || boxInfo->countryTaskVitalityBox->leaveTime <= 0;
 }
 
-void Window::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& names)
+void CountryTaskWindow::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& names)
 {
     RefreshTopBar();
     ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, box->items, names,
@@ -239,12 +241,12 @@ void Window::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& n
                       true);
 }
 
-void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
+void CountryTaskWindow::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 {
     ZevHttpWrapper* facade = FacadeToClaim(ActivityOver(), box);
     if (!facade)
         return;
-    const List<Text> names = WuJiangNames();
+    const List<Text> names = TaskWuJiangNames();
     ZevCountryTaskBoxReward(*facade, box->boxId,
                             WhileAlive(*this,
                                        [this, box, names](const Ref<ZevCountryTaskRewardResp>& reply)
@@ -260,12 +262,12 @@ void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
                             nullptr);
 }
 
-void Window::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
+void CountryTaskWindow::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
 {
     ZevHttpWrapper* facade = FacadeToClaim(ActivityOver(), box);
     if (!facade)
         return;
-    const List<Text> names = WuJiangNames();
+    const List<Text> names = TaskWuJiangNames();
     ZevSingleTaskBoxReward(*facade, box->boxId,
                            WhileAlive(*this,
                                       [this, box, names](const Ref<ZevSingleTaskRewardResp>& reply)
@@ -281,12 +283,12 @@ void Window::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
                            nullptr);
 }
 
-std::string Window::CompleteZero(int32_t n)
+std::string CountryTaskWindow::CompleteZero(int32_t n)
 {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
-std::string Window::LeaveTimeText(int64_t ms)
+std::string CountryTaskWindow::LeaveTimeText(int64_t ms)
 {
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
     const int64_t hours = seconds / 3600;
@@ -296,7 +298,7 @@ std::string Window::LeaveTimeText(int64_t ms)
     return h + ":" + CompleteZero(minutes) + ":" + CompleteZero(secs);
 }
 
-Routine Window::ActivityLeaveTimeShow(int64_t time)
+Routine CountryTaskWindow::ActivityLeaveTimeShow(int64_t time)
 {
     startTime = static_cast<float>(Time::realTime());
     int64_t lastTime = 0;
