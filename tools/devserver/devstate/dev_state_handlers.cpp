@@ -13,7 +13,7 @@
 #include "devserver/devstate/legion_packet_sample_state.h"
 #include "devserver/devstate/legion_sample_state.h"
 #include "devserver/devstate/legion_war_sample_state.h"
-#include "devserver/devstate/pay_sample_state.h"
+#include "devserver/shop/pay_sample_state.h"
 #include "devserver/devstate/pvp_sample_state.h"
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/events/carnival_handlers.h"

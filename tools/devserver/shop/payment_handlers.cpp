@@ -1,6 +1,6 @@
 #include "devserver/shop/payment_handlers.h"
 
-#include "devserver/devstate/pay_sample_state.h"
+#include "devserver/shop/pay_sample_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/pay_sample_state.h"
+#include "devserver/shop/pay_sample_state.h"
 
 #include "devserver/store/database.h"
 
