@@ -6,6 +6,7 @@
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/modes/run_mode_handlers.h"
 #include "devserver/modes/tower_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -26,8 +27,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
-
 Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& playerId)
 {
     auto player = MakeRef<ZevPlayerInfo>();

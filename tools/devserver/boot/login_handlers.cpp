@@ -67,7 +67,7 @@ std::string RandomDigest()
     return hex;
 }
 
-HandlerReply Failure(std::string_view request, const Error& error)
+HandlerReply LoginFailure(std::string_view request, const Error& error)
 {
     LogError("devserver: " + std::string(request) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the account cannot be read");
@@ -121,7 +121,7 @@ HandlerReply LoginReply(std::string_view request, const AccountLogin& login, Req
 {
     auto reply = LoggedIn(login, context, realNameCheck);
     if (!reply)
-        return Failure(request, reply.error());
+        return LoginFailure(request, reply.error());
     return HandlerReply::Message(**reply);
 }
 
@@ -141,7 +141,7 @@ HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bo
     {
         if (login.error().code == AccountStore::WrongPassword)
             return HandlerReply::Error(ServerCode::wrongPwd, "wrong password");
-        return Failure("newUserLogin", login.error());
+        return LoginFailure("newUserLogin", login.error());
     }
     return LoginReply("newUserLogin", *login, context, realNameCheck);
 }
@@ -161,7 +161,7 @@ HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool
     {
         if (login.error().code == AccountStore::NameTaken)
             return HandlerReply::Error(ServerCode::userNameUsed, "the account name is taken");
-        return Failure("newRegister", login.error());
+        return LoginFailure("newRegister", login.error());
     }
     return LoginReply("newRegister", *login, context, realNameCheck);
 }
@@ -205,10 +205,10 @@ HandlerReply NewAnonLogin(ZevAnonLoginReq& request, RequestContext& context, boo
         return BadRequestReply(context, "the device identifier is missing or too long");
     auto guest = GuestLogin(context, "device:" + request.udid.str(), request.channel.view());
     if (!guest)
-        return Failure("newAnonLogin", guest.error());
+        return LoginFailure("newAnonLogin", guest.error());
     auto login = LoggedIn(guest->first, context, realNameCheck);
     if (!login)
-        return Failure("newAnonLogin", login.error());
+        return LoginFailure("newAnonLogin", login.error());
     ZevAnonLoginResp reply;
     reply.resp = *login;
     const bool bound = !guest->second.boundDigest.empty();
@@ -231,7 +231,7 @@ HandlerReply GenLogin(ZevGenLoginReq& request, RequestContext& context, bool rea
         return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no publisher login");
     auto account = GuestLogin(context, "sdk:" + request.msg.str(), request.channel.view());
     if (!account)
-        return Failure("genLogin", account.error());
+        return LoginFailure("genLogin", account.error());
     return LoginReply("genLogin", account->first, context, realNameCheck);
 }
 
@@ -242,7 +242,7 @@ HandlerReply JovLogin(ZevJOVLoginReq& request, RequestContext& context, bool rea
         return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no Jov login");
     auto account = GuestLogin(context, "jov:" + request.userId.str(), "WP");
     if (!account)
-        return Failure("jovLogin", account.error());
+        return LoginFailure("jovLogin", account.error());
     return LoginReply("jovLogin", account->first, context, realNameCheck);
 }
 
@@ -256,7 +256,7 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
     LoginRecords records(context.database);
     auto guest = records.GuestOfAccount(accountId);
     if (!guest)
-        return Failure("newBindUser", guest.error());
+        return LoginFailure("newBindUser", guest.error());
     if (!*guest)
         reply.status = static_cast<int32_t>(BindAnonStatus::NoAnon);
     else if (!(*guest)->boundDigest.empty())
@@ -265,11 +265,11 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
              !renamed)
     {
         if (renamed.error().code != AccountStore::NameTaken)
-            return Failure("newBindUser", renamed.error());
+            return LoginFailure("newBindUser", renamed.error());
         reply.status = static_cast<int32_t>(BindAnonStatus::UserUsed);
     }
     else if (auto bound = records.Bind(accountId, digestText); !bound)
-        return Failure("newBindUser", bound.error());
+        return LoginFailure("newBindUser", bound.error());
     else
     {
         reply.status = static_cast<int32_t>(BindAnonStatus::Success);
@@ -291,14 +291,14 @@ HandlerReply RealNameAuth(RealNameReq& request, RequestContext& context)
     LoginRecords records(context.database);
     auto state = records.RealName(accountId);
     if (!state)
-        return Failure("realNameAuth", state.error());
+        return LoginFailure("realNameAuth", state.error());
     // Only whether the form is well made counts here; neither the name nor the number is kept.
     if (!request.Name.IsNullOrEmpty() && IsIdentityNumber(request.IDNum.view()))
         state->status = static_cast<int32_t>(ERealNameStatus::Authorized);
     else
         ++state->failCount;
     if (auto saved = records.SetRealName(accountId, *state); !saved)
-        return Failure("realNameAuth", saved.error());
+        return LoginFailure("realNameAuth", saved.error());
     RealNameInfo reply;
     reply.Status = state->status;
     reply.FailCount = state->failCount;
@@ -402,7 +402,7 @@ HandlerReply GuideFailure(std::string_view request, const Error& error)
         LogInfo("devserver: " + std::string(request) + " refused: " + error.message);
         return HandlerReply::Error(ServerCode::WRONG_PB, error.message);
     }
-    return Failure(request, error);
+    return LoginFailure(request, error);
 }
 
 HandlerReply CheckGuide(ZevGuideListPB& request, RequestContext& context)
@@ -422,7 +422,7 @@ HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
         return GuideFailure("GuideStepFinished", merged.error());
     auto granted = GrantGuideRewards(context, rewards, finishedNow);
     if (!granted)
-        return Failure("GuideStepFinished", granted.error());
+        return LoginFailure("GuideStepFinished", granted.error());
     return HandlerReply::Message(**granted);
 }
 } // namespace

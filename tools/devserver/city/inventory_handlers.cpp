@@ -33,7 +33,7 @@ constexpr int32_t FodderPerStar = 10; // "fodder_exp" per star of a decomposed h
 
 using Player = PlayerScope;
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply InventoryFailure(std::string_view name, const Error& error)
 {
     return StockFailure(name, error);
 }
@@ -115,19 +115,19 @@ HandlerReply Sell(ZevPackageSellItem& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return Failure(context.name, player.error());
+        return InventoryFailure(context.name, player.error());
     auto found = FindItem(context.database, *player, req.itemId);
     if (!found)
-        return Failure(context.name, found.error());
+        return InventoryFailure(context.name, found.error());
     ZevPackageResp reply;
     const Ref<ZevPackageItemInfo> item = *found;
     if (!item || req.sellCount < 1 || req.sellCount > item->count || req.itemId == "inherite_stone")
         return HandlerReply::Message(reply); // success false: nothing sold
     item->count -= req.sellCount;
     if (auto done = PutCount(context.database, *player, item); !done)
-        return Failure(context.name, done.error());
+        return InventoryFailure(context.name, done.error());
     if (auto done = SaveSilver(context.database, *player, int64_t{item->price} * req.sellCount); !done)
-        return Failure(context.name, done.error());
+        return InventoryFailure(context.name, done.error());
     reply.success = true;
     reply.items.Add(item);
     reply.playerInfo = PlayerRecord(*player);
@@ -138,25 +138,25 @@ HandlerReply SellAll(ZevPackageSellItems& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return Failure(context.name, player.error());
+        return InventoryFailure(context.name, player.error());
     ZevPackageResp reply;
     int64_t income = 0;
     for (const Text& id : req.itemIds)
     {
         auto found = FindItem(context.database, *player, id);
         if (!found)
-            return Failure(context.name, found.error());
+            return InventoryFailure(context.name, found.error());
         const Ref<ZevPackageItemInfo> item = *found;
         if (!item || id == "inherite_stone")
             continue;
         income += int64_t{item->price} * item->count;
         item->count = 0;
         if (auto done = PutCount(context.database, *player, item); !done)
-            return Failure(context.name, done.error());
+            return InventoryFailure(context.name, done.error());
         reply.items.Add(item);
     }
     if (auto done = SaveSilver(context.database, *player, income); !done)
-        return Failure(context.name, done.error());
+        return InventoryFailure(context.name, done.error());
     reply.success = reply.items.Count() > 0;
     reply.playerInfo = PlayerRecord(*player);
     return HandlerReply::Message(reply);
@@ -166,10 +166,10 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return Failure(context.name, player.error());
+        return InventoryFailure(context.name, player.error());
     auto found = FindItem(context.database, *player, req.itemId);
     if (!found)
-        return Failure(context.name, found.error());
+        return InventoryFailure(context.name, found.error());
     ZevPackageResp reply;
     const Ref<ZevPackageItemInfo> item = *found;
     const int32_t uses = req.isBatchUse ? req.useCount : 1;
@@ -183,7 +183,7 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
             return HandlerReply::Message(reply); // a choose-reward box needs one of its rewards
         auto added = AddItem(context.database, *player, req.rewardName, (*chosen)->count * uses);
         if (!added)
-            return Failure(context.name, added.error());
+            return InventoryFailure(context.name, added.error());
         reply.items.Add(*added);
         auto given = MakeRef<ZevRewardItem>();
         given->itemName = req.rewardName;
@@ -202,7 +202,7 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
     {
         const int64_t silver = int64_t{BoxSilver} * uses;
         if (auto done = SaveSilver(context.database, *player, silver); !done)
-            return Failure(context.name, done.error());
+            return InventoryFailure(context.name, done.error());
         auto given = MakeRef<ZevRewardItem>();
         given->itemName = Text("money_silver");
         given->count = static_cast<int32_t>(silver);
@@ -210,7 +210,7 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
     }
     item->count -= uses;
     if (auto done = PutCount(context.database, *player, item); !done)
-        return Failure(context.name, done.error());
+        return InventoryFailure(context.name, done.error());
     reply.success = true;
     reply.items.Add(item);
     reply.playerInfo = PlayerRecord(*player);
@@ -221,13 +221,13 @@ HandlerReply Compound(ZevHorseCompoundReq& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return Failure(context.name, player.error());
+        return InventoryFailure(context.name, player.error());
     Database& db = context.database;
     auto rows = db.Query("SELECT count, need_count FROM player_horse_souls WHERE account_id = ? AND zone = ? AND "
                          "horse_name = ?",
                          {player->accountId, player->zone, req.horseName.str()});
     if (!rows)
-        return Failure(context.name, rows.error());
+        return InventoryFailure(context.name, rows.error());
     ZevHorseCompoundResp reply;
     reply.status = 1;
     if (rows->empty())
@@ -240,16 +240,16 @@ HandlerReply Compound(ZevHorseCompoundReq& req, RequestContext& context)
                                "horse_name = ?",
                                {count - need, player->accountId, player->zone, req.horseName.str()});
         !done)
-        return Failure(context.name, done.error());
+        return InventoryFailure(context.name, done.error());
     if (auto done =
             db.Execute("INSERT INTO player_horses (account_id, zone, horse_name, star, level, cur_exp, is_awake) "
                        "VALUES (?, ?, ?, 5, 1, 0, 0)",
                        {player->accountId, player->zone, req.horseName.str()});
         !done)
-        return Failure(context.name, done.error());
+        return InventoryFailure(context.name, done.error());
     auto horse = FindHorse(db, *player, static_cast<int32_t>(db.LastInsertId()));
     if (!horse)
-        return Failure(context.name, horse.error());
+        return InventoryFailure(context.name, horse.error());
     reply.status = 0;
     reply.horse = *horse;
     reply.horseSoul = MakeRef<ZevHorseSoul>();
@@ -263,10 +263,10 @@ HandlerReply Decompose(ZevHorseDecomposeReq& req, RequestContext& context, bool 
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return Failure(context.name, player.error());
+        return InventoryFailure(context.name, player.error());
     auto horse = FindHorse(context.database, *player, req.horseId);
     if (!horse)
-        return Failure(context.name, horse.error());
+        return InventoryFailure(context.name, horse.error());
     ZevHorseDecomposeResp reply;
     reply.status = 1;
     if (!*horse)
@@ -276,7 +276,7 @@ HandlerReply Decompose(ZevHorseDecomposeReq& req, RequestContext& context, bool 
     reply.addFodders.Add(FodderOf(**horse));
     if (!preview)
         if (auto done = RemoveHorse(context.database, *player, req.horseId); !done)
-            return Failure(context.name, done.error());
+            return InventoryFailure(context.name, done.error());
     return HandlerReply::Message(reply);
 }
 
@@ -284,10 +284,10 @@ HandlerReply DecomposeBatch(ZevBatchHorseDecomposeReq& req, RequestContext& cont
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return Failure(context.name, player.error());
+        return InventoryFailure(context.name, player.error());
     auto horses = Horses(context.database, *player);
     if (!horses)
-        return Failure(context.name, horses.error());
+        return InventoryFailure(context.name, horses.error());
     ZevBatchHorseDecomposeResp reply;
     for (const auto& horse : *horses)
     {
@@ -295,7 +295,7 @@ HandlerReply DecomposeBatch(ZevBatchHorseDecomposeReq& req, RequestContext& cont
         if (!ticked || horse->isAwake || horse->level != 1 || horse->curExp != 0)
             continue;
         if (auto done = RemoveHorse(context.database, *player, horse->horseId); !done)
-            return Failure(context.name, done.error());
+            return InventoryFailure(context.name, done.error());
         reply.addFodders.Add(FodderOf(*horse));
         reply.horseId.Add(horse->horseId);
     }

@@ -3,6 +3,7 @@
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/arena.h"
@@ -24,9 +25,6 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = LimitRules;
-
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 
 /// The player's event record; one not seen yet has no points and a free draw at once.
 struct Event
@@ -82,19 +80,19 @@ Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t n
     s->leaveTime = (monday + 7) * DayMs - now;
     s->isFree = e.freeAt <= now;
     s->nextFreeTime = std::max<int64_t>(0, e.freeAt - now);
-    s->money = R::OneGold;
-    s->tenMoney = R::TenGold;
+    s->money = LimitRules::OneGold;
+    s->tenMoney = LimitRules::TenGold;
     s->limitWuJiangCount = static_cast<int32_t>(e.points);
-    s->limitWuJiang = Text(R::Featured);
-    for (size_t i = 0; i < std::size(R::Boxes); ++i)
+    s->limitWuJiang = Text(LimitRules::Featured);
+    for (size_t i = 0; i < std::size(LimitRules::Boxes); ++i)
     {
         auto box = MakeRef<ZevBoxRewardItem>();
-        box->needCount = R::Boxes[i];
+        box->needCount = LimitRules::Boxes[i];
         box->count = static_cast<int32_t>(e.points);
-        box->status = e.Claimed(i) ? 2 : e.points >= R::Boxes[i] ? 1 : 0;
+        box->status = e.Claimed(i) ? 2 : e.points >= LimitRules::Boxes[i] ? 1 : 0;
         auto silver = MakeRef<ZevRewardItem>();
         silver->itemName = Text("silver");
-        silver->count = R::Boxes[i] * R::SilverPerBoxPoint;
+        silver->count = LimitRules::Boxes[i] * LimitRules::SilverPerBoxPoint;
         box->rewardItems.Add(silver);
         s->rewards.Add(box);
     }
@@ -136,20 +134,20 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
     auto e = LoadEvent(db, *p, now);
     if (!e)
         return StockFailure(context.name, e.error());
-    auto held = FindStockItem(db, *p, Text(R::Token));
+    auto held = FindStockItem(db, *p, Text(LimitRules::Token));
     if (!held)
         return StockFailure(context.name, held.error());
     ZevStartLimitWuJiangResp reply;
     const int32_t count = req.isOne ? 1 : 10;
     const bool free = req.isOne && e->freeAt <= now;
     const bool byToken = !req.isOne && *held && (*held)->count >= 1;
-    const int32_t gold = free || byToken ? 0 : req.isOne ? R::OneGold : R::TenGold;
+    const int32_t gold = free || byToken ? 0 : req.isOne ? LimitRules::OneGold : LimitRules::TenGold;
     if (p->state.gold < gold)
         return HandlerReply::Message(reply);
 
     p->state.gold -= gold;
     if (free)
-        e->freeAt = now + R::FreeEveryMs;
+        e->freeAt = now + LimitRules::FreeEveryMs;
     if (byToken)
     {
         --(*held)->count;
@@ -159,33 +157,33 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
     for (int32_t i = 0; i < count; ++i)
     {
         auto reward = MakeRef<ZevRewardItem>();
-        if (++e->draws % R::FeaturedEvery != 0)
+        if (++e->draws % LimitRules::FeaturedEvery != 0)
         {
             reward->itemName = Text("silver");
-            reward->count = R::SilverPerDraw;
-            p->state.silver += R::SilverPerDraw;
+            reward->count = LimitRules::SilverPerDraw;
+            p->state.silver += LimitRules::SilverPerDraw;
         }
-        else if (p->Find(R::Featured))
+        else if (p->Find(LimitRules::Featured))
         {
-            reward->itemName = Text(std::string("soul_") + R::Featured);
-            reward->count = R::SoulsWhenOwned;
-            LIMIT_TRY(AddSouls(db, p->accountId, p->zone, R::Featured, R::SoulsWhenOwned));
+            reward->itemName = Text(std::string("soul_") + LimitRules::Featured);
+            reward->count = LimitRules::SoulsWhenOwned;
+            LIMIT_TRY(AddSouls(db, p->accountId, p->zone, LimitRules::Featured, LimitRules::SoulsWhenOwned));
         }
         else
         {
             GeneralRecord g;
-            g.name = R::Featured;
+            g.name = LimitRules::Featured;
             g.fight = DrawRules::DrawFight;
             p->state.generals.push_back(g);
-            reward->itemName = Text(R::Featured);
+            reward->itemName = Text(LimitRules::Featured);
             reward->count = 1;
         }
         reply.rewardItems.Add(reward);
     }
-    e->points += int64_t{count} * R::PointsPerDraw;
+    e->points += int64_t{count} * LimitRules::PointsPerDraw;
     LIMIT_TRY(p->Save(context));
     LIMIT_TRY(SaveEvent(db, *p, *e));
-    if (const GeneralRecord* g = p->Find(R::Featured))
+    if (const GeneralRecord* g = p->Find(LimitRules::Featured))
         reply.infos.Add(SummaryOf(*g));
     reply.success = true;
     reply.resp = StateOf(*e, *p, now);
@@ -202,14 +200,14 @@ HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int6
     if (!e)
         return StockFailure(context.name, e.error());
     ZevRewardLimitWuJiangResp reply;
-    const auto* at = std::find(std::begin(R::Boxes), std::end(R::Boxes), req.limitWuJiangCount);
-    if (at == std::end(R::Boxes))
+    const auto* at = std::find(std::begin(LimitRules::Boxes), std::end(LimitRules::Boxes), req.limitWuJiangCount);
+    if (at == std::end(LimitRules::Boxes))
         return HandlerReply::Message(reply);
-    const size_t box = static_cast<size_t>(at - std::begin(R::Boxes));
+    const size_t box = static_cast<size_t>(at - std::begin(LimitRules::Boxes));
     if (e->Claimed(box) || e->points < *at)
         return HandlerReply::Message(reply);
     e->claimed |= int64_t{1} << box;
-    p->state.silver += int64_t{*at} * R::SilverPerBoxPoint;
+    p->state.silver += int64_t{*at} * LimitRules::SilverPerBoxPoint;
     LIMIT_TRY(p->Save(context));
     LIMIT_TRY(SaveEvent(context.database, *p, *e));
     reply.success = true;

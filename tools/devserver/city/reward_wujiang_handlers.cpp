@@ -2,6 +2,7 @@
 
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -14,9 +15,6 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = RewardWuJiangRules;
-
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 
 int64_t DayOf(int64_t ms)
 {
@@ -37,15 +35,17 @@ HandlerReply Claim(RequestContext& context, int64_t now)
     ZevRewardWuJiangResp reply;
     reply.rewardWuJiangStatus = 1;
     GeneralRecord general;
-    general.name = R::General;
-    if (const GeneralRecord* owned = player->Find(R::General))
+    general.name = RewardWuJiangRules::General;
+    if (const GeneralRecord* owned = player->Find(RewardWuJiangRules::General))
         general = *owned;
     reply.info = SummaryOf(general);
-    reply.info->isWuJiang = player->Find(R::General) != nullptr;
+    reply.info->isWuJiang = player->Find(RewardWuJiangRules::General) != nullptr;
     const bool claimedToday = !rows->empty() && SqlInt(rows->front()[0], -1) == today;
     if (!claimedToday)
     {
-        if (auto added = AddSouls(db, player->accountId, player->zone, R::General, R::DailySouls); !added)
+        if (auto added = AddSouls(db, player->accountId, player->zone, RewardWuJiangRules::General,
+                                  RewardWuJiangRules::DailySouls);
+            !added)
             return StoreFailure(context.name, added.error());
         if (auto kept = db.Execute("INSERT INTO player_reward_wujiang VALUES (?, ?, ?) ON CONFLICT (account_id, zone) "
                                    "DO UPDATE SET day = excluded.day",
@@ -54,7 +54,7 @@ HandlerReply Claim(RequestContext& context, int64_t now)
             return StoreFailure(context.name, kept.error());
         reply.success = true;
     }
-    auto souls = StoredSouls(db, player->accountId, player->zone, R::General);
+    auto souls = StoredSouls(db, player->accountId, player->zone, RewardWuJiangRules::General);
     if (!souls)
         return StoreFailure(context.name, souls.error());
     reply.info->soulCount = static_cast<int32_t>(*souls);

@@ -33,7 +33,7 @@ constexpr int32_t NoGoldStatus = 2;
 
 using Player = PlayerScope;
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply ServicesFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
@@ -78,7 +78,7 @@ HandlerReply GetPlayerLevelUp(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return ServicesFailure(context.name, p.error());
     auto renames = RenameCount(context.database, *p);
     ZevPlayerLevelupInfoExt reply;
     reply.levelupInfo = MakeRef<ZevPlayerLevelUpInfo>();
@@ -93,7 +93,7 @@ HandlerReply GetCenterNotice(ServerAccept&, RequestContext& context)
     auto rows =
         context.database.Query("SELECT content, seconds FROM server_notices WHERE kind = 'centre' ORDER BY rowid");
     if (!rows)
-        return Failure(context.name, rows.error());
+        return ServicesFailure(context.name, rows.error());
     ZevCenterNotice reply;
     reply.noticeList = List<Ref<ZevCenterNoticeItem>>::New();
     for (const auto& row : *rows)
@@ -110,17 +110,17 @@ HandlerReply ChangeNickName(ZevChangeNickNameReq& request, RequestContext& conte
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return ServicesFailure(context.name, p.error());
     const std::string name = request.modifiedname.str();
     if (name.empty() || name.size() > 64)
         return HandlerReply::Error(ServerCode::WRONG_PB, "the name cannot be kept");
     auto renames = RenameCount(context.database, *p);
     if (!renames)
-        return Failure(context.name, renames.error());
+        return ServicesFailure(context.name, renames.error());
     ZevChangeNicknameResp reply;
     auto taken = context.accounts.IsRoleNameTaken(p->zone, name, p->accountId);
     if (!taken)
-        return Failure(context.name, taken.error());
+        return ServicesFailure(context.name, taken.error());
     const int32_t price = *renames == 0 ? 0 : RenamePrice;
     if (*taken || p->state.gold < price)
     {
@@ -132,14 +132,14 @@ HandlerReply ChangeNickName(ZevChangeNickNameReq& request, RequestContext& conte
     p->state.nickName = name;
     PlayerStore players(context.database);
     if (auto saved = players.Save(p->accountId, p->zone, p->state); !saved)
-        return Failure(context.name, saved.error());
+        return ServicesFailure(context.name, saved.error());
     if (auto role = context.accounts.SetRole(p->accountId, p->zone, name); !role)
-        return Failure(context.name, role.error());
+        return ServicesFailure(context.name, role.error());
     if (auto counted = context.database.Execute("INSERT INTO player_renames (account_id, zone, count) VALUES (?, ?, 1) "
                                                 "ON CONFLICT (account_id, zone) DO UPDATE SET count = count + 1",
                                                 {p->accountId, p->zone});
         !counted)
-        return Failure(context.name, counted.error());
+        return ServicesFailure(context.name, counted.error());
     reply.playerinfo = Record(*p, *renames + 1);
     return HandlerReply::Message(reply);
 }
@@ -148,7 +148,7 @@ HandlerReply ChooseChatHead(ZevChooseHeadReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return ServicesFailure(context.name, p.error());
     const std::string head = request.wuJiangId.str();
     const bool owned = std::any_of(p->state.generals.begin(), p->state.generals.end(),
                                    [&head](const GeneralRecord& g) { return g.name == head; });
@@ -158,7 +158,7 @@ HandlerReply ChooseChatHead(ZevChooseHeadReq& request, RequestContext& context)
                                              "ON CONFLICT (account_id, zone) DO UPDATE SET head = excluded.head",
                                              {p->accountId, p->zone, head});
         !kept)
-        return Failure(context.name, kept.error());
+        return ServicesFailure(context.name, kept.error());
     ZevChatInfo reply;
     reply.time = request.time;
     reply.headTex = Text(head);
@@ -171,7 +171,7 @@ HandlerReply RePassword(ZevChangePasswordReq& request, RequestContext& context)
     const int64_t accountId = context.session.accountId.value_or(0);
     auto account = context.accounts.Find(accountId);
     if (!account)
-        return Failure(context.name, account.error());
+        return ServicesFailure(context.name, account.error());
     // Only the session's own account: a request naming another player is refused.
     if (request.userName.view() != account->playerId && request.userName.view() != PlayerIdOf(accountId))
         return HandlerReply::Error(ServerCode::WRONG_PB, "not the session's account");
@@ -184,12 +184,12 @@ HandlerReply RePassword(ZevChangePasswordReq& request, RequestContext& context)
     if (!check)
     {
         if (check.error().code != AccountStore::WrongPassword)
-            return Failure(context.name, check.error());
+            return ServicesFailure(context.name, check.error());
         reply.success = false;
         return HandlerReply::Message(reply);
     }
     if (auto changed = context.accounts.Rename(accountId, account->name, newDigest); !changed)
-        return Failure(context.name, changed.error());
+        return ServicesFailure(context.name, changed.error());
     reply.success = true;
     return HandlerReply::Message(reply);
 }
@@ -198,7 +198,7 @@ HandlerReply PlayerFeedback(UpdateBugReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return ServicesFailure(context.name, p.error());
     UpdateBugRes reply;
     if (request.title.IsNullOrEmpty() || request.text.IsNullOrEmpty())
         return HandlerReply::Message(reply);
@@ -206,7 +206,7 @@ HandlerReply PlayerFeedback(UpdateBugReq& request, RequestContext& context)
             context.database.Execute("INSERT INTO player_feedback (account_id, zone, title, text) VALUES (?, ?, ?, ?)",
                                      {p->accountId, p->zone, request.title.str(), request.text.str()});
         !kept)
-        return Failure(context.name, kept.error());
+        return ServicesFailure(context.name, kept.error());
     reply.result = true;
     return HandlerReply::Message(reply);
 }

@@ -18,7 +18,6 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = TavernRules;
 
 constexpr int32_t Slots = 4;
 constexpr int32_t General = 5; // the visitor kind of a general; 1 to 4 are traders
@@ -27,7 +26,7 @@ constexpr int32_t SilverPrice = 2;
 
 struct Tavern
 {
-    int64_t talkLeft = R::TalkTotal;
+    int64_t talkLeft = TavernRules::TalkTotal;
     int64_t buys = 0;
     int64_t drinks = 0;
     int64_t round = 0;  // the visitors' generation, one more per refresh
@@ -37,7 +36,7 @@ struct Tavern
 };
 
 // One request's view: the caller with his stock and his tavern, both stored once it answered.
-struct Player
+struct TavernPlayer
 {
     PlayerScope& player;
     Tavern& tavern;
@@ -66,14 +65,14 @@ Result<void> SaveTavern(Database& db, const PlayerScope& player, const Tavern& t
 
 const ModeState<Tavern> TavernMode{&LoadTavern, &SaveTavern, &LoadStockPlayer};
 
-/// Answers with act(Player&) on the caller and his tavern; a refusal (success false) changes nothing, so storing
+/// Answers with act(TavernPlayer&) on the caller and his tavern; a refusal (success false) changes nothing, so storing
 /// them again after it does no harm.
 template <class Act> HandlerReply WithTavernOf(RequestContext& context, Act act)
 {
     return ActOnPlayer(context.name, context, TavernMode,
                        [&](PlayerScope& scope, Tavern& tavern)
                        {
-                           Player p{scope, tavern};
+                           TavernPlayer p{scope, tavern};
                            return act(p);
                        });
 }
@@ -84,7 +83,7 @@ std::string UuidOf(int64_t round, int32_t slot)
 }
 
 // Even slots of even rounds (and odd slots of odd ones) hold a general; the rest are traders.
-Ref<TavernItem> VisitorOf(Player& p, int32_t slot)
+Ref<TavernItem> VisitorOf(TavernPlayer& p, int32_t slot)
 {
     const int64_t n = p.tavern.round + slot;
     auto item = MakeRef<TavernItem>();
@@ -95,36 +94,36 @@ Ref<TavernItem> VisitorOf(Player& p, int32_t slot)
     item->rewardItem = MakeRef<ZevRewardItem>();
     if (n % 2 == 0)
     {
-        const char* name = R::Visitors[(n / 2) % std::size(R::Visitors)];
+        const char* name = TavernRules::Visitors[(n / 2) % std::size(TavernRules::Visitors)];
         item->eventId = General;
         item->rewardItem->itemName = Text(name);
-        item->rewardItem->count = R::Favour;
+        item->rewardItem->count = TavernRules::Favour;
         if (const GeneralRecord* g = p.player.Find(name))
             item->detail = DetailOf(*g);
     }
     else
     {
         item->eventId = static_cast<int32_t>(1 + (n / 2) % 4);
-        item->price = R::TraderPrice;
+        item->price = TavernRules::TraderPrice;
         item->priceType = (n / 2) % 2 == 0 ? GoldPrice : SilverPrice;
-        item->rewardItem->itemName = Text(R::TraderItem);
+        item->rewardItem->itemName = Text(TavernRules::TraderItem);
         item->rewardItem->count = 1;
     }
     return item;
 }
 
-Ref<ZevTavernInviteResp> StateOf(Player& p)
+Ref<ZevTavernInviteResp> StateOf(TavernPlayer& p)
 {
     auto s = MakeRef<ZevTavernInviteResp>();
     s->talkLeaveCount = static_cast<int32_t>(p.tavern.talkLeft);
-    s->talkTotalCount = R::TalkTotal;
-    s->drinkSilverPrice = R::DrinkSilver;
-    s->drinkGoldPrice = R::DrinkGold;
+    s->talkTotalCount = TavernRules::TalkTotal;
+    s->drinkSilverPrice = TavernRules::DrinkSilver;
+    s->drinkGoldPrice = TavernRules::DrinkGold;
     s->curDrinkCount = static_cast<int32_t>(p.tavern.drinks);
-    s->maxSliverDrinkCount = R::SilverDrinks;
-    s->feastGoldPrice = R::FeastGold;
+    s->maxSliverDrinkCount = TavernRules::SilverDrinks;
+    s->feastGoldPrice = TavernRules::FeastGold;
     s->buyCount = static_cast<int32_t>(p.tavern.buys);
-    s->buyPrice = R::BuyGold;
+    s->buyPrice = TavernRules::BuyGold;
     for (int32_t slot = 0; slot < Slots; ++slot)
         s->items.Add(VisitorOf(p, slot));
     return s;
@@ -146,22 +145,26 @@ bool Pay(PlayerState& state, int32_t amount, bool gold)
     if (auto done_ = (expr); !done_)                                                                                   \
     return StockFailure(context.name, done_.error())
 
-HandlerReply Init(RequestContext& context)
+HandlerReply InitTavern(RequestContext& context)
 {
-    return WithTavernOf(context, [](Player& p) { return HandlerReply::Message(*StateOf(p)); });
+    return WithTavernOf(context, [](TavernPlayer& p) { return HandlerReply::Message(*StateOf(p)); });
 }
 
 HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
 {
     return WithTavernOf(context,
-                        [&](Player& p)
+                        [&](TavernPlayer& p)
                         {
                             TavernRefreshResp reply;
                             const bool feast = req.typeId == Text("1");
                             if (!feast && req.typeId != Text("0"))
                                 return HandlerReply::Message(reply);
-                            const bool gold = feast || p.tavern.drinks >= R::SilverDrinks;
-                            if (!Pay(p.player.state, feast ? R::FeastGold : gold ? R::DrinkGold : R::DrinkSilver, gold))
+                            const bool gold = feast || p.tavern.drinks >= TavernRules::SilverDrinks;
+                            if (!Pay(p.player.state,
+                                     feast  ? TavernRules::FeastGold
+                                     : gold ? TavernRules::DrinkGold
+                                            : TavernRules::DrinkSilver,
+                                     gold))
                                 return HandlerReply::Message(reply);
                             if (!feast)
                                 ++p.tavern.drinks;
@@ -171,7 +174,7 @@ HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
                             reply.playerInfo = PlayerRecordOf(p.player);
                             reply.tavernResp = StateOf(p);
                             reply.activateYunYou = feast;
-                            reply.btnLastTime = feast ? R::TraderButtonMs : 0;
+                            reply.btnLastTime = feast ? TavernRules::TraderButtonMs : 0;
                             return HandlerReply::Message(reply);
                         });
 }
@@ -179,7 +182,7 @@ HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
 HandlerReply Talk(TavernReq& req, RequestContext& context)
 {
     return WithTavernOf(context,
-                        [&](Player& p)
+                        [&](TavernPlayer& p)
                         {
                             ZevRewardTavernResp reply;
                             int32_t slot = -1;
@@ -226,15 +229,16 @@ HandlerReply Talk(TavernReq& req, RequestContext& context)
 HandlerReply BuyTalk(RequestContext& context)
 {
     return WithTavernOf(context,
-                        [&](Player& p)
+                        [&](TavernPlayer& p)
                         {
                             ZevBuyTavernCountResp reply;
-                            if (p.tavern.buys >= R::MaxBuys || !Pay(p.player.state, R::BuyGold, true))
+                            if (p.tavern.buys >= TavernRules::MaxBuys ||
+                                !Pay(p.player.state, TavernRules::BuyGold, true))
                                 return HandlerReply::Message(reply);
                             ++p.tavern.buys;
                             ++p.tavern.talkLeft;
                             reply.success = true;
-                            reply.totalCount = R::TalkTotal;
+                            reply.totalCount = TavernRules::TalkTotal;
                             reply.leaveCount = static_cast<int32_t>(p.tavern.talkLeft);
                             reply.playerInfo = PlayerRecordOf(p.player);
                             return HandlerReply::Message(reply);
@@ -244,7 +248,7 @@ HandlerReply BuyTalk(RequestContext& context)
 
 void RegisterTavernHandlers(HandlerTable& table)
 {
-    table.Register(Requests::InitJiuGuanInfo, &Init);
+    table.Register(Requests::InitJiuGuanInfo, &InitTavern);
     table.RegisterTyped<TavernRefreshReq>(Requests::JiuGuanRefreshEvent, &Refresh);
     table.RegisterTyped<TavernReq>(Requests::JiuGuanTalk, &Talk);
     table.Register(Requests::JiuGuanTalkVipBuy, &BuyTalk);

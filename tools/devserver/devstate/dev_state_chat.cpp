@@ -1,6 +1,7 @@
 #include "devserver/devstate/dev_state_chat.h"
 
 #include "devserver/devstate/generals_main_data_state.h"
+#include "devserver/devstate/sample_kind.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -14,7 +15,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* SampleKind = "devSample";
 constexpr std::string_view ChatTypeKey = "chatType:";
 constexpr std::string_view PayTypeKey = "payType:";
 constexpr std::string_view ReviewPayKey = "reviewPay:";

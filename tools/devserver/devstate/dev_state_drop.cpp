@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_drop.h"
 
+#include "devserver/devstate/sample_kind.h"
 #include "devserver/store/database.h"
 
 #include <string_view>
@@ -8,7 +9,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* SampleKind = "devSample";
 constexpr std::string_view SpecialDropKey = "specialDrop:";
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "devserver/devstate/generals_main_data_state.h"
 
+#include "devserver/devstate/sample_kind.h"
 #include "devserver/generals/destinies.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/generals_detail.h"
@@ -13,7 +14,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* SampleKind = "devSample";
 constexpr std::string_view MainGeneralKey = "mainGeneral:";
 constexpr std::string_view BondKey = "bond:";
 

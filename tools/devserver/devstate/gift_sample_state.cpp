@@ -1,5 +1,6 @@
 #include "devserver/devstate/gift_sample_state.h"
 
+#include "devserver/devstate/sample_kind.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/main_data.h"
@@ -14,7 +15,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* SampleKind = "devSample";
 constexpr std::string_view OfferKey = "offer:";
 constexpr int32_t EatWatermelon = 1; // the free power's mini-game in place of the night scene
 

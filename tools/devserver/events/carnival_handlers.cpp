@@ -25,8 +25,8 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t Reached = 1;
-constexpr int32_t Taken = 2;
+constexpr int32_t CarnivalReached = 1;
+constexpr int32_t CarnivalTaken = 2;
 
 struct GoalKind
 {
@@ -47,12 +47,12 @@ const GoalKind* GoalOf(int32_t type)
     return nullptr;
 }
 
-std::string KeyOf(int32_t activityId, int32_t giftId)
+std::string CarnivalKeyOf(int32_t activityId, int32_t giftId)
 {
     return std::to_string(activityId) + ":" + std::to_string(giftId);
 }
 
-Ref<ZevRewardItem> Gold(int32_t count)
+Ref<ZevRewardItem> CarnivalGold(int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
     item->itemName = Text("money_gold");
@@ -109,7 +109,7 @@ Result<Ref<FifthActivity>> TasksOf(RequestContext& context, const PlayerScope& p
         task->havaCount = row.havaCount;
         task->needCount = row.needCount;
         task->ReceivedStatus = *status;
-        task->rewarItemList.Add(Gold(row.gold));
+        task->rewarItemList.Add(CarnivalGold(row.gold));
         tasks->fifthSinglelist.Add(task);
     }
     return tasks;
@@ -149,7 +149,7 @@ Result<Ref<SecondActivity>> RankingOf(RequestContext& context, const PlayerScope
         entry->playerBaseInfo->playerID = Text(PlayerIdOf(players[i].second));
         entry->playerBaseInfo->playerName = Text(players[i].first.nickName);
         entry->playerBaseInfo->level = players[i].first.level;
-        entry->rewardItemList.Add(Gold(std::max(10, 100 - 10 * (rank - 1))));
+        entry->rewardItemList.Add(CarnivalGold(std::max(10, 100 - 10 * (rank - 1))));
         ranking->secondsinglelist.Add(entry);
     }
     return ranking;
@@ -164,10 +164,10 @@ Result<int32_t> StatusOf(RequestContext& context, const PlayerScope& p, const Go
 Result<int32_t> RowStatus(RequestContext& context, const PlayerScope& p, const char* claim,
                           const CarnivalActivity& activity, const CarnivalRow& row)
 {
-    auto taken = EventClaimed(context.database, p, claim, KeyOf(activity.activityID, row.giftID));
+    auto taken = EventClaimed(context.database, p, claim, CarnivalKeyOf(activity.activityID, row.giftID));
     if (!taken)
         return taken.error();
-    return *taken ? Taken : (row.havaCount >= row.needCount ? Reached : 0);
+    return *taken ? CarnivalTaken : (row.havaCount >= row.needCount ? CarnivalReached : 0);
 }
 
 /// Takes a reached row once, paying its gold; whether it was taken now.
@@ -176,7 +176,7 @@ Result<bool> TakeRow(RequestContext& context, PlayerScope& p, const char* claim,
 {
     if (row.havaCount < row.needCount)
         return false;
-    auto claimed = TakeEventClaim(context.database, p, claim, KeyOf(activity.activityID, row.giftID));
+    auto claimed = TakeEventClaim(context.database, p, claim, CarnivalKeyOf(activity.activityID, row.giftID));
     if (!claimed)
         return claimed.error();
     if (!*claimed)
@@ -251,7 +251,7 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
             goal->needCount = row.needCount;
             goal->ReceivedStatus = *status;
             goal->activityTarget = Text(activity.title);
-            goal->rewardItemList.Add(Gold(row.gold));
+            goal->rewardItemList.Add(CarnivalGold(row.gold));
             goals->firstsinglelist.Add(goal);
         }
         reply.rightdata->firstactivitylist.Add(goals);

@@ -1,5 +1,6 @@
 #include "devserver/events/carnival_sample.h"
 
+#include "devserver/devstate/sample_kind.h"
 #include "devserver/store/database.h"
 
 #include <charconv>
@@ -9,7 +10,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* SampleKind = "devSample";
 constexpr std::string_view CarnivalKey = "carnivalType:";
 } // namespace
 

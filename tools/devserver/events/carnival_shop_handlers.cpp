@@ -55,7 +55,7 @@ const SaleKind* SaleOf(int32_t type)
     return nullptr;
 }
 
-std::string KeyOf(int32_t activityId, int32_t giftId)
+std::string CarnivalShopKeyOf(int32_t activityId, int32_t giftId)
 {
     return std::to_string(activityId) + ":" + std::to_string(giftId);
 }
@@ -96,12 +96,12 @@ const CarnivalOffer* FindOffer(const std::vector<CarnivalActivity>& activities, 
 Result<bool> Buy(RequestContext& context, PlayerScope& p, const char* kind, int32_t activityId,
                  const CarnivalOffer& offer)
 {
-    auto taken = EventClaimed(context.database, p, kind, KeyOf(activityId, offer.giftID));
+    auto taken = EventClaimed(context.database, p, kind, CarnivalShopKeyOf(activityId, offer.giftID));
     if (!taken)
         return taken.error();
     if (*taken || p.state.gold < offer.gold)
         return false;
-    auto took = TakeEventClaim(context.database, p, kind, KeyOf(activityId, offer.giftID));
+    auto took = TakeEventClaim(context.database, p, kind, CarnivalShopKeyOf(activityId, offer.giftID));
     if (!took)
         return took.error();
     if (!*took)
@@ -131,7 +131,8 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         sale->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken = EventClaimed(context.database, player, kind->claim, KeyOf(activity.activityID, offer.giftID));
+            auto taken = EventClaimed(context.database, player, kind->claim,
+                                      CarnivalShopKeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
             auto row = MakeRef<FourthSingleActivity>();
@@ -154,7 +155,8 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         exchange->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken = EventClaimed(context.database, player, kind->claim, KeyOf(activity.activityID, offer.giftID));
+            auto taken = EventClaimed(context.database, player, kind->claim,
+                                      CarnivalShopKeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
             auto row = MakeRef<ThirdSingleActivity>();
@@ -190,7 +192,8 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
                 auto bought = Buy(context, *p, kind.claim, request.activityID, *offer);
                 if (!bought)
                     return ModeFailure(context.name, bought.error().message);
-                auto taken = EventClaimed(context.database, *p, kind.claim, KeyOf(request.activityID, offer->giftID));
+                auto taken = EventClaimed(context.database, *p, kind.claim,
+                                          CarnivalShopKeyOf(request.activityID, offer->giftID));
                 if (!taken)
                     return ModeFailure(context.name, taken.error().message);
                 QiangGouGiftResp reply;
@@ -221,7 +224,8 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
                 auto done = Buy(context, *p, kind.claim, request.activityID, *offer);
                 if (!done)
                     return ModeFailure(context.name, done.error().message);
-                auto taken = EventClaimed(context.database, *p, kind.claim, KeyOf(request.activityID, offer->giftID));
+                auto taken = EventClaimed(context.database, *p, kind.claim,
+                                          CarnivalShopKeyOf(request.activityID, offer->giftID));
                 if (!taken)
                     return ModeFailure(context.name, taken.error().message);
                 DuiHuanGiftResp reply;

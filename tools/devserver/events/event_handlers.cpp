@@ -2,6 +2,7 @@
 
 #include "devserver/events/event_claims.h"
 #include "devserver/events/gift_times.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -37,8 +38,8 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t Reached = 1;
-constexpr int32_t Taken = 2;
+constexpr int32_t EventReached = 1;
+constexpr int32_t EventTaken = 2;
 
 // Activity gifts.
 
@@ -53,12 +54,12 @@ constexpr std::array<GiftStep, 2> GiftSteps{{{1, 1, 1, 30}, {2, 1, 10, 80}}};
 constexpr int32_t LookForActivity = 12;
 constexpr int32_t HuntSoulActivity = 13;
 
-HandlerReply Failure(std::string_view name, const std::string& what)
+HandlerReply EventFailure(std::string_view name, const std::string& what)
 {
     return ModeFailure(name, what);
 }
 
-Ref<ZevRewardItem> Gold(int32_t count)
+Ref<ZevRewardItem> EventGold(int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
     item->itemName = Text("gold");
@@ -72,8 +73,8 @@ Ref<ZevHuoDongGift> GiftOf(const GiftStep& step, bool taken)
     gift->id = step.id;
     gift->count = step.count;
     gift->needCount = step.needCount;
-    gift->ReceivedStatus = taken ? Taken : (step.count >= step.needCount ? Reached : 0);
-    gift->rewarItemList.Add(Gold(step.gold));
+    gift->ReceivedStatus = taken ? EventTaken : (step.count >= step.needCount ? EventReached : 0);
+    gift->rewarItemList.Add(EventGold(step.gold));
     return gift;
 }
 
@@ -104,11 +105,11 @@ void RegisterActivity(HandlerTable& table, const RequestInfo& load, const Reques
                                           {
                                               auto p = PlayerScope::Load(context);
                                               if (!p)
-                                                  return Failure(context.name, p.error().message);
+                                                  return EventFailure(context.name, p.error().message);
                                               auto state = ActivityState<State>(context.database, p->accountId, p->zone,
                                                                                 claim, activity, context.now);
                                               if (!state)
-                                                  return Failure(context.name, state.error().message);
+                                                  return EventFailure(context.name, state.error().message);
                                               return HandlerReply::Message(**state);
                                           });
     table.RegisterTypedInfo<ZevGetHuoDongGiftReq>(
@@ -125,24 +126,24 @@ void RegisterActivity(HandlerTable& table, const RequestInfo& load, const Reques
                 return BadRequestReply(context, "no such gift");
             auto p = PlayerScope::Load(context);
             if (!p)
-                return Failure(context.name, p.error().message);
+                return EventFailure(context.name, p.error().message);
             ZevGetHuoDongGiftResp reply;
             bool took = false;
             if (step->count >= step->needCount)
             {
                 auto claimed = TakeEventClaim(context.database, *p, context.name, std::to_string(step->id));
                 if (!claimed)
-                    return Failure(context.name, claimed.error().message);
+                    return EventFailure(context.name, claimed.error().message);
                 took = *claimed;
             }
             auto taken = EventClaimed(context.database, *p, context.name, std::to_string(step->id));
             if (!taken)
-                return Failure(context.name, taken.error().message);
+                return EventFailure(context.name, taken.error().message);
             if (took)
             {
                 p->state.gold += step->gold;
                 if (auto saved = p->Save(context); !saved)
-                    return Failure(context.name, saved.error().message);
+                    return EventFailure(context.name, saved.error().message);
             }
             reply.success = took;
             reply.gift = GiftOf(*step, *taken);
@@ -186,8 +187,8 @@ Ref<ZevCallOutGiftResp> CallOutState(bool taken)
     auto state = MakeRef<ZevCallOutGiftResp>();
     state->giftId = CallOutGiftId;
     state->timesup = true;
-    state->status = taken ? Taken : Reached;
-    state->rewardItemList.Add(Gold(CallOut.gold));
+    state->status = taken ? EventTaken : EventReached;
+    state->rewardItemList.Add(EventGold(CallOut.gold));
     return state;
 }
 
@@ -250,7 +251,7 @@ Ref<State> ChainState(const Chain& chain, const ChainPlace& place, const GiftCha
     if (!state->allRecieved)
     {
         state->nextTime = std::max<int64_t>(0, place.dueAt - now);
-        state->rewarItemList.Add(Gold(chain.gold * (place.taken + 1)));
+        state->rewarItemList.Add(EventGold(chain.gold * (place.taken + 1)));
     }
     return state;
 }
@@ -282,13 +283,13 @@ template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& 
     const std::shared_ptr<const GiftChainOptions> o = SharedChains();
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto place = LoadOrStartChain(context.database, p->accountId, p->zone, chain, *o, context.now);
     if (!place)
-        return Failure(context.name, place.error().message);
+        return EventFailure(context.name, place.error().message);
     auto took = TakeChainGift(context, *p, chain, *place, *o);
     if (!took)
-        return Failure(context.name, took.error().message);
+        return EventFailure(context.name, took.error().message);
     Reply reply;
     reply.success = *took;
     reply.resp = ChainState<State>(chain, *place, *o, context.now);
@@ -341,25 +342,25 @@ HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& conte
         return BadRequestReply(context, "no such gift");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     const int32_t spent = TodaySpendGold(p->state);
     bool took = false;
     if (spent >= step->needCount)
     {
         auto claimed = TakeEventClaim(context.database, *p, context.name, SpendKey(step->id, context.now));
         if (!claimed)
-            return Failure(context.name, claimed.error().message);
+            return EventFailure(context.name, claimed.error().message);
         took = *claimed;
     }
     if (took)
     {
         p->state.gold += step->gold;
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
     }
     auto taken = EventClaimed(context.database, *p, context.name, SpendKey(step->id, context.now));
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return EventFailure(context.name, taken.error().message);
     ZevGetHuoDongGiftResp reply;
     reply.success = took;
     reply.gift = SpendGift(*step, spent, *taken);
@@ -425,10 +426,10 @@ void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const Request
                                           {
                                               auto p = PlayerScope::Load(context);
                                               if (!p)
-                                                  return Failure(context.name, p.error().message);
+                                                  return EventFailure(context.name, p.error().message);
                                               auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                               if (!taken)
-                                                  return Failure(context.name, taken.error().message);
+                                                  return EventFailure(context.name, taken.error().message);
                                               return HandlerReply::Message(
                                                   *BowlState<State>(*taken, p->state.nickName, context.now));
                                           });
@@ -438,23 +439,23 @@ void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const Request
         {
             auto p = PlayerScope::Load(context);
             if (!p)
-                return Failure(context.name, p.error().message);
+                return EventFailure(context.name, p.error().message);
             auto taken = DrawsTaken(context.database, p->accountId, p->zone, context.name);
             if (!taken)
-                return Failure(context.name, taken.error().message);
+                return EventFailure(context.name, taken.error().message);
             Reply reply;
             if (*taken < static_cast<int32_t>(Draws.size()) && p->state.gold >= Draws[static_cast<size_t>(*taken)].cost)
             {
                 const Draw draw = Draws[static_cast<size_t>(*taken)];
                 auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(*taken + 1));
                 if (!took)
-                    return Failure(context.name, took.error().message);
+                    return EventFailure(context.name, took.error().message);
                 if (*took)
                 {
                     p->state.gold += draw.win - draw.cost;
                     reply.rewardGold = draw.win;
                     if (auto saved = p->Save(context); !saved)
-                        return Failure(context.name, saved.error().message);
+                        return EventFailure(context.name, saved.error().message);
                     ++*taken;
                 }
                 reply.success = *took;
@@ -509,7 +510,6 @@ constexpr std::array<Prize, 8> RoulettePrizes{{{"silver", 5000, false},
 constexpr int32_t SpinCost = 10;
 constexpr int32_t TenSpinCost = 90;
 constexpr int32_t RefreshSilver = 1000;
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr const char* FreeSpinClaim = "RouletteFreeSpin"; // keyed by the server day
 constexpr std::array<int32_t, 3> RouletteBoxes{10, 30, 50};
 constexpr int32_t BoardCells = 15;
@@ -614,8 +614,8 @@ Result<Ref<ZevRouletteResp>> RouletteState(Database& db, int64_t accountId, cons
         auto box = MakeRef<ZevBoxRewardItem>();
         box->needCount = need;
         box->count = board.throws;
-        box->status = *taken ? Taken : (board.throws >= need ? Reached : 0);
-        box->rewardItems.Add(Gold(need));
+        box->status = *taken ? EventTaken : (board.throws >= need ? EventReached : 0);
+        box->rewardItems.Add(EventGold(need));
         state->rewards.Add(box);
     }
     return state;
@@ -678,8 +678,8 @@ Ref<ZevDiceResp> DiceState(const Board& board, bool lapTaken, int64_t accountId,
     state->lapRewardItem = MakeRef<ZevBoxRewardItem>();
     state->lapRewardItem->needCount = board.laps + (lapTaken ? 1 : 0);
     state->lapRewardItem->count = board.laps;
-    state->lapRewardItem->status = lapTaken ? 0 : (board.laps > 0 ? Reached : 0);
-    state->lapRewardItem->rewardItems.Add(Gold(30));
+    state->lapRewardItem->status = lapTaken ? 0 : (board.laps > 0 ? EventReached : 0);
+    state->lapRewardItem->rewardItems.Add(EventGold(30));
     return state;
 }
 
@@ -694,10 +694,10 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     ZevStartDiceResp reply;
     reply.stepsList = List<int32_t>::New();
     reply.sixRewardItems = List<Ref<ZevRewardItem>>::New();
@@ -725,19 +725,19 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
             reply.resultItems.Add(landed);
             if (steps == 6 && SixCount(p->accountId, board->throws) <= SixRewardMaxCount)
             {
-                reply.sixRewardItems.Add(Gold(SixRewardGold));
+                reply.sixRewardItems.Add(EventGold(SixRewardGold));
                 p->state.gold += SixRewardGold;
             }
         }
         if (auto saved = SaveBoard(context.database, *p, "dice", *board); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         reply.success = true;
     }
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return EventFailure(context.name, taken.error().message);
     reply.resp = DiceState(*board, *taken, p->accountId, p->state.gold);
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
@@ -747,18 +747,18 @@ HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     const int32_t spins = request.isOne ? 1 : 10;
     bool free = false; // the day's free spin, taken by the first single spin of the day
     if (request.isOne)
     {
         auto took = TakeEventClaim(context.database, *p, FreeSpinClaim, std::to_string(today.day));
         if (!took)
-            return Failure(context.name, took.error().message);
+            return EventFailure(context.name, took.error().message);
         free = *took;
     }
     const int32_t cost = free ? 0 : request.isOne ? SpinCost : TenSpinCost;
@@ -783,14 +783,14 @@ HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
                 p->state.silver += prize.count;
         }
         if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         reply.success = true;
     }
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return Failure(context.name, state.error().message);
+        return EventFailure(context.name, state.error().message);
     reply.resp = *state;
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
@@ -801,11 +801,11 @@ HandlerReply RenewRoulette(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     ZevRouletteRefreshResp reply;
     const bool due = board->pos < today.day;
     if (due || p->state.silver >= RefreshSilver)
@@ -817,14 +817,14 @@ HandlerReply RenewRoulette(RequestContext& context)
         }
         board->pos = static_cast<int32_t>(today.day);
         if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         reply.success = true;
     }
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return Failure(context.name, state.error().message);
+        return EventFailure(context.name, state.error().message);
     reply.resp = *state;
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
@@ -840,11 +840,11 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     // Bound, never spliced: the code is the player's text.
     auto rows = context.database.Query("SELECT gold, account_id FROM gift_codes WHERE code = ?", {request.code.str()});
     if (!rows)
-        return Failure(context.name, rows.error().message);
+        return EventFailure(context.name, rows.error().message);
     ZevGiftCodeResp reply;
     if (rows->empty())
         reply.status = CodeNotExist;
@@ -856,12 +856,12 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
         if (auto used = context.database.Execute("UPDATE gift_codes SET account_id = ?, zone = ? WHERE code = ?",
                                                  {p->accountId, p->zone, request.code.str()});
             !used)
-            return Failure(context.name, used.error().message);
+            return EventFailure(context.name, used.error().message);
         p->state.gold += gold;
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
         reply.status = CodeSuccess;
-        reply.items.Add(Gold(gold));
+        reply.items.Add(EventGold(gold));
     }
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
@@ -871,10 +871,10 @@ HandlerReply HanHuaInit(CallOutGiftRewardsReq&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto taken = Took(context.database, p->accountId, p->zone, CallOut);
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return EventFailure(context.name, taken.error().message);
     return HandlerReply::Message(*CallOutState(*taken));
 }
 
@@ -884,13 +884,13 @@ HandlerReply HanHuaRewards(CallOutGiftRewardsReq& request, RequestContext& conte
         return BadRequestReply(context, "no such call-out gift");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto took = TakeOnce(context, *p, CallOut);
     if (!took)
-        return Failure(context.name, took.error().message);
+        return EventFailure(context.name, took.error().message);
     ZevRewardCallOutGiftResp reply;
     reply.success = *took;
-    reply.status = Taken;
+    reply.status = EventTaken;
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
@@ -910,10 +910,10 @@ HandlerReply GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
         return BadRequestReply(context, "no such free power");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.id));
     if (!took)
-        return Failure(context.name, took.error().message);
+        return EventFailure(context.name, took.error().message);
     ZevGetFreePowerResp reply;
     if (*took)
     {
@@ -922,7 +922,7 @@ HandlerReply GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
         p->state.power += gain;
         reply.addPower = gain;
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
     }
     reply.success = *took;
     reply.freePowerResp = FreePowerState(true);
@@ -934,17 +934,17 @@ HandlerReply InitRoulette(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     if (!board->stored) // the day of the first cells is kept for their renewal
         if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-            return Failure(context.name, saved.error().message);
+            return EventFailure(context.name, saved.error().message);
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return Failure(context.name, state.error().message);
+        return EventFailure(context.name, state.error().message);
     return HandlerReply::Message(**state);
 }
 
@@ -954,28 +954,28 @@ HandlerReply RewardRoulette(ZevRewardRouletteReq& request, RequestContext& conte
         return BadRequestReply(context, "no such box");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     ZevRewardRouletteResp reply;
     if (board->throws >= request.rouletteCount)
     {
         auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.rouletteCount));
         if (!took)
-            return Failure(context.name, took.error().message);
+            return EventFailure(context.name, took.error().message);
         if (*took)
         {
             p->state.gold += request.rouletteCount;
             if (auto saved = p->Save(context); !saved)
-                return Failure(context.name, saved.error().message);
+                return EventFailure(context.name, saved.error().message);
         }
         reply.success = *took;
     }
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return Failure(context.name, state.error().message);
+        return EventFailure(context.name, state.error().message);
     for (const auto& box : (*state)->rewards)
         if (box->needCount == request.rouletteCount)
             reply.item = box;
@@ -987,13 +987,13 @@ HandlerReply InitDice(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return EventFailure(context.name, taken.error().message);
     return HandlerReply::Message(*DiceState(*board, *taken, p->accountId, p->state.gold));
 }
 
@@ -1001,27 +1001,27 @@ HandlerReply RewardDiceLap(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return EventFailure(context.name, p.error().message);
     auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
     if (!board)
-        return Failure(context.name, board.error().message);
+        return EventFailure(context.name, board.error().message);
     ZevRewardDiceResp reply;
     if (board->laps > 0)
     {
         auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(board->laps));
         if (!took)
-            return Failure(context.name, took.error().message);
+            return EventFailure(context.name, took.error().message);
         if (*took)
         {
             p->state.gold += 30;
             if (auto saved = p->Save(context); !saved)
-                return Failure(context.name, saved.error().message);
+                return EventFailure(context.name, saved.error().message);
         }
         reply.success = *took;
     }
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return EventFailure(context.name, taken.error().message);
     reply.item = DiceState(*board, *taken, p->accountId, p->state.gold)->lapRewardItem;
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);

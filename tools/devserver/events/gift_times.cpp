@@ -1,5 +1,6 @@
 #include "devserver/events/gift_times.h"
 
+#include "devserver/server/handler_limits.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/startup.h"
 
@@ -10,7 +11,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr int64_t WeekMs = 7 * DayMs;
 constexpr int64_t MondayOffsetDays = 3; // day 0 of the epoch was a Thursday
 

@@ -27,15 +27,15 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t Reached = 1;
-constexpr int32_t Taken = 2;
+constexpr int32_t TaskReached = 1;
+constexpr int32_t TaskTaken = 2;
 
-HandlerReply Failure(std::string_view name, const std::string& what)
+HandlerReply TaskFailure(std::string_view name, const std::string& what)
 {
     return ModeFailure(name, what);
 }
 
-Ref<ZevRewardItem> Gold(int32_t count)
+Ref<ZevRewardItem> TaskGold(int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
     item->itemName = Text("gold");
@@ -79,8 +79,8 @@ Result<Ref<TotalSignReward>> TotalReward(Database& db, int64_t accountId, const 
     auto total = MakeRef<TotalSignReward>();
     total->currentDay = signedDays;
     total->needDay = TotalSignDays;
-    total->status = *taken ? Taken : (signedDays >= TotalSignDays ? Reached : 0);
-    total->rewarItemList.Add(Gold(TotalSignGold));
+    total->status = *taken ? TaskTaken : (signedDays >= TotalSignDays ? TaskReached : 0);
+    total->rewarItemList.Add(TaskGold(TotalSignGold));
     return total;
 }
 
@@ -99,7 +99,7 @@ Result<Ref<SignInitResp>> SignState(Database& db, int64_t accountId, const std::
         reward->signStatus = day <= *signedDays
                                  ? ESignStatus::SIGNED
                                  : (day == *signedDays + 1 ? ESignStatus::CAN_SIGN : ESignStatus::CANNOT_SIGN);
-        reward->rewardItem = Gold(SignGold(day));
+        reward->rewardItem = TaskGold(SignGold(day));
         state->signRewards.Add(reward);
     }
     auto total = TotalReward(db, accountId, zone, *signedDays);
@@ -113,10 +113,10 @@ HandlerReply SignToday(SignReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return TaskFailure(context.name, p.error().message);
     auto signedDays = SignedDays(context.database, p->accountId, p->zone);
     if (!signedDays)
-        return Failure(context.name, signedDays.error().message);
+        return TaskFailure(context.name, signedDays.error().message);
     SignResp reply;
     // Only the month's next day can be signed; any other answers no success and changes nothing.
     if (request.day == *signedDays + 1 && request.day <= MonthDays)
@@ -125,9 +125,9 @@ HandlerReply SignToday(SignReq& request, RequestContext& context)
                 context.database.Execute("INSERT INTO player_signs (account_id, zone, month, day) VALUES (?, ?, ?, ?)",
                                          {p->accountId, p->zone, int64_t{SignMonth}, int64_t{request.day}});
             !kept)
-            return Failure(context.name, kept.error().message);
+            return TaskFailure(context.name, kept.error().message);
         if (auto paid = Pay(context, *p, SignGold(request.day)); !paid)
-            return Failure(context.name, paid.error().message);
+            return TaskFailure(context.name, paid.error().message);
         reply.success = true;
         ++*signedDays;
     }
@@ -136,7 +136,7 @@ HandlerReply SignToday(SignReq& request, RequestContext& context)
     reply.playerInfo = PlayerRecordOf(*p);
     auto total = TotalReward(context.database, p->accountId, p->zone, *signedDays);
     if (!total)
-        return Failure(context.name, total.error().message);
+        return TaskFailure(context.name, total.error().message);
     reply.totalSignReward = *total;
     return HandlerReply::Message(reply);
 }
@@ -145,24 +145,24 @@ HandlerReply GetTotalSignReward(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return TaskFailure(context.name, p.error().message);
     auto signedDays = SignedDays(context.database, p->accountId, p->zone);
     if (!signedDays)
-        return Failure(context.name, signedDays.error().message);
+        return TaskFailure(context.name, signedDays.error().message);
     GetTotalSignRewardResp reply;
     if (*signedDays >= TotalSignDays)
     {
         auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(SignMonth));
         if (!took)
-            return Failure(context.name, took.error().message);
+            return TaskFailure(context.name, took.error().message);
         if (*took)
             if (auto paid = Pay(context, *p, TotalSignGold); !paid)
-                return Failure(context.name, paid.error().message);
+                return TaskFailure(context.name, paid.error().message);
         reply.success = *took;
     }
     auto total = TotalReward(context.database, p->accountId, p->zone, *signedDays);
     if (!total)
-        return Failure(context.name, total.error().message);
+        return TaskFailure(context.name, total.error().message);
     reply.totalSignReward = *total;
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
@@ -236,7 +236,7 @@ Result<List<Ref<ZevDailyTaskVitalityBox>>> ChestStates(Database& db, int64_t acc
         box->status = *opened ? EDailyTaskBoxType::RECEIVED
                               : (vitality >= chest.vitality ? EDailyTaskBoxType::CAN_RECEIVE
                                                             : EDailyTaskBoxType::CAN_NOT_RECEIVE);
-        box->items.Add(Gold(chest.gold));
+        box->items.Add(TaskGold(chest.gold));
         boxes.Add(box);
     }
     return boxes;
@@ -269,10 +269,10 @@ HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "no such daily task");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return TaskFailure(context.name, p.error().message);
     auto taken = TakenTasks(context.database, p->accountId, p->zone);
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return TaskFailure(context.name, taken.error().message);
     DailyTaskResp reply;
     if (task->progress >= task->total && !Contains(*taken, task->id))
     {
@@ -281,16 +281,16 @@ HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
                                          "taken) VALUES (?, ?, ?, ?, 1)",
                                          {p->accountId, p->zone, std::string(task->id), int64_t{task->progress}});
             !kept)
-            return Failure(context.name, kept.error().message);
+            return TaskFailure(context.name, kept.error().message);
         if (auto paid = Pay(context, *p, task->gold); !paid)
-            return Failure(context.name, paid.error().message);
+            return TaskFailure(context.name, paid.error().message);
         taken->push_back(task->id);
         reply.success = true;
         reply.activityPower = task->power;
     }
     auto chests = ChestStates(context.database, p->accountId, p->zone, Vitality(*taken));
     if (!chests)
-        return Failure(context.name, chests.error().message);
+        return TaskFailure(context.name, chests.error().message);
     reply.dailyTaskVitalityBoxes = *chests;
     reply.playerInfo = PlayerRecordOf(*p);
     HandlerReply answer = HandlerReply::Message(reply);
@@ -311,27 +311,27 @@ HandlerReply OpenChest(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "no such chest");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return TaskFailure(context.name, p.error().message);
     auto taken = TakenTasks(context.database, p->accountId, p->zone);
     if (!taken)
-        return Failure(context.name, taken.error().message);
+        return TaskFailure(context.name, taken.error().message);
     ZevDailyTaskVitalityRewardResp reply;
     if (Vitality(*taken) >= chest->vitality)
     {
         auto opened = TakeEventClaim(context.database, *p, context.name, chest->id);
         if (!opened)
-            return Failure(context.name, opened.error().message);
+            return TaskFailure(context.name, opened.error().message);
         if (*opened)
         {
             if (auto paid = Pay(context, *p, chest->gold); !paid)
-                return Failure(context.name, paid.error().message);
-            reply.items.Add(Gold(chest->gold));
+                return TaskFailure(context.name, paid.error().message);
+            reply.items.Add(TaskGold(chest->gold));
         }
         reply.success = *opened;
     }
     auto chests = ChestStates(context.database, p->accountId, p->zone, Vitality(*taken));
     if (!chests)
-        return Failure(context.name, chests.error().message);
+        return TaskFailure(context.name, chests.error().message);
     reply.dailyTaskVitalityBoxes = *chests;
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
@@ -365,7 +365,7 @@ Result<Ref<ZevGoalTaskItem>> GoalItem(Database& db, const PlayerScope& p, const 
     item->status =
         *taken ? ZevEGoalTaskStatus::Received
                : (item->currentCount >= task.need ? ZevEGoalTaskStatus::Completed : ZevEGoalTaskStatus::UnFinished);
-    item->rewards.Add(Gold(task.gold));
+    item->rewards.Add(TaskGold(task.gold));
     return item;
 }
 
@@ -442,7 +442,7 @@ Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
     if (!total)
         return total.error();
     state->totalReceived = *total;
-    state->totalRewards.Add(Gold(GoalTotalGold));
+    state->totalRewards.Add(TaskGold(GoalTotalGold));
     for (const GoalOffer& offer : GoalOffers)
     {
         auto item = OfferItem(db, p, offer);
@@ -480,7 +480,7 @@ Result<Ref<ZevLevelGiftResp>> LevelGifts(Database& db, int64_t accountId, const 
         auto item = MakeRef<ZevLevelGiftItem>();
         item->level = level;
         item->received = *taken;
-        item->rewardItems.Add(Gold(level * 2));
+        item->rewardItems.Add(TaskGold(level * 2));
         gifts->allReceived = gifts->allReceived && *taken;
         gifts->items.Add(item);
     }
@@ -494,8 +494,8 @@ Result<Ref<ZevLoginGiftItem>> LoginItem(Database& db, int64_t accountId, const s
         return taken.error();
     auto item = MakeRef<ZevLoginGiftItem>();
     item->day = day;
-    item->status = *taken ? Taken : (day <= LoggedDays ? Reached : 0);
-    item->rewardItems.Add(Gold(day * 10));
+    item->status = *taken ? TaskTaken : (day <= LoggedDays ? TaskReached : 0);
+    item->rewardItems.Add(TaskGold(day * 10));
     return item;
 }
 
@@ -508,7 +508,7 @@ Result<Ref<ZevLoginGiftResp>> LoginGifts(Database& db, int64_t accountId, const 
         auto item = LoginItem(db, accountId, zone, day);
         if (!item)
             return item.error();
-        gifts->allReceived = gifts->allReceived && (*item)->status == Taken;
+        gifts->allReceived = gifts->allReceived && (*item)->status == TaskTaken;
         gifts->items.Add(*item);
     }
     return gifts;
@@ -537,8 +537,8 @@ Result<Ref<ZevLeiJiLoginGiftResp>> AccGifts(Database& db, int64_t accountId, con
             item->id = acc.id;
             item->curDays = LoggedDays;
             item->totalDays = acc.totalDays;
-            item->status = *taken ? Taken : (LoggedDays >= acc.totalDays ? Reached : 0);
-            item->rewardItems.Add(Gold(acc.gold));
+            item->status = *taken ? TaskTaken : (LoggedDays >= acc.totalDays ? TaskReached : 0);
+            item->rewardItems.Add(TaskGold(acc.gold));
             tab->leiJiItems.Add(item);
         }
         gifts->tabs.Add(tab);
@@ -553,10 +553,10 @@ void RegisterGoalHandlers(HandlerTable& table)
                                       {
                                           auto p = PlayerScope::Load(context);
                                           if (!p)
-                                              return Failure(context.name, p.error().message);
+                                              return TaskFailure(context.name, p.error().message);
                                           auto state = GoalState(context.database, *p);
                                           if (!state)
-                                              return Failure(context.name, state.error().message);
+                                              return TaskFailure(context.name, state.error().message);
                                           return HandlerReply::Message(**state);
                                       });
     table.RegisterTyped<ZevRewardGoalTaskReq>(Requests::RewardGoalTask,
@@ -570,24 +570,24 @@ void RegisterGoalHandlers(HandlerTable& table)
                                                       return BadRequestReply(context, "no such goal task");
                                                   auto p = PlayerScope::Load(context);
                                                   if (!p)
-                                                      return Failure(context.name, p.error().message);
+                                                      return TaskFailure(context.name, p.error().message);
                                                   auto before = GoalItem(context.database, *p, *task);
                                                   if (!before)
-                                                      return Failure(context.name, before.error().message);
+                                                      return TaskFailure(context.name, before.error().message);
                                                   ZevRewardGoalTaskResp reply;
                                                   if ((*before)->status == ZevEGoalTaskStatus::Completed)
                                                   {
                                                       auto took =
                                                           TakeEventClaim(context.database, *p, context.name, task->id);
                                                       if (!took)
-                                                          return Failure(context.name, took.error().message);
+                                                          return TaskFailure(context.name, took.error().message);
                                                       if (auto paid = Pay(context, *p, task->gold); !paid)
-                                                          return Failure(context.name, paid.error().message);
+                                                          return TaskFailure(context.name, paid.error().message);
                                                       reply.success = *took;
                                                   }
                                                   auto state = GoalState(context.database, *p);
                                                   if (!state)
-                                                      return Failure(context.name, state.error().message);
+                                                      return TaskFailure(context.name, state.error().message);
                                                   for (const auto& item : (*state)->tasks)
                                                       if (item->taskId == request.taskId)
                                                           reply.item = item;
@@ -600,10 +600,10 @@ void RegisterGoalHandlers(HandlerTable& table)
                                       {
                                           auto p = PlayerScope::Load(context);
                                           if (!p)
-                                              return Failure(context.name, p.error().message);
+                                              return TaskFailure(context.name, p.error().message);
                                           auto state = GoalState(context.database, *p);
                                           if (!state)
-                                              return Failure(context.name, state.error().message);
+                                              return TaskFailure(context.name, state.error().message);
                                           ZevRewardGoalTaskTotalResp reply;
                                           const bool allDone =
                                               (*state)->total == static_cast<int32_t>(GoalTasks.size());
@@ -611,11 +611,11 @@ void RegisterGoalHandlers(HandlerTable& table)
                                           {
                                               auto took = TakeEventClaim(context.database, *p, context.name, "");
                                               if (!took)
-                                                  return Failure(context.name, took.error().message);
+                                                  return TaskFailure(context.name, took.error().message);
                                               if (auto paid = Pay(context, *p, GoalTotalGold); !paid)
-                                                  return Failure(context.name, paid.error().message);
+                                                  return TaskFailure(context.name, paid.error().message);
                                               reply.success = *took;
-                                              reply.rewardItem = Gold(GoalTotalGold);
+                                              reply.rewardItem = TaskGold(GoalTotalGold);
                                           }
                                           reply.totalReceived = reply.success || (*state)->totalReceived;
                                           reply.isCloseInterFace = reply.totalReceived;
@@ -682,21 +682,21 @@ void RegisterGiftHandlers(HandlerTable& table)
                 return BadRequestReply(context, "no gift at that level");
             auto p = PlayerScope::Load(context);
             if (!p)
-                return Failure(context.name, p.error().message);
+                return TaskFailure(context.name, p.error().message);
             ZevRewardLevelGiftResp reply;
             if (p->state.level >= request.Level)
             {
                 auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.Level));
                 if (!took)
-                    return Failure(context.name, took.error().message);
+                    return TaskFailure(context.name, took.error().message);
                 if (*took)
                     if (auto paid = Pay(context, *p, request.Level * 2); !paid)
-                        return Failure(context.name, paid.error().message);
+                        return TaskFailure(context.name, paid.error().message);
                 reply.success = *took;
             }
             auto gifts = LevelGifts(context.database, p->accountId, p->zone);
             if (!gifts)
-                return Failure(context.name, gifts.error().message);
+                return TaskFailure(context.name, gifts.error().message);
             for (const auto& item : (*gifts)->items)
                 if (item->level == request.Level)
                     reply.item = item;
@@ -712,22 +712,22 @@ void RegisterGiftHandlers(HandlerTable& table)
                 return BadRequestReply(context, "no gift on that day");
             auto p = PlayerScope::Load(context);
             if (!p)
-                return Failure(context.name, p.error().message);
+                return TaskFailure(context.name, p.error().message);
             ZevRewardLoginGiftResp reply;
             if (request.day <= LoggedDays)
             {
                 auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.day));
                 if (!took)
-                    return Failure(context.name, took.error().message);
+                    return TaskFailure(context.name, took.error().message);
                 if (*took)
                     if (auto paid = Pay(context, *p, request.day * 10); !paid)
-                        return Failure(context.name, paid.error().message);
+                        return TaskFailure(context.name, paid.error().message);
                 reply.success = *took;
             }
             auto item = LoginItem(context.database, p->accountId, p->zone, request.day);
             auto gifts = LoginGifts(context.database, p->accountId, p->zone);
             if (!item || !gifts)
-                return Failure(context.name, "the login gifts cannot be read");
+                return TaskFailure(context.name, "the login gifts cannot be read");
             reply.item = *item;
             reply.allReceived = (*gifts)->allReceived;
             reply.playerInfo = PlayerRecordOf(*p);
@@ -744,7 +744,7 @@ void RegisterGiftHandlers(HandlerTable& table)
                                                       return BadRequestReply(context, "no such accumulated-login gift");
                                                   auto p = PlayerScope::Load(context);
                                                   if (!p)
-                                                      return Failure(context.name, p.error().message);
+                                                      return TaskFailure(context.name, p.error().message);
                                                   LeiJiLoginGiftRewardResp reply;
                                                   reply.infos = List<Ref<WuJiangBase>>::New();
                                                   reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
@@ -753,10 +753,10 @@ void RegisterGiftHandlers(HandlerTable& table)
                                                       auto took = TakeEventClaim(context.database, *p, context.name,
                                                                                  AccKey(acc->type, acc->id));
                                                       if (!took)
-                                                          return Failure(context.name, took.error().message);
+                                                          return TaskFailure(context.name, took.error().message);
                                                       if (*took)
                                                           if (auto paid = Pay(context, *p, acc->gold); !paid)
-                                                              return Failure(context.name, paid.error().message);
+                                                              return TaskFailure(context.name, paid.error().message);
                                                       reply.success = *took;
                                                   }
                                                   reply.playerInfo = PlayerRecordOf(*p);

@@ -43,7 +43,7 @@ bool IsFemale(const std::string& general)
 
 namespace
 {
-std::vector<std::string> Split(const std::string& text)
+std::vector<std::string> SwornSplit(const std::string& text)
 {
     std::vector<std::string> out;
     std::stringstream in(text);
@@ -101,9 +101,9 @@ Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string
     row.talks = static_cast<int32_t>(SqlInt(r[3]));
     row.actions = static_cast<int32_t>(SqlInt(r[4]));
     row.giftsGiven = static_cast<int32_t>(SqlInt(r[5]));
-    for (const std::string& id : Split(SqlText(r[6])))
+    for (const std::string& id : SwornSplit(SqlText(r[6])))
         row.received.push_back(std::stoi(id));
-    row.revealed = Split(SqlText(r[7]));
+    row.revealed = SwornSplit(SqlText(r[7]));
     return row;
 }
 
@@ -137,7 +137,7 @@ Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p)
         return row;
     }
     row.prestige = static_cast<int32_t>(SqlInt(rows->front()[0]));
-    for (const std::string& entry : Split(SqlText(rows->front()[1])))
+    for (const std::string& entry : SwornSplit(SqlText(rows->front()[1])))
         if (const auto colon = entry.find(':'); colon != std::string::npos)
             row.gifts[entry.substr(0, colon)] = std::stoi(entry.substr(colon + 1));
     return row;

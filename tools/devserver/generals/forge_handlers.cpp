@@ -217,7 +217,7 @@ Ref<ForgeMaterialItem> MaterialRow(const Weapon& w, int32_t level)
     return row;
 }
 
-HandlerReply Failure(RequestContext& context, const Error& error)
+HandlerReply ForgeFailure(RequestContext& context, const Error& error)
 {
     return StoreFailure(context.name, error);
 }
@@ -226,7 +226,7 @@ HandlerReply ListForge(RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return Failure(context, forge.error());
+        return ForgeFailure(context, forge.error());
     const int64_t t = context.now;
     ExclusiveForgeResp reply;
     for (Weapon& w : forge->weapons)
@@ -255,7 +255,7 @@ HandlerReply ListWeapons(RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return Failure(context, forge.error());
+        return ForgeFailure(context, forge.error());
     const int64_t t = context.now;
     ExclusiveWeaponsAttributeResp reply;
     for (Weapon& w : forge->weapons)
@@ -270,7 +270,7 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return Failure(context, forge.error());
+        return ForgeFailure(context, forge.error());
     const int64_t t = context.now;
     QuenchingResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
@@ -296,7 +296,7 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
         return refuse("e_tips_expMaxOverTooMuch");
     auto held = FindStockItem(context.database, forge->stock, req.item->itemId);
     if (!held)
-        return Failure(context, held.error());
+        return ForgeFailure(context, held.error());
     if (!*held || (*held)->count < n)
         return refuse("e_tips_materialLack");
     const int64_t silver = int64_t{n} * kind->cost;
@@ -305,16 +305,16 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
 
     (*held)->count -= n;
     if (auto put = PutStockCount(context.database, forge->stock, *held); !put)
-        return Failure(context, put.error());
+        return ForgeFailure(context, put.error());
     forge->player.state.silver -= silver;
     if (auto saved = forge->player.Save(context); !saved)
-        return Failure(context, saved.error());
+        return ForgeFailure(context, saved.error());
     w->exp += n * kind->exp;
     w->inputNum += n;
     if (w->exp >= RequireQuenchingExp)
         w->state = WeaponState::Forge;
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return Failure(context, saved.error());
+        return ForgeFailure(context, saved.error());
     reply.weapon = Record(*w, t);
     reply.playerInfo = PlayerRecordOf(forge->player);
     reply.packageItemInfo.Add(*held);
@@ -329,7 +329,7 @@ HandlerReply StartForge(ForgeReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return Failure(context, forge.error());
+        return ForgeFailure(context, forge.error());
     const int64_t t = context.now;
     ForgeResp reply;
     reply.packageItemInfo = List<Ref<ZevPackageItemInfo>>::New();
@@ -343,7 +343,7 @@ HandlerReply StartForge(ForgeReq& req, RequestContext& context)
     }
     auto held = FindStockItem(context.database, forge->stock, Text(ForgeStone));
     if (!held)
-        return Failure(context, held.error());
+        return ForgeFailure(context, held.error());
     const int32_t need = ForgeNeed(w->forgeLevel);
     if (!*held || (*held)->count < need)
     {
@@ -353,11 +353,11 @@ HandlerReply StartForge(ForgeReq& req, RequestContext& context)
     }
     (*held)->count -= need;
     if (auto put = PutStockCount(context.database, forge->stock, *held); !put)
-        return Failure(context, put.error());
+        return ForgeFailure(context, put.error());
     w->state = WeaponState::Forging;
     w->forgeEnd = t + ForgeTotalTime;
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return Failure(context, saved.error());
+        return ForgeFailure(context, saved.error());
     reply.weapon = Record(*w, t);
     reply.packageItemInfo.Add(*held);
     reply.tips = Text("e_tips_startForge");
@@ -369,7 +369,7 @@ HandlerReply FastForge(FastForgeReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return Failure(context, forge.error());
+        return ForgeFailure(context, forge.error());
     const int64_t t = context.now;
     FastForgeResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
@@ -393,11 +393,11 @@ HandlerReply FastForge(FastForgeReq& req, RequestContext& context)
     }
     forge->player.state.gold -= static_cast<int32_t>(gold);
     if (auto saved = forge->player.Save(context); !saved)
-        return Failure(context, saved.error());
+        return ForgeFailure(context, saved.error());
     w->state = WeaponState::ForgeComplete;
     w->forgeEnd = t;
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return Failure(context, saved.error());
+        return ForgeFailure(context, saved.error());
     reply.weapon = Record(*w, t);
     reply.playerInfo = PlayerRecordOf(forge->player);
     if (GeneralRecord* general = forge->player.Find(w->wujiang))
@@ -411,7 +411,7 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return Failure(context, forge.error());
+        return ForgeFailure(context, forge.error());
     const int64_t t = context.now;
     ForgeCompleteResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
@@ -433,12 +433,12 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context)
     {
         general->fight += FightPerForge;
         if (auto saved = forge->player.Save(context); !saved)
-            return Failure(context, saved.error());
+            return ForgeFailure(context, saved.error());
         reply.wuJ = SummaryOf(*general);
         reply.wujiangdetial = DetailOf(*general);
     }
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return Failure(context, saved.error());
+        return ForgeFailure(context, saved.error());
     reply.weapon = Record(*w, t);
     reply.tips = Text("e_tips_forgeSuccess");
     reply.success = true;

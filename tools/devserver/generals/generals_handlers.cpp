@@ -32,24 +32,23 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = GeneralRules;
 
 // Levels the general up while silver lasts, at most `levels` times; the status of the whole.
 int32_t LevelUp(PlayerScope& player, GeneralRecord& general, int32_t levels)
 {
-    if (general.level >= R::MaxLevel)
-        return R::AtTheTop;
+    if (general.level >= GeneralRules::MaxLevel)
+        return GeneralRules::AtTheTop;
     int32_t gained = 0;
-    while (gained < levels && general.level < R::MaxLevel)
+    while (gained < levels && general.level < GeneralRules::MaxLevel)
     {
-        const int64_t cost = int64_t{R::LevelSilver} * general.level;
+        const int64_t cost = int64_t{GeneralRules::LevelSilver} * general.level;
         if (player.state.silver < cost)
             break;
         player.state.silver -= cost;
         ++general.level;
         ++gained;
     }
-    return gained > 0 ? R::Done : R::NotEnough;
+    return gained > 0 ? GeneralRules::Done : GeneralRules::NotEnough;
 }
 
 using Statuses = std::shared_ptr<LevelupStatuses>;
@@ -64,7 +63,7 @@ HandlerReply LevelReply(RequestContext& context, const Statuses& statuses, const
     GeneralRecord* general = player->Find(name.str());
     if (!general)
     {
-        reply.status = R::NoSuchGeneral;
+        reply.status = GeneralRules::NoSuchGeneral;
         return HandlerReply::Message(reply);
     }
     if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
@@ -93,19 +92,19 @@ HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& cont
     auto stock = LoadStockPlayer(context);
     if (!stock)
         return StockFailure(context.name, stock.error());
-    const Text itemId(R::PotionItemPrefix + std::to_string(req.yaoshuiID));
+    const Text itemId(GeneralRules::PotionItemPrefix + std::to_string(req.yaoshuiID));
     auto potion = FindStockItem(context.database, *stock, itemId);
     if (!potion)
         return StockFailure(context.name, potion.error());
     ZevWuJiangLevelupResp reply;
     if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
         reply.status = *queued;
-    else if (general->level >= R::MaxLevel)
-        reply.status = R::PotionAtTheTop;
+    else if (general->level >= GeneralRules::MaxLevel)
+        reply.status = GeneralRules::PotionAtTheTop;
     else if (general->level >= player->state.level)
-        reply.status = R::PotionPlayerLevel;
+        reply.status = GeneralRules::PotionPlayerLevel;
     else if (!*potion || (*potion)->count < 1)
-        reply.status = R::PotionNotHeld;
+        reply.status = GeneralRules::PotionNotHeld;
     else
     {
         --(*potion)->count;
@@ -114,7 +113,7 @@ HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& cont
         ++general->level;
         if (auto saved = player->Save(context); !saved)
             return StoreFailure(context.name, saved.error());
-        reply.status = R::PotionLevelled;
+        reply.status = GeneralRules::PotionLevelled;
         reply.yaoshui = *potion;
     }
     reply.wuJiang = DetailOf(*general);
@@ -132,7 +131,7 @@ HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const S
 int32_t PotionId(const ZevPackageItemInfo& item)
 {
     const std::string_view id = item.itemId.view();
-    const std::string_view prefix = R::PotionItemPrefix;
+    const std::string_view prefix = GeneralRules::PotionItemPrefix;
     if (!id.starts_with(prefix))
         return 0;
     int32_t value = 0;
@@ -168,16 +167,16 @@ HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, c
             potions.push_back(item);
     std::sort(potions.begin(), potions.end(), [](const auto& a, const auto& b) { return PotionId(*a) < PotionId(*b); });
     std::vector<Ref<ZevPackageItemInfo>> fed;
-    int32_t refusal = R::PotionNotHeld;
+    int32_t refusal = GeneralRules::PotionNotHeld;
     for (int32_t gained = 0; gained < levels; ++gained)
     {
         const auto held = std::find_if(potions.begin(), potions.end(), [](const auto& p) { return p->count > 0; });
-        if (general->level >= R::MaxLevel)
-            refusal = R::PotionAtTheTop;
+        if (general->level >= GeneralRules::MaxLevel)
+            refusal = GeneralRules::PotionAtTheTop;
         else if (general->level >= player->state.level)
-            refusal = R::PotionPlayerLevel;
+            refusal = GeneralRules::PotionPlayerLevel;
         else if (held == potions.end())
-            refusal = R::PotionNotHeld;
+            refusal = GeneralRules::PotionNotHeld;
         else
         {
             --(*held)->count;
@@ -199,7 +198,7 @@ HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, c
         for (const auto& stack : fed)
             reply.items.Add(stack);
     }
-    reply.status = fed.empty() ? refusal : R::PotionLevelled;
+    reply.status = fed.empty() ? refusal : GeneralRules::PotionLevelled;
     reply.wuJiang = DetailOf(*general);
     return HandlerReply::Message(reply);
 }
@@ -213,14 +212,14 @@ HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
     GeneralRecord* general = player->Find(req.name.str());
     if (!general)
     {
-        reply.breakupStatus = R::NoSuchGeneral;
+        reply.breakupStatus = GeneralRules::NoSuchGeneral;
         return HandlerReply::Message(reply);
     }
-    const int32_t cost = R::StarGold * general->star;
-    if (general->star >= R::MaxStar)
-        reply.breakupStatus = R::AtTheTop;
+    const int32_t cost = GeneralRules::StarGold * general->star;
+    if (general->star >= GeneralRules::MaxStar)
+        reply.breakupStatus = GeneralRules::AtTheTop;
     else if (player->state.gold < cost)
-        reply.breakupStatus = R::NotEnough;
+        reply.breakupStatus = GeneralRules::NotEnough;
     else
     {
         player->state.gold -= cost;
@@ -281,7 +280,7 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                                                   { return AutoLevel(req, c, statuses, 1); });
     table.RegisterTyped<ZevWuJiangAutoLevelupReq>(Requests::WuJiangAutoLevelup,
                                                   [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
-                                                  { return AutoLevel(req, c, statuses, R::MaxLevel); });
+                                                  { return AutoLevel(req, c, statuses, GeneralRules::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangBreakup, &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
     Fixed(table, Requests::UpgradeWuJiangKillLevel);

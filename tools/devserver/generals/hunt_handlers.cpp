@@ -24,7 +24,6 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = HuntRules;
 
 #define HUNT_TRY(expr)                                                                                                 \
     if (auto done_ = (expr); !done_)                                                                                   \
@@ -60,7 +59,7 @@ template <class State> Ref<State> StateOf(const HuntRecord& h, int32_t money, in
     auto state = MakeRef<State>();
     state->money = money;
     state->tenMoney = tenMoney;
-    state->nextBest = R::BestEvery - static_cast<int32_t>(h.draws % R::BestEvery);
+    state->nextBest = HuntRules::BestEvery - static_cast<int32_t>(h.draws % HuntRules::BestEvery);
     state->nextFreeTime = std::max<int64_t>(0, h.freeAt - now);
     return state;
 }
@@ -70,7 +69,7 @@ int32_t Charge(HuntRecord& h, int32_t count, int32_t money, int32_t tenMoney, in
 {
     if (count == 1 && now >= h.freeAt)
     {
-        h.freeAt = now + R::FreeEveryMs;
+        h.freeAt = now + HuntRules::FreeEveryMs;
         return 0;
     }
     return count == 1 ? money : tenMoney;
@@ -107,7 +106,7 @@ Result<void> StoreHorseItem(Database& db, const PlayerScope& stock, const std::s
     }
     return db.Execute("INSERT INTO player_horse_souls VALUES (?, ?, ?, 1, ?) ON CONFLICT (account_id, zone, "
                       "horse_name) DO UPDATE SET count = count + 1",
-                      {stock.accountId, stock.zone, horse, int64_t{R::HorseSoulNeed}});
+                      {stock.accountId, stock.zone, horse, int64_t{HuntRules::HorseSoulNeed}});
 }
 
 HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t now)
@@ -126,16 +125,16 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
     if (!hunt)
         return StoreFailure(context.name, hunt.error());
     HuntRecord h = *hunt;
-    const int32_t cost = Charge(h, req.count, R::HorseMoney, R::HorseTenMoney, now);
+    const int32_t cost = Charge(h, req.count, HuntRules::HorseMoney, HuntRules::HorseTenMoney, now);
     if (player->state.gold < cost)
-        reply.type = R::NoMoney;
+        reply.type = HuntRules::NoMoney;
     else
     {
-        reply.type = R::Success;
+        reply.type = HuntRules::Success;
         player->state.gold -= cost;
         for (int32_t i = 0; i < req.count; ++i)
         {
-            const std::string name = Drawn(R::HorsePool, h.draws + i);
+            const std::string name = Drawn(HuntRules::HorsePool, h.draws + i);
             HUNT_TRY(StoreHorseItem(db, *stock, name));
             auto item = MakeRef<ZevHuntHorseRespItem>();
             item->name = Text(name);
@@ -147,8 +146,8 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
         HUNT_TRY(SaveHunt(db, *player, "horse", h));
     }
     reply.playerInfo = PlayerRecordOf(*player);
-    reply.resp =
-        StateOf<ZevHuntHorseInitResp>(reply.type == R::Success ? h : *hunt, R::HorseMoney, R::HorseTenMoney, now);
+    reply.resp = StateOf<ZevHuntHorseInitResp>(reply.type == HuntRules::Success ? h : *hunt, HuntRules::HorseMoney,
+                                               HuntRules::HorseTenMoney, now);
     reply.todayHuntHorseCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
     return HandlerReply::Message(reply);
 }
@@ -185,18 +184,18 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     if (!held)
         return StoreFailure(context.name, held.error());
     HuntRecord h = *hunt;
-    const int32_t cost = Charge(h, req.count, R::SoulMoney, R::SoulTenMoney, now);
-    if (*held + req.count > R::SoulCapacity)
-        reply.type = R::Full;
+    const int32_t cost = Charge(h, req.count, HuntRules::SoulMoney, HuntRules::SoulTenMoney, now);
+    if (*held + req.count > HuntRules::SoulCapacity)
+        reply.type = HuntRules::Full;
     else if (player->state.gold < cost)
-        reply.type = R::NoMoney;
+        reply.type = HuntRules::NoMoney;
     else
     {
-        reply.type = R::Success;
+        reply.type = HuntRules::Success;
         player->state.gold -= cost;
         for (int32_t i = 0; i < req.count; ++i)
         {
-            const std::string name = Drawn(R::SoulPool, h.draws + i);
+            const std::string name = Drawn(HuntRules::SoulPool, h.draws + i);
             auto added =
                 AddFightSoulsToBag(db, player->accountId, player->zone, Part(name, 1), Part(name, 2), Part(name, 3), 1);
             if (!added)
@@ -213,7 +212,8 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
         HUNT_TRY(SaveHunt(db, *player, "soul", h));
     }
     reply.playerInfo = PlayerRecordOf(*player);
-    reply.resp = StateOf<ZevHuntSoulInitResp>(reply.type == R::Success ? h : *hunt, R::SoulMoney, R::SoulTenMoney, now);
+    reply.resp = StateOf<ZevHuntSoulInitResp>(reply.type == HuntRules::Success ? h : *hunt, HuntRules::SoulMoney,
+                                              HuntRules::SoulTenMoney, now);
     reply.todayHuntSoulCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
     return HandlerReply::Message(reply);
 }
@@ -228,8 +228,8 @@ Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string&
     auto soul = LoadHunt(db, accountId, zone, "soul", now);
     if (!soul)
         return soul.error();
-    ext.huntHorseInitResp = StateOf<ZevHuntHorseInitResp>(*horse, R::HorseMoney, R::HorseTenMoney, now);
-    ext.huntSoulInitResp = StateOf<ZevHuntSoulInitResp>(*soul, R::SoulMoney, R::SoulTenMoney, now);
+    ext.huntHorseInitResp = StateOf<ZevHuntHorseInitResp>(*horse, HuntRules::HorseMoney, HuntRules::HorseTenMoney, now);
+    ext.huntSoulInitResp = StateOf<ZevHuntSoulInitResp>(*soul, HuntRules::SoulMoney, HuntRules::SoulTenMoney, now);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/generals/recruit_handlers.h"
 
 #include "devserver/gamedata/develop_state.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -21,9 +22,6 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = DrawRules;
-
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr int MaxCount = 10; // a ten-draw at most
 constexpr int MaxStar = 5;
 
@@ -52,7 +50,7 @@ struct DrawTimes
     bool unsaved = false; // the stored row is missing or a day older: what is read must be kept
 
     [[nodiscard]] bool GoldFree(int64_t now) const { return now >= goldFreeAt; }
-    [[nodiscard]] int32_t SilverLeft() const { return std::max(0, R::SilverFreePerDay - silverUsed); }
+    [[nodiscard]] int32_t SilverLeft() const { return std::max(0, DrawRules::SilverFreePerDay - silverUsed); }
     [[nodiscard]] bool SilverFree(int64_t now) const { return SilverLeft() > 0 && now >= silverFreeAt; }
 };
 
@@ -66,7 +64,7 @@ Result<DrawTimes> LoadTimes(Database& db, int64_t accountId, const std::string& 
     DrawTimes t;
     if (rows->empty())
     {
-        t.goldFreeAt = now + R::GoldFreeEveryMs;
+        t.goldFreeAt = now + DrawRules::GoldFreeEveryMs;
         t.silverFreeAt = now;
         t.silverDay = DayOf(now);
         t.unsaved = true;
@@ -121,38 +119,38 @@ DrawClock ClockOf(const DrawTimes& t, int64_t now)
 Ref<ZevLookForInitResp> Prices(const DrawTimes& t, int64_t now)
 {
     auto init = MakeRef<ZevLookForInitResp>();
-    init->money = R::GoldPerDraw;
-    init->tenMoney = R::GoldPerDraw * MaxCount;
-    init->silverMoney = R::SilverPerDraw;
-    init->silverTenMoney = R::SilverPerDraw * MaxCount;
+    init->money = DrawRules::GoldPerDraw;
+    init->tenMoney = DrawRules::GoldPerDraw * MaxCount;
+    init->silverMoney = DrawRules::SilverPerDraw;
+    init->silverTenMoney = DrawRules::SilverPerDraw * MaxCount;
     const DrawClock clock = ClockOf(t, now);
     init->isFree = t.GoldFree(now);
     init->nextFreeTime = clock.nextFreeTime;
     init->isSilverFree = t.SilverFree(now);
     init->nextSilverFreeTime = clock.nextSilverFreeTime;
     init->silverFreeCount = clock.silverFreeCount;
-    init->silverFreeTotalCount = R::SilverFreePerDay;
+    init->silverFreeTotalCount = DrawRules::SilverFreePerDay;
     return init;
 }
 
 // The next general of the pool the player lacks; with all of them, the first pool general whose star can rise.
 GeneralRecord& Drawn(PlayerScope& player, bool& isNew)
 {
-    for (const char* name : R::Pool)
+    for (const char* name : DrawRules::Pool)
         if (!player.Find(name))
         {
             GeneralRecord g;
             g.name = name;
-            g.fight = R::DrawFight;
+            g.fight = DrawRules::DrawFight;
             player.state.generals.push_back(g);
             isNew = true;
             return player.state.generals.back();
         }
     isNew = false;
-    for (const char* name : R::Pool)
+    for (const char* name : DrawRules::Pool)
         if (GeneralRecord* g = player.Find(name); g->star < MaxStar)
             return *g;
-    return *player.Find(R::Pool[0]);
+    return *player.Find(DrawRules::Pool[0]);
 }
 
 HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
@@ -172,19 +170,20 @@ HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
     int64_t goldDraws = *counted;
     // Only a single draw can be free, and only while its countdown has run out.
     const bool free = count == 1 && (req.isSilverLookFor ? times->SilverFree(now) : times->GoldFree(now));
-    const int64_t cost = free ? 0 : int64_t{count} * (req.isSilverLookFor ? R::SilverPerDraw : R::GoldPerDraw);
+    const int64_t cost =
+        free ? 0 : int64_t{count} * (req.isSilverLookFor ? DrawRules::SilverPerDraw : DrawRules::GoldPerDraw);
     const int64_t purse = req.isSilverLookFor ? player->state.silver : player->state.gold;
     if (purse < cost)
-        reply.resp->type = R::NoMoney;
+        reply.resp->type = DrawRules::NoMoney;
     else
     {
         if (free && req.isSilverLookFor)
         {
             ++times->silverUsed;
-            times->silverFreeAt = now + R::SilverFreeEveryMs;
+            times->silverFreeAt = now + DrawRules::SilverFreeEveryMs;
         }
         else if (free)
-            times->goldFreeAt = now + R::GoldFreeEveryMs;
+            times->goldFreeAt = now + DrawRules::GoldFreeEveryMs;
         if (req.isSilverLookFor)
             player->state.silver -= cost;
         else
@@ -192,7 +191,7 @@ HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
             player->state.gold -= static_cast<int32_t>(cost);
             goldDraws += count;
         }
-        reply.resp->type = R::Success;
+        reply.resp->type = DrawRules::Success;
         for (int32_t i = 0; i < count; ++i)
         {
             bool isNew = false;
@@ -239,19 +238,20 @@ HandlerReply Summon(ZevSummonReq& req, RequestContext& context)
     auto souls = StoredSouls(context.database, player->accountId, player->zone, name);
     if (!souls)
         return StoreFailure(context.name, souls.error());
-    if (*souls < R::SoulsToSummon)
+    if (*souls < DrawRules::SoulsToSummon)
         return HandlerReply::Message(reply);
     GeneralRecord g;
     g.name = name;
-    g.fight = R::DrawFight;
+    g.fight = DrawRules::DrawFight;
     player->state.generals.push_back(g);
-    if (auto spent = AddSouls(context.database, player->accountId, player->zone, name, -R::SoulsToSummon); !spent)
+    if (auto spent = AddSouls(context.database, player->accountId, player->zone, name, -DrawRules::SoulsToSummon);
+        !spent)
         return StoreFailure(context.name, spent.error());
     if (auto saved = player->Save(context); !saved)
         return StoreFailure(context.name, saved.error());
     reply.success = true;
     reply.wuJiangBase = SummaryOf(g);
-    reply.wuJiangBase->soulCount = static_cast<int32_t>(*souls - R::SoulsToSummon);
+    reply.wuJiangBase->soulCount = static_cast<int32_t>(*souls - DrawRules::SoulsToSummon);
     return HandlerReply::Message(reply);
 }
 } // namespace
@@ -286,7 +286,7 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
         return times.error();
     ext.lookForInit = Prices(*times, now);
     if (ext.sysInfo)
-        for (const char* name : R::Pool)
+        for (const char* name : DrawRules::Pool)
             ext.sysInfo->showWuJiangs.Add(Text(name));
     // The souls held: on an owned general's summary, else as a record of souls only, which the summon window lists.
     auto rows = db.Query("SELECT general, count FROM player_souls WHERE account_id = ? AND zone = ? AND count > 0 "
@@ -310,7 +310,7 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
         souls->isWuJiang = false;
         souls->star = 1; // a summoned general joins at one star
         souls->soulCount = count;
-        souls->soulRescruit = R::SoulsToSummon;
+        souls->soulRescruit = DrawRules::SoulsToSummon;
         ext.wuJiangs.Add(souls);
         if (ext.sysInfo && std::find(ext.sysInfo->showWuJiangs.begin(), ext.sysInfo->showWuJiangs.end(), name) ==
                                ext.sysInfo->showWuJiangs.end())

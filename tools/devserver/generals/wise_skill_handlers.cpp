@@ -53,13 +53,13 @@ template <class Reply> HandlerReply Coded(Reply& reply, int32_t code)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply WiseSkillFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the strategist skills cannot be read");
 }
 
-Result<Owner> Load(RequestContext& context)
+Result<Owner> LoadOwner(RequestContext& context)
 {
     Owner owner;
     owner.accountId = context.session.accountId.value_or(0);
@@ -273,12 +273,12 @@ HandlerReply Init(RequestContext& context, bool fails)
         reply.code = -1;
         return HandlerReply::Message(reply);
     }
-    auto owner = Load(context);
+    auto owner = LoadOwner(context);
     if (!owner)
-        return Failure(context.name, owner.error());
+        return WiseSkillFailure(context.name, owner.error());
     auto datas = Datas(context.database, *owner);
     if (!datas)
-        return Failure(context.name, datas.error());
+        return WiseSkillFailure(context.name, datas.error());
     for (const auto& data : *datas)
     {
         reply.wiseSkillDatas.Add(data);
@@ -291,12 +291,12 @@ HandlerReply Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
 {
     ZevActivateWiseSkillResp reply;
     reply.items = List<Ref<ZevPackageItemInfo>>::New();
-    auto owner = Load(context);
+    auto owner = LoadOwner(context);
     if (!owner)
-        return Failure(context.name, owner.error());
+        return WiseSkillFailure(context.name, owner.error());
     auto found = Find(context.database, *owner, req.skillId);
     if (!found)
-        return Failure(context.name, found.error());
+        return WiseSkillFailure(context.name, found.error());
     Ref<ZevWiseSkillData> data = *found;
     if (!data)
         return Coded(reply, NoSuchSkill);
@@ -304,14 +304,14 @@ HandlerReply Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
         return Coded(reply, WrongState);
     auto owned = Count(context.database, *owner, Fragment(data->skillId.str()));
     if (!owned)
-        return Failure(context.name, owned.error());
+        return WiseSkillFailure(context.name, owned.error());
     if (*owned < ActivateCount)
         return Coded(reply, ItemShort);
     if (auto spent = Spend(context.database, *owner, Fragment(data->skillId.str()), ActivateCount, reply.items); !spent)
-        return Failure(context.name, spent.error());
+        return WiseSkillFailure(context.name, spent.error());
     data->state = 1;
     if (auto saved = Save(context.database, *owner, *data); !saved)
-        return Failure(context.name, saved.error());
+        return WiseSkillFailure(context.name, saved.error());
     reply.wiseSkillData = data;
     reply.wiseSkillPassiveInfo = PassiveOf(*data);
     return HandlerReply::Message(reply);
@@ -320,12 +320,12 @@ HandlerReply Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
 HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
 {
     ZevIntensifyWiseSkillResp reply;
-    auto owner = Load(context);
+    auto owner = LoadOwner(context);
     if (!owner)
-        return Failure(context.name, owner.error());
+        return WiseSkillFailure(context.name, owner.error());
     auto found = Find(context.database, *owner, req.skillId);
     if (!found)
-        return Failure(context.name, found.error());
+        return WiseSkillFailure(context.name, found.error());
     Ref<ZevWiseSkillData> data = *found;
     if (!data)
         return Coded(reply, NoSuchSkill);
@@ -354,7 +354,7 @@ HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
         const int32_t exp = ExpOf(itemId, skillId);
         auto owned = Count(context.database, *owner, itemId);
         if (!owned)
-            return Failure(context.name, owned.error());
+            return WiseSkillFailure(context.name, owned.error());
         if (exp <= 0 || *owned < 1)
         {
             if (single)
@@ -370,12 +370,12 @@ HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
         }
         stop = stop || data->state != 1;
         if (auto spent = Spend(context.database, *owner, itemId, used, reply.items); !spent)
-            return Failure(context.name, spent.error());
+            return WiseSkillFailure(context.name, spent.error());
     }
     if (reply.items.Count() == 0)
         return Coded(reply, ItemShort);
     if (auto saved = Save(context.database, *owner, *data); !saved)
-        return Failure(context.name, saved.error());
+        return WiseSkillFailure(context.name, saved.error());
     reply.wiseSkillData = data;
     reply.wiseSkillPassiveInfo = PassiveOf(*data);
     return HandlerReply::Message(reply);
@@ -384,12 +384,12 @@ HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
 HandlerReply Advance(ZevAdvanceWiseSkillReq& req, RequestContext& context)
 {
     ZevAdvanceWiseSkillResp reply;
-    auto owner = Load(context);
+    auto owner = LoadOwner(context);
     if (!owner)
-        return Failure(context.name, owner.error());
+        return WiseSkillFailure(context.name, owner.error());
     auto found = Find(context.database, *owner, req.skillId);
     if (!found)
-        return Failure(context.name, found.error());
+        return WiseSkillFailure(context.name, found.error());
     Ref<ZevWiseSkillData> data = *found;
     if (!data)
         return Coded(reply, NoSuchSkill);
@@ -400,16 +400,16 @@ HandlerReply Advance(ZevAdvanceWiseSkillReq& req, RequestContext& context)
     auto ownedFragments = Count(context.database, *owner, fragment);
     auto ownedMaterial = Count(context.database, *owner, AdvanceMaterial);
     if (!ownedFragments || !ownedMaterial)
-        return Failure(context.name, !ownedFragments ? ownedFragments.error() : ownedMaterial.error());
+        return WiseSkillFailure(context.name, !ownedFragments ? ownedFragments.error() : ownedMaterial.error());
     if (*ownedFragments < fragments || *ownedMaterial < 5)
         return Coded(reply, ItemShort);
     for (const auto& [id, count] : {std::pair{fragment, fragments}, std::pair{std::string(AdvanceMaterial), 5}})
         if (auto spent = Spend(context.database, *owner, id, count, reply.items); !spent)
-            return Failure(context.name, spent.error());
+            return WiseSkillFailure(context.name, spent.error());
     ++data->advanceLevel;
     data->state = 1;
     if (auto saved = Save(context.database, *owner, *data); !saved)
-        return Failure(context.name, saved.error());
+        return WiseSkillFailure(context.name, saved.error());
     reply.wiseSkillData = data;
     return HandlerReply::Message(reply);
 }

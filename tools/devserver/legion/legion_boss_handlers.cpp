@@ -3,6 +3,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -40,10 +41,9 @@ namespace
 using Summon = ZevSummonStatus;
 using Attack = ZevAttackStatus;
 
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 constexpr const char* BossLevel = "level_limitboss.json";
 
-std::string DayOf(int64_t ms)
+std::string LegionBossDayOf(int64_t ms)
 {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm parts{};
@@ -53,7 +53,7 @@ std::string DayOf(int64_t ms)
     return day;
 }
 
-const LegionBossRule* RuleOf(std::string_view bossId)
+const LegionBossRule* LegionBossRuleOf(std::string_view bossId)
 {
     for (const LegionBossRule& rule : LegionBossRules::Bosses)
         if (rule.bossId == bossId)
@@ -78,16 +78,16 @@ struct MemberHurt
 };
 
 // The caller, his legion and his duty in it.
-struct Caller
+struct LegionBossCaller
 {
     PlayerScope self;
     std::optional<LegionRecord> legion;
     std::string duty;
 };
 
-Result<Caller> CallerOf(RequestContext& context, PlayerScope self)
+Result<LegionBossCaller> LegionBossCallerOf(RequestContext& context, PlayerScope self)
 {
-    Caller c{std::move(self), std::nullopt, {}};
+    LegionBossCaller c{std::move(self), std::nullopt, {}};
     LegionStore store(context.database, c.self.zone);
     auto own = store.LegionOf(c.self.accountId);
     if (!own)
@@ -105,13 +105,13 @@ Result<Caller> CallerOf(RequestContext& context, PlayerScope self)
     return c;
 }
 
-/// Loads the caller with his legion and lets `act(Caller*)` answer; the act stores what it changes.
+/// Loads the caller with his legion and lets `act(LegionBossCaller*)` answer; the act stores what it changes.
 template <class Act> HandlerReply ActOnCaller(RequestContext& context, Act act)
 {
     return ActOnPlayer(context, PlayerSave::ByAct,
                        [&](PlayerScope& self) -> Result<HandlerReply>
                        {
-                           auto c = CallerOf(context, std::move(self));
+                           auto c = LegionBossCallerOf(context, std::move(self));
                            if (!c)
                                return c.error();
                            return act(&*c);
@@ -189,7 +189,7 @@ MemberHurt HurtOf(const std::vector<MemberHurt>& hurts, int64_t accountId, const
     return mine;
 }
 
-Result<Ref<ZevLegionBossItem>> Item(RequestContext& context, const Caller& c, const LegionBossRule& rule,
+Result<Ref<ZevLegionBossItem>> Item(RequestContext& context, const LegionBossCaller& c, const LegionBossRule& rule,
                                     const StoredBoss& boss, int64_t now)
 {
     auto item = MakeRef<ZevLegionBossItem>();
@@ -205,7 +205,7 @@ Result<Ref<ZevLegionBossItem>> Item(RequestContext& context, const Caller& c, co
     reward->itemName = Text(std::string(rule.rewardItem));
     reward->count = rule.rewardCount;
     item->rewards.Add(reward);
-    const std::string today = DayOf(now);
+    const std::string today = LegionBossDayOf(now);
     if (!c.legion)
     {
         item->leaveCount = LegionBossRules::AttacksPerDay;
@@ -243,7 +243,7 @@ Result<Ref<ZevLegionBossItem>> Item(RequestContext& context, const Caller& c, co
     return item;
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply LegionBossFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the legion boss cannot be read");
@@ -271,7 +271,7 @@ List<Ref<ZevRewardRecord>> RankRewards()
 HandlerReply InitLegionBoss(RequestContext& context)
 {
     return ActOnCaller(context,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionBossCaller* const c) -> HandlerReply
                        {
                            ZevLegionBoss reply;
                            reply.rankRewards = RankRewards();
@@ -282,10 +282,10 @@ HandlerReply InitLegionBoss(RequestContext& context)
                            {
                                auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
                                if (!boss)
-                                   return Failure(Requests::InitLegionBoss.name, boss.error());
+                                   return LegionBossFailure(Requests::InitLegionBoss.name, boss.error());
                                auto item = Item(context, *c, rule, *boss, now);
                                if (!item)
-                                   return Failure(Requests::InitLegionBoss.name, item.error());
+                                   return LegionBossFailure(Requests::InitLegionBoss.name, item.error());
                                reply.bosses.Add(*item);
                            }
                            return HandlerReply::Message(reply);
@@ -296,10 +296,10 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
 {
     return ActOnCaller(
         context,
-        [&](Caller* const c) -> HandlerReply
+        [&](LegionBossCaller* const c) -> HandlerReply
         {
             ZevActiveLegionBossResp reply;
-            const LegionBossRule* rule = RuleOf(req.bossId.str());
+            const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
             if (!rule)
                 return BadRequestReply(context, "no such legion boss");
             const int64_t now = context.now;
@@ -311,7 +311,7 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
             }
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
-                return Failure(Requests::ActiveLegionBoss.name, boss.error());
+                return LegionBossFailure(Requests::ActiveLegionBoss.name, boss.error());
             if (c->duty != "Chief" && c->duty != "SubChief")
                 reply.status = Summon::NoAuthority;
             else if (c->legion->level < LegionRules::UnlockBossLevel)
@@ -326,17 +326,17 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
                 boss->lifeLeft = rule->life;
                 boss->killer.clear();
                 if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-                    return Failure(Requests::ActiveLegionBoss.name, saved.error());
+                    return LegionBossFailure(Requests::ActiveLegionBoss.name, saved.error());
                 // A new summon starts a new ranking; today's attacks stay counted.
                 if (auto cleared = context.database.Execute(
                         "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
                         {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
                     !cleared)
-                    return Failure(Requests::ActiveLegionBoss.name, cleared.error());
+                    return LegionBossFailure(Requests::ActiveLegionBoss.name, cleared.error());
             }
             auto item = Item(context, *c, *rule, *boss, now);
             if (!item)
-                return Failure(Requests::ActiveLegionBoss.name, item.error());
+                return LegionBossFailure(Requests::ActiveLegionBoss.name, item.error());
             reply.legionBossItem = *item;
             return HandlerReply::Message(reply);
         });
@@ -345,19 +345,19 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
 HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
 {
     return ActOnCaller(context,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionBossCaller* const c) -> HandlerReply
                        {
-                           const LegionBossRule* rule = RuleOf(req.bossId.str());
+                           const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
                            if (!rule)
                                return BadRequestReply(context, "no such legion boss");
                            if (!c->legion)
                                return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
                            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
                            if (!boss)
-                               return Failure(Requests::ReloadLegionBossItem.name, boss.error());
+                               return LegionBossFailure(Requests::ReloadLegionBossItem.name, boss.error());
                            auto item = Item(context, *c, *rule, *boss, context.now);
                            if (!item)
-                               return Failure(Requests::ReloadLegionBossItem.name, item.error());
+                               return LegionBossFailure(Requests::ReloadLegionBossItem.name, item.error());
                            return HandlerReply::Message(**item);
                        });
 }
@@ -381,22 +381,22 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
                              const std::filesystem::path& levelFolder)
 {
     return ActOnCaller(context,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionBossCaller* const c) -> HandlerReply
                        {
-                           const LegionBossRule* rule = RuleOf(req.bossId.str());
+                           const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
                            if (!rule)
                                return BadRequestReply(context, "no such legion boss");
                            if (!c->legion)
                                return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
                            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
                            if (!boss)
-                               return Failure(Requests::StartLegionBoss.name, boss.error());
+                               return LegionBossFailure(Requests::StartLegionBoss.name, boss.error());
                            if (!boss->active)
                                return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
                            auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
                            if (!hurts)
-                               return Failure(Requests::StartLegionBoss.name, hurts.error());
-                           if (HurtOf(*hurts, c->self.accountId, DayOf(context.now)).attacks >=
+                               return LegionBossFailure(Requests::StartLegionBoss.name, hurts.error());
+                           if (HurtOf(*hurts, c->self.accountId, LegionBossDayOf(context.now)).attacks >=
                                LegionBossRules::AttacksPerDay)
                                return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
                            return LevelReply(levelFolder);
@@ -409,10 +409,10 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
         return BadRequestReply(context, "a negative hurt");
     return ActOnCaller(
         context,
-        [&](Caller* const c) -> HandlerReply
+        [&](LegionBossCaller* const c) -> HandlerReply
         {
             ZevLegionBossBattleEndResp reply;
-            const LegionBossRule* rule = RuleOf(req.bossId.str());
+            const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
             if (!c->legion)
                 reply.status = Attack::NotInTheArmy;
             else if (!rule)
@@ -425,11 +425,11 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
             const int64_t now = context.now;
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
-                return Failure(Requests::LegionBossBattleEnd.name, boss.error());
+                return LegionBossFailure(Requests::LegionBossBattleEnd.name, boss.error());
             auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
             if (!hurts)
-                return Failure(Requests::LegionBossBattleEnd.name, hurts.error());
-            MemberHurt mine = HurtOf(*hurts, c->self.accountId, DayOf(now));
+                return LegionBossFailure(Requests::LegionBossBattleEnd.name, hurts.error());
+            MemberHurt mine = HurtOf(*hurts, c->self.accountId, LegionBossDayOf(now));
             if (!boss->active)
             {
                 // Killed by another while this fight ran: nothing is credited.
@@ -463,11 +463,11 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 reply.lastAttackNickName = Text(boss->killer);
             }
             if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-                return Failure(Requests::LegionBossBattleEnd.name, saved.error());
+                return LegionBossFailure(Requests::LegionBossBattleEnd.name, saved.error());
             if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
-                return Failure(Requests::LegionBossBattleEnd.name, saved.error());
+                return LegionBossFailure(Requests::LegionBossBattleEnd.name, saved.error());
             if (auto saved = c->self.Save(context.database); !saved)
-                return Failure(Requests::LegionBossBattleEnd.name, saved.error());
+                return LegionBossFailure(Requests::LegionBossBattleEnd.name, saved.error());
             reply.playerInfo = PlayerRecordOf(c->self);
             if (reply.jt > 0)
             {
@@ -475,7 +475,7 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 auto jt = LegionStore(context.database, c->self.zone)
                               .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
                 if (!jt)
-                    return Failure(Requests::LegionBossBattleEnd.name, jt.error());
+                    return LegionBossFailure(Requests::LegionBossBattleEnd.name, jt.error());
                 reply.playerInfo->jt = *jt;
             }
             return HandlerReply::Message(reply);

@@ -1,5 +1,6 @@
 #include "devserver/legion/legion_handlers.h"
 
+#include "devserver/legion/legion_replies.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -215,11 +216,6 @@ template <class Act> HandlerReply WithLegions(std::string_view, RequestContext& 
                            Legions legions(context, std::move(self));
                            return act(legions);
                        });
-}
-
-template <class M> Result<HandlerReply> Reply(const M& message)
-{
-    return HandlerReply::Message(message);
 }
 
 Result<HandlerReply> InitLegion(Legions& l)
@@ -799,14 +795,6 @@ Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
     if (auto logged = l.Log(request.armyId, l.self.state.nickName + " left the legion"); !logged)
         return logged.error();
     return Reply(reply);
-}
-
-// The reply of a queued status: that status alone, nothing stored changes.
-template <class Resp> HandlerReply StatusOnly(int32_t status)
-{
-    Resp reply;
-    reply.status = status;
-    return HandlerReply::Message(reply);
 }
 
 template <class Req, class Resp, class Act>

@@ -1,6 +1,7 @@
 #include "devserver/legion/legion_member_handlers.h"
 
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_replies.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/modes/battle_handlers.h"
@@ -27,7 +28,7 @@ namespace
 constexpr const char* DuelLevel = "level_pvp.json";
 
 /// The caller, his legion and its member list, for one request.
-struct Caller
+struct MemberCaller
 {
     PlayerScope self;
     LegionStore store;
@@ -51,10 +52,10 @@ struct Caller
 };
 
 // The caller's legion, his duty and its members.
-Result<Caller> CallerOf(RequestContext& context, PlayerScope self)
+Result<MemberCaller> MemberCallerOf(RequestContext& context, PlayerScope self)
 {
     const std::string zone = self.zone;
-    Caller c{std::move(self), LegionStore(context.database, zone), PlayerStore(context.database), {}, {}, {}};
+    MemberCaller c{std::move(self), LegionStore(context.database, zone), PlayerStore(context.database), {}, {}, {}};
     auto own = c.store.LegionOf(c.self.accountId);
     if (!own)
         return own.error();
@@ -75,12 +76,8 @@ Result<Caller> CallerOf(RequestContext& context, PlayerScope self)
     return c;
 }
 
-template <class M> Result<HandlerReply> Reply(const M& message)
-{
-    return HandlerReply::Message(message);
-}
-
-Result<HandlerReply> Battle(Caller& c, const ZevLegionBattleReq& request, const std::filesystem::path& levelFolder)
+Result<HandlerReply> Battle(MemberCaller& c, const ZevLegionBattleReq& request,
+                            const std::filesystem::path& levelFolder)
 {
     ZevLegionBattleResp reply;
     const LegionMemberRecord* opponent = c.legion ? c.Member(request.oppId) : nullptr;
@@ -110,7 +107,7 @@ Result<HandlerReply> Battle(Caller& c, const ZevLegionBattleReq& request, const 
     return Reply(reply);
 }
 
-Result<HandlerReply> Pick(Caller& c, const ZevLegionPacketReq& request, RequestContext& context)
+Result<HandlerReply> Pick(MemberCaller& c, const ZevLegionPacketReq& request, RequestContext& context)
 {
     ZevLegionPacketResp reply;
     const LegionMemberRecord* owner = c.In(request.armyId) ? c.Member(request.memberId) : nullptr;
@@ -198,7 +195,7 @@ std::optional<Donation> DonationOf(int32_t type)
     }
 }
 
-Result<HandlerReply> Donate(Caller& c, const ZevDonateReq& request, RequestContext& context)
+Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, RequestContext& context)
 {
     ZevDonateResp reply;
     if (!c.In(request.armyId))
@@ -278,15 +275,9 @@ Result<HandlerReply> Donate(Caller& c, const ZevDonateReq& request, RequestConte
     return Reply(reply);
 }
 
-template <class Resp> HandlerReply StatusOnly(int32_t status)
-{
-    Resp reply;
-    reply.status = status;
-    return HandlerReply::Message(reply);
-}
-
 template <class Req, class Resp, class Act>
-void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses, Act act)
+void AddMemberHandler(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses,
+                      Act act)
 {
     table.Register(std::string(name), TypedHandler<Req>(
                                           [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
@@ -297,7 +288,8 @@ void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<Legio
                                               return ActOnPlayer(context, PlayerSave::ByAct,
                                                                  [&](PlayerScope& self) -> Result<HandlerReply>
                                                                  {
-                                                                     auto caller = CallerOf(context, std::move(self));
+                                                                     auto caller =
+                                                                         MemberCallerOf(context, std::move(self));
                                                                      if (!caller)
                                                                          return caller.error();
                                                                      return act(*caller, request, context);
@@ -309,12 +301,12 @@ void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<Legio
 void RegisterLegionMemberHandlers(HandlerTable& table, std::filesystem::path levelFolder,
                                   std::shared_ptr<LegionStatuses> statuses)
 {
-    Add<ZevLegionBattleReq, ZevLegionBattleResp>(
+    AddMemberHandler<ZevLegionBattleReq, ZevLegionBattleResp>(
         table, Requests::LegionBattle.name, statuses,
-        [levelFolder](Caller& c, const ZevLegionBattleReq& request, RequestContext&)
+        [levelFolder](MemberCaller& c, const ZevLegionBattleReq& request, RequestContext&)
         { return Battle(c, request, levelFolder); });
-    Add<ZevLegionPacketReq, ZevLegionPacketResp>(table, Requests::PickPacket.name, statuses, Pick);
-    Add<ZevDonateReq, ZevDonateResp>(table, Requests::Donate.name, statuses, Donate);
+    AddMemberHandler<ZevLegionPacketReq, ZevLegionPacketResp>(table, Requests::PickPacket.name, statuses, Pick);
+    AddMemberHandler<ZevDonateReq, ZevDonateResp>(table, Requests::Donate.name, statuses, Donate);
 }
 
 Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t gold, int32_t shares)

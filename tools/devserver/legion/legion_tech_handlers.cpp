@@ -41,7 +41,7 @@ namespace
 using Status = ZevLegionResearchStatus;
 using Way = ZevLegionResearchType;
 
-const LegionTechRule* RuleOf(std::string_view type)
+const LegionTechRule* TechRuleOf(std::string_view type)
 {
     for (const LegionTechRule& rule : LegionTechRules::Techs)
         if (rule.type == type)
@@ -49,7 +49,7 @@ const LegionTechRule* RuleOf(std::string_view type)
     return nullptr;
 }
 
-std::string DayOf(int64_t nowMs)
+std::string TechDayOf(int64_t nowMs)
 {
     const auto now = static_cast<std::time_t>(nowMs / 1000);
     std::tm parts{};
@@ -127,7 +127,7 @@ Result<Member> LoadMember(Database& db, const std::string& zone, int64_t account
         member.researches = static_cast<int32_t>(SqlInt(row.at(4)));
     }
     // A new day gives every way its researches again.
-    if (const std::string today = DayOf(nowMs); member.day != today)
+    if (const std::string today = TechDayOf(nowMs); member.day != today)
     {
         member.day = today;
         member.contributionUsed = 0;
@@ -146,7 +146,7 @@ Result<void> SaveMember(Database& db, const std::string& zone, int64_t accountId
                        int64_t{m.researches}});
 }
 
-Result<Context> Load(RequestContext& request)
+Result<Context> LoadContext(RequestContext& request)
 {
     auto self = LoadStockPlayer(request);
     if (!self)
@@ -249,7 +249,7 @@ Ref<ZevPlayerInfo> PlayerRecord(const Context& c)
     return info;
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply TechFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the legion technologies cannot be read");
@@ -257,16 +257,16 @@ HandlerReply Failure(std::string_view name, const Error& error)
 
 HandlerReply InitLegionTech(RequestContext& request)
 {
-    auto c = Load(request);
+    auto c = LoadContext(request);
     if (!c)
-        return Failure(Requests::InitLegionTech.name, c.error());
+        return TechFailure(Requests::InitLegionTech.name, c.error());
     ZevLegionTechResp reply;
     if (c->legion)
         for (const LegionTechRule& rule : LegionTechRules::Techs)
         {
             auto stored = LoadTech(request.database, c->self.zone, c->legion->id, rule.type);
             if (!stored)
-                return Failure(Requests::InitLegionTech.name, stored.error());
+                return TechFailure(Requests::InitLegionTech.name, stored.error());
             reply.techs.Add(Record(*c, rule, *stored));
         }
     return HandlerReply::Message(reply);
@@ -290,7 +290,7 @@ Result<Batch> Research(Context& c, int32_t way, const Text& type, int32_t count)
         batch.results.push_back(r);
         return batch;
     };
-    const LegionTechRule* rule = RuleOf(type.str());
+    const LegionTechRule* rule = TechRuleOf(type.str());
     if (!c.legion)
         return refuse(Status::NotInLegion);
     if (!rule || way < Way::Contribution || way > Way::Token)
@@ -380,12 +380,12 @@ Ref<ZevPackageItemInfo> TokenRecord(const Context& c, const Batch& batch)
 
 HandlerReply ResearchOnce(ZevLegionResearchReq& req, RequestContext& request)
 {
-    auto c = Load(request);
+    auto c = LoadContext(request);
     if (!c)
-        return Failure(Requests::LegionResearch.name, c.error());
+        return TechFailure(Requests::LegionResearch.name, c.error());
     auto batch = Research(*c, req.researchType, req.techType, 1);
     if (!batch)
-        return Failure(Requests::LegionResearch.name, batch.error());
+        return TechFailure(Requests::LegionResearch.name, batch.error());
     ZevLegionResearchResp reply;
     const ZevLegionResearchResult& r = batch->results.front();
     reply.status = r.status;
@@ -399,14 +399,14 @@ HandlerReply ResearchOnce(ZevLegionResearchReq& req, RequestContext& request)
 
 HandlerReply ResearchSeveral(ZevLegionResearchtenReq& req, RequestContext& request)
 {
-    auto c = Load(request);
+    auto c = LoadContext(request);
     if (!c)
-        return Failure(Requests::LegionResearchten.name, c.error());
+        return TechFailure(Requests::LegionResearchten.name, c.error());
     const int32_t way = req.req ? req.req->researchType : -1;
     const Text type = req.req ? req.req->techType : Text("");
     auto batch = Research(*c, way, type, req.techcount);
     if (!batch)
-        return Failure(Requests::LegionResearchten.name, batch.error());
+        return TechFailure(Requests::LegionResearchten.name, batch.error());
     ZevListLegionResearchResp reply;
     for (const ZevLegionResearchResult& r : batch->results)
         reply.results.Add(MakeRef<ZevLegionResearchResult>(r));

@@ -2,6 +2,7 @@
 
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -30,8 +31,6 @@ namespace
 {
 using Rules = LegionWarFightRules;
 using Step = ZevLegionWarStep;
-
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 
 std::string StandInOwner(int32_t lane)
 {
@@ -70,7 +69,7 @@ struct War
     }
 };
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply WarFightFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the legion war cannot be read");
@@ -83,14 +82,14 @@ std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32
     auto self = PlayerScope::Load(context);
     if (!self)
     {
-        refusal = Failure(name, self.error());
+        refusal = WarFightFailure(name, self.error());
         return std::nullopt;
     }
     LegionStore store(context.database, self->zone);
     auto own = store.LegionOf(self->accountId);
     if (!own)
     {
-        refusal = Failure(name, own.error());
+        refusal = WarFightFailure(name, own.error());
         return std::nullopt;
     }
     if (!*own || **own != legionId)
@@ -116,10 +115,10 @@ std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32
                           {war.self.zone, int64_t{legionId}, int64_t{season ? season->round : 0}});
     if (!season || !teams || !lives || !locks)
     {
-        refusal = Failure(name, !season  ? season.error()
-                                : !teams ? teams.error()
-                                : !lives ? lives.error()
-                                         : locks.error());
+        refusal = WarFightFailure(name, !season  ? season.error()
+                                        : !teams ? teams.error()
+                                        : !lives ? lives.error()
+                                                 : locks.error());
         return std::nullopt;
     }
     war.season = *season;
@@ -137,7 +136,7 @@ std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32
             auto state = PlayerStore(db).Load(t.accountId, war.self.zone);
             if (!state)
             {
-                refusal = Failure(name, state.error());
+                refusal = WarFightFailure(name, state.error());
                 return std::nullopt;
             }
             war.owners.emplace(t.accountId, std::move(*state));
@@ -365,7 +364,7 @@ HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, 
         if (auto saved = SaveLock(context.database, war->self.zone, war->legion.id, war->season.round, key.first,
                                   key.second, lock);
             !saved)
-            return Failure(Requests::StartLegionWar.name, saved.error());
+            return WarFightFailure(Requests::StartLegionWar.name, saved.error());
         war->locks[key] = lock;
     }
     reply.allTeam = AllTeam(*war, now);
@@ -482,19 +481,19 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
     const std::vector<std::string> enemyGenerals(std::begin(LegionWarStandIn::Generals),
                                                  std::end(LegionWarStandIn::Generals));
     if (auto done = settle(ownOwner, ownFormation, own->generals, req.wuJiangs, !req.isWin); !done)
-        return Failure(Requests::LegionWarBattleEnd.name, done.error());
+        return WarFightFailure(Requests::LegionWarBattleEnd.name, done.error());
     if (auto done = settle(enemyOwner, enemyFormation, enemyGenerals, req.enemies, req.isWin); !done)
-        return Failure(Requests::LegionWarBattleEnd.name, done.error());
+        return WarFightFailure(Requests::LegionWarBattleEnd.name, done.error());
     if (auto scored = AddLegionWarScores(context.database, war->self.zone, war->legion.id,
                                          req.isWin ? Rules::WinScore : 0, req.isWin ? 0 : Rules::WinScore);
         !scored)
-        return Failure(Requests::LegionWarBattleEnd.name, scored.error());
+        return WarFightFailure(Requests::LegionWarBattleEnd.name, scored.error());
     if (auto freed = context.database.Execute(
             "DELETE FROM legion_war_locks WHERE zone = ? AND legion_id = ? AND "
             "round = ? AND owner = ? AND formation = ?",
             {war->self.zone, int64_t{war->legion.id}, int64_t{war->season.round}, enemyOwner, enemyFormation});
         !freed)
-        return Failure(Requests::LegionWarBattleEnd.name, freed.error());
+        return WarFightFailure(Requests::LegionWarBattleEnd.name, freed.error());
     war->locks.erase(key);
     const Ref<ZevLegionWarTeam> mine = OwnTeam(*war, *own);
     const Ref<ZevLegionWarTeam> theirs = StandInTeam(*war, lane, now);
@@ -505,7 +504,7 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
              int64_t{req.isWin ? 1 : 0}, std::string(LegionWarStandIn::Name), Encode(mine->wuJiangs),
              Encode(theirs->wuJiangs)});
         !recorded)
-        return Failure(Requests::LegionWarBattleEnd.name, recorded.error());
+        return WarFightFailure(Requests::LegionWarBattleEnd.name, recorded.error());
     reply.isWin = req.isWin;
     reply.wuJiangs = mine->wuJiangs;
     reply.enemies = theirs->wuJiangs;
@@ -570,7 +569,7 @@ HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
         return refusal;
     auto fights = RoundFights(context.database, *war);
     if (!fights)
-        return Failure(Requests::LegionWarReward.name, fights.error());
+        return WarFightFailure(Requests::LegionWarReward.name, fights.error());
     const Ref<ZevLegionWarAllTeam> all = AllTeam(*war, now);
     ZevLegionWarRewardResp reply;
     auto alive = [](const Ref<ZevLegionWarTeam>& t)
@@ -620,7 +619,7 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
                                "ms DESC",
                                {war->self.zone, int64_t{war->legion.id}});
     if (!rows)
-        return Failure(Requests::LegionWarFightRecord.name, rows.error());
+        return WarFightFailure(Requests::LegionWarFightRecord.name, rows.error());
     ZevLegionWarFightRecordResp reply;
     for (const SqlRow& r : *rows)
     {

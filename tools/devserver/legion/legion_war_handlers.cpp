@@ -28,10 +28,10 @@ namespace
 {
 using Step = ZevLegionWarStep;
 
-constexpr const char* StandInZone = "s0";
+constexpr const char* LegionWarStandInZone = "s0";
 constexpr const char* StandInName = "Stand-in Legion";
 
-std::string TimeText(int64_t ms)
+std::string LegionWarTimeText(int64_t ms)
 {
     const auto seconds = static_cast<std::time_t>(ms / 1000);
     std::tm parts{};
@@ -41,7 +41,7 @@ std::string TimeText(int64_t ms)
     return text;
 }
 
-std::vector<std::string> Split(const std::string& text)
+std::vector<std::string> LegionWarSplit(const std::string& text)
 {
     std::vector<std::string> out;
     std::stringstream in(text);
@@ -175,8 +175,8 @@ Result<std::vector<Team>> LoadTeams(Database& db, const std::string& zone, int32
         return rows.error();
     std::vector<Team> out;
     for (const SqlRow& r : *rows)
-        out.push_back(
-            {SqlInt(r.at(0)), static_cast<int32_t>(SqlInt(r.at(1))), Split(SqlText(r.at(2))), Split(SqlText(r.at(3)))});
+        out.push_back({SqlInt(r.at(0)), static_cast<int32_t>(SqlInt(r.at(1))), LegionWarSplit(SqlText(r.at(2))),
+                       LegionWarSplit(SqlText(r.at(3)))});
     return out;
 }
 
@@ -197,21 +197,21 @@ Result<void> SaveTeams(Database& db, const std::string& zone, int32_t legionId, 
     return {};
 }
 
-struct Caller
+struct LegionWarCaller
 {
     PlayerScope self;
     LegionRecord legion;
     std::string duty;
 };
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply LegionWarFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the legion war cannot be read");
 }
 
-/// Loads the caller in the legion he names (any of his when none is named) and lets `act(Caller*)` answer; the act
-/// stores what it changes. A caller outside that legion is refused.
+/// Loads the caller in the legion he names (any of his when none is named) and lets `act(LegionWarCaller*)` answer; the
+/// act stores what it changes. A caller outside that legion is refused.
 template <class Act> HandlerReply ActOnCaller(RequestContext& context, std::optional<int32_t> legionId, Act act)
 {
     return ActOnPlayer(context, PlayerSave::ByAct,
@@ -227,12 +227,12 @@ template <class Act> HandlerReply ActOnCaller(RequestContext& context, std::opti
                            auto duty = store.DutyOf(self.accountId);
                            if (!legion || !*legion || !duty)
                                return HandlerReply::Error(ServerCode::unkownError, "the legion cannot be read");
-                           Caller c{std::move(self), **legion, *duty};
+                           LegionWarCaller c{std::move(self), **legion, *duty};
                            return act(&c);
                        });
 }
 
-Ref<ZevLegionWarLegionDetail> Detail(const Caller& c, const Season& s, const std::vector<Team>& teams)
+Ref<ZevLegionWarLegionDetail> Detail(const LegionWarCaller& c, const Season& s, const std::vector<Team>& teams)
 {
     auto d = MakeRef<ZevLegionWarLegionDetail>();
     d->zone = Text(c.self.zone);
@@ -271,7 +271,8 @@ Ref<ZevLegionWarFormation> FormationOf(const Team& t)
     return f;
 }
 
-Result<Ref<ZevLegionWarAllFormation>> AllFormation(Database& db, const Caller& c, const std::vector<Team>& teams)
+Result<Ref<ZevLegionWarAllFormation>> AllFormation(Database& db, const LegionWarCaller& c,
+                                                   const std::vector<Team>& teams)
 {
     auto all = MakeRef<ZevLegionWarAllFormation>();
     std::map<int64_t, PlayerState> owners;
@@ -322,7 +323,7 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
     {
         auto item = MakeRef<ZevLegionWarSchedule>();
         item->round = r;
-        item->startTimeStr = Text(TimeText(roundStart + (r - s.round) * roundMs));
+        item->startTimeStr = Text(LegionWarTimeText(roundStart + (r - s.round) * roundMs));
         if (r < s.round || (r == s.round && s.step == Step::End))
         {
             item->step = Step::End;
@@ -330,7 +331,7 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
             item->win = result == 'W';
             if (result != '-')
             {
-                item->zone = Text(StandInZone);
+                item->zone = Text(LegionWarStandInZone);
                 item->legionName = Text(StandInName);
             }
         }
@@ -339,7 +340,7 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
             item->step = s.step;
             if (s.matched)
             {
-                item->zone = Text(StandInZone);
+                item->zone = Text(LegionWarStandInZone);
                 item->legionName = Text(StandInName);
             }
         }
@@ -352,7 +353,7 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
         {
             auto t = MakeRef<ZevLegionWarStepTime>();
             t->step = step;
-            t->startTimeStr = Text(TimeText(roundStart + (step - 1) * LegionWarRules::StepMs));
+            t->startTimeStr = Text(LegionWarTimeText(roundStart + (step - 1) * LegionWarRules::StepMs));
             out->stepTimes.Add(t);
         }
     out->leaveTime = s.step == Step::End ? 0 : std::max<int64_t>(s.stepEnds - now, 0);
@@ -362,18 +363,18 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
 HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 {
     return ActOnCaller(context, req.legionId,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> HandlerReply
                        {
                            const int64_t now = context.now;
                            auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
                            if (!season)
-                               return Failure(Requests::InitLegionWar.name, season.error());
+                               return LegionWarFailure(Requests::InitLegionWar.name, season.error());
                            auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
                            if (!teams)
-                               return Failure(Requests::InitLegionWar.name, teams.error());
+                               return LegionWarFailure(Requests::InitLegionWar.name, teams.error());
                            auto all = AllFormation(context.database, *c, *teams);
                            if (!all)
-                               return Failure(Requests::InitLegionWar.name, all.error());
+                               return LegionWarFailure(Requests::InitLegionWar.name, all.error());
                            ZevInitLegionWarResp reply;
                            reply.allFormation = *all;
                            reply.schedule = Schedule(*season, now);
@@ -381,7 +382,7 @@ HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
                            if (season->matched)
                            {
                                auto enemy = MakeRef<ZevLegionWarLegionDetail>();
-                               enemy->zone = Text(StandInZone);
+                               enemy->zone = Text(LegionWarStandInZone);
                                enemy->legionName = Text(StandInName);
                                enemy->level = 1;
                                enemy->icon = Text(c->legion.flag);
@@ -400,11 +401,11 @@ HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
 {
     return ActOnCaller(context, req.legionId,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> HandlerReply
                        {
                            auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
                            if (!season)
-                               return Failure(Requests::LegionWarRegister.name, season.error());
+                               return LegionWarFailure(Requests::LegionWarRegister.name, season.error());
                            ZevLegionWarRegisterResp reply;
                            if (c->duty != ZevMemberType::DUTY_CHIEF && c->duty != ZevMemberType::DUTY_SUBCHIEF)
                                reply.status = ZevLegionWarRegisterStatus::NoAuthority;
@@ -417,7 +418,7 @@ HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
                                season->registered = true;
                                if (auto saved = SaveSeason(context.database, c->self.zone, c->legion.id, *season);
                                    !saved)
-                                   return Failure(Requests::LegionWarRegister.name, saved.error());
+                                   return LegionWarFailure(Requests::LegionWarRegister.name, saved.error());
                            }
                            return HandlerReply::Message(reply);
                        });
@@ -425,7 +426,7 @@ HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
 
 /// The caller's teams as asked, kept sound: owned generals only, five at most, each general and each skill in
 /// one team only (later uses dropped), teams without generals left out.
-std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, Caller& c)
+std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, LegionWarCaller& c)
 {
     std::vector<Team> out;
     std::set<std::string> generals, skills;
@@ -453,24 +454,24 @@ std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, Caller& 
 HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context)
 {
     return ActOnCaller(context, req.legionId,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> HandlerReply
                        {
                            auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
                            if (!season)
-                               return Failure(Requests::LegionWarChangeFormation.name, season.error());
+                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, season.error());
                            ZevLegionWarChangeFormationResp reply;
                            if (season->step != Step::Prepare)
                                reply.status = ZevLegionWarChangeFormationStatus::WrongDate;
                            else if (auto saved = SaveTeams(context.database, c->self.zone, c->legion.id,
                                                            c->self.accountId, SoundTeams(req, *c));
                                     !saved)
-                               return Failure(Requests::LegionWarChangeFormation.name, saved.error());
+                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, saved.error());
                            auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
                            if (!teams)
-                               return Failure(Requests::LegionWarChangeFormation.name, teams.error());
+                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, teams.error());
                            auto all = AllFormation(context.database, *c, *teams);
                            if (!all)
-                               return Failure(Requests::LegionWarChangeFormation.name, all.error());
+                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, all.error());
                            reply.allFormation = *all;
                            reply.myLegionDetail = Detail(*c, *season, *teams);
                            return HandlerReply::Message(reply);
@@ -480,19 +481,19 @@ HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, Reque
 HandlerReply LegionWarRank(RequestContext& context)
 {
     return ActOnCaller(context, std::nullopt,
-                       [&](Caller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> HandlerReply
                        {
                            LegionStore store(context.database, c->self.zone);
                            auto legions = store.All();
                            if (!legions)
-                               return Failure(Requests::LegionWarRank.name, legions.error());
+                               return LegionWarFailure(Requests::LegionWarRank.name, legions.error());
                            const int64_t now = context.now;
                            std::vector<Ref<LegionWarRankItem>> items;
                            for (const LegionRecord& legion : *legions)
                            {
                                auto stored = LoadSeason(context.database, c->self.zone, legion.id);
                                if (!stored)
-                                   return Failure(Requests::LegionWarRank.name, stored.error());
+                                   return LegionWarFailure(Requests::LegionWarRank.name, stored.error());
                                if (!*stored)
                                    continue;
                                Season s = **stored;

@@ -2,6 +2,7 @@
 
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/modes/side_campaign_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -20,8 +21,6 @@ namespace zev::devserver
 {
 namespace
 {
-// Level sources are small; a bigger file is not one.
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 // The biographies' stages are fought on the first chapter's levels of the same number.
 constexpr int32_t BiographyLevelChapter = 1;
 // The script-driven event stage: one stage per activity, fought on a campaign level.

@@ -1,5 +1,6 @@
 #include "devserver/modes/bazhentu_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -28,17 +29,15 @@ namespace
 constexpr int32_t GateCount = 8;
 constexpr int32_t AllGates = (1 << GateCount) - 1;
 constexpr int32_t LayerCount = 8;
-constexpr int32_t DailyFights = 10;
+constexpr int32_t BazhentuDailyFights = 10;
 constexpr int32_t PrayPrice = 10;
 constexpr int32_t SilverPerGate = 50;   // times the layer
 constexpr int32_t SilverPerLayer = 200; // times the layer
 constexpr int32_t ConditionTypes = 9;   // the fraction conditions
-constexpr int32_t NoSuchLevel = 915;
-constexpr int32_t LockedStage = 929;
-constexpr int32_t NoCount = 930;
+constexpr int32_t BazhentuNoSuchLevel = 915;
+constexpr int32_t BazhentuLockedStage = 929;
+constexpr int32_t BazhentuNoCount = 930;
 constexpr const char* FightLevel = "level_pvp.json";
-// Level sources are small; a bigger file is not one.
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 
 struct Maze
 {
@@ -47,7 +46,7 @@ struct Maze
     bool rewarded = false;
     int32_t used = 0;
     int32_t prayers = 0;
-    [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
+    [[nodiscard]] int32_t Left() const { return std::max(0, BazhentuDailyFights - used); }
     [[nodiscard]] bool Passed(int32_t gate) const { return (gates & (1 << (gate - 1))) != 0; }
     [[nodiscard]] bool LayerPassed() const { return gates == AllGates; }
 };
@@ -142,7 +141,7 @@ Ref<ZevBaZhenTuResp> Screen(const PlayerScope& p, const Maze& m)
     for (int32_t number = 1; number <= m.layer; ++number)
         screen->baZhenTuLayers.Add(Layer(m, number));
     screen->leaveCount = m.Left();
-    screen->totalCount = DailyFights;
+    screen->totalCount = BazhentuDailyFights;
     screen->curPassedStorey = m.layer - 1;
     screen->formation = MakeRef<ZevFormation>();
     for (const auto& general : p.state.generals)
@@ -210,7 +209,7 @@ HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
                        [&](PlayerScope& p, Maze& m)
                        {
                            if (!IsCurrentLayer(m, req.layerId))
-                               return HandlerReply::Error(NoSuchLevel, "not the current layer");
+                               return HandlerReply::Error(BazhentuNoSuchLevel, "not the current layer");
                            ZevChangeGateLimitInfoResp reply;
                            reply.success = p.state.gold >= PrayPrice;
                            if (reply.success)
@@ -250,9 +249,9 @@ HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
                        [](PlayerScope& p, Maze& m)
                        {
                            if (!m.LayerPassed())
-                               return HandlerReply::Error(LockedStage, "the layer's gates are not all passed");
+                               return HandlerReply::Error(BazhentuLockedStage, "the layer's gates are not all passed");
                            if (m.layer >= LayerCount)
-                               return HandlerReply::Error(LockedStage, "the eighth layer is the last");
+                               return HandlerReply::Error(BazhentuLockedStage, "the eighth layer is the last");
                            ++m.layer;
                            m.gates = 0;
                            m.rewarded = false;
@@ -266,11 +265,11 @@ HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& cont
                        [&](PlayerScope& p, Maze& m)
                        {
                            if (req.curLayer != m.layer - 1 || req.guanQia < 1 || req.guanQia > GateCount)
-                               return HandlerReply::Error(NoSuchLevel, "no such gate");
+                               return HandlerReply::Error(BazhentuNoSuchLevel, "no such gate");
                            if (m.Passed(req.guanQia))
-                               return HandlerReply::Error(LockedStage, "the gate is passed already");
+                               return HandlerReply::Error(BazhentuLockedStage, "the gate is passed already");
                            if (m.Left() == 0)
-                               return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
+                               return HandlerReply::Error(BazhentuNoCount, "no ba-zhen-tu fight left today");
                            ++m.used;
                            const int32_t silver = req.isWin ? SilverPerGate * m.layer : 0;
                            if (req.isWin)
@@ -290,9 +289,9 @@ HandlerReply BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context
                            const bool passed =
                                known && (number < m.layer || (number == m.layer && m.Passed(req.guanQia)));
                            if (!passed)
-                               return HandlerReply::Error(LockedStage, "only a passed gate is swept");
+                               return HandlerReply::Error(BazhentuLockedStage, "only a passed gate is swept");
                            if (m.Left() == 0)
-                               return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
+                               return HandlerReply::Error(BazhentuNoCount, "no ba-zhen-tu fight left today");
                            ++m.used;
                            const int32_t silver = SilverPerGate * number;
                            p.state.silver += silver;
@@ -325,11 +324,11 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
                                [&](PlayerScope&, Maze& m)
                                {
                                    if (m.Left() == 0)
-                                       return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
+                                       return HandlerReply::Error(BazhentuNoCount, "no ba-zhen-tu fight left today");
                                    if (req.curLayer != m.layer - 1 || req.guanQiaId < 1 || req.guanQiaId > GateCount)
-                                       return HandlerReply::Error(NoSuchLevel, "no such gate");
+                                       return HandlerReply::Error(BazhentuNoSuchLevel, "no such gate");
                                    if (m.Passed(req.guanQiaId))
-                                       return HandlerReply::Error(LockedStage, "the gate is passed already");
+                                       return HandlerReply::Error(BazhentuLockedStage, "the gate is passed already");
                                    return FightLevelReply(levelFolder);
                                });
         });

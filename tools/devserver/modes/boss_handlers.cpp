@@ -1,5 +1,6 @@
 #include "devserver/modes/boss_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -28,7 +29,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t DailyFights = 3;
+constexpr int32_t BossDailyFights = 3;
 constexpr int64_t OpenMillis = 3600000; // every window closes an hour after the reply
 constexpr int32_t HurtPerSilver = 100;
 constexpr int32_t BuffMoney = 10;
@@ -36,10 +37,10 @@ constexpr double BuffStep = 0.1;
 constexpr double BuffLimit = 0.5;
 constexpr int32_t AttackBuff = 1;
 constexpr int32_t LevelsPerStage = 10; // a xianren stage opens every ten player levels
-constexpr int32_t StageCount = 3;
+constexpr int32_t BossStageCount = 3;
 constexpr int32_t SweepHurtPerStage = 1000;
-constexpr int32_t LockedStage = 929;
-constexpr int32_t NoCount = 930;
+constexpr int32_t BossLockedStage = 929;
+constexpr int32_t BossNoCount = 930;
 
 struct Boss
 {
@@ -48,7 +49,7 @@ struct Boss
     double attack = 0;
     double life = 0;
     int32_t rank = 0; // the player's place by total damage; 0 before his first fight
-    [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
+    [[nodiscard]] int32_t Left() const { return std::max(0, BossDailyFights - used); }
 };
 
 double Real(const SqlValue& v)
@@ -133,7 +134,7 @@ template <class Record> Ref<Record> BuffRecord(const PlayerScope& p, const Boss&
     r->isunlocked = true;
     r->myRank = b.rank;
     r->leaveCount = b.Left();
-    r->totalCount = DailyFights;
+    r->totalCount = BossDailyFights;
     for (const auto& general : p.state.generals)
         if (r->formation->wuJiangs.Count() < 5)
             r->formation->wuJiangs.Add(Text(general.name));
@@ -152,7 +153,7 @@ template <class Record> Ref<Record> BuffRecord(const PlayerScope& p, const Boss&
 
 int32_t UnlockedStages(const PlayerScope& p)
 {
-    return std::clamp(p.state.level / LevelsPerStage, 0, StageCount);
+    return std::clamp(p.state.level / LevelsPerStage, 0, BossStageCount);
 }
 
 Ref<XianRenResp> XianRenRecord(const PlayerScope& p, const Boss& b)
@@ -160,7 +161,7 @@ Ref<XianRenResp> XianRenRecord(const PlayerScope& p, const Boss& b)
     auto r = BuffRecord<XianRenResp>(p, b);
     r->unlockLevelId = UnlockedStages(p);
     r->currentLevelId = std::max(1, r->unlockLevelId);
-    for (int32_t stage = 1; stage <= StageCount; ++stage)
+    for (int32_t stage = 1; stage <= BossStageCount; ++stage)
         r->unlockLevels.Add(stage * LevelsPerStage);
     return r;
 }
@@ -184,7 +185,7 @@ Ref<ZevLimitBossResp> LimitBossRecord(const PlayerScope& p, const Boss& b)
     r->bossName = Text("wujiang_lvbu");
     r->myRank = b.rank;
     r->leaveCount = b.Left();
-    r->totalCount = DailyFights;
+    r->totalCount = BossDailyFights;
     for (const auto& general : p.state.generals)
         if (r->formation->wuJiangs.Count() < 5)
             r->formation->wuJiangs.Add(Text(general.name));
@@ -267,7 +268,7 @@ HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
                     {
                         XianRenBattleEndResp reply;
                         if (!Fight(context.database, p, XianRen, b, req.hurt, rank, reply.addSilver))
-                            return HandlerReply::Error(NoCount, "no xianren fight left today");
+                            return HandlerReply::Error(BossNoCount, "no xianren fight left today");
                         reply.success = true;
                         reply.totalHurt = b.totalHurt;
                         reply.xianRenResp = XianRenRecord(p, b);
@@ -283,11 +284,11 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
                     {
                         // Stage indexes count from 0; the stages below the reached one are swept.
                         if (req.levelId < 0 || req.levelId >= UnlockedStages(p))
-                            return HandlerReply::Error(LockedStage, "the stage is not unlocked");
+                            return HandlerReply::Error(BossLockedStage, "the stage is not unlocked");
                         XianRenBattleEndResp reply;
                         if (!Fight(context.database, p, XianRen, b, int64_t{SweepHurtPerStage} * req.levelId, rank,
                                    reply.addSilver))
-                            return HandlerReply::Error(NoCount, "no xianren fight left today");
+                            return HandlerReply::Error(BossNoCount, "no xianren fight left today");
                         reply.success = true;
                         reply.totalHurt = b.totalHurt;
                         reply.xianRenResp = XianRenRecord(p, b);
@@ -327,7 +328,7 @@ HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context
                     {
                         int32_t silver = 0;
                         if (!Fight(context.database, p, MoWang, b, req.hurt, rank, silver))
-                            return HandlerReply::Error(NoCount, "no demon-king fight left today");
+                            return HandlerReply::Error(BossNoCount, "no demon-king fight left today");
                         ZevMoWangBattleEndResp reply;
                         reply.success = true;
                         reply.totalHurt = b.totalHurt;
@@ -367,7 +368,7 @@ HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& c
                     {
                         int32_t silver = 0;
                         if (!Fight(context.database, p, LimitBoss, b, req.hurt, rank, silver))
-                            return HandlerReply::Error(NoCount, "no limit-boss fight left today");
+                            return HandlerReply::Error(BossNoCount, "no limit-boss fight left today");
                         ZevLimitBossBattleEndResp reply;
                         reply.success = true;
                         reply.totalHurt = static_cast<int32_t>(std::min<int64_t>(b.totalHurt, INT32_MAX));
@@ -388,7 +389,6 @@ HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 
 // Battle starts.
 
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 constexpr const char* BossLevel = "level_worldboss.json";
 constexpr const char* LimitBossLevel = "level_limitboss.json";
 
@@ -416,9 +416,9 @@ HandlerReply StartBoss(std::string_view request, const char* mode, RequestContex
                     [&](PlayerScope& p, Boss& b, const auto&)
                     {
                         if (b.Left() == 0)
-                            return HandlerReply::Error(NoCount, "no fight left today");
+                            return HandlerReply::Error(BossNoCount, "no fight left today");
                         if (!record(p, b)->timesup)
-                            return HandlerReply::Error(NoCount, "the fight window is shut");
+                            return HandlerReply::Error(BossNoCount, "the fight window is shut");
                         return BossLevelReply(levelFolder);
                     });
 }
@@ -493,9 +493,9 @@ void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelF
                             [&](PlayerScope& p, Boss& b, const auto&)
                             {
                                 if (b.Left() == 0)
-                                    return HandlerReply::Error(NoCount, "no limit-boss fight left today");
+                                    return HandlerReply::Error(BossNoCount, "no limit-boss fight left today");
                                 if (!LimitBossRecord(p, b)->ZevTimesUp())
-                                    return HandlerReply::Error(NoCount, "no limit-boss slot is open");
+                                    return HandlerReply::Error(BossNoCount, "no limit-boss slot is open");
                                 return BossLevelReply(levelFolder, LimitBossLevel);
                             });
         });

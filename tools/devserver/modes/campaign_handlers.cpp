@@ -27,7 +27,7 @@ namespace
 {
 // The campaign's rules.
 constexpr int32_t ChapterCount = 3;
-constexpr int32_t StageCount = 10;
+constexpr int32_t CampaignStageCount = 10;
 constexpr int32_t DailyAttempts = 5;
 constexpr int32_t StarsPerStage = 3;
 // The chapter map asks for the boxes of a normal chapter at these stars (a hard or hell one at 6 and 12).
@@ -40,7 +40,7 @@ constexpr int32_t ExpPerLevel = 100;
 constexpr int32_t BuyCountGold = 20;
 constexpr int32_t TokenGold = 2;
 constexpr int32_t MaxTokensBought = 100;
-constexpr int32_t StartTokens = 5;
+constexpr int32_t CampaignStartTokens = 5;
 constexpr int32_t PassRewardEvery = 5; // the pass rewards lie on the level ids 4, 9, ... 29
 constexpr int32_t PassRewardGold = 50;
 constexpr int32_t ChapterRewardGold = 100;
@@ -49,7 +49,7 @@ constexpr int32_t GuoGuanChapterRewardMode = 2;
 constexpr int32_t NoReward = -1;
 // The sweep tokens are a stack of the player's stock, where the client's bag looks for them.
 constexpr const char* TokenItem = "item_xiaohao_saodangling";
-constexpr int32_t TokenItemType = 2;
+constexpr int32_t CampaignTokenItemType = 2;
 // What the rule record's attempt purchases allow per VIP level: none before VIP 1.
 constexpr int32_t BuyCountLimits[] = {0, 2, 4, 6};
 constexpr int32_t SweepVipLevel = 0;
@@ -57,10 +57,10 @@ constexpr const char* DropPrefix = "item_cailiao_";   // + the chapter: what eac
 constexpr const char* SpecialChangeRow = "special_1"; // a row of table "specialChange"
 
 // Codes the client knows.
-constexpr int32_t NoSuchLevel = 915;
+constexpr int32_t CampaignNoSuchLevel = 915;
 constexpr int32_t NoItem = 928;
-constexpr int32_t LockedStage = 929;
-constexpr int32_t NoCount = 930;
+constexpr int32_t CampaignLockedStage = 929;
+constexpr int32_t CampaignNoCount = 930;
 
 struct Campaign
 {
@@ -70,24 +70,24 @@ struct Campaign
     int32_t chapter = 1;
     int32_t stage = 1;
     int64_t exp = 0;
-    int32_t tokens = StartTokens;
+    int32_t tokens = CampaignStartTokens;
     std::set<std::pair<std::string, int64_t>> claims;
 
     [[nodiscard]] bool Passed(int32_t c, int32_t s) const { return c < chapter || (c == chapter && s < stage); }
     [[nodiscard]] bool Open(int32_t c, int32_t s) const { return Passed(c, s) || (c == chapter && s == stage); }
-    [[nodiscard]] bool ChapterPassed(int32_t c) const { return Passed(c, StageCount); }
+    [[nodiscard]] bool ChapterPassed(int32_t c) const { return Passed(c, CampaignStageCount); }
     [[nodiscard]] bool Claimed(const char* kind, int64_t id) const { return claims.contains({kind, id}); }
     /// The campaign level id of the current stage: the stages passed so far.
-    [[nodiscard]] int32_t LevelId() const { return (chapter - 1) * StageCount + stage - 1; }
-    [[nodiscard]] int32_t ReportedStage() const { return std::min(stage, StageCount); }
+    [[nodiscard]] int32_t LevelId() const { return (chapter - 1) * CampaignStageCount + stage - 1; }
+    [[nodiscard]] int32_t ReportedStage() const { return std::min(stage, CampaignStageCount); }
 };
 
 bool IsStage(int32_t c, int32_t s)
 {
-    return c >= 1 && c <= ChapterCount && s >= 1 && s <= StageCount;
+    return c >= 1 && c <= ChapterCount && s >= 1 && s <= CampaignStageCount;
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply CampaignFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
@@ -108,7 +108,7 @@ Result<Campaign> CampaignOf(Database& db, int64_t accountId, std::string_view zo
     {
         const SqlRow& row = (*rows)[0];
         c.chapter = static_cast<int32_t>(std::clamp<int64_t>(SqlInt(row[0], 1), 1, ChapterCount));
-        c.stage = static_cast<int32_t>(std::clamp<int64_t>(SqlInt(row[1], 1), 1, StageCount + 1));
+        c.stage = static_cast<int32_t>(std::clamp<int64_t>(SqlInt(row[1], 1), 1, CampaignStageCount + 1));
         c.exp = SqlInt(row[2]);
         c.tokens = static_cast<int32_t>(SqlInt(row[3]));
     }
@@ -118,10 +118,10 @@ Result<Campaign> CampaignOf(Database& db, int64_t accountId, std::string_view zo
         return moved.error();
     if (moved->empty())
     {
-        if (auto put =
-                db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, zone, "
-                           "item_id) DO UPDATE SET count = count + excluded.count",
-                           {accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType}, int64_t{c.tokens}});
+        if (auto put = db.Execute(
+                "INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, zone, "
+                "item_id) DO UPDATE SET count = count + excluded.count",
+                {accountId, c.zone, std::string(TokenItem), int64_t{CampaignTokenItemType}, int64_t{c.tokens}});
             !put)
             return put.error();
         if (auto mark = db.Execute("INSERT INTO campaign_tokens_moved VALUES (?, ?)", {accountId, c.zone}); !mark)
@@ -164,13 +164,13 @@ Result<void> SaveCampaign(Database& db, const Campaign& c)
 {
     if (auto saved = PlayerStore(db).Save(c.accountId, c.zone, c.player); !saved)
         return saved;
-    auto tokens =
-        c.tokens > 0
-            ? db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, "
-                         "zone, item_id) DO UPDATE SET count = excluded.count",
-                         {c.accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType}, int64_t{c.tokens}})
-            : db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
-                         {c.accountId, c.zone, std::string(TokenItem)});
+    auto tokens = c.tokens > 0
+                      ? db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, "
+                                   "zone, item_id) DO UPDATE SET count = excluded.count",
+                                   {c.accountId, c.zone, std::string(TokenItem), int64_t{CampaignTokenItemType},
+                                    int64_t{c.tokens}})
+                      : db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
+                                   {c.accountId, c.zone, std::string(TokenItem)});
     if (!tokens)
         return tokens;
     return db.Execute("INSERT INTO campaign_progress VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
@@ -244,7 +244,7 @@ Ref<ZevXiaoGuan> StageRecord(const Campaign& c, int32_t chapter, int32_t stage, 
 int32_t ChapterStars(const Campaign& c, int32_t chapter)
 {
     int32_t stars = 0;
-    for (int32_t s = 1; s <= StageCount; ++s)
+    for (int32_t s = 1; s <= CampaignStageCount; ++s)
         stars += c.Passed(chapter, s) ? StarsPerStage : 0;
     return stars;
 }
@@ -309,7 +309,7 @@ Result<Ref<ZevDaGuanDetail>> ChapterDetail(Database& db, const Campaign& c, int3
 {
     auto detail = MakeRef<ZevDaGuanDetail>();
     detail->info = ChapterInfo(c, chapter);
-    for (int32_t s = 1; s <= StageCount; ++s)
+    for (int32_t s = 1; s <= CampaignStageCount; ++s)
     {
         auto a = LoadAttempts(db, c, chapter, s);
         if (!a)
@@ -334,7 +334,7 @@ Ref<ZevPveChapterRewardResp> ChapterReward(const Campaign& c, int32_t chapter)
 
 int32_t NextPassReward(const Campaign& c)
 {
-    for (int32_t id = PassRewardEvery - 1; id < ChapterCount * StageCount; id += PassRewardEvery)
+    for (int32_t id = PassRewardEvery - 1; id < ChapterCount * CampaignStageCount; id += PassRewardEvery)
         if (!c.Claimed("pass", id))
             return id;
     return NoReward;
@@ -370,7 +370,7 @@ Ref<ZevPackageItemInfo> TokenStack(const Campaign& c)
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text(TokenItem);
     item->count = c.tokens;
-    item->itemType = TokenItemType;
+    item->itemType = CampaignTokenItemType;
     return item;
 }
 
@@ -389,13 +389,13 @@ HandlerReply LoadDetail(ZevDaGuanDetailReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     const int32_t chapter = req.daguanID == 0 ? c->chapter : req.daguanID;
     if (!IsStage(chapter, 1))
-        return HandlerReply::Error(NoSuchLevel, "no chapter " + std::to_string(chapter));
+        return HandlerReply::Error(CampaignNoSuchLevel, "no chapter " + std::to_string(chapter));
     auto detail = ChapterDetail(context.database, *c, chapter);
     if (!detail)
-        return Failure(context.name, detail.error());
+        return CampaignFailure(context.name, detail.error());
     return HandlerReply::Message(**detail);
 }
 
@@ -403,17 +403,17 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     if (!IsStage(req.daguanID, req.xiaoguanID))
-        return HandlerReply::Error(NoSuchLevel,
+        return HandlerReply::Error(CampaignNoSuchLevel,
                                    "no stage " + std::to_string(req.daguanID) + "-" + std::to_string(req.xiaoguanID));
     if (!c->Open(req.daguanID, req.xiaoguanID))
-        return HandlerReply::Error(LockedStage, "the stage is locked");
+        return HandlerReply::Error(CampaignLockedStage, "the stage is locked");
     auto a = LoadAttempts(context.database, *c, req.daguanID, req.xiaoguanID);
     if (!a)
-        return Failure(context.name, a.error());
+        return CampaignFailure(context.name, a.error());
     if (LeaveCount(*a) == 0)
-        return HandlerReply::Error(NoCount, "no attempt left today");
+        return HandlerReply::Error(CampaignNoCount, "no attempt left today");
     // A won fight costs the stage's stamina; a lost one costs none.
     if (req.isWin && !SpendPower(c->player, CampaignStagePower))
         return HandlerReply::Error(ServerCode::noPower, "not enough stamina");
@@ -432,7 +432,7 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
         if (atCurrent)
         {
             ++c->stage;
-            chapterCleared = c->stage > StageCount;
+            chapterCleared = c->stage > CampaignStageCount;
             if (chapterCleared && c->chapter < ChapterCount)
             {
                 ++c->chapter;
@@ -443,9 +443,9 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
         Grant(*c, req.daguanID, 1, *resp);
         resp->star = StarsPerStage;
         if (auto saved = SaveAttempts(context.database, *c, req.daguanID, req.xiaoguanID, *a); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
     }
     resp->leaveCount = LeaveCount(*a);
     for (const auto& kill : req.killItems)
@@ -465,7 +465,7 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
     {
         auto next = LoadAttempts(context.database, *c, c->chapter, c->ReportedStage());
         if (!next)
-            return Failure(context.name, next.error());
+            return CampaignFailure(context.name, next.error());
         reply->nextXiaoGuan = StageRecord(*c, c->chapter, c->ReportedStage(), *next);
     }
     reply->currentDaGuanIndex = c->chapter;
@@ -474,7 +474,7 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
     {
         auto opened = ChapterDetail(context.database, *c, c->chapter);
         if (!opened)
-            return Failure(context.name, opened.error());
+            return CampaignFailure(context.name, opened.error());
         reply->newDaGuan = *opened;
     }
     if (chapterCleared)
@@ -489,16 +489,16 @@ HandlerReply SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     if (!IsStage(req.daguanID, req.xiaoguanID))
-        return HandlerReply::Error(NoSuchLevel, "no such stage");
+        return HandlerReply::Error(CampaignNoSuchLevel, "no such stage");
     if (!c->Passed(req.daguanID, req.xiaoguanID))
-        return HandlerReply::Error(LockedStage, "only a passed stage can be swept");
+        return HandlerReply::Error(CampaignLockedStage, "only a passed stage can be swept");
     auto a = LoadAttempts(context.database, *c, req.daguanID, req.xiaoguanID);
     if (!a)
-        return Failure(context.name, a.error());
+        return CampaignFailure(context.name, a.error());
     if (req.count < 1 || req.count > LeaveCount(*a))
-        return HandlerReply::Error(NoCount, "not that many attempts left today");
+        return HandlerReply::Error(CampaignNoCount, "not that many attempts left today");
     if (c->tokens < req.count)
         return HandlerReply::Error(NoItem, "not enough sweep tokens");
     if (!SpendPower(c->player, CampaignStagePower * req.count))
@@ -512,9 +512,9 @@ HandlerReply SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
     Grant(*c, req.daguanID, req.count, *resp);
     resp->leaveCount = LeaveCount(*a);
     if (auto saved = SaveAttempts(context.database, *c, req.daguanID, req.xiaoguanID, *a); !saved)
-        return Failure(context.name, saved.error());
+        return CampaignFailure(context.name, saved.error());
     if (auto saved = SaveCampaign(context.database, *c); !saved)
-        return Failure(context.name, saved.error());
+        return CampaignFailure(context.name, saved.error());
     auto reply = MakeRef<ZevPVEBattleResp>();
     reply->battleEndResp = MakeRef<ZevBattleEndRespExt>();
     reply->battleEndResp->resp = resp;
@@ -530,12 +530,12 @@ HandlerReply BuyCount(ZevBuyPVECountReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     if (!IsStage(req.daguanID, req.xiaoguanID) || !c->Open(req.daguanID, req.xiaoguanID))
-        return HandlerReply::Error(LockedStage, "the stage is locked");
+        return HandlerReply::Error(CampaignLockedStage, "the stage is locked");
     auto a = LoadAttempts(context.database, *c, req.daguanID, req.xiaoguanID);
     if (!a)
-        return Failure(context.name, a.error());
+        return CampaignFailure(context.name, a.error());
     auto reply = MakeRef<ZevBuyPVECountResp>();
     reply->daguanID = req.daguanID;
     reply->xiaoguanID = req.xiaoguanID;
@@ -546,9 +546,9 @@ HandlerReply BuyCount(ZevBuyPVECountReq& req, RequestContext& context)
         a->used = 0;
         ++a->bought;
         if (auto saved = SaveAttempts(context.database, *c, req.daguanID, req.xiaoguanID, *a); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
     }
     reply->xiaoGuan = StageRecord(*c, req.daguanID, req.xiaoguanID, *a);
     reply->playerInfo = PlayerRecord(*c);
@@ -559,7 +559,7 @@ HandlerReply BuyTokens(ZevBuySaodanglingReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     auto reply = MakeRef<ZevBuySaodanglingResp>();
     const int64_t cost = int64_t{TokenGold} * req.count;
     reply->success = req.count >= 1 && req.count <= MaxTokensBought && c->player.gold >= cost;
@@ -568,7 +568,7 @@ HandlerReply BuyTokens(ZevBuySaodanglingReq& req, RequestContext& context)
         c->player.gold -= static_cast<int32_t>(cost);
         c->tokens += req.count;
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
     }
     reply->playerInfo = PlayerRecord(*c);
     reply->item = TokenStack(*c);
@@ -579,9 +579,9 @@ HandlerReply Chest(ZevGetDaguanRewardReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     if (!IsStage(req.daguanID, 1))
-        return HandlerReply::Error(NoSuchLevel, "no chapter " + std::to_string(req.daguanID));
+        return HandlerReply::Error(CampaignNoSuchLevel, "no chapter " + std::to_string(req.daguanID));
     auto reply = MakeRef<ZevGetDaguanRewardResp>();
     const auto* const chest = std::find(std::begin(ChestStars), std::end(ChestStars), req.star);
     const int64_t id = ChestId(req.daguanID, req.star);
@@ -592,9 +592,9 @@ HandlerReply Chest(ZevGetDaguanRewardReq& req, RequestContext& context)
         c->player.silver += int64_t{ChestSilver} * (chest - std::begin(ChestStars) + 1);
         c->tokens += ChestTokens;
         if (auto claimed = Claim(context.database, *c, "chest", id); !claimed)
-            return Failure(context.name, claimed.error());
+            return CampaignFailure(context.name, claimed.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
         reply->packageItems.Add(TokenStack(*c));
     }
     reply->daguan = ChapterInfo(*c, req.daguanID);
@@ -606,16 +606,16 @@ HandlerReply PassReward(ZevGetPassRewardReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     auto reply = MakeRef<ZevGetPassRewardResp>();
     reply->success = req.levelId == NextPassReward(*c) && c->LevelId() > req.levelId;
     if (reply->success)
     {
         c->player.gold += PassRewardGold;
         if (auto claimed = Claim(context.database, *c, "pass", req.levelId); !claimed)
-            return Failure(context.name, claimed.error());
+            return CampaignFailure(context.name, claimed.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
     }
     reply->nextPassRewardLevelId = NextPassRewards(*c);
     reply->playerInfo = PlayerRecord(*c);
@@ -628,7 +628,7 @@ HandlerReply PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& cont
         return GuoGuanChapterReward(req, context);
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     auto reply = MakeRef<ZevGetPassChapterRewardResp>();
     reply->success = req.chapterRewardMode == CampaignRewardMode && IsStage(req.daguanId, 1) &&
                      c->ChapterPassed(req.daguanId) && !c->Claimed("chapter", req.daguanId);
@@ -636,9 +636,9 @@ HandlerReply PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& cont
     {
         c->player.gold += ChapterRewardGold;
         if (auto claimed = Claim(context.database, *c, "chapter", req.daguanId); !claimed)
-            return Failure(context.name, claimed.error());
+            return CampaignFailure(context.name, claimed.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return Failure(context.name, saved.error());
+            return CampaignFailure(context.name, saved.error());
         reply->rewardItems = ChapterReward(*c, req.daguanId)->rewardItems;
     }
     reply->playerInfo = PlayerRecord(*c);
@@ -649,14 +649,14 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context, const Spec
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return Failure(context.name, c.error());
+        return CampaignFailure(context.name, c.error());
     auto reply = MakeRef<ZevDropGuideResp>();
     reply->itemName = req.itemName;
     for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
     {
         if (req.itemName.str() != DropPrefix + std::to_string(chapter))
             continue;
-        for (int32_t s = 1; s <= StageCount; ++s)
+        for (int32_t s = 1; s <= CampaignStageCount; ++s)
         {
             auto source = MakeRef<ZevDropSourceItem>();
             source->dropSource = MakeRef<ZevDropTableItem>();
@@ -695,7 +695,7 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context, const Spec
     {
         auto given = special(context.database, c->accountId, c->zone, req.itemName.str());
         if (!given)
-            return Failure(context.name, given.error());
+            return CampaignFailure(context.name, given.error());
         if (*given)
             addOpen(ZevDropSourceType::Special, SpecialChangeRow);
     }
@@ -743,7 +743,7 @@ Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::str
             for (size_t rank = 0; rank < std::size(ChestStars); ++rank)
                 ext.sysInfo->daGuanRewards.Add(ChestRecord(chapter, rank));
         ext.sysInfo->passRewards = List<Ref<ZevPassReward>>::New();
-        for (int32_t id = PassRewardEvery - 1; id < ChapterCount * StageCount; id += PassRewardEvery)
+        for (int32_t id = PassRewardEvery - 1; id < ChapterCount * CampaignStageCount; id += PassRewardEvery)
         {
             auto pass = MakeRef<ZevPassReward>();
             pass->levelId = id;
@@ -776,7 +776,7 @@ Result<void> MarkCampaignPassed(Database& database, int64_t accountId, std::stri
         return {};
     c->chapter = chapter;
     c->stage = stage + 1;
-    if (c->stage > StageCount && c->chapter < ChapterCount)
+    if (c->stage > CampaignStageCount && c->chapter < ChapterCount)
     {
         ++c->chapter;
         c->stage = 1;
@@ -789,10 +789,10 @@ Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std:
     auto c = LoadCampaign(database, accountId, zone);
     if (!c)
         return c.error();
-    const int32_t passed = std::clamp(stagesPassed, 0, ChapterCount * StageCount);
+    const int32_t passed = std::clamp(stagesPassed, 0, ChapterCount * CampaignStageCount);
     // Past the last stage the current one is the last chapter's stage 11, as a win there leaves it.
-    c->chapter = std::min(passed / StageCount + 1, ChapterCount);
-    c->stage = passed - (c->chapter - 1) * StageCount + 1;
+    c->chapter = std::min(passed / CampaignStageCount + 1, ChapterCount);
+    c->stage = passed - (c->chapter - 1) * CampaignStageCount + 1;
     return SaveCampaign(database, *c);
 }
 Result<void> SetCampaignExpShortOfNextLevel(Database& database, int64_t accountId, std::string_view zone,

@@ -1,5 +1,6 @@
 #include "devserver/modes/cross_pvp_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
@@ -34,19 +35,18 @@ namespace
 {
 constexpr int32_t TeamCount = 3;
 constexpr int32_t TotalCount = 5;
-constexpr int32_t BuyMoney = 10;
-constexpr int32_t ResetCDMoney = 20;
+constexpr int32_t CrossPvpBuyMoney = 10;
+constexpr int32_t CrossPvpResetCDMoney = 20;
 constexpr int64_t RecoverMs = 3600 * 1000;
-constexpr int64_t CooldownMs = 600 * 1000;
-constexpr int64_t DayMs = 86400 * 1000;
+constexpr int64_t CrossPvpCooldownMs = 600 * 1000;
 constexpr int32_t FirstScore = 1000;
 constexpr int32_t WinScore = 20;
 constexpr int32_t LossScore = 10;
 constexpr int32_t WorshipSilver = 50;
 constexpr int32_t StandInRank = 60;
 constexpr const char* StandInPrefix = "cross_bot_";
-constexpr const char* StandInZone = "2";
-constexpr std::uintmax_t MaxLevelBytes = 1 << 20;
+constexpr const char* CrossPvpStandInZone = "2";
+constexpr std::uintmax_t CrossPvpMaxLevelBytes = 1 << 20;
 constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
 
 // Statuses of the replies that carry one.
@@ -282,10 +282,10 @@ Ref<ZevCrossPvpInfo> InfoOf(const Cross& c, int64_t now)
     auto info = MakeRef<ZevCrossPvpInfo>();
     info->leaveCount = c.left;
     info->totalCount = TotalCount;
-    info->buyMoney = BuyMoney;
+    info->buyMoney = CrossPvpBuyMoney;
     info->canBuy = true;
     info->nextFightTime = static_cast<int32_t>((c.Cooldown(now) + 999) / 1000);
-    info->resetCDMoney = ResetCDMoney;
+    info->resetCDMoney = CrossPvpResetCDMoney;
     info->nextRecoverTime =
         c.left < TotalCount && c.recoverAt > now ? static_cast<int32_t>((c.recoverAt - now + 999) / 1000) : 0;
     info->pvpInfo = MakeRef<ZevCrossPvpRemoteInfo>();
@@ -392,8 +392,8 @@ Ref<ZevSelectCrossPvpOppResp> StandIn(const PlayerScope& p)
 {
     auto opp = MakeRef<ZevSelectCrossPvpOppResp>();
     opp->playerId = Text(std::string(StandInPrefix) + std::to_string(StandInRank));
-    opp->zone = Text(StandInZone);
-    opp->zoneNum = Text(StandInZone);
+    opp->zone = Text(CrossPvpStandInZone);
+    opp->zoneNum = Text(CrossPvpStandInZone);
     opp->nickName = Text("Cross challenger");
     opp->level = p.state.level;
     opp->official = Text(OfficialOf(FirstScore));
@@ -429,7 +429,7 @@ Ref<LevelInfo> ArenaLevel()
     const std::filesystem::path path = LevelFolder() / "level_pvp.json";
     std::error_code ec;
     if (!LevelFolder().empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+        std::filesystem::file_size(path, ec) <= CrossPvpMaxLevelBytes)
     {
         std::ifstream in(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -633,7 +633,7 @@ HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContex
                            if (c.left == TotalCount)
                                c.recoverAt = now + RecoverMs;
                            --c.left;
-                           c.nextFight = now + CooldownMs;
+                           c.nextFight = now + CrossPvpCooldownMs;
                            const int32_t before = c.score;
                            c.score = req.isWin ? c.score + WinScore : std::max(0, c.score - LossScore);
                            Database& db = context.database;
@@ -690,7 +690,7 @@ HandlerReply Purchase(std::string_view request, RequestContext& context, bool ad
                        [&](PlayerScope& p, Cross& c)
                        {
                            const int64_t now = context.now;
-                           const int32_t price = addsChallenge ? BuyMoney : ResetCDMoney;
+                           const int32_t price = addsChallenge ? CrossPvpBuyMoney : CrossPvpResetCDMoney;
                            ZevCrossPvpBuyResp reply;
                            if (!addsChallenge && c.Cooldown(now) == 0)
                                reply.status = NothingToReset;

@@ -1,5 +1,6 @@
 #include "devserver/modes/defence_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -27,7 +28,6 @@ constexpr int64_t PricePerLevel = 100;
 constexpr int64_t SilverPerMinute = 60; // idle silver per minute and stage
 constexpr int64_t MaxIdleMs = 8LL * 3600 * 1000;
 constexpr int32_t RankRows = 10;
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 constexpr const char* DefenceLevel = "level_def.json";
 constexpr std::array<const char*, 3> DefaultGenerals = {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun"};
 

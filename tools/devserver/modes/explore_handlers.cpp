@@ -52,7 +52,7 @@ struct Journey
     }
 };
 
-std::vector<std::string> Split(const std::string& list)
+std::vector<std::string> ExploreSplit(const std::string& list)
 {
     std::vector<std::string> out;
     std::string::size_type start = 0;
@@ -66,7 +66,7 @@ std::vector<std::string> Split(const std::string& list)
     return out;
 }
 
-Result<Journey> Load(Database& db, int64_t accountId, const std::string& zone)
+Result<Journey> LoadJourney(Database& db, int64_t accountId, const std::string& zone)
 {
     Journey j;
     auto rows = db.Query("SELECT status, grade, generals, level_id FROM side_explore WHERE account_id = ? AND zone = ?",
@@ -78,7 +78,7 @@ Result<Journey> Load(Database& db, int64_t accountId, const std::string& zone)
         const SqlRow& row = (*rows)[0];
         j.status = static_cast<int32_t>(SqlInt(row[0]));
         j.grade = static_cast<int32_t>(SqlInt(row[1]));
-        j.generals = Split(SqlText(row[2]));
+        j.generals = ExploreSplit(SqlText(row[2]));
         j.levelId = static_cast<int32_t>(SqlInt(row[3]));
     }
     auto times = db.Query("SELECT started_ms, free_at_ms FROM explore_times WHERE account_id = ? AND zone = ?",
@@ -175,14 +175,14 @@ Text WeeklyGeneral(const PlayerState& state, int32_t levelId)
     return Text(state.generals[static_cast<size_t>(std::max(0, levelId)) % state.generals.size()].name);
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply ExploreFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the exploration cannot be read");
 }
 
-const ModeState<Journey> JourneyMode{[](Database& db, const PlayerScope& p) { return Load(db, p.accountId, p.zone); },
-                                     &Save};
+const ModeState<Journey> JourneyMode{
+    [](Database& db, const PlayerScope& p) { return LoadJourney(db, p.accountId, p.zone); }, &Save};
 
 // The change answers its reply, null when the player lacks the gold.
 template <class Reply>
@@ -194,7 +194,7 @@ HandlerReply WithJourney(RequestContext& context,
                        {
                            auto reply = change(p, j, p.now);
                            if (!reply)
-                               return Failure(context.name, reply.error());
+                               return ExploreFailure(context.name, reply.error());
                            if (!*reply)
                                return HandlerReply::Error(NoGold, "not enough gold");
                            return HandlerReply::Message(**reply);
@@ -364,7 +364,7 @@ int64_t ExploreGradeSeconds(int32_t grade)
 Result<void> AddExploreMainData(Database& database, int64_t accountId, const std::string& zone,
                                 const PlayerState& state, ZevMainPBRespExt& ext, int64_t now)
 {
-    auto j = Load(database, accountId, zone);
+    auto j = LoadJourney(database, accountId, zone);
     if (!j)
         return j.error();
     auto init = MakeRef<ZevInitExploreResp>();

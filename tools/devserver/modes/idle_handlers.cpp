@@ -26,11 +26,11 @@ namespace
 constexpr int32_t StartSilver = 1500;
 constexpr int32_t NoSilver = 928; // the item-short code: the run's silver is an item of its own
 constexpr const char* IdleLevel = "level_worldboss.json";
-constexpr std::uintmax_t MaxLevelBytes = 8u << 20;
+constexpr std::uintmax_t IdleMaxLevelBytes = 8u << 20;
 constexpr const char* DefaultBoss = "wujiang_lvbu";
 constexpr int32_t RankRows = 20;
 
-struct Run
+struct IdleRun
 {
     int32_t silver = StartSilver;
     int32_t stage = 1;
@@ -39,7 +39,7 @@ struct Run
     std::vector<int32_t> levels;
 };
 
-std::vector<std::string> Split(const std::string& list)
+std::vector<std::string> IdleSplit(const std::string& list)
 {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -60,9 +60,9 @@ std::string Join(const std::vector<std::string>& items)
     return out;
 }
 
-Result<Run> Load(Database& db, const PlayerScope& p)
+Result<IdleRun> LoadIdleRun(Database& db, const PlayerScope& p)
 {
-    Run run;
+    IdleRun run;
     auto rows =
         db.Query("SELECT silver, stage, boss, generals, levels FROM idle_runs WHERE account_id = ? AND zone = ?",
                  {p.accountId, p.zone});
@@ -74,14 +74,14 @@ Result<Run> Load(Database& db, const PlayerScope& p)
     run.silver = static_cast<int32_t>(SqlInt(row[0]));
     run.stage = static_cast<int32_t>(SqlInt(row[1]));
     run.boss = SqlText(row[2]);
-    run.generals = Split(SqlText(row[3]));
-    for (const std::string& level : Split(SqlText(row[4])))
+    run.generals = IdleSplit(SqlText(row[3]));
+    for (const std::string& level : IdleSplit(SqlText(row[4])))
         run.levels.push_back(static_cast<int32_t>(std::strtol(level.c_str(), nullptr, 10)));
     run.levels.resize(run.generals.size(), 1);
     return run;
 }
 
-Result<void> Save(Database& db, const PlayerScope& p, const Run& run)
+Result<void> Save(Database& db, const PlayerScope& p, const IdleRun& run)
 {
     std::vector<std::string> levels;
     for (int32_t l : run.levels)
@@ -102,7 +102,7 @@ int32_t Price(int32_t level, int32_t count)
     return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }
 
-Ref<PlayerData> DataOf(const Run& run)
+Ref<PlayerData> DataOf(const IdleRun& run)
 {
     auto data = MakeRef<PlayerData>();
     data->sliver = run.silver;
@@ -125,7 +125,7 @@ Ref<PlayerData> DataOf(const Run& run)
 }
 
 /// Takes the line-up asked for; a general already in the run keeps his level.
-void UseLineUp(Run& run, const GuajiPlayerInfo& info)
+void UseLineUp(IdleRun& run, const GuajiPlayerInfo& info)
 {
     std::vector<std::string> generals;
     std::vector<int32_t> levels;
@@ -144,12 +144,12 @@ void UseLineUp(Run& run, const GuajiPlayerInfo& info)
         run.boss = info.BossName.str();
 }
 
-const ModeState<Run> Mode{Load, Save};
+const ModeState<IdleRun> Mode{LoadIdleRun, Save};
 
 HandlerReply EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
-                       [&](PlayerScope& p, Run& run)
+                       [&](PlayerScope& p, IdleRun& run)
                        {
                            UseLineUp(run, req);
                            auto reply = MakeRef<GuajiResp>();
@@ -182,7 +182,7 @@ HandlerReply UpdateLevel(LevelData& req, RequestContext& context)
 {
     return ActOnPlayer(
         context.name, context, Mode,
-        [&](PlayerScope&, Run& run)
+        [&](PlayerScope&, IdleRun& run)
         {
             const auto at = std::find(run.generals.begin(), run.generals.end(), req.wujiangming.str());
             if (at == run.generals.end())
@@ -203,7 +203,7 @@ HandlerReply UpdateLevel(LevelData& req, RequestContext& context)
 HandlerReply DebugData(GuajiPlayerInfo&, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
-                       [&](PlayerScope&, Run& run) { return HandlerReply::Message(*DataOf(run)); });
+                       [&](PlayerScope&, IdleRun& run) { return HandlerReply::Message(*DataOf(run)); });
 }
 
 HandlerReply LevelReply(const std::filesystem::path& levelFolder)
@@ -211,7 +211,7 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder)
     const std::filesystem::path path = levelFolder / IdleLevel;
     std::error_code ec;
     if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        std::filesystem::file_size(path, ec) > IdleMaxLevelBytes)
         return HandlerReply::Error(ServerCode::unkownError, std::string("no idle boss level ") + IdleLevel);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -224,7 +224,7 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder)
 HandlerReply FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
-                       [&](PlayerScope&, Run& run)
+                       [&](PlayerScope&, IdleRun& run)
                        {
                            auto reply = MakeRef<GuajiBossBattleEndResp>();
                            reply->hurt = std::max<int64_t>(req.hurt, 0);

@@ -32,15 +32,15 @@ namespace
 {
 constexpr int32_t FormationCount = 3;
 constexpr int32_t DailyBattles = 3;
-constexpr int32_t BuyMoney = 20;
-constexpr int32_t ResetCDMoney = 5;
+constexpr int32_t KingBuyMoney = 20;
+constexpr int32_t KingResetCDMoney = 5;
 constexpr int32_t FirstRank = 200;
 constexpr int32_t OpponentCount = 3;
 constexpr int32_t BadFormation = 908;
-constexpr int32_t NoCount = 930;
-constexpr int64_t CooldownMs = 600 * 1000;
-constexpr const char* BotPrefix = "king_bot_";
-constexpr std::uintmax_t MaxLevelBytes = 1 << 20;
+constexpr int32_t KingNoCount = 930;
+constexpr int64_t KingCooldownMs = 600 * 1000;
+constexpr const char* KingBotPrefix = "king_bot_";
+constexpr std::uintmax_t KingMaxLevelBytes = 1 << 20;
 constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
 
 std::filesystem::path& LevelFolder()
@@ -131,8 +131,8 @@ Ref<ZevWangZheInfo> Info(const King& k, int64_t now)
     info->totalCount = DailyBattles;
     info->rank = k.rank;
     info->buyCount = k.bought;
-    info->buyMoney = BuyMoney;
-    info->resetCDMoney = ResetCDMoney;
+    info->buyMoney = KingBuyMoney;
+    info->resetCDMoney = KingResetCDMoney;
     info->nextFightTime = k.Cooldown(now);
     return info;
 }
@@ -207,7 +207,7 @@ HandlerReply WangZheChangeFormation(ZevWangZheChangeFormationReq& req, RequestCo
 Ref<ZevWangZheOpp> Opponent(const PlayerScope& p, int32_t rank)
 {
     auto opp = MakeRef<ZevWangZheOpp>();
-    opp->playerId = Text(BotPrefix + std::to_string(rank));
+    opp->playerId = Text(KingBotPrefix + std::to_string(rank));
     opp->nickName = Text("King challenger " + std::to_string(rank));
     opp->rank = rank;
     opp->level = p.state.level;
@@ -353,7 +353,7 @@ List<Ref<LevelInfo>> KingLevels()
     std::error_code ec;
     Ref<LevelInfo> level;
     if (!LevelFolder().empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+        std::filesystem::file_size(path, ec) <= KingMaxLevelBytes)
     {
         std::ifstream in(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -384,9 +384,9 @@ HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
                            if (k.formations.size() != FormationCount)
                                return HandlerReply::Error(BadFormation, "the king formations are not set");
                            if (k.Left() == 0)
-                               return HandlerReply::Error(NoCount, "no king battle left today");
+                               return HandlerReply::Error(KingNoCount, "no king battle left today");
                            if (k.Cooldown(p.now) > 0)
-                               return HandlerReply::Error(NoCount, "the next king battle is not allowed yet");
+                               return HandlerReply::Error(KingNoCount, "the next king battle is not allowed yet");
                            ZevWangZheBattleResp reply;
                            reply.levelInfos = KingLevels();
                            return HandlerReply::Message(reply);
@@ -408,9 +408,9 @@ HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& conte
                        [&](PlayerScope& p, King& k)
                        {
                            if (k.Left() == 0)
-                               return HandlerReply::Error(NoCount, "no king battle left today");
+                               return HandlerReply::Error(KingNoCount, "no king battle left today");
                            ++k.used;
-                           k.nextFight = p.now + CooldownMs;
+                           k.nextFight = p.now + KingCooldownMs;
                            ZevWangZheBattleEndResp reply;
                            reply.isWin = req.winCount > req.loseCount;
                            if (reply.isWin && k.rank > 1)
@@ -472,12 +472,12 @@ HandlerReply KingPurchase(std::string_view request, RequestContext& context, int
 
 HandlerReply BuyWangZheCount(ServerAccept&, RequestContext& context)
 {
-    return KingPurchase<ZevBuyWangZheResp>("BuyWangZheCount", context, BuyMoney, true);
+    return KingPurchase<ZevBuyWangZheResp>("BuyWangZheCount", context, KingBuyMoney, true);
 }
 
 HandlerReply WangZheResetCD(ServerAccept&, RequestContext& context)
 {
-    return KingPurchase<ZevWangZheResetCDResp>("WangZheResetCD", context, ResetCDMoney, false);
+    return KingPurchase<ZevWangZheResetCDResp>("WangZheResetCD", context, KingResetCDMoney, false);
 }
 
 // Any ranked player's entry (the caller's own too); a stand-in opponent's carries only its id.

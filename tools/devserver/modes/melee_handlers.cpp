@@ -128,7 +128,7 @@ Result<void> Seed(Database& db, const PlayerScope& p)
     return db.Execute("INSERT INTO melee_seeded VALUES (?, ?)", {p.accountId, p.zone});
 }
 
-Result<Melee> Load(RequestContext& context)
+Result<Melee> LoadMelee(RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
@@ -312,7 +312,7 @@ Result<void> FillSlots(Database& db, Melee& m, const std::string& general)
 
 HandlerReply Init(ServerAccept&, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     return HandlerReply::Message(StateOf(*m));
@@ -320,7 +320,7 @@ HandlerReply Init(ServerAccept&, RequestContext& context)
 
 HandlerReply AutoEquip(ZevMeleePVPAutoEquipReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     for (const Text& name : *req.wuJiangs)
@@ -344,7 +344,7 @@ HandlerReply AutoEquip(ZevMeleePVPAutoEquipReq& req, RequestContext& context)
 
 HandlerReply EquipSoul(ZevEquipFightSoulReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
@@ -368,7 +368,7 @@ HandlerReply EquipSoul(ZevEquipFightSoulReq& req, RequestContext& context)
 
 HandlerReply UnloadSoul(ZevUnloadFightSoulReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
@@ -384,7 +384,7 @@ HandlerReply UnloadSoul(ZevUnloadFightSoulReq& req, RequestContext& context)
 
 HandlerReply EquipSoulOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
@@ -396,7 +396,7 @@ HandlerReply EquipSoulOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
 
 HandlerReply UnloadSoulOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
@@ -414,7 +414,7 @@ HandlerReply UnloadSoulOne(ZevUnloadFightSoulOneReq& req, RequestContext& contex
 
 HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
@@ -430,7 +430,7 @@ HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
 
 HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
@@ -454,7 +454,7 @@ HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
 
 HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
 {
-    auto m = Load(context);
+    auto m = LoadMelee(context);
     if (!m)
         return StoreFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();

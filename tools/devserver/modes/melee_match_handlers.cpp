@@ -1,5 +1,6 @@
 #include "devserver/modes/melee_match_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -34,7 +35,6 @@ constexpr int32_t TotalJoins = 5;
 constexpr int64_t RecoverMs = 3600 * 1000;
 constexpr int64_t FightMs = 600 * 1000;
 constexpr int64_t SeasonMs = int64_t{30} * 86400 * 1000;
-constexpr int64_t DayMs = 86400 * 1000;
 constexpr int32_t TeamSize = 3;
 constexpr int32_t MaxGrade = 5;
 constexpr int32_t GradeScore = 100; // the score of grade g + 1 is g * GradeScore
@@ -45,8 +45,8 @@ constexpr int32_t RefreshMoney = 500;
 constexpr int32_t RefreshAllowed = 3;
 constexpr int32_t DailySilver = 2000;
 constexpr const char* StandInPrefix = "melee_bot_";
-constexpr const char* StandInZone = "2";
-constexpr std::uintmax_t MaxLevelBytes = 1 << 20;
+constexpr const char* MeleeMatchStandInZone = "2";
+constexpr std::uintmax_t MeleeMatchMaxLevelBytes = 1 << 20;
 
 // Match states.
 constexpr int32_t NotJoin = 0;
@@ -76,7 +76,7 @@ struct FightRow
     int32_t power = 0;
 };
 
-struct Melee
+struct MeleeMatch
 {
     bool stored = false;
     int64_t opensAt = 0;
@@ -148,7 +148,7 @@ std::vector<FightRow> DecodeRecords(const std::string& text)
     return rows;
 }
 
-Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
+Result<MeleeMatch> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
     auto rows = db.Query("SELECT opens_at_ms, status, left_count, recover_at_ms, grade, score, battles, wins, day, "
                          "today, reward_status, refreshes, opponent, fight_ends_ms, declaration, grade_up, records "
@@ -156,7 +156,7 @@ Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zo
                          {accountId, zone});
     if (!rows)
         return rows.error();
-    Melee m;
+    MeleeMatch m;
     if (rows->empty())
     {
         m.opensAt = now + Config().openDelayMs;
@@ -186,12 +186,12 @@ Result<Melee> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zo
     return m;
 }
 
-Result<Melee> LoadMelee(Database& db, const PlayerScope& p)
+Result<MeleeMatch> LoadMeleeMatch(Database& db, const PlayerScope& p)
 {
     return LoadMeleeOf(db, p.accountId, p.zone, p.now);
 }
 
-Result<void> SaveMelee(Database& db, const PlayerScope& p, const Melee& m)
+Result<void> SaveMelee(Database& db, const PlayerScope& p, const MeleeMatch& m)
 {
     return db.Execute(
         "INSERT INTO melee_matches (account_id, zone, opens_at_ms, status, left_count, recover_at_ms, grade, score, "
@@ -209,7 +209,7 @@ Result<void> SaveMelee(Database& db, const PlayerScope& p, const Melee& m)
          EncodeRecords(m.records)});
 }
 
-const ModeState<Melee> MeleeMode{&LoadMelee, &SaveMelee};
+const ModeState<MeleeMatch> MeleeMode{&LoadMeleeMatch, &SaveMelee};
 
 std::vector<std::string> TeamOf(const PlayerState& state)
 {
@@ -233,7 +233,7 @@ Ref<ZevPlayerWuJiangInfo> CardOf(const GeneralRecord& g)
 }
 
 Ref<ZevMeleePVPPlayerInfo> PlayerOf(const std::string& id, const std::string& name, const std::string& zone,
-                                    const PlayerState& state, const Melee* melee, const std::string& declaration)
+                                    const PlayerState& state, const MeleeMatch* melee, const std::string& declaration)
 {
     auto info = MakeRef<ZevMeleePVPPlayerInfo>();
     info->playerBaseInfo->playerID = Text(id);
@@ -282,7 +282,8 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
     if (id.starts_with(StandInPrefix))
     {
         const std::string number = id.substr(std::string(StandInPrefix).size());
-        auto info = PlayerOf(id, "Melee challenger " + number, StandInZone, p.state, nullptr, "Come and fight me!");
+        auto info =
+            PlayerOf(id, "Melee challenger " + number, MeleeMatchStandInZone, p.state, nullptr, "Come and fight me!");
         // A test's strength for the n-th stand-in, so that an automatic series meets opponents to refresh.
         const auto& percents = Config().standInFightPercents;
         const size_t n = static_cast<size_t>(std::max(1, std::atoi(number.c_str())));
@@ -314,7 +315,7 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
     return nullptr;
 }
 
-Ref<ZevMeleePvpInfo> InfoOf(Database& db, const PlayerScope& p, const Melee& m, int64_t now)
+Ref<ZevMeleePvpInfo> InfoOf(Database& db, const PlayerScope& p, const MeleeMatch& m, int64_t now)
 {
     auto info = MakeRef<ZevMeleePvpInfo>();
     info->status = m.status;
@@ -374,7 +375,7 @@ Ref<LevelInfo> ArenaLevel()
     const std::filesystem::path path = Config().levelFolder / "level_pvp.json";
     std::error_code ec;
     if (!Config().levelFolder.empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+        std::filesystem::file_size(path, ec) <= MeleeMatchMaxLevelBytes)
     {
         std::ifstream in(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -384,7 +385,7 @@ Ref<LevelInfo> ArenaLevel()
     return MakeRef<LevelInfo>();
 }
 
-Result<void> Store(RequestContext& context, const PlayerScope& p, Melee& m)
+Result<void> Store(RequestContext& context, const PlayerScope& p, MeleeMatch& m)
 {
     if (m.stored)
         return {};
@@ -408,7 +409,7 @@ void AddLastSeason(ZevInitMeleePvpInfo& reply)
         PlayerState state;
         state.nickName = player.name;
         state.generals = player.generals;
-        Melee melee;
+        MeleeMatch melee;
         melee.score = player.score;
         melee.grade = player.grade;
         melee.wins = player.winCount;
@@ -424,7 +425,7 @@ void AddLastSeason(ZevInitMeleePvpInfo& reply)
 HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("InitMeleePvp", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            // A first visit enters the mode at once, so other players can be matched with it.
                            if (auto saved = Store(context, p, m); !saved)
@@ -451,7 +452,7 @@ HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
 HandlerReply RefreshMeleePVP(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("RefreshMeleePVP", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            if (auto saved = Store(context, p, m); !saved)
                                return ModeFailure("RefreshMeleePVP", saved.error().message);
@@ -464,7 +465,7 @@ HandlerReply RefreshMeleePVP(ServerAccept&, RequestContext& context)
 HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("MeleePVPJoin", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            const int64_t now = context.now;
                            ZevMeleePVPJoinResp reply;
@@ -497,7 +498,7 @@ HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
 HandlerReply RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("RefreshMeleePVPOPP ", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleePVPRefreshOPPResp reply;
                            if (m.status != Matched || m.refreshes >= RefreshAllowed)
@@ -520,7 +521,7 @@ HandlerReply RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
 HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& context)
 {
     return ActOnPlayer("MeleeStartBattle", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleeStartBattleResp reply;
                            const bool empty =
@@ -547,7 +548,7 @@ HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& conte
 HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer("MeleePvpBattleEnd", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleePvpBattleEndResp reply;
                            reply.record = MakeRef<ZevMeleePVPFightRecord>();
@@ -586,7 +587,7 @@ HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& con
 HandlerReply GetBattleReward(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("GetBattleReward", context, MeleeMode,
-                       [&](PlayerScope& p, Melee& m)
+                       [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevGetBattleRewardResp reply;
                            if (m.rewardStatus == 1 && m.today >= DailyNeed)
@@ -620,7 +621,7 @@ size_t Utf16Units(const std::string& text)
 HandlerReply MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext& context)
 {
     return ActOnPlayer("MeleePVPDeclaration", context, MeleeMode,
-                       [&](PlayerScope&, Melee& m)
+                       [&](PlayerScope&, MeleeMatch& m)
                        {
                            const std::string& text = req.declaration.str();
                            if (Utf16Units(text) > MaxDeclaration)

@@ -1,8 +1,10 @@
 #include "devserver/modes/pvp_handlers.h"
 
 #include "devserver/events/donation_handlers.h"
+#include "devserver/modes/joined_lines.h"
 #include "devserver/modes/king_handlers.h"
 #include "devserver/modes/run_mode_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -36,21 +38,19 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t DailyFights = 5;
-constexpr int32_t BuyMoney = 10; // gold a bought fight costs
-constexpr int32_t ResetCDMoney = 5;
+constexpr int32_t PvpDailyFights = 5;
+constexpr int32_t PvpBuyMoney = 10; // gold a bought fight costs
+constexpr int32_t PvpResetCDMoney = 5;
 constexpr int32_t FirstBottomRank = 500;
 constexpr int32_t WinGold = 2;
-constexpr int32_t NoCount = 930;
-constexpr const char* BotPrefix = "bot_";
+constexpr int32_t PvpNoCount = 930;
+constexpr const char* PvpBotPrefix = "bot_";
 // The automatic fight series: shown from this level, an opponent up to a fifth stronger is fought, a refreshed one is
 // looked at for two seconds.
 constexpr int32_t FightSeriesLevel = 20;
 constexpr float FightSeriesStrengthLimit = 1.2f;
 constexpr float FightSeriesLookSeconds = 2.0f;
-constexpr int64_t CooldownMs = 600000; // after each fight
-// Level sources are small; a bigger file is not one.
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+constexpr int64_t PvpCooldownMs = 600000; // after each fight
 
 struct Arena
 {
@@ -60,24 +60,16 @@ struct Arena
     std::vector<std::string> formation;
     int64_t nextFight = 0; // server time from which the next fight is allowed
     [[nodiscard]] int64_t Cooldown(int64_t now) const { return std::max<int64_t>(0, nextFight - now); }
-    [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights + bought - used); }
+    [[nodiscard]] int32_t Left() const { return std::max(0, PvpDailyFights + bought - used); }
 };
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> PvpLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 Result<void> SaveArena(Database& db, int64_t accountId, const std::string& zone, const Arena& a)
@@ -105,7 +97,7 @@ Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone
         a.rank = static_cast<int32_t>(SqlInt(row[0]));
         a.used = static_cast<int32_t>(SqlInt(row[1]));
         a.bought = static_cast<int32_t>(SqlInt(row[2]));
-        a.formation = Lines(SqlText(row[3]));
+        a.formation = PvpLines(SqlText(row[3]));
         a.nextFight = SqlInt(row[4]);
         return a;
     }
@@ -160,7 +152,7 @@ Ref<ZevRankPlayerInfo> Ranked(Database& db, const std::string& zone, int32_t ran
     }
     else
     {
-        info->playerBaseInfo->playerID = Text(BotPrefix + std::to_string(rank));
+        info->playerBaseInfo->playerID = Text(PvpBotPrefix + std::to_string(rank));
         info->playerBaseInfo->playerName = Text("Challenger " + std::to_string(rank));
         info->playerBaseInfo->level = 1;
         auto standIn = MakeRef<ZevPlayerWuJiangInfo>();
@@ -178,10 +170,10 @@ Ref<ZevPVPInfo> PvpInfo(const Arena& a, int64_t now)
     auto info = MakeRef<ZevPVPInfo>();
     info->rank = a.rank;
     info->leaveCount = a.Left();
-    info->totalCount = DailyFights;
+    info->totalCount = PvpDailyFights;
     info->buyCount = a.bought;
-    info->buyMoney = BuyMoney;
-    info->resetCDMoney = ResetCDMoney;
+    info->buyMoney = PvpBuyMoney;
+    info->resetCDMoney = PvpResetCDMoney;
     info->nextFightTime = a.Cooldown(now);
     for (const auto& name : a.formation)
         info->formation->wuJiangs.Add(Text(name));
@@ -203,11 +195,11 @@ Result<std::optional<int64_t>> AccountOf(Database& db, const std::string& zone, 
 // The rank an opponent id names: a stand-in's is in its id, a player's is stored.
 Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, const std::string& opponent)
 {
-    if (opponent.starts_with(BotPrefix))
+    if (opponent.starts_with(PvpBotPrefix))
     {
         try
         {
-            const int32_t rank = std::stoi(opponent.substr(std::string_view(BotPrefix).size()));
+            const int32_t rank = std::stoi(opponent.substr(std::string_view(PvpBotPrefix).size()));
             auto holder = HolderOf(db, zone, rank);
             if (!holder)
                 return holder.error();
@@ -303,7 +295,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
         {
             Database& db = context.database;
             if (a.Left() == 0)
-                return HandlerReply::Error(NoCount, "no arena fight left today");
+                return HandlerReply::Error(PvpNoCount, "no arena fight left today");
             auto opponentRank = RankOf(db, p.zone, req.opponentId.str());
             if (!opponentRank)
                 return ModeFailure("PVPBattleEnd", opponentRank.error().message);
@@ -390,13 +382,13 @@ HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, in
 
 HandlerReply BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
 {
-    return ArenaPurchase<ZevBuyPvpCountResp>("BuyPvpCount", context, BuyMoney, true);
+    return ArenaPurchase<ZevBuyPvpCountResp>("BuyPvpCount", context, PvpBuyMoney, true);
 }
 
 // Ends the cooldown for its price.
 HandlerReply PVPResetCD(ServerAccept&, RequestContext& context)
 {
-    return ArenaPurchase<ZevPVPResetCDResp>("PVPResetCD", context, ResetCDMoney, false);
+    return ArenaPurchase<ZevPVPResetCDResp>("PVPResetCD", context, PvpResetCDMoney, false);
 }
 
 HandlerReply PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
@@ -549,7 +541,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                 [&](PlayerScope& p, Arena& a)
                 {
                     if (a.Left() == 0)
-                        return HandlerReply::Error(NoCount, "no arena fight left today");
+                        return HandlerReply::Error(PvpNoCount, "no arena fight left today");
                     if (a.Cooldown(p.now) > 0)
                         return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
                     auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
@@ -567,7 +559,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                     auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
                     if (!file || !(*file)->firstLevelInfo)
                         return HandlerReply::Error(ServerCode::unkownError, "the arena level does not read");
-                    a.nextFight = p.now + CooldownMs;
+                    a.nextFight = p.now + PvpCooldownMs;
                     return HandlerReply::Message(*(*file)->firstLevelInfo);
                 });
         });

@@ -1,5 +1,7 @@
 #include "devserver/modes/run_mode_handlers.h"
 
+#include "devserver/modes/joined_lines.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -36,25 +38,25 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t ChapterCount = 5;
+constexpr int32_t RunModeChapterCount = 5;
 constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerChapter = 100; // times the chapter's place (its id + 1)
 constexpr int32_t LifePerLevel = 1000;    // a general's full health in the run, times his level
 // The normal track is numbered so that the window's hard-mode limit (past normal stage 99) is in reach.
 constexpr int32_t NormalFirst = 96;
 constexpr int32_t HardFirst = 1001;
-constexpr int32_t StageCount = 10;
+constexpr int32_t RunModeStageCount = 10;
 constexpr int32_t GroupSize = 5;
 constexpr int32_t HardOpensAt = 100;
 constexpr int32_t ChapterRewardSilver = 200; // times the stage's place on its track
 constexpr int32_t GuoGuanChapterRewardMode = 2;
-constexpr int32_t SilverPerStage = 50;     // times the stage number
+constexpr int32_t RunModeSilverPerStage = 50; // times the stage number
 constexpr int32_t DailyRewardSilver = 100; // times the normal stages passed
-constexpr int32_t NoSuchLevel = 915;
-constexpr int32_t LockedStage = 929;
-constexpr int32_t NoCount = 930;
+constexpr int32_t RunModeNoSuchLevel = 915;
+constexpr int32_t RunModeLockedStage = 929;
+constexpr int32_t RunModeNoCount = 930;
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> RunModeLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -62,14 +64,6 @@ std::vector<std::string> Lines(const std::string& text)
         if (!line.empty())
             lines.push_back(line);
     return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 // Always-attack.
@@ -114,7 +108,7 @@ Result<Run> LoadRun(Database& db, const PlayerScope& p)
     r.best = static_cast<int32_t>(SqlInt(row[2]));
     r.today = static_cast<int32_t>(SqlInt(row[3]));
     r.charges = static_cast<int32_t>(SqlInt(row[4]));
-    for (const auto& line : Lines(SqlText(row[5])))
+    for (const auto& line : RunModeLines(SqlText(row[5])))
     {
         std::istringstream parts(line);
         std::string name, loss, dead;
@@ -177,7 +171,7 @@ int32_t Climb(PlayerScope& p, Run& r, int32_t from)
         silver += SilverPerChapter * (chapter + 1);
     p.state.silver += silver;
     r.chapter = r.best;
-    if (r.chapter >= ChapterCount)
+    if (r.chapter >= RunModeChapterCount)
         r.End();
     return silver;
 }
@@ -212,7 +206,7 @@ HandlerReply AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& c
                            if (!r.running)
                            {
                                if (r.today >= DailyRuns)
-                                   return HandlerReply::Error(NoCount, "no always-attack run left today");
+                                   return HandlerReply::Error(RunModeNoCount, "no always-attack run left today");
                                ++r.today;
                                r.running = true;
                                r.chapter = 0;
@@ -252,7 +246,7 @@ HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestCont
                            if (!r.running)
                            {
                                if (r.today >= DailyRuns)
-                                   return HandlerReply::Error(NoCount, "no always-attack run left today");
+                                   return HandlerReply::Error(RunModeNoCount, "no always-attack run left today");
                                ++r.today;
                                r.running = true;
                                r.chapter = 0;
@@ -277,7 +271,7 @@ HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestCont
                            reply.resp->wuJiangs = TeamRecords(r);
                            const bool fallen = !r.team.empty() && std::ranges::all_of(r.team, [](const auto& entry)
                                                                                       { return entry.second.dead; });
-                           reply.resp->isGameOver = !req.isWin || fallen || r.chapter >= ChapterCount;
+                           reply.resp->isGameOver = !req.isWin || fallen || r.chapter >= RunModeChapterCount;
                            if (reply.resp->isGameOver)
                                r.End();
                            reply.alwaysAttackInfo = RunInfo(r);
@@ -370,7 +364,7 @@ std::vector<std::string> LossLines(const Tracks& t)
 
 void ReadLossLines(Tracks& t, const std::string& text)
 {
-    for (const std::string& line : Lines(text))
+    for (const std::string& line : RunModeLines(text))
     {
         std::istringstream in(line);
         int32_t stage = 0;
@@ -397,7 +391,7 @@ std::string ClaimedText(const Tracks& t)
 
 void ReadClaimed(Tracks& t, const std::string& text)
 {
-    for (const std::string& line : Lines(text))
+    for (const std::string& line : RunModeLines(text))
     {
         std::istringstream in(line);
         if (int32_t stage = 0; in >> stage)
@@ -418,8 +412,8 @@ Result<Tracks> LoadTracks(Database& db, const PlayerScope& p)
     const auto& row = (*rows)[0];
     t.normal = static_cast<int32_t>(SqlInt(row[0]));
     t.hard = static_cast<int32_t>(SqlInt(row[1]));
-    t.normalDead = Lines(SqlText(row[2]));
-    t.hardDead = Lines(SqlText(row[3]));
+    t.normalDead = RunModeLines(SqlText(row[2]));
+    t.hardDead = RunModeLines(SqlText(row[3]));
     t.rewarded = SqlInt(row[4]) != 0;
     ReadLossLines(t, SqlText(row[5]));
     ReadClaimed(t, SqlText(row[6]));
@@ -445,7 +439,7 @@ int32_t StageNumber(int32_t current)
     return current >= HardFirst ? current - HardFirst + 1 : current - NormalFirst + 1;
 }
 
-Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current, const Tracks* t = nullptr)
+Ref<ZevGuoGuanGuanQiaInfo> StageInfo(int32_t current, const Tracks* t = nullptr)
 {
     auto stage = MakeRef<ZevGuoGuanGuanQiaInfo>();
     stage->GuanQia = current;
@@ -469,7 +463,7 @@ Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current, const Tracks* t = nullptr)
     }
     auto drop = MakeRef<ZevRewardItem>();
     drop->itemName = Text("silver");
-    drop->count = SilverPerStage * n;
+    drop->count = RunModeSilverPerStage * n;
     stage->drops.Add(drop);
     // Record holders the window names; the hard track's stages carry their handicap.
     stage->fastestPlayer = MakeRef<GuoGuanPlayerInfo>();
@@ -497,9 +491,10 @@ Ref<ZevGuoGuanInfo> Track(const Tracks& t, bool hard)
         track->deadWuJs.Add(Text(name));
     // The window shows the five stages of the current one's group; past the last stage, the last group.
     const int32_t first = current - StageNumber(current) + 1;
-    const int32_t at = std::min(StageNumber(current), StageCount) - 1;
-    for (int32_t n = at / GroupSize * GroupSize; n < std::min(at / GroupSize * GroupSize + GroupSize, StageCount); ++n)
-        track->guanQias.Add(Stage(first + n, &t));
+    const int32_t at = std::min(StageNumber(current), RunModeStageCount) - 1;
+    for (int32_t n = at / GroupSize * GroupSize;
+         n < std::min(at / GroupSize * GroupSize + GroupSize, RunModeStageCount); ++n)
+        track->guanQias.Add(StageInfo(first + n, &t));
     return track;
 }
 
@@ -509,7 +504,7 @@ List<Ref<ZevPveChapterRewardResp>> ChapterRewards(const Tracks& t)
 {
     auto list = List<Ref<ZevPveChapterRewardResp>>::New();
     for (const auto& [first, current] : {std::pair{NormalFirst, t.normal}, std::pair{HardFirst, t.hard}})
-        for (int32_t group = 0; group < StageCount; group += GroupSize)
+        for (int32_t group = 0; group < RunModeStageCount; group += GroupSize)
             for (const int32_t offset : {0, 2, 4})
             {
                 const int32_t stage = first + group + offset;
@@ -575,10 +570,10 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                            const bool hard = req.current >= HardFirst;
                            int32_t& current = hard ? t.hard : t.normal;
                            std::vector<std::string>& dead = hard ? t.hardDead : t.normalDead;
-                           if (req.current != current || StageNumber(current) > StageCount)
-                               return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
+                           if (req.current != current || StageNumber(current) > RunModeStageCount)
+                               return HandlerReply::Error(RunModeNoSuchLevel, "not the track's current stage");
                            if (hard && !t.HardOpen())
-                               return HandlerReply::Error(LockedStage, "the hard track is not open");
+                               return HandlerReply::Error(RunModeLockedStage, "the hard track is not open");
                            for (const Text& name : req.deadWuJs)
                                if (!name.IsNullOrEmpty() && std::ranges::find(dead, name.str()) == dead.end())
                                    dead.push_back(name.str());
@@ -586,8 +581,8 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                            reply.isWin = req.isWin;
                            if (req.isWin)
                            {
-                               reply.drops = Stage(current)->drops;
-                               p.state.silver += SilverPerStage * StageNumber(current);
+                               reply.drops = StageInfo(current)->drops;
+                               p.state.silver += RunModeSilverPerStage * StageNumber(current);
                                t.losses.erase(current);
                                ++current;
                            }
@@ -596,7 +591,7 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                                // The stage keeps the enemies as the battle left them for the next attempt; the
                                // client sends the totals as 0, so the stage's own stay and only the losses are
                                // taken, for the stage's own enemies.
-                               const Ref<ZevGuoGuanGuanQiaInfo> stage = Stage(current);
+                               const Ref<ZevGuoGuanGuanQiaInfo> stage = StageInfo(current);
                                for (const auto& enemy : stage->enemies)
                                    for (const auto& sent : req.enemies)
                                        if (sent && sent->name == enemy->name)
@@ -633,7 +628,6 @@ HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
 }
 
 constexpr const char* GuoGuanLevel = "level_1_1.json";
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 
 HandlerReply GuoGuanLevelReply(const std::filesystem::path& levelFolder)
 {
@@ -658,10 +652,10 @@ HandlerReply GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, co
                        {
                            const bool hard = req.current >= HardFirst;
                            const int32_t current = hard ? t.hard : t.normal;
-                           if (req.current != current || StageNumber(current) > StageCount)
-                               return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
+                           if (req.current != current || StageNumber(current) > RunModeStageCount)
+                               return HandlerReply::Error(RunModeNoSuchLevel, "not the track's current stage");
                            if (hard && !t.HardOpen())
-                               return HandlerReply::Error(LockedStage, "the hard track is not open");
+                               return HandlerReply::Error(RunModeLockedStage, "the hard track is not open");
                            return GuoGuanLevelReply(levelFolder);
                        });
 }
@@ -782,7 +776,7 @@ Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, cons
         return run.error();
     ext.alwaysAttackInfo = RunInfo(*run);
     ext.alwaysAttackDaGuans = List<Ref<ZevAlwaysAttackDaGuanItem>>::New();
-    for (int32_t id = 0; id < ChapterCount; ++id)
+    for (int32_t id = 0; id < RunModeChapterCount; ++id)
         ext.alwaysAttackDaGuans.Add(Chapter(id));
     ext.alwaysAttackWuJiangs = TeamRecords(*run);
     // The run's carried health is shown against each general's full health.

@@ -1,6 +1,8 @@
 #include "devserver/modes/side_campaign_handlers.h"
 
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/modes/stage_end_reply.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -34,26 +36,25 @@ namespace
 {
 constexpr const char* BiographyMode = "biography";
 constexpr const char* ActivityMode = "activity";
-constexpr int32_t StageCount = 3;
+constexpr int32_t SideCampaignStageCount = 3;
 constexpr int32_t DailyAttempts = 3;
 constexpr int32_t BuyCountGold = 20;
-constexpr int32_t SilverPerStage = 50; // times the stage id
+constexpr int32_t SideCampaignSilverPerStage = 50; // times the stage id
 constexpr int32_t GeneralBattleSilver = 80;
 
 constexpr int32_t BiographyUnlockLevel = 1;
-constexpr int32_t NoSuchLevel = 915;
-constexpr int32_t LockedStage = 929;
-constexpr int32_t NoCount = 930;
+constexpr int32_t SideCampaignNoSuchLevel = 915;
+constexpr int32_t SideCampaignLockedStage = 929;
+constexpr int32_t SideCampaignNoCount = 930;
 
 // The activity: a few featured generals, each with the three stages; attempts shared by every stage come first,
 // then tickets.
 constexpr const char* ActivitySharedMode = "activityShared";
 constexpr int32_t SharedAttempts = 5;
 constexpr int32_t ActivityPveWeekSlot = 12;
-constexpr int32_t ActivityUnlockLevels[StageCount] = {1, 3, 5};
+constexpr int32_t ActivityUnlockLevels[SideCampaignStageCount] = {1, 3, 5};
 constexpr int32_t ExpPerStage = 10; // times the stage id
 constexpr const char* ActivityLevel = "level_1_1.json";
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 
 struct Featured
 {
@@ -80,7 +81,7 @@ std::string TitleOf(const Text& general)
     return general.str();
 }
 
-struct Stage
+struct SideStage
 {
     int32_t used = 0;
     int32_t bought = 0;
@@ -88,20 +89,20 @@ struct Stage
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyAttempts + bought - used); }
 };
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply SideCampaignFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the side campaign cannot be read");
 }
 
-Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
+Result<SideStage> LoadStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
 {
     auto rows = db.Query("SELECT used, bought, passed FROM side_stages WHERE account_id = ? AND zone = ? AND "
                          "mode = ? AND general = ? AND stage = ?",
                          {p.accountId, p.zone, std::string(mode), general.str(), int64_t{stage}});
     if (!rows)
         return rows.error();
-    Stage s;
+    SideStage s;
     if (!rows->empty())
     {
         s.used = static_cast<int32_t>(SqlInt((*rows)[0][0]));
@@ -112,7 +113,7 @@ Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, co
 }
 
 Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage,
-                       const Stage& s)
+                       const SideStage& s)
 {
     return db.Execute("INSERT INTO side_stages VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
                       "general, stage) DO UPDATE SET used = excluded.used, bought = excluded.bought, "
@@ -123,7 +124,7 @@ Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, con
 
 bool IsStage(int32_t stage)
 {
-    return stage >= 1 && stage <= StageCount;
+    return stage >= 1 && stage <= SideCampaignStageCount;
 }
 
 // A stage is open once the one before it is passed.
@@ -137,7 +138,7 @@ Result<bool> IsOpen(Database& db, const PlayerScope& p, const char* mode, const 
     return before->passed;
 }
 
-Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const Stage& s)
+Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const SideStage& s)
 {
     auto stage = MakeRef<ZevLieZhuanXiaoGuan>();
     stage->wuJiang = general;
@@ -145,7 +146,7 @@ Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const S
     stage->isPassed = s.passed;
     stage->leaveCount = s.Left();
     stage->totalCount = DailyAttempts;
-    stage->silver = SilverPerStage * id;
+    stage->silver = SideCampaignSilverPerStage * id;
     stage->power = BiographyStagePower;
     stage->buyMoney = BuyCountGold;
     stage->buyCount = s.bought;
@@ -157,7 +158,7 @@ Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const PlayerScope& p, const
 {
     auto item = MakeRef<ZevLieZhuanItem>();
     item->wuJiang = general;
-    for (int32_t id = 1; id <= StageCount; ++id)
+    for (int32_t id = 1; id <= SideCampaignStageCount; ++id)
     {
         auto s = LoadStage(db, p, BiographyMode, general, id);
         if (!s)
@@ -192,7 +193,7 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope&
     for (const Featured& f : FeaturedGenerals)
         if (general.view() != f.general)
             screen->detail->recommendWujiangs.Add(Text(f.general));
-    for (int32_t id = 1; id <= StageCount; ++id)
+    for (int32_t id = 1; id <= SideCampaignStageCount; ++id)
     {
         auto s = LoadStage(db, p, ActivityMode, general, id);
         if (!s)
@@ -201,7 +202,7 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope&
         stage->guanqiaId = id;
         stage->wuJiang = general;
         stage->difficulty = id;
-        stage->nextGuanQiaId = id < StageCount ? id + 1 : 0;
+        stage->nextGuanQiaId = id < SideCampaignStageCount ? id + 1 : 0;
         stage->isPassed = s->passed;
         stage->unlockLevel = ActivityUnlockLevels[id - 1];
         for (const char* drop : {"money_silver", "item_cailiao_1"})
@@ -213,26 +214,6 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope&
         screen->detail->xiaoGuans.Add(stage);
     }
     return screen;
-}
-
-Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
-                                  const List<Ref<KillWuJiangItem>>& kills)
-{
-    auto ext = MakeRef<ZevBattleEndRespExt>();
-    ext->resp = MakeRef<ZevBattleEndResp>();
-    ext->resp->isWin = won;
-    ext->resp->moneyAdd = silver;
-    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
-    for (const auto& kill : kills)
-        if (kill)
-        {
-            auto general = MakeRef<ZevBattleEndWuJiang>();
-            general->name = kill->wuJiang;
-            general->killNum = kill->killCount;
-            ext->resp->wuJiangs.Add(general);
-        }
-    ext->playerInfo = PlayerRecordOf(p);
-    return ext;
 }
 
 // Fights or sweeps `times` attempts of one stage; a fight may be lost, a sweep needs a passed stage.
@@ -264,17 +245,17 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
         return std::move(o);
     };
     if (general.IsNullOrEmpty() || !IsStage(stage) || times < 1)
-        return refuse(NoSuchLevel, "no such stage");
+        return refuse(SideCampaignNoSuchLevel, "no such stage");
     auto open = IsOpen(db, o.player, mode, general, stage);
     auto s = LoadStage(db, o.player, mode, general, stage);
     if (!open || !s)
         return refuse(ServerCode::unkownError, "the stage cannot be read");
     if (!*open)
-        return refuse(LockedStage, "the stage is locked");
+        return refuse(SideCampaignLockedStage, "the stage is locked");
     if (sweep && !s->passed)
-        return refuse(LockedStage, "only a passed stage is swept");
+        return refuse(SideCampaignLockedStage, "only a passed stage is swept");
     if (s->Left() < times)
-        return refuse(NoCount, "no attempt left today");
+        return refuse(SideCampaignNoCount, "no attempt left today");
     // Only a biography's won fights and sweeps cost stamina; the activity stages are free.
     const bool paid = mode == std::string_view(BiographyMode);
     if (won && paid && !SpendPower(o.player.state, BiographyStagePower * times))
@@ -284,7 +265,7 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
     {
         s->used += times;
         s->passed = true;
-        silver = SilverPerStage * stage * times;
+        silver = SideCampaignSilverPerStage * stage * times;
         o.player.state.silver += silver;
         auto saved = SaveStage(db, o.player, mode, general, stage, *s);
         auto savedPlayer = saved ? o.player.Save(db) : saved;
@@ -300,7 +281,7 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
 HandlerReply Refusal(std::string_view name, const Outcome& o)
 {
     if (o.code == ServerCode::unkownError)
-        return Failure(name, Error{0, o.text});
+        return SideCampaignFailure(name, Error{0, o.text});
     return HandlerReply::Error(o.code, o.text);
 }
 
@@ -308,10 +289,10 @@ HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return SideCampaignFailure(context.name, p.error());
     auto item = Biography(context.database, *p, req.wuJiangName);
     if (!item)
-        return Failure(context.name, item.error());
+        return SideCampaignFailure(context.name, item.error());
     return HandlerReply::Message(**item);
 }
 
@@ -319,12 +300,12 @@ HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& conte
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return SideCampaignFailure(context.name, p.error());
     if (!IsStage(req.xiaoguanId))
-        return HandlerReply::Error(NoSuchLevel, "no such stage");
+        return HandlerReply::Error(SideCampaignNoSuchLevel, "no such stage");
     auto s = LoadStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId);
     if (!s)
-        return Failure(context.name, s.error());
+        return SideCampaignFailure(context.name, s.error());
     auto reply = MakeRef<ZevBuyLieZhuanCountResp>();
     reply->xiaoguanId = req.xiaoguanId;
     reply->success = p->state.gold >= BuyCountGold;
@@ -335,7 +316,7 @@ HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& conte
         auto saved = SaveStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId, *s);
         auto savedPlayer = saved ? p->Save(context.database) : saved;
         if (!savedPlayer)
-            return Failure(context.name, savedPlayer.error());
+            return SideCampaignFailure(context.name, savedPlayer.error());
     }
     reply->xiaoGuan = BiographyStage(req.wuJiangName, req.xiaoguanId, *s);
     reply->playerInfo = PlayerRecordOf(*p);
@@ -350,7 +331,7 @@ HandlerReply BiographyResult(RequestContext& context, const Outcome& o, const Te
     reply->battleEndResp = o.ext;
     auto item = Biography(context.database, o.player, general);
     if (!item)
-        return Failure(context.name, item.error());
+        return SideCampaignFailure(context.name, item.error());
     reply->lieZhuan = *item;
     return HandlerReply::Message(*reply);
 }
@@ -382,7 +363,7 @@ ActivityPayment PayFor(Database& db, const PlayerScope& p, int32_t times)
     pay.ticketStack = *stack;
     const int32_t held = *stack ? (*stack)->count : 0;
     if (pay.tickets > held)
-        pay.code = NoCount;
+        pay.code = SideCampaignNoCount;
     return pay;
 }
 
@@ -392,12 +373,12 @@ int32_t ActivityRefusal(const PlayerScope& p, const Text& general, int32_t stage
     if (general.IsNullOrEmpty() || !IsStage(stage))
     {
         why = "no such activity stage";
-        return NoSuchLevel;
+        return SideCampaignNoSuchLevel;
     }
     if (p.state.level < ActivityUnlockLevels[stage - 1])
     {
         why = "the player's level is below the stage's";
-        return LockedStage;
+        return SideCampaignLockedStage;
     }
     return 0;
 }
@@ -410,7 +391,7 @@ HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Tex
     reply->battleEndResp = o.ext;
     auto screen = ActivityScreen(context.database, o.player, general, leaveMs);
     if (!screen)
-        return Failure(context.name, screen.error());
+        return SideCampaignFailure(context.name, screen.error());
     reply->ActivityPve = *screen;
     return HandlerReply::Message(*reply);
 }
@@ -422,28 +403,28 @@ HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t 
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return SideCampaignFailure(context.name, p.error());
     Database& db = context.database;
     std::string why;
     if (const int32_t code = ActivityRefusal(*p, general, stage, why); code != 0)
         return HandlerReply::Error(code, why);
     const ActivityPayment pay = PayFor(db, *p, std::max(1, times));
     if (pay.code == ServerCode::unkownError)
-        return Failure(context.name, Error{0, "the activity attempts cannot be read"});
+        return SideCampaignFailure(context.name, Error{0, "the activity attempts cannot be read"});
     if (won && pay.code != 0)
         return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
     Outcome o = Play(context, ActivityMode, general, stage, won, times, sweep, kills);
     if (o.code != 0 || !won)
         return ActivityResult(context, o, general, leaveMs);
-    Stage shared;
+    SideStage shared;
     shared.used = pay.sharedUsed + pay.shared;
     if (auto saved = SaveStage(db, o.player, ActivitySharedMode, Text(""), 0, shared); !saved)
-        return Failure(context.name, saved.error());
+        return SideCampaignFailure(context.name, saved.error());
     if (pay.tickets > 0 && pay.ticketStack)
     {
         pay.ticketStack->count -= pay.tickets;
         if (auto saved = PutStockCount(db, o.player, pay.ticketStack); !saved)
-            return Failure(context.name, saved.error());
+            return SideCampaignFailure(context.name, saved.error());
     }
     ZevBattleEndResp& resp = *o.ext->resp;
     resp.playerExpAdd = ExpPerStage * stage * times;
@@ -463,7 +444,7 @@ HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t 
         joined.name = general.str();
         o.player.state.generals.push_back(joined);
         if (auto saved = o.player.Save(db); !saved)
-            return Failure(context.name, saved.error());
+            return SideCampaignFailure(context.name, saved.error());
     }
     o.ext->playerInfo = PlayerRecordOf(o.player);
     return ActivityResult(context, o, general, leaveMs);
@@ -490,7 +471,7 @@ HandlerReply ActivityPveBattle(StartActivityPveReq& req, RequestContext& context
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return SideCampaignFailure(context.name, p.error());
     Database& db = context.database;
     std::string why;
     if (const int32_t code = ActivityRefusal(*p, req.wuJiangName, req.xiaoguanId, why); code != 0)
@@ -498,14 +479,14 @@ HandlerReply ActivityPveBattle(StartActivityPveReq& req, RequestContext& context
     auto open = IsOpen(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
     auto s = LoadStage(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
     if (!open || !s)
-        return Failure(context.name, Error{0, "the stage cannot be read"});
+        return SideCampaignFailure(context.name, Error{0, "the stage cannot be read"});
     if (!*open)
-        return HandlerReply::Error(LockedStage, "the stage is locked");
+        return HandlerReply::Error(SideCampaignLockedStage, "the stage is locked");
     if (s->Left() < 1)
-        return HandlerReply::Error(NoCount, "no attempt left on the stage");
+        return HandlerReply::Error(SideCampaignNoCount, "no attempt left on the stage");
     const ActivityPayment pay = PayFor(db, *p, 1);
     if (pay.code == ServerCode::unkownError)
-        return Failure(context.name, Error{0, "the activity attempts cannot be read"});
+        return SideCampaignFailure(context.name, Error{0, "the activity attempts cannot be read"});
     if (pay.code != 0)
         return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
     return ActivityLevelReply(levelFolder);
@@ -528,10 +509,10 @@ HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& conte
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return SideCampaignFailure(context.name, p.error());
     auto screen = ActivityScreen(context.database, *p, req.wuJiangName, leaveMs);
     if (!screen)
-        return Failure(context.name, screen.error());
+        return SideCampaignFailure(context.name, screen.error());
     return HandlerReply::Message(**screen);
 }
 
@@ -539,13 +520,13 @@ HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return SideCampaignFailure(context.name, p.error());
     const int32_t silver = req.isWin ? GeneralBattleSilver : 0;
     if (req.isWin)
     {
         p->state.silver += silver;
         if (auto saved = p->Save(context.database); !saved)
-            return Failure(context.name, saved.error());
+            return SideCampaignFailure(context.name, saved.error());
     }
     return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
 }

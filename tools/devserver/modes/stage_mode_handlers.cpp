@@ -1,6 +1,8 @@
 #include "devserver/modes/stage_mode_handlers.h"
 
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/modes/stage_end_reply.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -30,22 +32,21 @@ namespace
 {
 constexpr const char* QunXiong = "qunxiong";
 constexpr const char* HengSao = "hengsao";
-constexpr int32_t ChapterCount = 2;
-constexpr int32_t StageCount = 3;
-constexpr int32_t DailyFights = 5;
-constexpr int32_t SilverPerStage = 100; // times the stage id
+constexpr int32_t StageModeChapterCount = 2;
+constexpr int32_t StageModeStageCount = 3;
+constexpr int32_t StageModeDailyFights = 5;
+constexpr int32_t StageModeSilverPerStage = 100; // times the stage id
 constexpr int32_t SilverPerKill = 5;
-constexpr int32_t NoSuchLevel = 915;
-constexpr int32_t LockedStage = 929;
-constexpr int32_t NoCount = 930;
+constexpr int32_t StageModeNoSuchLevel = 915;
+constexpr int32_t StageModeLockedStage = 929;
+constexpr int32_t StageModeNoCount = 930;
 // A stage's player level needed, by stage id; the last one waits for a higher level than a new player's.
-constexpr int32_t UnlockLevels[StageCount] = {1, 1, 30};
+constexpr int32_t UnlockLevels[StageModeStageCount] = {1, 1, 30};
 constexpr int32_t MaxTeam = 5;
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 constexpr const char* HengSaoLevel = "level_endless.json";
 constexpr const char* QunXiongLevel = "level_1_1.json";
 
-struct Stage
+struct ModeStage
 {
     bool passed = false;
     int32_t best = 0;
@@ -53,17 +54,17 @@ struct Stage
 
 bool IsStage(int32_t chapter, int32_t stage)
 {
-    return chapter >= 1 && chapter <= ChapterCount && stage >= 1 && stage <= StageCount;
+    return chapter >= 1 && chapter <= StageModeChapterCount && stage >= 1 && stage <= StageModeStageCount;
 }
 
-Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage)
+Result<ModeStage> LoadStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage)
 {
     auto rows = db.Query("SELECT passed, best FROM stage_mode_stages WHERE account_id = ? AND zone = ? AND mode = ? "
                          "AND chapter = ? AND stage = ?",
                          {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{stage}});
     if (!rows)
         return rows.error();
-    Stage s;
+    ModeStage s;
     if (!rows->empty())
     {
         s.passed = SqlInt((*rows)[0][0]) != 0;
@@ -73,7 +74,7 @@ Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, in
 }
 
 Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage,
-                       const Stage& s)
+                       const ModeStage& s)
 {
     return db.Execute("INSERT INTO stage_mode_stages VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, "
                       "mode, chapter, stage) DO UPDATE SET passed = excluded.passed, best = excluded.best",
@@ -103,7 +104,7 @@ Result<bool> ChapterLocked(Database& db, const PlayerScope& p, const char* mode,
 {
     if (chapter <= 1)
         return false;
-    auto last = LoadStage(db, p, mode, chapter - 1, StageCount);
+    auto last = LoadStage(db, p, mode, chapter - 1, StageModeStageCount);
     if (!last)
         return last.error();
     return !last->passed;
@@ -132,19 +133,19 @@ List<Text> DropsOf(const char* mode, int32_t chapter, int32_t stage)
 struct StageState
 {
     int32_t used = 0;
-    Stage stage;
+    ModeStage stage;
     bool chapterLocked = false;
     bool stageLocked = false; // the stage before it is not passed
 };
 
 // One request's view of a stage: the caller with his chapter's attempts and the stage, stored again at the end.
-struct Play
+struct StagePlay
 {
     PlayerScope& player;
     int32_t& used;
-    Stage& stage;
+    ModeStage& stage;
     bool chapterLocked = false;
-    [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
+    [[nodiscard]] int32_t Left() const { return std::max(0, StageModeDailyFights - used); }
 };
 
 template <class F>
@@ -152,7 +153,7 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
                        RequestContext& context, F act)
 {
     if (!IsStage(chapter, stage))
-        return HandlerReply::Error(NoSuchLevel, "no such stage");
+        return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
     const ModeState<StageState> state{[&](Database& db, const PlayerScope& p) -> Result<StageState>
                                       {
                                           auto used = LoadUsed(db, p, mode, chapter);
@@ -175,52 +176,32 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
                        [&](PlayerScope& p, StageState& s)
                        {
                            if (s.stageLocked)
-                               return HandlerReply::Error(LockedStage, "the stage is locked");
-                           Play play{p, s.used, s.stage, s.chapterLocked};
+                               return HandlerReply::Error(StageModeLockedStage, "the stage is locked");
+                           StagePlay play{p, s.used, s.stage, s.chapterLocked};
                            return act(play);
                        });
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
-                                  const List<Ref<KillWuJiangItem>>& kills)
-{
-    auto ext = MakeRef<ZevBattleEndRespExt>();
-    ext->resp = MakeRef<ZevBattleEndResp>();
-    ext->resp->isWin = won;
-    ext->resp->moneyAdd = silver;
-    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
-    for (const auto& kill : kills)
-        if (kill)
-        {
-            auto general = MakeRef<ZevBattleEndWuJiang>();
-            general->name = kill->wuJiang;
-            general->killNum = kill->killCount;
-            ext->resp->wuJiangs.Add(general);
-        }
-    ext->playerInfo = PlayerRecordOf(p);
-    return ext;
-}
-
-Ref<ZevQunXiongDaGuanInfo> QunXiongChapter(int32_t chapter, const Play& play)
+Ref<ZevQunXiongDaGuanInfo> QunXiongChapter(int32_t chapter, const StagePlay& play)
 {
     auto info = MakeRef<ZevQunXiongDaGuanInfo>();
     info->id = chapter;
     info->islocked = play.chapterLocked;
     info->power = 1000 * chapter;
     info->leaveCount = play.Left();
-    info->totalCount = DailyFights;
+    info->totalCount = StageModeDailyFights;
     info->formation = TeamOf(play.player);
     return info;
 }
 
-Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const Stage& s)
+Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const ModeStage& s)
 {
     auto info = MakeRef<ZevQunXiongXiaoGuanInfo>();
     info->daguanId = chapter;
     info->id = stage;
     info->star = s.passed ? 3 : 0;
-    info->fight = 500 * (chapter * StageCount + stage);
-    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageCount) - 1];
+    info->fight = 500 * (chapter * StageModeStageCount + stage);
+    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageModeStageCount) - 1];
     info->dropItems = DropsOf(QunXiong, chapter, stage);
     return info;
 }
@@ -228,12 +209,12 @@ Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const
 HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
 {
     return WithStage("QunXiongBattleEnd", QunXiong, req.daguanID, req.xiaoguanID, context,
-                     [&](Play& play)
+                     [&](StagePlay& play)
                      {
                          if (play.Left() == 0)
-                             return HandlerReply::Error(NoCount, "no qunxiong fight left today");
+                             return HandlerReply::Error(StageModeNoCount, "no qunxiong fight left today");
                          ++play.used;
-                         const int32_t silver = req.isWin ? SilverPerStage * req.xiaoguanID : 0;
+                         const int32_t silver = req.isWin ? StageModeSilverPerStage * req.xiaoguanID : 0;
                          play.player.state.silver += silver;
                          play.stage.passed = play.stage.passed || req.isWin;
                          ZevQunXiongBattleEndResp reply;
@@ -247,15 +228,15 @@ HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
 HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context)
 {
     return WithStage("QunXiongSaoDang", QunXiong, req.daguanID, req.xiaoguanID, context,
-                     [&](Play& play)
+                     [&](StagePlay& play)
                      {
                          if (!play.stage.passed)
-                             return HandlerReply::Error(LockedStage, "only a passed stage is swept");
+                             return HandlerReply::Error(StageModeLockedStage, "only a passed stage is swept");
                          const int32_t times = std::max(1, req.count);
                          if (play.Left() < times)
-                             return HandlerReply::Error(NoCount, "not enough qunxiong fights left today");
+                             return HandlerReply::Error(StageModeNoCount, "not enough qunxiong fights left today");
                          play.used += times;
-                         const int32_t silver = SilverPerStage * req.xiaoguanID * times;
+                         const int32_t silver = StageModeSilverPerStage * req.xiaoguanID * times;
                          play.player.state.silver += silver;
                          ZevQunXiongBattleEndResp reply;
                          reply.battleEndResp = EndReply(play.player, true, silver, {});
@@ -265,25 +246,25 @@ HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context
                      });
 }
 
-Ref<ZevHengSaoDaGuanInfo> HengSaoChapter(int32_t chapter, const Play& play)
+Ref<ZevHengSaoDaGuanInfo> HengSaoChapter(int32_t chapter, const StagePlay& play)
 {
     auto info = MakeRef<ZevHengSaoDaGuanInfo>();
     info->id = chapter;
     info->islocked = play.chapterLocked;
     info->leaveCount = play.Left();
-    info->totalCount = DailyFights;
+    info->totalCount = StageModeDailyFights;
     info->formation = TeamOf(play.player);
     return info;
 }
 
-Ref<ZevHengSaoXiaoGuanInfo> HengSaoStage(int32_t chapter, int32_t stage, const Stage& s)
+Ref<ZevHengSaoXiaoGuanInfo> HengSaoStage(int32_t chapter, int32_t stage, const ModeStage& s)
 {
     auto info = MakeRef<ZevHengSaoXiaoGuanInfo>();
     info->daguanId = chapter;
     info->id = stage;
-    info->fight = 500 * (chapter * StageCount + stage);
+    info->fight = 500 * (chapter * StageModeStageCount + stage);
     info->canSaoDang = s.best > 0;
-    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageCount) - 1];
+    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageModeStageCount) - 1];
     info->dropItems = DropsOf(HengSao, chapter, stage);
     return info;
 }
@@ -338,10 +319,10 @@ HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
 {
     return WithStage(
         "HengSaoBattleEnd", HengSao, req.daguanID, req.xiaoguanID, context,
-        [&](Play& play)
+        [&](StagePlay& play)
         {
             if (play.Left() == 0)
-                return HandlerReply::Error(NoCount, "no hengsao fight left today");
+                return HandlerReply::Error(StageModeNoCount, "no hengsao fight left today");
             ++play.used;
             const int32_t kills = std::max(0, req.killCount);
             play.stage.best = std::max(play.stage.best, kills);
@@ -367,13 +348,13 @@ HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
 HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
 {
     return WithStage("HengSaoSaoDang", HengSao, req.daguanId, req.xiaoguanId, context,
-                     [&](Play& play)
+                     [&](StagePlay& play)
                      {
                          if (play.stage.best == 0)
-                             return HandlerReply::Error(LockedStage, "only a fought stage is swept");
+                             return HandlerReply::Error(StageModeLockedStage, "only a fought stage is swept");
                          const int32_t times = std::max(1, req.count);
                          if (play.Left() < times)
-                             return HandlerReply::Error(NoCount, "not enough hengsao fights left today");
+                             return HandlerReply::Error(StageModeNoCount, "not enough hengsao fights left today");
                          play.used += times;
                          const int32_t silver = SilverPerKill * play.stage.best * times;
                          play.player.state.silver += silver;
@@ -388,7 +369,7 @@ HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
 HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
 {
     if (!IsStage(req.daguanId, req.xiaoguanId))
-        return HandlerReply::Error(NoSuchLevel, "no such stage");
+        return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure("GetHengSaoRank", p.error().message);
@@ -435,14 +416,14 @@ HandlerReply StartStage(std::string_view request, const char* mode, Req& req, Re
                         const std::filesystem::path& levelFolder, const char* level)
 {
     return WithStage(request, mode, req.daGuanId, req.xiaoGuanId, context,
-                     [&](Play& play)
+                     [&](StagePlay& play)
                      {
                          if (play.chapterLocked)
-                             return HandlerReply::Error(LockedStage, "the chapter is locked");
+                             return HandlerReply::Error(StageModeLockedStage, "the chapter is locked");
                          if (play.player.state.level < UnlockLevels[req.xiaoGuanId - 1])
-                             return HandlerReply::Error(LockedStage, "the stage needs a higher level");
+                             return HandlerReply::Error(StageModeLockedStage, "the stage needs a higher level");
                          if (play.Left() == 0)
-                             return HandlerReply::Error(NoCount, "no fight left today in this chapter");
+                             return HandlerReply::Error(StageModeNoCount, "no fight left today in this chapter");
                          return LevelReply(levelFolder, level);
                      });
 }
@@ -458,11 +439,11 @@ Result<Ref<All>> StoredChapter(Database& db, const PlayerScope& p, const char* m
     if (!locked)
         return locked.error();
     PlayerScope player = p;
-    Stage none;
-    const Play play{player, *used, none, *locked};
+    ModeStage none;
+    const StagePlay play{player, *used, none, *locked};
     auto all = MakeRef<All>();
     all->info = chapterOf(chapter, play);
-    for (int32_t stage = 1; stage <= StageCount; ++stage)
+    for (int32_t stage = 1; stage <= StageModeStageCount; ++stage)
     {
         auto s = LoadStage(db, p, mode, chapter, stage);
         if (!s)
@@ -479,7 +460,7 @@ Result<void> AddStageModeMainData(Database& database, int64_t accountId, const s
     const PlayerScope p{accountId, zone, state};
     auto hengsao = MakeRef<ZevHengSaoInitPB>();
     auto qunxiong = MakeRef<ZevQunXiongInitPB>();
-    for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
+    for (int32_t chapter = 1; chapter <= StageModeChapterCount; ++chapter)
     {
         auto h = StoredChapter<ZevHengSaoDaGuanAll>(database, p, HengSao, chapter, HengSaoChapter, HengSaoStage);
         if (!h)

@@ -1,5 +1,6 @@
 #include "devserver/modes/test_battle_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -17,7 +18,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 constexpr int32_t NotOwned = 923;
 
 HandlerReply TestLevel(RequestContext& context, const std::filesystem::path& levelFolder,

@@ -1,6 +1,7 @@
 #include "devserver/modes/tower_handlers.h"
 
 #include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -33,7 +34,6 @@ constexpr int32_t FloorCount = 5;
 constexpr int32_t DailyRuns = 2;
 constexpr int32_t NoRun = 929;
 constexpr int32_t NoRunLeft = 930;
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 constexpr const char* TowerLevel = "level_pvp.json";
 
 // Set once at registration: every run under way offers a charge.

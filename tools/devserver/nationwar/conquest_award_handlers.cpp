@@ -51,10 +51,10 @@ struct Reward
 const std::vector<Reward> StateRewards = {{"wujiang_machao", 1}, {"item_cailiao_1", 10}};
 const std::vector<Reward> CityRewards = {{"item_cailiao_1", 5}, {"item_xiaohao_jingyan_1", 2}};
 
-template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req> using AwardAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
 
 /// The caller with his stock; what `act` answers is stored with him unless it is an error.
-template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+template <class Req> void AddAward(HandlerTable& table, std::string_view name, AwardAct<Req> act)
 {
     RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct, std::move(act), &LoadStockPlayer);
 }
@@ -371,8 +371,8 @@ Result<HandlerReply> Rank(ServerAccept&, PlayerScope& p, RequestContext& c)
 
 void RegisterConquestAwardHandlers(HandlerTable& table)
 {
-    Add<ZevReqConquerBattleEnd>(table, Requests::ReqZlzyBattleEnd.name, &BattleEnd);
-    Add<ZevReqStatePassAwardInfo>(
+    AddAward<ZevReqConquerBattleEnd>(table, Requests::ReqZlzyBattleEnd.name, &BattleEnd);
+    AddAward<ZevReqStatePassAwardInfo>(
         table, Requests::ReqStatePassAwardInfo.name,
         [](ZevReqStatePassAwardInfo& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
         {
@@ -383,7 +383,7 @@ void RegisterConquestAwardHandlers(HandlerTable& table)
             reply.difficultyStateAwards = *awards;
             return HandlerReply::Message(reply);
         });
-    Add<ZevReqGetStatePassAward>(table, Requests::ReqGetStatePassAward.name, &ClaimAward);
-    Add<ServerAccept>(table, Requests::ReqZlzyRank.name, &Rank);
+    AddAward<ZevReqGetStatePassAward>(table, Requests::ReqGetStatePassAward.name, &ClaimAward);
+    AddAward<ServerAccept>(table, Requests::ReqZlzyRank.name, &Rank);
 }
 } // namespace zev::devserver

@@ -28,7 +28,7 @@ struct Fights
     int64_t bought = 0;
 };
 
-Result<Fights> Load(Database& db, int64_t accountId, const std::string& zone)
+Result<Fights> LoadFights(Database& db, int64_t accountId, const std::string& zone)
 {
     auto rows =
         db.Query("SELECT used, bought FROM conquest_fights WHERE account_id = ? AND zone = ?", {accountId, zone});
@@ -73,7 +73,7 @@ Result<bool> StateOpen(Database& db, int64_t accountId, const std::string& zone,
 
 Result<Ref<ZevZlzyFightLimit>> ConquestFightLimit(Database& database, int64_t accountId, const std::string& zone)
 {
-    auto f = Load(database, accountId, zone);
+    auto f = LoadFights(database, accountId, zone);
     if (!f)
         return f.error();
     return LimitOf(*f);
@@ -88,7 +88,7 @@ void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path 
                            auto p = PlayerScope::Load(context);
                            if (!p)
                                return ModeFailure(context.name, p.error().message);
-                           auto f = Load(context.database, p->accountId, p->zone);
+                           auto f = LoadFights(context.database, p->accountId, p->zone);
                            if (!f)
                                return ModeFailure(context.name, f.error().message);
                            if (f->bought >= ConquestFightPurchases)
@@ -118,7 +118,7 @@ void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path 
                            if (!*open || place < 1 || place > ConquestCitiesPerState || barrier < 1 ||
                                barrier > ConquestBarriersPerCity)
                                return BadRequestReply(context, "no such open conquest barrier");
-                           auto f = Load(context.database, p->accountId, p->zone);
+                           auto f = LoadFights(context.database, p->accountId, p->zone);
                            if (!f)
                                return ModeFailure(context.name, f.error().message);
                            if (LimitOf(*f)->leaveFightCount < 1)

@@ -40,7 +40,7 @@ struct Progress
     std::map<int32_t, std::string> governors; // by city id
 };
 
-Result<Progress> Load(Database& db, int64_t accountId, const std::string& zone)
+Result<Progress> LoadProgress(Database& db, int64_t accountId, const std::string& zone)
 {
     Progress p;
     auto passes =
@@ -164,9 +164,9 @@ ZevConquerConfigInfo Config()
     return config;
 }
 
-template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req> using MapAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
 
-template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+template <class Req> void AddMap(HandlerTable& table, std::string_view name, MapAct<Req> act)
 {
     RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
 }
@@ -175,7 +175,7 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
 Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountId, const std::string& zone,
                                             int32_t state)
 {
-    auto progress = Load(database, accountId, zone);
+    auto progress = LoadProgress(database, accountId, zone);
     if (!progress)
         return progress.error();
     Ref<ZevStateFull> full = StateOf(*progress, state);
@@ -186,7 +186,7 @@ Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountI
 
 Result<int32_t> ConquestOpenStates(Database& database, int64_t accountId, const std::string& zone)
 {
-    auto progress = Load(database, accountId, zone);
+    auto progress = LoadProgress(database, accountId, zone);
     if (!progress)
         return progress.error();
     return OpenStates(*progress);
@@ -208,62 +208,62 @@ void RegisterConquestMapHandlers(HandlerTable& table)
 {
     table.Register(Requests::ReqZlzyConfig, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&)
                                                                        { return HandlerReply::Message(Config()); }));
-    Add<ServerAccept>(table, Requests::ReqZlzySummaryInfo.name,
-                      [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                      {
-                          auto progress = Load(c.database, p.accountId, p.zone);
-                          if (!progress)
-                              return progress.error();
-                          ZevConquerSummaryInfo reply;
-                          const int32_t open = OpenStates(*progress);
-                          for (int32_t s = 1; s <= open; ++s)
-                          {
-                              reply.states.Add(StateOf(*progress, s));
-                              if (auto titled = AddConquestTitles(c.database, p.accountId, p.zone,
-                                                                  *reply.states[reply.states.Count() - 1]);
-                                  !titled)
-                                  return titled.error();
-                          }
-                          if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
-                              reply.fightLimit = *limit;
-                          else
-                              return limit.error();
-                          return HandlerReply::Message(reply);
-                      });
-    Add<ZevBarrierInfoReq>(table, Requests::ReqZlzyCityBarriers.name,
-                           [](ZevBarrierInfoReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                           {
-                               auto progress = Load(c.database, p.accountId, p.zone);
-                               if (!progress)
-                                   return progress.error();
-                               const int32_t place = req.cityID - req.StateID * 10;
-                               if (req.StateID < 1 || req.StateID > OpenStates(*progress) || place < 1 ||
-                                   place > ConquestCitiesPerState)
-                                   return BadRequestReply(c, "no such open conquest city");
-                               ZevBarrierInfoResp reply;
-                               for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
-                               {
-                                   const int32_t id = ConquestBarrierId(req.cityID, b);
-                                   reply.barriersStatus.Add(BarrierOf(*progress, id));
-                                   auto barrier = MakeRef<ZevBarrier>();
-                                   barrier->id = id;
-                                   barrier->name = Text("barrier_" + std::to_string(id));
-                                   barrier->begin = b == 1;
-                                   barrier->citySid = req.cityID;
-                                   barrier->difficulty = Difficulty;
-                                   barrier->nextSid = b < ConquestBarriersPerCity ? id + 1 : 0;
-                                   reply.barriers.Add(barrier);
-                                   auto item = MakeRef<ZevBarrierItem>();
-                                   item->barrierSid = id;
-                                   item->power = 5;
-                                   item->dropItems.Add(Text("silver"));
-                                   reply.barrierItems.Add(item);
-                               }
-                               if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
-                                   reply.fightLimit = *limit;
-                               else
-                                   return limit.error();
-                               return HandlerReply::Message(reply);
-                           });
+    AddMap<ServerAccept>(table, Requests::ReqZlzySummaryInfo.name,
+                         [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                         {
+                             auto progress = LoadProgress(c.database, p.accountId, p.zone);
+                             if (!progress)
+                                 return progress.error();
+                             ZevConquerSummaryInfo reply;
+                             const int32_t open = OpenStates(*progress);
+                             for (int32_t s = 1; s <= open; ++s)
+                             {
+                                 reply.states.Add(StateOf(*progress, s));
+                                 if (auto titled = AddConquestTitles(c.database, p.accountId, p.zone,
+                                                                     *reply.states[reply.states.Count() - 1]);
+                                     !titled)
+                                     return titled.error();
+                             }
+                             if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
+                                 reply.fightLimit = *limit;
+                             else
+                                 return limit.error();
+                             return HandlerReply::Message(reply);
+                         });
+    AddMap<ZevBarrierInfoReq>(table, Requests::ReqZlzyCityBarriers.name,
+                              [](ZevBarrierInfoReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                              {
+                                  auto progress = LoadProgress(c.database, p.accountId, p.zone);
+                                  if (!progress)
+                                      return progress.error();
+                                  const int32_t place = req.cityID - req.StateID * 10;
+                                  if (req.StateID < 1 || req.StateID > OpenStates(*progress) || place < 1 ||
+                                      place > ConquestCitiesPerState)
+                                      return BadRequestReply(c, "no such open conquest city");
+                                  ZevBarrierInfoResp reply;
+                                  for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
+                                  {
+                                      const int32_t id = ConquestBarrierId(req.cityID, b);
+                                      reply.barriersStatus.Add(BarrierOf(*progress, id));
+                                      auto barrier = MakeRef<ZevBarrier>();
+                                      barrier->id = id;
+                                      barrier->name = Text("barrier_" + std::to_string(id));
+                                      barrier->begin = b == 1;
+                                      barrier->citySid = req.cityID;
+                                      barrier->difficulty = Difficulty;
+                                      barrier->nextSid = b < ConquestBarriersPerCity ? id + 1 : 0;
+                                      reply.barriers.Add(barrier);
+                                      auto item = MakeRef<ZevBarrierItem>();
+                                      item->barrierSid = id;
+                                      item->power = 5;
+                                      item->dropItems.Add(Text("silver"));
+                                      reply.barrierItems.Add(item);
+                                  }
+                                  if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
+                                      reply.fightLimit = *limit;
+                                  else
+                                      return limit.error();
+                                  return HandlerReply::Message(reply);
+                              });
 }
 } // namespace zev::devserver

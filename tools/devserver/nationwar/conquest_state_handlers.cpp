@@ -23,9 +23,9 @@ namespace
 constexpr int32_t BanCountry = 0;
 constexpr int32_t GeneralCountry = 1;
 
-template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req> using StateAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
 
-template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+template <class Req> void AddState(HandlerTable& table, std::string_view name, StateAct<Req> act)
 {
     RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
 }
@@ -191,9 +191,9 @@ Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& 
 
 void RegisterConquestStateHandlers(HandlerTable& table)
 {
-    Add<ZevReqStateUpLevel>(table, Requests::ReqStateUpLevel.name, &ReqStateUpLevel);
-    Add<ZevReqStateGetAward>(table, Requests::ReqGetStateAward.name, &ReqGetStateAward);
-    Add<ZevReqZlzyStateShow>(table, Requests::ReqZlzyStateShow.name, &ReqZlzyStateShow);
-    Add<ZevReqAppointedManager>(table, Requests::AppointedManager.name, &AppointedManager);
+    AddState<ZevReqStateUpLevel>(table, Requests::ReqStateUpLevel.name, &ReqStateUpLevel);
+    AddState<ZevReqStateGetAward>(table, Requests::ReqGetStateAward.name, &ReqGetStateAward);
+    AddState<ZevReqZlzyStateShow>(table, Requests::ReqZlzyStateShow.name, &ReqZlzyStateShow);
+    AddState<ZevReqAppointedManager>(table, Requests::AppointedManager.name, &AppointedManager);
 }
 } // namespace zev::devserver

@@ -23,9 +23,9 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t StartTokens = 5;
+constexpr int32_t TitleStartTokens = 5;
 constexpr int32_t TokensPerStep = 5;
-constexpr int32_t TokenItemType = 1;
+constexpr int32_t TitleTokenItemType = 1;
 constexpr int32_t Countries = 3;
 
 struct Title
@@ -107,8 +107,8 @@ Result<std::map<std::string, Title>> SeedTitles(Database& db, const PlayerScope&
             return tokens.error();
         auto item = *tokens ? *tokens : MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(TokenOf(name));
-        item->itemType = TokenItemType;
-        item->count += StartTokens;
+        item->itemType = TitleTokenItemType;
+        item->count += TitleStartTokens;
         if (auto stored = PutStockCount(db, p, item); !stored)
             return stored.error();
         (*titles)[name] = title;
@@ -147,9 +147,9 @@ Result<Ref<ZevWujiangTeamInfo>> InfoOf(Database& db, const PlayerScope& p, const
     return info;
 }
 
-template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req> using TitleAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
 
-template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+template <class Req> void AddTitle(HandlerTable& table, std::string_view name, TitleAct<Req> act)
 {
     RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act), &LoadStockPlayer);
 }
@@ -375,9 +375,9 @@ Result<void> AddConquestTitles(Database& database, int64_t accountId, const std:
 
 void RegisterConquestTitleHandlers(HandlerTable& table)
 {
-    Add<ServerAccept>(table, Requests::ReqWujiangTeamInfo.name, &ReqWujiangTeamInfo);
-    Add<ServerAccept>(table, Requests::ReqZlzyAttribute.name, &ReqZlzyAttribute);
-    Add<ZevReqWujiangUpTitle>(table, Requests::ReqWuJiangUpTitle.name, &ReqWuJiangUpTitle);
-    Add<ZevQuickAppointReq>(table, Requests::OneKeyAppointOrRemove.name, &OneKeyAppointOrRemove);
+    AddTitle<ServerAccept>(table, Requests::ReqWujiangTeamInfo.name, &ReqWujiangTeamInfo);
+    AddTitle<ServerAccept>(table, Requests::ReqZlzyAttribute.name, &ReqZlzyAttribute);
+    AddTitle<ZevReqWujiangUpTitle>(table, Requests::ReqWuJiangUpTitle.name, &ReqWuJiangUpTitle);
+    AddTitle<ZevQuickAppointReq>(table, Requests::OneKeyAppointOrRemove.name, &OneKeyAppointOrRemove);
 }
 } // namespace zev::devserver

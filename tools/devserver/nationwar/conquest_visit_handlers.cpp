@@ -2,6 +2,7 @@
 
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
@@ -19,15 +20,12 @@ namespace zev::devserver
 {
 namespace
 {
-
-constexpr int64_t DayMs = int64_t{24} * 3600 * 1000;
-constexpr int64_t HourMs = int64_t{3600} * 1000;
 constexpr int32_t States = 13;
 constexpr int32_t EventPlaces = 12;
 constexpr int32_t EventsPerRound = 3;
 constexpr int32_t Questions = 6;
-constexpr int32_t StartTokens = 2;
-constexpr int32_t TokenItemType = 1;
+constexpr int32_t VisitStartTokens = 2;
+constexpr int32_t VisitTokenItemType = 1;
 constexpr int32_t Chest = 1;
 constexpr int32_t Question = 2;
 constexpr int32_t PatrolSilverReward = 20000;
@@ -68,13 +66,13 @@ Result<void> PutTokens(Database& db, const PlayerScope& p, const char* token, in
         return found.error();
     auto item = *found ? *found : MakeRef<ZevPackageItemInfo>();
     item->itemId = Text(token);
-    item->itemType = TokenItemType;
+    item->itemType = VisitTokenItemType;
     item->count += add;
     return PutStockCount(db, p, item);
 }
 
 /// The player's row; a player without one starts idle with the first tokens of both kinds.
-Result<VisitRow> Load(Database& db, const PlayerScope& p)
+Result<VisitRow> LoadVisits(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT gold_day, gold_used, patrol_status, patrol_end, patrol_from, patrol_to, events_end, "
                          "events_round FROM conquest_visits WHERE account_id = ? AND zone = ?",
@@ -84,7 +82,7 @@ Result<VisitRow> Load(Database& db, const PlayerScope& p)
     if (rows->empty())
     {
         for (const char* token : {ConquestSmallToken, ConquestLargeToken})
-            if (auto put = PutTokens(db, p, token, StartTokens); !put)
+            if (auto put = PutTokens(db, p, token, VisitStartTokens); !put)
                 return put.error();
         return VisitRow{};
     }
@@ -197,7 +195,7 @@ template <class Reply> Result<void> Grant(Database& db, PlayerScope& p, Reply& r
                 return found.error();
             auto item = *found ? *found : MakeRef<ZevPackageItemInfo>();
             item->itemId = r->itemName;
-            item->itemType = TokenItemType;
+            item->itemType = VisitTokenItemType;
             item->count += r->count;
             if (auto put = PutStockCount(db, p, item); !put)
                 return put.error();
@@ -285,16 +283,17 @@ const EventRow* Find(const std::vector<EventRow>& events, int32_t pos)
     return nullptr;
 }
 
-template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&, VisitRow&)>;
+template <class Req>
+using VisitAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&, VisitRow&)>;
 
 /// Loads the caller and his visits, acts, and stores the visits unless the act failed.
-template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+template <class Req> void AddVisit(HandlerTable& table, std::string_view name, VisitAct<Req> act)
 {
     RegisterOnPlayer<Req>(
         table, name, PlayerSave::ByAct,
         [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context) -> Result<HandlerReply>
         {
-            auto visits = Load(context.database, p);
+            auto visits = LoadVisits(context.database, p);
             if (!visits)
                 return visits.error();
             auto reply = act(req, p, context, *visits);
@@ -499,25 +498,25 @@ Result<void> SetConquestPatrolLeft(Database& database, int64_t accountId, const 
 
 void RegisterConquestVisitHandlers(HandlerTable& table)
 {
-    Add<ServerAccept>(table, Requests::ZlzyPatrolAreaConfig.name,
-                      [](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
-                      { return ZlzyPatrolAreaConfig(accept, p, context, v); });
-    Add<ServerAccept>(table, Requests::ZlzyTianZiLookFor.name,
-                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyTianZiLookFor(accept, p, c, v); });
-    Add<ServerAccept>(table, Requests::ZlzyLingDiLookForBegin.name,
-                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyLingDiLookForBegin(accept, p, c, v); });
-    Add<ZevReqUpToSilverLookFor>(table, Requests::ZlzyLingDiSpeed.name,
-                                 [](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
-                                 { return ZlzyLingDiSpeed(req, p, c, v); });
-    Add<ServerAccept>(table, Requests::ZlzyLingDiLookForEnd.name,
-                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyLingDiLookForEnd(accept, p, c, v); });
-    Add<ServerAccept>(table, Requests::ZlzyRandomEvent.name,
-                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyRandomEvent(accept, p, c, v); });
-    Add<ZevReqRandomEventReward>(table, Requests::ZlzyRandomEventtRewards.name, &ZlzyRandomEventtRewards);
-    Add<ZevReqRandomEventQuestion>(table, Requests::ZlzyRandomEventtQuestion.name, &ZlzyRandomEventtQuestion);
+    AddVisit<ServerAccept>(table, Requests::ZlzyPatrolAreaConfig.name,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
+                           { return ZlzyPatrolAreaConfig(accept, p, context, v); });
+    AddVisit<ServerAccept>(table, Requests::ZlzyTianZiLookFor.name,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                           { return ZlzyTianZiLookFor(accept, p, c, v); });
+    AddVisit<ServerAccept>(table, Requests::ZlzyLingDiLookForBegin.name,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                           { return ZlzyLingDiLookForBegin(accept, p, c, v); });
+    AddVisit<ZevReqUpToSilverLookFor>(table, Requests::ZlzyLingDiSpeed.name,
+                                      [](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
+                                      { return ZlzyLingDiSpeed(req, p, c, v); });
+    AddVisit<ServerAccept>(table, Requests::ZlzyLingDiLookForEnd.name,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                           { return ZlzyLingDiLookForEnd(accept, p, c, v); });
+    AddVisit<ServerAccept>(table, Requests::ZlzyRandomEvent.name,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                           { return ZlzyRandomEvent(accept, p, c, v); });
+    AddVisit<ZevReqRandomEventReward>(table, Requests::ZlzyRandomEventtRewards.name, &ZlzyRandomEventtRewards);
+    AddVisit<ZevReqRandomEventQuestion>(table, Requests::ZlzyRandomEventtQuestion.name, &ZlzyRandomEventtQuestion);
 }
 } // namespace zev::devserver

@@ -2,6 +2,7 @@
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/nation_war_handlers.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
@@ -30,24 +31,23 @@ constexpr int32_t Claimable = 1;
 constexpr int32_t Unreached = 2;
 constexpr int32_t ChestRefused = 4;
 constexpr int32_t TaskRefused = 1;
-constexpr int32_t DefaultCountry = 1;
+constexpr int32_t CountryTaskDefaultCountry = 1;
 constexpr int64_t WinVitality = 50;
 constexpr int32_t TaskGold = 10;
-constexpr int64_t DayMs = 86'400'000;
 constexpr const char* TaskId = "countrytask_kill";
 
-struct Chest
+struct TaskChest
 {
     const char* id;
     int32_t need;
     const char* item;
     int32_t count;
 };
-constexpr Chest CountryChests[] = {{"country_1", 100, "money_silver", 1000},
-                                   {"country_2", 200, "money_gold", 20},
-                                   {"country_3", 300, "jiangling_box", 1}};
-constexpr Chest OwnChests[] = {{"own_1", 50, "money_silver", 500}, {"own_2", 100, "money_gold", 10}};
-constexpr Chest DailyChests[] = {
+constexpr TaskChest CountryChests[] = {{"country_1", 100, "money_silver", 1000},
+                                       {"country_2", 200, "money_gold", 20},
+                                       {"country_3", 300, "jiangling_box", 1}};
+constexpr TaskChest OwnChests[] = {{"own_1", 50, "money_silver", 500}, {"own_2", 100, "money_gold", 10}};
+constexpr TaskChest DailyChests[] = {
     {"daily_1", 20, "money_silver", 300}, {"daily_2", 50, "money_gold", 5}, {"daily_3", 100, "jiangling_box", 1}};
 
 enum class Count
@@ -111,7 +111,7 @@ Result<int32_t> CountryOf(Database& db, const PlayerScope& p)
         db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!rows)
         return rows.error();
-    return rows->empty() ? DefaultCountry : static_cast<int32_t>(SqlInt((*rows)[0][0]));
+    return rows->empty() ? CountryTaskDefaultCountry : static_cast<int32_t>(SqlInt((*rows)[0][0]));
 }
 
 // The country's vitality: its players' won fights; a player without a war record fights for the default country.
@@ -121,7 +121,7 @@ Result<int64_t> CountryVitality(Database& db, const PlayerScope& p, int32_t coun
                     "SELECT COUNT(*) FROM country_war_fights f LEFT JOIN country_war_players w "
                     "ON w.account_id = f.account_id AND w.zone = f.zone "
                     "WHERE f.zone = ? AND f.is_win = 1 AND COALESCE(w.country, ?) = ?",
-                    {p.zone, int64_t(DefaultCountry), int64_t(country)});
+                    {p.zone, int64_t(CountryTaskDefaultCountry), int64_t(country)});
     if (!wins)
         return wins.error();
     return *wins * WinVitality;
@@ -178,10 +178,10 @@ template <class Resp> Result<void> Pay(Database& db, PlayerScope& p, const char*
 }
 
 template <class Box, class V>
-Result<List<Ref<Box>>> ChestsOf(Database& db, const PlayerScope& p, std::span<const Chest> chests, V value)
+Result<List<Ref<Box>>> ChestsOf(Database& db, const PlayerScope& p, std::span<const TaskChest> chests, V value)
 {
     auto list = List<Ref<Box>>::New();
-    for (const Chest& c : chests)
+    for (const TaskChest& c : chests)
     {
         auto box = MakeRef<Box>();
         box->boxId = Text(c.id);
@@ -342,9 +342,9 @@ void Answer(HandlerTable& table, std::string_view name, Act act)
                    });
 }
 
-const Chest* FindChest(std::span<const Chest> chests, const std::string& id)
+const TaskChest* FindChest(std::span<const TaskChest> chests, const std::string& id)
 {
-    for (const Chest& c : chests)
+    for (const TaskChest& c : chests)
         if (id == c.id)
             return &c;
     return nullptr;
@@ -352,10 +352,10 @@ const Chest* FindChest(std::span<const Chest> chests, const std::string& id)
 
 // A chest claim: status 0 once when reached (its items paid), ChestRefused otherwise.
 template <class Resp, class Box>
-Result<int32_t> ClaimChest(Database& db, PlayerScope& p, const List<Ref<Box>>& boxes, std::span<const Chest> chests,
+Result<int32_t> ClaimChest(Database& db, PlayerScope& p, const List<Ref<Box>>& boxes, std::span<const TaskChest> chests,
                            const std::string& id, Resp& reply)
 {
-    const Chest* chest = FindChest(chests, id);
+    const TaskChest* chest = FindChest(chests, id);
     if (!chest)
         return ChestRefused;
     for (const auto& b : boxes)
@@ -371,7 +371,7 @@ Result<int32_t> ClaimChest(Database& db, PlayerScope& p, const List<Ref<Box>>& b
     return ChestRefused;
 }
 
-std::string TimeOfDay(int64_t ms)
+std::string CountryTaskTimeOfDay(int64_t ms)
 {
     const int64_t minutes = ((ms % DayMs) + DayMs) % DayMs / 60'000;
     char text[8];
@@ -499,7 +499,7 @@ Result<HandlerReply> AnswerCountryWarFightRecord(ServerAccept&, PlayerScope& p, 
         auto record = MakeRef<CountryWarFightRecord>();
         record->isAttack = true;
         record->time = SqlInt(r[0]);
-        record->timeString = Text(TimeOfDay(record->time));
+        record->timeString = Text(CountryTaskTimeOfDay(record->time));
         record->isWin = SqlInt(r[1]) != 0;
         record->enemyNickName = Text(SqlText(r[2]));
         reply.fightRecords.Add(record);

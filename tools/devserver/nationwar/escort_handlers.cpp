@@ -61,7 +61,7 @@ std::string Join(const std::vector<std::string>& names)
     return out;
 }
 
-std::vector<std::string> Split(const std::string& text)
+std::vector<std::string> EscortSplit(const std::string& text)
 {
     std::vector<std::string> out;
     std::stringstream in(text);
@@ -97,7 +97,7 @@ Result<std::vector<SlotRow>> Slots(Database& db, int64_t accountId, const std::s
         slot.type = static_cast<int32_t>(SqlInt(row[2]));
         slot.grade = static_cast<int32_t>(SqlInt(row[3]));
         slot.endsMs = SqlInt(row[4]);
-        slot.generals = Split(SqlText(row[5]));
+        slot.generals = EscortSplit(SqlText(row[5]));
     }
     return slots;
 }
@@ -434,7 +434,7 @@ Result<void> PutPower(Database& db, const PlayerScope& p, const Power& power)
                       {p.accountId, p.zone, int64_t{power.robPower}, power.nextMs});
 }
 
-std::string TimeText(int64_t ms)
+std::string EscortTimeText(int64_t ms)
 {
     const auto seconds = static_cast<std::time_t>(ms / 1000);
     std::tm parts{};
@@ -532,7 +532,7 @@ Result<HandlerReply> RobRecords(ZevRobRecordReq& req, PlayerScope& p, RequestCon
         record->playerId = Text(PlayerIdOf(robber));
         record->nickName = Text(SqlText(row[2]));
         record->level = static_cast<int32_t>(SqlInt(row[3]));
-        record->time = Text(TimeText(SqlInt(row[4])));
+        record->time = Text(EscortTimeText(SqlInt(row[4])));
         record->isWin = SqlInt(row[5]) != 0;
         record->type = static_cast<int32_t>(SqlInt(row[6]));
         record->grade = static_cast<int32_t>(SqlInt(row[7]));

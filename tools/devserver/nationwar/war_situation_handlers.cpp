@@ -1,5 +1,6 @@
 #include "devserver/nationwar/war_situation_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
@@ -20,9 +21,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t DayMs = 86'400'000;
-constexpr int64_t HourMs = 3'600'000;
-constexpr int32_t DefaultCountry = 1; // as the war map's handlers place a new player
+constexpr int32_t WarSituationDefaultCountry = 1; // as the war map's handlers place a new player
 constexpr int32_t LikeOk = 0;
 constexpr int32_t LikeNoneLeft = 1;
 constexpr int32_t LikeTwice = 2;
@@ -42,7 +41,7 @@ int32_t StartOwner(int32_t cityId)
     return 0;
 }
 
-std::string TimeOfDay(int64_t ms)
+std::string WarSituationTimeOfDay(int64_t ms)
 {
     const int64_t inDay = ((ms % DayMs) + DayMs) % DayMs / 60'000;
     char text[8];
@@ -84,8 +83,8 @@ Ref<CountryWarTime> TimeInfoOf(const Phases& p, int64_t now)
     time->leaveEndTime = p.ended ? 0 : left(p.at.endMs);
     time->leaveFightStartTime = left(p.at.fightStartMs);
     time->leaveFightEndTime = p.ended ? 0 : left(p.at.fightEndMs);
-    time->fightStartTimeStr = Text(TimeOfDay(p.at.fightStartMs));
-    time->fightEndTimeStr = Text(TimeOfDay(p.at.fightEndMs));
+    time->fightStartTimeStr = Text(WarSituationTimeOfDay(p.at.fightStartMs));
+    time->fightEndTimeStr = Text(WarSituationTimeOfDay(p.at.fightEndMs));
     return time;
 }
 
@@ -96,7 +95,7 @@ struct WarEntry
     std::string name;
     int32_t level = 1;
     int64_t fight = 0;
-    int32_t country = DefaultCountry;
+    int32_t country = WarSituationDefaultCountry;
     std::vector<int32_t> taken; // cities his war took from another country
     int64_t likes = 0;          // praise received
 };
@@ -282,7 +281,7 @@ Result<HandlerReply> Situation(const CountryWarSituationReq& req, PlayerScope& p
         if (country != owner)
         {
             auto log = MakeRef<CountryWarLog>();
-            log->time = Text(TimeOfDay(now));
+            log->time = Text(WarSituationTimeOfDay(now));
             log->content = Text(me->name + " took city " + std::to_string(id));
             reply.latestLogs.Add(log);
         }

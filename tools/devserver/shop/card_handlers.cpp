@@ -1,5 +1,6 @@
 #include "devserver/shop/card_handlers.h"
 
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -28,7 +29,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr int32_t MonthCardDays = 30;
 constexpr int32_t DailyGold = 100; // a card's daily reward
 constexpr const char* FundId = "fund_1";
@@ -92,7 +92,7 @@ int64_t DaysLeft(const Card& card, int64_t today)
     return left > 0 ? left : 0;
 }
 
-Ref<ZevRewardItem> Gold(int32_t count)
+Ref<ZevRewardItem> CardGold(int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
     item->itemName = Text("money_gold");
@@ -109,9 +109,9 @@ Result<Ref<ZevMonthCardResp>> MonthCardOf(Database& db, int64_t accountId, const
     resp->id = Text("month_card");
     resp->remainDays = static_cast<int32_t>(DaysLeft(*card, today));
     resp->received = card->claimedDay == today;
-    resp->rewardItemList.Add(Gold(DailyGold));
+    resp->rewardItemList.Add(CardGold(DailyGold));
     resp->monthCardGiftStatus = static_cast<int32_t>(card->giftStatus);
-    resp->buyItemList.Add(Gold(300));
+    resp->buyItemList.Add(CardGold(300));
     resp->count = static_cast<int32_t>(card->count);
     return resp;
 }
@@ -124,9 +124,9 @@ Result<Ref<LifeTimeCardResp>> LifeTimeCardOf(Database& db, int64_t accountId, co
     auto resp = MakeRef<LifeTimeCardResp>();
     resp->isbuy = card->bought;
     resp->received = card->claimedDay == today;
-    resp->rewardItemList.Add(Gold(DailyGold));
+    resp->rewardItemList.Add(CardGold(DailyGold));
     resp->lifeTimeCardGiftStatus = static_cast<int32_t>(card->giftStatus);
-    resp->buyItemList.Add(Gold(500));
+    resp->buyItemList.Add(CardGold(500));
     return resp;
 }
 
@@ -193,7 +193,7 @@ Result<VipGifts> VipGiftsOf(Database& db, int64_t accountId, const std::string& 
         return bought.error();
     VipGifts gifts{MakeRef<ZevVIPGiftResp>(), MakeRef<ZevVIPLevelGiftResp>()};
     gifts.daily->received = *received;
-    gifts.daily->rewardItemList.Add(Gold(20 * (vip > 0 ? vip : 1)));
+    gifts.daily->rewardItemList.Add(CardGold(20 * (vip > 0 ? vip : 1)));
     for (int32_t level = 1; level <= VipLevels; ++level)
     {
         auto gift = MakeRef<ZevVIPLevelGiftItem>();
@@ -201,7 +201,7 @@ Result<VipGifts> VipGiftsOf(Database& db, int64_t accountId, const std::string& 
         gift->status = bought->contains(std::to_string(level)) ? 2 : vip >= level ? 1 : 0;
         gift->oriPrice = 200 * level;
         gift->nowPrice = 100 * level;
-        gift->rewardItems.Add(Gold(150 * level));
+        gift->rewardItems.Add(CardGold(150 * level));
         gifts.levels->items.Add(gift);
     }
     return gifts;
@@ -303,7 +303,7 @@ template <class T, class Patch> Handler Wrapped(Handler earlier, const char* nam
     };
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply CardFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the card cannot be read");
@@ -315,24 +315,24 @@ HandlerReply DailyClaim(RequestContext& context, const char* kind, Load load, Ma
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return CardFailure(context.name, p.error());
     const int64_t today = ServerDayOf(context.now);
     auto card = LoadCard(context.database, p->accountId, p->zone, kind);
     if (!card)
-        return Failure(context.name, card.error());
+        return CardFailure(context.name, card.error());
     const bool ok = may(*card, today) && card->claimedDay != today;
     if (ok)
     {
         card->claimedDay = today;
         if (auto saved = SaveCard(context.database, p->accountId, p->zone, kind, *card); !saved)
-            return Failure(context.name, saved.error());
+            return CardFailure(context.name, saved.error());
         p->state.gold += DailyGold;
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
+            return CardFailure(context.name, saved.error());
     }
     auto state = load(context.database, p->accountId, p->zone, today);
     if (!state)
-        return Failure(context.name, state.error());
+        return CardFailure(context.name, state.error());
     Reply reply;
     fill(reply, ok, *state, PlayerRecordOf(*p));
     return HandlerReply::Message(reply);
@@ -342,18 +342,18 @@ HandlerReply InitMonthCard(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return CardFailure(context.name, p.error());
     auto card = MonthCardOf(context.database, p->accountId, p->zone, ServerDayOf(context.now));
-    return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+    return card ? HandlerReply::Message(**card) : CardFailure(context.name, card.error());
 }
 
 HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return CardFailure(context.name, p.error());
     auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, ServerDayOf(context.now));
-    return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+    return card ? HandlerReply::Message(**card) : CardFailure(context.name, card.error());
 }
 
 HandlerReply GetMonthCard(ServerAccept&, RequestContext& context)
@@ -384,10 +384,10 @@ HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& c
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return CardFailure(context.name, p.error());
     auto fund = FundOf(context.database, p->accountId, p->zone);
     if (!fund)
-        return Failure(context.name, fund.error());
+        return CardFailure(context.name, fund.error());
     Ref<ZevGrowthFundLevelItem> row;
     for (const auto& item : (*fund)->levelItems)
         if (item->level == request.level)
@@ -400,10 +400,10 @@ HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& c
                                                  "VALUES (?, ?, ?, ?)",
                                                  {p->accountId, p->zone, std::string(context.name), key});
             !kept)
-            return Failure(context.name, kept.error());
+            return CardFailure(context.name, kept.error());
         p->state.gold += row->gold;
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
+            return CardFailure(context.name, saved.error());
         row->status = 2;
     }
     ZevRewardGrowthFundResp reply;

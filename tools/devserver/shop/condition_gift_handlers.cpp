@@ -117,7 +117,7 @@ Result<Ref<ZevPlayerInfo>> RecordWithVip(Database& db, const PlayerScope& p)
     return info;
 }
 
-HandlerReply Failure(std::string_view name, const std::string& what)
+HandlerReply ConditionGiftFailure(std::string_view name, const std::string& what)
 {
     return ModeFailure(name, what);
 }
@@ -129,23 +129,23 @@ HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
         return ClaimTomorrowGift(request, context); // the one other gift claimed by this name
     auto p = LoadStockPlayer(context);
     if (!p)
-        return Failure(context.name, p.error().message);
+        return ConditionGiftFailure(context.name, p.error().message);
     auto status = StatusOf(context.database, p->accountId, p->zone, *tier);
     if (!status)
-        return Failure(context.name, status.error().message);
+        return ConditionGiftFailure(context.name, status.error().message);
     ConditionalRewardResp reply;
     reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
     if (*status == 1)
     {
         auto took = TakeEventClaim(context.database, *p, ClaimKind, tier->itemId);
         if (!took)
-            return Failure(context.name, took.error().message);
+            return ConditionGiftFailure(context.name, took.error().message);
         if (*took)
         {
             p->state.gold += tier->gold;
             auto stack = FindStockItem(context.database, *p, Text(tier->item));
             if (!stack)
-                return Failure(context.name, stack.error().message);
+                return ConditionGiftFailure(context.name, stack.error().message);
             Ref<ZevPackageItemInfo> item = *stack;
             if (!item)
             {
@@ -154,20 +154,20 @@ HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
             }
             item->count += tier->itemCount;
             if (auto put = PutStockCount(context.database, *p, item); !put)
-                return Failure(context.name, put.error().message);
+                return ConditionGiftFailure(context.name, put.error().message);
             if (auto saved = p->Save(context); !saved)
-                return Failure(context.name, saved.error().message);
+                return ConditionGiftFailure(context.name, saved.error().message);
             reply.packageItems.Add(item);
         }
         reply.success = *took;
     }
     auto packs = Packs(context.database, p->accountId, p->zone);
     if (!packs)
-        return Failure(context.name, packs.error().message);
+        return ConditionGiftFailure(context.name, packs.error().message);
     reply.conditionGiftResps = *packs;
     auto record = RecordWithVip(context.database, *p);
     if (!record)
-        return Failure(context.name, record.error().message);
+        return ConditionGiftFailure(context.name, record.error().message);
     reply.playerInfo = *record;
     return HandlerReply::Message(reply);
 }

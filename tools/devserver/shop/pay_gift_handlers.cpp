@@ -22,7 +22,7 @@ namespace
 {
 constexpr int32_t Received = 2;
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply PayGiftFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the claim cannot be read");
@@ -57,16 +57,16 @@ template <class Reply, class F> HandlerReply ClaimOnce(RequestContext& context, 
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return PayGiftFailure(context.name, p.error());
     auto before = Claimed(context.database, *p, context.name, key);
     if (!before)
-        return Failure(context.name, before.error());
+        return PayGiftFailure(context.name, before.error());
     if (!*before)
         if (auto kept =
                 context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
                                          {p->accountId, p->zone, std::string(context.name), key});
             !kept)
-            return Failure(context.name, kept.error());
+            return PayGiftFailure(context.name, kept.error());
     Reply reply;
     answer(reply, Record(*p), !*before);
     return HandlerReply::Message(reply);

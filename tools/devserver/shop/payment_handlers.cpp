@@ -27,7 +27,7 @@ namespace
 {
 using Player = PlayerScope;
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply PaymentFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the order cannot be read");
@@ -135,7 +135,7 @@ HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
                               return HandlerReply::Message(reply); // created false
                           auto count = context.database.Query("SELECT COUNT(*) FROM player_orders");
                           if (!count)
-                              return Failure(context.name, count.error());
+                              return PaymentFailure(context.name, count.error());
                           const std::string serial =
                               "SN" + std::to_string(p->accountId) + "-" + std::to_string(SqlInt((*count)[0][0]) + 1);
                           if (auto kept = context.database.Execute(
@@ -143,7 +143,7 @@ HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
                                   "credited) VALUES (?, ?, ?, ?, 0, 0)",
                                   {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
                               !kept)
-                              return Failure(context.name, kept.error());
+                              return PaymentFailure(context.name, kept.error());
                           reply.created = true;
                           reply.serialNum = Text(serial);
                           return HandlerReply::Message(reply);
@@ -157,7 +157,7 @@ HandlerReply SignOrder(SignOrderReq& request, RequestContext& context)
                       {
                           auto order = OwnOrder(context, *p, request.orderId.str());
                           if (!order)
-                              return Failure(context.name, order.error());
+                              return PaymentFailure(context.name, order.error());
                           if (order->empty())
                               return HandlerReply::Error(ServerCode::WRONG_PB, "not an order of the session's player");
                           // The sample platform takes the money once the order is handed over to it.
@@ -187,7 +187,7 @@ HandlerReply AibeiOrder(ABOrderReq& request, RequestContext& context)
                       {
                           auto order = OwnOrder(context, *p, request.order.str());
                           if (!order)
-                              return Failure(context.name, order.error());
+                              return PaymentFailure(context.name, order.error());
                           ABOrderResp reply;
                           reply.success = !order->empty();
                           reply.url = Text(reply.success ? PageOf("aibei", request.order.str()) : std::string());
@@ -202,7 +202,7 @@ HandlerReply PayWayOrder(BFBOrderReq& request, RequestContext& context)
                       {
                           auto order = OwnOrder(context, *p, request.order.str());
                           if (!order)
-                              return Failure(context.name, order.error());
+                              return PaymentFailure(context.name, order.error());
                           BFBOrderResp reply;
                           const bool known = !order->empty() && request.deviceID.str() == "1";
                           reply.success = Text(known ? "0" : "1");
@@ -220,7 +220,7 @@ HandlerReply UnionOrder(checkUnionPayTNReq& request, RequestContext& context)
                       {
                           auto order = OwnOrder(context, *p, request.orderId.str());
                           if (!order)
-                              return Failure(context.name, order.error());
+                              return PaymentFailure(context.name, order.error());
                           checkUnionPayTNResp reply;
                           reply.success = !order->empty();
                           reply.tn = Text(reply.success ? "tn-" + request.orderId.str() : std::string());
@@ -238,7 +238,7 @@ HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
                                                "zone = ? AND paid = 1 AND credited = 0 ORDER BY rowid",
                                                {p->accountId, p->zone});
             if (!rows)
-                return Failure(context.name, rows.error());
+                return PaymentFailure(context.name, rows.error());
             std::vector<const PayProduct*> bought;
             for (const SqlRow& row : *rows)
             {
@@ -247,11 +247,11 @@ HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
                 if (auto done = context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?",
                                                          {SqlText(row[0])});
                     !done)
-                    return Failure(context.name, done.error());
+                    return PaymentFailure(context.name, done.error());
             }
             auto reply = Credit(context, *p, bought);
             if (!reply)
-                return Failure(context.name, reply.error());
+                return PaymentFailure(context.name, reply.error());
             return HandlerReply::Message(**reply);
         });
 }
@@ -269,7 +269,7 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
                 auto rows = context.database.Query(
                     "SELECT product_id, account_id FROM player_receipts WHERE receipt = ?", {receipt.str()});
                 if (!rows)
-                    return Failure(context.name, rows.error());
+                    return PaymentFailure(context.name, rows.error());
                 if (rows->empty())
                     continue; // not accepted (yet): the client keeps it
                 const int64_t owner = SqlInt((*rows)[0][1], -1);
@@ -281,7 +281,7 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
                             "UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
                             {p->accountId, p->zone, receipt.str()});
                         !done)
-                        return Failure(context.name, done.error());
+                        return PaymentFailure(context.name, done.error());
                 }
                 else if (owner != p->accountId)
                     continue; // another player's purchase
@@ -289,7 +289,7 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
             }
             auto resp = Credit(context, *p, bought);
             if (!resp)
-                return Failure(context.name, resp.error());
+                return PaymentFailure(context.name, resp.error());
             reply.resp = *resp;
             LogInfo("devserver: receipt check: " + std::to_string(reply.receipts.Count()) + " of " +
                     std::to_string(request.receipts.Count()) + " confirmed");

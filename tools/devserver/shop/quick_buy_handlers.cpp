@@ -1,6 +1,7 @@
 #include "devserver/shop/quick_buy_handlers.h"
 
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -28,9 +29,6 @@ namespace zev::devserver
 {
 namespace
 {
-namespace R = QuickBuyRules;
-
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
 
 struct ConsumeGood
 {
@@ -46,7 +44,7 @@ int64_t DayOf(int64_t ms)
     return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
 }
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply QuickBuyFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the purchase cannot be made");
@@ -82,29 +80,29 @@ Result<void> KeepBought(Database& db, const PlayerScope& p, const char* kind, in
 
 int32_t VipRow(int32_t vip)
 {
-    return vip < 0 ? 0 : (vip > R::MaxVipRow ? R::MaxVipRow : vip);
+    return vip < 0 ? 0 : (vip > QuickBuyRules::MaxVipRow ? QuickBuyRules::MaxVipRow : vip);
 }
 
 Ref<BuyResp> PowerState(int32_t bought, int32_t vip)
 {
     auto s = MakeRef<BuyResp>();
-    s->price = R::PowerFirstPrice * (bought + 1);
-    s->num = R::PowerPerBuy;
+    s->price = QuickBuyRules::PowerFirstPrice * (bought + 1);
+    s->num = QuickBuyRules::PowerPerBuy;
     s->buyCount = bought;
-    s->totalCount = R::PowerBuys(VipRow(vip));
+    s->totalCount = QuickBuyRules::PowerBuys(VipRow(vip));
     return s;
 }
 
 Ref<ZevBuySilver> SilverState(int32_t shaken, int32_t vip)
 {
     auto s = MakeRef<ZevBuySilver>();
-    s->price = R::ShakePrice;
-    s->num = R::SilverPerShake;
+    s->price = QuickBuyRules::ShakePrice;
+    s->num = QuickBuyRules::SilverPerShake;
     s->buyCount = shaken;
-    s->totalCount = R::Shakes(VipRow(vip));
-    s->tenOldPrice = R::TenShakesOldPrice;
-    s->tenPrice = R::TenShakesPrice;
-    s->tenNum = 10 * R::SilverPerShake;
+    s->totalCount = QuickBuyRules::Shakes(VipRow(vip));
+    s->tenOldPrice = QuickBuyRules::TenShakesOldPrice;
+    s->tenPrice = QuickBuyRules::TenShakesPrice;
+    s->tenNum = 10 * QuickBuyRules::SilverPerShake;
     return s;
 }
 
@@ -135,25 +133,25 @@ HandlerReply BuyPower(BuyReq&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return QuickBuyFailure(context.name, p.error());
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return Failure(context.name, vip.error());
+        return QuickBuyFailure(context.name, vip.error());
     auto bought = Bought(context.database, p->accountId, p->zone, "power", context.now);
     if (!bought)
-        return Failure(context.name, bought.error());
-    const int32_t price = R::PowerFirstPrice * (*bought + 1);
-    const bool ok = *bought < R::PowerBuys(VipRow(*vip)) && p->state.gold >= price;
+        return QuickBuyFailure(context.name, bought.error());
+    const int32_t price = QuickBuyRules::PowerFirstPrice * (*bought + 1);
+    const bool ok = *bought < QuickBuyRules::PowerBuys(VipRow(*vip)) && p->state.gold >= price;
     int32_t count = *bought;
     if (ok)
     {
         p->state.gold -= price;
-        p->state.power += R::PowerPerBuy;
+        p->state.power += QuickBuyRules::PowerPerBuy;
         ++count;
         if (auto kept = KeepBought(context.database, *p, "power", count); !kept)
-            return Failure(context.name, kept.error());
+            return QuickBuyFailure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
+            return QuickBuyFailure(context.name, saved.error());
     }
     BuyPowerResp reply;
     reply.resp = PowerState(count, *vip);
@@ -166,17 +164,17 @@ HandlerReply BuySilver(BuyReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return QuickBuyFailure(context.name, p.error());
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return Failure(context.name, vip.error());
+        return QuickBuyFailure(context.name, vip.error());
     auto shaken = Bought(context.database, p->accountId, p->zone, "silver", context.now);
     if (!shaken)
-        return Failure(context.name, shaken.error());
+        return QuickBuyFailure(context.name, shaken.error());
     const int32_t shakes = request.count;
     const bool known = shakes == 1 || shakes == 10;
-    const int32_t cost = shakes == 10 ? R::TenShakesPrice : R::ShakePrice;
-    const bool ok = known && R::Shakes(VipRow(*vip)) - *shaken >= shakes && p->state.gold >= cost;
+    const int32_t cost = shakes == 10 ? QuickBuyRules::TenShakesPrice : QuickBuyRules::ShakePrice;
+    const bool ok = known && QuickBuyRules::Shakes(VipRow(*vip)) - *shaken >= shakes && p->state.gold >= cost;
     ZevBuySilverResp reply;
     int32_t count = *shaken;
     if (ok)
@@ -187,7 +185,7 @@ HandlerReply BuySilver(BuyReq& request, RequestContext& context)
         {
             auto result = MakeRef<ZevBuySilverResult>();
             result->multiple = Crit(p->accountId, day, count + i);
-            result->addSilver = R::SilverPerShake * result->multiple;
+            result->addSilver = QuickBuyRules::SilverPerShake * result->multiple;
             result->gold = cost / shakes;
             silver += result->addSilver;
             reply.results.Add(result);
@@ -198,9 +196,9 @@ HandlerReply BuySilver(BuyReq& request, RequestContext& context)
         reply.multiple = shakes == 1 ? reply.results[0]->multiple : 1;
         reply.addSilver = static_cast<int32_t>(silver);
         if (auto kept = KeepBought(context.database, *p, "silver", count); !kept)
-            return Failure(context.name, kept.error());
+            return QuickBuyFailure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
+            return QuickBuyFailure(context.name, saved.error());
     }
     reply.resp = SilverState(count, *vip);
     reply.resp->success = ok;
@@ -215,7 +213,7 @@ HandlerReply BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
         return StockFailure(context.name, p.error());
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return Failure(context.name, vip.error());
+        return QuickBuyFailure(context.name, vip.error());
     const ConsumeGood* good = nullptr;
     for (const ConsumeGood& g : ConsumeGoods)
         if (request.itemName == g.itemId)
@@ -266,7 +264,7 @@ Ref<ZevBuyGiftShowItem> ShownGift()
 {
     auto gift = MakeRef<ZevBuyGiftShowItem>();
     for (const PayProduct& product : PayProducts)
-        if (product.id == R::GiftProductId)
+        if (product.id == QuickBuyRules::GiftProductId)
         {
             gift->id = product.id;
             gift->itemId = Text(product.itemId);
@@ -274,12 +272,12 @@ Ref<ZevBuyGiftShowItem> ShownGift()
             gift->point = product.gold;
         }
     auto item = MakeRef<ZevRewardItem>();
-    item->itemName = Text(R::GiftRewardItem);
-    item->count = R::GiftRewardCount;
+    item->itemName = Text(QuickBuyRules::GiftRewardItem);
+    item->count = QuickBuyRules::GiftRewardCount;
     gift->items.Add(item);
     auto silver = MakeRef<ZevRewardItem>();
     silver->itemName = Text("silver");
-    silver->count = R::GiftRewardSilver;
+    silver->count = QuickBuyRules::GiftRewardSilver;
     gift->items.Add(silver);
     return gift;
 }
@@ -293,36 +291,37 @@ HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
     Database& db = context.database;
     auto vip = VipLevel(db, p->accountId, p->zone);
     if (!vip)
-        return Failure(context.name, vip.error());
-    auto paid = db.Query("SELECT serial FROM player_orders WHERE account_id = ? AND zone = ? AND product_id = ? AND "
-                         "paid = 1 AND credited = 1 AND serial NOT IN (SELECT serial FROM player_buy_gifts WHERE "
-                         "account_id = ? AND zone = ?) ORDER BY rowid",
-                         {p->accountId, p->zone, static_cast<int64_t>(R::GiftProductId), p->accountId, p->zone});
+        return QuickBuyFailure(context.name, vip.error());
+    auto paid =
+        db.Query("SELECT serial FROM player_orders WHERE account_id = ? AND zone = ? AND product_id = ? AND "
+                 "paid = 1 AND credited = 1 AND serial NOT IN (SELECT serial FROM player_buy_gifts WHERE "
+                 "account_id = ? AND zone = ?) ORDER BY rowid",
+                 {p->accountId, p->zone, static_cast<int64_t>(QuickBuyRules::GiftProductId), p->accountId, p->zone});
     if (!paid)
-        return Failure(context.name, paid.error());
+        return QuickBuyFailure(context.name, paid.error());
     ZevCheckBuyGiftResp reply;
     reply.buyGiftResp = MakeRef<ZevBuyGiftResp>();
     if (!paid->empty())
     {
         // One paid order is one grant; a second paid order waits for the next ask.
         const std::string serial = SqlText((*paid)[0][0]);
-        auto held = FindStockItem(db, *p, Text(R::GiftRewardItem));
+        auto held = FindStockItem(db, *p, Text(QuickBuyRules::GiftRewardItem));
         if (!held)
             return StockFailure(context.name, held.error());
         Ref<ZevPackageItemInfo> item = *held;
         if (!item)
         {
             item = MakeRef<ZevPackageItemInfo>();
-            item->itemId = Text(R::GiftRewardItem);
+            item->itemId = Text(QuickBuyRules::GiftRewardItem);
         }
-        item->count += R::GiftRewardCount;
-        p->state.silver += R::GiftRewardSilver;
+        item->count += QuickBuyRules::GiftRewardCount;
+        p->state.silver += QuickBuyRules::GiftRewardSilver;
         if (auto put = PutStockCount(db, *p, item); !put)
             return StockFailure(context.name, put.error());
         if (auto kept = db.Execute("INSERT INTO player_buy_gifts (account_id, zone, serial, day) VALUES (?, ?, ?, ?)",
                                    {p->accountId, p->zone, serial, DayOf(p->now)});
             !kept)
-            return Failure(context.name, kept.error());
+            return QuickBuyFailure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
             return StockFailure(context.name, saved.error());
         reply.hasRewardItem = true;
@@ -332,7 +331,7 @@ HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
     reply.buyGiftResp->playerInfo = Record(*p, *vip);
     auto granted = GrantedToday(db, *p);
     if (!granted)
-        return Failure(context.name, granted.error());
+        return QuickBuyFailure(context.name, granted.error());
     reply.hasShowItem = !*granted;
     reply.showItem = reply.hasShowItem ? ShownGift() : MakeRef<ZevBuyGiftShowItem>();
     return HandlerReply::Message(reply);
@@ -342,10 +341,10 @@ HandlerReply DoBuyGift(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return QuickBuyFailure(context.name, p.error());
     auto granted = GrantedToday(context.database, *p);
     if (!granted)
-        return Failure(context.name, granted.error());
+        return QuickBuyFailure(context.name, granted.error());
     if (*granted)
         return HandlerReply::Error(ServerCode::unkownError, "no gift on offer today");
     return HandlerReply::Message(ServerAccept{});
@@ -370,7 +369,7 @@ Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const st
     // The campaign's part fills other counts of the same rows: each VIP level keeps one row.
     if (!rules.buyCountList)
         rules.buyCountList = List<Ref<ZevBuyCount>>::New();
-    for (int32_t vip = 0; vip <= R::MaxVipRow; ++vip)
+    for (int32_t vip = 0; vip <= QuickBuyRules::MaxVipRow; ++vip)
     {
         Ref<ZevBuyCount> row;
         for (const auto& r : rules.buyCountList)
@@ -382,8 +381,8 @@ Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const st
             row->vip = vip;
             rules.buyCountList.Add(row);
         }
-        row->pveCount = R::PowerBuys(vip);
-        row->silverCount = R::Shakes(vip);
+        row->pveCount = QuickBuyRules::PowerBuys(vip);
+        row->silverCount = QuickBuyRules::Shakes(vip);
     }
     rules.consumeGoodInfos = List<Ref<BuyConsumeGoodInfo>>::New();
     for (const ConsumeGood& good : ConsumeGoods)

@@ -1,6 +1,7 @@
 #include "devserver/shop/store_handlers.h"
 
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -37,14 +38,11 @@ struct Good
 // index 0) may buy them all.
 constexpr Good Goods[] = {{1, "item_cailiao_1", 10, 5, -1}, {2, "item_cailiao_2", 30, 2, -1}, {3, "box_a", 50, 1, -1}};
 
-HandlerReply Failure(std::string_view name, const Error& error)
+HandlerReply StoreFailure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
     return HandlerReply::Error(ServerCode::unkownError, "the store cannot be read");
 }
-
-constexpr int64_t HourMs = 3600LL * 1000;
-constexpr int64_t DayMs = 24 * HourMs;
 
 int64_t DayStart(int64_t ms)
 {
@@ -186,10 +184,10 @@ HandlerReply InitStore(StoreReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return StoreFailure(context.name, p.error());
     auto store = StoreOf(context.database, *p, request.typeId.str());
     if (!store)
-        return Failure(context.name, store.error());
+        return StoreFailure(context.name, store.error());
     return HandlerReply::Message(**store);
 }
 
@@ -197,23 +195,23 @@ HandlerReply RefreshStore(StoreReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return StoreFailure(context.name, p.error());
     StoreRefreshResp reply;
     if (p->state.gold >= StoreRefreshPrice)
     {
         p->state.gold -= StoreRefreshPrice;
         if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
+            return StoreFailure(context.name, saved.error());
         if (auto cleared = context.database.Execute(
                 "DELETE FROM player_store_buys WHERE account_id = ? AND zone = ? AND type_id = ?",
                 {p->accountId, p->zone, request.typeId.str()});
             !cleared)
-            return Failure(context.name, cleared.error());
+            return StoreFailure(context.name, cleared.error());
         reply.success = true;
     }
     auto store = StoreOf(context.database, *p, request.typeId.str());
     if (!store)
-        return Failure(context.name, store.error());
+        return StoreFailure(context.name, store.error());
     reply.storeResp = *store;
     reply.playerInfo = Record(context.database, *p);
     return HandlerReply::Message(reply);
@@ -223,19 +221,19 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return Failure(context.name, p.error());
+        return StoreFailure(context.name, p.error());
     auto type = StoreTypeOf(context.database, *p, request.id / GoodsPerStore);
     if (!type)
-        return Failure(context.name, type.error());
+        return StoreFailure(context.name, type.error());
     const std::string typeId = *type;
     if (!typeId.empty())
         if (auto refreshed = ApplyAutomaticRefresh(context.database, *p, typeId); !refreshed)
-            return Failure(context.name, refreshed.error());
+            return StoreFailure(context.name, refreshed.error());
     StoreBuyItemResp reply;
     const Good* good = typeId.empty() ? nullptr : FindGood(request.id % GoodsPerStore);
     auto bought = good ? Bought(context.database, *p, typeId, good->id) : Result<bool>(true);
     if (!bought)
-        return Failure(context.name, bought.error());
+        return StoreFailure(context.name, bought.error());
     // A purchase is `count` units at the unit `price`, as the client checks and reports it.
     const int32_t cost = good ? good->price * good->count : 0;
     if (!good || *bought || p->state.gold < cost)
@@ -243,26 +241,26 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
         reply.status = 2;
         auto store = StoreOf(context.database, *p, typeId);
         if (!store)
-            return Failure(context.name, store.error());
+            return StoreFailure(context.name, store.error());
         reply.storeResp = *store;
         return HandlerReply::Message(reply);
     }
     p->state.gold -= cost;
     if (auto saved = p->Save(context); !saved)
-        return Failure(context.name, saved.error());
+        return StoreFailure(context.name, saved.error());
     if (auto kept = context.database.Execute(
             "INSERT INTO player_store_buys (account_id, zone, type_id, good_id) VALUES (?, ?, ?, ?)",
             {p->accountId, p->zone, typeId, static_cast<int64_t>(good->id)});
         !kept)
-        return Failure(context.name, kept.error());
+        return StoreFailure(context.name, kept.error());
     auto stack = FindStockItem(context.database, *p, Text(good->itemId));
     if (!stack)
-        return Failure(context.name, stack.error());
+        return StoreFailure(context.name, stack.error());
     Ref<ZevPackageItemInfo> item = *stack ? *stack : MakeRef<ZevPackageItemInfo>();
     item->itemId = Text(good->itemId);
     item->count += good->count;
     if (auto put = PutStockCount(context.database, *p, item); !put)
-        return Failure(context.name, put.error());
+        return StoreFailure(context.name, put.error());
     reply.status = 0;
     reply.playerInfo = Record(context.database, *p);
     reply.item = item;

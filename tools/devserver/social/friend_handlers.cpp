@@ -1,6 +1,7 @@
 #include "devserver/social/friend_handlers.h"
 
 #include "devserver/legion/legion_store.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -34,7 +35,6 @@ namespace zev::devserver
 namespace
 {
 constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
-constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 constexpr int32_t UnknownPlayer = 923;
 /// The lowest VIP level that may speak in the world and VIP channels.
 constexpr int32_t LimitVipLevel = 1;
@@ -269,7 +269,6 @@ constexpr int32_t RecommendedCount = 5;
 constexpr int32_t SearchUnknown = 3; // "FriendStatus_3"
 constexpr int32_t SearchSelf = 2;
 constexpr int32_t FriendListFull = 924;
-constexpr int64_t DayMs = 24LL * 60 * 60 * 1000;
 /// The longest id list "MultApply" and "DeleteFriend" take: one request must not run unbounded work.
 constexpr size_t MaxIds = 100;
 

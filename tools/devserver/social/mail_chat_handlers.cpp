@@ -32,7 +32,7 @@ namespace
 using Mail = ZevPlayerMailDetail;
 
 // Fixed width, so the texts sort in time order as the client sorts them.
-std::string TimeText(int64_t ms)
+std::string MailChatTimeText(int64_t ms)
 {
     char text[24];
     std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
@@ -230,9 +230,10 @@ HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<
     if (!last)
         return ModeFailure(context.name, last.error().message);
     const int64_t line = SqlInt((*last)[0][0]) + 1;
-    if (auto added = context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                              {p->zone, line, int64_t{req.chatType}, p->state.nickName,
-                                               req.content.str(), TimeText(context.now), PlayerIdOf(p->accountId)});
+    if (auto added =
+            context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                     {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(),
+                                      MailChatTimeText(context.now), PlayerIdOf(p->accountId)});
         !added)
         return ModeFailure(context.name, added.error().message);
     auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);
@@ -456,7 +457,7 @@ Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::stri
             "INSERT INTO player_mails (account_id, zone, is_personal, id, status, title, content, sender, item_id, "
             "item_count, granted, send_time, expired) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
             {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}, id, int64_t{Mail::Status_New}, mail.title, mail.content,
-             mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount}, TimeText(now),
+             mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount}, MailChatTimeText(now),
              int64_t{mail.expired ? 1 : 0}});
         !added)
         return added.error();

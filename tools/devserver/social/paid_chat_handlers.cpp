@@ -34,7 +34,7 @@ const char* TrumpetOf(int32_t group)
 }
 
 // As the zone's other chat lines keep their time: fixed width, so the texts sort in time order.
-std::string TimeText(int64_t ms)
+std::string PaidChatTimeText(int64_t ms)
 {
     char text[24];
     std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
@@ -97,7 +97,7 @@ HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& gr
         if (auto added =
                 context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
                                          {p->zone, SqlInt((*last)[0][0]) + 1, int64_t{req.chatType}, p->state.nickName,
-                                          req.content.str(), TimeText(context.now), playerId});
+                                          req.content.str(), PaidChatTimeText(context.now), playerId});
             !added)
             return StockFailure(context.name, added.error());
         grants.Grant(p->zone, playerId, req.chatType);

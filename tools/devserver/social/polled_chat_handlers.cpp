@@ -24,7 +24,7 @@ namespace
 constexpr const char* SmallTrumpet = "item_xiaohao_xiaolaba";
 
 // As the zone's other chat lines keep their time: fixed width, so the texts sort in time order.
-std::string TimeText(int64_t ms)
+std::string PolledChatTimeText(int64_t ms)
 {
     char text[24];
     std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
@@ -120,9 +120,10 @@ HandlerReply SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOu
         context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?", {p->zone});
     if (!last)
         return StockFailure(context.name, last.error());
-    if (auto added = context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                              {p->zone, SqlInt((*last)[0][0]) + 1, PlayerIdOf(p->accountId),
-                                               p->state.nickName, other, req.content.str(), TimeText(context.now)});
+    if (auto added =
+            context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                     {p->zone, SqlInt((*last)[0][0]) + 1, PlayerIdOf(p->accountId), p->state.nickName,
+                                      other, req.content.str(), PolledChatTimeText(context.now)});
         !added)
         return StockFailure(context.name, added.error());
     auto left = Spend(context.database, *p, stack);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "devserver/server/handler_table.h"
+#include "engine/base/result.h"
+
+#include <cstdint>
+
+namespace zev::devserver
+{
+/// A legion handler's reply of one message.
+template <class M> Result<HandlerReply> Reply(const M& message)
+{
+    return HandlerReply::Message(message);
+}
+
+/// The reply of a queued status: that status alone, nothing stored changes.
+template <class Resp> HandlerReply StatusOnly(int32_t status)
+{
+    Resp reply;
+    reply.status = status;
+    return HandlerReply::Message(reply);
+}
+} // namespace zev::devserver
