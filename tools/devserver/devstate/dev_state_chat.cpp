@@ -1,7 +1,7 @@
 #include "devserver/devstate/dev_state_chat.h"
 
 #include "devserver/devstate/generals_main_data_state.h"
-#include "devserver/devstate/sample_kind.h"
+#include "devserver/store/sample_kind.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

@@ -1,6 +1,6 @@
 #include "devserver/devstate/dev_state_drop.h"
 
-#include "devserver/devstate/sample_kind.h"
+#include "devserver/store/sample_kind.h"
 #include "devserver/store/database.h"
 
 #include <string_view>

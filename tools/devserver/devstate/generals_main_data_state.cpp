@@ -1,6 +1,6 @@
 #include "devserver/devstate/generals_main_data_state.h"
 
-#include "devserver/devstate/sample_kind.h"
+#include "devserver/store/sample_kind.h"
 #include "devserver/generals/destinies.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/generals_detail.h"

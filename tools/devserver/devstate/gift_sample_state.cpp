@@ -1,6 +1,6 @@
 #include "devserver/devstate/gift_sample_state.h"
 
-#include "devserver/devstate/sample_kind.h"
+#include "devserver/store/sample_kind.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/main_data.h"

@@ -1,6 +1,6 @@
 #include "devserver/events/carnival_sample.h"
 
-#include "devserver/devstate/sample_kind.h"
+#include "devserver/store/sample_kind.h"
 #include "devserver/store/database.h"
 
 #include <charconv>

@@ -1,12 +1,12 @@
 #include "devserver/shop/pay_sample_state.h"
 
 #include "devserver/store/database.h"
+#include "devserver/store/sample_kind.h"
 
 namespace zev::devserver
 {
 namespace
 {
-constexpr const char* SampleKind = "devSample";
 constexpr const char* PlatformPaysKey = "platformPays";
 } // namespace
 

@@ -163,10 +163,10 @@ HandlerReply SignOrder(SignOrderReq& request, RequestContext& context)
                           // The sample platform takes the money once the order is handed over to it.
                           auto pays = SamplePlatformPays(context.database, p->accountId, p->zone);
                           if (!pays)
-                              return Failure(context.name, pays.error());
+                              return PaymentFailure(context.name, pays.error());
                           if (*pays)
                               if (auto paid = MarkOrderPaid(context.database, request.orderId.str()); !paid)
-                                  return Failure(context.name, paid.error());
+                                  return PaymentFailure(context.name, paid.error());
                           SignOrderResp reply;
                           reply.notifyId = Text("notify-" + request.orderId.str());
                           reply.gameSign = Text("sign-" + request.orderId.str() + "-" + request.pid.str());
