@@ -9,9 +9,8 @@
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/ui/panel.h"
 #include "protocol/messages/envelope.h"
-#include "ui/template_containers.h"
+#include "ui/loading_testing.h"
 #include "ui/zev_loading.h"
 
 #include <gtest/gtest.h>
@@ -164,25 +163,7 @@ protected:
     }
     void TearDown() override { api.Stop(); }
 
-    void MakeLoading()
-    {
-        GameObject& root = engine.CreateObject("Loading");
-        root.SetActive(false);
-        std::vector<Handle<GameObject>> parts{Handle<GameObject>()};
-        std::vector<Handle<ui::Panel>> panels;
-        for (const char* name : {"shade", "collider", "spinner"})
-        {
-            GameObject& part = engine.CreateObject(name);
-            part.transform().SetParent(&root.transform());
-            panels.emplace_back(part.AddComponent<ui::Panel>());
-            part.SetActive(false);
-            parts.emplace_back(part);
-        }
-        root.AddComponent<ObjectListContainer>().pars = parts;
-        root.AddComponent<UIPanelContainer>().panels = panels;
-        loading = &root.AddComponent<ZevLoading>();
-        root.SetActive(true);
-    }
+    void MakeLoading() { loading = &MakeLoadingIndicator(engine); }
 
     [[nodiscard]] bool ColliderUp() const { return loading->collider && loading->collider->activeSelf(); }
     void Frame() { engine.Step(Engine::DefaultStep); }

@@ -1,13 +1,11 @@
 #include "guide/guide_records.h"
 
+#include "core/parse.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/signin.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <string_view>
 
 namespace zev
 {
@@ -16,24 +14,9 @@ namespace
 constexpr const char* GuideTbl = "guide";
 constexpr const char* GuideStepTblPrefix = "guide_";
 
-std::optional<int32_t> ParseWhole(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
-
 int32_t WholeOrZero(const Text& cell)
 {
-    return ParseWhole(cell.view()).value_or(0);
+    return ParseInt32Or(cell, 0);
 }
 
 Ref<GuideItem> ReadStep(const IResTable& table, const Text& key, const Ref<Guide>& guide)
@@ -48,8 +31,8 @@ Ref<GuideItem> ReadStep(const IResTable& table, const Text& key, const Ref<Guide
     item->count = WholeOrZero(table.Get(key, Text("count")));
     item->pause = table.Get(key, Text("pause")) == "1";
     const Text sub = table.Get(key, Text("sub"));
-    if (const std::optional<int32_t> number = ParseWhole(sub.view()))
-        item->sub = *number;
+    if (int32_t number = 0; TryParseInt32(sub, number))
+        item->sub = number;
     else
         item->dataName = sub;
     item->dialogName = table.Get(key, Text("dialogName"));

@@ -340,12 +340,21 @@ template <class T, class E> FieldInfo MakeField(uint32_t tag, List<E> T::*member
 /// One entry of T's field table, written `{3, ZEV_MEMBER(wiseSkillIds)}` or
 /// `{6, ZEV_MEMBER(rewards), field::Optional}` so that its name is always the member's own.
 /// The wire kind follows from the member's type (int32_t, int64_t, bool, float, double, Text,
-/// ByteArray, Ref<Record>, or a List of one); a member of another class does not compile.
+/// ByteArray, Ref<Record>, or a List of one); a member of a class that T does not derive from does
+/// not compile. A member T inherits (from a record shape several messages share) is T's own.
 template <class T> struct FieldOf final
 {
     template <class M>
     FieldOf(uint32_t tag, M T::*member, std::string_view name, uint8_t flags = field::Required)
         : info(detail::MakeField(tag, member, name, flags))
+    {
+    }
+
+    // As T's member, so that the offset is the member's place within T.
+    template <class M, class B>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+        FieldOf(uint32_t tag, M B::*member, std::string_view name, uint8_t flags = field::Required)
+        : FieldOf(tag, static_cast<M T::*>(member), name, flags)
     {
     }
 
@@ -379,6 +388,14 @@ template <class T, std::size_t N> MessageInfo Describe(std::string_view name, co
 template <class T> MessageInfo Describe(std::string_view name, std::initializer_list<FieldOf<T>> fields = {})
 {
     return Describe<T>(name, std::span<const FieldOf<T>>(fields.begin(), fields.size()));
+}
+
+/// The table of a message over a shared record shape: the shape's entries, then the message's own.
+template <class T>
+MessageInfo Describe(std::string_view name, std::vector<FieldOf<T>> shared, std::initializer_list<FieldOf<T>> own)
+{
+    shared.insert(shared.end(), own.begin(), own.end());
+    return Describe<T>(name, std::span<const FieldOf<T>>(shared));
 }
 
 /// Every message class known to the program, registered by one line at the bottom of its topic's

@@ -1,3 +1,4 @@
+#include "protocol/codec.h"
 #include "protocol/message_info.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,83 @@ struct Sample final
         return info;
     }
 };
+// The members two messages share, and one message over them that keeps them behind another base.
+struct SharedShape
+{
+    int32_t count = 0;
+    Text title;
+    List<int32_t> ids = List<int32_t>::New();
+};
+
+struct Leading
+{
+    int64_t before = 0;
+};
+
+struct OverShape final : Leading, SharedShape
+{
+    bool own = false;
+
+    static const MessageInfo& Info()
+    {
+        using M = OverShape;
+        static const MessageInfo info = Describe<M>("OverShape", {
+                                                                     {1, ZEV_MEMBER(count)},
+                                                                     {2, ZEV_MEMBER(title)},
+                                                                     {3, ZEV_MEMBER(ids)},
+                                                                     {4, ZEV_MEMBER(own)},
+                                                                 });
+        return info;
+    }
+};
+
+struct Flat final
+{
+    int32_t count = 0;
+    Text title;
+    List<int32_t> ids = List<int32_t>::New();
+    bool own = false;
+
+    static const MessageInfo& Info()
+    {
+        using M = Flat;
+        static const MessageInfo info = Describe<M>("Flat", {
+                                                                {1, ZEV_MEMBER(count)},
+                                                                {2, ZEV_MEMBER(title)},
+                                                                {3, ZEV_MEMBER(ids)},
+                                                                {4, ZEV_MEMBER(own)},
+                                                            });
+        return info;
+    }
+};
 } // namespace
+
+TEST(MessageInfoTest, InheritedMembersTravelAsTheMessagesOwnWhereverTheirBaseLies)
+{
+    OverShape shaped;
+    shaped.before = 99;
+    shaped.count = 7;
+    shaped.title = Text("seven");
+    shaped.ids.Add(3);
+    shaped.own = true;
+    Flat flat;
+    flat.count = 7;
+    flat.title = Text("seven");
+    flat.ids.Add(3);
+    flat.own = true;
+    const std::vector<uint8_t> bytes = Serialize(shaped);
+    EXPECT_EQ(bytes, Serialize(flat));
+
+    OverShape read;
+    ASSERT_TRUE(ParseInto(read, bytes));
+    EXPECT_EQ(read.before, 0);
+    EXPECT_EQ(read.count, 7);
+    EXPECT_EQ(read.title, Text("seven"));
+    ASSERT_EQ(read.ids.Count(), 1u);
+    EXPECT_EQ(read.ids[0], 3);
+    EXPECT_TRUE(read.own);
+    EXPECT_EQ(OverShape::Info().fields[0].name, "count");
+}
 
 TEST(MessageInfoTest, AnEntryCarriesItsMemberName)
 {

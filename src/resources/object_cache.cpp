@@ -12,6 +12,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "resources/asset_names.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 #include "resources/template_object.h"
@@ -23,16 +24,6 @@ namespace zev
 {
 namespace
 {
-std::string WithoutAt(std::string_view name)
-{
-    std::string out;
-    out.reserve(name.size());
-    for (char c : name)
-        if (c != '@')
-            out += c;
-    return out;
-}
-
 /// The skeleton data a template's players name, once each.
 void CollectSkeletonNames(const TemplateNode& node, std::vector<std::string>& names)
 {
@@ -167,7 +158,7 @@ Routine ObjectCache::loadFromBundle(bool isPermanent, std::string groupName, Pro
     std::vector<std::pair<std::string, std::vector<std::string>>> bundles; // in first-request order
     for (const std::string& requested : assetNames)
     {
-        const std::string name = WithoutAt(requested);
+        const std::string name = asset_names::WithoutAt(requested);
         if (name.empty())
         {
             Debuger::LogFormat("有资源名为空", {LogLevel::Error});
@@ -256,7 +247,8 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
         {
             std::unordered_map<std::string, std::vector<size_t>> byName; // folded name → loaded objects
             for (size_t i = 0; i < load->assets().size(); ++i)
-                byName[AsciiLower(WithoutAt(load->assets()[i]->name))].push_back(i); // as the names were asked
+                byName[AsciiLower(asset_names::WithoutAt(load->assets()[i]->name))].push_back(
+                    i); // as the names were asked
             for (const std::string& name : names)
             {
                 if (RefreshCached(name, groupName, isPermanent))
@@ -539,7 +531,7 @@ std::shared_ptr<const TextAsset> ObjectCache::SharedTextAsset(std::string_view n
 
 std::shared_ptr<const AnimationClip> ObjectCache::SharedAnimationClip(std::string_view assetPath)
 {
-    return SharedObject<AnimationClip>(WithoutAt(assetPath));
+    return SharedObject<AnimationClip>(asset_names::WithoutAt(assetPath));
 }
 
 const TemplateComponent* ObjectCache::GetTemplateComponent(std::string_view name, std::string_view typeName)

@@ -7,6 +7,7 @@
 #include "engine/assets/resource_pack.h"
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
+#include "resources/asset_names.h"
 #include "resources/resource_settings.h"
 
 #include <algorithm>
@@ -15,16 +16,6 @@ namespace zev
 {
 namespace
 {
-std::string ManagerWithoutAt(std::string_view name)
-{
-    std::string out;
-    out.reserve(name.size());
-    for (char c : name)
-        if (c != '@')
-            out += c;
-    return out;
-}
-
 std::string_view TrimSpace(std::string_view s)
 {
     const auto isSpace = [](char c)
@@ -204,7 +195,7 @@ void ResManager::InitUpFileInfo()
 
 std::string ResManager::AssetPathByAssetName(std::string_view assetName) const
 {
-    const std::string name = ManagerWithoutAt(assetName);
+    const std::string name = asset_names::WithoutAt(assetName);
     if (auto found = _bundleMappingDict.find(AsciiLower(name)); found != _bundleMappingDict.end())
         return found->second;
     Debuger::LogFormat("没有找到对应的Asset {0}!", {name, LogLevel::Error});
@@ -213,12 +204,12 @@ std::string ResManager::AssetPathByAssetName(std::string_view assetName) const
 
 bool ResManager::HasAsset(std::string_view assetName) const
 {
-    return _bundleMappingDict.contains(AsciiLower(ManagerWithoutAt(assetName)));
+    return _bundleMappingDict.contains(AsciiLower(asset_names::WithoutAt(assetName)));
 }
 
 std::string ResManager::BundlePathByAssetName(std::string_view assetName) const
 {
-    const std::string path = AssetPathByAssetName(ManagerWithoutAt(assetName));
+    const std::string path = AssetPathByAssetName(asset_names::WithoutAt(assetName));
     if (path.find('.') == std::string::npos)
         return path; // a folder is a bundle of its own; "" stays ""
     for (const std::string& prefix : _singleBuildBundleDirs)

@@ -83,25 +83,7 @@ protected:
     HttpAdapter* adapter = nullptr;
 
 private:
-    void MakeLoading()
-    {
-        GameObject& root = engine.CreateObject("Loading");
-        root.SetActive(false);
-        std::vector<Handle<GameObject>> parts{Handle<GameObject>()};
-        std::vector<Handle<ui::Panel>> panels;
-        for (const char* name : {"shade", "collider", "spinner"})
-        {
-            GameObject& part = engine.CreateObject(name);
-            part.transform().SetParent(&root.transform());
-            panels.emplace_back(part.AddComponent<ui::Panel>());
-            part.SetActive(false);
-            parts.emplace_back(part);
-        }
-        root.AddComponent<ObjectListContainer>().pars = parts;
-        root.AddComponent<UIPanelContainer>().panels = panels;
-        root.AddComponent<ZevLoading>();
-        root.SetActive(true);
-    }
+    void MakeLoading() { MakeLoadingIndicator(engine); }
 };
 
 /// Each of `methods` is bound on HttpAdapter with a form of that argument count (after self, callbacks included),

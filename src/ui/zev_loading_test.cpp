@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
+#include "ui/loading_testing.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
 #include "ui/zev_loading.h"
@@ -14,25 +15,7 @@ namespace
 class BusyIndicatorTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        GameObject& root = engine.CreateObject("Loading");
-        root.SetActive(false);
-        std::vector<Handle<GameObject>> parts{Handle<GameObject>()};
-        std::vector<Handle<ui::Panel>> panels;
-        for (const char* name : {"shade", "collider", "spinner"})
-        {
-            GameObject& part = engine.CreateObject(name);
-            part.transform().SetParent(&root.transform());
-            panels.emplace_back(part.AddComponent<ui::Panel>());
-            part.SetActive(false);
-            parts.emplace_back(part);
-        }
-        root.AddComponent<ObjectListContainer>().pars = parts;
-        root.AddComponent<UIPanelContainer>().panels = panels;
-        loading = &root.AddComponent<ZevLoading>();
-        root.SetActive(true);
-    }
+    void SetUp() override { loading = &testing::MakeLoadingIndicator(engine); }
     void TearDown() override { ZevLoading::inAudit = false; }
 
     bool ShadeUp() const { return loading->shadow->activeSelf(); }

@@ -1,6 +1,7 @@
 #include "api/modes/cross_pvp_api.h"
 
 #include "api/fold_steps.h"
+#include "api/player_accept.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/melee_pvp.h"
@@ -15,33 +16,26 @@ namespace zev
 {
 namespace
 {
-Ref<ServerAccept> OwnAccept(const ZevHttpWrapper& facade)
-{
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.ZevPlayerInfo() ? facade.ZevPlayerInfo()->playerId : Text("");
-    return req;
-}
-
 void SendPurchase(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, ZevCrossPvpBuyResp>& request,
                   CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished, CrossPvpAction onError)
 {
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevCrossPvpBuyResp>& reply) { FoldPlayer(f.state, reply->playerInfo); };
     auto then = [onFinished = std::move(onFinished)](const Ref<ZevCrossPvpBuyResp>& reply)
     { api::Answer(onFinished, reply); };
-    facade.ZevHttpRequest(request, OwnAccept(facade), FoldWhileAlive<ZevCrossPvpBuyResp>(facade, fold, std::move(then)),
-                          std::move(onError));
+    facade.ZevHttpRequest(request, PlayerAccept(facade),
+                          FoldWhileAlive<ZevCrossPvpBuyResp>(facade, fold, std::move(then)), std::move(onError));
 }
 } // namespace
 
 void ZevInitCrossPvp(ZevHttpWrapper& facade, CrossPvpAnswer<ZevInitCrossPvpInfo> onFinished, CrossPvpAction onError)
 {
-    facade.ZevHttpRequest(Requests::InitCrossPvp, OwnAccept(facade), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::InitCrossPvp, PlayerAccept(facade), std::move(onFinished), std::move(onError));
 }
 
 void ZevSelectCrossPvpOpp(ZevHttpWrapper& facade, CrossPvpAnswer<ZevSelectCrossPvpOppResp> onFinished,
                           CrossPvpAction onError)
 {
-    facade.ZevHttpRequest(Requests::SelectCrossPvpOpp, OwnAccept(facade), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::SelectCrossPvpOpp, PlayerAccept(facade), std::move(onFinished), std::move(onError));
 }
 
 void ZevGetRevengeCrossPvpOpp(ZevHttpWrapper& facade, int64_t time, CrossPvpAnswer<ZevSelectCrossPvpOppResp> onFinished,
@@ -67,7 +61,8 @@ void ZevStartCrossPvpBattle(ZevHttpWrapper& facade, Ref<ZevCrossFormationPB> req
 void ZevCheckCrossPvpReward(ZevHttpWrapper& facade, CrossPvpAnswer<ZevCrossPvpRewardResp> onFinished,
                             CrossPvpAction onError)
 {
-    facade.ZevHttpRequest(Requests::CheckCrossPvpReward, OwnAccept(facade), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(Requests::CheckCrossPvpReward, PlayerAccept(facade), std::move(onFinished),
+                          std::move(onError));
 }
 
 void ZevCrossPvpBuyCount(ZevHttpWrapper& facade, CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished, CrossPvpAction onError)

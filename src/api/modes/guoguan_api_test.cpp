@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/facade_fields.h"
 #include "api/formation_records.h"
+#include "api/formation_testing.h"
 #include "api/modes/guoguan_api.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -33,17 +34,6 @@ Ref<ZevGuoGuanInfo> Track(int32_t current, std::initializer_list<const char*> de
     for (const char* name : dead)
         track->deadWuJs.Add(Text(name));
     return track;
-}
-
-template <class Entry> std::string Names(const FormationResp<Entry>& resp)
-{
-    std::string s;
-    for (const auto& e : resp.wuJiangs)
-        s += (s.empty() ? "" : " ") + e->wuJiang->name.str() + (e->isDead ? "(dead)" : "");
-    s += " |";
-    for (const Text& name : resp.formationWuJiangs)
-        s += " " + name.str();
-    return s;
 }
 
 class GuoGuanApiTest : public FacadeTest
@@ -94,7 +84,7 @@ TEST_F(GuoGuanApiTest, TheFormationReadsTheTrackOfItsStageAndBeforeLoadingCounts
         ZevGuoGuanFormation(
             *wrapper, c.stage, [&](const Ref<FormationResp<TongTianWuJiangEx>>& r) { resp = r; }, nullptr);
         ASSERT_TRUE(resp);
-        EXPECT_EQ(Names(*resp), c.screen);
+        EXPECT_EQ(FormationNames(*resp), c.screen);
     }
     EXPECT_EQ(FacadeFields(*wrapper).guoGuanCurrent, 5);
     EXPECT_EQ(server->Count("GuoGuanInfo"), 1); // held once loaded

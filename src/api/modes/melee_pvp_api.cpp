@@ -2,6 +2,7 @@
 
 #include "api/answer.h"
 #include "api/fold_steps.h"
+#include "api/player_accept.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/melee_pvp.h"
@@ -16,18 +17,11 @@ namespace zev
 {
 namespace
 {
-Ref<ServerAccept> OwnAccept(const ZevHttpWrapper& facade)
-{
-    auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.ZevPlayerInfo() ? facade.ZevPlayerInfo()->playerId : Text("");
-    return req;
-}
-
 template <class RespT>
 void SendOwn(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, RespT>& request,
              MeleeAnswer<RespT> onFinished, MeleeAction onError)
 {
-    facade.ZevHttpRequest(request, OwnAccept(facade), std::move(onFinished), std::move(onError));
+    facade.ZevHttpRequest(request, PlayerAccept(facade), std::move(onFinished), std::move(onError));
 }
 
 // For the replies whose caller still reads the player as it stood before them: the caller hears the reply first,
@@ -80,7 +74,7 @@ void ZevRefreshMeleePVPOPP(ZevHttpWrapper& facade, MeleeAnswer<ZevMeleePVPRefres
         if (reply->status == 0)
             FoldPlayer(f.state, reply->playerInfo);
     };
-    facade.ZevHttpRequest(Requests::RefreshMeleePVPOPP, OwnAccept(facade),
+    facade.ZevHttpRequest(Requests::RefreshMeleePVPOPP, PlayerAccept(facade),
                           AnswerThenFold<ZevMeleePVPRefreshOPPResp>(facade, std::move(onFinished), fold),
                           std::move(onError));
 }

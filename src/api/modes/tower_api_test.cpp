@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/formation_records.h"
+#include "api/formation_testing.h"
 #include "api/modes/tower_api.h"
 #include "gamedata/state/cache_merge.h"
 #include "gamedata/state/challenge_caches.h"
@@ -45,17 +46,6 @@ Ref<ZevAlwaysAttackWuJiang> Blood(const char* name, bool dead, int32_t loss, int
     return blood;
 }
 
-template <class Entry> std::string Names(const FormationResp<Entry>& resp)
-{
-    std::string s;
-    for (const auto& e : resp.wuJiangs)
-        s += (s.empty() ? "" : " ") + e->wuJiang->name.str() + (e->isDead ? "(dead)" : "");
-    s += " |";
-    for (const Text& name : resp.formationWuJiangs)
-        s += " " + name.str();
-    return s;
-}
-
 class TowerApiTest : public FacadeTest
 {
 protected:
@@ -84,7 +74,7 @@ TEST_F(TowerApiTest, TheTowerScreenPutsFallenGeneralsLastAndNeverPlacesThem)
     ZevTongTianFormation(
         *wrapper, [&](const Ref<FormationResp<TongTianWuJiangEx>>& r) { resp = r; }, nullptr);
     ASSERT_TRUE(resp); // inside the call
-    EXPECT_EQ(Names(*resp), "guanyu huangzhong machao(dead) zhangfei(dead) | guanyu");
+    EXPECT_EQ(FormationNames(*resp), "guanyu huangzhong machao(dead) zhangfei(dead) | guanyu");
     EXPECT_TRUE(resp->wiseskillIds.Count() == 0 && resp->bossID.IsNullOrEmpty());
     EXPECT_TRUE(server->sent.empty());
 }
@@ -102,7 +92,7 @@ TEST_F(TowerApiTest, TheAlwaysAttackScreenCarriesHealthAndPlacesOnlyRecordedLivi
         *wrapper, [&](const Ref<FormationResp<AlwaysAttackWuJiangEx>>& r) { resp = r; }, nullptr);
     ASSERT_TRUE(resp);
     // Same star: the higher level first.
-    EXPECT_EQ(Names(*resp), "weiyan zhaoyun huangzhong(dead) | zhaoyun");
+    EXPECT_EQ(FormationNames(*resp), "weiyan zhaoyun huangzhong(dead) | zhaoyun");
     EXPECT_EQ(resp->wuJiangs[0]->totalBlood, 800); // no record: full health
     EXPECT_EQ(resp->wuJiangs[0]->currentBlood, 800);
     EXPECT_EQ(resp->wuJiangs[1]->totalBlood, 1000);

@@ -6,6 +6,7 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "protocol/messages/nation_war_map_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,28 +15,7 @@ namespace zev
 {
 class ZevHttpWrapper;
 struct CountryDailyTaskResp;
-struct CountryWarAttackReq;
-struct CountryWarAttackResp;
-struct CountryWarBattleEndReq;
-struct CountryWarBattleEndResp;
-struct CountryWarCity;
-struct CountryWarCityDetail;
-struct CountryWarCityReq;
-struct CountryWarFastReviveReq;
-struct CountryWarFastReviveResp;
-struct CountryWarFightRecordResp;
-struct CountryWarFormation;
-struct CountryWarOpenFightBoxResp;
-struct CountryWarPersonEvent;
 struct CountryWarPersonEventEndReq;
-struct CountryWarRankReq;
-struct CountryWarRankResp;
-struct CountryWarRefreshResp;
-struct InitCountryWarResp;
-struct CountryWarRefreshWorldEventResp;
-struct CountryWarStartBattleResp;
-struct CountryWarStartPersonEventReq;
-struct CountryWarStartPersonEventResp;
 struct ZevCountryDailyTaskVitalityRewardResp;
 struct ZevCountryTaskRewardResp;
 struct ZevInitCountryDailyTask;
@@ -66,8 +46,8 @@ void CountryWarRefresh(ZevHttpWrapper& facade, WarReply<CountryWarRefreshResp> o
 /// "InitCountryWar": the whole war as the map opens on it.
 void InitCountryWar(ZevHttpWrapper& facade, WarReply<InitCountryWarResp> onFinished, WarError onError);
 
-void CountryWarDetailInfo(ZevHttpWrapper& facade, Ref<CountryWarCityReq> req,
-                          WarReply<CountryWarCityDetail> onFinished, WarError onError);
+void CountryWarDetailInfo(ZevHttpWrapper& facade, Ref<CountryWarCityReq> req, WarReply<CountryWarCityDetail> onFinished,
+                          WarError onError);
 void CountryWarStartBattle(ZevHttpWrapper& facade, Ref<CountryWarAttackReq> req,
                            WarReply<CountryWarStartBattleResp> onFinished, WarError onError);
 /// "CountryWarAttack": the stack of the reply's battle result joins the inventory (count 0 removes it).
@@ -84,10 +64,8 @@ void CountryWarRankInfo(ZevHttpWrapper& facade, Ref<CountryWarRankReq> req, WarR
                         WarError onError);
 void CountryWarFastRevive(ZevHttpWrapper& facade, Ref<CountryWarFastReviveReq> req,
                           WarReply<CountryWarFastReviveResp> onFinished, WarError onError);
-void CountryWarOpenFightBox(ZevHttpWrapper& facade, WarReply<CountryWarOpenFightBoxResp> onFinished,
-                            WarError onError);
-void CountryWarFightRecords(ZevHttpWrapper& facade, WarReply<CountryWarFightRecordResp> onFinished,
-                            WarError onError);
+void CountryWarOpenFightBox(ZevHttpWrapper& facade, WarReply<CountryWarOpenFightBoxResp> onFinished, WarError onError);
+void CountryWarFightRecords(ZevHttpWrapper& facade, WarReply<CountryWarFightRecordResp> onFinished, WarError onError);
 
 // The country tasks (busy indicator, not replayed). The inits have no error callback: an error shows only its
 // alert.
@@ -98,7 +76,8 @@ void ZevContryDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId, WarRep
 void ZevCountryDailyVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
                                       WarReply<ZevCountryDailyTaskVitalityRewardResp> onFinished, WarError onError);
 /// The country id travels as its decimal text.
-void ZevInitContryTaskInfo(ZevHttpWrapper& facade, int32_t countryID, WarReply<ZevInitCountryTaskVitalityBox> onFinished);
+void ZevInitContryTaskInfo(ZevHttpWrapper& facade, int32_t countryID,
+                           WarReply<ZevInitCountryTaskVitalityBox> onFinished);
 void ZevCountryTaskBoxReward(ZevHttpWrapper& facade, const Text& boxId, WarReply<ZevCountryTaskRewardResp> onFinished,
                              WarError onError);
 void ZevSingleTaskBoxReward(ZevHttpWrapper& facade, const Text& boxId, WarReply<ZevSingleTaskRewardResp> onFinished,

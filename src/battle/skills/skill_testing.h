@@ -81,25 +81,10 @@ struct SkillPart
     BuffPart& buffPart;
 };
 
-/// The buff and skill parts on the level fixture, under the names the skill tests use.
-class SkillTest : public LevelTest
+/// The buff fixture with the skill part, under the names the skill tests use.
+class SkillTest : public BuffTest
 {
 protected:
-    using B = SkillData::BuffIds;
-    using Popup = BuffPart::Popup;
-
-    void SetUp() override
-    {
-        LevelTest::SetUp();
-        buffPart.Start();
-    }
-
-    static void Apply(Soldier& target, int32_t id, Soldier* sender, const buffs::BuffSkill* skill, float val, float ms)
-    {
-        BuffPart::Apply(target, id, sender, skill, val, ms);
-    }
-    void Step(int32_t n = 1) { engine.RunFrames(n); }
-    float PeekDraw() const { return buffPart.PeekDraw(); }
     static Ref<SkillData> Def(const std::string& name, int32_t triggerType, float triggerVal,
                               std::vector<int32_t> enbuffs = {}, std::vector<int32_t> debuffs = {})
     {
@@ -120,9 +105,6 @@ protected:
         UseTables({SkillPart::SkillRows(rows, cellsPerRow)});
     }
 
-    BuffPart buffPart{levelPart};
     SkillPart skillPart{buffPart};
-    std::shared_ptr<int>& token = buffPart.token;
-    std::vector<Popup>& popups = buffPart.popups;
 };
 } // namespace zev::testing

@@ -211,12 +211,7 @@ TEST_F(BattleCameraScriptsTest, ScriptedLevelFourShowsTwoStoppedDialoguesThenSta
 
 TEST_F(BattleCameraScriptsTest, ScriptedLevelFivePlaysItsScriptAgainstTheLevelsPhases)
 {
-    const std::vector<std::string> situations = {"begin_zhaoyun1",    "begin_zhaoyun2", "begin_weiyan0",
-                                                 "begin_weiyan1",     "begin_weiyan1P", "begin_weiyan2",
-                                                 "begin_weiyan3",     "begin",          "begin_weiyan4",
-                                                 "begin_simayi0",     "begin_simayi1",  "begin_simayi1P1",
-                                                 "begin_simayi1P2",   "begin_simayi2",  "begin_zhugeliang0",
-                                                 "begin_zhugeliang1", "begin_simayi4",  "begin_zhugeliang2"};
+    const std::vector<std::string> situations = testing::PrologueSituations();
     std::vector<std::vector<std::string>> rows;
     for (size_t i = 0; i < situations.size(); ++i)
         rows.push_back({std::to_string(i + 1), situations[i], situations[i]});

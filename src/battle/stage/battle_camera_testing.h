@@ -133,16 +133,21 @@ inline std::vector<std::vector<std::string>> StaticPoses(const std::vector<std::
     return rows;
 }
 
+/// The situations of the prologue's camera script, in the script's order.
+inline std::vector<std::string> PrologueSituations()
+{
+    return {"begin_zhaoyun1",  "begin_zhaoyun2",   "begin_weiyan0",     "begin_weiyan1",
+            "begin_weiyan1P",  "begin_weiyan2",    "begin_weiyan3",     "begin",
+            "begin_weiyan4",   "begin_simayi0",    "begin_simayi1",     "begin_simayi1P1",
+            "begin_simayi1P2", "begin_simayi2",    "begin_zhugeliang0", "begin_zhugeliang1",
+            "begin_simayi4",   "begin_zhugeliang2"};
+}
+
 /// The prologue's camera script "camseq_xz_s1" over one still pose per situation, with "cam_def": each play
 /// lasts 20 frames.
 inline std::vector<TableDef> PrologueCameraTables()
 {
-    const std::vector<std::string> situations = {"begin_zhaoyun1",    "begin_zhaoyun2", "begin_weiyan0",
-                                                 "begin_weiyan1",     "begin_weiyan1P", "begin_weiyan2",
-                                                 "begin_weiyan3",     "begin",          "begin_weiyan4",
-                                                 "begin_simayi0",     "begin_simayi1",  "begin_simayi1P1",
-                                                 "begin_simayi1P2",   "begin_simayi2",  "begin_zhugeliang0",
-                                                 "begin_zhugeliang1", "begin_simayi4",  "begin_zhugeliang2"};
+    const std::vector<std::string> situations = PrologueSituations();
     std::vector<std::vector<std::string>> steps;
     for (std::size_t i = 0; i < situations.size(); ++i)
         steps.push_back({std::to_string(i + 1), situations[i], situations[i], "20"});

@@ -49,8 +49,8 @@ private:
     }
 };
 
-/// The pack part on an engine with the stage's tables, settings and second bundle.
-class StageTest : public ::testing::Test
+/// The stage fixture with the stage's tables, settings and second bundle (written before the pack part starts).
+class StageTest : public BattleStageTest
 {
 protected:
     void SetUp() override
@@ -147,14 +147,5 @@ protected:
             count += child->gameObject().name == name && !child->gameObject().IsPendingDestroy() ? 1 : 0;
         return count;
     }
-
-    void Step(int32_t n = 1) { engine.RunFrames(n); }
-
-    ScopedDataRoot root{"zev-battle"};
-    Engine engine;
-    BattlePackPart packPart{engine};
-    ResManager*& manager = packPart.manager;
-    ObjectCache*& cache = packPart.cache;
-    FXManager*& fx = packPart.fx;
 };
 } // namespace zev::testing

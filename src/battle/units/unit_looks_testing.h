@@ -40,19 +40,14 @@ public:
     int32_t sounds = 0;
 };
 
-/// The binding part on the level fixture with the effect service, the audio manager, the shaders and the looks'
-/// tables and pack entries.
-class LooksTest : public LevelTest
+/// The binding fixture with the effect service, the audio manager, the shaders and the looks' tables and pack
+/// entries.
+class LooksTest : public SoldierBindingTest
 {
 protected:
     void SetUp() override
     {
-        bindingPart.Prepare(ExtraTables());
-        if (HasFatalFailure())
-            return;
-        LevelTest::SetUp();
-        bindingPart.Start([this](ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
-                          { AddAssets(writer, mapping, names); });
+        SoldierBindingTest::SetUp();
         if (HasFatalFailure())
             return;
         fx = &engine.CreateObject("FXManager").AddComponent<FXManager>();
@@ -65,14 +60,8 @@ protected:
         QualityManager::ReloadQualityVars(1);
     }
 
-    void TearDown() override
-    {
-        LevelTest::TearDown();
-        bindingPart.Stop();
-    }
-
     /// The looks' tables beside the binding ones; a test fixture may change them.
-    virtual std::vector<TableDef> ExtraTables()
+    std::vector<TableDef> ExtraTables() override
     {
         std::vector<std::string> on{"1"};
         std::vector<std::string> off{"0"};
@@ -97,7 +86,7 @@ protected:
         };
     }
 
-    void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
+    void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names) override
     {
         auto prefab = [&](const std::string& name, const std::string& json)
         {
@@ -121,11 +110,6 @@ protected:
             mapping += std::string(line) + "," + path + "\r\n";
             names.emplace_back(line);
         }
-    }
-
-    static Ref<WarriorData> Data(const char* name, int32_t flag = 0, float rangeSpeed = 0)
-    {
-        return BindingPart::Data(name, flag, rangeSpeed);
     }
 
     GameObject& Child(GameObject& parent, const char* name, bool withRenderer = false)
@@ -169,9 +153,6 @@ protected:
         return n;
     }
 
-    BindingPart bindingPart{engine, tableRoot};
-    ResManager*& manager = bindingPart.manager;
-    ObjectCache*& cache = bindingPart.cache;
     FXManager* fx = nullptr;
     AudioManager* audio = nullptr;
 };

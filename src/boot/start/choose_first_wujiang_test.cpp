@@ -16,21 +16,9 @@ protected:
         RoleCreationTest::SetUp();
         devserver::HandlerTable table;
         devserver::RegisterRoleHandlers(table);
-        for (const char* name : {"getPlayerFirstWujiangList", "confirmFirstWujiang"})
-        {
-            const devserver::HandlerTable::Entry* entry = table.Find(name);
-            ASSERT_NE(entry, nullptr);
-            server->Replace(
-                name,
-                [this, handler = entry->handler](devserver::RequestContext& context)
-                {
-                    std::lock_guard lock(mutex);
-                    received.emplace_back(std::string(context.name),
-                                          std::vector<uint8_t>(context.body.begin(), context.body.end()));
-                    return handler(context);
-                },
-                entry->access);
-        }
+        RecordRequests(table, {"getPlayerFirstWujiangList", "confirmFirstWujiang"});
+        if (HasFatalFailure())
+            return;
         OpenNaming();
         if (HasFatalFailure())
             return;

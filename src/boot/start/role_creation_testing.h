@@ -30,6 +30,7 @@
 #include "ui/ui_controller.h"
 
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -52,10 +53,16 @@ protected:
                 o.switches.hasPrologue = prologue;
             });
         devserver::RegisterRoleHandlers(roles);
-        for (const char* name : {"EnterCreateRole", "confirmNickName"})
+        RecordRequests(roles, {"EnterCreateRole", "confirmNickName"});
+    }
+
+    /// The server answers these requests with table's handlers and records each in `received` first.
+    void RecordRequests(const devserver::HandlerTable& table, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
         {
-            const devserver::HandlerTable::Entry* entry = roles.Find(name);
-            ASSERT_NE(entry, nullptr);
+            const devserver::HandlerTable::Entry* entry = table.Find(name);
+            ASSERT_NE(entry, nullptr) << name;
             server->Replace(
                 name,
                 [this, handler = entry->handler](devserver::RequestContext& context)

@@ -4,18 +4,13 @@
 #include "engine/base/handle.h"
 #include "protocol/messages/chat_bus.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstdint>
 #include <string>
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The channel name of a chat group framed as "【name】" (empty inside the frame for an unknown group).
 [[nodiscard]] std::string ChatGroupName(int32_t group);
 /// The colour format of a chat group (one "{0}"), empty for an unknown group.

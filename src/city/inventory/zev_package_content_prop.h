@@ -4,15 +4,11 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "ui/lists/zev_checked_list_base.h"
+#include "ui/widgets_fwd.h"
 
 namespace zev
 {
 struct ZevPackageItemInfo;
-namespace ui
-{
-class Label;
-} // namespace ui
-
 /// A cell of the inventory grid; an empty item is an empty cell that cannot be selected.
 class ZevPackageContentProp final : public ZevCheckedItemBase<Ref<ZevPackageItemInfo>>
 {

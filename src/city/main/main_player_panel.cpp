@@ -39,6 +39,20 @@ int64_t ShownMainPlayerPanel(const Handle<ui::Label>& label)
     return l ? ZevTopWindowContent::LabelNumber(l->text()) : 0;
 }
 
+// The level, the experience bar (full at the level cap), the name and the VIP badge: alike on the first fill
+// and on every update.
+void WritePlayerHeader(mainZevUIManager& panel, const Ref<ZevPlayerInfo>& player, const ZevHttpWrapper* facade)
+{
+    Write(panel.level, "Lv." + std::to_string(player->Level));
+    const int32_t cap = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangLevel : 0;
+    if (ui::Slider* bar = panel.exp.Get())
+        bar->SetValue(player->Level < cap && player->NextExp > 0
+                          ? static_cast<float>(player->Exp) / static_cast<float>(player->NextExp)
+                          : (player->Level < cap ? 0.0f : 1.0f));
+    Write(panel.nickName, player->nickName.IsNull() ? std::string() : player->nickName.str());
+    panel.ZevBindVip(player);
+}
+
 std::string PowerText(int32_t power, int32_t cap)
 {
     const std::string number = std::to_string(power);
@@ -50,15 +64,8 @@ void mainZevUIManager::ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player)
 {
     if (!player)
         return;
-    Write(level, "Lv." + std::to_string(player->Level));
     const ZevHttpWrapper* facade = Facade();
-    const int32_t cap = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangLevel : 0;
-    if (ui::Slider* bar = exp.Get())
-        bar->SetValue(player->Level < cap && player->NextExp > 0
-                          ? static_cast<float>(player->Exp) / static_cast<float>(player->NextExp)
-                          : (player->Level < cap ? 0.0f : 1.0f));
-    Write(nickName, player->nickName.IsNull() ? std::string() : player->nickName.str());
-    ZevBindVip(player);
+    WritePlayerHeader(*this, player, facade);
     Write(silver, std::to_string(player->silver));
     Write(gold, std::to_string(player->gold));
     ZevsetPowerText();
@@ -74,15 +81,8 @@ void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
 {
     if (!player)
         return;
-    Write(level, "Lv." + std::to_string(player->Level));
     const ZevHttpWrapper* facade = Facade();
-    const int32_t cap = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangLevel : 0;
-    if (ui::Slider* bar = exp.Get())
-        bar->SetValue(player->Level < cap && player->NextExp > 0
-                          ? static_cast<float>(player->Exp) / static_cast<float>(player->NextExp)
-                          : (player->Level < cap ? 0.0f : 1.0f));
-    Write(nickName, player->nickName.IsNull() ? std::string() : player->nickName.str());
-    ZevBindVip(player);
+    WritePlayerHeader(*this, player, facade);
     CountOrWrite(silver, player->silver, nullptr, nullptr);
     // Gold is a 32-bit value on the label as in the record.
     CountOrWrite(gold, player->gold, nullptr, nullptr);

@@ -8,6 +8,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "resources/atlas_manager.h"
+#include "resources/atlas_testing.h"
 
 #include <optional>
 #include <string>
@@ -51,13 +52,7 @@ protected:
             return name;
         };
         UseTables({});
-        atlases = &engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        for (const char* name : {"atlas_general", "atlas_head"})
-        {
-            auto atlas = std::make_shared<Atlas>();
-            atlas->name = name;
-            atlases->atlasMap[name] = atlas;
-        }
+        atlases = &MakeAtlases(engine, {"atlas_general", "atlas_head"});
         if (!Localization::instance())
             engine.CreateObject("Localization").AddComponent<Localization>();
         Localization::SetLanguageSource(

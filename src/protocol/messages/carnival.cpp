@@ -4,7 +4,10 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
+#include "protocol/messages/shape_tables.h"
 
+#include <string_view>
+#include <vector>
 
 namespace zev
 {
@@ -21,6 +24,107 @@ template <class T, class Pred> Ref<T> FirstWhere(const List<Ref<T>>& list, Pred 
 template <class T, class Pred> bool AnyWhere(const List<Ref<T>>& list, Pred pred)
 {
     return static_cast<bool>(FirstWhere(list, pred));
+}
+
+// The tables of the donation events' records, one per record shape: every event's class of a shape
+// travels alike.
+template <class M> MessageInfo DescribeDonateReward(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(donateItem)},
+                                 {2, ZEV_MEMBER(rewardItems)},
+                                 {3, ZEV_MEMBER(donateScore)},
+                             });
+}
+
+template <class M> MessageInfo DescribeDonationTarget(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(id)},
+                                 {2, ZEV_MEMBER(status)},
+                                 {3, ZEV_MEMBER(needCount)},
+                                 {4, ZEV_MEMBER(rewardItems)},
+                             });
+}
+
+template <class M> MessageInfo DescribeDonationInit(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(singleReward)},
+                                 {2, ZEV_MEMBER(needCount)},
+                                 {3, ZEV_MEMBER(curCount)},
+                                 {4, ZEV_MEMBER(rewards)},
+                                 {5, ZEV_MEMBER(timesup)},
+                                 {6, ZEV_MEMBER(activityID)},
+                                 {7, ZEV_MEMBER(myBuildCount)},
+                                 {8, ZEV_MEMBER(leaveTime), field::Optional},
+                                 {9, ZEV_MEMBER(activityDes), field::Optional},
+                                 {10, ZEV_MEMBER(myRank), field::Optional},
+                                 {11, ZEV_MEMBER(rankRewards)},
+                             });
+}
+
+template <class M> MessageInfo DescribeDonationBuild(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(status)},
+                                 {2, ZEV_MEMBER(curCount)},
+                                 {3, ZEV_MEMBER(rewardsItem)},
+                                 {4, ZEV_MEMBER(rewards)},
+                                 {5, ZEV_MEMBER(playerInfo)},
+                                 {6, ZEV_MEMBER(infos), field::Optional},
+                                 {7, ZEV_MEMBER(packageItems), field::Optional},
+                                 {8, ZEV_MEMBER(myBuildCount), field::Optional},
+                                 {9, ZEV_MEMBER(leaveTime), field::Optional},
+                             });
+}
+
+template <class M> MessageInfo DescribeTargetClaim(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(activityID)},
+                                 {2, ZEV_MEMBER(id)},
+                             });
+}
+
+template <class M> MessageInfo DescribeTargetClaimReply(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(status)},
+                                 {2, ZEV_MEMBER(curCount)},
+                                 {3, ZEV_MEMBER(rewards)},
+                                 {4, ZEV_MEMBER(playerInfo)},
+                                 {5, ZEV_MEMBER(infos), field::Optional},
+                                 {6, ZEV_MEMBER(packageItems), field::Optional},
+                                 {7, ZEV_MEMBER(myBuildCount), field::Optional},
+                                 {8, ZEV_MEMBER(leaveTime), field::Optional},
+                             });
+}
+
+// The shared members of a draw's reply, by the same tags for every draw.
+template <class M> std::vector<FieldOf<M>> DrawReplyFields()
+{
+    return {
+        {1, ZEV_MEMBER(success)}, {2, ZEV_MEMBER(resp)},         {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},   {5, ZEV_MEMBER(packageItems)}, {6, ZEV_MEMBER(resultItems)},
+    };
+}
+
+// Every member but the rank rewards, which stay those of the copy first made.
+template <class M> void CopyDonationInit(M& to, const Ref<M>& sou, const char* name)
+{
+    if (!CopySourcePresent(sou.get(), name))
+        return;
+    to.singleReward = sou->singleReward;
+    to.needCount = sou->needCount;
+    to.curCount = sou->curCount;
+    to.rewards = sou->rewards;
+    to.timesup = sou->timesup;
+    to.activityID = sou->activityID;
+    to.myBuildCount = sou->myBuildCount;
+    to.leaveTime = sou->leaveTime;
+    to.activityDes = sou->activityDes;
+    to.myRank = sou->myRank;
 }
 
 template <class T> Ref<T> ByActivityId(const List<Ref<T>>& list, int32_t activityId)
@@ -291,24 +395,13 @@ const MessageInfo& RightData::Info()
 
 const MessageInfo& CaoChuanJieJianDonateReward::Info()
 {
-    using M = CaoChuanJieJianDonateReward;
-    static const MessageInfo info = Describe<M>("CaoChuanJieJianDonateReward", {
-        {1, ZEV_MEMBER(donateItem)},
-        {2, ZEV_MEMBER(rewardItems)},
-        {3, ZEV_MEMBER(donateScore)},
-    });
+    static const MessageInfo info = DescribeDonateReward<CaoChuanJieJianDonateReward>("CaoChuanJieJianDonateReward");
     return info;
 }
 
 const MessageInfo& CaoChuanJieJianRewardItem::Info()
 {
-    using M = CaoChuanJieJianRewardItem;
-    static const MessageInfo info = Describe<M>("CaoChuanJieJianRewardItem", {
-        {1, ZEV_MEMBER(id)},
-        {2, ZEV_MEMBER(status)},
-        {3, ZEV_MEMBER(needCount)},
-        {4, ZEV_MEMBER(rewardItems)},
-    });
+    static const MessageInfo info = DescribeDonationTarget<CaoChuanJieJianRewardItem>("CaoChuanJieJianRewardItem");
     return info;
 }
 
@@ -361,29 +454,18 @@ void QiangGouGift::CopyFrom(const Ref<QiangGouGift>& sou)
 
 const MessageInfo& QiangGouGiftResp::Info()
 {
-    using M = QiangGouGiftResp;
-    static const MessageInfo info = Describe<M>("QiangGouGiftResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(gift)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info = Describe<QiangGouGiftResp>("QiangGouGiftResp", GiftClaimFields<QiangGouGiftResp>());
     return info;
 }
 
 const MessageInfo& DuiHuanGiftResp::Info()
 {
     using M = DuiHuanGiftResp;
-    static const MessageInfo info = Describe<M>("DuiHuanGiftResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(gift)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-        {6, ZEV_MEMBER(horses)},
-        {7, ZEV_MEMBER(horsesFood)},
-    });
+    static const MessageInfo info = Describe<M>("DuiHuanGiftResp", GiftClaimFields<M>(),
+                                                {
+                                                    {6, ZEV_MEMBER(horses)},
+                                                    {7, ZEV_MEMBER(horsesFood)},
+                                                });
     return info;
 }
 
@@ -441,24 +523,13 @@ const MessageInfo& ZevRankResp::Info()
 
 const MessageInfo& SnowManDonateReward::Info()
 {
-    using M = SnowManDonateReward;
-    static const MessageInfo info = Describe<M>("SnowManDonateReward", {
-        {1, ZEV_MEMBER(donateItem)},
-        {2, ZEV_MEMBER(rewardItems)},
-        {3, ZEV_MEMBER(donateScore)},
-    });
+    static const MessageInfo info = DescribeDonateReward<SnowManDonateReward>("SnowManDonateReward");
     return info;
 }
 
 const MessageInfo& SnowManRewardItem::Info()
 {
-    using M = SnowManRewardItem;
-    static const MessageInfo info = Describe<M>("SnowManRewardItem", {
-        {1, ZEV_MEMBER(id)},
-        {2, ZEV_MEMBER(status)},
-        {3, ZEV_MEMBER(needCount)},
-        {4, ZEV_MEMBER(rewardItems)},
-    });
+    static const MessageInfo info = DescribeDonationTarget<SnowManRewardItem>("SnowManRewardItem");
     return info;
 }
 
@@ -469,102 +540,42 @@ void SnowManRewardItem::CopyFrom(const Ref<SnowManRewardItem>& sou)
 
 const MessageInfo& SnowmanInitResp::Info()
 {
-    using M = SnowmanInitResp;
-    static const MessageInfo info = Describe<M>("SnowmanInitResp", {
-        {1, ZEV_MEMBER(singleReward)},
-        {2, ZEV_MEMBER(needCount)},
-        {3, ZEV_MEMBER(curCount)},
-        {4, ZEV_MEMBER(rewards)},
-        {5, ZEV_MEMBER(timesup)},
-        {6, ZEV_MEMBER(activityID)},
-        {7, ZEV_MEMBER(myBuildCount)},
-        {8, ZEV_MEMBER(leaveTime), field::Optional},
-        {9, ZEV_MEMBER(activityDes), field::Optional},
-        {10, ZEV_MEMBER(myRank), field::Optional},
-        {11, ZEV_MEMBER(rankRewards)},
-    });
+    static const MessageInfo info = DescribeDonationInit<SnowmanInitResp>("SnowmanInitResp");
     return info;
 }
 
 void SnowmanInitResp::CopyFrom(const Ref<SnowmanInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "SnowmanInitResp"))
-        return;
-    singleReward = sou->singleReward;
-    needCount = sou->needCount;
-    curCount = sou->curCount;
-    rewards = sou->rewards;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    myBuildCount = sou->myBuildCount;
-    leaveTime = sou->leaveTime;
-    activityDes = sou->activityDes;
-    myRank = sou->myRank;
+    CopyDonationInit(*this, sou, "SnowmanInitResp");
 }
 
 const MessageInfo& BuildSnowManResp::Info()
 {
-    using M = BuildSnowManResp;
-    static const MessageInfo info = Describe<M>("BuildSnowManResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(curCount)},
-        {3, ZEV_MEMBER(rewardsItem)},
-        {4, ZEV_MEMBER(rewards)},
-        {5, ZEV_MEMBER(playerInfo)},
-        {6, ZEV_MEMBER(infos), field::Optional},
-        {7, ZEV_MEMBER(packageItems), field::Optional},
-        {8, ZEV_MEMBER(myBuildCount), field::Optional},
-        {9, ZEV_MEMBER(leaveTime), field::Optional},
-    });
+    static const MessageInfo info = DescribeDonationBuild<BuildSnowManResp>("BuildSnowManResp");
     return info;
 }
 
 const MessageInfo& SnowManTargertRewardReq::Info()
 {
-    using M = SnowManTargertRewardReq;
-    static const MessageInfo info = Describe<M>("SnowManTargertRewardReq", {
-        {1, ZEV_MEMBER(activityID)},
-        {2, ZEV_MEMBER(id)},
-    });
+    static const MessageInfo info = DescribeTargetClaim<SnowManTargertRewardReq>("SnowManTargertRewardReq");
     return info;
 }
 
 const MessageInfo& SnowManTarfgerRewardResp::Info()
 {
-    using M = SnowManTarfgerRewardResp;
-    static const MessageInfo info = Describe<M>("SnowManTarfgerRewardResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(curCount)},
-        {3, ZEV_MEMBER(rewards)},
-        {4, ZEV_MEMBER(playerInfo)},
-        {5, ZEV_MEMBER(infos), field::Optional},
-        {6, ZEV_MEMBER(packageItems), field::Optional},
-        {7, ZEV_MEMBER(myBuildCount), field::Optional},
-        {8, ZEV_MEMBER(leaveTime), field::Optional},
-    });
+    static const MessageInfo info = DescribeTargetClaimReply<SnowManTarfgerRewardResp>("SnowManTarfgerRewardResp");
     return info;
 }
 
 const MessageInfo& DaYanSanJunDonateReward::Info()
 {
-    using M = DaYanSanJunDonateReward;
-    static const MessageInfo info = Describe<M>("DaYanSanJunDonateReward", {
-        {1, ZEV_MEMBER(donateItem)},
-        {2, ZEV_MEMBER(rewardItems)},
-        {3, ZEV_MEMBER(donateScore)},
-    });
+    static const MessageInfo info = DescribeDonateReward<DaYanSanJunDonateReward>("DaYanSanJunDonateReward");
     return info;
 }
 
 const MessageInfo& DaYanSanJunRewardItem::Info()
 {
-    using M = DaYanSanJunRewardItem;
-    static const MessageInfo info = Describe<M>("DaYanSanJunRewardItem", {
-        {1, ZEV_MEMBER(id)},
-        {2, ZEV_MEMBER(status)},
-        {3, ZEV_MEMBER(needCount)},
-        {4, ZEV_MEMBER(rewardItems)},
-    });
+    static const MessageInfo info = DescribeDonationTarget<DaYanSanJunRewardItem>("DaYanSanJunRewardItem");
     return info;
 }
 
@@ -575,159 +586,62 @@ void DaYanSanJunRewardItem::CopyFrom(const Ref<DaYanSanJunRewardItem>& sou)
 
 const MessageInfo& DaYanSanJunInitResp::Info()
 {
-    using M = DaYanSanJunInitResp;
-    static const MessageInfo info = Describe<M>("DaYanSanJunInitResp", {
-        {1, ZEV_MEMBER(singleReward)},
-        {2, ZEV_MEMBER(needCount)},
-        {3, ZEV_MEMBER(curCount)},
-        {4, ZEV_MEMBER(rewards)},
-        {5, ZEV_MEMBER(timesup)},
-        {6, ZEV_MEMBER(activityID)},
-        {7, ZEV_MEMBER(myBuildCount)},
-        {8, ZEV_MEMBER(leaveTime), field::Optional},
-        {9, ZEV_MEMBER(activityDes), field::Optional},
-        {10, ZEV_MEMBER(myRank), field::Optional},
-        {11, ZEV_MEMBER(rankRewards)},
-    });
+    static const MessageInfo info = DescribeDonationInit<DaYanSanJunInitResp>("DaYanSanJunInitResp");
     return info;
 }
 
 void DaYanSanJunInitResp::CopyFrom(const Ref<DaYanSanJunInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "DaYanSanJunInitResp"))
-        return;
-    singleReward = sou->singleReward;
-    needCount = sou->needCount;
-    curCount = sou->curCount;
-    rewards = sou->rewards;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    myBuildCount = sou->myBuildCount;
-    leaveTime = sou->leaveTime;
-    activityDes = sou->activityDes;
-    myRank = sou->myRank;
+    CopyDonationInit(*this, sou, "DaYanSanJunInitResp");
 }
 
 const MessageInfo& BuildDaYanSanJunResp::Info()
 {
-    using M = BuildDaYanSanJunResp;
-    static const MessageInfo info = Describe<M>("BuildDaYanSanJunResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(curCount)},
-        {3, ZEV_MEMBER(rewardsItem)},
-        {4, ZEV_MEMBER(rewards)},
-        {5, ZEV_MEMBER(playerInfo)},
-        {6, ZEV_MEMBER(infos), field::Optional},
-        {7, ZEV_MEMBER(packageItems), field::Optional},
-        {8, ZEV_MEMBER(myBuildCount), field::Optional},
-        {9, ZEV_MEMBER(leaveTime), field::Optional},
-    });
+    static const MessageInfo info = DescribeDonationBuild<BuildDaYanSanJunResp>("BuildDaYanSanJunResp");
     return info;
 }
 
 const MessageInfo& DaYanSanJunTargertRewardReq::Info()
 {
-    using M = DaYanSanJunTargertRewardReq;
-    static const MessageInfo info = Describe<M>("DaYanSanJunTargertRewardReq", {
-        {1, ZEV_MEMBER(activityID)},
-        {2, ZEV_MEMBER(id)},
-    });
+    static const MessageInfo info = DescribeTargetClaim<DaYanSanJunTargertRewardReq>("DaYanSanJunTargertRewardReq");
     return info;
 }
 
 const MessageInfo& DaYanSanJunTarfgerRewardResp::Info()
 {
-    using M = DaYanSanJunTarfgerRewardResp;
     static const MessageInfo info =
-        Describe<M>("DaYanSanJunTarfgerRewardResp", {
-                                                        {1, ZEV_MEMBER(status)},
-                                                        {2, ZEV_MEMBER(curCount)},
-                                                        {3, ZEV_MEMBER(rewards)},
-                                                        {4, ZEV_MEMBER(playerInfo)},
-                                                        {5, ZEV_MEMBER(infos), field::Optional},
-                                                        {6, ZEV_MEMBER(packageItems), field::Optional},
-                                                        {7, ZEV_MEMBER(myBuildCount), field::Optional},
-                                                        {8, ZEV_MEMBER(leaveTime), field::Optional},
-                                                    });
+        DescribeTargetClaimReply<DaYanSanJunTarfgerRewardResp>("DaYanSanJunTarfgerRewardResp");
     return info;
 }
 
 const MessageInfo& CaoChuanJieJianInitResp::Info()
 {
-    using M = CaoChuanJieJianInitResp;
-    static const MessageInfo info = Describe<M>("CaoChuanJieJianInitResp", {
-        {1, ZEV_MEMBER(singleReward)},
-        {2, ZEV_MEMBER(needCount)},
-        {3, ZEV_MEMBER(curCount)},
-        {4, ZEV_MEMBER(rewards)},
-        {5, ZEV_MEMBER(timesup)},
-        {6, ZEV_MEMBER(activityID)},
-        {7, ZEV_MEMBER(myBuildCount)},
-        {8, ZEV_MEMBER(leaveTime), field::Optional},
-        {9, ZEV_MEMBER(activityDes), field::Optional},
-        {10, ZEV_MEMBER(myRank), field::Optional},
-        {11, ZEV_MEMBER(rankRewards)},
-    });
+    static const MessageInfo info = DescribeDonationInit<CaoChuanJieJianInitResp>("CaoChuanJieJianInitResp");
     return info;
 }
 
 void CaoChuanJieJianInitResp::CopyFrom(const Ref<CaoChuanJieJianInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "CaoChuanJieJianInitResp"))
-        return;
-    singleReward = sou->singleReward;
-    needCount = sou->needCount;
-    curCount = sou->curCount;
-    rewards = sou->rewards;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    myBuildCount = sou->myBuildCount;
-    leaveTime = sou->leaveTime;
-    activityDes = sou->activityDes;
-    myRank = sou->myRank;
+    CopyDonationInit(*this, sou, "CaoChuanJieJianInitResp");
 }
 
 const MessageInfo& BuildCaoChuanJieJianResp::Info()
 {
-    using M = BuildCaoChuanJieJianResp;
-    static const MessageInfo info = Describe<M>("BuildCaoChuanJieJianResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(curCount)},
-        {3, ZEV_MEMBER(rewardsItem)},
-        {4, ZEV_MEMBER(rewards)},
-        {5, ZEV_MEMBER(playerInfo)},
-        {6, ZEV_MEMBER(infos), field::Optional},
-        {7, ZEV_MEMBER(packageItems), field::Optional},
-        {8, ZEV_MEMBER(myBuildCount), field::Optional},
-        {9, ZEV_MEMBER(leaveTime), field::Optional},
-    });
+    static const MessageInfo info = DescribeDonationBuild<BuildCaoChuanJieJianResp>("BuildCaoChuanJieJianResp");
     return info;
 }
 
 const MessageInfo& CaoChuanJieJianTargertRewardReq::Info()
 {
-    using M = CaoChuanJieJianTargertRewardReq;
-    static const MessageInfo info = Describe<M>("CaoChuanJieJianTargertRewardReq", {
-        {1, ZEV_MEMBER(activityID)},
-        {2, ZEV_MEMBER(id)},
-    });
+    static const MessageInfo info =
+        DescribeTargetClaim<CaoChuanJieJianTargertRewardReq>("CaoChuanJieJianTargertRewardReq");
     return info;
 }
 
 const MessageInfo& CaoChuanJieJianTarfgerRewardResp::Info()
 {
-    using M = CaoChuanJieJianTarfgerRewardResp;
     static const MessageInfo info =
-        Describe<M>("CaoChuanJieJianTarfgerRewardResp", {
-                                                            {1, ZEV_MEMBER(status)},
-                                                            {2, ZEV_MEMBER(curCount)},
-                                                            {3, ZEV_MEMBER(rewards)},
-                                                            {4, ZEV_MEMBER(playerInfo)},
-                                                            {5, ZEV_MEMBER(infos), field::Optional},
-                                                            {6, ZEV_MEMBER(packageItems), field::Optional},
-                                                            {7, ZEV_MEMBER(myBuildCount), field::Optional},
-                                                            {8, ZEV_MEMBER(leaveTime), field::Optional},
-                                                        });
+        DescribeTargetClaimReply<CaoChuanJieJianTarfgerRewardResp>("CaoChuanJieJianTarfgerRewardResp");
     return info;
 }
 
@@ -798,30 +712,18 @@ void ZevDiceResp::CopyFrom(const Ref<ZevDiceResp>& sou)
 const MessageInfo& ZevStartDiceResp::Info()
 {
     using M = ZevStartDiceResp;
-    static const MessageInfo info = Describe<M>("ZevStartDiceResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(resp)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-        {6, ZEV_MEMBER(resultItems)},
-        {7, ZEV_MEMBER(steps)},
-        {8, ZEV_MEMBER(sixRewardItems), field::Absent},
-        {9, ZEV_MEMBER(stepsList), field::Absent},
-    });
+    static const MessageInfo info = Describe<M>("ZevStartDiceResp", DrawReplyFields<M>(),
+                                                {
+                                                    {7, ZEV_MEMBER(steps)},
+                                                    {8, ZEV_MEMBER(sixRewardItems), field::Absent},
+                                                    {9, ZEV_MEMBER(stepsList), field::Absent},
+                                                });
     return info;
 }
 
 const MessageInfo& ZevRewardDiceResp::Info()
 {
-    using M = ZevRewardDiceResp;
-    static const MessageInfo info = Describe<M>("ZevRewardDiceResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(item)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info = DescribeBoxClaim<ZevRewardDiceResp>("ZevRewardDiceResp");
     return info;
 }
 
@@ -840,39 +742,25 @@ const MessageInfo& ZevRouletteItem::Info()
 const MessageInfo& ZevRouletteResp::Info()
 {
     using M = ZevRouletteResp;
-    static const MessageInfo info = Describe<M>("ZevRouletteResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(leaveTime)},
-        {3, ZEV_MEMBER(startTimeString)},
-        {4, ZEV_MEMBER(endTimeString)},
-        {5, ZEV_MEMBER(isFree)},
-        {6, ZEV_MEMBER(nextFreeTime)},
-        {7, ZEV_MEMBER(money)},
-        {8, ZEV_MEMBER(tenMoney)},
-        {9, ZEV_MEMBER(refreshCount)},
-        {10, ZEV_MEMBER(refreshMoney)},
-        {11, ZEV_MEMBER(autoRefreshTime)},
-        {12, ZEV_MEMBER(refreshTimeString)},
-        {13, ZEV_MEMBER(rouletteCount)},
-        {14, ZEV_MEMBER(items)},
-        {15, ZEV_MEMBER(rewards)},
-        {16, ZEV_MEMBER(singleRankResp)},
-        {17, ZEV_MEMBER(myRank)},
-    });
+    static const MessageInfo info = Describe<M>("ZevRouletteResp", PaidDrawFields<M>(),
+                                                {
+                                                    {9, ZEV_MEMBER(refreshCount)},
+                                                    {10, ZEV_MEMBER(refreshMoney)},
+                                                    {11, ZEV_MEMBER(autoRefreshTime)},
+                                                    {12, ZEV_MEMBER(refreshTimeString)},
+                                                    {13, ZEV_MEMBER(rouletteCount)},
+                                                    {14, ZEV_MEMBER(items)},
+                                                    {15, ZEV_MEMBER(rewards)},
+                                                    {16, ZEV_MEMBER(singleRankResp)},
+                                                    {17, ZEV_MEMBER(myRank)},
+                                                });
     return info;
 }
 
 const MessageInfo& ZevStartRouletteResp::Info()
 {
-    using M = ZevStartRouletteResp;
-    static const MessageInfo info = Describe<M>("ZevStartRouletteResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(resp)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-        {6, ZEV_MEMBER(resultItems)},
-    });
+    static const MessageInfo info =
+        Describe<ZevStartRouletteResp>("ZevStartRouletteResp", DrawReplyFields<ZevStartRouletteResp>());
     return info;
 }
 
@@ -898,14 +786,7 @@ const MessageInfo& ZevRewardRouletteReq::Info()
 
 const MessageInfo& ZevRewardRouletteResp::Info()
 {
-    using M = ZevRewardRouletteResp;
-    static const MessageInfo info = Describe<M>("ZevRewardRouletteResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(item)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info = DescribeBoxClaim<ZevRewardRouletteResp>("ZevRewardRouletteResp");
     return info;
 }
 
@@ -913,14 +794,7 @@ void ZevRouletteResp::CopyFrom(const Ref<ZevRouletteResp>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevRouletteResp"))
         return;
-    timesup = sou->timesup;
-    leaveTime = sou->leaveTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    isFree = sou->isFree;
-    nextFreeTime = sou->nextFreeTime;
-    money = sou->money;
-    tenMoney = sou->tenMoney;
+    CopyPaidDraw(*this, *sou);
     refreshCount = sou->refreshCount;
     refreshMoney = sou->refreshMoney;
     autoRefreshTime = sou->autoRefreshTime;

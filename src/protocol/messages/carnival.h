@@ -5,8 +5,8 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/record_shapes.h"
 #include "protocol/messages/shared_records.h"
-
 
 namespace zev
 {
@@ -21,21 +21,80 @@ struct SnowmanStatus final
     static constexpr int32_t NotEnough = 3;
 };
 
-struct DaYanSanJunStatus final
+using DaYanSanJunStatus = SnowmanStatus;
+using CaoChuanJieJianStatus = SnowmanStatus;
+
+// The records of the three donation events (snowman, armed forces, arrows): each event names its own
+// classes over these members, which travel alike.
+namespace donation
 {
-    static constexpr int32_t Success = 0;
-    static constexpr int32_t TimeOut = 1;
-    static constexpr int32_t Received = 2;
-    static constexpr int32_t NotEnough = 3;
+/// A donation and what it gives.
+struct DonateReward : MessageBase
+{
+    Text donateItem;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+    int32_t donateScore = 0;
 };
 
-struct CaoChuanJieJianStatus final
+/// A target reward; status 1 can be claimed.
+struct RewardItem : MessageBase
 {
-    static constexpr int32_t Success = 0;
-    static constexpr int32_t TimeOut = 1;
-    static constexpr int32_t Received = 2;
-    static constexpr int32_t NotEnough = 3;
+    int32_t id = 0;
+    int32_t status = 0;
+    int32_t needCount = 0;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
 };
+
+/// The event's state as its window opens.
+template <class Donate, class Item> struct InitResp : MessageBase
+{
+    List<Ref<Donate>> singleReward = List<Ref<Donate>>::New();
+    int32_t needCount = 0;
+    int32_t curCount = 0;
+    List<Ref<Item>> rewards = List<Ref<Item>>::New();
+    bool timesup = false; // true while the event is open
+    int32_t activityID = 0;
+    int32_t myBuildCount = 0;
+    int64_t leaveTime = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
+    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
+};
+
+/// The reply to a donation.
+template <class Item> struct BuildResp : MessageBase
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<Item>> rewardsItem = List<Ref<Item>>::New();
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+};
+
+/// The claim of one target reward.
+struct TargetRewardReq : MessageBase
+{
+    int32_t activityID = 0;
+    int32_t id = 0;
+};
+
+/// The reply to a target-reward claim.
+template <class Item> struct TargetRewardResp : MessageBase
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<Item>> rewards = List<Ref<Item>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+};
+} // namespace donation
 
 /// One activity of the carnival list.
 struct LeftSingledata final : MessageBase
@@ -257,23 +316,14 @@ struct RightData final : MessageBase
 };
 
 /// A donation of the arrow event and what it gives.
-struct CaoChuanJieJianDonateReward final : MessageBase
+struct CaoChuanJieJianDonateReward final : donation::DonateReward
 {
-    Text donateItem;
-    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
-    int32_t donateScore = 0;
-
     static const MessageInfo& Info();
 };
 
 /// A target reward of the arrow event; status 1 can be claimed.
-struct CaoChuanJieJianRewardItem final : MessageBase
+struct CaoChuanJieJianRewardItem final : donation::RewardItem
 {
-    int32_t id = 0;
-    int32_t status = 0;
-    int32_t needCount = 0;
-    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
-
     static const MessageInfo& Info();
 };
 
@@ -319,25 +369,14 @@ struct QiangGouGift final : MessageBase
 };
 
 /// Reply of "GetPlayerLimitTimeGift", "GetLimitTimeZoneGift", "GetPlayerLimitTimeDailyGift", "GetLimitTimeZoneAccGift".
-struct QiangGouGiftResp final : MessageBase
+struct QiangGouGiftResp final : GiftClaimReply<QiangGouGift>
 {
-    bool success = false;
-    Ref<QiangGouGift> gift;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "GetAccDuiHuanGift", "GetDuiHuanGift".
-struct DuiHuanGiftResp final : MessageBase
+struct DuiHuanGiftResp final : GiftClaimReply<DuiHuanGift>
 {
-    bool success = false;
-    Ref<DuiHuanGift> gift;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
     List<Ref<DuiHuanHorse>> horses = List<Ref<DuiHuanHorse>>::New();
     List<Ref<DuiHuanHorse>> horsesFood = List<Ref<DuiHuanHorse>>::New();
 
@@ -392,223 +431,103 @@ struct ZevRankResp final : MessageBase
 };
 
 /// Carried in SnowmanInitResp.singleReward.
-struct SnowManDonateReward final : MessageBase
+struct SnowManDonateReward final : donation::DonateReward
 {
-    Text donateItem;
-    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
-    int32_t donateScore = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Carried in SnowmanInitResp.rewards, SnowManTarfgerRewardResp.rewards, BuildSnowManResp.rewardsItem.
-struct SnowManRewardItem final : MessageBase
+struct SnowManRewardItem final : donation::RewardItem
 {
-    int32_t id = 0;
-    int32_t status = 0;
-    int32_t needCount = 0;
-    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<SnowManRewardItem>& sou);
 };
 
 /// Reply of "SnowManInit"; carried in ZevMainPBRespExt.snowmanInitResp.
-struct SnowmanInitResp final : MessageBase
+struct SnowmanInitResp final : donation::InitResp<SnowManDonateReward, SnowManRewardItem>
 {
-    List<Ref<SnowManDonateReward>> singleReward = List<Ref<SnowManDonateReward>>::New();
-    int32_t needCount = 0;
-    int32_t curCount = 0;
-    List<Ref<SnowManRewardItem>> rewards = List<Ref<SnowManRewardItem>>::New();
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int32_t myBuildCount = 0;
-    int64_t leaveTime = 0; // optional
-    Text activityDes;      // optional
-    int32_t myRank = 0;    // optional
-    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<SnowmanInitResp>& sou); // keeps the rank rewards of the copy it was first made from
 };
 
 /// Reply of "BuildSnowMan".
-struct BuildSnowManResp final : MessageBase
+struct BuildSnowManResp final : donation::BuildResp<SnowManRewardItem>
 {
-    int32_t status = 0;
-    int32_t curCount = 0;
-    List<Ref<SnowManRewardItem>> rewardsItem = List<Ref<SnowManRewardItem>>::New();
-    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0;                                                          // optional
-    int64_t leaveTime = 0;                                                             // optional
-
     static const MessageInfo& Info();
 };
 
 /// Request of "RewardSnowMan".
-struct SnowManTargertRewardReq final : MessageBase
+struct SnowManTargertRewardReq final : donation::TargetRewardReq
 {
-    int32_t activityID = 0;
-    int32_t id = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "RewardSnowMan".
-struct SnowManTarfgerRewardResp final : MessageBase
+struct SnowManTarfgerRewardResp final : donation::TargetRewardResp<SnowManRewardItem>
 {
-    int32_t status = 0;
-    int32_t curCount = 0;
-    List<Ref<SnowManRewardItem>> rewards = List<Ref<SnowManRewardItem>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0;                                                          // optional
-    int64_t leaveTime = 0;                                                             // optional
-
     static const MessageInfo& Info();
 };
 
 /// Carried in DaYanSanJunInitResp.singleReward.
-struct DaYanSanJunDonateReward final : MessageBase
+struct DaYanSanJunDonateReward final : donation::DonateReward
 {
-    Text donateItem;
-    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
-    int32_t donateScore = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Carried in DaYanSanJunInitResp.rewards, DaYanSanJunTarfgerRewardResp.rewards, BuildDaYanSanJunResp.rewardsItem.
-struct DaYanSanJunRewardItem final : MessageBase
+struct DaYanSanJunRewardItem final : donation::RewardItem
 {
-    int32_t id = 0;
-    int32_t status = 0;
-    int32_t needCount = 0;
-    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<DaYanSanJunRewardItem>& sou);
 };
 
 /// Reply of "allOfTheArmedForcesInit"; carried in ZevMainPBRespExt.daYanSanJunInitResp.
-struct DaYanSanJunInitResp final : MessageBase
+struct DaYanSanJunInitResp final : donation::InitResp<DaYanSanJunDonateReward, DaYanSanJunRewardItem>
 {
-    List<Ref<DaYanSanJunDonateReward>> singleReward = List<Ref<DaYanSanJunDonateReward>>::New();
-    int32_t needCount = 0;
-    int32_t curCount = 0;
-    List<Ref<DaYanSanJunRewardItem>> rewards = List<Ref<DaYanSanJunRewardItem>>::New();
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int32_t myBuildCount = 0;
-    int64_t leaveTime = 0; // optional
-    Text activityDes;      // optional
-    int32_t myRank = 0;    // optional
-    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<DaYanSanJunInitResp>& sou); // keeps the rank rewards of the copy it was first made from
 };
 
 /// Reply of "allOfTheArmedForcesDonate".
-struct BuildDaYanSanJunResp final : MessageBase
+struct BuildDaYanSanJunResp final : donation::BuildResp<DaYanSanJunRewardItem>
 {
-    int32_t status = 0;
-    int32_t curCount = 0;
-    List<Ref<DaYanSanJunRewardItem>> rewardsItem = List<Ref<DaYanSanJunRewardItem>>::New();
-    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0;                                                          // optional
-    int64_t leaveTime = 0;                                                             // optional
-
     static const MessageInfo& Info();
 };
 
 /// Request of "allOfTheArmedForcesActivityReward".
-struct DaYanSanJunTargertRewardReq final : MessageBase
+struct DaYanSanJunTargertRewardReq final : donation::TargetRewardReq
 {
-    int32_t activityID = 0;
-    int32_t id = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "allOfTheArmedForcesActivityReward".
-struct DaYanSanJunTarfgerRewardResp final : MessageBase
+struct DaYanSanJunTarfgerRewardResp final : donation::TargetRewardResp<DaYanSanJunRewardItem>
 {
-    int32_t status = 0;
-    int32_t curCount = 0;
-    List<Ref<DaYanSanJunRewardItem>> rewards = List<Ref<DaYanSanJunRewardItem>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0;                                                          // optional
-    int64_t leaveTime = 0;                                                             // optional
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "arrowByGrasShipInit"; carried in ZevMainPBRespExt.caoChuanJieJianInitResp.
-struct CaoChuanJieJianInitResp final : MessageBase
+struct CaoChuanJieJianInitResp final : donation::InitResp<CaoChuanJieJianDonateReward, CaoChuanJieJianRewardItem>
 {
-    List<Ref<CaoChuanJieJianDonateReward>> singleReward = List<Ref<CaoChuanJieJianDonateReward>>::New();
-    int32_t needCount = 0;
-    int32_t curCount = 0;
-    List<Ref<CaoChuanJieJianRewardItem>> rewards = List<Ref<CaoChuanJieJianRewardItem>>::New();
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int32_t myBuildCount = 0;
-    int64_t leaveTime = 0; // optional
-    Text activityDes;      // optional
-    int32_t myRank = 0;    // optional
-    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<CaoChuanJieJianInitResp>& sou); // keeps the rank rewards of the copy it was first made from
 };
 
 /// Reply of "arrowByGrasShipDonate".
-struct BuildCaoChuanJieJianResp final : MessageBase
+struct BuildCaoChuanJieJianResp final : donation::BuildResp<CaoChuanJieJianRewardItem>
 {
-    int32_t status = 0;
-    int32_t curCount = 0;
-    List<Ref<CaoChuanJieJianRewardItem>> rewardsItem = List<Ref<CaoChuanJieJianRewardItem>>::New();
-    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0;                                                          // optional
-    int64_t leaveTime = 0;                                                             // optional
-
     static const MessageInfo& Info();
 };
 
 /// Request of "arrowByGrasShipActivityReward".
-struct CaoChuanJieJianTargertRewardReq final : MessageBase
+struct CaoChuanJieJianTargertRewardReq final : donation::TargetRewardReq
 {
-    int32_t activityID = 0;
-    int32_t id = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "arrowByGrasShipActivityReward".
-struct CaoChuanJieJianTarfgerRewardResp final : MessageBase
+struct CaoChuanJieJianTarfgerRewardResp final : donation::TargetRewardResp<CaoChuanJieJianRewardItem>
 {
-    int32_t status = 0;
-    int32_t curCount = 0;
-    List<Ref<CaoChuanJieJianRewardItem>> rewards = List<Ref<CaoChuanJieJianRewardItem>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0;                                                          // optional
-    int64_t leaveTime = 0;                                                             // optional
-
     static const MessageInfo& Info();
 };
 
@@ -634,6 +553,17 @@ struct ZevBoxRewardItem final : MessageBase
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevBoxRewardItem>& sou);
+};
+
+/// What a draw (a dice throw, a roulette spin) answers with: the event's new state and what came out.
+template <class State, class Item> struct DrawReply : MessageBase
+{
+    bool success = false;
+    Ref<State> resp;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<Item>> resultItems = List<Ref<Item>>::New();
 };
 
 /// Reply of "InitDice"; carried in ZevStartDiceResp.resp.
@@ -663,14 +593,8 @@ struct ZevDiceResp final : MessageBase
 };
 
 /// Reply of "StartDice", "StartTenDices".
-struct ZevStartDiceResp final : MessageBase
+struct ZevStartDiceResp final : DrawReply<ZevDiceResp, ZevZevDiceItem>
 {
-    bool success = false;
-    Ref<ZevDiceResp> resp;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    List<Ref<ZevZevDiceItem>> resultItems = List<Ref<ZevZevDiceItem>>::New();
     int32_t steps = 0;
     List<Ref<ZevRewardItem>> sixRewardItems; // absent until a read or the sender fills it
     List<int32_t> stepsList;                 // absent until a read or the sender fills it
@@ -679,14 +603,8 @@ struct ZevStartDiceResp final : MessageBase
 };
 
 /// Reply of "RewardDiceLap".
-struct ZevRewardDiceResp final : MessageBase
+struct ZevRewardDiceResp final : BoxClaimReply
 {
-    bool success = false;
-    Ref<ZevBoxRewardItem> item;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-
     static const MessageInfo& Info();
 };
 
@@ -702,16 +620,8 @@ struct ZevRouletteItem final : MessageBase
 };
 
 /// Reply of "InitRoulette"; carried in ZevRouletteRefreshResp.resp, ZevStartRouletteResp.resp.
-struct ZevRouletteResp final : MessageBase
+struct ZevRouletteResp final : PaidDrawEvent
 {
-    bool timesup = false; // true while the event is open
-    int64_t leaveTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    bool isFree = false;
-    int64_t nextFreeTime = 0;
-    int32_t money = 0;
-    int32_t tenMoney = 0;
     int32_t refreshCount = 0;
     int32_t refreshMoney = 0;
     int64_t autoRefreshTime = 0;
@@ -727,15 +637,8 @@ struct ZevRouletteResp final : MessageBase
 };
 
 /// Reply of "StartRoulette".
-struct ZevStartRouletteResp final : MessageBase
+struct ZevStartRouletteResp final : DrawReply<ZevRouletteResp, ZevRouletteItem>
 {
-    bool success = false;
-    Ref<ZevRouletteResp> resp;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    List<Ref<ZevRouletteItem>> resultItems = List<Ref<ZevRouletteItem>>::New();
-
     static const MessageInfo& Info();
 };
 
@@ -758,14 +661,8 @@ struct ZevRewardRouletteReq final : MessageBase
 };
 
 /// Reply of "RewardRoulette".
-struct ZevRewardRouletteResp final : MessageBase
+struct ZevRewardRouletteResp final : BoxClaimReply
 {
-    bool success = false;
-    Ref<ZevBoxRewardItem> item;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-
     static const MessageInfo& Info();
 };
 

@@ -26,26 +26,8 @@ struct ZevZlzyFightLimit final : MessageBase
 };
 
 /// The attribute bonuses that conquest gives to every team; field numbers 1 to 3 are not used.
-struct ZevZlzyAttribute final : MessageBase
+struct ZevZlzyAttribute final : TeamBonuses
 {
-    int32_t teamPhyAtk = 0;
-    int32_t teamMogAtk = 0;
-    int32_t teamHp = 0;
-    int32_t teamHit = 0;
-    int32_t teamDodge = 0;
-    int32_t teamCrit = 0;
-    int32_t teamPhyAtkPercent = 0;
-    int32_t teamMogAtkPercent = 0;
-    int32_t teamHpPercent = 0;
-    int32_t atkShu = 0;
-    int32_t defShu = 0;
-    int32_t atkWei = 0;
-    int32_t defWei = 0;
-    int32_t atkWu = 0;
-    int32_t defWu = 0;
-    int32_t atkQun = 0;
-    int32_t defQun = 0;
-    int32_t defBao = 0;
 
     static const MessageInfo& Info();
 };
@@ -157,21 +139,12 @@ struct ZevStateUp final : MessageBase
 };
 
 /// A state's attribute bonuses.
-struct ZevStateAttribute final : MessageBase
+struct ZevStateAttribute final : KingdomBonuses
 {
     int32_t id = 0;
     Text name;
     int32_t stateSid = 0;
     int32_t titleSid = 0;
-    int32_t atkShu = 0;
-    int32_t defShu = 0;
-    int32_t atkWei = 0;
-    int32_t defWei = 0;
-    int32_t atkWu = 0;
-    int32_t defWu = 0;
-    int32_t atkQun = 0;
-    int32_t defQun = 0;
-    int32_t defBao = 0;
 
     static const MessageInfo& Info();
 };

@@ -4,9 +4,90 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
+#include "protocol/messages/shape_tables.h"
+
+#include <string_view>
+#include <vector>
 
 namespace zev
 {
+namespace
+{
+// The members every timed event's state starts with, by the same tags.
+template <class M> std::vector<FieldOf<M>> TimedEventFields()
+{
+    return {
+        {1, ZEV_MEMBER(timesup)}, {2, ZEV_MEMBER(activityID)},      {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)}, {5, ZEV_MEMBER(startTimeString)}, {6, ZEV_MEMBER(endTimeString)},
+    };
+}
+
+template <class M> MessageInfo DescribeGiftEvent(std::string_view name)
+{
+    return Describe<M>(name, TimedEventFields<M>(), {{7, ZEV_MEMBER(huoDongGifts)}});
+}
+
+template <class M> MessageInfo DescribeMonthCardReply(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(status)},
+                                 {2, ZEV_MEMBER(monthCard)},
+                                 {3, ZEV_MEMBER(playerInfo)},
+                                 {4, ZEV_MEMBER(infos)},
+                                 {5, ZEV_MEMBER(packageItems)},
+                             });
+}
+
+void CopyGiftEvent(HuoDongGiftEvent& to, const HuoDongGiftEvent& from)
+{
+    to.timesup = from.timesup;
+    to.activityID = from.activityID;
+    to.startTime = from.startTime;
+    to.endTime = from.endTime;
+    to.startTimeString = from.startTimeString;
+    to.endTimeString = from.endTimeString;
+    CopyMatched(to.huoDongGifts, from.huoDongGifts);
+}
+
+// The tables of the gold-pot events' records, one per record shape.
+template <class M> MessageInfo DescribeGoldPotWin(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(playerName)},
+                                 {2, ZEV_MEMBER(useGold)},
+                                 {3, ZEV_MEMBER(rewardGold)},
+                             });
+}
+
+template <class M> MessageInfo DescribeGoldPotWins(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(items)},
+                             });
+}
+
+template <class M> MessageInfo DescribeGoldPot(std::string_view name)
+{
+    return Describe<M>(name, TimedEventFields<M>(),
+                       {
+                           {7, ZEV_MEMBER(allRecieved)},
+                           {8, ZEV_MEMBER(needGold)},
+                           {9, ZEV_MEMBER(rewardItemList)},
+                           {10, ZEV_MEMBER(vipLevel)},
+                       });
+}
+
+template <class M> MessageInfo DescribeGoldPotDraw(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(success)},
+                                 {2, ZEV_MEMBER(resp)},
+                                 {3, ZEV_MEMBER(playerInfo)},
+                                 {4, ZEV_MEMBER(rewardGold)},
+                             });
+}
+} // namespace
+
 const MessageInfo& ZevWelfareItem::Info()
 {
     using M = ZevWelfareItem;
@@ -115,14 +196,7 @@ void ZevMonthCardResp::CopyFrom(const Ref<ZevMonthCardResp>& sou)
 
 const MessageInfo& ZevRewardMonthCardResp::Info()
 {
-    using M = ZevRewardMonthCardResp;
-    static const MessageInfo info = Describe<M>("ZevRewardMonthCardResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(monthCard)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info = DescribeMonthCardReply<ZevRewardMonthCardResp>("ZevRewardMonthCardResp");
     return info;
 }
 
@@ -151,14 +225,7 @@ const MessageInfo& RewardWelfareReq::Info()
 
 const MessageInfo& ZevRewardWelfareResp::Info()
 {
-    using M = ZevRewardWelfareResp;
-    static const MessageInfo info = Describe<M>("ZevRewardWelfareResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(monthCard)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info = DescribeMonthCardReply<ZevRewardWelfareResp>("ZevRewardWelfareResp");
     return info;
 }
 
@@ -324,45 +391,24 @@ void ZevHuoDongGift::CopyFrom(const Ref<ZevHuoDongGift>& sou)
 
 const MessageInfo& ZevPayGiftResp::Info()
 {
-    using M = ZevPayGiftResp;
-    static const MessageInfo info = Describe<M>("ZevPayGiftResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(huoDongGifts)},
-    });
+    static const MessageInfo info = DescribeGiftEvent<ZevPayGiftResp>("ZevPayGiftResp");
     return info;
 }
 
 void ZevPayGiftResp::CopyFrom(const Ref<ZevPayGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevPayGiftResp"))
-        return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    CopyMatched(huoDongGifts, sou->huoDongGifts);
+    if (CopySourcePresent(sou.get(), "ZevPayGiftResp"))
+        CopyGiftEvent(*this, *sou);
 }
 
 const MessageInfo& ZevPayDayGiftResp::Info()
 {
     using M = ZevPayDayGiftResp;
-    static const MessageInfo info = Describe<M>("ZevPayDayGiftResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(huoDongGifts)},
-        {8, ZEV_MEMBER(totalGift)},
-    });
+    static const MessageInfo info = Describe<M>("ZevPayDayGiftResp", TimedEventFields<M>(),
+                                                {
+                                                    {7, ZEV_MEMBER(huoDongGifts)},
+                                                    {8, ZEV_MEMBER(totalGift)},
+                                                });
     return info;
 }
 
@@ -370,57 +416,26 @@ void ZevPayDayGiftResp::CopyFrom(const Ref<ZevPayDayGiftResp>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevPayDayGiftResp"))
         return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    CopyMatched(huoDongGifts, sou->huoDongGifts);
+    CopyGiftEvent(*this, *sou);
     if (totalGift && sou->totalGift && totalGift != sou->totalGift)
         totalGift->CopyFrom(sou->totalGift);
 }
 
 const MessageInfo& ZevDailyPayGiftResp::Info()
 {
-    using M = ZevDailyPayGiftResp;
-    static const MessageInfo info = Describe<M>("ZevDailyPayGiftResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(huoDongGifts)},
-    });
+    static const MessageInfo info = DescribeGiftEvent<ZevDailyPayGiftResp>("ZevDailyPayGiftResp");
     return info;
 }
 
 void ZevDailyPayGiftResp::CopyFrom(const Ref<ZevDailyPayGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevDailyPayGiftResp"))
-        return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    CopyMatched(huoDongGifts, sou->huoDongGifts);
+    if (CopySourcePresent(sou.get(), "ZevDailyPayGiftResp"))
+        CopyGiftEvent(*this, *sou);
 }
 
 const MessageInfo& ZevSpendGoldGiftResp::Info()
 {
-    using M = ZevSpendGoldGiftResp;
-    static const MessageInfo info = Describe<M>("ZevSpendGoldGiftResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(huoDongGifts)},
-    });
+    static const MessageInfo info = DescribeGiftEvent<ZevSpendGoldGiftResp>("ZevSpendGoldGiftResp");
     return info;
 }
 
@@ -435,58 +450,26 @@ void ZevSpendGoldGiftResp::CopyFrom(const Ref<ZevSpendGoldGiftResp>& sou)
 
 const MessageInfo& ZevHuntSoulGiftResp::Info()
 {
-    using M = ZevHuntSoulGiftResp;
-    static const MessageInfo info = Describe<M>("ZevHuntSoulGiftResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(huoDongGifts)},
-    });
+    static const MessageInfo info = DescribeGiftEvent<ZevHuntSoulGiftResp>("ZevHuntSoulGiftResp");
     return info;
 }
 
 void ZevHuntSoulGiftResp::CopyFrom(const Ref<ZevHuntSoulGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHuntSoulGiftResp"))
-        return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    CopyMatched(huoDongGifts, sou->huoDongGifts);
+    if (CopySourcePresent(sou.get(), "ZevHuntSoulGiftResp"))
+        CopyGiftEvent(*this, *sou);
 }
 
 const MessageInfo& ZevLookForGiftResp::Info()
 {
-    using M = ZevLookForGiftResp;
-    static const MessageInfo info = Describe<M>("ZevLookForGiftResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(huoDongGifts)},
-    });
+    static const MessageInfo info = DescribeGiftEvent<ZevLookForGiftResp>("ZevLookForGiftResp");
     return info;
 }
 
 void ZevLookForGiftResp::CopyFrom(const Ref<ZevLookForGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLookForGiftResp"))
-        return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    CopyMatched(huoDongGifts, sou->huoDongGifts);
+    if (CopySourcePresent(sou.get(), "ZevLookForGiftResp"))
+        CopyGiftEvent(*this, *sou);
 }
 
 const MessageInfo& ZevGetHuoDongGiftReq::Info()
@@ -501,14 +484,8 @@ const MessageInfo& ZevGetHuoDongGiftReq::Info()
 
 const MessageInfo& ZevGetHuoDongGiftResp::Info()
 {
-    using M = ZevGetHuoDongGiftResp;
-    static const MessageInfo info = Describe<M>("ZevGetHuoDongGiftResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(gift)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info =
+        Describe<ZevGetHuoDongGiftResp>("ZevGetHuoDongGiftResp", GiftClaimFields<ZevGetHuoDongGiftResp>());
     return info;
 }
 
@@ -640,39 +617,19 @@ const MessageInfo& DayPayLittleRewardResp::Info()
 
 const MessageInfo& ZevCaiShenRewardItem::Info()
 {
-    using M = ZevCaiShenRewardItem;
-    static const MessageInfo info = Describe<M>("ZevCaiShenRewardItem", {
-        {1, ZEV_MEMBER(playerName)},
-        {2, ZEV_MEMBER(useGold)},
-        {3, ZEV_MEMBER(rewardGold)},
-    });
+    static const MessageInfo info = DescribeGoldPotWin<ZevCaiShenRewardItem>("ZevCaiShenRewardItem");
     return info;
 }
 
 const MessageInfo& ZevCaiShenRewardItemList::Info()
 {
-    using M = ZevCaiShenRewardItemList;
-    static const MessageInfo info = Describe<M>("ZevCaiShenRewardItemList", {
-        {1, ZEV_MEMBER(items)},
-    });
+    static const MessageInfo info = DescribeGoldPotWins<ZevCaiShenRewardItemList>("ZevCaiShenRewardItemList");
     return info;
 }
 
 const MessageInfo& ZevCaiShenResp::Info()
 {
-    using M = ZevCaiShenResp;
-    static const MessageInfo info = Describe<M>("ZevCaiShenResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(allRecieved)},
-        {8, ZEV_MEMBER(needGold)},
-        {9, ZEV_MEMBER(rewardItemList)},
-        {10, ZEV_MEMBER(vipLevel)},
-    });
+    static const MessageInfo info = DescribeGoldPot<ZevCaiShenResp>("ZevCaiShenResp");
     return info;
 }
 
@@ -683,51 +640,25 @@ void ZevCaiShenResp::CopyFrom(const Ref<ZevCaiShenResp>& sou)
 
 const MessageInfo& ZevRewardCaiShenResp::Info()
 {
-    using M = ZevRewardCaiShenResp;
-    static const MessageInfo info = Describe<M>("ZevRewardCaiShenResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(resp)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(rewardGold)},
-    });
+    static const MessageInfo info = DescribeGoldPotDraw<ZevRewardCaiShenResp>("ZevRewardCaiShenResp");
     return info;
 }
 
 const MessageInfo& ZevJuBaoPenRewardItem::Info()
 {
-    using M = ZevJuBaoPenRewardItem;
-    static const MessageInfo info = Describe<M>("ZevJuBaoPenRewardItem", {
-        {1, ZEV_MEMBER(playerName)},
-        {2, ZEV_MEMBER(useGold)},
-        {3, ZEV_MEMBER(rewardGold)},
-    });
+    static const MessageInfo info = DescribeGoldPotWin<ZevJuBaoPenRewardItem>("ZevJuBaoPenRewardItem");
     return info;
 }
 
 const MessageInfo& ZevJuBaoPenRewardItemList::Info()
 {
-    using M = ZevJuBaoPenRewardItemList;
-    static const MessageInfo info = Describe<M>("ZevJuBaoPenRewardItemList", {
-        {1, ZEV_MEMBER(items)},
-    });
+    static const MessageInfo info = DescribeGoldPotWins<ZevJuBaoPenRewardItemList>("ZevJuBaoPenRewardItemList");
     return info;
 }
 
 const MessageInfo& ZevJuBaoPenResp::Info()
 {
-    using M = ZevJuBaoPenResp;
-    static const MessageInfo info = Describe<M>("ZevJuBaoPenResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(startTime)},
-        {4, ZEV_MEMBER(endTime)},
-        {5, ZEV_MEMBER(startTimeString)},
-        {6, ZEV_MEMBER(endTimeString)},
-        {7, ZEV_MEMBER(allRecieved)},
-        {8, ZEV_MEMBER(needGold)},
-        {9, ZEV_MEMBER(rewardItemList)},
-        {10, ZEV_MEMBER(vipLevel)},
-    });
+    static const MessageInfo info = DescribeGoldPot<ZevJuBaoPenResp>("ZevJuBaoPenResp");
     return info;
 }
 
@@ -738,13 +669,7 @@ void ZevJuBaoPenResp::CopyFrom(const Ref<ZevJuBaoPenResp>& sou)
 
 const MessageInfo& ZevRewardJuBaoPenResp::Info()
 {
-    using M = ZevRewardJuBaoPenResp;
-    static const MessageInfo info = Describe<M>("ZevRewardJuBaoPenResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(resp)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(rewardGold)},
-    });
+    static const MessageInfo info = DescribeGoldPotDraw<ZevRewardJuBaoPenResp>("ZevRewardJuBaoPenResp");
     return info;
 }
 

@@ -4,8 +4,8 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/record_shapes.h"
 #include "protocol/messages/shared_records.h"
-
 
 namespace zev
 {
@@ -129,15 +129,19 @@ struct ZevMonthCardResp final : MessageBase
     void CopyFrom(const Ref<ZevMonthCardResp>& sou);
 };
 
-/// Reply of "GetMonthCard".
-struct ZevRewardMonthCardResp final : MessageBase
+/// What the month card's claims answer with.
+struct MonthCardReply : MessageBase
 {
     bool status = false;
     Ref<ZevMonthCardResp> monthCard;
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+};
 
+/// Reply of "GetMonthCard".
+struct ZevRewardMonthCardResp final : MonthCardReply
+{
     static const MessageInfo& Info();
 };
 
@@ -163,14 +167,8 @@ struct RewardWelfareReq final : MessageBase
 };
 
 /// Reply of "RewardMonthCardWelfare".
-struct ZevRewardWelfareResp final : MessageBase
+struct ZevRewardWelfareResp final : MonthCardReply
 {
-    bool status = false;
-    Ref<ZevMonthCardResp> monthCard;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-
     static const MessageInfo& Info();
 };
 
@@ -294,8 +292,8 @@ struct ZevHuoDongGift final : MessageBase
     void CopyFrom(const Ref<ZevHuoDongGift>& sou); // keeps subTaskId
 };
 
-/// Carried in ZevMainPBRespExt.payGiftResp, ZevCheckOrderResp.payGiftResp, ZevBuyGiftItemResp.payGiftResp.
-struct ZevPayGiftResp final : MessageBase
+/// The members that the states of the gift and gold-pot events start with.
+struct TimedEvent : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -303,22 +301,26 @@ struct ZevPayGiftResp final : MessageBase
     int64_t endTime = 0;
     Text startTimeString;
     Text endTimeString;
+};
+
+/// The members of the gift events' states (pay, pay-day, daily pay, spend gold, hunt soul, look for): each event
+/// names its own class over them.
+struct HuoDongGiftEvent : TimedEvent
+{
     List<Ref<ZevHuoDongGift>> huoDongGifts = List<Ref<ZevHuoDongGift>>::New();
+};
+
+/// Carried in ZevMainPBRespExt.payGiftResp, ZevCheckOrderResp.payGiftResp, ZevBuyGiftItemResp.payGiftResp.
+struct ZevPayGiftResp final : HuoDongGiftEvent
+{
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevPayGiftResp>& sou);
 };
 
 /// Carried in ZevMainPBRespExt.payDayGiftResp, ZevCheckOrderResp.payDayGiftResp, ZevBuyGiftItemResp.payDayGiftResp.
-struct ZevPayDayGiftResp final : MessageBase
+struct ZevPayDayGiftResp final : HuoDongGiftEvent
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    List<Ref<ZevHuoDongGift>> huoDongGifts = List<Ref<ZevHuoDongGift>>::New();
     Ref<ZevHuoDongGift> totalGift;
 
     static const MessageInfo& Info();
@@ -327,60 +329,32 @@ struct ZevPayDayGiftResp final : MessageBase
 
 /// Carried in ZevMainPBRespExt.dailyPayGiftResp, ZevCheckOrderResp.dailyPayGiftResp,
 /// ZevBuyGiftItemResp.dailyPayGiftResp.
-struct ZevDailyPayGiftResp final : MessageBase
+struct ZevDailyPayGiftResp final : HuoDongGiftEvent
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    List<Ref<ZevHuoDongGift>> huoDongGifts = List<Ref<ZevHuoDongGift>>::New();
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevDailyPayGiftResp>& sou);
 };
 
 /// Carried in ZevMainPBRespExt.spendGoldGiftResp.
-struct ZevSpendGoldGiftResp final : MessageBase
+struct ZevSpendGoldGiftResp final : HuoDongGiftEvent
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    List<Ref<ZevHuoDongGift>> huoDongGifts = List<Ref<ZevHuoDongGift>>::New();
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevSpendGoldGiftResp>& sou); // keeps its own start and end times
 };
 
 /// Reply of "LoadHuntSoulGift"; carried in ZevMainPBRespExt.huntSoulGiftResp.
-struct ZevHuntSoulGiftResp final : MessageBase
+struct ZevHuntSoulGiftResp final : HuoDongGiftEvent
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    List<Ref<ZevHuoDongGift>> huoDongGifts = List<Ref<ZevHuoDongGift>>::New();
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevHuntSoulGiftResp>& sou);
 };
 
 /// Reply of "LoadLookForGift"; carried in ZevMainPBRespExt.lookForGiftResp.
-struct ZevLookForGiftResp final : MessageBase
+struct ZevLookForGiftResp final : HuoDongGiftEvent
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    List<Ref<ZevHuoDongGift>> huoDongGifts = List<Ref<ZevHuoDongGift>>::New();
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevLookForGiftResp>& sou);
@@ -399,14 +373,8 @@ struct ZevGetHuoDongGiftReq final : MessageBase
 /// Reply of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift",
 /// "GetNewAccPayGift", "GetNewAccLoginGift", "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetDailyTaskGift",
 /// "GetNewDailyPayGift", "GetNewSpendGoldGift".
-struct ZevGetHuoDongGiftResp final : MessageBase
+struct ZevGetHuoDongGiftResp final : GiftClaimReply<ZevHuoDongGift>
 {
-    bool success = false;
-    Ref<ZevHuoDongGift> gift;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-
     static const MessageInfo& Info();
 };
 
@@ -509,97 +477,89 @@ struct DayPayLittleRewardResp final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Carried in ZevCaiShenRewardItemList.items.
-struct ZevCaiShenRewardItem final : MessageBase
+// The records of the two gold-pot events (cai shen, ju bao pen): each event names its own classes over
+// these members, which travel alike.
+namespace goldpot
+{
+/// One player's win.
+struct RewardItem : MessageBase
 {
     Text playerName;
     int32_t useGold = 0;
     int32_t rewardGold = 0;
+};
 
+template <class Item> struct RewardItemList : MessageBase
+{
+    List<Ref<Item>> items = List<Ref<Item>>::New();
+};
+
+/// The event's state.
+template <class ItemList> struct Resp : TimedEvent
+{
+    bool allRecieved = false;
+    int32_t needGold = 0;
+    Ref<ItemList> rewardItemList;
+    int32_t vipLevel = 0;
+};
+
+/// The reply to a draw.
+template <class State> struct RewardResp : MessageBase
+{
+    bool success = false;
+    Ref<State> resp;
+    Ref<ZevPlayerInfo> playerInfo;
+    int32_t rewardGold = 0;
+};
+} // namespace goldpot
+
+/// Carried in ZevCaiShenRewardItemList.items.
+struct ZevCaiShenRewardItem final : goldpot::RewardItem
+{
     static const MessageInfo& Info();
 };
 
 /// Carried in ZevCaiShenResp.rewardItemList.
-struct ZevCaiShenRewardItemList final : MessageBase
+struct ZevCaiShenRewardItemList final : goldpot::RewardItemList<ZevCaiShenRewardItem>
 {
-    List<Ref<ZevCaiShenRewardItem>> items = List<Ref<ZevCaiShenRewardItem>>::New();
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "RefreshCaiShen"; carried in ZevMainPBRespExt.caiShenResp, ZevRewardCaiShenResp.resp.
-struct ZevCaiShenResp final : MessageBase
+struct ZevCaiShenResp final : goldpot::Resp<ZevCaiShenRewardItemList>
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    bool allRecieved = false;
-    int32_t needGold = 0;
-    Ref<ZevCaiShenRewardItemList> rewardItemList;
-    int32_t vipLevel = 0;
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevCaiShenResp>& sou);
 };
 
 /// Reply of "RewardCaiShen".
-struct ZevRewardCaiShenResp final : MessageBase
+struct ZevRewardCaiShenResp final : goldpot::RewardResp<ZevCaiShenResp>
 {
-    bool success = false;
-    Ref<ZevCaiShenResp> resp;
-    Ref<ZevPlayerInfo> playerInfo;
-    int32_t rewardGold = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Carried in ZevJuBaoPenRewardItemList.items.
-struct ZevJuBaoPenRewardItem final : MessageBase
+struct ZevJuBaoPenRewardItem final : goldpot::RewardItem
 {
-    Text playerName;
-    int32_t useGold = 0;
-    int32_t rewardGold = 0;
-
     static const MessageInfo& Info();
 };
 
 /// Carried in ZevJuBaoPenResp.rewardItemList.
-struct ZevJuBaoPenRewardItemList final : MessageBase
+struct ZevJuBaoPenRewardItemList final : goldpot::RewardItemList<ZevJuBaoPenRewardItem>
 {
-    List<Ref<ZevJuBaoPenRewardItem>> items = List<Ref<ZevJuBaoPenRewardItem>>::New();
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "RefreshJuBaoPen"; carried in ZevRewardJuBaoPenResp.resp.
-struct ZevJuBaoPenResp final : MessageBase
+struct ZevJuBaoPenResp final : goldpot::Resp<ZevJuBaoPenRewardItemList>
 {
-    bool timesup = false; // true while the event is open
-    int32_t activityID = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    bool allRecieved = false;
-    int32_t needGold = 0;
-    Ref<ZevJuBaoPenRewardItemList> rewardItemList;
-    int32_t vipLevel = 0;
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevJuBaoPenResp>& sou);
 };
 
 /// Reply of "RewardJuBaoPen".
-struct ZevRewardJuBaoPenResp final : MessageBase
+struct ZevRewardJuBaoPenResp final : goldpot::RewardResp<ZevJuBaoPenResp>
 {
-    bool success = false;
-    Ref<ZevJuBaoPenResp> resp;
-    Ref<ZevPlayerInfo> playerInfo;
-    int32_t rewardGold = 0;
-
     static const MessageInfo& Info();
 };
 

@@ -3,6 +3,7 @@
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
+#include "protocol/messages/shape_tables.h"
 
 namespace zev
 {
@@ -98,21 +99,14 @@ const MessageInfo& ZevSummonResp::Info()
 const MessageInfo& ZevLimitWuJiangResp::Info()
 {
     using M = ZevLimitWuJiangResp;
-    static const MessageInfo info = Describe<M>("ZevLimitWuJiangResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(leaveTime)},
-        {3, ZEV_MEMBER(startTimeString)},
-        {4, ZEV_MEMBER(endTimeString)},
-        {5, ZEV_MEMBER(isFree)},
-        {6, ZEV_MEMBER(nextFreeTime)},
-        {7, ZEV_MEMBER(money)},
-        {8, ZEV_MEMBER(tenMoney)},
-        {9, ZEV_MEMBER(limitWuJiangCount)},
-        {10, ZEV_MEMBER(limitWuJiang)},
-        {11, ZEV_MEMBER(rewards)},
-        {12, ZEV_MEMBER(singleRankResp)},
-        {13, ZEV_MEMBER(myRank)},
-    });
+    static const MessageInfo info = Describe<M>("ZevLimitWuJiangResp", PaidDrawFields<M>(),
+                                                {
+                                                    {9, ZEV_MEMBER(limitWuJiangCount)},
+                                                    {10, ZEV_MEMBER(limitWuJiang)},
+                                                    {11, ZEV_MEMBER(rewards)},
+                                                    {12, ZEV_MEMBER(singleRankResp)},
+                                                    {13, ZEV_MEMBER(myRank)},
+                                                });
     return info;
 }
 
@@ -150,14 +144,7 @@ const MessageInfo& ZevRewardLimitWuJiangReq::Info()
 
 const MessageInfo& ZevRewardLimitWuJiangResp::Info()
 {
-    using M = ZevRewardLimitWuJiangResp;
-    static const MessageInfo info = Describe<M>("ZevRewardLimitWuJiangResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(item)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(infos)},
-        {5, ZEV_MEMBER(packageItems)},
-    });
+    static const MessageInfo info = DescribeBoxClaim<ZevRewardLimitWuJiangResp>("ZevRewardLimitWuJiangResp");
     return info;
 }
 
@@ -581,14 +568,7 @@ void ZevLimitWuJiangResp::CopyFrom(const Ref<ZevLimitWuJiangResp>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevLimitWuJiangResp"))
         return;
-    timesup = sou->timesup;
-    leaveTime = sou->leaveTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    isFree = sou->isFree;
-    nextFreeTime = sou->nextFreeTime;
-    money = sou->money;
-    tenMoney = sou->tenMoney;
+    CopyPaidDraw(*this, *sou);
     limitWuJiangCount = sou->limitWuJiangCount;
     limitWuJiang = sou->limitWuJiang;
     CopyLimitRewards(rewards, sou->rewards);

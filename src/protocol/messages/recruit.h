@@ -131,16 +131,8 @@ struct ZevSummonResp final : MessageBase
 };
 
 /// Reply of "InitLimitWuJiang": the limited-general draw.
-struct ZevLimitWuJiangResp final : MessageBase
+struct ZevLimitWuJiangResp final : PaidDrawEvent
 {
-    bool timesup = false;
-    int64_t leaveTime = 0;
-    Text startTimeString;
-    Text endTimeString;
-    bool isFree = false;
-    int64_t nextFreeTime = 0;
-    int32_t money = 0;
-    int32_t tenMoney = 0;
     int32_t limitWuJiangCount = 0;
     Text limitWuJiang;
     List<Ref<ZevBoxRewardItem>> rewards = List<Ref<ZevBoxRewardItem>>::New();
@@ -181,14 +173,8 @@ struct ZevRewardLimitWuJiangReq final : MessageBase
 };
 
 /// Reply of "RewardLimitWuJiang".
-struct ZevRewardLimitWuJiangResp final : MessageBase
+struct ZevRewardLimitWuJiangResp final : BoxClaimReply
 {
-    bool success = false;
-    Ref<ZevBoxRewardItem> item;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-
     static const MessageInfo& Info();
 };
 

@@ -18,21 +18,9 @@ struct AttributeTeamAdd final : MessageBase
     void CopyFrom(const Ref<AttributeTeamAdd>& sou);
 };
 
-/// Team attribute bonuses of a group of generals.
-struct ZevWuJiangTeamAttribute final : MessageBase
+/// The attack and defence bonuses against each kingdom, as states, titles and teams give them.
+struct KingdomBonuses : MessageBase
 {
-    int32_t id = 0;
-    Text name;
-    int32_t titleSid = 0;
-    int32_t teamPhyAtk = 0;
-    int32_t teamMogAtk = 0;
-    int32_t teamHp = 0;
-    int32_t teamHit = 0;
-    int32_t teamDodge = 0;
-    int32_t teamCrit = 0;
-    int32_t teamPhyAtkPercent = 0;
-    int32_t teamMogAtkPercent = 0;
-    int32_t teamHpPercent = 0;
     int32_t atkShu = 0;
     int32_t defShu = 0;
     int32_t atkWei = 0;
@@ -42,6 +30,28 @@ struct ZevWuJiangTeamAttribute final : MessageBase
     int32_t atkQun = 0;
     int32_t defQun = 0;
     int32_t defBao = 0;
+};
+
+/// The team attribute bonuses, as a group of generals and the conquest give them (field numbers 4 to 21).
+struct TeamBonuses : KingdomBonuses
+{
+    int32_t teamPhyAtk = 0;
+    int32_t teamMogAtk = 0;
+    int32_t teamHp = 0;
+    int32_t teamHit = 0;
+    int32_t teamDodge = 0;
+    int32_t teamCrit = 0;
+    int32_t teamPhyAtkPercent = 0;
+    int32_t teamMogAtkPercent = 0;
+    int32_t teamHpPercent = 0;
+};
+
+/// Team attribute bonuses of a group of generals.
+struct ZevWuJiangTeamAttribute final : TeamBonuses
+{
+    int32_t id = 0;
+    Text name;
+    int32_t titleSid = 0;
 
     static const MessageInfo& Info();
 };

@@ -1,41 +1,11 @@
 #pragma once
 
+#include "protocol/messages/nation_war_map_fwd.h"
 #include "protocol/request_descriptor.h"
 
 namespace zev
 {
-struct CountryWarAttackReq;
-struct CountryWarAttackResp;
-struct CountryWarBattleEndReq;
-struct CountryWarBattleEndResp;
-struct CountryWarCity;
-struct CountryWarCityDetail;
-struct CountryWarCityReq;
-struct CountryWarFastReviveReq;
-struct CountryWarFastReviveResp;
-struct CountryWarFightRecordResp;
-struct CountryWarFormation;
-struct CountryWarLikeReq;
-struct CountryWarLikeResp;
-struct CountryWarMoveResp;
-struct CountryWarOpenFightBoxResp;
 struct CountryWarPersonEventEndReq;
-struct CountryWarPlayerFormationResp;
-struct CountryWarRankReq;
-struct CountryWarRankResp;
-struct CountryWarPersonEvent;
-struct CountryWarRefreshCityReq;
-struct CountryWarRefreshFormationReq;
-struct CountryWarRefreshResp;
-struct CountryWarRefreshWorldEventResp;
-struct CountryWarShowDefenderReq;
-struct CountryWarShowEnemyReq;
-struct CountryWarSituation;
-struct CountryWarSituationReq;
-struct CountryWarStartBattleResp;
-struct CountryWarStartPersonEventReq;
-struct CountryWarStartPersonEventResp;
-struct InitCountryWarResp;
 struct ServerAccept;
 
 namespace Requests

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/widgets_fwd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +14,6 @@
 
 namespace zev
 {
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The look of a good shared by the grid row and the detail panel: item view with its marks, or the fight-soul
 /// view.
 struct StoreGoodView

@@ -19,6 +19,20 @@ namespace zev
 using LocalUtils::Animations::MyTween;
 namespace
 {
+// The next queued button that exists and is still off (the queue drops what it passes), or -1 when none is left.
+int32_t PopToEnable(std::deque<int32_t>& queue, const std::vector<ButtonInfo>* states)
+{
+    while (!queue.empty())
+    {
+        const int32_t index = queue.front();
+        queue.pop_front();
+        if (states && index >= 0 && index < static_cast<int32_t>(states->size()) &&
+            !(*states)[static_cast<size_t>(index)].btnActive)
+            return index;
+    }
+    return -1;
+}
+
 ui::BoxCollider* FirstCollider(GameObject& object)
 {
     if (ui::BoxCollider* box = object.GetComponent<ui::BoxCollider>())
@@ -252,14 +266,9 @@ Routine ButtonList::DoAniEnable(Action onFinish)
     {
         if (!disableMoveAni)
         {
-            while (!toEnable.empty())
+            for (int32_t index = PopToEnable(toEnable, States()); index >= 0; index = PopToEnable(toEnable, States()))
             {
-                const int32_t index = toEnable.front();
-                toEnable.pop_front();
                 std::vector<ButtonInfo>* states = States();
-                if (!states || index >= static_cast<int32_t>(states->size()) ||
-                    (*states)[static_cast<size_t>(index)].btnActive)
-                    continue;
                 int32_t slot = 0;
                 for (const ButtonInfo& info : *states)
                     if (info.btnActive && info.index < index)
@@ -272,15 +281,9 @@ Routine ButtonList::DoAniEnable(Action onFinish)
         else
         {
             std::vector<Handle<GameObject>> fresh;
-            while (!toEnable.empty())
+            for (int32_t index = PopToEnable(toEnable, States()); index >= 0; index = PopToEnable(toEnable, States()))
             {
-                const int32_t index = toEnable.front();
-                toEnable.pop_front();
-                std::vector<ButtonInfo>* states = States();
-                if (!states || index >= static_cast<int32_t>(states->size()) ||
-                    (*states)[static_cast<size_t>(index)].btnActive)
-                    continue;
-                (*states)[static_cast<size_t>(index)].btnActive = true;
+                (*States())[static_cast<size_t>(index)].btnActive = true;
                 fresh.push_back(candiButtons[static_cast<size_t>(index)]);
             }
             for (const Handle<GameObject>& button : fresh)

@@ -1,34 +1,17 @@
 #include "ui/dialog/dialog_manager.h"
 
 #include "core/debuger.h"
+#include "core/parse.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <string_view>
 
 namespace zev
 {
 namespace
 {
-std::optional<int32_t> ParseDecimal(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
-
 ZevDialogType SideOf(const Text& zhenying)
 {
     if (zhenying == "1")
@@ -52,8 +35,8 @@ void DialogManager::InitDialog()
     {
         const Text& row = rows[r];
         const Text subId = table->Get(row, Text(DialogSubID));
-        const std::optional<int32_t> id = ParseDecimal(subId.view());
-        if (!id)
+        int32_t id = 0;
+        if (!TryParseInt32(subId, id))
         {
             // One bad cell costs its own line, not the whole table.
             Debuger::Log(Text("guanqiadialog: row " + row.str() + " has subid \"" + subId.str() +
@@ -62,7 +45,7 @@ void DialogManager::InitDialog()
             continue;
         }
         const Text key = table->Get(row, Text(DialogGuanQia));
-        contents[key.str()].Add(MakeRef<ZevTalkItem>(*id, SideOf(table->Get(row, Text(DialogZhenYing))),
+        contents[key.str()].Add(MakeRef<ZevTalkItem>(id, SideOf(table->Get(row, Text(DialogZhenYing))),
                                                      table->Get(row, Text(DialogWuJiang)),
                                                      table->Get(row, Text(DialogContent))));
     }

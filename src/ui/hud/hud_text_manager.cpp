@@ -10,6 +10,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "resources/object_cache.h"
+#include "ui/hud/hud_pool.h"
 #include "ui/hud/zev_hud_text.h"
 
 namespace zev
@@ -34,17 +35,7 @@ void HUDTextManager::AfterAwake()
 
 void HUDTextManager::Start()
 {
-    ObjectCache* cache = ObjectCache::instance();
-    if (!cache)
-        return;
-    cache->CacheAssets(true, GroupName, {},
-                       WhileAlive(*this,
-                                  [this]
-                                  {
-                                      if (ObjectCache* live = ObjectCache::instance())
-                                          live->WarmupObject(templateName, WarmupCount);
-                                  }),
-                       {templateName});
+    hud::CacheAndWarmPool(*this);
 }
 
 ZevHUDText* HUDTextManager::HolderOf(const GameObject* targetGameObj) const

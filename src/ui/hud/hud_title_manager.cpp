@@ -8,6 +8,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "resources/object_cache.h"
+#include "ui/hud/hud_pool.h"
 #include "ui/hud/hud_title.h"
 
 namespace zev
@@ -21,17 +22,7 @@ void HudTitleManager::AfterAwake()
 
 void HudTitleManager::Start()
 {
-    ObjectCache* cache = ObjectCache::instance();
-    if (!cache)
-        return;
-    cache->CacheAssets(true, GroupName, {},
-                       WhileAlive(*this,
-                                  [this]
-                                  {
-                                      if (ObjectCache* live = ObjectCache::instance())
-                                          live->WarmupObject(templateName, WarmupCount);
-                                  }),
-                       {templateName});
+    hud::CacheAndWarmPool(*this);
 }
 
 HudTitle* HudTitleManager::HolderOf(const GameObject* targetGameObj) const

@@ -3,6 +3,7 @@
 #include "core/util/utils.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
 
 #include <string>
 #include <string_view>
@@ -52,19 +53,10 @@ Text ZevFightSoulHelper::ZevfightSoulFrameSpriteName(int32_t star)
 
 Text ZevFightSoulHelper::ZevfightSoulAttrSpriteName(int32_t type)
 {
-    switch (type)
-    {
-    case 1:
-        return Text("ui_com_wupinbai1");
-    case 2:
-        return Text("ui_com_wupinlv1");
-    case 3:
-        return Text("ui_com_wupinlan1");
-    case 4:
-        return Text("ui_com_wupinzi1");
-    default:
-        return Text("ui_com_wupincheng1");
-    }
+    // The item frames of the first four qualities; every other type shows the orange one.
+    if (type >= 1 && type <= 4)
+        return ZevStarHelper::ZevItemFrameName(type);
+    return Text("ui_com_wupincheng1");
 }
 
 ui::Color ZevFightSoulHelper::ZevTypeColor(int32_t type, bool black)

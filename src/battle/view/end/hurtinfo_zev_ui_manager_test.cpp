@@ -18,6 +18,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
+#include "resources/atlas_testing.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
@@ -61,13 +62,7 @@ protected:
         Localization::instance()->LoadLanguage(Text("en"));
         const auto root = MakeRoot({{"actor", {{"key", {"wujiang_boss1"}}, {"qualitycolor", {"5"}}}}});
         UseTableRoot(root);
-        auto& atlases = engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        for (const char* name : {"atlas_head", "atlas_general", "atlas_item"})
-        {
-            auto atlas = std::make_shared<Atlas>();
-            atlas->name = name;
-            atlases.atlasMap[name] = atlas;
-        }
+        MakeAtlases(engine, {"atlas_head", "atlas_general", "atlas_item"});
     }
     void TearDown() override
     {

@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/atlas_manager.h"
+#include "resources/atlas_testing.h"
 #include "testing/scoped_data_root.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
@@ -52,13 +53,7 @@ protected:
         facade->state.playerInfo->Level = 30;
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
         UseTableRoot(root);
-        auto& atlases = engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        for (const char* name : {"atlas_head", "atlas_general", "atlas_item"})
-        {
-            auto atlas = std::make_shared<Atlas>();
-            atlas->name = name;
-            atlases.atlasMap[name] = atlas;
-        }
+        MakeAtlases(engine, {"atlas_head", "atlas_general", "atlas_item"});
     }
     void TearDown() override
     {
