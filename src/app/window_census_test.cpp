@@ -1,8 +1,9 @@
 #include "app/session_script.h"
+#include "engine/base/ascii.h"
 #include "engine/type_registry.h"
+#include "ui/ui_controller.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -113,18 +114,12 @@ std::set<std::string> NamedWindows()
 }
 
 /// Whether a window class or a shipped template answers to the window's name, as the window manager finds them
-/// (the class by the name after "ui_win_" and "ZevUIManager", without regard to case).
+/// (the class by the short window name and "ZevUIManager", without regard to case).
 bool IsBuilt(std::string_view window)
 {
-    const auto lower = [](std::string_view text)
-    {
-        std::string out(text);
-        std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return out;
-    };
-    const std::string className = lower(std::string(window.substr(std::string_view("ui_win_").size())) + "ZevUIManager");
+    const std::string className = UIController::ShortWindowName(window) + "ZevUIManager";
     for (const TypeInfo* type : TypeRegistry::AllTypes())
-        if (lower(type->name) == className)
+        if (AsciiEqualsIgnoreCase(type->name, className))
             return true;
     return std::filesystem::exists(std::filesystem::path("res/packs/ui_windows") / (std::string(window) + ".json"));
 }
