@@ -7,19 +7,20 @@
 
 namespace zev::api
 {
-void SendPastQueue(const ApiRequest& request, detail::AnyCallback onResponse)
+bool SendPastQueue(const ApiRequest& request, detail::AnyCallback onResponse)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
         facade->SendDirect(request, std::move(onResponse));
-        return;
+        return true;
     }
     HttpBehaviour* http = HttpBehaviour::instance();
     if (!http)
     {
-        LogError("no transport for " + request.url.str());
-        return;
+        LogError("no transport for \"" + request.url.str() + "\"");
+        return false;
     }
     (void)request.send(*http, std::move(onResponse));
+    return true;
 }
 } // namespace zev::api

@@ -30,8 +30,8 @@ ApiRequest DirectRequest(const RequestDescriptor<ReqT, RespT>& request, std::typ
 
 /// Sends a request past the queue from below the facade's operations (the battle's level and validation record):
 /// through the facade's transport, or, while there is no facade, straight to the transport in the same form. With
-/// neither it is logged and never answered.
-void SendPastQueue(const ApiRequest& request, detail::AnyCallback onResponse);
+/// neither it is logged and never answered: false, so a caller that must hear of it can say so.
+bool SendPastQueue(const ApiRequest& request, detail::AnyCallback onResponse);
 
 /// The bare reply handed to its caller as the transport gives it: the error text or the reply.
 template <class RespT> detail::AnyCallback BareReply(OnServerResponse<RespT> onResponse)
