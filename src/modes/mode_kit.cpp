@@ -2,20 +2,58 @@
 
 #include "boot/zev_battle_loading.h"
 #include "core/layer_manager.h"
+#include "core/text.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "resources/object_cache.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zev
 {
+void modekit::ShowAsPopup(UIManager& window)
+{
+    window.ShowWindowAni = true;
+    window.BackWindowAni = true;
+    window.ShowShadow = true;
+}
+
+void modekit::CacheSweepRows(const char* group, std::function<void()> loaded)
+{
+    std::vector<std::string> assets;
+    UIManager::ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
+    UIManager::ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, group, nullptr, std::move(loaded), std::move(assets));
+    else
+        loaded();
+}
+
+int32_t modekit::DepthAboveWindows(int32_t& depth)
+{
+    if (depth < 0)
+    {
+        const UIController* controller = UIController::instance();
+        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
+    }
+    return depth;
+}
+
+const char* modekit::PodiumColour(int32_t place, const char* others)
+{
+    static constexpr const char* podium[] = {"f27c12", "e864fa", "26ad3c"};
+    return place >= 1 && place <= 3 ? podium[place - 1] : others;
+}
+
 UIManager* CurrentUIWindow()
 {
     UIController* controller = UIController::instance();

@@ -30,6 +30,19 @@ struct ModeCameraSetup
     Quaternion rotation;
 };
 
+namespace modekit
+{
+/// The window opens and closes with its animation, over the shade.
+void ShowAsPopup(UIManager& window);
+/// Caches the rows a sweep's results show (items and generals) under the window's `group`, then runs `loaded`
+/// (at once without a cache).
+void CacheSweepRows(const char* group, std::function<void()> loaded);
+/// A depth above every window: worked out at the first call (while `depth` is below 0), then kept in `depth`.
+int32_t DepthAboveWindows(int32_t& depth);
+/// The hex colour of a ranking's place: the first three their own, any other `others`.
+[[nodiscard]] const char* PodiumColour(int32_t place, const char* others);
+} // namespace modekit
+
 /// The window the window manager shows now, or null (no manager, or no window yet).
 [[nodiscard]] UIManager* CurrentUIWindow();
 

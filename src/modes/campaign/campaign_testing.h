@@ -14,11 +14,13 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/campaign/pve_zev_ui_manager.h"
+#include "modes/mode_part_testing.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/rewards.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,13 +29,13 @@ namespace zev::testing
 {
 /// The campaign's tables, mapping, hooks and cache, on the city fixture's window and facade parts: Start in SetUp
 /// (after the city's), Stop in TearDown (before the city's).
-struct CampaignPart
+struct CampaignPart : ModePart
 {
     /// The windows the launcher and the formation window are stood in for by.
     static constexpr const char* LauncherStandIn = "ui_win_a";
     static constexpr const char* FormationStandIn = "ui_win_b";
 
-    CampaignPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+    using ModePart::ModePart;
 
     /// The price dialogs are the city fixture's to record: it records them after this.
     void Start()
@@ -97,25 +99,12 @@ struct CampaignPart
                                                    "ui_item_liezhuanwujiang",
                                                    "ui_item_liezhuanxiaoguan",
                                                    "ui_win_liezhuanxiaoguandetail"};
-            const std::string& n = name.str();
-            if (own.contains(n))
-                return name;
-            requested.push_back(n);
-            if (n == "ui_win_BattleTemp")
-                return Text(LauncherStandIn);
-            if (n == "ui_win_pveformation")
-                return Text(FormationStandIn);
-            return Text("");
+            static constexpr std::pair<std::string_view, const char*> standIns[] = {
+                {"ui_win_BattleTemp", LauncherStandIn}, {"ui_win_pveformation", FormationStandIn}};
+            return OwnOrStandIn(name, own, standIns);
         };
-        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        sdk->SetUserId(Text("u7"));
-        BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
+        StartPlayer();
         ZevPlayerInfo& player = *facade->state.playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.gold = 500;
         player.power = 100;
         player.Level = 30;
         auto vip0 = MakeRef<ZevBuyCount>();
@@ -191,30 +180,8 @@ struct CampaignPart
         ZevUpdatePackageItem(*facade, item);
     }
 
-    /// The spend reports, each as consume(args).
-    static std::string Reports()
-    {
-        std::string s;
-        for (const auto& call : BridgeRecorder::CallsOf("consume"))
-        {
-            s += std::string(s.empty() ? "" : " ") + "consume(";
-            for (size_t i = 0; i < call.args.size(); ++i)
-                s += (i ? "," : "") + call.args[i].ToString();
-            s += ")";
-        }
-        return s.empty() ? "none" : s;
-    }
-
     /// The battle launcher's stand-in when it is the current window.
     RecordingWindow* Launcher() const { return windows.Showing(LauncherStandIn); }
-
-    WindowsPart& windows;
-    FacadePart& api;
-    std::vector<std::string>& requested;
-    Engine& engine = windows.engine;
-    ZevHttpWrapper*& facade = api.wrapper;
-    ScriptedServer*& server = api.server;
-    GenSDKHelper* sdk = nullptr;
 };
 
 /// The campaign part on the city fixture, under the names the campaign windows' tests use.
@@ -245,6 +212,16 @@ protected:
     void GiveTokens(int32_t count) { campaign.GiveTokens(count); }
     static std::string Reports() { return CampaignPart::Reports(); }
     RecordingWindow* Launcher() const { return campaign.Launcher(); }
+    /// A fight whose window goes while the cover rises: the cover falls and no launcher opens or is asked for.
+    void ExpectNoFightOnceClosed(GameObject& window, ZevBattleLoading& cover)
+    {
+        engine.world().DestroyImmediate(window);
+        StepFrames(2 * ZevBattleLoading::fadeFrame + 4);
+        Settle();
+        EXPECT_FALSE(cover.ZevisShowing());
+        EXPECT_EQ(Launcher(), nullptr);
+        EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+    }
 
     CampaignPart campaign{windows, api, requested};
     GenSDKHelper*& sdk = campaign.sdk;

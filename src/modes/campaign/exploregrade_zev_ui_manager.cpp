@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "gamedata/tables/mode_tables.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
@@ -42,9 +43,7 @@ template <class Item> Item& Ensure(GameObject& object)
 
 void exploregradeZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     GameObject& window = gameObject();
     props.clear();
     for (size_t i = 0; i < 3; ++i)

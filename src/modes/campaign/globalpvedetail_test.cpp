@@ -57,6 +57,15 @@ protected:
         return Open<Detail>(Detail::WindowName, {Variant::Shared(stage), Variant::Shared(formation)});
     }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
+    /// Once the cover is up: the detail window is gone and the launcher holds the start message (null without one).
+    auto LaunchedStart()
+    {
+        StepFrames(ZevBattleLoading::fadeFrame + 2);
+        Settle();
+        EXPECT_EQ(Window<Detail>(Detail::WindowName), nullptr);
+        RecordingWindow* launcher = Launcher();
+        return launcher ? launcher->receivedPars[0].AsShared<ZevStartGlobalPVEPB>() : nullptr;
+    }
 
     Ref<ZevFormation> formation;
     Ref<ZevGlobalPVEInfoResp> stage;
@@ -84,12 +93,7 @@ TEST_F(GlobalPveDetailTest, FightingAtOnceHandsTheEventsStartMessageToTheLaunche
     Detail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
-    StepFrames(ZevBattleLoading::fadeFrame + 2);
-    Settle();
-    RecordingWindow* launcher = Launcher();
-    ASSERT_NE(launcher, nullptr);
-    EXPECT_EQ(Window<Detail>(Detail::WindowName), nullptr);
-    const auto start = launcher->receivedPars[0].AsShared<ZevStartGlobalPVEPB>();
+    const auto start = LaunchedStart();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->activityID, 7);
     EXPECT_EQ(start->levelID, 703);
@@ -97,7 +101,7 @@ TEST_F(GlobalPveDetailTest, FightingAtOnceHandsTheEventsStartMessageToTheLaunche
     ASSERT_EQ(start->wuJiangs.Count(), 2u);
     EXPECT_EQ(start->wuJiangs[1], "wujiang_b");
     ASSERT_EQ(start->wiseSkillIds.Count(), 1u);
-    EXPECT_TRUE(launcher->receivedPars[1].AsBool());
+    EXPECT_TRUE(Launcher()->receivedPars[1].AsBool());
 }
 
 TEST_F(GlobalPveDetailTest, TheFormationRoadClosesBothWindowsAndFightsWithTheTeamChosenThere)
@@ -113,12 +117,7 @@ TEST_F(GlobalPveDetailTest, TheFormationRoadClosesBothWindowsAndFightsWithTheTea
     ASSERT_TRUE(fight && *fight);
     (*fight)(VariantList{Variant(VariantList{Variant(std::string("wujiang_b"))}), Variant(VariantList{}),
                          Variant(VariantList{})});
-    StepFrames(ZevBattleLoading::fadeFrame + 2);
-    Settle();
-    RecordingWindow* launcher = Launcher();
-    ASSERT_NE(launcher, nullptr);
-    EXPECT_EQ(Window<Detail>(Detail::WindowName), nullptr);
-    const auto start = launcher->receivedPars[0].AsShared<ZevStartGlobalPVEPB>();
+    const auto start = LaunchedStart();
     ASSERT_TRUE(start);
     ASSERT_EQ(start->wuJiangs.Count(), 1u);
     EXPECT_EQ(start->wuJiangs[0], "wujiang_b");
@@ -131,12 +130,7 @@ TEST_F(GlobalPveDetailTest, ACoverUpAfterTheWindowClosedStartsNoFight)
     Detail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
-    engine.world().DestroyImmediate(detail->gameObject());
-    StepFrames(2 * ZevBattleLoading::fadeFrame + 4);
-    Settle();
-    EXPECT_FALSE(cover.ZevisShowing());
-    EXPECT_EQ(Launcher(), nullptr);
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+    ExpectNoFightOnceClosed(detail->gameObject(), cover);
 }
 } // namespace
 } // namespace zev::testing

@@ -6,7 +6,6 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
-#include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -32,6 +31,7 @@
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
+#include <optional>
 #include <utility>
 
 namespace zev
@@ -40,7 +40,6 @@ namespace
 {
 using kit::Facade;
 using stages::CheckGold;
-using stages::CheckPower;
 
 std::string ActorTitleString(const Text& name)
 {
@@ -77,25 +76,6 @@ void liezhuanxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action 
     const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     CacheDropsThen([this] { LoadValue(); }, std::move(onFinished));
-}
-
-void liezhuanxiaoguandetailZevUIManager::ZevDoEnable()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &liezhuanxiaoguandetailZevUIManager::ZevChangeValue));
-}
-
-void liezhuanxiaoguandetailZevUIManager::ZevDeActive()
-{
-    StageDetailWindow::ZevDeActive();
-}
-
-// The daily reload closes the window only while it is on top: one covered by another cannot step back, and
-// its records are the facade's, which the reload refreshed in place.
-void liezhuanxiaoguandetailZevUIManager::ZevAfterReloadValue()
-{
-    if (IsCurrentWindow())
-        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 void liezhuanxiaoguandetailZevUIManager::LoadValue()
@@ -159,19 +139,17 @@ void liezhuanxiaoguandetailZevUIManager::ReportPower() const
                      xiaoguanData ? xiaoguanData->power : 0);
 }
 
+std::optional<int32_t> liezhuanxiaoguandetailZevUIManager::NeedPower() const
+{
+    return xiaoguanData ? std::optional<int32_t>(xiaoguanData->power) : std::nullopt;
+}
+
 void liezhuanxiaoguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!xiaoguanData || !CheckPower(xiaoguanData->power))
+    if (!HasStagePower())
         return;
     ReportPower();
     FightWithTeam(formation);
-}
-
-void liezhuanxiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
-{
-    if (!xiaoguanData || !CheckPower(xiaoguanData->power))
-        return;
-    OpenFormation(formation);
 }
 
 void liezhuanxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& team)
@@ -182,7 +160,7 @@ void liezhuanxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& 
 
 void liezhuanxiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
-    if (!xiaoguanData || !CheckPower(xiaoguanData->power))
+    if (!HasStagePower())
         return;
     if (!SweepAllowed(xiaoguanData->star))
         return;

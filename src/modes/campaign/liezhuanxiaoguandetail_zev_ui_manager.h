@@ -4,10 +4,11 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "modes/stages/stage_detail_window.h"
+#include "modes/stages/power_stage_detail.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zev
 {
@@ -22,25 +23,18 @@ class Label;
 /// stars, drops) with the battle team; fights at once or from the formation window (the biographies window
 /// starts the battle from event 125), sweeps, and buys attempts. Parameters: [0] the general, [1] the
 /// cached stage, [2] the team, [3] the opener's reload action.
-class liezhuanxiaoguandetailZevUIManager final : public StageDetailWindow
+class liezhuanxiaoguandetailZevUIManager final : public PowerStageDetail
 {
 public:
     static constexpr const char* Group = "LieZhuanXiaoGuanDetail";
 
     Text wuJiangName;
     Ref<ZevLieZhuanXiaoGuan> xiaoguanData;
-    Ref<ZevFormation> formation;
     std::function<void()> onUpdate;
-    Handle<ui::Label> daguanName, myFightCapacity, leaveCount, power;
-    Handle<GameObject> saodang, tiaozhan, zhenrong, reset;
-    Handle<GameObject> star1, star2, star3;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoEnable() override;
-    void ZevDeActive() override;
-    void ZevAfterReloadValue() override;
 
     void LoadValue();
     void ZevChangeValue() override;
@@ -48,9 +42,11 @@ public:
     void ZevOnFormationFight(const VariantList& team) override;
 
     void OnTiaoZhanZevClick(const Variant& sender);
-    void OnZhenRongZevClick(const Variant& sender);
     void OnSaoDangZevClick(const Variant& sender);
     void OnResetZevClick(const Variant& sender);
+
+protected:
+    [[nodiscard]] std::optional<int32_t> NeedPower() const override;
 
 private:
     void ReportPower() const;

@@ -319,12 +319,7 @@ TEST_F(PveXiaoGuanDetailTest, ACoverUpAfterTheWindowClosedIsHiddenAndNoFightStar
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
     ASSERT_TRUE(cover.ZevisShowing());
-    engine.world().DestroyImmediate(detail->gameObject());
-    StepFrames(2 * ZevBattleLoading::fadeFrame + 4);
-    Settle();
-    EXPECT_FALSE(cover.ZevisShowing());
-    EXPECT_EQ(Launcher(), nullptr);
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+    ExpectNoFightOnceClosed(detail->gameObject(), cover);
 }
 
 // A sweep or a purchase needs the facade's player state: without one (a broken program) each click logs where

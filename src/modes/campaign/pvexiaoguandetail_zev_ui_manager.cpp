@@ -32,6 +32,7 @@
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
+#include <optional>
 #include <utility>
 
 namespace zev
@@ -40,7 +41,6 @@ namespace
 {
 using kit::Facade;
 using stages::CheckGold;
-using stages::CheckPower;
 
 int32_t VipPveLimit()
 {
@@ -75,25 +75,11 @@ void pvexiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
     CacheDropsThen([this] { ZevLoadValue(xiaoguanData, formation); }, std::move(onFinished));
 }
 
-void pvexiaoguandetailZevUIManager::ZevDoEnable()
-{
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(Weak(*this, &pvexiaoguandetailZevUIManager::ZevChangeValue));
-}
-
 void pvexiaoguandetailZevUIManager::ZevDeActive()
 {
     StageDetailWindow::ZevDeActive();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(nullptr);
-}
-
-// The daily reload closes the window only while it is on top: one covered by another cannot step back, and
-// its records are the facade's, which the reload refreshed in place.
-void pvexiaoguandetailZevUIManager::ZevAfterReloadValue()
-{
-    if (IsCurrentWindow())
-        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 int64_t pvexiaoguandetailZevUIManager::TeamFight() const
@@ -161,21 +147,19 @@ void pvexiaoguandetailZevUIManager::ZevUpdateFight()
     SetText(myFightCapacity, std::to_string(static_cast<int32_t>(TeamFight())));
 }
 
+std::optional<int32_t> pvexiaoguandetailZevUIManager::NeedPower() const
+{
+    return xiaoguanData ? std::optional<int32_t>(xiaoguanData->power) : std::nullopt;
+}
+
 void pvexiaoguandetailZevUIManager::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!xiaoguanData || !CheckPower(xiaoguanData->power))
+    if (!HasStagePower())
         return;
     VariantList payload{Variant(challenge::VariantsOf(formation ? formation->wuJiangs : List<Text>())),
                         Variant(challenge::VariantsOf(formation ? formation->wiseSkillIds : List<Text>())), Variant(),
                         Variant(formation ? formation->bossID.str() : std::string())};
     FightThroughCover(1, Variant(std::move(payload)));
-}
-
-void pvexiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
-{
-    if (!xiaoguanData || !CheckPower(xiaoguanData->power))
-        return;
-    OpenFormation(formation);
 }
 
 void pvexiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& team)
@@ -185,7 +169,7 @@ void pvexiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 
 void pvexiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
-    if (!xiaoguanData || !CheckPower(xiaoguanData->power))
+    if (!HasStagePower())
         return;
     if (!SweepAllowed(xiaoguanData->star))
         return;

@@ -3,9 +3,10 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "modes/stages/stage_detail_window.h"
+#include "modes/stages/power_stage_detail.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zev
 {
@@ -19,24 +20,18 @@ class Label;
 /// The campaign stage detail "ui_win_pvexiaoguandetail": one stage of the facade's cache (attempts, power,
 /// stars, drops) with the battle team; fights at once or from the formation window (the chapter map starts
 /// the battle from event 125), sweeps, and buys attempts. Parameters: [0] the cached stage, [1] the team.
-class pvexiaoguandetailZevUIManager final : public StageDetailWindow
+class pvexiaoguandetailZevUIManager final : public PowerStageDetail
 {
 public:
     static constexpr const char* Group = "PVEXiaoGuanDetail";
 
     Ref<ZevXiaoGuan> xiaoguanData;
-    Ref<ZevFormation> formation;
-    Handle<ui::Label> daguanName, myFightCapacity, leaveCount, power;
-    Handle<GameObject> saodang, tiaozhan, zhenrong, reset;
-    Handle<GameObject> star1, star2, star3;
     Handle<GameObject> activityObj;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoEnable() override;
     void ZevDeActive() override;
-    void ZevAfterReloadValue() override;
 
     void ZevLoadValue(const Ref<ZevXiaoGuan>& stage, const Ref<ZevFormation>& team);
     void ZevChangeValue() override;
@@ -46,8 +41,10 @@ public:
     [[nodiscard]] int64_t TeamFight() const;
 
     void OnTiaoZhanZevClick(const Variant& sender);
-    void OnZhenRongZevClick(const Variant& sender);
     void OnSaoDangZevClick(const Variant& sender);
     void OnResetZevClick(const Variant& sender);
+
+protected:
+    [[nodiscard]] std::optional<int32_t> NeedPower() const override;
 };
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_reward_item_prop.h"
@@ -30,6 +31,13 @@ void ShowWhilePressed(const Handle<GameObject>& panel, int32_t& depth, bool isDo
     if (auto* p = o->GetComponent<ui::Panel>(); p && isDown)
         p->depth = depth;
     o->SetActive(isDown);
+}
+
+void ShowPressedDetail(Transform& item, const Text& itemName, bool isDown, int32_t& depth)
+{
+    const int32_t shownAt = modekit::DepthAboveWindows(depth);
+    if (DescProp* popup = DescProp::instance())
+        popup->ShowDetail(&item, itemName, isDown, shownAt, false);
 }
 
 void BindCells(const std::vector<Handle<ZevRewardItemProp>>& cells, const List<Ref<ZevRewardItem>>& items)

@@ -11,6 +11,8 @@
 namespace zev
 {
 class GameObject;
+class Text;
+class Transform;
 class UI3DFX;
 class ZevRewardItemProp;
 struct ZevRewardItem;
@@ -24,6 +26,10 @@ namespace rewardcells
 
 /// Shows the panel while a finger is down, above every window: its depth is taken at the first press.
 void ShowWhilePressed(const Handle<GameObject>& panel, int32_t& depth, bool isDown);
+
+/// The item's detail popup while a finger is down on `item`, above every window: its depth is taken at the first
+/// press.
+void ShowPressedDetail(Transform& item, const Text& itemName, bool isDown, int32_t& depth);
 
 /// Each cell shows its item; a cell without an item (or with an unnamed one) is hidden.
 void BindCells(const std::vector<Handle<ZevRewardItemProp>>& cells, const List<Ref<ZevRewardItem>>& items);

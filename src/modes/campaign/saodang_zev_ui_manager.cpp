@@ -26,6 +26,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/battle.h"
@@ -35,7 +36,6 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
@@ -85,9 +85,7 @@ saodangZevUIManager::Action saodangZevUIManager::Refresh()
 
 void saodangZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     itemList = Ensure<ZevBattleEndItemList>(ParAt(root, 0));
     wujiangList = Ensure<ZevBattleEndPVEWuJiangList>(ParAt(root, 1));
@@ -152,9 +150,6 @@ void saodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         team = main ? main->wuJiangs : List<Text>();
         break;
     }
-    std::vector<std::string> assets;
-    ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
-    ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
     const Handle<saodangZevUIManager> self(*this);
     auto loaded = [self, team, onFinished]
     {
@@ -167,10 +162,7 @@ void saodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         if (onFinished)
             onFinished();
     };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
-    else
-        loaded();
+    modekit::CacheSweepRows(Group, std::move(loaded));
 }
 
 void saodangZevUIManager::ZevDoShowUI()

@@ -8,13 +8,12 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/campaign/reward_cells.h"
 #include "modes/mode_reads.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
-#include "ui/popups/desc_prop.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 
 namespace zev
@@ -91,13 +90,7 @@ void ZevDropItem::OnPress(bool isPressed)
 {
     if (isNull)
         return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (DescProp* popup = DescProp::instance())
-        popup->ShowDetail(&transform(), itemName, isPressed, depth, false);
+    rewardcells::ShowPressedDetail(transform(), itemName, isPressed, depth);
 }
 
 ZEV_REGISTER_TYPE(ZevDropItem);

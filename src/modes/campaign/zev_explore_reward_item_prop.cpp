@@ -13,15 +13,14 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/skills/wise_skill_rules.h"
+#include "modes/campaign/reward_cells.h"
 #include "modes/mode_reads.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
-#include "ui/popups/desc_prop.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/widget_setters.h"
 
@@ -84,13 +83,7 @@ void ZevExploreRewardItemProp::OnPress(bool isDown)
 {
     if (isNull)
         return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (DescProp* popup = DescProp::instance())
-        popup->ShowDetail(&transform(), itemName, isDown, depth, false);
+    rewardcells::ShowPressedDetail(transform(), itemName, isDown, depth);
 }
 
 ZEV_REGISTER_TYPE(ZevExploreRewardItemProp);

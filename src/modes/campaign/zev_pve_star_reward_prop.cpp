@@ -29,14 +29,6 @@
 
 namespace zev
 {
-namespace
-{
-using rewardcells::BindCells;
-using rewardcells::FxOf;
-using rewardcells::ShowWhilePressed;
-using rewardcells::TakeCells;
-} // namespace
-
 void ZevPVEStarRewardProp::Awake()
 {
     const GameObject& root = gameObject();
@@ -52,7 +44,7 @@ void ZevPVEStarRewardProp::Awake()
         effect = At(objects->pars, 0);
         rewardPanel = At(objects->pars, 1);
     }
-    TakeCells(root, 2, Cells, cells);
+    rewardcells::TakeCells(root, 2, Cells, cells);
     SetActive(rewardPanel, false);
 }
 
@@ -62,9 +54,9 @@ void ZevPVEStarRewardProp::BindValue(const List<Ref<ZevRewardItem>>& items, int3
     star = threshold;
     status = boxStatus;
     SetText(starCount, Text(std::to_string(threshold)));
-    if (UI3DFX* fx = FxOf(effect))
+    if (UI3DFX* fx = rewardcells::FxOf(effect))
         fx->Stop();
-    BindCells(cells, items);
+    rewardcells::BindCells(cells, items);
     const std::string box = "ui_com_baoxiang" + std::to_string(index + 1);
     std::string sprite = box;
     clickAction = nullptr;
@@ -72,7 +64,7 @@ void ZevPVEStarRewardProp::BindValue(const List<Ref<ZevRewardItem>>& items, int3
     {
         sprite = box + "_2";
         clickAction = std::move(action);
-        if (UI3DFX* fx = FxOf(effect))
+        if (UI3DFX* fx = rewardcells::FxOf(effect))
             fx->Play();
     }
     else if (boxStatus == 2)
@@ -87,7 +79,7 @@ void ZevPVEStarRewardProp::BindValue(const List<Ref<ZevRewardItem>>& items, int3
 
 void ZevPVEStarRewardProp::OnPress(bool isDown)
 {
-    ShowWhilePressed(rewardPanel, depth, isDown);
+    rewardcells::ShowWhilePressed(rewardPanel, depth, isDown);
 }
 
 void ZevPVEStarRewardProp::DoClick()

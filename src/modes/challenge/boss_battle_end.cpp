@@ -3,8 +3,12 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
+
+#include <utility>
 
 namespace zev::challenge
 {
@@ -45,5 +49,16 @@ void FillRows(const Handle<ZevBattleEndWuJiangList>& list, const Ref<ZevBattleEn
 List<Text> TeamOf(const Ref<ZevFormation>& formation)
 {
     return formation ? formation->wuJiangs : List<Text>::New();
+}
+
+ZevHttpWrapper* FacadeOrFinish(UIManager::Action& onFinished, std::source_location where)
+{
+    ZevHttpWrapper* facade = kit::Facade();
+    if (facade)
+        return facade;
+    detail::LogBrokenOnce(where.file_name(), where.line(), "facade");
+    if (UIManager::Action next = std::exchange(onFinished, nullptr))
+        next();
+    return nullptr;
 }
 } // namespace zev::challenge

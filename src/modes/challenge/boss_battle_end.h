@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 namespace zev
 {
 class ZevBattleEndWuJiangList;
+class ZevHttpWrapper;
 struct BattleEndInfo;
 struct ZevBattleEndResp;
 struct ZevFormation;
@@ -35,6 +37,10 @@ namespace zev::challenge
 /// The rows of the locally built results, from the top.
 void FillRows(const Handle<ZevBattleEndWuJiangList>& list, const Ref<ZevBattleEndResp>& results);
 [[nodiscard]] List<Text> TeamOf(const Ref<ZevFormation>& formation);
+/// The facade for the end request. Without one (a broken program) the miss is logged once at the caller's line,
+/// the opening finishes at once and the answer is null.
+[[nodiscard]] ZevHttpWrapper* FacadeOrFinish(UIManager::Action& onFinished,
+                                             std::source_location where = std::source_location::current());
 
 /// One continuation for the reply and the failure: whichever comes first finishes the show.
 class Once

@@ -3,6 +3,7 @@
 // counted up, and the way back when the result request fails.
 
 #include "battle/combat/battle_end_info.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -94,6 +95,27 @@ protected:
     void CountUp() { StepFrames(90); }
 };
 
+TEST_F(BossBattleEndTest, WithoutTheFacadeEachEndLogsItsLineOnceAndStillFinishesItsOpening)
+{
+    engine.world().DestroyImmediate(facade->gameObject());
+    facade = nullptr; // a program that lost its facade: only a broken one does
+    const LogCapture log;
+    for (const char* name : {"ui_win_mowangbattleend", "ui_win_xianrenbattleend"})
+    {
+        SCOPED_TRACE(name);
+        const int before = log.Count(LogType::Error);
+        for (int round = 0; round < 2; ++round) // the same line is not logged again
+        {
+            auto record = std::make_shared<BattleEndInfo>(Record({10}, true));
+            controller->ShowWindow(Current(), Text(name), {Variant::Shared(record), Variant()}, false, nullptr);
+            Settle();
+            EXPECT_TRUE(Opened()) << "round " << round;
+        }
+        EXPECT_EQ(log.Count(LogType::Error) - before, 1);
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error, ": facade is missing: ignored"));
+}
+
 TEST_F(BossBattleEndTest, AXianrenEndReportsTheDamageAndCountsTheReplyUpEvenWithoutSuccess)
 {
     OpenEnd("ui_win_xianrenbattleend", Record({1000, 2500, 0}, true), "XianRenBattleEnd");
@@ -141,12 +163,7 @@ TEST_F(BossBattleEndTest, AFailedResultStillLeadsBackThreeWindows)
     EXPECT_TRUE(Opened()) << "the show completes on the failure";
     auto* end = Window<xianrenbattleendZevUIManager>("ui_win_xianrenbattleend");
     ASSERT_NE(end, nullptr);
-    Transform* found = end->transform().Find("Window/btns/Sure");
-    ASSERT_NE(found, nullptr);
-    GameObject* sure = &found->gameObject();
-    EXPECT_TRUE(sure->activeInHierarchy());
-    end->OnSureZevClick(Variant(Handle<GameObject>(*sure)));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickSure(*end));
     EXPECT_EQ(controller->currentWindow, "ui_win_xianren");
 }
 

@@ -8,8 +8,10 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
+#include "engine/transform.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
+#include "modes/mode_part_testing.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/tower.h"
@@ -22,13 +24,13 @@ namespace zev::testing
 {
 /// The challenge windows' mapping, texts, hooks and cached records, on the city fixture's window and facade parts:
 /// Start in SetUp (after the city's), Stop in TearDown (before the city's).
-struct ChallengePart
+struct ChallengePart : ModePart
 {
     static constexpr const char* LauncherStandIn = "ui_win_a";
     static constexpr const char* FormationStandIn = "ui_win_b";
     static constexpr const char* RankStandIn = "ui_win_c";
 
-    ChallengePart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+    using ModePart::ModePart;
 
     /// The price dialogs are the city fixture's to record: it records them after this.
     void Start()
@@ -101,27 +103,16 @@ struct ChallengePart
                                                    "ui_item_tongtianformationwujiang",
                                                    "ui_win_battleend_wujiangContent",
                                                    "ui_win_battleend_alwaysattackwujiang"};
-            const std::string& n = name.str();
-            if (own.contains(n))
-                return name;
-            requested.push_back(n);
-            if (n == "ui_win_BattleTemp")
-                return Text(LauncherStandIn);
-            if (n == "ui_win_pveformation" || n == "ui_win_pveChapterReward")
-                return Text(FormationStandIn);
-            if (n == "ui_win_singlerank" || n == "ui_win_rankreward")
-                return Text(RankStandIn);
-            return Text("");
+            static constexpr std::pair<std::string_view, const char*> standIns[] = {
+                {"ui_win_BattleTemp", LauncherStandIn},
+                {"ui_win_pveformation", FormationStandIn},
+                {"ui_win_pveChapterReward", FormationStandIn},
+                {"ui_win_singlerank", RankStandIn},
+                {"ui_win_rankreward", RankStandIn}};
+            return OwnOrStandIn(name, own, standIns);
         };
-        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        sdk->SetUserId(Text("u7"));
-        BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
+        StartPlayer();
         ZevPlayerInfo& player = *facade->state.playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.gold = 500;
         player.Level = 35;
         facade->state.sysInfo->unlockXianRenLevel = 15;
 
@@ -194,31 +185,10 @@ struct ChallengePart
     XianRenResp& XianRen() const { return *facade->state.xianRenCache->resp; }
     ZevMoWangResp& MoWang() const { return *facade->state.moWangCache->resp; }
 
-    /// The spend reports, each as consume(args).
-    static std::string Reports()
-    {
-        std::string s;
-        for (const auto& call : BridgeRecorder::CallsOf("consume"))
-        {
-            s += std::string(s.empty() ? "" : " ") + "consume(";
-            for (size_t i = 0; i < call.args.size(); ++i)
-                s += (i ? "," : "") + call.args[i].ToString();
-            s += ")";
-        }
-        return s.empty() ? "none" : s;
-    }
-
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
 
-    WindowsPart& windows;
-    FacadePart& api;
-    std::vector<std::string>& requested;
-    Engine& engine = windows.engine;
-    ZevHttpWrapper*& facade = api.wrapper;
-    ScriptedServer*& server = api.server;
     std::string extraMapping; ///< set before Start for further names
-    GenSDKHelper* sdk = nullptr;
 };
 
 /// The challenge part on the city fixture, under the names the boss modes' tests use.
@@ -247,6 +217,16 @@ protected:
     static std::string Reports() { return ChallengePart::Reports(); }
     ZevBattleLoading& Cover() { return challenge.Cover(); }
     static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
+    /// The end window's sure button shows, and is clicked.
+    template <class End> void ClickSure(End& end)
+    {
+        Transform* found = end.transform().Find("Window/btns/Sure");
+        ASSERT_NE(found, nullptr);
+        GameObject* sure = &found->gameObject();
+        EXPECT_TRUE(sure->activeInHierarchy());
+        end.OnSureZevClick(Variant(Handle<GameObject>(*sure)));
+        Settle();
+    }
 
     ChallengePart challenge{windows, api, requested};
     std::string& extraMapping = challenge.extraMapping;

@@ -99,11 +99,6 @@ void mowangZevUIManager::ZevReloadValue()
     ZevLoadMoWangResp(*facade, WhileAlive(*this, [this](const Ref<ZevMoWangResp>&) { ZevLoadValue(); }), nullptr);
 }
 
-void mowangZevUIManager::ZevAfterReloadValue()
-{
-    ZevReloadValue();
-}
-
 bool mowangZevUIManager::CanFight() const
 {
     return myResp && myResp->timesup && myResp->leaveCount > 0;

@@ -43,7 +43,7 @@ public:
     void ZevDoEnable() override;
     void ZevDoShow3D() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevAfterReloadValue() override;
+    void ZevAfterReloadValue() override { ZevReloadValue(); }
 
     void ZevReloadValue();
     void ZevLoadValue();

@@ -36,13 +36,9 @@ void mowangbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinis
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = FacadeOrFinish(onFinished);
     if (!facade)
-    {
-        if (onFinished)
-            onFinished();
         return;
-    }
     const Once once(std::move(onFinished));
     ZevMoWangBattleEnd(*facade, ZevHurt(*info),
                        EndReply(*this, once, &mowangbattleendZevUIManager::ZevLoadValue, EndFailure(once)),

@@ -37,13 +37,9 @@ void xianrenbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
     const XianRenOutcome outcome = ZevOutcome(*info);
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = FacadeOrFinish(onFinished);
     if (!facade)
-    {
-        if (onFinished)
-            onFinished();
         return;
-    }
     const Once once(std::move(onFinished));
     // On a failure the facade has told the player; the confirm button still leads back.
     ZevXianRenBattleEnd(*facade, outcome.isWin, outcome.hurt,

@@ -4,6 +4,8 @@
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/mode_kit.h"
@@ -35,6 +37,12 @@ void pvp::ShowSeasonScene(const Text& scene)
         loader->ShowScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(scene, Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+}
+
+void pvp::ShowHostCountdown(int32_t second)
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(MsgDef::Notify_HostShowCountdown, Variant(VariantList{Variant(second)}));
 }
 
 void pvp::CountHostedFight()

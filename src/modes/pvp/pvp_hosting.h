@@ -31,6 +31,8 @@ namespace pvp
 /// The main city's scene hides and the window's own shows, by day.
 void ShowSeasonScene(const Text& scene);
 
+/// One step of the countdown before a series' fight: `second` (3 down to 0) goes out to the countdown's views.
+void ShowHostCountdown(int32_t second);
 /// A battle of the series has started: the facade counts it.
 void CountHostedFight();
 /// A series runs.

@@ -7,7 +7,10 @@
 #include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
+#include "modes/mode_part_testing.h"
+#include "protocol/messages/generals.h"
 #include "resources/atlas_manager.h"
 
 #include <algorithm>
@@ -21,12 +24,9 @@ namespace zev::testing
 {
 /// The PVP pack's mapping, texts, hooks and the spend reports, on the city fixture's window and facade parts: Start
 /// in SetUp (after the city's), Stop in TearDown (before the city's).
-struct PvpPart
+struct PvpPart : ModePart
 {
-    PvpPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r, Text& d)
-        : windows(w), api(a), requested(r), redirect(d)
-    {
-    }
+    PvpPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r, Text& d) : ModePart(w, a, r), redirect(d) {}
 
     /// The templates of the PVP pack, by name.
     static const std::vector<std::string>& PvpTemplates()
@@ -108,16 +108,8 @@ struct PvpPart
                 std::string_view rest = line.substr(at + prefix.size());
                 requested.emplace_back(rest.substr(0, rest.find(' ')));
             });
-        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        sdk->SetUserId(Text("u7"));
-        BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
-        ZevPlayerInfo& player = *facade->state.playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.gold = 500;
-        player.Level = 30;
+        StartPlayer();
+        facade->state.playerInfo->Level = 30;
     }
 
     void Stop()
@@ -127,28 +119,7 @@ struct PvpPart
         Localization::SetLanguageSource({});
     }
 
-    /// The spend reports, each as consume(args).
-    static std::string Reports()
-    {
-        std::string s;
-        for (const auto& call : BridgeRecorder::CallsOf("consume"))
-        {
-            s += std::string(s.empty() ? "" : " ") + "consume(";
-            for (size_t i = 0; i < call.args.size(); ++i)
-                s += (i ? "," : "") + call.args[i].ToString();
-            s += ")";
-        }
-        return s.empty() ? "none" : s;
-    }
-
-    WindowsPart& windows;
-    FacadePart& api;
-    std::vector<std::string>& requested;
     Text& redirect;
-    Engine& engine = windows.engine;
-    ZevHttpWrapper*& facade = api.wrapper;
-    ScriptedServer*& server = api.server;
-    GenSDKHelper* sdk = nullptr;
     int missingSink = 0;
     /// Further templates of the pack that a test maps (set before this fixture's SetUp).
     std::vector<std::string> extraTemplates;
@@ -162,10 +133,47 @@ struct PvpPart
     std::set<std::string> dropped;
 };
 
+/// The player's four generals "wujiang_a" to "wujiang_d" of the PVP tests: level 20, three stars, stored fight 100.
+inline void OwnFourGenerals(ZevWuJiangCache& cache)
+{
+    for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d"})
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text(name);
+        general->isWuJiang = true;
+        general->level = 20;
+        general->star = 3;
+        general->fight = 100;
+        cache.ZevUpdateWuJiangInfo(general);
+    }
+}
+
+/// An opponent's general of the PVP tests: level 15, stored fight 70.
+inline Ref<WuJiangBase> OpponentGeneral(const std::string& name)
+{
+    auto general = MakeRef<WuJiangBase>();
+    general->name = Text(name);
+    general->fight = 70;
+    general->level = 15;
+    general->isWuJiang = true;
+    return general;
+}
+
 /// The PVP part on the city fixture, under the names the PVP windows' tests use.
 class PvpTest : public CityTest
 {
 protected:
+    /// Opens `window`, answers its opening request `url` with `reply`: the window, or null when it never asked.
+    template <class W, class Reply> W* OpenAnswering(const char* window, const char* url, const Ref<Reply>& reply)
+    {
+        controller->ShowWindow(Current(), Text(window), {}, false, nullptr);
+        if (!engine.RunUntil([this, url] { return server->Open(url) != nullptr; }, DefaultFrameBound))
+            return nullptr;
+        server->Reply<Reply>(url, reply);
+        Settle();
+        return Window<W>(window);
+    }
+
     static const std::vector<std::string>& PvpTemplates() { return PvpPart::PvpTemplates(); }
     static constexpr std::string_view Texts = PvpPart::Texts;
 

@@ -1,12 +1,14 @@
 #include "modes/pvp/pvp_window_kit.h"
 
 #include "api/generals/formation_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
+#include "engine/game_object.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "generals/formation/formation_optimize.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -98,6 +100,34 @@ pvp::FightRecordShower(UIManager& window, std::function<void(Ref<ZevFightRecord>
                           window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text("ui_win_fightrecord"),
                                                pars, true, nullptr);
                       });
+}
+
+void pvp::ShowRankPlayerDetail(UIManager& window, const Ref<ZevPlayerBaseInfo>& player, int32_t rankType)
+{
+    const auto open = WhileAlive(window,
+                                 [&window, player]
+                                 {
+                                     UIManager::Pars pars = UIManager::Pars::New();
+                                     pars.Add(Variant::Shared(player));
+                                     window.ZevShowWindowWithOthersHide(
+                                         Handle<GameObject>(window.gameObject()), Text("ui_win_playerdetail"), pars,
+                                         true, WhileAlive(window, [&window] { window.gameObject().SetActive(false); }));
+                                 });
+    if (!player->wuJiangs.IsNullOrEmpty())
+    {
+        open();
+        return;
+    }
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevRankPlayerDetail(
+        *facade, rankType, player->playerID,
+        [player, open](const Ref<ZevRankPlayerDetailResp>& detail)
+        {
+            player->UpdatePlayerInfo(detail);
+            open();
+        },
+        nullptr);
 }
 
 void pvp::OpenStore(UIManager& window, const char* tab)

@@ -15,6 +15,7 @@ struct ZevBuyCount;
 struct ZevFightRecord;
 struct ZevFormation;
 struct ZevPVPFightRecordResp;
+struct ZevPlayerBaseInfo;
 
 /// What the PVP main windows share: their gold purchases (more challenges, the end of a cooldown), the
 /// player's state they read for them, the fight records and the store.
@@ -42,6 +43,9 @@ void ShowGoldShort(UIManager& window, const Text& content);
 /// record going to `onRecord`.
 [[nodiscard]] std::function<void(const Ref<ZevPVPFightRecordResp>&)>
 FightRecordShower(UIManager& window, std::function<void(Ref<ZevFightRecord>)> onRecord);
+/// A ranked player's detail "ui_win_playerdetail" over `window`, which hides once it shows: at once when the record
+/// holds the player's generals, else after they are asked for under `rankType` and added to the record.
+void ShowRankPlayerDetail(UIManager& window, const Ref<ZevPlayerBaseInfo>& player, int32_t rankType);
 /// Moves on from `window` to the store on that tab ("jjc", "wz", "hc", "jf").
 void OpenStore(UIManager& window, const char* tab);
 

@@ -6,6 +6,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
@@ -53,9 +54,7 @@ int32_t rankrewardZevUIManager::StartIndex(const ZevCheckRewardResp& resp)
 
 void rankrewardZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     rewardList = pvp::Ensure<ZevRankRewardList>(pvp::ObjectAt(root, 0));
     if (Transform* t = root.transform().Find("window/title/title"))
@@ -92,8 +91,8 @@ void rankrewardZevUIManager::ZevLoadValue(const Ref<ZevCheckRewardResp>& resp)
         list->ZevCurrentBank = resp ? resp->myRank : 0;
         list->ZevRankHint = rankHint;
         list->ZevRankLabel = rankLabel;
-        const List<Ref<ZevRewardRecord>> bands = resp && resp->records ? resp->records
-                                                                       : List<Ref<ZevRewardRecord>>::New();
+        const List<Ref<ZevRewardRecord>> bands =
+            resp && resp->records ? resp->records : List<Ref<ZevRewardRecord>>::New();
         list->UpdateList(bands, resp ? StartIndex(*resp) : 0, false);
     }
     SetText(titleLb, title.str());

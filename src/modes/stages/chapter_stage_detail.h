@@ -42,7 +42,20 @@ public:
     void OnTiaoZhanZevClick(const Variant&) { FightIfReady(Left(), formation); }
     void OnZhenRongZevClick(const Variant&) { OpenFormationIfAttempts(Left(), formation); }
 
+    /// After a sweep: the chapter anew where the mode caches it, the stage shown again, then the list's refresh.
+    void ZevChangeValue() override
+    {
+        ZevReloadChapter();
+        ZevLoadValue();
+        if (onUpdate)
+            onUpdate();
+    }
+    /// Shows the chapter, the stage and the line-up.
+    virtual void ZevLoadValue() = 0;
+
 protected:
+    /// Takes the chapter's record from the mode's cache again, for a mode that caches it.
+    virtual void ZevReloadChapter() {}
     /// The common set-up with the chapter's name, power and attempts labels (0, 1 and 3).
     void InitChapterStageDetail()
     {

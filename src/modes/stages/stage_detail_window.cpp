@@ -35,9 +35,7 @@ namespace zev
 void StageDetailWindow::InitStageDetail()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     itemList = challenge::Ensure<ZevDropItemList>(At(root, &ObjectListContainer::pars, 0));
     wuJiangs.clear();

@@ -28,6 +28,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -107,9 +108,7 @@ void Place(const Handle<GameObject>& object, const Vector3& position)
 
 void dropguideZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& o = gameObject();
     title = LabelAt(o, 0);
     count = LabelAt(o, 1);

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/page_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/campaign.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
@@ -42,17 +43,7 @@ void ShowLabel(const Handle<ui::Label>& label, bool shown)
 
 const char* GuajiRankItem::RankColour(int32_t r)
 {
-    switch (r)
-    {
-    case 1:
-        return "f27c12";
-    case 2:
-        return "e864fa";
-    case 3:
-        return "26ad3c";
-    default:
-        return "ffffff";
-    }
+    return modekit::PodiumColour(r, "ffffff");
 }
 
 void GuajiRankItem::Awake()

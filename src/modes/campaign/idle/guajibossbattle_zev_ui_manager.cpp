@@ -50,18 +50,6 @@ void guajibossbattleZevUIManager::ZevInitOther()
     canRealeaseFx = FxAt(3);
 }
 
-void guajibossbattleZevUIManager::ZevDoActive()
-{
-    BattleBaseZevUIManager::ZevDoActive();
-    pvebattle::FollowStart(modeSubscribed, true, MsgAction(*this, &guajibossbattleZevUIManager::ZevDoPVEStart));
-}
-
-void guajibossbattleZevUIManager::ZevDeActive()
-{
-    BattleBaseZevUIManager::ZevDeActive();
-    pvebattle::FollowStart(modeSubscribed, false, MsgAction(*this, &guajibossbattleZevUIManager::ZevDoPVEStart));
-}
-
 void guajibossbattleZevUIManager::ZevDoPVEStart(const Variant&)
 {
     pvebattle::StartBattle();
@@ -105,11 +93,6 @@ void guajibossbattleZevUIManager::UpdateFx(bool on)
         fx->Play();
 }
 
-void guajibossbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
-{
-    pvebattle::ToggleAutoRelease(*this, &guajibossbattleZevUIManager::UpdateFx);
-}
-
 float guajibossbattleZevUIManager::NextRage(float bar, float readiness)
 {
     return std::fabs(bar - readiness) < RageStep ? bar : readiness;
@@ -145,11 +128,8 @@ void guajibossbattleZevUIManager::SetBossBlood()
                                     : 0);
 }
 
-void guajibossbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
+void guajibossbattleZevUIManager::OnHitShown(const Variant& msg)
 {
-    if (!gameObject().activeInHierarchy())
-        return;
-    BattleBaseZevUIManager::ZevDecreaseBlood(msg);
     const VariantList& values = msg.AsList();
     if (!values.empty() && bossSoldier && values[0].AsHandle<Soldier>().Get() == bossSoldier.Get())
         SetBossBlood();
@@ -166,14 +146,6 @@ Routine guajibossbattleZevUIManager::BossNuqi(Handle<guajibossbattleZevUIManager
             rage->SetFillAmount(NextRage(rage->fillAmount(), unit->MainSkillReadyRate()));
         co_await NextFrame();
     }
-}
-
-void guajibossbattleZevUIManager::ZevBattleEnd(const Variant& msg)
-{
-    BattleBaseZevUIManager::ZevBattleEnd(msg);
-    if (!info)
-        return;
-    ShowEnd("ui_win_guajibossbattleend", Pars{InfoValue(), HurtRecordsValue()});
 }
 
 ZEV_REGISTER_TYPE(guajibossbattleZevUIManager)

@@ -18,6 +18,7 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wujiang.h"
@@ -36,9 +37,7 @@ using namespace challenge;
 void activityxiaoguandetailZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     daguanName = At(root, &UILabelContainer::labels, 0);
     myFightCapacity = At(root, &UILabelContainer::labels, 1);
@@ -64,7 +63,8 @@ void activityxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action 
     formation = count > 2 ? pars[2].AsShared<ZevFormation>() : nullptr;
     if (!formation)
         formation = MakeRef<ZevFormation>();
-    ZevInitWiseSkillData(formation->wiseSkillDatas, List<Ref<ZevWiseSkillData>>(), ZevWiseskillDesPanelOffset::Liezhuan);
+    ZevInitWiseSkillData(formation->wiseSkillDatas, List<Ref<ZevWiseSkillData>>(),
+                         ZevWiseskillDesPanelOffset::Liezhuan);
     BindBossItemSprite(BattleBossId());
     onUpdate = count > 3 ? ParAction(pars[3]) : nullptr;
     const Handle<activityxiaoguandetailZevUIManager> self(*this);

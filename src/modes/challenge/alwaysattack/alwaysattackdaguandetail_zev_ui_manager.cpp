@@ -7,6 +7,7 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
@@ -27,9 +28,7 @@ using modekit::AlwaysAttackColumn;
 
 void alwaysattackdaguandetailZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     title = At(root, &UILabelContainer::labels, 0);
     desp = At(root, &UILabelContainer::labels, 1);

@@ -7,9 +7,9 @@
 #include "generals/cards/zev_destiny_helper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
-#include "resources/object_cache.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
@@ -29,9 +29,7 @@ constexpr const char* DestinyRoutine = "ShowUnlockedDestinies";
 
 void alwaysattacksaodangZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     resetTopWindow = true;
     const GameObject& root = gameObject();
     itemList = Ensure<ZevBattleEndItemList>(At(root, &ObjectListContainer::pars, 0));
@@ -44,9 +42,6 @@ void alwaysattacksaodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     const size_t count = pars ? pars.Count() : 0;
     resp = count > 0 ? pars[0].AsShared<ZevAlwaysAttackSaoDangResp>() : nullptr;
     allWuJiangNames = TextsOf(count > 1 ? pars[1] : Variant());
-    std::vector<std::string> assets;
-    ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
-    ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
     const Handle<alwaysattacksaodangZevUIManager> self(*this);
     auto loaded = [self, onFinished = std::move(onFinished)]
     {
@@ -55,10 +50,7 @@ void alwaysattacksaodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
         if (onFinished)
             onFinished();
     };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
-    else
-        loaded();
+    modekit::CacheSweepRows(Group, std::move(loaded));
 }
 
 void alwaysattacksaodangZevUIManager::InitValue(const Ref<ZevAlwaysAttackSaoDangResp>& reply)

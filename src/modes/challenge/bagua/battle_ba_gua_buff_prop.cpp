@@ -9,9 +9,9 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/battle.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <string>
 
@@ -57,12 +57,7 @@ void battleBaGuaBuffProp::OnPress(bool isPressed)
     ui::Panel* panel = detailPanel.Get();
     if (!panel)
         return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    panel->depth = depth;
+    panel->depth = modekit::DepthAboveWindows(depth);
     panel->gameObject().SetActive(isPressed);
 }
 

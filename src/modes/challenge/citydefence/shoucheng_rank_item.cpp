@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/challenge.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -35,17 +36,7 @@ void ShouchengRankItem::Awake()
 
 const char* ShouchengRankItem::ColorOf(int32_t place)
 {
-    switch (place)
-    {
-    case 1:
-        return "f27c12";
-    case 2:
-        return "e864fa";
-    case 3:
-        return "26ad3c";
-    default:
-        return "333333";
-    }
+    return modekit::PodiumColour(place, "333333");
 }
 
 void ShouchengRankItem::ZevDoBindValue(const Ref<ShouChengPlayersInfo>& info)

@@ -54,18 +54,6 @@ void shouchengbattleZevUIManager::ZevInitOther()
     canRealeaseFx = FxAt(2);
 }
 
-void shouchengbattleZevUIManager::ZevDoActive()
-{
-    BattleBaseZevUIManager::ZevDoActive();
-    pvebattle::FollowStart(startSubscribed, true, MsgAction(*this, &shouchengbattleZevUIManager::DoPVEStart));
-}
-
-void shouchengbattleZevUIManager::ZevDeActive()
-{
-    BattleBaseZevUIManager::ZevDeActive();
-    pvebattle::FollowStart(startSubscribed, false, MsgAction(*this, &shouchengbattleZevUIManager::DoPVEStart));
-}
-
 void shouchengbattleZevUIManager::ZevDoEnable()
 {
     BattleBaseZevUIManager::ZevDoEnable();
@@ -96,31 +84,11 @@ void shouchengbattleZevUIManager::PlayReleaseFx(bool autoRelease)
     BattleBaseZevUIManager::PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
 }
 
-void shouchengbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
-{
-    pvebattle::ToggleAutoRelease(*this, &shouchengbattleZevUIManager::PlayReleaseFx);
-}
-
-void shouchengbattleZevUIManager::ZevBattleEnd(const Variant& msg)
-{
-    BattleBaseZevUIManager::ZevBattleEnd(msg);
-    if (!info)
-        return;
-    // The end window reads only the result; the damage records stand where the cards would.
-    ShowEnd("ui_win_shouchengbattleend", Pars{InfoValue(), HurtRecordsValue()});
-}
-
 void shouchengbattleZevUIManager::ZevAddPerson(const Variant& msg)
 {
     BattleBaseZevUIManager::ZevAddPerson(msg);
     if (Soldier* unit = UnitOf(msg); unit && unit->Camp() == CampType::Red)
         Debuger::Log("人名：" + unit->gameObject().name, LogLevel::Info);
-}
-
-void shouchengbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
-{
-    if (gameObject().activeInHierarchy())
-        BattleBaseZevUIManager::ZevDecreaseBlood(msg);
 }
 
 ZEV_REGISTER_TYPE(shouchengbattleZevUIManager)

@@ -54,18 +54,6 @@ std::vector<std::string> Strings(const List<Text>& texts)
     return out;
 }
 
-/// The ids the drop list shows, empty padding cells left out.
-std::vector<std::string> DropsOf(const Handle<ZevDropItemList>& list)
-{
-    std::vector<std::string> out;
-    if (list)
-        for (const Handle<GameObject>& row : list->ZevItems())
-            if (auto* item = row->GetComponent<ZevDropItem>();
-                item && row->activeSelf() && !item->ZevValue().view().empty())
-                out.push_back(item->ZevValue().str());
-    return out;
-}
-
 TEST(StageModeDropsTest, LockedChaptersListDistinctDropsEachByItsOwnRule)
 {
     struct Case

@@ -83,7 +83,7 @@ void hengsaoxiaoguandetailZevUIManager::ZevLoadValue()
         saoDangBtn.Get(), daGuan->leaveCount >= 1 && HasEntry(formation) && xiaoGuan->canSaoDang, true);
 }
 
-void hengsaoxiaoguandetailZevUIManager::ZevChangeValue()
+void hengsaoxiaoguandetailZevUIManager::ZevReloadChapter()
 {
     if (const ZevHttpWrapper* facade = Facade(); facade && daGuan)
         if (const Ref<ZevHengSaoDaGuanInfo> cached = ZevGetHengSaoDaGuanInfo(*facade, daGuan->id))
@@ -91,9 +91,6 @@ void hengsaoxiaoguandetailZevUIManager::ZevChangeValue()
             daGuan = cached;
             formation = daGuan->formation;
         }
-    ZevLoadValue();
-    if (onUpdate)
-        onUpdate();
 }
 
 void hengsaoxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& payload)

@@ -27,13 +27,15 @@ public:
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
-    void ZevLoadValue();
-    void ZevChangeValue() override;
+    void ZevLoadValue() override;
     void ZevOnFormationFight(const VariantList& payload) override;
     /// 8 for changbanpo's stages, 9 for the others'.
     [[nodiscard]] static int32_t RankTypeOf(int32_t daguanId) { return daguanId == 1 ? 8 : 9; }
 
     void OnSaoDangZevClick(const Variant& sender);
     void OnRankZevClick(const Variant& sender);
+
+protected:
+    void ZevReloadChapter() override;
 };
 } // namespace zev

@@ -5,6 +5,8 @@
 
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "modes/campaign/zev_drop_item.h"
+#include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/challenge.h"
 #include "resources/atlas_manager.h"
@@ -185,30 +187,20 @@ struct StageModesPart
 };
 
 /// The challenge and stage-mode parts on the city fixture, under the names the hengsao and qunxiong tests use.
-class StageModesTest : public CityTest
+class StageModesTest : public ChallengeTest
 {
 protected:
-    static constexpr const char* LauncherStandIn = ChallengePart::LauncherStandIn;
-    static constexpr const char* FormationStandIn = ChallengePart::FormationStandIn;
-    static constexpr const char* RankStandIn = ChallengePart::RankStandIn;
-
     void SetUp() override
     {
-        CityTest::SetUp();
-        challenge.Start();
-        RecordBuyCountAlerts();
+        ChallengeTest::SetUp();
         stageModes.Start();
     }
     void TearDown() override
     {
         stageModes.Stop();
-        challenge.Stop();
-        CityTest::TearDown();
+        ChallengeTest::TearDown();
     }
 
-    void AnswerReloads() { challenge.AnswerReloads(); }
-    ZevBattleLoading& Cover() { return challenge.Cover(); }
-    static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
     static Ref<ZevQunXiongDaGuanAll> QunXiongChapter(int32_t chapter, bool locked)
     {
         return StageModesPart::QunXiongChapter(chapter, locked);
@@ -217,8 +209,18 @@ protected:
     ZevHengSaoDaGuanAll& QiXingGuan() const { return stageModes.QiXingGuan(); }
     List<Ref<ZevQunXiongDaGuanAll>>& QunXiong() const { return stageModes.QunXiong(); }
     void RunCover() { stageModes.RunCover(); }
+    /// The ids the drop list shows, empty padding cells left out.
+    static std::vector<std::string> DropsOf(const Handle<ZevDropItemList>& list)
+    {
+        std::vector<std::string> out;
+        if (list)
+            for (const Handle<GameObject>& row : list->ZevItems())
+                if (auto* item = row->GetComponent<ZevDropItem>();
+                    item && row->activeSelf() && !item->ZevValue().view().empty())
+                    out.push_back(item->ZevValue().str());
+        return out;
+    }
 
-    ChallengePart challenge{windows, api, requested};
     StageModesPart stageModes{challenge};
 };
 } // namespace zev::testing

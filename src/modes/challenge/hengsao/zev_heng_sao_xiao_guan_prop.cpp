@@ -40,6 +40,19 @@ Text QunXiongShown(const Text& id)
 {
     return id.view().find('[') != std::string_view::npos ? Text(QunXiongAnyMaterial) : id;
 }
+
+/// Every stage's drops as `shown` maps them, each at its first occurrence.
+template <class Stage, class Shown> List<Text> DistinctStageDrops(const List<Ref<Stage>>& stages, Shown shown)
+{
+    auto out = List<Text>::New();
+    std::set<std::string> seen;
+    if (stages)
+        for (const auto& stage : stages)
+            if (stage && stage->dropItems)
+                for (const Text& id : stage->dropItems)
+                    AddOnce(out, seen, shown(id));
+    return out;
+}
 } // namespace
 
 void ZevHengSaoXiaoGuanProp::Awake()
@@ -66,14 +79,7 @@ void ZevHengSaoXiaoGuanProp::ZevDoBindValue(const Ref<ZevHengSaoXiaoGuanInfo>& x
 
 List<Text> HengSaoDistinctDrops(const List<Ref<ZevHengSaoXiaoGuanInfo>>& stages)
 {
-    auto out = List<Text>::New();
-    std::set<std::string> seen;
-    if (stages)
-        for (const auto& stage : stages)
-            if (stage && stage->dropItems)
-                for (const Text& id : stage->dropItems)
-                    AddOnce(out, seen, id);
-    return out;
+    return DistinctStageDrops(stages, [](const Text& id) { return id; });
 }
 
 List<Text> QunXiongDistinctDrops(const List<Text>& drops)
@@ -88,14 +94,7 @@ List<Text> QunXiongDistinctDrops(const List<Text>& drops)
 
 List<Text> QunXiongDistinctDrops(const List<Ref<ZevQunXiongXiaoGuanInfo>>& stages)
 {
-    auto out = List<Text>::New();
-    std::set<std::string> seen;
-    if (stages)
-        for (const auto& stage : stages)
-            if (stage && stage->dropItems)
-                for (const Text& id : stage->dropItems)
-                    AddOnce(out, seen, QunXiongShown(id));
-    return out;
+    return DistinctStageDrops(stages, QunXiongShown);
 }
 
 ZEV_REGISTER_TYPE(ZevHengSaoXiaoGuanProp);

@@ -26,14 +26,6 @@
 
 namespace zev
 {
-namespace
-{
-using stages::BindStageIcon;
-using stages::BindStageRow;
-using stages::ButtonOf;
-using stages::StageColumn;
-} // namespace
-
 void ZevQunXiongXiaoGuanProp::Awake()
 {
     const GameObject& o = gameObject();
@@ -50,8 +42,8 @@ void ZevQunXiongXiaoGuanProp::ZevDoBindValue(const Ref<ZevQunXiongXiaoGuanInfo>&
     if (!xiaoGuan)
         return;
     const Text key = ZevQunXiongTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id);
-    if (!BindStageRow(ButtonOf(*this), ZevQunXiongTbl::QunXiong_tbl, key, xiaoGuan->unlockLevel, xiaoGuanTitle,
-                      lockedTitle, lockedObj))
+    if (!stages::BindStageRow(stages::ButtonOf(*this), ZevQunXiongTbl::QunXiong_tbl, key, xiaoGuan->unlockLevel,
+                              xiaoGuanTitle, lockedTitle, lockedObj))
         return;
     if (xiaoGuan->star < 1)
     {
@@ -64,7 +56,7 @@ void ZevQunXiongXiaoGuanProp::ZevDoBindValue(const Ref<ZevQunXiongXiaoGuanInfo>&
         ZevStarHelper::ZevShowStar(starRoot.Get(), xiaoGuan->star, i ? i->depth : 0, Vector3{0, 0, 0},
                                    Vector3{30, 0, 0}, 30, true, true);
     }
-    BindStageIcon(icon, StageColumn(ZevQunXiongTbl::QunXiong_tbl, key, ZevQunXiongTbl::QunXiong_icon));
+    stages::BindStageIcon(icon, stages::StageColumn(ZevQunXiongTbl::QunXiong_tbl, key, ZevQunXiongTbl::QunXiong_icon));
 }
 
 ZEV_REGISTER_TYPE(ZevQunXiongXiaoGuanProp);

@@ -92,11 +92,6 @@ void limitbossZevUIManager::ZevReloadValue()
     ZevLoadLimitBossResp(*facade, WhileAlive(*this, [this](const Ref<ZevLimitBossResp>&) { LoadValue(); }), nullptr);
 }
 
-void limitbossZevUIManager::ZevAfterReloadValue()
-{
-    ZevReloadValue();
-}
-
 bool limitbossZevUIManager::FightPossible() const
 {
     return myResp && myResp->ZevTimesUp() && myResp->leaveCount >= 1;

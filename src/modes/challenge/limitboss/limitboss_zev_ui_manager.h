@@ -39,10 +39,8 @@ public:
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevDoEnable() override;
-    void ZevDoShow3D() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevAfterReloadValue() override;
+    void ZevAfterReloadValue() override { ZevReloadValue(); }
 
     void ZevReloadValue();
     void LoadValue();
@@ -54,6 +52,9 @@ public:
     /// The formation window of a team of that size limit.
     [[nodiscard]] static const char* FormationWindow(int32_t maxWuJiangCount);
 
+    /// The boss scene of the day's boss: its camera on enable, the boss's model in it.
+    void ZevDoEnable() override;
+    void ZevDoShow3D() override;
     [[nodiscard]] Text BossName() const;
     [[nodiscard]] Text SceneName() const;
     [[nodiscard]] LightmapTime LightTime() const;

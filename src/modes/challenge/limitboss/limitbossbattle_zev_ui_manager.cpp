@@ -39,29 +39,10 @@ void limitbossbattleZevUIManager::ZevInitOther()
     canRealeaseFx = FxAt(2);
 }
 
-void limitbossbattleZevUIManager::ZevDoActive()
-{
-    BattleBaseZevUIManager::ZevDoActive();
-    FollowStart(true);
-}
-
-void limitbossbattleZevUIManager::ZevDeActive()
-{
-    BattleBaseZevUIManager::ZevDeActive();
-    FollowStart(false);
-}
-
 void limitbossbattleZevUIManager::ZevDoEnable()
 {
     BattleBaseZevUIManager::ZevDoEnable();
     bossSoldier = {};
-}
-
-void limitbossbattleZevUIManager::FollowStart(bool on)
-{
-    pvebattle::FollowStart(
-        followingStart, on,
-        MsgAction(Handle<limitbossbattleZevUIManager>(*this), &limitbossbattleZevUIManager::ZevDoPVEStart));
 }
 
 void limitbossbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -93,11 +74,6 @@ void limitbossbattleZevUIManager::SetAutoRelease(bool autoRelease)
 void limitbossbattleZevUIManager::ZevPlayReleaseFx(bool autoRelease)
 {
     PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
-}
-
-void limitbossbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
-{
-    pvebattle::ToggleAutoRelease(*this, &limitbossbattleZevUIManager::ZevPlayReleaseFx);
 }
 
 void limitbossbattleZevUIManager::ZevDoPVEStart(const Variant&)
@@ -133,12 +109,8 @@ void limitbossbattleZevUIManager::ZevOnBoss(Soldier& unit)
     ZevDecreaseBossBlood();
 }
 
-void limitbossbattleZevUIManager::ZevDecreaseBlood(const Variant& msg)
+void limitbossbattleZevUIManager::OnHitShown(const Variant& msg)
 {
-    // Hits that arrive while the screen is put away are not shown, not even on the cards.
-    if (!gameObject().activeInHierarchy())
-        return;
-    BattleBaseZevUIManager::ZevDecreaseBlood(msg);
     if (msg.kind() != Variant::Kind::List)
         return;
     const VariantList& values = msg.AsList();
@@ -190,20 +162,20 @@ const char* limitbossbattleZevUIManager::EndWindowOf(const Variant& request)
 
 void limitbossbattleZevUIManager::ZevBattleEnd(const Variant& msg)
 {
-    BattleBaseZevUIManager::ZevBattleEnd(msg);
-    if (!info)
+    BossBattleScreen::ZevBattleEnd(msg);
+    // A skipped battle opens no end window: it goes back past the launcher to the mode window.
+    if (!info || !info->bSkip)
         return;
-    if (info->bSkip)
-    {
-        if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-        if (BattleCamera* camera = BattleCamera::instance())
-            camera->Close();
-        ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr);
-        return;
-    }
-    if (const char* window = EndWindowOf(info->info))
-        ShowEnd(window, Pars{InfoValue(), HurtRecordsValue()});
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+    ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr);
+}
+
+const char* limitbossbattleZevUIManager::EndWindow() const
+{
+    return info && !info->bSkip ? EndWindowOf(info->info) : nullptr;
 }
 
 ZEV_REGISTER_TYPE(limitbossbattleZevUIManager)

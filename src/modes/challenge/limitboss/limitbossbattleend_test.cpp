@@ -79,8 +79,8 @@ protected:
     void OpenEnd(BattleEndInfo record)
     {
         auto shared = std::make_shared<BattleEndInfo>(std::move(record));
-        controller->ShowWindow(Current(), Text("ui_win_limitbossbattleend"), {Variant::Shared(shared), Variant()}, false,
-                               nullptr);
+        controller->ShowWindow(Current(), Text("ui_win_limitbossbattleend"), {Variant::Shared(shared), Variant()},
+                               false, nullptr);
         (void)engine.RunUntil([this] { return server->Open("LimitBossBattleEnd") != nullptr; }, DefaultFrameBound);
     }
     End* Screen() { return Window<End>("ui_win_limitbossbattleend"); }
@@ -135,12 +135,7 @@ TEST_F(LimitBossBattleEndTest, AFailedReportStillEndsOnTheWinScreenWhoseConfirmL
     EXPECT_FALSE(controller->isShowingWindow) << "the show completes on the failure";
     End* end = Screen();
     ASSERT_NE(end, nullptr);
-    Transform* found = end->transform().Find("Window/btns/Sure");
-    ASSERT_NE(found, nullptr);
-    GameObject* sure = &found->gameObject();
-    EXPECT_TRUE(sure->activeInHierarchy());
-    end->OnSureZevClick(Variant(Handle<GameObject>(*sure)));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickSure(*end));
     EXPECT_EQ(controller->currentWindow, "ui_win_a");
 }
 } // namespace zev::testing

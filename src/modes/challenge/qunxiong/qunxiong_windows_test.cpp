@@ -34,17 +34,6 @@ using Chapters = qunxiongZevUIManager;
 using Stages = qunxiongxiaoguanZevUIManager;
 using Detail = qunxiongxiaoguandetailZevUIManager;
 
-std::vector<std::string> DropsOf(const Handle<ZevDropItemList>& list)
-{
-    std::vector<std::string> out;
-    if (list)
-        for (const Handle<GameObject>& row : list->ZevItems())
-            if (auto* item = row->GetComponent<ZevDropItem>();
-                item && row->activeSelf() && !item->ZevValue().view().empty())
-                out.push_back(item->ZevValue().str());
-    return out;
-}
-
 class QunXiongWindowTest : public StageModesTest
 {
 protected:

@@ -83,13 +83,6 @@ void qunxiongxiaoguandetailZevUIManager::ZevLoadValue()
     ShowTeamAndButtons();
 }
 
-void qunxiongxiaoguandetailZevUIManager::ZevChangeValue()
-{
-    ZevLoadValue();
-    if (onUpdate)
-        onUpdate();
-}
-
 void qunxiongxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& payload)
 {
     if (!ZevCheckStatusHelper::Passes(

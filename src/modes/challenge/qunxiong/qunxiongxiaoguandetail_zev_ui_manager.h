@@ -25,8 +25,7 @@ public:
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
-    void ZevLoadValue();
-    void ZevChangeValue() override;
+    void ZevLoadValue() override;
     void ZevOnFormationFight(const VariantList& payload) override;
 
     void OnSaoDangZevClick(const Variant& sender);

@@ -14,6 +14,7 @@
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "protocol/messages/tower.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/items/zev_button_helper.h"
@@ -36,9 +37,7 @@ void BindEmpty(WuJiangItem& cell)
 void tongtiandetailZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     floor = At(root, &UILabelContainer::labels, 0);
     guarder = At(root, &UILabelContainer::labels, 1);

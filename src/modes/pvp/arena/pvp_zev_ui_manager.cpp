@@ -516,31 +516,7 @@ void pvpZevUIManager::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& pla
 {
     if (!player || !player->playerBaseInfo)
         return;
-    const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
-    const auto open =
-        WhileAlive(*this,
-                   [this, base]
-                   {
-                       Pars pars = Pars::New();
-                       pars.Add(Variant::Shared(base));
-                       ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars,
-                                                   true, WhileAlive(*this, [this] { gameObject().SetActive(false); }));
-                   });
-    if (!base->wuJiangs.IsNullOrEmpty())
-    {
-        open();
-        return;
-    }
-    ZevHttpWrapper* facade = Facade();
-    ZEV_FAIL_NULL(facade);
-    ZevRankPlayerDetail(
-        *facade, 1, base->playerID,
-        [base, open](const Ref<ZevRankPlayerDetailResp>& detail)
-        {
-            base->UpdatePlayerInfo(detail);
-            open();
-        },
-        nullptr);
+    pvp::ShowRankPlayerDetail(*this, player->playerBaseInfo, 1);
 }
 
 void pvpZevUIManager::OnRewardZevClick(const Variant&)

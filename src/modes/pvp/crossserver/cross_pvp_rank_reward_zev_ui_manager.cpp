@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
@@ -23,9 +24,7 @@ namespace zev
 {
 void CrossPvpRankRewardZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     rewardList = pvp::Ensure<ZevCrossPvpRewardList>(pvp::ObjectAt(gameObject(), 0));
 }
 

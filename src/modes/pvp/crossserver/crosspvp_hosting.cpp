@@ -184,8 +184,7 @@ Routine Opp::WaitForFight(Handle<Opp> self)
     self->inRefresh = false;
     for (int32_t second = 3; second >= 0; --second)
     {
-        if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(MsgDef::Notify_HostShowCountdown, Variant(VariantList{Variant(second)}));
+        pvp::ShowHostCountdown(second);
         co_await WaitSeconds(1.0f);
         if (!self)
             co_return;

@@ -25,24 +25,17 @@ namespace
 using Main = CrossPvpZevUIManager;
 using Opp = CrossPvpOppZevUIManager;
 
-class CrossSeriesTest : public CrossPvpTest
+class CrossSeriesTest : public SeriesTestOf<CrossPvpTest>
 {
 protected:
     void SetUp() override
     {
         standIns = {"ui_win_CrossPvpHostingFight", "ui_win_MatchingOpp", "ui_win_HostingFightSummary"};
-        CrossPvpTest::SetUp();
+        SeriesTestOf::SetUp();
         Rules().hostingFightLimitLevel = 20;
         Rules().searchFightLimit = 1.2f;
         Rules().searchOppWaitTime = 2.0f;
-        if (auto* bus = MsgCenter::instance())
-            bus->Subscribe(MsgDef::Notify_HostShowCountdown,
-                           MsgAction::FromFunction(
-                               [this](const Variant& info)
-                               {
-                                   const VariantList& list = info.AsList();
-                                   countdown.emplace_back(list.empty() ? -1 : list[0].AsInt(-1), elapsed);
-                               }));
+        FollowCountdown();
     }
 
     /// An opponent whose three teams hold one general of `fight` each.
@@ -54,40 +47,10 @@ protected:
         return opp;
     }
 
-    void Run(int32_t fights, int32_t refreshes, bool oppCondition, int32_t started = 0)
-    {
-        FacadeFields(*facade).InHostingFight = true;
-        FacadeFields(*facade).StopHostingFight = false;
-        FacadeFields(*facade).HostingFightCount = fights;
-        FacadeFields(*facade).HostingHadFightCount = started;
-        FacadeFields(*facade).HostingRefreshCount = refreshes;
-        FacadeFields(*facade).OppConditionSelected = oppCondition;
-    }
-
-    bool Advance(const std::function<bool()>& done, float seconds = 20)
-    {
-        for (float spent = 0; spent < seconds; spent += 0.1f)
-        {
-            if (done())
-                return true;
-            engine.Step(0.1f);
-            elapsed += 0.1f;
-        }
-        return done();
-    }
-
-    [[nodiscard]] std::string CurrentName() const
-    {
-        return controller->uiManager ? controller->uiManager->gameObject().name : "";
-    }
-
     bool Requested(const char* name) const
     {
         return std::find(requested.begin(), requested.end(), name) != requested.end();
     }
-
-    std::vector<std::pair<int32_t, float>> countdown;
-    float elapsed = 0;
 };
 } // namespace
 
@@ -151,13 +114,7 @@ TEST_F(CrossSeriesTest, TheSetupGetsTheCountsAndTheStartRunsOneStepToTheBattle)
     EXPECT_EQ(pars[3].AsInt(), 2);
     ASSERT_TRUE(pars[4].AsShared<List<int32_t>>());
     EXPECT_EQ((*pars[4].AsShared<List<int32_t>>())[1], 20);
-    const auto start = pars[0].AsShared<UIManager::Action>();
-    ASSERT_TRUE(start && *start);
-
-    Run(2, 1, true);
-    controller->ReturnBack(Current(), nullptr);
-    Settle();
-    (*start)();
+    ASSERT_NO_FATAL_FAILURE(PlaySetupScript(pars, 2, 1, true));
     ASSERT_TRUE(Advance([this] { return server->Open("selectCrossPvpOpp") != nullptr; }));
     server->Reply<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", OpponentOf("o1", 100));
     Settle();
@@ -173,16 +130,7 @@ TEST_F(CrossSeriesTest, TheSetupGetsTheCountsAndTheStartRunsOneStepToTheBattle)
 
     ASSERT_TRUE(Advance([this] { return server->Open("startCrossPvpBattle") != nullptr; }));
     const float started = elapsed;
-    ASSERT_EQ(countdown.size(), 4u);
-    for (size_t i = 0; i < 4; ++i)
-    {
-        EXPECT_EQ(countdown[i].first, 3 - static_cast<int32_t>(i));
-        if (i > 0)
-        {
-            EXPECT_NEAR(countdown[i].second - countdown[i - 1].second, 1.0f, 0.15f);
-        }
-    }
-    EXPECT_NEAR(started - countdown[3].second, 1.0f, 0.15f);
+    ASSERT_NO_FATAL_FAILURE(ExpectCountdownBefore(started));
     EXPECT_EQ(CurrentName(), "ui_win_CrossPvpOpp"); // the matching window went first
     EXPECT_EQ(server->Count("selectCrossPvpOpp"), 1);
     EXPECT_EQ(opp->oppMaxFight, 100);

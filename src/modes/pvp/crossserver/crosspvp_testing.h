@@ -57,16 +57,7 @@ struct CrossPvpPart
         Localization::instance()->LoadLanguage(Text("en"));
         pvp.engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         dialogs.RecordWarnings();
-        for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d"})
-        {
-            auto general = MakeRef<WuJiangBase>();
-            general->name = Text(name);
-            general->isWuJiang = true;
-            general->level = 20;
-            general->star = 3;
-            general->fight = 100;
-            pvp.facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
-        }
+        OwnFourGenerals(*pvp.facade->state.wuJCache);
     }
 
     static Ref<ZevFormation> Team(const char* name, std::initializer_list<const char*> generals)
@@ -121,12 +112,7 @@ struct CrossPvpPart
         {
             const std::string general = std::string("opp_") + name;
             opp->formations.Add(Team(name, {general.c_str()}));
-            auto g = MakeRef<WuJiangBase>();
-            g->name = Text(general);
-            g->fight = 70;
-            g->level = 15;
-            g->isWuJiang = true;
-            opp->wuJiangs.Add(g);
+            opp->wuJiangs.Add(OpponentGeneral(general));
         }
         return opp;
     }

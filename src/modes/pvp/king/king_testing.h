@@ -59,16 +59,7 @@ struct KingPart
         vip0->wangZheCount = 2;
         facade->state.sysInfo->buyCountList.Add(vip0);
         facade->state.sysInfo->unlockWangZheLevel = 1;
-        for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d"})
-        {
-            auto general = MakeRef<WuJiangBase>();
-            general->name = Text(name);
-            general->isWuJiang = true;
-            general->level = 20;
-            general->star = 3;
-            general->fight = 100;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
-        }
+        OwnFourGenerals(*facade->state.wuJCache);
     }
 
     ZevWangZhePB& King() { return *pvp.facade->state.wangZheCache->wangZheInfo; }
@@ -115,12 +106,7 @@ struct KingPart
         {
             const std::string general = std::string("opp_") + name;
             opp->formations.Add(Formation(name, {general.c_str()}));
-            auto g = MakeRef<WuJiangBase>();
-            g->name = Text(general);
-            g->fight = 70;
-            g->level = 15;
-            g->isWuJiang = true;
-            opp->wuJiangs.Add(g);
+            opp->wuJiangs.Add(OpponentGeneral(general));
         }
         return opp;
     }

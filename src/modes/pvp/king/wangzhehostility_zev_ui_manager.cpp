@@ -4,6 +4,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -15,9 +16,7 @@ namespace zev
 {
 void wangzhehostilityZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     title = pvp::LabelAt(root, 0);
     baseWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
@@ -81,9 +80,8 @@ Routine wangzhehostilityZevUIManager::ShowTime(Handle<wangzhehostilityZevUIManag
             co_return;
         }
         if (label)
-            label->SetText(pvp::LocFormat("pvpnexthostilitytime",
-                                          {FormatArg(wangzheZevUIManager::CooldownText(cooldown))})
-                               .str());
+            label->SetText(
+                pvp::LocFormat("pvpnexthostilitytime", {FormatArg(wangzheZevUIManager::CooldownText(cooldown))}).str());
         ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), false, false);
         co_await WaitSeconds(1.0f);
     }

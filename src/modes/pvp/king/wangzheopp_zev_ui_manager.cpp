@@ -46,19 +46,11 @@ void SortByName(const List<Ref<ZevFormation>>& formations)
 void wangzheoppZevUIManager::ZevInitOther()
 {
     WiseSkillsDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     for (size_t i = 0; i < 3; ++i)
         opps.push_back(pvp::Ensure<ZevWangZheOneOppScript>(pvp::ObjectAt(root, i)));
-    oppName = pvp::LabelAt(root, 0);
-    oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 3));
-    myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 4));
-    const auto effects = wangzhe::VersusEffects(root);
-    fx = effects[0];
-    vsFx1 = effects[1];
-    vsFx2 = effects[2];
+    InitMatch(3);
 }
 
 void wangzheoppZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -68,13 +60,6 @@ void wangzheoppZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         info = MakeRef<ZevWangZhePB>();
     isChanged = pars.Count() > 1 && pars[1].kind() == Variant::Kind::Bool && pars[1].AsBool();
     ZevDoLoadValue(std::move(onFinished));
-}
-
-void wangzheoppZevUIManager::ZevDoShowUI()
-{
-    WiseSkillsDisplayZevUIManager::ZevDoShowUI();
-    StopRoutine("ShowFx");
-    StartRoutine("ShowFx", ShowFx(fx, vsFx1, vsFx2));
 }
 
 void wangzheoppZevUIManager::ZevDoAfterEnable()
@@ -147,17 +132,6 @@ void wangzheoppZevUIManager::ZevLoadFormation()
 void wangzheoppZevUIManager::OnResearchZevClick(const Variant&)
 {
     ZevDoLoadValue(nullptr);
-}
-
-void wangzheoppZevUIManager::OnOppDetailZevClick(const Variant&)
-{
-    wangzhe::OpenDetail(*this, opp);
-}
-
-void wangzheoppZevUIManager::OnFightBtnZevClick(const Variant&)
-{
-    const bool changed = myWindow && myWindow->ZevFormationChanged();
-    wangzhe::StartBattle(*this, opp, info, changed, 1, &levelInfos);
 }
 
 void wangzheoppZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -31,9 +32,7 @@ namespace zev
 {
 void wangzheoppformationZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     title = pvp::LabelAt(root, 0);
     baseWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));

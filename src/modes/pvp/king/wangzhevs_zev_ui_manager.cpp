@@ -24,14 +24,7 @@ namespace zev
 {
 void wangzhevsZevUIManager::ZevInitOther()
 {
-    const GameObject& root = gameObject();
-    oppName = pvp::LabelAt(root, 0);
-    oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
-    myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 1));
-    const auto effects = wangzhe::VersusEffects(root);
-    fx = effects[0];
-    vsFx1 = effects[1];
-    vsFx2 = effects[2];
+    InitMatch(0);
 }
 
 void wangzhevsZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -46,30 +39,12 @@ void wangzhevsZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         onFinished();
 }
 
-void wangzhevsZevUIManager::ZevDoShowUI()
-{
-    UIManager::ZevDoShowUI();
-    StopRoutine("ShowFx");
-    StartRoutine("ShowFx", ShowFx(fx, vsFx1, vsFx2));
-}
-
 void wangzhevsZevUIManager::ZevLoadValue()
 {
     if (!opp)
         return;
     SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
     wangzhe::BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzhevsZevUIManager::ZevLoadValue));
-}
-
-void wangzhevsZevUIManager::OnOppDetailZevClick(const Variant&)
-{
-    wangzhe::OpenDetail(*this, opp);
-}
-
-void wangzhevsZevUIManager::OnFightBtnZevClick(const Variant&)
-{
-    const bool changed = myWindow && myWindow->ZevFormationChanged();
-    wangzhe::StartBattle(*this, opp, info, changed, backLevel, &levelInfos);
 }
 
 void wangzhevsZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -18,6 +18,7 @@
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
@@ -38,9 +39,7 @@ using modekit::ListParam;
 
 void MeleePvpRankRewardZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     rewardList = pvp::Ensure<ZevMeleePvpRewardList>(pvp::ObjectAt(gameObject(), 0));
 }
 

@@ -9,6 +9,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
@@ -32,9 +33,7 @@ using modekit::SetSprite;
 void MeleePvpRankZevUIManager::ZevInitOther()
 {
     WiseSkillDisplayZevUIManager::ZevInitOther();
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& o = gameObject();
     playerName = pvp::LabelAt(o, 0);
     score = pvp::LabelAt(o, 1);

@@ -146,8 +146,7 @@ Routine MeleePvpZevUIManager::WaitForFight(Handle<MeleePvpZevUIManager> self)
     }
     for (int32_t second = 3; second >= 0; --second)
     {
-        if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(MsgDef::Notify_HostShowCountdown, Variant(VariantList{Variant(second)}));
+        pvp::ShowHostCountdown(second);
         co_await WaitSeconds(1.0f);
         if (!self)
             co_return;

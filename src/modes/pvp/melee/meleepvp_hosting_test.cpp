@@ -37,38 +37,31 @@ namespace
 {
 using Main = MeleePvpZevUIManager;
 
-class MeleeSeriesTest : public PvpTest
+class MeleeSeriesTest : public SeriesTestOf<PvpTest>
 {
 protected:
     void SetUp() override
     {
         extraTemplates = {"ui_win_meleepvp", "ui_item_MeleeLimitformation"};
         standIns = {"ui_win_MeleePvpHostingFight", "ui_win_MatchingOpp", "ui_win_HostingFightSummary"};
-        PvpTest::SetUp();
+        SeriesTestOf::SetUp();
         Rules().hostingFightLimitLevel = 20;
         Rules().searchFightLimit = 1.5f;
         Rules().searchOppWaitTime = 2.0f;
         Player().silver = 5000;
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()> onSure,
-                                          bool)
+        SysDelegate::showWarning =
+            [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             warnings.push_back(content.str());
             warningSure = std::move(onSure);
         };
-        if (auto* bus = MsgCenter::instance())
-            bus->Subscribe(MsgDef::Notify_HostShowCountdown,
-                           MsgAction::FromFunction(
-                               [this](const Variant& info)
-                               {
-                                   const VariantList& list = info.AsList();
-                                   countdown.emplace_back(list.empty() ? -1 : list[0].AsInt(-1), elapsed);
-                               }));
+        FollowCountdown();
     }
 
     void TearDown() override
     {
         SysDelegate::showWarning = {};
-        PvpTest::TearDown();
+        SeriesTestOf::TearDown();
     }
 
     /// An opponent whose generals sum to `fight`.
@@ -116,41 +109,7 @@ protected:
         reply->meleePvpMode = MakeRef<ZevMeleePvpMode>();
         reply->sliverCostList.Add(100);
         reply->sliverCostList.Add(200);
-        controller->ShowWindow(Current(), Text("ui_win_meleepvp"), {}, false, nullptr);
-        if (!engine.RunUntil([this] { return server->Open("InitMeleePvp") != nullptr; }, DefaultFrameBound))
-            return nullptr;
-        server->Reply<ZevInitMeleePvpInfo>("InitMeleePvp", reply);
-        Settle();
-        return Window<Main>("ui_win_meleepvp");
-    }
-
-    /// A series as the setup window leaves it.
-    void Run(int32_t fights, int32_t refreshes, bool oppCondition, int32_t started = 0)
-    {
-        FacadeFields(*facade).InHostingFight = true;
-        FacadeFields(*facade).StopHostingFight = false;
-        FacadeFields(*facade).HostingFightCount = fights;
-        FacadeFields(*facade).HostingHadFightCount = started;
-        FacadeFields(*facade).HostingRefreshCount = refreshes;
-        FacadeFields(*facade).OppConditionSelected = oppCondition;
-    }
-
-    /// Frames of a tenth of a second until `done`, at most `seconds` of virtual time.
-    bool Advance(const std::function<bool()>& done, float seconds = 20)
-    {
-        for (float spent = 0; spent < seconds; spent += 0.1f)
-        {
-            if (done())
-                return true;
-            engine.Step(0.1f);
-            elapsed += 0.1f;
-        }
-        return done();
-    }
-
-    [[nodiscard]] std::string CurrentName() const
-    {
-        return controller->uiManager ? controller->uiManager->gameObject().name : "";
+        return OpenAnswering<Main>("ui_win_meleepvp", "InitMeleePvp", reply);
     }
 
     template <class T> std::shared_ptr<const T> Sent(const std::string& url) const
@@ -168,8 +127,6 @@ protected:
 
     std::vector<std::string> warnings;
     std::function<void()> warningSure;
-    std::vector<std::pair<int32_t, float>> countdown;
-    float elapsed = 0;
 };
 } // namespace
 
@@ -181,8 +138,12 @@ TEST(MeleeSeriesJudgement, AnOpponentIsTooStrongOnlyAboveOwnPowerTimesTheLimit)
         float limit;
         bool tooStrong;
     };
-    const Case cases[] = {{150, 100, 1.5f, false}, {151, 100, 1.5f, true}, {100, 100, 1.0f, false},
-                          {0, 0, 1.2f, false},     {1, 0, 1.2f, true},     {99, 100, 0.98f, true},
+    const Case cases[] = {{150, 100, 1.5f, false},
+                          {151, 100, 1.5f, true},
+                          {100, 100, 1.0f, false},
+                          {0, 0, 1.2f, false},
+                          {1, 0, 1.2f, true},
+                          {99, 100, 0.98f, true},
                           // beyond 2^24 the float loses the last unit on both sides alike
                           {16777217, 16777216, 1.0f, false}};
     for (const Case& c : cases)
@@ -213,14 +174,7 @@ TEST_F(MeleeSeriesTest, TheSetupStartsASeriesThatRefreshesAStrongOpponentCountsD
     ASSERT_TRUE(costs);
     ASSERT_EQ(costs->Count(), 2u);
     EXPECT_EQ((*costs)[1], 200);
-    const auto start = pars[0].AsShared<UIManager::Action>();
-    ASSERT_TRUE(start && *start);
-
-    // The script's part: the state, back to the main window, the start action.
-    Run(2, 1, true);
-    controller->ReturnBack(Current(), nullptr);
-    Settle();
-    (*start)();
+    ASSERT_NO_FATAL_FAILURE(PlaySetupScript(pars, 2, 1, true));
     ASSERT_TRUE(Advance([this] { return CurrentName() == "ui_win_MatchingOpp"; }));
     Settle();
     auto* matching = Window<SeriesMatchingStandIn>("ui_win_MatchingOpp");
@@ -248,17 +202,8 @@ TEST_F(MeleeSeriesTest, TheSetupStartsASeriesThatRefreshesAStrongOpponentCountsD
     // 150 = 100 x 1.5 is fought: 3, 2, 1, 0 a second apart, the start a second after 0.
     ASSERT_TRUE(Advance([this] { return server->Open("MeleeStartBattle") != nullptr; }));
     const float started = elapsed;
-    ASSERT_EQ(countdown.size(), 4u);
-    for (size_t i = 0; i < 4; ++i)
-    {
-        EXPECT_EQ(countdown[i].first, 3 - static_cast<int32_t>(i));
-        if (i > 0)
-        {
-            EXPECT_NEAR(countdown[i].second - countdown[i - 1].second, 1.0f, 0.15f);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectCountdownBefore(started));
     EXPECT_GE(countdown[0].second - redrawn, 2.0f - 0.15f); // the wait after a refresh
-    EXPECT_NEAR(started - countdown[3].second, 1.0f, 0.15f);
     EXPECT_EQ(server->Count("RefreshMeleePVPOPP "), 1);
     const auto req = Sent<ZevMeleeStartBattleReq>("MeleeStartBattle");
     ASSERT_TRUE(req);

@@ -116,12 +116,7 @@ protected:
         }
         reply->dailyRewardItems.Add(row);
         reply->maxGrade = 5;
-        controller->ShowWindow(Current(), Text("ui_win_meleepvp"), {}, false, nullptr);
-        if (!engine.RunUntil([this] { return server->Open("InitMeleePvp") != nullptr; }, DefaultFrameBound))
-            return nullptr;
-        server->Reply<ZevInitMeleePvpInfo>("InitMeleePvp", reply);
-        Settle();
-        return Window<Main>("ui_win_meleepvp");
+        return OpenAnswering<Main>("ui_win_meleepvp", "InitMeleePvp", reply);
     }
 
     /// Runs frames of `seconds` each on the virtual clock.
@@ -278,11 +273,13 @@ TEST_F(MeleePvpWindowTest, RedrawsLeaveOneCountdownThatRefreshesOnceAtZero)
     EXPECT_EQ(server->Count("RefreshMeleePVP") - before, 1);
 
     // The opening countdown ends the same way.
-    server->Reply<ZevMeleePvpInfo>("RefreshMeleePVP", [] {
-        auto closed = State();
-        closed->startTime = 1500;
-        return closed;
-    }());
+    server->Reply<ZevMeleePvpInfo>("RefreshMeleePVP",
+                                   []
+                                   {
+                                       auto closed = State();
+                                       closed->startTime = 1500;
+                                       return closed;
+                                   }());
     Settle();
     main->ZevBindValue();
     main->ZevBindValue();
@@ -447,9 +444,8 @@ TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFo
         bool formationOpen;
         bool launcher;
     };
-    const Case cases[] = {{6, "meleeBattleStatus_6", true, false},
-                          {7, "meleeBattleStatus_7", false, false},
-                          {0, "", false, true}};
+    const Case cases[] = {
+        {6, "meleeBattleStatus_6", true, false}, {7, "meleeBattleStatus_7", false, false}, {0, "", false, true}};
     for (const Case& c : cases)
     {
         Main* main = OpenMain(MatchedState(Opponent({"wj_a"}, "")));
@@ -621,8 +617,8 @@ TEST_F(MeleeBattleEndTest, TheResultShowsScoreAndPowerAndTakesThePlayerRecordUnl
         const char* shownPower;
         bool recordTaken;
     };
-    const Case cases[] = {{0, true, 12, "12", true}, {1, false, 0, "0", true}, {1, true, -3, "0", true},
-                          {2, true, 12, "", false}};
+    const Case cases[] = {
+        {0, true, 12, "12", true}, {1, false, 0, "0", true}, {1, true, -3, "0", true}, {2, true, 12, "", false}};
     for (const Case& c : cases)
     {
         Player().silver = 1;

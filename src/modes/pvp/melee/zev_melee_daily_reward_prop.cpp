@@ -22,6 +22,7 @@
 #include "generals/cards/playerdetail_zev_ui_manager.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_formation_limit_list.h"
@@ -44,7 +45,6 @@
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,12 +104,7 @@ void ZevMeleeDailyRewardProp::OnPress(bool isDown)
     ui::Panel* panel = detailPanel.Get();
     if (!panel)
         return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    panel->depth = depth;
+    panel->depth = modekit::DepthAboveWindows(depth);
     panel->gameObject().SetActive(isDown);
 }
 

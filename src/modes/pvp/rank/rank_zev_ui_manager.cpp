@@ -17,6 +17,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/pvp_window_kit.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
@@ -186,29 +187,7 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
                                    nullptr);
         return;
     }
-    const auto open =
-        WhileAlive(*this,
-                   [this, base]
-                   {
-                       Pars pars = Pars::New();
-                       pars.Add(Variant::Shared(base));
-                       ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars,
-                                                   true, WhileAlive(*this, [this] { gameObject().SetActive(false); }));
-                   });
-    if (!base->wuJiangs.IsNullOrEmpty())
-    {
-        open();
-        return;
-    }
-    ZEV_FAIL_NULL(facade);
-    ZevRankPlayerDetail(
-        *facade, type, base->playerID,
-        [base, open](const Ref<ZevRankPlayerDetailResp>& detail)
-        {
-            base->UpdatePlayerInfo(detail);
-            open();
-        },
-        nullptr);
+    pvp::ShowRankPlayerDetail(*this, base, type);
 }
 
 void rankZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/close_on_shade_click.h"
+#include "modes/mode_kit.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
@@ -42,9 +43,7 @@ int32_t singlerankZevUIManager::KindOf(const Variant& value)
 
 void singlerankZevUIManager::ZevInitOther()
 {
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
+    modekit::ShowAsPopup(*this);
     const GameObject& root = gameObject();
     rankList = pvp::Ensure<ZevSingleRankList>(pvp::ObjectAt(root, 0));
     title = pvp::LabelAt(root, 0);

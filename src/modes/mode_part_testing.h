@@ -1,0 +1,77 @@
+#pragma once
+
+// Test-only (the campaign, challenge and PVP test parts): what the modes' parts on the city fixture share: the
+// window and facade parts they stand on, the player every mode test plays, the window hook's answer by tables,
+// and the spend reports.
+
+#include "boot/gen_sdk_helper.h"
+#include "city/city_testing.h"
+#include "engine/bridge/java_bridge.h"
+#include "protocol/messages/player_info.h"
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zev::testing
+{
+struct ModePart
+{
+    ModePart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+
+    /// The SDK bridge with user "u7", the server "s3" ("Xuchang") and the player "p5" ("Cao", 500 gold); no spend
+    /// report yet.
+    void StartPlayer()
+    {
+        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        sdk->SetUserId(Text("u7"));
+        BridgeRecorder::Clear();
+        facade->ZevserverDbName = Text("s3");
+        facade->ZevserverName = Text("Xuchang");
+        ZevPlayerInfo& player = *facade->state.playerInfo;
+        player.playerId = Text("p5");
+        player.nickName = Text("Cao");
+        player.gold = 500;
+    }
+
+    /// The window hook's answer: a template of `own` as it is; any other name is recorded and answered by its
+    /// stand-in in `standIns`, else by none.
+    Text OwnOrStandIn(const Text& name, const std::set<std::string>& own,
+                      std::span<const std::pair<std::string_view, const char*>> standIns)
+    {
+        const std::string& n = name.str();
+        if (own.contains(n))
+            return name;
+        requested.push_back(n);
+        for (const auto& [window, standIn] : standIns)
+            if (n == window)
+                return Text(standIn);
+        return Text("");
+    }
+
+    /// The spend reports, each as consume(args).
+    static std::string Reports()
+    {
+        std::string s;
+        for (const auto& call : BridgeRecorder::CallsOf("consume"))
+        {
+            s += std::string(s.empty() ? "" : " ") + "consume(";
+            for (size_t i = 0; i < call.args.size(); ++i)
+                s += (i ? "," : "") + call.args[i].ToString();
+            s += ")";
+        }
+        return s.empty() ? "none" : s;
+    }
+
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Engine& engine = windows.engine;
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
+    GenSDKHelper* sdk = nullptr;
+};
+} // namespace zev::testing
