@@ -1,11 +1,18 @@
 #include "modes/boss_battle_screen.h"
 
+#include "battle/units/soldier.h"
 #include "core/msg_center.h"
 #include "engine/game_object.h"
 #include "modes/pve_battle_kit.h"
 
 namespace zev
 {
+void BossBattleScreen::ZevDoEnable()
+{
+    BattleBaseZevUIManager::ZevDoEnable();
+    bossSoldier = {};
+}
+
 void BossBattleScreen::ZevDoActive()
 {
     BattleBaseZevUIManager::ZevDoActive();

@@ -6,6 +6,7 @@
 
 namespace zev
 {
+class Soldier;
 class UI3DFX;
 
 /// The base of the boss fights' battle screens (idle boss, city defence, limited boss): while the screen is active
@@ -19,7 +20,10 @@ public:
     Handle<GameObject> autoReleaseBtn;
     Handle<UI3DFX> canRealeaseFx;
     bool canAutoRelease = false;
+    /// The enemy's main boss once it joined the battle, for the screens that show it; none again on each enable.
+    Handle<Soldier> bossSoldier;
 
+    void ZevDoEnable() override;
     void ZevDoActive() override;
     void ZevDeActive() override;
     /// The end window of the finished battle opens on its record and the damage records.

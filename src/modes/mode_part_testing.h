@@ -9,6 +9,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "protocol/messages/player_info.h"
 
+#include <initializer_list>
 #include <set>
 #include <span>
 #include <string>
@@ -18,6 +19,15 @@
 
 namespace zev::testing
 {
+/// Adds the asset mapping lines of `names`, each "<name>,Sources/Product/UI/<folder>/<name><ending>".
+inline void AddMapping(std::string& mapping, std::string_view folder, std::initializer_list<const char*> names,
+                       std::string_view ending = ".prefab")
+{
+    for (const char* name : names)
+        mapping += std::string(name) + ",Sources/Product/UI/" + std::string(folder) + "/" + name + std::string(ending) +
+                   "\r\n";
+}
+
 struct ModePart
 {
     ModePart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
@@ -37,13 +47,13 @@ struct ModePart
         player.gold = 500;
     }
 
-    /// The window hook's answer: a template of `own` as it is; any other name is recorded and answered by its
-    /// stand-in in `standIns`, else by none.
+    /// The window hook's answer: a template of `own` or a test window (home, a, b, c) as it is; any other name is
+    /// recorded and answered by its stand-in in `standIns`, else by none.
     Text OwnOrStandIn(const Text& name, const std::set<std::string>& own,
                       std::span<const std::pair<std::string_view, const char*>> standIns)
     {
         const std::string& n = name.str();
-        if (own.contains(n))
+        if (own.contains(n) || n == "ui_win_home" || n == "ui_win_a" || n == "ui_win_b" || n == "ui_win_c")
             return name;
         requested.push_back(n);
         for (const auto& [window, standIn] : standIns)

@@ -65,29 +65,20 @@ struct CampaignPart : ModePart
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name :
-             {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
-              "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
-              "ui_win_liezhuanxiaoguandetail"})
-            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_daguan_logo_1", "ui_daguan_logo_2"})
-            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".png\r\n";
-        for (const char* name : {"ui_win_battleend_itemContent", "ui_win_battleend_pvewujiangContent"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"atlas_general", "atlas_head"})
-            mapping += std::string(name) + ",Sources/Product/UI/Atlas/itemdisplay/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_item_star", "ui_item_smallstar"})
-            mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
+        AddMapping(mapping, "Campaign",
+                   {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
+                    "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+                    "ui_win_liezhuanxiaoguandetail"});
+        AddMapping(mapping, "Campaign", {"ui_daguan_logo_1", "ui_daguan_logo_2"}, ".png");
+        AddMapping(mapping, "Windows", {"ui_win_battleend_itemContent", "ui_win_battleend_pvewujiangContent"});
+        AddMapping(mapping, "Atlas/itemdisplay", {"atlas_general", "atlas_head"});
+        AddMapping(mapping, "ItemDisplay", {"ui_item_star", "ui_item_smallstar"});
         // A launcher opened with the other windows hidden goes by its own name: a recording window's template.
         mapping += "ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n";
         windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home",
-                                                   "ui_win_a",
-                                                   "ui_win_b",
-                                                   "ui_win_c",
-                                                   "ui_win_pve",
+            static const std::set<std::string> own{"ui_win_pve",
                                                    "ui_item_pvedaguan",
                                                    "ui_win_pvexiaoguandetail",
                                                    "ui_item_drop",

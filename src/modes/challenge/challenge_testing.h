@@ -66,30 +66,22 @@ struct ChallengePart : ModePart
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
-                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend", "ui_win_GuoGuan",
-                                 "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd", "ui_win_GuoGuanFormation"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
-        for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
-        for (const char* name : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".png\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        AddMapping(mapping, "Challenge",
+                   {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail", "ui_win_xianrenbattleend",
+                    "ui_win_mowang", "ui_win_mowangbattleend", "ui_win_GuoGuan", "ui_win_GuoGuanDetail",
+                    "ui_win_GuoGuanBattleEnd", "ui_win_GuoGuanFormation"});
+        AddMapping(mapping, "Challenge", {"scene_dlzd_pvp", "scene_worldboss"});
+        AddMapping(mapping, "Challenge", {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"}, ".png");
+        AddMapping(mapping, "Popups", {"ui_win_rule", "ui_win_ruledialog"});
         mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
         mapping +=
             "ui_item_tongtianformationwujiang,Sources/Product/UI/Windows/ui_item_tongtianformationwujiang.prefab\r\n";
-        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        AddMapping(mapping, "Windows", {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"});
         mapping += extraMapping;
         windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home",
-                                                   "ui_win_a",
-                                                   "ui_win_b",
-                                                   "ui_win_c",
-                                                   "ui_win_xianren",
+            static const std::set<std::string> own{"ui_win_xianren",
                                                    "ui_item_xianren",
                                                    "ui_win_xianrenxiaoguandetail",
                                                    "ui_item_drop",

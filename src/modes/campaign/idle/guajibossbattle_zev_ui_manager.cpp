@@ -57,8 +57,7 @@ void guajibossbattleZevUIManager::ZevDoPVEStart(const Variant&)
 
 void guajibossbattleZevUIManager::ZevDoEnable()
 {
-    BattleBaseZevUIManager::ZevDoEnable();
-    bossSoldier = nullptr;
+    BossBattleScreen::ZevDoEnable();
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Open(false);
 }

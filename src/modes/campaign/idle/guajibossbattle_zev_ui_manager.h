@@ -2,18 +2,13 @@
 
 #include "engine/base/handle.h"
 #include "engine/routine.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/boss_battle_screen.h"
 #include "ui/ui_manager.h"
 
 namespace zev
 {
-class Soldier;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
 /// The idle boss's battle screen "ui_win_guajibossbattle" (opened by the launcher after "enterFight"): the
 /// boss's name, icon, blood and rage, and the automatic-release switch. Parameters: [units, LevelInfo, whether
 /// automatic release may be switched on, the boss key].
@@ -25,7 +20,6 @@ public:
 
     Handle<ui::Label> bossName, guajiLb;
     Handle<ui::Sprite> bossNuqi, bossXue, bossIcon, autoReleaseTex, autoReleasebg;
-    Handle<Soldier> bossSoldier;
 
     void ZevInitOther() override;
     void ZevDoEnable() override;

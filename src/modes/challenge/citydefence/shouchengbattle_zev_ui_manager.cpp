@@ -56,7 +56,7 @@ void shouchengbattleZevUIManager::ZevInitOther()
 
 void shouchengbattleZevUIManager::ZevDoEnable()
 {
-    BattleBaseZevUIManager::ZevDoEnable();
+    BossBattleScreen::ZevDoEnable();
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Open(false);
 }

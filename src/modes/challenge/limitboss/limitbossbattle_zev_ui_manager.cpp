@@ -39,12 +39,6 @@ void limitbossbattleZevUIManager::ZevInitOther()
     canRealeaseFx = FxAt(2);
 }
 
-void limitbossbattleZevUIManager::ZevDoEnable()
-{
-    BattleBaseZevUIManager::ZevDoEnable();
-    bossSoldier = {};
-}
-
 void limitbossbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool(false);

@@ -26,10 +26,8 @@ public:
 
     Handle<ui::Label> bossName, autoLabel;
     Handle<ui::Sprite> autoReleaseTex0, bossNuqi, bossXue, bossIcon, autoReleaseTex1;
-    Handle<Soldier> bossSoldier;
 
     void ZevInitOther() override;
-    void ZevDoEnable() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void SetAutoRelease(bool autoRelease) override;
     void ZevBattleEnd(const Variant& msg) override;
