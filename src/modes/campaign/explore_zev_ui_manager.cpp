@@ -12,7 +12,6 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/layer_manager.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
@@ -36,6 +35,7 @@
 #include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/campaign/zev_explore_wu_jiang_prop.h"
 #include "modes/ensure_component.h"
+#include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
 #include "modes/stages/stage_checks.h"
 #include "protocol/messages/campaign.h"
@@ -196,21 +196,9 @@ void exploreZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 void exploreZevUIManager::ZevDoEnable()
 {
     if (!cameraObj)
-    {
-        GameObject& object = gameObject().world().CreateObject("ExploreCam");
-        Camera& camera = object.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::Body(), LayerManager::Weapon(), LayerManager::Default()};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
-        camera.fieldOfView = 30;
-        camera.nearClipPlane = 0.01f;
-        camera.farClipPlane = 300;
-        object.transform().SetLocalPosition(Vector3{0.1f, 0.9f, 5.5f});
-        object.transform().SetLocalRotation(Quaternion::Euler(-2, 180, 0));
-        cameraObj = Handle<GameObject>(object);
-    }
+        cameraObj = Handle<GameObject>(CreateModeCamera(gameObject(), {"ExploreCam", 30, 300, Vector3{0.1f, 0.9f, 5.5f},
+                                                                       Quaternion::Euler(-2, 180, 0)})
+                                           .gameObject());
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
