@@ -1,7 +1,7 @@
 #include "devserver/events/carnival_sample.h"
 
-#include "devserver/store/database.h"
 #include "devserver/store/sample_kind.h"
+#include "devserver/store/database.h"
 
 #include <charconv>
 #include <string_view>

@@ -14,7 +14,8 @@ Result<bool> EventClaimed(Database& database, int64_t accountId, const std::stri
     return !rows->empty();
 }
 
-Result<bool> EventClaimed(Database& database, const PlayerScope& player, std::string_view kind, const std::string& key)
+Result<bool> EventClaimed(Database& database, const PlayerScope& player, std::string_view kind,
+                          const std::string& key)
 {
     return EventClaimed(database, player.accountId, player.zone, kind, key);
 }

@@ -498,9 +498,9 @@ TEST_F(EventHandlersTest, EachChainGiftIsDueItsWaitAfterTheOneBeforeAndTheLastEn
         int64_t nextTime; // of the chain after the claim
         bool allReceived;
     };
-    const Step online[] = {{"early", 4999, false, 1, false},   {"due", 1, true, 10'000, false},
-                           {"again", 0, false, 10'000, false}, {"second", 10'000, true, 20'000, false},
-                           {"third", 20'000, true, 0, true},   {"after the last", 60'000, false, 0, true}};
+    const Step online[] = {{"early", 4999, false, 1, false},     {"due", 1, true, 10'000, false},
+                           {"again", 0, false, 10'000, false},   {"second", 10'000, true, 20'000, false},
+                           {"third", 20'000, true, 0, true},     {"after the last", 60'000, false, 0, true}};
     ASSERT_TRUE(MainData().onlineGiftResp); // the first main data starts the waits
     for (const Step& step : online)
     {

@@ -30,9 +30,7 @@ TEST_F(PayGiftHandlersTest, EachClaimSucceedsOncePerKindAndKey)
         int32_t gift;
         bool success;
     } cases[] = {
-        {"GetPayGift", 11, 1, true},
-        {"GetPayGift", 11, 1, false},
-        {"GetPayGift", 11, 2, true},
+        {"GetPayGift", 11, 1, true},      {"GetPayGift", 11, 1, false},      {"GetPayGift", 11, 2, true},
         {"GetDailyPayGift", 11, 1, true},
     };
     for (const auto& c : cases)

@@ -12,9 +12,9 @@ constexpr const char* PlatformPaysKey = "platformPays";
 
 Result<std::string> SetSamplePlatformPays(Database& database, int64_t accountId, const std::string& zone, bool on)
 {
-    if (auto cleared =
-            database.Execute("DELETE FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
-                             {accountId, zone, std::string(SampleKind), std::string(PlatformPaysKey)});
+    if (auto cleared = database.Execute(
+            "DELETE FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
+            {accountId, zone, std::string(SampleKind), std::string(PlatformPaysKey)});
         !cleared)
         return cleared.error();
     if (on)
@@ -28,9 +28,9 @@ Result<std::string> SetSamplePlatformPays(Database& database, int64_t accountId,
 
 Result<bool> SamplePlatformPays(Database& database, int64_t accountId, const std::string& zone)
 {
-    auto rows =
-        database.Query("SELECT COUNT(*) FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
-                       {accountId, zone, std::string(SampleKind), std::string(PlatformPaysKey)});
+    auto rows = database.Query(
+        "SELECT COUNT(*) FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
+        {accountId, zone, std::string(SampleKind), std::string(PlatformPaysKey)});
     if (!rows)
         return rows.error();
     return SqlInt((*rows)[0][0]) > 0;

@@ -144,10 +144,8 @@ TEST_F(QuickBuyHandlersTest, ConsumablesSellAtTheRuleRecordsPricesWithinTheMaxim
         const char* item;
         int32_t count;
         bool sold;
-    } cases[] = {{"item_xiaohao_saodangling", 12, true},
-                 {"item_xiaohao_saodangling", 51, false},
-                 {"item_xiaohao_saodangling", 0, false},
-                 {"item_unknown", 1, false}};
+    } cases[] = {{"item_xiaohao_saodangling", 12, true}, {"item_xiaohao_saodangling", 51, false},
+                 {"item_xiaohao_saodangling", 0, false}, {"item_unknown", 1, false}};
     int32_t gold = 1000;
     for (const auto& c : cases)
     {
