@@ -275,6 +275,9 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         {"LocalizationHooks.onLocalize", "src/boot/init_scene.cpp:"},
         {"TransportHooks.localLanguage", "src/boot/init_manager.cpp:"},
         {"TransportHooks.resourceVersion", "src/boot/init_manager.cpp:"},
+        {"TableHooks.rootLoader", "src/app/table_boot.cpp:"},
+        {"TableHooks.dropTitle", "src/ui/items/item_display_hooks.cpp:"},
+        {"TextAssetHooks.textAssetSource", "src/resources/resource_manager.cpp:"},
         {"LocalizationHooks.testMode", "empty: waits for a feature not built yet"},
         {"WPHostHooks.doLogin", "empty on purpose: a Windows Phone host binds it"},
         {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "

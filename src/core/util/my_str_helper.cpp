@@ -3,6 +3,7 @@
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/format.h"
+#include "core/util/text_asset_hooks.h"
 #include "engine/base/log.h"
 #include "engine/platform/android_file_reader.h"
 #include "engine/platform/fs.h"
@@ -14,12 +15,6 @@ namespace zev
 {
 namespace
 {
-MyStrHelper::TextAssetSource& TextAssets()
-{
-    static MyStrHelper::TextAssetSource source;
-    return source;
-}
-
 void Wipe(std::vector<uint8_t>& bytes)
 {
     OPENSSL_cleanse(bytes.data(), bytes.size());
@@ -51,14 +46,16 @@ void MyStrHelper::Decode(std::vector<uint8_t>& bytes)
         bytes = std::move(*plain);
 }
 
-void MyStrHelper::SetTextAssetSource(TextAssetSource source)
+const bool TextAssetHooks::listed = ListWithoutReset<TextAssetHooks>("TextAssetHooks");
+
+void MyStrHelper::SetTextAssetSource(TextAssetSource source, const char* file, uint32_t line)
 {
-    TextAssets() = std::move(source);
+    TextAssetHooks::textAssetSource.Bind(std::move(source), HookBinder{file, line});
 }
 
 std::optional<std::vector<uint8_t>> MyStrHelper::FindTextAsset(std::string_view name)
 {
-    const auto& source = TextAssets();
+    const auto& source = TextAssetHooks::textAssetSource;
     if (!source || name.empty())
         return std::nullopt;
     return source(name);

@@ -19,9 +19,10 @@ class MyStrHelper final
 {
 public:
     /// Where cached text assets come from by name: the resource layer binds its object cache here
-    /// at start-up. Unbound, every asset is missing.
+    /// at start-up (`TextAssetHooks`), recording the caller's line. Unbound, every asset is missing.
     using TextAssetSource = std::function<std::optional<std::vector<uint8_t>>(std::string_view name)>;
-    static void SetTextAssetSource(TextAssetSource source);
+    static void SetTextAssetSource(TextAssetSource source, const char* file = __builtin_FILE(),
+                                   uint32_t line = __builtin_LINE());
     /// The asset's bytes through the bound source, without logging a miss.
     [[nodiscard]] static std::optional<std::vector<uint8_t>> FindTextAsset(std::string_view name);
 

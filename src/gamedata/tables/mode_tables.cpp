@@ -5,6 +5,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/row_record_support.h"
+#include "gamedata/tables/table_hooks.h"
 
 #include <array>
 #include <optional>
@@ -19,12 +20,6 @@ using detail::RowKey;
 
 namespace
 {
-ZevExploreEventTbl::DropTitle& BoundDropTitle()
-{
-    static ZevExploreEventTbl::DropTitle title;
-    return title;
-}
-
 Text Suffixed(const char* column, int32_t number)
 {
     return Text(column + std::to_string(number));
@@ -248,9 +243,9 @@ Vector3 ZevExploreCityTbl::getWuJiangPos(const Text& c)
     return {static_cast<float>(IntCell(tblName, c, wujiangX)), static_cast<float>(IntCell(tblName, c, wujiangY)), 0};
 }
 
-void ZevExploreEventTbl::SetDropTitle(DropTitle title)
+void ZevExploreEventTbl::SetDropTitle(DropTitle title, const char* file, uint32_t line)
 {
-    BoundDropTitle() = std::move(title);
+    TableHooks::dropTitle.Bind(std::move(title), HookBinder{file, line});
 }
 
 Text ZevExploreEventTbl::getEventAndResult(int32_t eventId, int32_t index, const Text& comboWuJiang)
@@ -259,7 +254,7 @@ Text ZevExploreEventTbl::getEventAndResult(int32_t eventId, int32_t index, const
     Text r = ResTableFullNameWrapper::GetItem(Text(tblName), RowKey(eventId), Suffixed(result, index));
     if (!comboWuJiang.IsNullOrEmpty())
     {
-        const auto& dropTitle = BoundDropTitle();
+        const auto& dropTitle = TableHooks::dropTitle;
         const Text title = dropTitle ? dropTitle(comboWuJiang) : comboWuJiang;
         const std::string bonus =
             "[ff0000]" + title.str() + "[-]" + Localization::Localize(Text("explorejiangjun")).str();

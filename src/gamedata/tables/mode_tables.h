@@ -210,9 +210,9 @@ struct ZevExploreEventTbl
     static constexpr const char* result = "result"; ///< followed by a result number
 
     /// The display title of a general; the window framework binds its drop helper here at start-up.
-    /// Unbound, the general's name itself is shown.
+    /// Unbound, the general's name itself is shown. Binds `TableHooks::dropTitle`, recording the caller's line.
     using DropTitle = std::function<Text(const Text& wuJiang)>;
-    static void SetDropTitle(DropTitle title);
+    static void SetDropTitle(DropTitle title, const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE());
 
     /// The event text followed by the result text; with a combo general, the result's "{0}" holds
     /// the general's title in red and the localized "explorejiangjun".

@@ -9,9 +9,9 @@
 
 namespace zev
 {
-void MyPBFileHelper::SetAssetSource(AssetSource source)
+void MyPBFileHelper::SetAssetSource(AssetSource source, const char* file, uint32_t line)
 {
-    MyStrHelper::SetTextAssetSource(std::move(source));
+    MyStrHelper::SetTextAssetSource(std::move(source), file, line);
 }
 
 std::array<uint8_t, 16> MyPBFileHelper::Key()

@@ -34,9 +34,11 @@ class MyPBFileHelper final
 {
 public:
     /// Where data assets come from by name (the same hook as MyStrHelper's text assets): the
-    /// resource layer binds its object cache here at start-up. Unbound, every asset is missing.
+    /// resource layer binds its object cache here at start-up, recording the caller's line. Unbound, every asset is
+    /// missing.
     using AssetSource = std::function<std::optional<std::vector<uint8_t>>(std::string_view name)>;
-    static void SetAssetSource(AssetSource source);
+    static void SetAssetSource(AssetSource source, const char* file = __builtin_FILE(),
+                               uint32_t line = __builtin_LINE());
 
     /// The 16-byte cipher key: MD5 of the pass phrase's UTF-8 bytes.
     [[nodiscard]] static std::array<uint8_t, 16> Key();

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/table_hooks.h"
 #include "protocol/codec.h"
 #include "protocol/message_info.h"
 
@@ -14,12 +15,6 @@ namespace zev
 {
 namespace
 {
-ResTableContainer::RootLoader& Loader()
-{
-    static ResTableContainer::RootLoader loader;
-    return loader;
-}
-
 uint32_t HashKey(std::string_view key)
 {
     // FNV-1a: row keys are short, and the hash must not depend on the library's std::hash.
@@ -76,9 +71,11 @@ std::unordered_map<std::string, Ref<ResTableContainer::TableRec>>& ResTableConta
     return tables;
 }
 
-void ResTableContainer::SetRootLoader(RootLoader loader)
+const bool TableHooks::listed = ListWithoutReset<TableHooks>("TableHooks");
+
+void ResTableContainer::SetRootLoader(RootLoader loader, const char* file, uint32_t line)
 {
-    Loader() = std::move(loader);
+    TableHooks::rootLoader.Bind(std::move(loader), HookBinder{file, line});
 }
 
 Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRoot(std::span<const uint8_t> file, bool decode)
@@ -130,7 +127,7 @@ void ResTableContainer::LoadRoot()
 {
     if (root)
         return;
-    const auto& loader = Loader();
+    const auto& loader = TableHooks::rootLoader;
     const Ref<ResRoot> read = loader ? loader(resRootName, true) : LoadRootAsset(resRootName, true);
     if (!read)
         return;
@@ -209,8 +206,6 @@ void ResTableContainer::UnloadAll()
     isLoaded = false;
     root = nullptr;
 }
-
-
 
 ResTableContainer::TableRec::TableRec(Text name) : tblName(std::move(name))
 {

@@ -53,9 +53,10 @@ public:
     class TableRec;
 
     /// Where the root comes from: the resource layer binds its table reader here at start-up.
-    /// Unbound, the root is read with MyPBFileHelper from its data-asset source.
+    /// Unbound, the root is read with MyPBFileHelper from its data-asset source. Binds `TableHooks::rootLoader`,
+    /// recording the caller's line.
     using RootLoader = std::function<Ref<ResRoot>(std::string_view name, bool decode)>;
-    static void SetRootLoader(RootLoader loader);
+    static void SetRootLoader(RootLoader loader, const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE());
 
     /// Parses a root file (deciphered first when decode is set). The error says what is wrong and
     /// where: the length word, or the record and byte offset of the first fault.

@@ -141,9 +141,9 @@ HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bo
     {
         if (login.error().code == AccountStore::WrongPassword)
             return HandlerReply::Error(ServerCode::wrongPwd, "wrong password");
-        return LoginFailure("newUserLogin", login.error());
+        return LoginFailure(Requests::NewUserLogin.name, login.error());
     }
-    return LoginReply("newUserLogin", *login, context, realNameCheck);
+    return LoginReply(Requests::NewUserLogin.name, *login, context, realNameCheck);
 }
 
 HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool realNameCheck)
@@ -161,9 +161,9 @@ HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool
     {
         if (login.error().code == AccountStore::NameTaken)
             return HandlerReply::Error(ServerCode::userNameUsed, "the account name is taken");
-        return LoginFailure("newRegister", login.error());
+        return LoginFailure(Requests::NewRegister.name, login.error());
     }
-    return LoginReply("newRegister", *login, context, realNameCheck);
+    return LoginReply(Requests::NewRegister.name, *login, context, realNameCheck);
 }
 
 /// The account that stands for a device (a guest) or a publisher login, made on its first login.
@@ -205,10 +205,10 @@ HandlerReply NewAnonLogin(ZevAnonLoginReq& request, RequestContext& context, boo
         return BadRequestReply(context, "the device identifier is missing or too long");
     auto guest = GuestLogin(context, "device:" + request.udid.str(), request.channel.view());
     if (!guest)
-        return LoginFailure("newAnonLogin", guest.error());
+        return LoginFailure(Requests::NewAnonLogin.name, guest.error());
     auto login = LoggedIn(guest->first, context, realNameCheck);
     if (!login)
-        return LoginFailure("newAnonLogin", login.error());
+        return LoginFailure(Requests::NewAnonLogin.name, login.error());
     ZevAnonLoginResp reply;
     reply.resp = *login;
     const bool bound = !guest->second.boundDigest.empty();
@@ -231,8 +231,8 @@ HandlerReply GenLogin(ZevGenLoginReq& request, RequestContext& context, bool rea
         return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no publisher login");
     auto account = GuestLogin(context, "sdk:" + request.msg.str(), request.channel.view());
     if (!account)
-        return LoginFailure("genLogin", account.error());
-    return LoginReply("genLogin", account->first, context, realNameCheck);
+        return LoginFailure(Requests::GenLogin.name, account.error());
+    return LoginReply(Requests::GenLogin.name, account->first, context, realNameCheck);
 }
 
 HandlerReply JovLogin(ZevJOVLoginReq& request, RequestContext& context, bool realNameCheck)
@@ -242,8 +242,8 @@ HandlerReply JovLogin(ZevJOVLoginReq& request, RequestContext& context, bool rea
         return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no Jov login");
     auto account = GuestLogin(context, "jov:" + request.userId.str(), "WP");
     if (!account)
-        return LoginFailure("jovLogin", account.error());
-    return LoginReply("jovLogin", account->first, context, realNameCheck);
+        return LoginFailure(Requests::JovLogin.name, account.error());
+    return LoginReply(Requests::JovLogin.name, account->first, context, realNameCheck);
 }
 
 HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
@@ -256,7 +256,7 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
     LoginRecords records(context.database);
     auto guest = records.GuestOfAccount(accountId);
     if (!guest)
-        return LoginFailure("newBindUser", guest.error());
+        return LoginFailure(Requests::NewBindUser.name, guest.error());
     if (!*guest)
         reply.status = static_cast<int32_t>(BindAnonStatus::NoAnon);
     else if (!(*guest)->boundDigest.empty())
@@ -265,11 +265,11 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
              !renamed)
     {
         if (renamed.error().code != AccountStore::NameTaken)
-            return LoginFailure("newBindUser", renamed.error());
+            return LoginFailure(Requests::NewBindUser.name, renamed.error());
         reply.status = static_cast<int32_t>(BindAnonStatus::UserUsed);
     }
     else if (auto bound = records.Bind(accountId, digestText); !bound)
-        return LoginFailure("newBindUser", bound.error());
+        return LoginFailure(Requests::NewBindUser.name, bound.error());
     else
     {
         reply.status = static_cast<int32_t>(BindAnonStatus::Success);
@@ -291,14 +291,14 @@ HandlerReply RealNameAuth(RealNameReq& request, RequestContext& context)
     LoginRecords records(context.database);
     auto state = records.RealName(accountId);
     if (!state)
-        return LoginFailure("realNameAuth", state.error());
+        return LoginFailure(Requests::RealNameAuth.name, state.error());
     // Only whether the form is well made counts here; neither the name nor the number is kept.
     if (!request.Name.IsNullOrEmpty() && IsIdentityNumber(request.IDNum.view()))
         state->status = static_cast<int32_t>(ERealNameStatus::Authorized);
     else
         ++state->failCount;
     if (auto saved = records.SetRealName(accountId, *state); !saved)
-        return LoginFailure("realNameAuth", saved.error());
+        return LoginFailure(Requests::RealNameAuth.name, saved.error());
     RealNameInfo reply;
     reply.Status = state->status;
     reply.FailCount = state->failCount;
@@ -409,7 +409,7 @@ HandlerReply CheckGuide(ZevGuideListPB& request, RequestContext& context)
 {
     auto merged = MergeGuides(context, request);
     if (!merged)
-        return GuideFailure("CheckGuide", merged.error());
+        return GuideFailure(Requests::CheckGuide.name, merged.error());
     return HandlerReply::Message(**merged);
 }
 
@@ -419,10 +419,10 @@ HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
 {
     std::set<GuideStepKey> finishedNow;
     if (auto merged = MergeGuides(context, request, &finishedNow); !merged)
-        return GuideFailure("GuideStepFinished", merged.error());
+        return GuideFailure(Requests::GuideStepFinished.name, merged.error());
     auto granted = GrantGuideRewards(context, rewards, finishedNow);
     if (!granted)
-        return LoginFailure("GuideStepFinished", granted.error());
+        return LoginFailure(Requests::GuideStepFinished.name, granted.error());
     return HandlerReply::Message(**granted);
 }
 } // namespace

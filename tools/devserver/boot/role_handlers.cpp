@@ -100,7 +100,7 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     auto role = RoleInZone(context);
     if (!role)
     {
-        LogError("devserver: confirmNickName: " + role.error().message);
+        LogError("devserver: " + std::string(Requests::ConfirmNickName.name) + ": " + role.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
     }
     if (!role->empty())
@@ -108,7 +108,7 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     auto taken = context.accounts.IsRoleNameTaken(context.session.zone, name, accountId);
     if (!taken)
     {
-        LogError("devserver: confirmNickName: " + taken.error().message);
+        LogError("devserver: " + std::string(Requests::ConfirmNickName.name) + ": " + taken.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
     }
     ZevSetNicknameResponse reply;
@@ -119,12 +119,12 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     const int64_t seconds = context.now / 1000;
     if (auto made = context.accounts.SetRole(accountId, context.session.zone, name, seconds); !made)
     {
-        LogError("devserver: confirmNickName: " + made.error().message);
+        LogError("devserver: " + std::string(Requests::ConfirmNickName.name) + ": " + made.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the role cannot be kept");
     }
     if (auto given = GiveNewRoleStart(context); !given)
     {
-        LogError("devserver: confirmNickName: " + given.error().message);
+        LogError("devserver: " + std::string(Requests::ConfirmNickName.name) + ": " + given.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the new role's start cannot be kept");
     }
     reply.regTime = Text(std::to_string(seconds));
@@ -138,7 +138,7 @@ HandlerReply GetFirstWujiangList(ServerAccept&, RequestContext& context)
     auto role = RoleInZone(context);
     if (!role)
     {
-        LogError("devserver: getPlayerFirstWujiangList: " + role.error().message);
+        LogError("devserver: " + std::string(Requests::GetPlayerFirstWujiangList.name) + ": " + role.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
     }
     FirstWuJiangList reply;

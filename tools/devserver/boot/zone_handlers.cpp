@@ -20,7 +20,7 @@ HandlerReply DoChooseZone(ZevLoginZoneRequest& request, RequestContext& context)
     auto zones = context.accounts.ZonesFor(accountId);
     if (!zones)
     {
-        LogError("devserver: doChooseZone: " + zones.error().message);
+        LogError("devserver: " + std::string(Requests::DoChooseZone.name) + ": " + zones.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the zones cannot be read");
     }
     for (const AccountZone& zone : *zones)
@@ -28,7 +28,7 @@ HandlerReply DoChooseZone(ZevLoginZoneRequest& request, RequestContext& context)
         if (zone.zone.name != request.zone.view())
             continue;
         if (auto kept = context.accounts.SetLastZone(accountId, zone.zone.name); !kept)
-            LogError("devserver: doChooseZone: " + kept.error().message);
+            LogError("devserver: " + std::string(Requests::DoChooseZone.name) + ": " + kept.error().message);
         context.session.zone = zone.zone.name;
         ZevLoginZoneResponse reply;
         reply.needNickName = zone.nickName.empty();

@@ -214,16 +214,16 @@ HandlerReply Init(ServerAccept&, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure("initYybgFoster", player.error().message);
+        return ModeFailure(Requests::InitYybgFoster.name, player.error().message);
     auto board = Open(context.database, *player);
     if (!board)
-        return ModeFailure("initYybgFoster", board.error().message);
+        return ModeFailure(Requests::InitYybgFoster.name, board.error().message);
     return HandlerReply::Message(*Describe(*board));
 }
 
 HandlerReply LevelUpWith(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
-    return RaiseSlot("yybgLevelup", context, req.id,
+    return RaiseSlot(Requests::YybgLevelup.name, context, req.id,
                      [&req](Database& db, const PlayerScope& p, Board& board,
                             List<Ref<ZevPackageItemInfo>>& changed) -> Result<int32_t>
                      {
@@ -247,7 +247,7 @@ HandlerReply LevelUpWith(ZevBaGuaLevelUpReq& req, RequestContext& context)
 
 HandlerReply LevelUpOnce(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
-    return RaiseSlot("yybgAutoLevelOnce", context, req.id,
+    return RaiseSlot(Requests::YybgAutoLevelOnce.name, context, req.id,
                      [&req](Database& db, const PlayerScope& p, Board& board,
                             List<Ref<ZevPackageItemInfo>>& changed) -> Result<int32_t>
                      {
@@ -258,7 +258,7 @@ HandlerReply LevelUpOnce(ZevBaGuaLevelUpReq& req, RequestContext& context)
 
 HandlerReply LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
-    return RaiseSlot("yybgAutoLevelup", context, req.id,
+    return RaiseSlot(Requests::YybgAutoLevelup.name, context, req.id,
                      [&req](Database& db, const PlayerScope& p, Board& board,
                             List<Ref<ZevPackageItemInfo>>& changed) -> Result<int32_t>
                      {

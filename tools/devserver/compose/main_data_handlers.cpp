@@ -6,8 +6,8 @@
 #include "devserver/city/main_data_sample.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/devstate/dev_state_chat.h"
-#include "devserver/events/event_handlers.h"
 #include "devserver/devstate/gift_sample_state.h"
+#include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/gamedata/descendant_state.h"
 #include "devserver/gamedata/inventory_stock.h"
@@ -74,80 +74,82 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     auto zone = players.CurrentZone(accountId);
     if (!zone)
     {
-        LogError("devserver: syncMainInfo: " + zone.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + zone.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the zone cannot be read");
     }
     if (auto forge = PrepareForge(context); !forge)
-        LogError("devserver: syncMainInfo: " + forge.error().message); // the kit then waits for the forge
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " +
+                 forge.error().message); // the kit then waits for the forge
     auto state = players.Load(accountId, *zone);
     if (!state)
     {
-        LogError("devserver: syncMainInfo: " + state.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + state.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
     }
     if (!state->known && context.starterGenerals)
         state->generals = *context.starterGenerals;
     if (auto kept = players.KeepStamina(accountId, *zone, *state); !kept)
-        LogError("devserver: syncMainInfo: " + kept.error().message); // later reads start from the default rule
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " +
+                 kept.error().message); // later reads start from the default rule
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
     ext->refreshTime = MsToDailyRefresh(context.now);
     auto zones = context.accounts.ZonesFor(accountId);
     if (!zones)
     {
-        LogError("devserver: syncMainInfo: " + zones.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + zones.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
     }
     for (const AccountZone& z : *zones)
         if (z.zone.name == *zone && z.regTime > 0)
             ext->regTime = Text(std::to_string(z.regTime)); // the role's, in the zone the data is of
     if (auto applied = ApplyStoredFormation(context.database, accountId, *zone, *ext); !applied)
-        LogError("devserver: syncMainInfo: " + applied.error().message); // the first five generals stay the team
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " +
+                 applied.error().message); // the first five generals stay the team
     if (auto campaign = AddCampaignMainData(context.database, accountId, *zone, *ext); !campaign)
     {
-        LogError("devserver: syncMainInfo: " + campaign.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + campaign.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
     }
     if (auto stock = AddStockMainData(context, *ext); !stock)
     {
-        LogError("devserver: syncMainInfo: " + stock.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + stock.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
     if (auto growth = AddGrowthMainData(context, *ext); !growth)
     {
-        LogError("devserver: syncMainInfo: " + growth.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + growth.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the generals' growth cannot be read");
     }
     if (auto horses = stable::AddRiddenHorses(context, *ext); !horses)
     {
-        LogError("devserver: syncMainInfo: " + horses.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + horses.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add :
-         {&AddTowerMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddServicesMainData,
-          &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData, &AddStageModeMainData, &AddMailMainData,
-          &AddTaskMainData, &AddConditionGiftMainData, &AddVipMainData, &AddAlwaysAttackMainData,
-          &AddSampleStateMainData})
+    for (const auto add : {&AddTowerMainData, &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddServicesMainData,
+                           &AddFightRewardMainData, &AddBiographyMainData, &AddBossMainData, &AddStageModeMainData,
+                           &AddMailMainData, &AddTaskMainData, &AddConditionGiftMainData, &AddVipMainData,
+                           &AddAlwaysAttackMainData, &AddSampleStateMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
-            LogError("devserver: syncMainInfo: " + added.error().message);
+            LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     // The parts that run on time read the request's.
     for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData, &AddEventMainData,
                            &AddQuickBuyMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
                            &AddArenaMainData, &AddKingMainData, &AddHuntMainData, &AddLegionTechMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext, context.now); !added)
-            LogError("devserver: syncMainInfo: " + added.error().message);
+            LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now); !added)
-        LogError("devserver: syncMainInfo: " + added.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     if (auto cards = AddCardMainData(context.database, accountId, *zone, context.now, *ext); !cards)
-        LogError("devserver: syncMainInfo: " + cards.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + cards.error().message);
     // Last: the offers a sample state set change what the parts above put in.
     if (auto offers = AddSampleOffersMainData(context.database, accountId, *zone, *state, *ext); !offers)
-        LogError("devserver: syncMainInfo: " + offers.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + offers.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
         reply.side = Serialize(*tasks);
     else
-        LogError("devserver: syncMainInfo: " + tasks.error().message);
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + tasks.error().message);
     return reply;
 }
 } // namespace

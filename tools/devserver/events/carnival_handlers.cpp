@@ -71,7 +71,7 @@ const char* RuleOf(int32_t activityId)
     return nullptr;
 }
 
-constexpr const char* TaskClaim = "GetDailyTaskGift";
+constexpr const char* TaskClaim = Requests::GetDailyTaskGift.name.data();
 constexpr int32_t RankShown = 10;
 
 bool IsTask(int32_t type)
@@ -377,13 +377,19 @@ std::vector<CarnivalActivity> SampleCarnivalCatalogue()
     const std::vector<CarnivalOffer> offers = {{1, 30, 500}, {2, 60, 1200}};
     std::vector<CarnivalActivity> catalogue = SampleCarnival();
     const std::vector<CarnivalActivity> further = {
-        {101, 1, "每日充值", 86400000LL, goals, {}, {}},       {102, 2, "每日消费", 86400000LL, goals, {}, {}},
-        {103, 7, "累计登录", 3 * 86400000LL, goals, {}, {}},   {104, 8, "连续充值", 3 * 86400000LL, goals, {}, {}},
-        {105, 21, "消费排行", 5 * 86400000LL, {}, {}, {}},     {106, 11, "限时兑换", 2 * 86400000LL, {}, offers, {}},
-        {107, 13, "累计兑换", 2 * 86400000LL, {}, offers, {}}, {108, 15, "每日限购", 86400000LL, {}, offers, {}},
-        {109, 16, "全服抢购", 86400000LL, {}, offers, {}},     {110, 17, "全服限购", 2 * 86400000LL, {}, offers, {}},
+        {101, 1, "每日充值", 86400000LL, goals, {}, {}},
+        {102, 2, "每日消费", 86400000LL, goals, {}, {}},
+        {103, 7, "累计登录", 3 * 86400000LL, goals, {}, {}},
+        {104, 8, "连续充值", 3 * 86400000LL, goals, {}, {}},
+        {105, 21, "消费排行", 5 * 86400000LL, {}, {}, {}},
+        {106, 11, "限时兑换", 2 * 86400000LL, {}, offers, {}},
+        {107, 13, "累计兑换", 2 * 86400000LL, {}, offers, {}},
+        {108, 15, "每日限购", 86400000LL, {}, offers, {}},
+        {109, 16, "全服抢购", 86400000LL, {}, offers, {}},
+        {110, 17, "全服限购", 2 * 86400000LL, {}, offers, {}},
         // Script panels: the exploration's entry and the event battle whose stage "initGeneralBattle" answers.
-        {111, 12, "探索之旅", 3 * 86400000LL, {}, {}, {}},     {112, 23, "群雄讨伐", 3 * 86400000LL, {}, {}, {}},
+        {111, 12, "探索之旅", 3 * 86400000LL, {}, {}, {}},
+        {112, 23, "群雄讨伐", 3 * 86400000LL, {}, {}, {}},
     };
     catalogue.insert(catalogue.end(), further.begin(), further.end());
     return catalogue;

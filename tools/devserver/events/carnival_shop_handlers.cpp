@@ -23,7 +23,8 @@ struct ExchangeKind
     int32_t type;
     const char* claim;
 };
-constexpr ExchangeKind ExchangeKinds[] = {{11, "GetDuiHuanGift"}, {13, "GetAccDuiHuanGift"}};
+constexpr ExchangeKind ExchangeKinds[] = {{11, Requests::GetDuiHuanGift.name.data()},
+                                          {13, Requests::GetAccDuiHuanGift.name.data()}};
 
 const ExchangeKind* ExchangeOf(int32_t type)
 {

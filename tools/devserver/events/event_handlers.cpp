@@ -159,7 +159,7 @@ struct OnceGift
     const char* claim;
     int32_t gold;
 };
-constexpr OnceGift CallOut{"hanHuarewards", 50};
+constexpr OnceGift CallOut{Requests::HanHuarewards.name.data(), 50};
 constexpr int32_t CallOutGiftId = 7;
 
 Result<bool> Took(Database& db, int64_t accountId, const std::string& zone, const OnceGift& gift)
@@ -200,8 +200,8 @@ struct Chain
     int32_t gold;     // the first gift's; the n-th pays n times as much
     std::vector<int64_t> GiftChainOptions::*waits;
 };
-const Chain OnlineChain{"GetOnlineGift", 20, &GiftChainOptions::onlineWaitsMs};
-const Chain CreateRoleChain{"GetCreateRoleGift", 100, &GiftChainOptions::createRoleWaitsMs};
+const Chain OnlineChain{Requests::GetOnlineGift.name.data(), 20, &GiftChainOptions::onlineWaitsMs};
+const Chain CreateRoleChain{Requests::GetCreateRoleGift.name.data(), 100, &GiftChainOptions::createRoleWaitsMs};
 
 // The registered server's chains; the main data reads the same ones.
 std::shared_ptr<const GiftChainOptions>& SharedChains()
@@ -322,7 +322,7 @@ Result<Ref<ZevSpendGoldGiftResp>> SpendGoldState(Database& db, int64_t accountId
     state->activityID = SpendGoldActivity;
     for (const GiftStep& step : SpendSteps)
     {
-        auto taken = EventClaimed(db, accountId, zone, "GetSpendGoldGift", SpendKey(step.id, now));
+        auto taken = EventClaimed(db, accountId, zone, Requests::GetSpendGoldGift.name, SpendKey(step.id, now));
         if (!taken)
             return taken.error();
         state->huoDongGifts.Add(SpendGift(step, spent, *taken));
@@ -608,7 +608,7 @@ Result<Ref<ZevRouletteResp>> RouletteState(Database& db, int64_t accountId, cons
     }
     for (const int32_t need : RouletteBoxes)
     {
-        auto taken = EventClaimed(db, accountId, zone, "RewardRoulette", std::to_string(need));
+        auto taken = EventClaimed(db, accountId, zone, Requests::RewardRoulette.name, std::to_string(need));
         if (!taken)
             return taken.error();
         auto box = MakeRef<ZevBoxRewardItem>();
@@ -687,7 +687,7 @@ Result<bool> LapTaken(Database& db, int64_t accountId, const std::string& zone, 
 {
     if (board.laps == 0)
         return false;
-    return EventClaimed(db, accountId, zone, "RewardDiceLap", std::to_string(board.laps));
+    return EventClaimed(db, accountId, zone, Requests::RewardDiceLap.name, std::to_string(board.laps));
 }
 
 HandlerReply ThrowDice(RequestContext& context, int32_t throws)
@@ -1089,11 +1089,15 @@ Result<void> PayGiftState(Database& db, int64_t accountId, const std::string& zo
 
 Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext, int64_t now)
 {
-    if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, "GetPayGift", PayActivity, now); !pay)
+    if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, Requests::GetPayGift.name, PayActivity, now);
+        !pay)
         return pay;
-    if (auto day = PayGiftState(db, accountId, zone, ext.payDayGiftResp, "GetPayDayGift", PayDayActivity, now); !day)
+    if (auto day =
+            PayGiftState(db, accountId, zone, ext.payDayGiftResp, Requests::GetPayDayGift.name, PayDayActivity, now);
+        !day)
         return day;
-    return PayGiftState(db, accountId, zone, ext.dailyPayGiftResp, "GetDailyPayGift", DailyPayActivity, now);
+    return PayGiftState(db, accountId, zone, ext.dailyPayGiftResp, Requests::GetDailyPayGift.name, DailyPayActivity,
+                        now);
 }
 } // namespace
 
@@ -1107,10 +1111,12 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.weekActivities->at(0) = true;
     for (size_t slot : {8, 9, 13, 14, 15})
         ext.weekActivities->at(slot) = true;
-    auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity, now);
+    auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, Requests::GetLookForGift.name,
+                                                     LookForActivity, now);
     if (!lookFor)
         return lookFor.error();
-    auto hunt = ActivityState<ZevHuntSoulGiftResp>(database, accountId, zone, "GetHuntSoulGift", HuntSoulActivity, now);
+    auto hunt = ActivityState<ZevHuntSoulGiftResp>(database, accountId, zone, Requests::GetHuntSoulGift.name,
+                                                   HuntSoulActivity, now);
     if (!hunt)
         return hunt.error();
     auto callOut = Took(database, accountId, zone, CallOut);
@@ -1123,14 +1129,15 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     auto role = LoadOrStartChain(database, accountId, zone, CreateRoleChain, *chains, now);
     if (!role)
         return role.error();
-    auto caiShen = DrawsTaken(database, accountId, zone, "RewardCaiShen");
+    auto caiShen = DrawsTaken(database, accountId, zone, Requests::RewardCaiShen.name);
     if (!caiShen)
         return caiShen.error();
     auto spendGold = SpendGoldState(database, accountId, zone, TodaySpendGold(player), now);
     if (!spendGold)
         return spendGold.error();
     ext.spendGoldGiftResp = *spendGold;
-    auto freePowerTaken = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
+    auto freePowerTaken =
+        EventClaimed(database, accountId, zone, Requests::GetFreePower.name, std::to_string(FreePowerId));
     if (!freePowerTaken)
         return freePowerTaken.error();
     ext.freePowerResp = FreePowerState(*freePowerTaken);

@@ -73,7 +73,7 @@ Result<int32_t> SignedDays(Database& db, int64_t accountId, const std::string& z
 
 Result<Ref<TotalSignReward>> TotalReward(Database& db, int64_t accountId, const std::string& zone, int32_t signedDays)
 {
-    auto taken = EventClaimed(db, accountId, zone, "GetTotalSignReward", std::to_string(SignMonth));
+    auto taken = EventClaimed(db, accountId, zone, Requests::GetTotalSignReward.name, std::to_string(SignMonth));
     if (!taken)
         return taken.error();
     auto total = MakeRef<TotalSignReward>();
@@ -227,7 +227,7 @@ Result<List<Ref<ZevDailyTaskVitalityBox>>> ChestStates(Database& db, int64_t acc
     auto boxes = List<Ref<ZevDailyTaskVitalityBox>>::New();
     for (const Chest& chest : Chests)
     {
-        auto opened = EventClaimed(db, accountId, zone, "getVitalityBoxreWard", chest.id);
+        auto opened = EventClaimed(db, accountId, zone, Requests::GetVitalityBoxreWard.name, chest.id);
         if (!opened)
             return opened.error();
         auto box = MakeRef<ZevDailyTaskVitalityBox>();
@@ -353,7 +353,7 @@ constexpr int32_t GoalTotalGold = 200;
 
 Result<Ref<ZevGoalTaskItem>> GoalItem(Database& db, const PlayerScope& p, const GoalTask& task)
 {
-    auto taken = EventClaimed(db, p, "RewardGoalTask", task.id);
+    auto taken = EventClaimed(db, p, Requests::RewardGoalTask.name, task.id);
     if (!taken)
         return taken.error();
     auto item = MakeRef<ZevGoalTaskItem>();
@@ -438,7 +438,7 @@ Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
             ++state->total;
         state->tasks.Add(*item);
     }
-    auto total = EventClaimed(db, p, "RewardGoalTaskTotal", "");
+    auto total = EventClaimed(db, p, Requests::RewardGoalTaskTotal.name, "");
     if (!total)
         return total.error();
     state->totalReceived = *total;
@@ -474,7 +474,7 @@ Result<Ref<ZevLevelGiftResp>> LevelGifts(Database& db, int64_t accountId, const 
     gifts->allReceived = true;
     for (const int32_t level : GiftLevels)
     {
-        auto taken = EventClaimed(db, accountId, zone, "RewardLevelGift", std::to_string(level));
+        auto taken = EventClaimed(db, accountId, zone, Requests::RewardLevelGift.name, std::to_string(level));
         if (!taken)
             return taken.error();
         auto item = MakeRef<ZevLevelGiftItem>();
@@ -489,7 +489,7 @@ Result<Ref<ZevLevelGiftResp>> LevelGifts(Database& db, int64_t accountId, const 
 
 Result<Ref<ZevLoginGiftItem>> LoginItem(Database& db, int64_t accountId, const std::string& zone, int32_t day)
 {
-    auto taken = EventClaimed(db, accountId, zone, "RewardLoginGift", std::to_string(day));
+    auto taken = EventClaimed(db, accountId, zone, Requests::RewardLoginGift.name, std::to_string(day));
     if (!taken)
         return taken.error();
     auto item = MakeRef<ZevLoginGiftItem>();
@@ -530,7 +530,7 @@ Result<Ref<ZevLeiJiLoginGiftResp>> AccGifts(Database& db, int64_t accountId, con
         {
             if (acc.type != type)
                 continue;
-            auto taken = EventClaimed(db, accountId, zone, "getAccLoginGift", AccKey(acc.type, acc.id));
+            auto taken = EventClaimed(db, accountId, zone, Requests::GetAccLoginGift.name, AccKey(acc.type, acc.id));
             if (!taken)
                 return taken.error();
             auto item = MakeRef<ZevLeiJiLoginGiftItem>();
@@ -797,7 +797,7 @@ Result<void> AddTaskMainData(Database& database, int64_t accountId, const std::s
     auto acc = AccGifts(database, accountId, zone);
     if (!acc)
         return acc.error();
-    auto goalTotal = EventClaimed(database, accountId, zone, "RewardGoalTaskTotal", "");
+    auto goalTotal = EventClaimed(database, accountId, zone, Requests::RewardGoalTaskTotal.name, "");
     if (!goalTotal)
         return goalTotal.error();
     ext.signInitResp = *sign;

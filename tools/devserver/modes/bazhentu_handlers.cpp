@@ -189,7 +189,7 @@ bool IsCurrentLayer(const Maze& m, const Text& layerId)
 
 HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("initBaZhenTu", context, MazeMode,
+    return ActOnPlayer(Requests::InitBaZhenTu.name, context, MazeMode,
                        [&context](PlayerScope& p, Maze& m)
                        {
                            // The day's first opening is over once the screen is answered.
@@ -205,7 +205,7 @@ HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
 
 HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
 {
-    return ActOnPlayer("changeGateLimitInfo", context, MazeMode,
+    return ActOnPlayer(Requests::ChangeGateLimitInfo.name, context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
                        {
                            if (!IsCurrentLayer(m, req.layerId))
@@ -226,7 +226,7 @@ HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
 
 HandlerReply BahZhenTuLayerReward(ZevBaZhenTuReq& req, RequestContext& context)
 {
-    return ActOnPlayer("BahZhenTuLayerReward", context, MazeMode,
+    return ActOnPlayer(Requests::BahZhenTuLayerReward.name, context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
                        {
                            ZevBaZhenTuRewardResp reply;
@@ -245,7 +245,7 @@ HandlerReply BahZhenTuLayerReward(ZevBaZhenTuReq& req, RequestContext& context)
 
 HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("BaZhenTuNextLayer", context, MazeMode,
+    return ActOnPlayer(Requests::BaZhenTuNextLayer.name, context, MazeMode,
                        [](PlayerScope& p, Maze& m)
                        {
                            if (!m.LayerPassed())
@@ -261,7 +261,7 @@ HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
 
 HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("BaZhenTuFightEnd", context, MazeMode,
+    return ActOnPlayer(Requests::BaZhenTuFightEnd.name, context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
                        {
                            if (req.curLayer != m.layer - 1 || req.guanQia < 1 || req.guanQia > GateCount)
@@ -281,7 +281,7 @@ HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& cont
 
 HandlerReply BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context)
 {
-    return ActOnPlayer("BaZhenTuSaoDang", context, MazeMode,
+    return ActOnPlayer(Requests::BaZhenTuSaoDang.name, context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
                        {
                            const int32_t number = req.curLayer + 1;
@@ -320,7 +320,7 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
         Requests::BaZhenTuFightStart,
         [levelFolder](ZveBaZhenTuFightReq& req, RequestContext& context)
         {
-            return ActOnPlayer("BaZhenTuFightStart", context, MazeMode,
+            return ActOnPlayer(Requests::BaZhenTuFightStart.name, context, MazeMode,
                                [&](PlayerScope&, Maze& m)
                                {
                                    if (m.Left() == 0)

@@ -244,7 +244,8 @@ Ref<ZevSingleRankResp> RankList(Database& db, const std::string& zone, const cha
     return reply;
 }
 
-template <class Req> HandlerReply RankHandler(const char* request, const char* mode, Req& req, RequestContext& context)
+template <class Req>
+HandlerReply RankHandler(std::string_view request, const char* mode, Req& req, RequestContext& context)
 {
     return WithBoss(request, mode, context,
                     [&](PlayerScope& p, Boss&, const auto&)
@@ -257,13 +258,13 @@ constexpr const char* LimitBoss = "limitboss";
 
 HandlerReply LoadXianRenResp(XianRenReq&, RequestContext& context)
 {
-    return WithBoss("LoadXianRenResp", XianRen, context,
+    return WithBoss(Requests::LoadXianRenResp.name, XianRen, context,
                     [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*XianRenRecord(p, b)); });
 }
 
 HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
 {
-    return WithBoss("XianRenBattleEnd", XianRen, context,
+    return WithBoss(Requests::XianRenBattleEnd.name, XianRen, context,
                     [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         XianRenBattleEndResp reply;
@@ -279,7 +280,7 @@ HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
 
 HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
 {
-    return WithBoss("XianRenSaoDang", XianRen, context,
+    return WithBoss(Requests::XianRenSaoDang.name, XianRen, context,
                     [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         // Stage indexes count from 0; the stages below the reached one are swept.
@@ -299,7 +300,7 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
 
 HandlerReply XianRenBuff(XianRenBuffReq& req, RequestContext& context)
 {
-    return WithBoss("XianRenBuff", XianRen, context,
+    return WithBoss(Requests::XianRenBuff.name, XianRen, context,
                     [&](PlayerScope& p, Boss& b, const auto&)
                     {
                         XianRenBuffResp reply;
@@ -312,18 +313,18 @@ HandlerReply XianRenBuff(XianRenBuffReq& req, RequestContext& context)
 
 HandlerReply GetXianRenRank(ZevSingleRankReq& req, RequestContext& context)
 {
-    return RankHandler("GetXianRenRank", XianRen, req, context);
+    return RankHandler(Requests::GetXianRenRank.name, XianRen, req, context);
 }
 
 HandlerReply LoadMoWangResp(ZevMoWangReq&, RequestContext& context)
 {
-    return WithBoss("LoadMoWangResp", MoWang, context,
+    return WithBoss(Requests::LoadMoWangResp.name, MoWang, context,
                     [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*MoWangRecord(p, b)); });
 }
 
 HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context)
 {
-    return WithBoss("MoWangBattleEnd", MoWang, context,
+    return WithBoss(Requests::MoWangBattleEnd.name, MoWang, context,
                     [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         int32_t silver = 0;
@@ -339,7 +340,7 @@ HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context
 
 HandlerReply MoWangBuff(ZevMoWangBuffReq& req, RequestContext& context)
 {
-    return WithBoss("MoWangBuff", MoWang, context,
+    return WithBoss(Requests::MoWangBuff.name, MoWang, context,
                     [&](PlayerScope& p, Boss& b, const auto&)
                     {
                         ZevMoWangBuffResp reply;
@@ -352,18 +353,18 @@ HandlerReply MoWangBuff(ZevMoWangBuffReq& req, RequestContext& context)
 
 HandlerReply GetMoWangRank(ZevSingleRankReq& req, RequestContext& context)
 {
-    return RankHandler("GetMoWangRank", MoWang, req, context);
+    return RankHandler(Requests::GetMoWangRank.name, MoWang, req, context);
 }
 
 HandlerReply LoadLimitBossResp(ServerAccept&, RequestContext& context)
 {
-    return WithBoss("LoadLimitBossResp", LimitBoss, context,
+    return WithBoss(Requests::LoadLimitBossResp.name, LimitBoss, context,
                     [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*LimitBossRecord(p, b)); });
 }
 
 HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& context)
 {
-    return WithBoss("LimitBossBattleEnd", LimitBoss, context,
+    return WithBoss(Requests::LimitBossBattleEnd.name, LimitBoss, context,
                     [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         int32_t silver = 0;
@@ -384,7 +385,7 @@ HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& c
 
 HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 {
-    return RankHandler("GetLimitBossRank", LimitBoss, req, context);
+    return RankHandler(Requests::GetLimitBossRank.name, LimitBoss, req, context);
 }
 
 // Battle starts.
@@ -481,15 +482,15 @@ void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelF
 {
     table.RegisterTyped<StartXianRenReq>(
         Requests::StartXianRen, [levelFolder](StartXianRenReq&, RequestContext& context)
-        { return StartBoss("startXianRen", XianRen, context, levelFolder, &XianRenRecord); });
+        { return StartBoss(Requests::StartXianRen.name, XianRen, context, levelFolder, &XianRenRecord); });
     table.RegisterTyped<ZevStartMoWangReq>(
         Requests::StartMoWang, [levelFolder](ZevStartMoWangReq&, RequestContext& context)
-        { return StartBoss("startMoWang", MoWang, context, levelFolder, &MoWangRecord); });
+        { return StartBoss(Requests::StartMoWang.name, MoWang, context, levelFolder, &MoWangRecord); });
     table.RegisterTyped<ZevStartLimitBossReq>(
         Requests::StartLimitBoss,
         [levelFolder](ZevStartLimitBossReq&, RequestContext& context)
         {
-            return WithBoss("startLimitBoss", LimitBoss, context,
+            return WithBoss(Requests::StartLimitBoss.name, LimitBoss, context,
                             [&](PlayerScope& p, Boss& b, const auto&)
                             {
                                 if (b.Left() == 0)

@@ -441,7 +441,7 @@ Ref<LevelInfo> ArenaLevel()
 
 HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("initCrossPvp", context, CrossMode,
+    return ActOnPlayer(Requests::InitCrossPvp.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            const int64_t now = context.now;
@@ -453,7 +453,7 @@ HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
                            if (!c.stored)
                            {
                                if (auto saved = SaveCross(context.database, p, c); !saved)
-                                   return ModeFailure("initCrossPvp", saved.error().message);
+                                   return ModeFailure(Requests::InitCrossPvp.name, saved.error().message);
                                c.stored = true;
                            }
                            const std::vector<Entry> entries = Entries(context.database, context.now);
@@ -509,7 +509,7 @@ HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
 
 HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("selectCrossPvpOpp", context, CrossMode,
+    return ActOnPlayer(Requests::SelectCrossPvpOpp.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            ZevSelectCrossPvpOppResp refused;
@@ -544,7 +544,7 @@ HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
 
 HandlerReply GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& context)
 {
-    return ActOnPlayer("getRevengeCrossPvpOpp", context, CrossMode,
+    return ActOnPlayer(Requests::GetRevengeCrossPvpOpp.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            ZevSelectCrossPvpOppResp refused;
@@ -553,7 +553,7 @@ HandlerReply GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& cont
                                "AND win = 0 AND my_challenge = 0 AND revenged = 0",
                                {p.accountId, p.zone, req.time});
                            if (!rows)
-                               return ModeFailure("getRevengeCrossPvpOpp", rows.error().message);
+                               return ModeFailure(Requests::GetRevengeCrossPvpOpp.name, rows.error().message);
                            const auto opp =
                                rows->empty() ? nullptr : OpponentById(context.database, p, SqlText((*rows)[0][0]));
                            if (!opp)
@@ -569,7 +569,7 @@ HandlerReply GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& cont
 
 HandlerReply StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& context)
 {
-    return ActOnPlayer("startCrossPvpBattle", context, CrossMode,
+    return ActOnPlayer(Requests::StartCrossPvpBattle.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            ZevBattleResp reply;
@@ -597,7 +597,7 @@ HandlerReply StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& conte
 
 HandlerReply CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("CrossPvpBattleEnd", context, CrossMode,
+    return ActOnPlayer(Requests::CrossPvpBattleEnd.name, context, CrossMode,
                        [&](PlayerScope&, Cross& c)
                        {
                            // The loser's next team comes in.
@@ -624,7 +624,7 @@ void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const
 
 HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("CrossPvpAllBattleEnd", context, CrossMode,
+    return ActOnPlayer(Requests::CrossPvpAllBattleEnd.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            if (c.left < 1)
@@ -668,7 +668,7 @@ HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContex
 
 HandlerReply ChangeCrossFormation(ZevCrossFormationPB& req, RequestContext& context)
 {
-    return ActOnPlayer("ChangeCrossFormation", context, CrossMode,
+    return ActOnPlayer(Requests::ChangeCrossFormation.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            auto teams = Checked(p, req.formations);
@@ -712,12 +712,12 @@ HandlerReply Purchase(std::string_view request, RequestContext& context, bool ad
 
 HandlerReply CrossPvpBuyCount(ServerAccept&, RequestContext& context)
 {
-    return Purchase("CrossPvpBuyCount", context, true);
+    return Purchase(Requests::CrossPvpBuyCount.name, context, true);
 }
 
 HandlerReply CrossPvpResetCD(ServerAccept&, RequestContext& context)
 {
-    return Purchase("CrossPvpResetCD", context, false);
+    return Purchase(Requests::CrossPvpResetCD.name, context, false);
 }
 
 HandlerReply CheckCrossPvpReward(ServerAccept&, RequestContext&)
@@ -753,7 +753,7 @@ HandlerReply CheckCrossPvpReward(ServerAccept&, RequestContext&)
 // Each place once a day.
 HandlerReply GetWorshipReward(ServerAccept& req, RequestContext& context)
 {
-    return ActOnPlayer("getWorshipReward", context, CrossMode,
+    return ActOnPlayer(Requests::GetWorshipReward.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
                        {
                            ZevWorshipResp reply;
@@ -781,7 +781,7 @@ HandlerReply GetWorshipReward(ServerAccept& req, RequestContext& context)
 
 HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
-    return ActOnPlayer("InitCrossPVPFightRecord", context, CrossMode,
+    return ActOnPlayer(Requests::InitCrossPVPFightRecord.name, context, CrossMode,
                        [&](PlayerScope& p, Cross&)
                        {
                            auto rows = context.database.Query(
@@ -790,7 +790,7 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& conte
                                // The client sends no count: the latest twenty then.
                                {p.accountId, p.zone, int64_t{req.count > 0 ? std::min(req.count, 50) : 20}});
                            if (!rows)
-                               return ModeFailure("InitCrossPVPFightRecord", rows.error().message);
+                               return ModeFailure(Requests::InitCrossPVPFightRecord.name, rows.error().message);
                            ZevPVPFightRecordResp reply;
                            for (const auto& row : *rows)
                            {

@@ -168,7 +168,7 @@ Result<std::pair<List<Ref<ShouChengPlayersInfo>>, int32_t>> Ranking(Database& db
 
 HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
 {
-    return ActOnPlayer("enterDefenceCityUi", context, DefenceMode,
+    return ActOnPlayer(Requests::EnterDefenceCityUi.name, context, DefenceMode,
                        [&](PlayerScope& p, Defence& d)
                        {
                            // The client names its configured defenders; an empty name keeps the slot's.
@@ -177,7 +177,7 @@ HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
                                    d.generals[i] = {req.wujiang[i].str(), 1};
                            auto ranking = Ranking(context.database, p, d);
                            if (!ranking)
-                               return ModeFailure("enterDefenceCityUi", ranking.error().message);
+                               return ModeFailure(Requests::EnterDefenceCityUi.name, ranking.error().message);
                            ShouChengEnterSceneRes res;
                            res.sliver = Clamped(p.state.silver);
                            res.playerRankInfo = ranking->first;
@@ -191,7 +191,7 @@ HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
 
 HandlerReply LevelUp(ShouchengLevelData& req, RequestContext& context)
 {
-    return ActOnPlayer("updateDefenceCityWuJiangLevel", context, DefenceMode,
+    return ActOnPlayer(Requests::UpdateDefenceCityWuJiangLevel.name, context, DefenceMode,
                        [&](PlayerScope& p, Defence& d)
                        {
                            static constexpr int32_t Steps[] = {1, 10, 100};
@@ -217,7 +217,7 @@ HandlerReply LevelUp(ShouchengLevelData& req, RequestContext& context)
 
 HandlerReply Collect(XiehcengReq& req, RequestContext& context, int64_t now)
 {
-    return ActOnPlayer("guajiSliverRewards", context, DefenceMode,
+    return ActOnPlayer(Requests::GuajiSliverRewards.name, context, DefenceMode,
                        [&](PlayerScope& p, Defence& d)
                        {
                            if (d.collectedMs > 0 && now > d.collectedMs)
@@ -244,23 +244,24 @@ HandlerReply Fight(TiaozhanShouchengData&, RequestContext& context, const std::f
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure("enterDefenceCityFight", player.error().message);
+        return ModeFailure(Requests::EnterDefenceCityFight.name, player.error().message);
     const std::filesystem::path path = folder / DefenceLevel;
     std::error_code ec;
     if (folder.empty() || !std::filesystem::is_regular_file(path, ec) ||
         std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return ModeFailure("enterDefenceCityFight", std::string("no defence level ") + DefenceLevel);
+        return ModeFailure(Requests::EnterDefenceCityFight.name, std::string("no defence level ") + DefenceLevel);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto file = MessageFromJsonText<PBLevelInfo>(text, DefenceLevel);
     if (!file || !(*file)->firstLevelInfo)
-        return ModeFailure("enterDefenceCityFight", file ? "the level has no first level" : file.error().message);
+        return ModeFailure(Requests::EnterDefenceCityFight.name,
+                           file ? "the level has no first level" : file.error().message);
     return HandlerReply::Message(*(*file)->firstLevelInfo);
 }
 
 HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("defenceCityFightEnd", context, DefenceMode,
+    return ActOnPlayer(Requests::DefenceCityFightEnd.name, context, DefenceMode,
                        [&](PlayerScope& p, Defence& d)
                        {
                            if (req.kill1 < 0 || req.kill2 < 0 || req.kill3 < 0)

@@ -195,7 +195,7 @@ bool TakeFormations(const PlayerScope& p, King& k, bool changed, const List<Ref<
 
 HandlerReply WangZheChangeFormation(ZevWangZheChangeFormationReq& req, RequestContext& context)
 {
-    return ActOnPlayer("WangZheChangeFormation", context, KingMode,
+    return ActOnPlayer(Requests::WangZheChangeFormation.name, context, KingMode,
                        [&](PlayerScope& p, King& k)
                        {
                            ZevWangZheChangeFormationResp reply;
@@ -329,7 +329,7 @@ std::vector<KingPlayer> OtherKingPlayers(Database& db, const PlayerScope& p)
 
 HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& context)
 {
-    return ActOnPlayer("SelectWangZheOpp", context, KingMode,
+    return ActOnPlayer(Requests::SelectWangZheOpp.name, context, KingMode,
                        [&](PlayerScope& p, King& k)
                        {
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
@@ -376,7 +376,7 @@ List<Ref<LevelInfo>> KingLevels()
 
 HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
 {
-    return ActOnPlayer("WangZheBattle", context, KingMode,
+    return ActOnPlayer(Requests::WangZheBattle.name, context, KingMode,
                        [&](PlayerScope& p, King& k)
                        {
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
@@ -404,7 +404,7 @@ void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const
 
 HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("WangZheBattleEnd", context, KingMode,
+    return ActOnPlayer(Requests::WangZheBattleEnd.name, context, KingMode,
                        [&](PlayerScope& p, King& k)
                        {
                            if (k.Left() == 0)
@@ -440,7 +440,7 @@ HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& conte
 
 HandlerReply LoadWangZheRank(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("LoadWangZheRank", context, KingMode,
+    return ActOnPlayer(Requests::LoadWangZheRank.name, context, KingMode,
                        [](PlayerScope&, King& k)
                        {
                            ZevWangZheRank reply;
@@ -472,18 +472,18 @@ HandlerReply KingPurchase(std::string_view request, RequestContext& context, int
 
 HandlerReply BuyWangZheCount(ServerAccept&, RequestContext& context)
 {
-    return KingPurchase<ZevBuyWangZheResp>("BuyWangZheCount", context, KingBuyMoney, true);
+    return KingPurchase<ZevBuyWangZheResp>(Requests::BuyWangZheCount.name, context, KingBuyMoney, true);
 }
 
 HandlerReply WangZheResetCD(ServerAccept&, RequestContext& context)
 {
-    return KingPurchase<ZevWangZheResetCDResp>("WangZheResetCD", context, KingResetCDMoney, false);
+    return KingPurchase<ZevWangZheResetCDResp>(Requests::WangZheResetCD.name, context, KingResetCDMoney, false);
 }
 
 // Any ranked player's entry (the caller's own too); a stand-in opponent's carries only its id.
 HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
-    return ActOnPlayer("WangZheRankPlayerDetail", context, KingMode,
+    return ActOnPlayer(Requests::WangZheRankPlayerDetail.name, context, KingMode,
                        [&](PlayerScope& p, King&)
                        {
                            const auto account = AccountOfPlayerId(req.playerId.str());
@@ -500,7 +500,7 @@ HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext
 HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
     return ActOnPlayer(
-        "InitWangZheFightRecord", context, KingMode,
+        Requests::InitWangZheFightRecord.name, context, KingMode,
         [&](PlayerScope& p, King&)
         {
             Database& db = context.database;
@@ -509,7 +509,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
                          "WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
                          {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure("InitWangZheFightRecord", rows.error().message);
+                return ModeFailure(Requests::InitWangZheFightRecord.name, rows.error().message);
             ZevPVPFightRecordResp reply;
             for (const auto& row : *rows)
             {
@@ -578,7 +578,7 @@ Result<void> RecordKingAttack(Database& database, int64_t attacker, int64_t defe
 HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
 {
     return ActOnPlayer(
-        "LoadLadder", context, KingMode,
+        Requests::LoadLadder.name, context, KingMode,
         [&](PlayerScope& p, King&)
         {
             ZevRankResp reply;
@@ -587,7 +587,7 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
                 "SELECT account_id, rank FROM king_players WHERE zone = ? ORDER BY rank, account_id LIMIT ?",
                 {p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure("LoadLadder", rows.error().message);
+                return ModeFailure(Requests::LoadLadder.name, rows.error().message);
             for (const auto& row : *rows)
             {
                 auto info = MakeRef<ZevRankPlayerInfo>();

@@ -424,12 +424,12 @@ void AddLastSeason(ZevInitMeleePvpInfo& reply)
 
 HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("InitMeleePvp", context, MeleeMode,
+    return ActOnPlayer(Requests::InitMeleePvp.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            // A first visit enters the mode at once, so other players can be matched with it.
                            if (auto saved = Store(context, p, m); !saved)
-                               return ModeFailure("InitMeleePvp", saved.error().message);
+                               return ModeFailure(Requests::InitMeleePvp.name, saved.error().message);
                            ZevInitMeleePvpInfo reply;
                            reply.meleePvpInfo = InfoOf(context.database, p, m, context.now);
                            m.gradeUp = false;
@@ -451,11 +451,11 @@ HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
 
 HandlerReply RefreshMeleePVP(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("RefreshMeleePVP", context, MeleeMode,
+    return ActOnPlayer(Requests::RefreshMeleePVP.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            if (auto saved = Store(context, p, m); !saved)
-                               return ModeFailure("RefreshMeleePVP", saved.error().message);
+                               return ModeFailure(Requests::RefreshMeleePVP.name, saved.error().message);
                            const Ref<ZevMeleePvpInfo> info = InfoOf(context.database, p, m, context.now);
                            m.gradeUp = false;
                            return HandlerReply::Message(*info);
@@ -464,7 +464,7 @@ HandlerReply RefreshMeleePVP(ServerAccept&, RequestContext& context)
 
 HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("MeleePVPJoin", context, MeleeMode,
+    return ActOnPlayer(Requests::MeleePVPJoin.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            const int64_t now = context.now;
@@ -497,7 +497,7 @@ HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
 
 HandlerReply RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("RefreshMeleePVPOPP ", context, MeleeMode,
+    return ActOnPlayer(Requests::RefreshMeleePVPOPP.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleePVPRefreshOPPResp reply;
@@ -520,7 +520,7 @@ HandlerReply RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
 
 HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& context)
 {
-    return ActOnPlayer("MeleeStartBattle", context, MeleeMode,
+    return ActOnPlayer(Requests::MeleeStartBattle.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleeStartBattleResp reply;
@@ -547,7 +547,7 @@ HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& conte
 
 HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("MeleePvpBattleEnd", context, MeleeMode,
+    return ActOnPlayer(Requests::MeleePvpBattleEnd.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleePvpBattleEndResp reply;
@@ -586,7 +586,7 @@ HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& con
 
 HandlerReply GetBattleReward(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("GetBattleReward", context, MeleeMode,
+    return ActOnPlayer(Requests::GetBattleReward.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevGetBattleRewardResp reply;
@@ -620,7 +620,7 @@ size_t Utf16Units(const std::string& text)
 
 HandlerReply MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext& context)
 {
-    return ActOnPlayer("MeleePVPDeclaration", context, MeleeMode,
+    return ActOnPlayer(Requests::MeleePVPDeclaration.name, context, MeleeMode,
                        [&](PlayerScope&, MeleeMatch& m)
                        {
                            const std::string& text = req.declaration.str();
@@ -638,12 +638,12 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure("MeleeRank", player.error().message);
+        return ModeFailure(Requests::MeleeRank.name, player.error().message);
     auto rows = context.database.Query(
         "SELECT account_id FROM melee_matches WHERE zone = ? ORDER BY score DESC, account_id LIMIT ?",
         {player->zone, static_cast<int64_t>(RankShown)});
     if (!rows)
-        return ModeFailure("MeleeRank", rows.error().message);
+        return ModeFailure(Requests::MeleeRank.name, rows.error().message);
     ZevMeleeRankResp reply;
     for (const auto& row : *rows)
     {

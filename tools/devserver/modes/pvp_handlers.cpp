@@ -224,13 +224,13 @@ Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, con
 
 HandlerReply GetPVPInfo(ZevPVPReq&, RequestContext& context)
 {
-    return ActOnPlayer("GetPVPInfo", context, ArenaMode,
+    return ActOnPlayer(Requests::GetPVPInfo.name, context, ArenaMode,
                        [](PlayerScope& p, Arena& a) { return HandlerReply::Message(*PvpInfo(a, p.now)); });
 }
 
 HandlerReply CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
 {
-    return ActOnPlayer("CheckOpponent", context, ArenaMode,
+    return ActOnPlayer(Requests::CheckOpponent.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
                        {
                            ZevPVPOppResp reply;
@@ -243,7 +243,7 @@ HandlerReply CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
 
 HandlerReply InitPVPLadder(ZevPVPLadderReq& req, RequestContext& context)
 {
-    return ActOnPlayer("InitPVPLadder", context, ArenaMode,
+    return ActOnPlayer(Requests::InitPVPLadder.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena&)
                        {
                            ZevPVPLadderResp reply;
@@ -256,7 +256,7 @@ HandlerReply InitPVPLadder(ZevPVPLadderReq& req, RequestContext& context)
 HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
     return ActOnPlayer(
-        "InitPVPFightRecord", context, ArenaMode,
+        Requests::InitPVPFightRecord.name, context, ArenaMode,
         [&](PlayerScope& p, Arena&)
         {
             auto rows = context.database.Query(
@@ -265,7 +265,7 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
                 "zone = ? ORDER BY id DESC LIMIT ?",
                 {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure("InitPVPFightRecord", rows.error().message);
+                return ModeFailure(Requests::InitPVPFightRecord.name, rows.error().message);
             ZevPVPFightRecordResp reply;
             for (const auto& row : *rows)
             {
@@ -290,7 +290,7 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(
-        "PVPBattleEnd", context, ArenaMode,
+        Requests::PVPBattleEnd.name, context, ArenaMode,
         [&](PlayerScope& p, Arena& a)
         {
             Database& db = context.database;
@@ -298,7 +298,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
                 return HandlerReply::Error(PvpNoCount, "no arena fight left today");
             auto opponentRank = RankOf(db, p.zone, req.opponentId.str());
             if (!opponentRank)
-                return ModeFailure("PVPBattleEnd", opponentRank.error().message);
+                return ModeFailure(Requests::PVPBattleEnd.name, opponentRank.error().message);
             if (!*opponentRank)
                 return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
             ++a.used;
@@ -382,18 +382,18 @@ HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, in
 
 HandlerReply BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
 {
-    return ArenaPurchase<ZevBuyPvpCountResp>("BuyPvpCount", context, PvpBuyMoney, true);
+    return ArenaPurchase<ZevBuyPvpCountResp>(Requests::BuyPvpCount.name, context, PvpBuyMoney, true);
 }
 
 // Ends the cooldown for its price.
 HandlerReply PVPResetCD(ServerAccept&, RequestContext& context)
 {
-    return ArenaPurchase<ZevPVPResetCDResp>("PVPResetCD", context, PvpResetCDMoney, false);
+    return ArenaPurchase<ZevPVPResetCDResp>(Requests::PVPResetCD.name, context, PvpResetCDMoney, false);
 }
 
 HandlerReply PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
 {
-    return ActOnPlayer("PVPChangeFormation", context, ArenaMode,
+    return ActOnPlayer(Requests::PVPChangeFormation.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
                        {
                            std::vector<std::string> names;
@@ -424,7 +424,7 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
         return DonationLadder(req.rankType, req.count, context);
     if (req.rankType == ZevRankType::NormalGuoGuanRank || req.rankType == ZevRankType::HardGuoGuanRank)
         return GuoGuanLadder(req, context);
-    return ActOnPlayer("LoadLadder", context, ArenaMode,
+    return ActOnPlayer(Requests::LoadLadder.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
                        {
                            ZevRankResp reply;
@@ -440,7 +440,7 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
                            auto rows =
                                context.database.Query("SELECT account_id FROM arena_players WHERE zone = ?", {p.zone});
                            if (!rows)
-                               return ModeFailure("LoadLadder", rows.error().message);
+                               return ModeFailure(Requests::LoadLadder.name, rows.error().message);
                            std::vector<std::pair<int32_t, int64_t>> levels;
                            for (const auto& row : *rows)
                            {
@@ -468,7 +468,7 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
 
 HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
-    return ActOnPlayer("RankPlayerDetail", context, ArenaMode,
+    return ActOnPlayer(Requests::RankPlayerDetail.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena&)
                        {
                            ZevRankPlayerDetailResp reply;
@@ -537,7 +537,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
         [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> HandlerReply
         {
             return ActOnPlayer(
-                "PVPBattle", context, ArenaMode,
+                Requests::PVPBattle.name, context, ArenaMode,
                 [&](PlayerScope& p, Arena& a)
                 {
                     if (a.Left() == 0)
@@ -546,7 +546,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                         return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
                     auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
                     if (!opponentRank)
-                        return ModeFailure("PVPBattle", opponentRank.error().message);
+                        return ModeFailure(Requests::PVPBattle.name, opponentRank.error().message);
                     if (!*opponentRank)
                         return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
                     const std::filesystem::path path = levelFolder / "level_pvp.json";

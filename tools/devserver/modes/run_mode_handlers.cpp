@@ -21,6 +21,7 @@
 #include "protocol/messages/tower.h"
 #include "protocol/requests/arena.h"
 #include "protocol/requests/battle.h"
+#include "protocol/requests/campaign.h"
 #include "protocol/requests/challenge.h"
 #include "protocol/requests/tower.h"
 
@@ -51,7 +52,7 @@ constexpr int32_t HardOpensAt = 100;
 constexpr int32_t ChapterRewardSilver = 200; // times the stage's place on its track
 constexpr int32_t GuoGuanChapterRewardMode = 2;
 constexpr int32_t RunModeSilverPerStage = 50; // times the stage number
-constexpr int32_t DailyRewardSilver = 100; // times the normal stages passed
+constexpr int32_t DailyRewardSilver = 100;    // times the normal stages passed
 constexpr int32_t RunModeNoSuchLevel = 915;
 constexpr int32_t RunModeLockedStage = 929;
 constexpr int32_t RunModeNoCount = 930;
@@ -200,7 +201,7 @@ HandlerReply AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
 HandlerReply AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& context,
                                 const std::filesystem::path& levelFolder)
 {
-    return ActOnPlayer("AlwaysAttackBattle", context, RunMode,
+    return ActOnPlayer(Requests::AlwaysAttackBattle.name, context, RunMode,
                        [&](PlayerScope&, Run& r)
                        {
                            if (!r.running)
@@ -240,7 +241,7 @@ Ref<ZevAlwaysAttackDaGuanItem> Chapter(int32_t id)
 
 HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("AlwaysAttackBattleEnd", context, RunMode,
+    return ActOnPlayer(Requests::AlwaysAttackBattleEnd.name, context, RunMode,
                        [&](PlayerScope& p, Run& r)
                        {
                            if (!r.running)
@@ -307,17 +308,17 @@ template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, 
 
 HandlerReply AlwaysAttackSaoDang(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
 {
-    return AlwaysAttackClimb<false>("AlwaysAttackSaoDang", context);
+    return AlwaysAttackClimb<false>(Requests::AlwaysAttackSaoDang.name, context);
 }
 
 HandlerReply AlwaysAttackChongFeng(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
 {
-    return AlwaysAttackClimb<true>("AlwaysAttackChongFeng", context);
+    return AlwaysAttackClimb<true>(Requests::AlwaysAttackChongFeng.name, context);
 }
 
 HandlerReply AlwaysAttackRestart(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("AlwaysAttackRestart", context, RunMode,
+    return ActOnPlayer(Requests::AlwaysAttackRestart.name, context, RunMode,
                        [](PlayerScope& p, Run& r)
                        {
                            ZevAlwaysAttackRestartResp reply;
@@ -533,7 +534,7 @@ List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
 
 HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("GuoGuanInfo", context, TracksMode,
+    return ActOnPlayer(Requests::GuoGuanInfo.name, context, TracksMode,
                        [](PlayerScope&, Tracks& t)
                        {
                            ZevGuoGuanInitInfo reply;
@@ -550,7 +551,7 @@ HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
 
 HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& context)
 {
-    return ActOnPlayer("ResetGuoGuanInfo", context, TracksMode,
+    return ActOnPlayer(Requests::ResetGuoGuanInfo.name, context, TracksMode,
                        [&](PlayerScope&, Tracks& t)
                        {
                            const bool hard = req.current >= HardFirst;
@@ -564,7 +565,7 @@ HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& conte
 
 HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer("GuoGuanBattleEnd", context, TracksMode,
+    return ActOnPlayer(Requests::GuoGuanBattleEnd.name, context, TracksMode,
                        [&](PlayerScope& p, Tracks& t)
                        {
                            const bool hard = req.current >= HardFirst;
@@ -611,7 +612,7 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
 
 HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer("RewardGuoGuan", context, TracksMode,
+    return ActOnPlayer(Requests::RewardGuoGuan.name, context, TracksMode,
                        [](PlayerScope& p, Tracks& t)
                        {
                            ZevRewardGuoGuanResp reply;
@@ -647,7 +648,7 @@ HandlerReply GuoGuanLevelReply(const std::filesystem::path& levelFolder)
 // The start of a stage: only the track's current one, fought on the first campaign level.
 HandlerReply GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
 {
-    return ActOnPlayer("GuoGuanBattle", context, TracksMode,
+    return ActOnPlayer(Requests::GuoGuanBattle.name, context, TracksMode,
                        [&](PlayerScope&, Tracks& t)
                        {
                            const bool hard = req.current >= HardFirst;
@@ -678,7 +679,7 @@ HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
 
 HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
 {
-    return ActOnPlayer("GetPassChapterReward", context, TracksMode,
+    return ActOnPlayer(Requests::GetPassChapterReward.name, context, TracksMode,
                        [&](PlayerScope& p, Tracks& t)
                        {
                            ZevGetPassChapterRewardResp reply;
@@ -703,7 +704,7 @@ HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& c
 HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
 {
     return ActOnPlayer(
-        "LoadLadder", context, TracksMode,
+        Requests::LoadLadder.name, context, TracksMode,
         [&](PlayerScope& p, Tracks&)
         {
             const bool hard = req.rankType == ZevRankType::HardGuoGuanRank;
@@ -711,7 +712,7 @@ HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
                                                    " FROM guoguan_tracks WHERE zone = ?",
                                                {p.zone});
             if (!rows)
-                return ModeFailure("LoadLadder", rows.error().message);
+                return ModeFailure(Requests::LoadLadder.name, rows.error().message);
             std::vector<std::pair<int32_t, int64_t>> progress; // current stage, account
             for (const auto& row : *rows)
                 progress.emplace_back(static_cast<int32_t>(SqlInt(row[1])), SqlInt(row[0]));

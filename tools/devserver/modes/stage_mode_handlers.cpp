@@ -208,7 +208,7 @@ Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const
 
 HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
 {
-    return WithStage("QunXiongBattleEnd", QunXiong, req.daguanID, req.xiaoguanID, context,
+    return WithStage(Requests::QunXiongBattleEnd.name, QunXiong, req.daguanID, req.xiaoguanID, context,
                      [&](StagePlay& play)
                      {
                          if (play.Left() == 0)
@@ -227,7 +227,7 @@ HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
 
 HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context)
 {
-    return WithStage("QunXiongSaoDang", QunXiong, req.daguanID, req.xiaoguanID, context,
+    return WithStage(Requests::QunXiongSaoDang.name, QunXiong, req.daguanID, req.xiaoguanID, context,
                      [&](StagePlay& play)
                      {
                          if (!play.stage.passed)
@@ -318,7 +318,7 @@ Result<void> HengSaoDrops(Database& db, const PlayerScope& p, int32_t chapter, i
 HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
 {
     return WithStage(
-        "HengSaoBattleEnd", HengSao, req.daguanID, req.xiaoguanID, context,
+        Requests::HengSaoBattleEnd.name, HengSao, req.daguanID, req.xiaoguanID, context,
         [&](StagePlay& play)
         {
             if (play.Left() == 0)
@@ -347,7 +347,7 @@ HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
 
 HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
 {
-    return WithStage("HengSaoSaoDang", HengSao, req.daguanId, req.xiaoguanId, context,
+    return WithStage(Requests::HengSaoSaoDang.name, HengSao, req.daguanId, req.xiaoguanId, context,
                      [&](StagePlay& play)
                      {
                          if (play.stage.best == 0)
@@ -372,14 +372,14 @@ HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
         return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure("GetHengSaoRank", p.error().message);
+        return ModeFailure(Requests::GetHengSaoRank.name, p.error().message);
     auto rows = context.database.Query("SELECT account_id, best FROM stage_mode_stages WHERE zone = ? AND mode = ? "
                                        "AND chapter = ? AND stage = ? AND best > 0 ORDER BY best DESC, account_id "
                                        "LIMIT ?",
                                        {p->zone, std::string(HengSao), int64_t{req.daguanId}, int64_t{req.xiaoguanId},
                                         int64_t{std::clamp(req.count, 1, 50)}});
     if (!rows)
-        return ModeFailure("GetHengSaoRank", rows.error().message);
+        return ModeFailure(Requests::GetHengSaoRank.name, rows.error().message);
     ZevSingleRankResp reply;
     for (std::size_t i = 0; i < rows->size(); ++i)
     {
@@ -480,10 +480,10 @@ void RegisterStageModeHandlers(HandlerTable& table, std::filesystem::path levelF
 {
     table.RegisterTyped<ZevStartHengSaoReq>(
         Requests::StartHengSao, [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
-        { return StartStage("startHengSao", HengSao, req, context, levelFolder, HengSaoLevel); });
+        { return StartStage(Requests::StartHengSao.name, HengSao, req, context, levelFolder, HengSaoLevel); });
     table.RegisterTyped<ZevStartQunXiongReq>(
         Requests::StartQunXiong, [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
-        { return StartStage("startQunXiong", QunXiong, req, context, levelFolder, QunXiongLevel); });
+        { return StartStage(Requests::StartQunXiong.name, QunXiong, req, context, levelFolder, QunXiongLevel); });
     table.RegisterTyped<ZevQunXiongEndPB>(Requests::QunXiongBattleEnd, QunXiongBattleEnd);
     table.RegisterTyped<ZevQunXiongSaoDangReq>(Requests::QunXiongSaoDang, QunXiongSaoDang);
     table.RegisterTyped<ZevHengSaoEndPB>(Requests::HengSaoBattleEnd, HengSaoBattleEnd);

@@ -188,7 +188,7 @@ template <class Reply, class F> HandlerReply WithRun(std::string_view request, R
 
 HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 {
-    return WithRun<ZevTongTianResetResp>("ResetTongTian", context,
+    return WithRun<ZevTongTianResetResp>(Requests::ResetTongTian.name, context,
                                          [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianResetResp>>
                                          {
                                              auto reply = MakeRef<ZevTongTianResetResp>();
@@ -210,7 +210,7 @@ HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& context)
 {
     return WithRun<TongTianBattleEndRespEx>(
-        "TongTianBattleEnd", context,
+        Requests::TongTianBattleEnd.name, context,
         [&req, &context](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
         {
             if (!run.started || run.over)
@@ -264,7 +264,7 @@ template <class Reply> Result<void> Pay(Reply& reply, Result<Souls> souls)
 
 HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 {
-    return WithRun<ZevTongTianSaoDangResp>("TongTianSaoDang", context,
+    return WithRun<ZevTongTianSaoDangResp>(Requests::TongTianSaoDang.name, context,
                                            [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianSaoDangResp>>
                                            {
                                                auto reply = MakeRef<ZevTongTianSaoDangResp>();
@@ -287,7 +287,7 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianChongFengResp>(
-        "TongTianChongFeng", context,
+        Requests::TongTianChongFeng.name, context,
         [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
         {
             auto reply = MakeRef<ZevTongTianChongFengResp>();
@@ -324,7 +324,7 @@ HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
 HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
                             const std::filesystem::path& levelFolder)
 {
-    return ActOnPlayer("TongTianBattle", context, RunMode,
+    return ActOnPlayer(Requests::TongTianBattle.name, context, RunMode,
                        [&](PlayerScope&, Run& run)
                        {
                            if (!run.started || run.over)

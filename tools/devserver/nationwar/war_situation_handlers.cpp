@@ -394,7 +394,7 @@ Result<HandlerReply> Rank(const CountryWarRankReq& req, PlayerScope& p, Database
     return HandlerReply::Message(reply);
 }
 
-template <class Req, class Act> Handler Scoped(std::string name, Act act)
+template <class Req, class Act> Handler Scoped(std::string_view name, Act act)
 {
     return TypedHandler<Req>(
         [name, act](Req& req, RequestContext& context) -> HandlerReply
@@ -419,15 +419,15 @@ Result<void> SetCountryWarPhases(Database& db, const std::string& zone, const Co
 void RegisterWarSituationHandlers(HandlerTable& table)
 {
     table.Register(Requests::CountryWarSituation,
-                   Scoped<CountryWarSituationReq>("CountryWarSituation",
+                   Scoped<CountryWarSituationReq>(Requests::CountryWarSituation.name,
                                                   [](CountryWarSituationReq& req, PlayerScope& p, RequestContext& c)
                                                   { return Situation(req, p, c.database, c.now); }));
     table.Register(Requests::CountryWarLike,
-                   Scoped<CountryWarLikeReq>("CountryWarLike",
+                   Scoped<CountryWarLikeReq>(Requests::CountryWarLike.name,
                                              [](CountryWarLikeReq& req, PlayerScope& p, RequestContext& c)
                                              { return Like(req, p, c.database, c.now); }));
     table.Register(Requests::CountryWarRank,
-                   Scoped<CountryWarRankReq>("CountryWarRank",
+                   Scoped<CountryWarRankReq>(Requests::CountryWarRank.name,
                                              [](CountryWarRankReq& req, PlayerScope& p, RequestContext& c)
                                              { return Rank(req, p, c.database); }));
 }

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/login.h"
+#include "protocol/requests/login.h"
 
 #include <algorithm>
 #include <openssl/crypto.h>
@@ -17,7 +18,8 @@ namespace
 {
 std::vector<uint8_t> Refuse(int32_t code, std::string text)
 {
-    LogInfo("devserver: firstConnect refused (" + std::to_string(code) + "): " + text);
+    LogInfo("devserver: " + std::string(Requests::FirstConnect.name) + " refused (" + std::to_string(code) +
+            "): " + text);
     return Wire::ErrorReply(code, text);
 }
 

@@ -19,6 +19,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/requests/platform.h"
 #include "protocol/requests/recharge.h"
+#include "protocol/requests/rewards.h"
 
 #include <set>
 #include <string>
@@ -148,7 +149,7 @@ Result<Ref<ZevGrowthFundResp>> FundOf(Database& db, int64_t accountId, const std
     auto card = LoadCard(db, accountId, zone, "fund");
     if (!card)
         return card.error();
-    auto claimed = ClaimedKeys(db, accountId, zone, "RewardGrowthFund");
+    auto claimed = ClaimedKeys(db, accountId, zone, Requests::RewardGrowthFund.name.data());
     if (!claimed)
         return claimed.error();
     auto fund = MakeRef<ZevGrowthFundResp>();
@@ -185,10 +186,10 @@ Result<VipGifts> VipGiftsOf(Database& db, int64_t accountId, const std::string& 
     if (!points)
         return points.error();
     const auto vip = VipLevelOf(*points);
-    auto received = Claimed(db, accountId, zone, "RewardVIPGift", "");
+    auto received = Claimed(db, accountId, zone, Requests::RewardVIPGift.name.data(), "");
     if (!received)
         return received.error();
-    auto bought = ClaimedKeys(db, accountId, zone, "RewardVIPLevelGift");
+    auto bought = ClaimedKeys(db, accountId, zone, Requests::RewardVIPLevelGift.name.data());
     if (!bought)
         return bought.error();
     VipGifts gifts{MakeRef<ZevVIPGiftResp>(), MakeRef<ZevVIPLevelGiftResp>()};

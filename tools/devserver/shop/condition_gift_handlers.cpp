@@ -24,7 +24,7 @@ namespace zev::devserver
 namespace
 {
 constexpr std::string_view PaidKind = "conditionPaid";
-constexpr std::string_view ClaimKind = "getConditionalReward";
+constexpr std::string_view ClaimKind = Requests::GetConditionalReward.name;
 
 struct Tier
 {

@@ -197,7 +197,8 @@ HandlerReply ChaoZhiGiftReward(ZevDayPayLittleReq& request, RequestContext& cont
 
 void RegisterPayGiftHandlers(HandlerTable& table)
 {
-    for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift"})
+    for (const char* name :
+         {Requests::GetPayGift.name.data(), Requests::GetPayDayGift.name.data(), Requests::GetDailyPayGift.name.data()})
         table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
     table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
     table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);

@@ -1,11 +1,11 @@
 #include "devserver/shop/payment_handlers.h"
 
-#include "devserver/shop/pay_sample_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/condition_gift_handlers.h"
+#include "devserver/shop/pay_sample_state.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
@@ -299,7 +299,8 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
 
 HandlerReply GameQuit(ServerAccept&, RequestContext& context)
 {
-    LogInfo("devserver: gamequit from account " + std::to_string(context.session.accountId.value_or(0)));
+    LogInfo("devserver: " + std::string(Requests::Gamequit.name) + " from account " +
+            std::to_string(context.session.accountId.value_or(0)));
     return HandlerReply::Message(ServerAccept{});
 }
 } // namespace
