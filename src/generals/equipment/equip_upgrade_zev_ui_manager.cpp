@@ -123,14 +123,7 @@ AutoReply(Handle<EquipUpgradePage> self, void (EquipUpgradePage::*onReply)(const
 void EquipUpgradePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
                             const Ref<ZevWuJiang>& wuJ, int32_t type, std::function<void()> update, KeepObject keep)
 {
-    WuJiangDetailUIBase<EquipUpgradePage>::Show(
-        parent, kept, TemplateName,
-        [wuJ, type, update = std::move(update), keep = std::move(keep)](EquipUpgradePage& page)
-        {
-            page.Show(wuJ, update, type);
-            if (keep)
-                keep(Handle<GameObject>(page.gameObject()));
-        });
+    ShowKept(parent, kept, TemplateName, wuJ, type, std::move(update), std::move(keep));
 }
 
 void EquipUpgradePage::Awake()
@@ -269,10 +262,7 @@ void EquipUpgradePage::ZevBindValue()
 
 void EquipUpgradePage::ZevLoadTab()
 {
-    const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
-    for (int32_t type = 0; type < 3; ++type)
-        if (ZevEquipItemProp* tab = tabs[type]->Get())
-            tab->ZevBindValue(wuJiang, 2, type, equipType);
+    ZevEquipItemProp::BindTabs({&weaponTab, &clothTab, &accessoryTab}, wuJiang, 2, equipType);
 }
 
 bool EquipUpgradePage::ZevCanLevelUp() const
@@ -311,19 +301,27 @@ bool EquipUpgradePage::ZevCheckEquipUp()
     return true;
 }
 
-void EquipUpgradePage::OnLevelupZevClick()
+Ref<ZevEquipment> EquipUpgradePage::StartLevelup()
 {
     if (!ZevCheckEquipUp())
-        return;
-    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
-        return;
+        return nullptr;
+    Ref<ZevEquipment> equip = ZevPiece(*wuJiang, equipType).equip;
+    if (!EquipCheckSilver(equip->nextLevelMoney))
+        return nullptr;
     ZevStopFX();
-    ReportEquipSilver(piece.equip->nextLevelMoney);
+    return equip;
+}
+
+void EquipUpgradePage::OnLevelupZevClick()
+{
+    const Ref<ZevEquipment> equip = StartLevelup();
+    if (!equip)
+        return;
+    ReportEquipSilver(equip->nextLevelMoney);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Handle<EquipUpgradePage> self(*this);
     ZevLevelupEquip(
-        *facade, wuJiang->name, piece.equip->detail->level, equipType,
+        *facade, wuJiang->name, equip->detail->level, equipType,
         [self](int32_t status)
         {
             if (EquipUpgradePage* page = self.Get())
@@ -345,16 +343,13 @@ void EquipUpgradePage::OnLevelupReply(int32_t status)
 
 void EquipUpgradePage::OnAutoLevelupZevClick()
 {
-    if (!ZevCheckEquipUp())
+    const Ref<ZevEquipment> equip = StartLevelup();
+    if (!equip)
         return;
-    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
-        return;
-    ZevStopFX();
     const Handle<EquipUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevAutoLevelupEquip(*facade, wuJiang->name, piece.equip->detail->level, equipType,
+    ZevAutoLevelupEquip(*facade, wuJiang->name, equip->detail->level, equipType,
                         AutoReply(self, &EquipUpgradePage::OnAutoLevelupReply), nullptr);
 }
 
@@ -451,10 +446,7 @@ void EquipUpgradePage::ZevStopFX()
 
 void EquipUpgradePage::ZevUpdateValue()
 {
-    if (onPropUpdate)
-        onPropUpdate();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
+    SayPropsChanged();
     ZevLoadValue();
 }
 
