@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_detail_pages.h"
 #include "generals/equipment/equip_pieces.h"
@@ -79,14 +80,7 @@ void Stop(const Handle<UI3DFX>& effect)
         e->Stop();
 }
 
-template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* component = o->GetComponent<T>();
-    return Handle<T>(component ? *component : o->AddComponent<T>());
-}
+using page_widgets::Attach;
 
 void Bind(const Handle<OnClickWrapper>& click, Handle<EquipUpgradePage> self, void (EquipUpgradePage::*action)())
 {
@@ -144,11 +138,11 @@ void EquipUpgradePage::Awake()
         hint = At(o, 10);
         silverObj = At(o, 11);
         stretch = At(o, 12);
-        weaponTab = ComponentOf<ZevEquipItemProp>(weapon);
-        clothTab = ComponentOf<ZevEquipItemProp>(cloth);
-        accessoryTab = ComponentOf<ZevEquipItemProp>(accessory);
-        before_item = ComponentOf<ZevEquipItem>(At(o, 3));
-        after_item = ComponentOf<ZevEquipItem>(At(o, 4));
+        weaponTab = Attach<ZevEquipItemProp>(weapon);
+        clothTab = Attach<ZevEquipItemProp>(cloth);
+        accessoryTab = Attach<ZevEquipItemProp>(accessory);
+        before_item = Attach<ZevEquipItem>(At(o, 3));
+        after_item = Attach<ZevEquipItem>(At(o, 4));
     }
     if (auto* labels = object.GetComponent<UILabelContainer>())
     {

@@ -17,6 +17,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/equip_pieces.h"
@@ -54,14 +55,7 @@ namespace
 {
 using WeaponUpgradePage = WeaponUpgradeZevUIManager;
 
-template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* component = o->GetComponent<T>();
-    return Handle<T>(component ? *component : o->AddComponent<T>());
-}
+using page_widgets::Attach;
 
 // The refusal's toast, when there is one.
 bool ToastRefusal(const std::string& refusal)
@@ -112,12 +106,12 @@ void WeaponUpgradePage::Awake()
     if (auto* list = object.GetComponent<ObjectListContainer>())
     {
         const auto& o = list->pars;
-        weaponTab = ComponentOf<ZevEquipItemProp>(At(o, 0));
-        clothTab = ComponentOf<ZevEquipItemProp>(At(o, 1));
-        accessoryTab = ComponentOf<ZevEquipItemProp>(At(o, 2));
-        before_item = ComponentOf<ZevEquipItem>(At(o, 3));
-        materials[0] = ComponentOf<ZevUseMatPropItem>(At(o, 5));
-        materials[1] = ComponentOf<ZevUseMatPropItem>(At(o, 6));
+        weaponTab = Attach<ZevEquipItemProp>(At(o, 0));
+        clothTab = Attach<ZevEquipItemProp>(At(o, 1));
+        accessoryTab = Attach<ZevEquipItemProp>(At(o, 2));
+        before_item = Attach<ZevEquipItem>(At(o, 3));
+        materials[0] = Attach<ZevUseMatPropItem>(At(o, 5));
+        materials[1] = Attach<ZevUseMatPropItem>(At(o, 6));
         Handle<GameObject>* fields[] = {&success,    &stretch,   &mainWindow,    &matWindow,    &hint,   &beforeDesp,
                                         &beforeVal,  &afterProp, &skillObj,      &tip,          &shadow, &maxlevelUp,
                                         &equipUpObj, &successFx, &allLevelupBtn, &allBreakUpBtn};

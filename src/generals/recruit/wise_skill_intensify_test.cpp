@@ -240,6 +240,16 @@ protected:
         }
         return Open();
     }
+    /// The five chips the cost asks and `gold` held, the advancing window open and its advance tapped.
+    WiseSkillZevUIManager* AdvanceHolding(int32_t gold)
+    {
+        SetItem("wiseskillChip_101", 5);
+        SetItem("money_gold", gold);
+        WiseSkillZevUIManager* window = OpenAdvancing();
+        if (window)
+            window->OnAdvanceBtnZevClick(Variant());
+        return window;
+    }
     Ref<ZevWiseSkillData> record;
 };
 
@@ -290,22 +300,16 @@ TEST_F(WiseSkillAdvanceTest, WithoutACostRowOnlyALineIsLogged)
 
 TEST_F(WiseSkillAdvanceTest, ShortCostsSayTheItemsAreLacking)
 {
-    SetItem("wiseskillChip_101", 5);
-    SetItem("money_gold", 99);
-    WiseSkillZevUIManager* window = OpenAdvancing();
+    WiseSkillZevUIManager* window = AdvanceHolding(99);
     ASSERT_NE(window, nullptr);
-    window->OnAdvanceBtnZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough items"}));
     EXPECT_EQ(server->Count("AdvanceWiseSkill"), 0);
 }
 
 TEST_F(WiseSkillAdvanceTest, AdvancingFromTheFirstStageShowsTenThenTwenty)
 {
-    SetItem("wiseskillChip_101", 5);
-    SetItem("money_gold", 100);
-    WiseSkillZevUIManager* window = OpenAdvancing();
+    WiseSkillZevUIManager* window = AdvanceHolding(100);
     ASSERT_NE(window, nullptr);
-    window->OnAdvanceBtnZevClick(Variant());
     ASSERT_EQ(server->Count("AdvanceWiseSkill"), 1);
     auto reply = MakeRef<ZevAdvanceWiseSkillResp>();
     reply->wiseSkillData = Data("101", 1, 10, 1);

@@ -183,11 +183,7 @@ void LegionWarSetTeamWindow::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& 
     pars.Add(Variant::Shared(ZevLegionWarAllTeamManager::GetFormationFromAssignFormation(team)->formation));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
         Weak(*this, &LegionWarSetTeamWindow::ZevChangeFormation))));
-    pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
-    pars.Add(Variant::Shared(filter));
-    pars.Add(legionwar::FullTeamCheck());
-    pars.Add(Variant());
-    pars.Add(Variant(true));
+    legionwar::AddTeamChecks(pars, Variant::Shared(filter));
     ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 

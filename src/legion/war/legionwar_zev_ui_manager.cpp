@@ -553,11 +553,7 @@ void LegionWarWindow::OnAddTeamBtnZevClick(const Variant&)
     pars.Add(Variant::Shared(MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &LegionWarWindow::ZevAddFormation))));
-    pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
-    pars.Add(Variant::Shared(filter));
-    pars.Add(legionwar::FullTeamCheck());
-    pars.Add(Variant());
-    pars.Add(Variant(true));
+    legionwar::AddTeamChecks(pars, Variant::Shared(filter));
     ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 

@@ -16,9 +16,11 @@
 
 namespace zev::legionwar
 {
-Variant FullTeamCheck()
+void AddTeamChecks(List<Variant>& pars, Variant offered)
 {
-    return Variant::Shared(std::make_shared<pveformationZevUIManager::FormationCheck>(
+    pars.Add(Variant(kit::Loc("legionwar_saveFormationTips")));
+    pars.Add(std::move(offered));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FormationCheck>(
         [](const List<Text>& names)
         {
             const bool full = names.Count() >= 5 &&
@@ -26,7 +28,9 @@ Variant FullTeamCheck()
             if (!full)
                 kit::Toast("legionwar_addTeam_wujiangCountNotEnoungh");
             return full;
-        }));
+        })));
+    pars.Add(Variant());
+    pars.Add(Variant(true));
 }
 
 void BindShadeClose(std::function<void()> close)
