@@ -16,6 +16,19 @@ namespace zev::testing
 {
 namespace
 {
+/// The advance cost of skill "101" from its first stage: five of its chips and `gold` gold.
+Ref<ZevAdvanceConsume> AdvanceCostOf101(int32_t gold)
+{
+    auto cost = MakeRef<ZevAdvanceConsume>();
+    cost->skillId = Text("101");
+    cost->level = 0;
+    cost->consume1Id = Text("wiseskillChip_101");
+    cost->consume1Num = 5;
+    cost->consume2Id = Text("money_gold");
+    cost->consume2Num = gold;
+    return cost;
+}
+
 class WiseSkillIntensifyTest : public WiseSkillWindowTest
 {
 protected:
@@ -161,14 +174,7 @@ TEST_F(WiseSkillIntensifyTest, NoMaterialAtAllSendsNothing)
 TEST_F(WiseSkillIntensifyTest, AReplyThatFillsTheStageShowsTheSuccessPanelAndClosesTheWindow)
 {
     SetItem("wiseskillChip_101", 5);
-    auto cost = MakeRef<ZevAdvanceConsume>();
-    cost->skillId = Text("101");
-    cost->level = 0;
-    cost->consume1Id = Text("wiseskillChip_101");
-    cost->consume1Num = 5;
-    cost->consume2Id = Text("money_gold");
-    cost->consume2Num = 5;
-    Resp().advanceConsumes.Add(cost);
+    Resp().advanceConsumes.Add(AdvanceCostOf101(5));
     auto passive = MakeRef<WiseSkillPassiveInfo>();
     passive->skillId = Text("101");
     Resp().wiseSkillPassDatas.Add(passive);
@@ -228,16 +234,7 @@ protected:
         AddSkill("101", 1, 10);
         record = AddData("101", 2, 10, 0);
         if (withCost)
-        {
-            auto cost = MakeRef<ZevAdvanceConsume>();
-            cost->skillId = Text("101");
-            cost->level = 0;
-            cost->consume1Id = Text("wiseskillChip_101");
-            cost->consume1Num = 5;
-            cost->consume2Id = Text("money_gold");
-            cost->consume2Num = 100;
-            Resp().advanceConsumes.Add(cost);
-        }
+            Resp().advanceConsumes.Add(AdvanceCostOf101(100));
         return Open();
     }
     /// The five chips the cost asks and `gold` held, the advancing window open and its advance tapped.
