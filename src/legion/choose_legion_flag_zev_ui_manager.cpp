@@ -7,6 +7,8 @@
 #include "legion/zev_legion_flag.h"
 #include "legion/zev_legion_flag_list.h"
 
+#include <utility>
+
 namespace zev
 {
 using namespace legion;
@@ -24,17 +26,7 @@ void ChooseLegionFlagZevUIManager::ZevInitOther()
 void ChooseLegionFlagZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     chooseFlagAction = pars && pars.Count() > 0 ? ParFunction<void(const Text&)>(pars[0]) : nullptr;
-    const List<Ref<ZevLegionFlag>> flags = ZevLegionFlags();
-    const Handle<ChooseLegionFlagZevUIManager> self(*this);
-    CacheThen(Group,
-              [self, flags, onFinished]
-              {
-                  if (onFinished)
-                      onFinished();
-                  if (auto* w = self.Get())
-                      if (ZevLegionFlagList* list = w->legionList.Get())
-                          list->UpdateList(flags, 0, false);
-              });
+    ShowFlagsCached(Group, legionList, std::move(onFinished));
     BindShade();
 }
 

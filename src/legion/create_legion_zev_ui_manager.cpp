@@ -19,6 +19,8 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/requests/legion.h"
 
+#include <utility>
+
 namespace zev
 {
 namespace
@@ -95,17 +97,7 @@ void createLegionZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     if (ui::Input* input = decInput.Get())
         input->SetValue(Loc("declaration_legion").str());
     flagName = Text("ui_skill_sunjian0");
-    const List<Ref<ZevLegionFlag>> flags = ZevLegionFlags();
-    const Handle<createLegionZevUIManager> self(*this);
-    CacheThen(Group,
-              [self, flags, onFinished]
-              {
-                  if (onFinished)
-                      onFinished();
-                  if (auto* w = self.Get())
-                      if (ZevLegionFlagList* list = w->legionList.Get())
-                          list->UpdateList(flags, 0, false);
-              });
+    ShowFlagsCached(Group, legionList, std::move(onFinished));
 }
 
 void createLegionZevUIManager::ZevDoAfterEnable()

@@ -1,5 +1,6 @@
 #include "legion/legion_activity_zev_ui_manager.h"
 
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -11,7 +12,6 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/requests/legion_war.h"
-#include "resources/object_cache.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -44,19 +44,13 @@ void LegionActivityWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const Ref<ZevLegionActivity>& activity : activities)
         if (activity)
             ZevAddAsset(assets, activity->Texture);
-    const Handle<LegionActivityWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (LegionActivityWindow* w = self.Get())
-            if (ZevLegionActivityList* list = w->activityList.Get())
-                list->UpdateList(w->activities, 0, true);
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+    kit::CacheThenBind(*this, std::move(assets), &LegionActivityWindow::ShowActivities, std::move(onFinished));
+}
+
+void LegionActivityWindow::ShowActivities()
+{
+    if (ZevLegionActivityList* list = activityList.Get())
+        list->UpdateList(activities, 0, true);
 }
 
 void LegionActivityWindow::ZevDoAfterEnable()

@@ -37,6 +37,7 @@ public:
     void OnCloseBtnZevClick(const Variant& sender);
 
 private:
+    void ShowActivities();
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
 };
 } // namespace zev

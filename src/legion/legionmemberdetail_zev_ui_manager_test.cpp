@@ -13,6 +13,17 @@ namespace
 {
 using Buttons = ZevMemberDetailButtons;
 
+/// One reply to a member request and what follows it: the last warning, the window on top and the legion
+/// window's calls.
+struct ReplyCase
+{
+    const char* request; ///< the request, or the duty an appointment asks for
+    int32_t status;
+    std::string warning;
+    std::string top;
+    std::vector<std::string> calls;
+};
+
 /// The member detail opened above a stand-in of the legion window ("ui_win_a" over the home window).
 class MemberDetailTest : public LegionTest
 {
@@ -84,6 +95,17 @@ protected:
     }
 
     std::string Top() const { return controller->currentWindow.str(); }
+
+    /// After the reply: the case's last warning (then answered), window on top and calls.
+    void ExpectOutcome(const ReplyCase& c)
+    {
+        Settle();
+        const auto shownWarnings = TakeWarnings();
+        EXPECT_EQ(shownWarnings.empty() ? std::string() : shownWarnings.back(), c.warning);
+        WarningSure();
+        EXPECT_EQ(Top(), c.top);
+        EXPECT_EQ(calls, c.calls);
+    }
 
     Ref<ZevLegionMember> shown;
     std::vector<std::string> calls;
@@ -159,48 +181,35 @@ TEST_F(MemberDetailTest, EveryOperationAsksFirstWithTheMembersName)
 
 TEST_F(MemberDetailTest, AppointRepliesGoBackOneOrTwoAndReport)
 {
-    struct Case
-    {
-        const char* duty;
-        int32_t status;
-        std::string warning;
-        std::string top;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
+    const ReplyCase cases[] = {
         {"Chief", 0, "tip/ChangeCheifSuccess", "ui_win_home", {}},
         {"SubChief", 0, "", "ui_win_a", {"update:SubChief", "duty:Chief"}},
         {"SubChief", 2, "tip/AppointStatus_1", "ui_win_legionmemberdetail", {"delete:p9"}},
         {"SubChief", 4, "tip/AppointStatus_4", "ui_win_legionmemberdetail", {"update:SubChief"}},
         {"SubChief", 9, "tip/AppointStatus_9", "ui_win_home", {}},
     };
-    for (const Case& c : cases)
+    for (const ReplyCase& c : cases)
     {
-        SCOPED_TRACE(std::string(c.duty) + " " + std::to_string(c.status));
+        SCOPED_TRACE(std::string(c.request) + " " + std::to_string(c.status));
         calls.clear();
         BackToLegionStandIn();
         auto* w = OpenDetail(Member("p9", "Soldier"), "Chief");
         ASSERT_NE(w, nullptr);
-        if (std::string(c.duty) == "Chief")
+        if (std::string(c.request) == "Chief")
             w->OnCheifBtnZevClick(Variant());
         else
             w->OnSubCheifBtnZevClick(Variant());
         Sure();
         const auto* sent = Request<ZevAppointReq>("Appoint");
         ASSERT_NE(sent, nullptr);
-        EXPECT_EQ(sent->duty, c.duty);
+        EXPECT_EQ(sent->duty, c.request);
         auto reply = MakeRef<ZevAppointResp>();
         reply->status = c.status;
         reply->member = Member("p9", "SubChief");
         reply->memberType = Text("Chief");
         Answer("Appoint", reply);
-        Settle();
-        const auto shownWarnings = TakeWarnings();
-        EXPECT_EQ(shownWarnings.empty() ? std::string() : shownWarnings.back(), c.warning);
-        WarningSure();
-        EXPECT_EQ(Top(), c.top);
-        EXPECT_EQ(calls, c.calls);
-        if (c.status == 0 && std::string(c.duty) == "SubChief")
+        ExpectOutcome(c);
+        if (c.status == 0 && std::string(c.request) == "SubChief")
         {
             EXPECT_EQ(shown->memberType, "SubChief"); // the legion window's own record changed
         }
@@ -209,15 +218,7 @@ TEST_F(MemberDetailTest, AppointRepliesGoBackOneOrTwoAndReport)
 
 TEST_F(MemberDetailTest, DemoteDismissAndQuitRepliesFollowTheirTables)
 {
-    struct Case
-    {
-        const char* request;
-        int32_t status;
-        std::string warning;
-        std::string top;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
+    const ReplyCase cases[] = {
         {"Demote", 0, "", "ui_win_a", {"update:Soldier"}},
         {"Demote", 3, "tip/DemoteStatus_3", "ui_win_legionmemberdetail", {"update:Soldier"}},
         {"Demote", 9, "tip/DemoteStatus_9", "ui_win_home", {}},
@@ -228,7 +229,7 @@ TEST_F(MemberDetailTest, DemoteDismissAndQuitRepliesFollowTheirTables)
         {"quitLegion", 0, "tip/QuitStatus_0", "ui_win_home", {}},
         {"quitLegion", 5, "tip/QuitStatus_5", "ui_win_home", {}},
     };
-    for (const Case& c : cases)
+    for (const ReplyCase& c : cases)
     {
         const std::string name = c.request;
         SCOPED_TRACE(name + " " + std::to_string(c.status));
@@ -265,12 +266,7 @@ TEST_F(MemberDetailTest, DemoteDismissAndQuitRepliesFollowTheirTables)
             // The channel is left before the warning is even answered.
             EXPECT_EQ(chats, (std::vector<std::string>{""}));
         }
-        Settle();
-        const auto shownWarnings = TakeWarnings();
-        EXPECT_EQ(shownWarnings.empty() ? std::string() : shownWarnings.back(), c.warning);
-        WarningSure();
-        EXPECT_EQ(Top(), c.top);
-        EXPECT_EQ(calls, c.calls);
+        ExpectOutcome(c);
     }
 }
 } // namespace

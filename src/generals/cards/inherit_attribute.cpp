@@ -23,15 +23,7 @@
 
 namespace zev
 {
-using detail::AddAwakening;
-using detail::AddDestinies;
 using detail::AddInt;
-using detail::AddKeyed;
-using detail::AddLegionTechs;
-using detail::ApplyEffect;
-using detail::EffectOf;
-using detail::Even;
-using detail::Round1;
 using detail::Whole;
 
 namespace
@@ -147,7 +139,7 @@ void AddExclusiveWeapon(const ZevWuJiang& w, const WuJiangBonusRecords& records,
             if (!item || item->attributeName.IsNull())
                 continue;
             const std::string_view key = item->attributeName.view();
-            const int32_t v = Even(item->formerAttribute);
+            const int32_t v = detail::Even(item->formerAttribute);
             if (key == "life")
                 AddInt(acc.extraLife, v);
             else if (key == "hurt" && w.hurtType == 0)
@@ -260,19 +252,19 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
         ExpectInherit(w.favorInfo->swornInfo.get(), "sworn record"))
         out.intimacy = w.favorInfo->swornInfo->curSwornLevel;
 
-    AddDestinies(destinies, InheritOwner, acc);                                            // 2
-    AddInheritFightSouls(w.fightSouls, acc);                                               // 3
-    AddLegionTechs(legionTechs, w.posType, acc);                                           // 4
-    AddHorse(w, acc);                                                                      // 5
-    AddBookTechs(w, acc);                                                                  // 6
-    AddAwakening(w, InheritOwner, acc);                                                    // 7
-    AddExclusiveWeapon(w, records, acc);                                                   // 8
-    AddTeamBonuses(records, physical, acc);                                                // 9
-    AddKeyed(records.therionBossTeamAdd, detail::InheritBossTeamEffects(), physical, acc); // 10
-    for (const auto& faction : records.factionWeaponAttr)                                  // 11
+    detail::AddDestinies(destinies, InheritOwner, acc);                                            // 2
+    AddInheritFightSouls(w.fightSouls, acc);                                                       // 3
+    detail::AddLegionTechs(legionTechs, w.posType, acc);                                           // 4
+    AddHorse(w, acc);                                                                              // 5
+    AddBookTechs(w, acc);                                                                          // 6
+    detail::AddAwakening(w, InheritOwner, acc);                                                    // 7
+    AddExclusiveWeapon(w, records, acc);                                                           // 8
+    AddTeamBonuses(records, physical, acc);                                                        // 9
+    detail::AddKeyed(records.therionBossTeamAdd, detail::InheritBossTeamEffects(), physical, acc); // 10
+    for (const auto& faction : records.factionWeaponAttr)                                          // 11
         if (faction && faction->country == w.county)
-            AddKeyed(faction->weaponFactionAdd, detail::InheritFactionWeaponEffects(), physical, acc);
-    AddKeyed(records.weaponTrainTeamAdd, detail::InheritFactionWeaponEffects(), physical, acc); // 12
+            detail::AddKeyed(faction->weaponFactionAdd, detail::InheritFactionWeaponEffects(), physical, acc);
+    detail::AddKeyed(records.weaponTrainTeamAdd, detail::InheritFactionWeaponEffects(), physical, acc); // 12
 
     AddPrestigeAndPassives(records, physical, acc); // 13, 14
     AddInheritSwornProperties(w, acc);              // 15
@@ -281,7 +273,8 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
     if (ExpectInherit(w.mentor.get(), "mentor record"))
         for (const auto& item : w.mentor->attributes)
             if (item)
-                ApplyEffect(EffectOf(detail::InheritMentorEffects(), item->name), item->value, physical, acc);
+                detail::ApplyEffect(detail::EffectOf(detail::InheritMentorEffects(), item->name), item->value, physical,
+                                    acc);
 
     // 17. Totals.
     out.life = WrapAdd(WithPercent(base.life, acc.lifeVal), acc.extraLife);

@@ -3,15 +3,14 @@
 #include "battle/units/animation_behaviour.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
-#include "core/layer_manager.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/model_camera.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
@@ -31,15 +30,6 @@
 
 namespace zev
 {
-namespace
-{
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
-{
-    if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
-        return loc->GetString(Text(key), args);
-    return Text(Format(key, args));
-}
-} // namespace
 
 std::vector<playerdetailZevUIManager::Pose> playerdetailZevUIManager::Poses(size_t size)
 {
@@ -146,16 +136,9 @@ void playerdetailZevUIManager::ZevDoEnable()
 {
     if (cfwCam)
         return;
-    GameObject& object = gameObject().world().CreateObject("PlayerDetail");
-    Camera& camera = object.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::Depth;
-    camera.depth = 2;
-    camera.cullingMask = LayerManager::GetLayerMask(LayerManager::NameToLayer("Body")) |
-                         LayerManager::GetLayerMask(LayerManager::NameToLayer("Weapon")) |
-                         LayerManager::GetLayerMask(LayerManager::NameToLayer("Default"));
-    camera.orthographic = false;
+    Camera& camera = CreateModelCamera(gameObject().world(), "PlayerDetail");
+    GameObject& object = camera.gameObject();
     camera.fieldOfView = 35;
-    camera.nearClipPlane = 0.01f;
     camera.farClipPlane = 800;
     camera.rect = ViewportRect{0, 0, 1, 1};
     object.transform().SetLocalPosition(Vector3{0, 4.2f, 19.5f});
@@ -185,7 +168,7 @@ void playerdetailZevUIManager::ZevLoadValue()
             sum += general->fight;
     oppInfo->fight = sum;
     SetText(fight, std::to_string(oppInfo->GetFight()));
-    SetText(level, LocFormat("level", {FormatArg(oppInfo->level)}).str());
+    SetText(level, kit::LocFormat("level", FormatArg(oppInfo->level)));
     if (!vipLabel)
         return;
     SetText(playerName, oppInfo->playerName.str());

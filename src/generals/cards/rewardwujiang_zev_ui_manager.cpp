@@ -5,7 +5,6 @@
 #include "battle/stage/battle_camera.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -21,6 +20,7 @@
 #include "engine/world.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
+#include "generals/cards/model_camera.h"
 #include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/skills/zev_summon_skill_prop.h"
@@ -61,14 +61,6 @@ int32_t IntCell(const char* table, const Text& key, const char* column)
     return value;
 }
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* existing = o->GetComponent<T>();
-    return Handle<T>(existing ? *existing : o->AddComponent<T>());
-}
 } // namespace
 
 bool RewardWujiangWindow::IsDay()
@@ -105,7 +97,7 @@ void RewardWujiangWindow::ZevInitOther()
         stars.push_back(ObjectAt(root, i));
     skills.clear();
     for (size_t i = 5; i < 8; ++i)
-        skills.push_back(Ensure<ZevSummonSkillProp>(ObjectAt(root, i)));
+        skills.push_back(page_widgets::Attach<ZevSummonSkillProp>(ObjectAt(root, i)));
     goDetail = ObjectAt(root, 8);
     result = ObjectAt(root, 9);
     goContinue = ObjectAt(root, 10);
@@ -247,16 +239,10 @@ void RewardWujiangWindow::ZevDoEnable()
 {
     if (!cfwCam)
     {
-        GameObject& object = gameObject().world().CreateObject("cfwRewardWuJiangCam");
-        Camera& camera = object.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::Body(), LayerManager::Weapon(), LayerManager::Default()};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        Camera& camera = CreateModelCamera(gameObject().world(), "cfwRewardWuJiangCam");
+        GameObject& object = camera.gameObject();
         camera.fieldOfView = 28;
-        camera.nearClipPlane = 0.01f;
         camera.farClipPlane = 150;
-        camera.orthographic = false;
         object.transform().SetLocalPosition(Vector3{1, 1.3f, -3.5f});
         object.transform().SetLocalRotation(Quaternion::Euler(Vector3{3, -90, 0}));
         cfwCam = Handle<GameObject>(object);

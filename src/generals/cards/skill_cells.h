@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "ui/template_containers.h"
 
 #include <functional>
 #include <string>
@@ -20,4 +22,16 @@ namespace zev::skill_cells
 [[nodiscard]] std::string SkillCell(const Text& resName, const char* column);
 /// The click relay runs `action` (nothing when it is empty).
 void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
+
+/// The parts every skill cell takes alike from its template: sprites 0 and 1 the icon and the frame, labels 0 to 2
+/// the name, the effect and the level.
+template <class C> void TakeSkillFace(C& cell)
+{
+    const GameObject& o = cell.gameObject();
+    cell.icon = SpriteAt(o, 0);
+    cell.frame = SpriteAt(o, 1);
+    cell.skillName = LabelAt(o, 0);
+    cell.effect = LabelAt(o, 1);
+    cell.level = LabelAt(o, 2);
+}
 } // namespace zev::skill_cells

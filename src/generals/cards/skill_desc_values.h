@@ -33,11 +33,9 @@ struct ZevSkillUpgradeValue final
     [[nodiscard]] std::string formDesp(int32_t level) const;
 };
 
-/// The skill descriptions of table "skillupgrade", read once for the life of the Engine.
-class ZevSkillUpgradeDesp final
+/// The columns that the general skills' and the strategist skills' upgrade tables share.
+struct SkillUpgradeColumns
 {
-public:
-    static constexpr const char* tblName = "skillupgrade";
     static constexpr const char* id = "id";
     static constexpr const char* wuJiangSkill = "wujiangskill";
     static constexpr const char* effect = "effect";
@@ -45,6 +43,13 @@ public:
     static constexpr const char* initialUpgrade = "initialUpgrade";
     static constexpr const char* additionalValue = "additionalValue";
     static constexpr const char* additionalUpgrade = "additionalUpgrade";
+};
+
+/// The skill descriptions of table "skillupgrade", read once for the life of the Engine.
+class ZevSkillUpgradeDesp final : public SkillUpgradeColumns
+{
+public:
+    static constexpr const char* tblName = "skillupgrade";
 
     ZevSkillUpgradeDesp() = delete;
 

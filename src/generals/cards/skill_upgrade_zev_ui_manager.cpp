@@ -3,7 +3,6 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
-#include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -102,17 +101,7 @@ void SkillUpgradePage::Awake()
 {
     WuJiangDetailPage::Awake();
     oldWuJiang = MakeRef<ZevWuJiang>();
-    consumeReport = [](int32_t amount, const Text& reason, int32_t balance)
-    {
-        const ZevHttpWrapper* facade = Facade();
-        GenSDKHelper* sdk = GenSDKHelper::instance();
-        if (!facade || !sdk || !facade->ZevPlayerInfo())
-            return;
-        const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-        sdk->consume(
-            SdkRole{facade->ZevserverDbName, facade->ZevserverName, Text(""), player.playerId, player.nickName}, amount,
-            reason, balance);
-    };
+    consumeReport = &ReportPageSpend;
     const GameObject& o = gameObject();
     efficeDes = LabelAt(o, 0);
     matTitle = LabelAt(o, 2);
@@ -463,10 +452,7 @@ void SkillUpgradePage::OnTalentSkillZevClick()
 void SkillUpgradePage::ZevDoUpdateValue()
 {
     ZevLoadValue();
-    if (onPropUpdate)
-        onPropUpdate();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
+    SayPropsChanged();
 }
 
 Routine SkillUpgradePage::ShowSkillNum(Handle<SkillUpgradePage> self)

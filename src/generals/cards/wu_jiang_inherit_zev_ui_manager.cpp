@@ -19,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/model_camera.h"
 #include "generals/cards/wu_jiang_inherit_list.h"
 #include "generals/cards/wu_jiang_inherit_list_item.h"
 #include "generals/cards/wujiang_detail_ani.h"
@@ -243,18 +244,11 @@ void WuJiangInheritWindow::ZevDoEnable()
 {
     if (_cfwCam)
         return;
-    GameObject& camObject = gameObject().world().CreateObject("cfwWuJiangDetailCam");
-    Camera& camera = camObject.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::Depth;
-    camera.depth = 2;
-    const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                              LayerManager::NameToLayer("Default")};
-    camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-    camera.orthographic = false;
+    Camera& camera = CreateModelCamera(gameObject().world(), "cfwWuJiangDetailCam");
+    GameObject& camObject = camera.gameObject();
     const ScaleManager* scale = ScaleManager::instance();
     const float factor = scale ? scale->CaculateLessScaleOfDesignFieldOfView() : 1.0f;
     camera.fieldOfView = 35 / (factor > 0 ? factor : 1.0f);
-    camera.nearClipPlane = 0.01f;
     camera.farClipPlane = 300;
     camObject.transform().SetLocalPosition(Vector3{0.1f, 2, 7});
     camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{7.5f, 180, 0}));

@@ -52,12 +52,8 @@ using skill_cells::BindClick;
 
 void WuJiangTalentSkillItem::Awake()
 {
+    skill_cells::TakeSkillFace(*this);
     const GameObject& o = gameObject();
-    icon = SpriteAt(o, 0);
-    frame = SpriteAt(o, 1);
-    skillName = LabelAt(o, 0);
-    effect = LabelAt(o, 1);
-    level = LabelAt(o, 2);
     locked = ObjectAt(o, 0);
     onSkillZevClick = ClickAt(o, 0);
 }

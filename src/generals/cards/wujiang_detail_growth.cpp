@@ -52,6 +52,16 @@ bool IsGrowthShown(const Handle<GameObject>& object)
 
 using kit::Toast;
 
+// The rules, the unlock checks and the player's level that the growth buttons show, once the facade has them.
+template <class F> void WithGrowthUnlocks(F show)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || !facade->ZevPlayerInfo())
+        return;
+    show(*rules, WuJiangDetailChecks(facade->WuJiangSource()), facade->ZevPlayerInfo()->Level);
+}
+
 // Every sprite under the button tinted, and its press-scale behaviour switched.
 void TintButton(GameObject& button, bool enable)
 {
@@ -122,21 +132,19 @@ void WujiangDetailWindow::ZevLoadBtn(const Handle<GameObject>& btn, bool isEnabl
 
 void WujiangDetailWindow::ZevLoadBtns(const Ref<ZevWuJiang>&)
 {
-    const ZevHttpWrapper* facade = Facade();
-    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
-    if (!rules || !facade->ZevPlayerInfo())
-        return;
-    const WuJiangDetailChecks checks(facade->WuJiangSource());
-    const int32_t level = facade->ZevPlayerInfo()->Level;
-    ZevLoadBtn(levelupBtn, checks.Unlocked(rules->levelupLevel, rules->levelupLevelId));
-    ZevLoadBtn(starupBtn, checks.Unlocked(rules->starupLevel, rules->starupLevelId));
-    ZevLoadBtn(breakupBtn, checks.Unlocked(rules->equipupLevel, rules->equipupLevelId));
-    ZevLoadBtn(skillBtn, checks.Unlocked(rules->skillupLevel, rules->skillupLevelId));
-    ZevLoadBtn(fightSoulBtn, checks.Unlocked(rules->unlockFightSoulLevel, rules->unlockFightSoulLevelId));
-    ZevLoadBtn(horseBtn, checks.Unlocked(rules->unlockHorseLevel, rules->unlockHorseLevelId));
-    ZevLoadBtn(bookBtn, level >= rules->unlockBookTechLevel);
-    ZevLoadBtn(exclusiveForgeBtn, level >= rules->unlockExclusiveForgeLevel);
-    ZevLoadBtn(magicWeaponBtn, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
+    WithGrowthUnlocks(
+        [this](const ZevSysInfo& rules, const WuJiangDetailChecks& checks, int32_t level)
+        {
+            ZevLoadBtn(levelupBtn, checks.Unlocked(rules.levelupLevel, rules.levelupLevelId));
+            ZevLoadBtn(starupBtn, checks.Unlocked(rules.starupLevel, rules.starupLevelId));
+            ZevLoadBtn(breakupBtn, checks.Unlocked(rules.equipupLevel, rules.equipupLevelId));
+            ZevLoadBtn(skillBtn, checks.Unlocked(rules.skillupLevel, rules.skillupLevelId));
+            ZevLoadBtn(fightSoulBtn, checks.Unlocked(rules.unlockFightSoulLevel, rules.unlockFightSoulLevelId));
+            ZevLoadBtn(horseBtn, checks.Unlocked(rules.unlockHorseLevel, rules.unlockHorseLevelId));
+            ZevLoadBtn(bookBtn, level >= rules.unlockBookTechLevel);
+            ZevLoadBtn(exclusiveForgeBtn, level >= rules.unlockExclusiveForgeLevel);
+            ZevLoadBtn(magicWeaponBtn, checks.Unlocked(rules.unLockMagicWeaponLevel, rules.unLockMagicWeaponLevelId));
+        });
 }
 
 void WujiangDetailWindow::ClickLevelup()
@@ -251,18 +259,16 @@ void WujiangDetailWindow::OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem)
 
 void WujiangDetailWindow::ZevLoadIsHideBtn()
 {
-    const ZevHttpWrapper* facade = Facade();
-    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
-    if (!rules || !facade->ZevPlayerInfo())
-        return;
-    const WuJiangDetailChecks checks(facade->WuJiangSource());
-    const int32_t level = facade->ZevPlayerInfo()->Level;
-    SetActive(horseBtn, checks.Unlocked(rules->unlockHorseLevel, rules->unlockHorseLevelId));
-    SetActive(bookBtn, level >= rules->unlockBookTechLevel && rules->unlockBookTechLevel >= 1);
-    SetActive(fightSoulBtn, level >= rules->unlockFightSoulLevel);
-    SetActive(exclusiveForgeBtn, level >= rules->unlockExclusiveForgeLevel);
-    SetActive(startUpbtn, checks.Unlocked(rules->starupLevel, rules->starupLevelId));
-    SetActive(killBtn, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId));
+    WithGrowthUnlocks(
+        [this](const ZevSysInfo& rules, const WuJiangDetailChecks& checks, int32_t level)
+        {
+            SetActive(horseBtn, checks.Unlocked(rules.unlockHorseLevel, rules.unlockHorseLevelId));
+            SetActive(bookBtn, level >= rules.unlockBookTechLevel && rules.unlockBookTechLevel >= 1);
+            SetActive(fightSoulBtn, level >= rules.unlockFightSoulLevel);
+            SetActive(exclusiveForgeBtn, level >= rules.unlockExclusiveForgeLevel);
+            SetActive(startUpbtn, checks.Unlocked(rules.starupLevel, rules.starupLevelId));
+            SetActive(killBtn, checks.Unlocked(rules.unlockKillLevel, rules.unlockKillLevelId));
+        });
 }
 
 void WujiangDetailWindow::ZevAfterStarUp()

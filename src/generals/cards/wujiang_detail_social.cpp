@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zev
 {
@@ -108,22 +109,27 @@ void WujiangDetailWindow::ZevChangeFormation(const std::vector<Variant>& names)
                                            const Ref<WuJiangBase> checked = CheckedWuJiang();
                                            const Text name = checked ? checked->name : Text("");
                                            ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-                                           ZevHttpWrapper* f = Facade();
-                                           if (!f)
-                                               return;
-                                           ZevLoadInitWuJiangDetail(
-                                               *f, name,
-                                               WhileAlive(*this,
-                                                          [this](const Ref<ZevWuJiangInitResp>& resp)
-                                                          {
-                                                              if (!resp || !resp->detail)
-                                                                  return;
-                                                              initResp = resp;
-                                                              ZevLoadWuJiangs(resp->wujiangs, resp->detail->name);
-                                                          }),
-                                               nullptr);
+                                           ReloadDetail(name, [this](const ZevWuJiangInitResp& resp)
+                                                        { ZevLoadWuJiangs(resp.wujiangs, resp.detail->name); });
                                        }),
                             WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }));
+}
+
+void WujiangDetailWindow::ReloadDetail(const Text& name, std::function<void(const ZevWuJiangInitResp&)> shown)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevLoadInitWuJiangDetail(*facade, name,
+                             WhileAlive(*this,
+                                        [this, shown = std::move(shown)](const Ref<ZevWuJiangInitResp>& resp)
+                                        {
+                                            if (!resp || !resp->detail)
+                                                return;
+                                            initResp = resp;
+                                            shown(*resp);
+                                        }),
+                             nullptr);
 }
 
 void WujiangDetailWindow::OptimizeFormationFinished()
@@ -134,28 +140,21 @@ void WujiangDetailWindow::OptimizeFormationFinished()
                     WhileAlive(*this,
                                [this](const Ref<ZevInitHorseResp>&)
                                {
-                                   ZevHttpWrapper* f = Facade();
-                                   if (!f)
+                                   if (!Facade())
                                        return;
                                    if (horseObj && DetailPages().needUpdateHorse)
                                        DetailPages().needUpdateHorse(true);
                                    const Ref<WuJiangBase> checked = CheckedWuJiang();
-                                   ZevLoadInitWuJiangDetail(
-                                       *f, checked ? checked->name : Text(""),
-                                       WhileAlive(*this,
-                                                  [this](const Ref<ZevWuJiangInitResp>& resp)
-                                                  {
-                                                      if (!resp || !resp->detail)
-                                                          return;
-                                                      initResp = resp;
-                                                      if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
-                                                      {
-                                                          list->UpdateList(resp->wujiangs, 0, false);
-                                                          list->Reposition();
-                                                      }
-                                                      ZevLoadDetail(resp->detail);
-                                                  }),
-                                       nullptr);
+                                   ReloadDetail(checked ? checked->name : Text(""),
+                                                [this](const ZevWuJiangInitResp& resp)
+                                                {
+                                                    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+                                                    {
+                                                        list->UpdateList(resp.wujiangs, 0, false);
+                                                        list->Reposition();
+                                                    }
+                                                    ZevLoadDetail(resp.detail);
+                                                });
                                }),
                     nullptr);
 }

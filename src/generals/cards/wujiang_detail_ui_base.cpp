@@ -1,15 +1,24 @@
 #include "generals/cards/wujiang_detail_ui_base.h"
 
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/ui_manager.h"
+
+#include <utility>
 
 namespace zev
 {
@@ -24,6 +33,39 @@ void WuJiangDetailPage::Awake()
     }
     if (auto* clicks = gameObject().GetComponent<OnClickContainer>(); clicks && !clicks->onClickWrappers.empty())
         closeBtnZevClick = clicks->onClickWrappers.front();
+}
+
+void WuJiangDetailPage::SayPropsChanged()
+{
+    if (onPropUpdate)
+        onPropUpdate();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+void WuJiangDetailPage::ShowDropGuide(const Text& item, int32_t count, std::function<void()> onGained)
+{
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    if (!current || !wuJiang)
+        return;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant(item.str()));
+    pars.Add(Variant(count));
+    pars.Add(ActionPar(std::move(onGained)));
+    pars.Add(Variant(wuJiang->name.str()));
+    current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void WuJiangDetailPage::ReportPageSpend(int32_t amount, const Text& reason, int32_t balance)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    if (!facade || !sdk || !facade->ZevPlayerInfo())
+        return;
+    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+    sdk->consume(SdkRole{facade->ZevserverDbName, facade->ZevserverName, Text(""), player.playerId, player.nickName},
+                 amount, reason, balance);
 }
 
 void WuJiangDetailPage::OnDestroy()

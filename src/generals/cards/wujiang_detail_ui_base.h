@@ -8,8 +8,10 @@
 #include "engine/game_object.h"
 #include "ui/widgets_fwd.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -47,6 +49,15 @@ public:
     static void SetPositionX(const Handle<GameObject>& obj, float x);
 
 protected:
+    /// After a change the page made: the owner's refresh, then the top bar's counts.
+    void SayPropsChanged();
+    /// The drop guide over the window on top: where to get `count` of the material `item` for the page's general;
+    /// `onGained` refreshes the page when some came. Nothing without a general or a window on top.
+    void ShowDropGuide(const Text& item, int32_t count, std::function<void()> onGained);
+    /// A spend of the pages to the SDK's statistics: the player's server and role without the account id; nothing
+    /// before the player is in.
+    static void ReportPageSpend(int32_t amount, const Text& reason, int32_t balance);
+
     using PageFactory = std::function<WuJiangDetailPage&(GameObject&)>;
     /// The kept page object when it is alive (activated), else a new instance of the template under the
     /// parent once cached; then the page component (added when missing) to onDone.
@@ -83,6 +94,23 @@ public:
                        if (onDone)
                            onDone(static_cast<T&>(page));
                    });
+    }
+    /// Show for the general: `prepare` (when given) readies the page, the page shows `wuJ` at `subType` with
+    /// `update` as its refresh, then `keep` (when given) gets the page object.
+    static void ShowKept(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
+                         const std::string& templateName, const Ref<ZevWuJiang>& wuJ, int32_t subType,
+                         std::function<void()> update, std::function<void(const Handle<GameObject>&)> keep,
+                         Done prepare = nullptr)
+    {
+        Show(parent, kept, templateName,
+             [wuJ, subType, update = std::move(update), keep = std::move(keep), prepare = std::move(prepare)](T& page)
+             {
+                 if (prepare)
+                     prepare(page);
+                 page.Show(wuJ, update, subType);
+                 if (keep)
+                     keep(Handle<GameObject>(page.gameObject()));
+             });
     }
     /// ChangeWuJiang on the page of obj, when it has one.
     static void ChangeWuJiang(const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ)

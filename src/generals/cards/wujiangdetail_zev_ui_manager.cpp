@@ -14,12 +14,12 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/root.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/attribute_breakdown.h"
 #include "generals/cards/attribute_labels.h"
+#include "generals/cards/model_camera.h"
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wujiang_detail_actions.h"
 #include "generals/cards/wujiang_detail_ani.h"
@@ -210,22 +210,13 @@ void WujiangDetailWindow::ZevDoEnable()
 {
     if (!cfwCam)
     {
-        GameObject& camObject = gameObject().world().CreateObject("cfwWuJiangDetailCam");
-        Camera& camera = camObject.AddComponent<Camera>();
-        camera.clearFlags = CameraClearFlags::Depth;
-        camera.depth = 2;
-        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
-                                  LayerManager::NameToLayer("Default")};
-        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
-        camera.orthographic = false;
+        Camera& camera = CreateModelCamera(gameObject().world(), "cfwWuJiangDetailCam");
+        GameObject& camObject = camera.gameObject();
         camera.fieldOfView = 30;
-        camera.nearClipPlane = 0.01f;
         camera.farClipPlane = 300;
         camObject.transform().SetLocalPosition(Vector3{-1, 1.9f, 6.23f});
         camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{7, 165.5f, 0}));
-        ui::UiCamera& receiver = camObject.AddComponent<ui::UiCamera>();
-        receiver.eventType = ui::EventType::World3D;
-        receiver.eventMask = static_cast<uint32_t>(LayerManager::GetLayerMask(LayerManager::NameToLayer("Default")));
+        TakeModelTaps(camera);
         cfwCam = Handle<GameObject>(camObject);
     }
     if (AudioManager* audio = AudioManager::instance())

@@ -240,6 +240,9 @@ public:
     static Routine ShowKillLevelUp(Handle<wujiangdetailZevUIManager> self);
 
 private:
+    /// Loads the detail of the general `name` again; a reply with the detail is kept and handed to `shown` while
+    /// the window lives.
+    void ReloadDetail(const Text& name, std::function<void(const ZevWuJiangInitResp&)> shown);
     void TakeWidgets();
     void Wire();
     void OnLevelupReply(int32_t status, bool single, int32_t yaoshuiID);

@@ -13,10 +13,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
+#include "generals/cards/detail_panel_depth.h"
 #include "generals/cards/page_widgets.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 
 #include <array>
@@ -60,17 +60,8 @@ void ZevLimitWuJiangSkillShow::ZevBindValue(const Text& skillName)
 
 void ZevLimitWuJiangSkillShow::OnPress(bool isPressed)
 {
-    GameObject* panel = detailPanel.Get();
-    if (!panel)
-        return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (auto* p = panel->GetComponent<ui::Panel>())
-        p->depth = depth;
-    panel->SetActive(isPressed);
+    if (GameObject* panel = detailPanel.Get())
+        HoldDetailPanel(*panel, depth, isPressed);
 }
 
 ZEV_REGISTER_TYPE(ZevLimitWuJiangSkillShow);

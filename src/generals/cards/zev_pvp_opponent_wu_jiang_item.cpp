@@ -1,6 +1,7 @@
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 
 #include "battle/units/animation_behaviour.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -9,8 +10,8 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/detail_panel_depth.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"
@@ -22,22 +23,12 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 
 #include <algorithm>
 
 namespace zev
 {
-namespace
-{
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
-{
-    if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
-        return loc->GetString(Text(key), args);
-    return Text(Format(key, args));
-}
-} // namespace
 
 void ZevPVPOpponentWuJiangItem::Awake()
 {
@@ -58,7 +49,7 @@ void ZevPVPOpponentWuJiangItem::ZevBindValue(const Ref<ZevPlayerWuJiangInfo>& in
     const Text title = ResTableFullNameWrapper::GetItem(Text("actor"), info->wuJiangName, Text("title"));
     const std::string colourKey =
         (info->isAwake ? "breakcolorAwake_" : "breakcolor_") + std::to_string(info->breakLevel);
-    const std::string coloured = LocFormat(colourKey, {FormatArg(title.str())}).str();
+    const std::string coloured = kit::LocFormat(colourKey, FormatArg(title.str()));
     SetText(wuJiangName, Format("[3ad5fd]{0}[-]  {1}",
                                 {FormatArg(ZevStarHelper::ZevLevelFormat(info->level).str()), FormatArg(coloured)}));
     const int32_t labelDepth = wuJiangName ? wuJiangName->depth : 0;
@@ -74,9 +65,8 @@ void ZevPVPOpponentWuJiangItem::ZevBindValue(const Ref<ZevPlayerWuJiangInfo>& in
         }
         const Ref<GradeInfo>& grade = info->fightGrades[i];
         SetText(gradeLabels[i],
-                LocFormat("fightGrade_" + std::to_string(grade->type),
-                          {FormatArg(ZevWuJiangGradeHelper::ZevGetFightGrade(grade->percent / 100).str())})
-                    .str());
+                kit::LocFormat("fightGrade_" + std::to_string(grade->type),
+                               FormatArg(ZevWuJiangGradeHelper::ZevGetFightGrade(grade->percent / 100).str())));
     }
 }
 
@@ -86,11 +76,7 @@ void ZevPVPOpponentWuJiangItem::OnPress(bool isPressed)
     if (!panel)
         return;
     if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-        panel->depth = depth;
-    }
+        panel->depth = DetailPanelDepth(depth);
     panel->gameObject().SetActive(isPressed);
 }
 

@@ -7,11 +7,11 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
+#include "generals/cards/detail_panel_depth.h"
 #include "generals/cards/page_widgets.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 
 namespace zev
@@ -39,13 +39,7 @@ void ZevRecommendWuJiangItem::OnPress(bool isDown)
     ui::Panel* panel = detailPanel.Get();
     if (!panel)
         return;
-    // Once: later windows above the mode must not move the panel's depth.
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    panel->depth = depth;
+    panel->depth = DetailPanelDepth(depth);
     panel->gameObject().SetActive(isDown);
 }
 

@@ -54,12 +54,8 @@ using skill_cells::BindClick;
 
 void ZevSkillItemProp::Awake()
 {
+    skill_cells::TakeSkillFace(*this);
     const GameObject& o = gameObject();
-    icon = SpriteAt(o, 0);
-    frame = SpriteAt(o, 1);
-    skillName = LabelAt(o, 0);
-    effect = LabelAt(o, 1);
-    level = LabelAt(o, 2);
     selected = ObjectAt(o, 0);
     locked = ObjectAt(o, 1);
     hint = ObjectAt(o, 2);

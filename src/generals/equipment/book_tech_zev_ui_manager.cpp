@@ -4,7 +4,6 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
-#include "city/frame/zev_top_window_content.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
@@ -31,7 +30,6 @@
 #include "resources/object_cache.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
 #include "ui/widget_setters.h"
@@ -306,25 +304,14 @@ void BookTechZevUIManager::OnCloseSuccessStrClick()
 
 void BookTechZevUIManager::ZevaddBookTechMat(const Ref<ZevUseMaterial>& mat)
 {
-    UIController* controller = UIController::instance();
-    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-    if (!mat || !current || !wuJiang)
-        return;
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(Variant(mat->name.str()));
-    pars.Add(Variant(1));
-    pars.Add(ActionPar(Weak(*this, &BookTechZevUIManager::ZevBindValueOfBookTechDetail)));
-    pars.Add(Variant(wuJiang->name.str()));
-    current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+    if (mat)
+        ShowDropGuide(mat->name, 1, Weak(*this, &BookTechZevUIManager::ZevBindValueOfBookTechDetail));
 }
 
 void BookTechZevUIManager::ZevUpdateValue()
 {
     BindBookStatus();
-    if (onPropUpdate)
-        onPropUpdate();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
+    SayPropsChanged();
 }
 
 void BookTechZevUIManager::ZevUpdateBooktechDetail()

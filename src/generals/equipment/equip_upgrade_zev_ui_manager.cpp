@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_detail_pages.h"
 #include "generals/equipment/equip_pieces.h"
@@ -79,14 +80,7 @@ void Stop(const Handle<UI3DFX>& effect)
         e->Stop();
 }
 
-template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* component = o->GetComponent<T>();
-    return Handle<T>(component ? *component : o->AddComponent<T>());
-}
+using page_widgets::Attach;
 
 void Bind(const Handle<OnClickWrapper>& click, Handle<EquipUpgradePage> self, void (EquipUpgradePage::*action)())
 {
@@ -123,14 +117,7 @@ AutoReply(Handle<EquipUpgradePage> self, void (EquipUpgradePage::*onReply)(const
 void EquipUpgradePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
                             const Ref<ZevWuJiang>& wuJ, int32_t type, std::function<void()> update, KeepObject keep)
 {
-    WuJiangDetailUIBase<EquipUpgradePage>::Show(
-        parent, kept, TemplateName,
-        [wuJ, type, update = std::move(update), keep = std::move(keep)](EquipUpgradePage& page)
-        {
-            page.Show(wuJ, update, type);
-            if (keep)
-                keep(Handle<GameObject>(page.gameObject()));
-        });
+    ShowKept(parent, kept, TemplateName, wuJ, type, std::move(update), std::move(keep));
 }
 
 void EquipUpgradePage::Awake()
@@ -151,11 +138,11 @@ void EquipUpgradePage::Awake()
         hint = At(o, 10);
         silverObj = At(o, 11);
         stretch = At(o, 12);
-        weaponTab = ComponentOf<ZevEquipItemProp>(weapon);
-        clothTab = ComponentOf<ZevEquipItemProp>(cloth);
-        accessoryTab = ComponentOf<ZevEquipItemProp>(accessory);
-        before_item = ComponentOf<ZevEquipItem>(At(o, 3));
-        after_item = ComponentOf<ZevEquipItem>(At(o, 4));
+        weaponTab = Attach<ZevEquipItemProp>(weapon);
+        clothTab = Attach<ZevEquipItemProp>(cloth);
+        accessoryTab = Attach<ZevEquipItemProp>(accessory);
+        before_item = Attach<ZevEquipItem>(At(o, 3));
+        after_item = Attach<ZevEquipItem>(At(o, 4));
     }
     if (auto* labels = object.GetComponent<UILabelContainer>())
     {
@@ -269,10 +256,7 @@ void EquipUpgradePage::ZevBindValue()
 
 void EquipUpgradePage::ZevLoadTab()
 {
-    const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
-    for (int32_t type = 0; type < 3; ++type)
-        if (ZevEquipItemProp* tab = tabs[type]->Get())
-            tab->ZevBindValue(wuJiang, 2, type, equipType);
+    ZevEquipItemProp::BindTabs({&weaponTab, &clothTab, &accessoryTab}, wuJiang, 2, equipType);
 }
 
 bool EquipUpgradePage::ZevCanLevelUp() const
@@ -311,19 +295,27 @@ bool EquipUpgradePage::ZevCheckEquipUp()
     return true;
 }
 
-void EquipUpgradePage::OnLevelupZevClick()
+Ref<ZevEquipment> EquipUpgradePage::StartLevelup()
 {
     if (!ZevCheckEquipUp())
-        return;
-    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
-        return;
+        return nullptr;
+    Ref<ZevEquipment> equip = ZevPiece(*wuJiang, equipType).equip;
+    if (!EquipCheckSilver(equip->nextLevelMoney))
+        return nullptr;
     ZevStopFX();
-    ReportEquipSilver(piece.equip->nextLevelMoney);
+    return equip;
+}
+
+void EquipUpgradePage::OnLevelupZevClick()
+{
+    const Ref<ZevEquipment> equip = StartLevelup();
+    if (!equip)
+        return;
+    ReportEquipSilver(equip->nextLevelMoney);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Handle<EquipUpgradePage> self(*this);
     ZevLevelupEquip(
-        *facade, wuJiang->name, piece.equip->detail->level, equipType,
+        *facade, wuJiang->name, equip->detail->level, equipType,
         [self](int32_t status)
         {
             if (EquipUpgradePage* page = self.Get())
@@ -345,16 +337,13 @@ void EquipUpgradePage::OnLevelupReply(int32_t status)
 
 void EquipUpgradePage::OnAutoLevelupZevClick()
 {
-    if (!ZevCheckEquipUp())
+    const Ref<ZevEquipment> equip = StartLevelup();
+    if (!equip)
         return;
-    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
-        return;
-    ZevStopFX();
     const Handle<EquipUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevAutoLevelupEquip(*facade, wuJiang->name, piece.equip->detail->level, equipType,
+    ZevAutoLevelupEquip(*facade, wuJiang->name, equip->detail->level, equipType,
                         AutoReply(self, &EquipUpgradePage::OnAutoLevelupReply), nullptr);
 }
 
@@ -451,10 +440,7 @@ void EquipUpgradePage::ZevStopFX()
 
 void EquipUpgradePage::ZevUpdateValue()
 {
-    if (onPropUpdate)
-        onPropUpdate();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
+    SayPropsChanged();
     ZevLoadValue();
 }
 

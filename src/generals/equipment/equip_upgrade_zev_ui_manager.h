@@ -17,6 +17,7 @@ class UI3DFX;
 class ZevEquipItem;
 class ZevEquipItemProp;
 struct ZevEquipAutoLevelupResp;
+struct ZevEquipment;
 /// The silver check of the growth pages: the top bar's (which offers the purchase when short), or the
 /// player's silver alone while no top bar is up.
 [[nodiscard]] bool EquipCheckSilver(int32_t needSilver);
@@ -72,6 +73,9 @@ public:
     void OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp);
 
 private:
+    /// The chosen piece once a level-up may start (the checks and the silver passed, each refusal with its
+    /// toast), with the effects stopped; null otherwise.
+    [[nodiscard]] Ref<ZevEquipment> StartLevelup();
     void ZevBindValue();
     void ZevLoadTab();
     void OnTab(int32_t type);

@@ -26,6 +26,7 @@
 #include "engine/world.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/equipment/forge_rules.h"
 #include "generals/equipment/zev_exclusive_forge_attribute_list.h"
 #include "generals/equipment/zev_exclusive_forge_mat_prop.h"
@@ -59,15 +60,6 @@ using ExclusiveForgeWindow = ExclusiveForgeZevUIManager;
 namespace
 {
 using kit::Facade;
-
-template <class T> Handle<T> GetOrAdd(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* existing = o->GetComponent<T>();
-    return Handle<T>(existing ? *existing : o->AddComponent<T>());
-}
 
 Handle<ui::Sprite> SpriteOn(const Handle<GameObject>& object)
 {
@@ -115,15 +107,15 @@ void ExclusiveForgeWindow::ZevInitOther()
     if (auto* objects = root.GetComponent<ObjectListContainer>())
     {
         const auto& pars = objects->pars;
-        _exclusiveWeaponList = GetOrAdd<ZevExclusiveWeaponList>(At(pars, 0));
+        _exclusiveWeaponList = page_widgets::Attach<ZevExclusiveWeaponList>(At(pars, 0));
         _quenchingWindow = At(pars, 1);
         _attributesWindow = At(pars, 2);
-        _attributeList = GetOrAdd<ZevExclusiveForgeAttributeList>(At(pars, 3));
+        _attributeList = page_widgets::Attach<ZevExclusiveForgeAttributeList>(At(pars, 3));
         _forgeWindow = At(pars, 4);
         _exclusiveForgeMaterials.clear();
         for (size_t i = 5; i <= 8; ++i)
             _exclusiveForgeMaterials.push_back(At(pars, i));
-        _quenchingMaterialList = GetOrAdd<ZevExclusiveQuenchingMaterialList>(At(pars, 10));
+        _quenchingMaterialList = page_widgets::Attach<ZevExclusiveQuenchingMaterialList>(At(pars, 10));
         _quenchingMaterialWindow = At(pars, 11);
         _forgingWindow = At(pars, 12);
         _forgeCompleteWindow = At(pars, 13);

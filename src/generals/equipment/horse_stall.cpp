@@ -357,12 +357,7 @@ void HorsePage::OnEquiphorseBtnZevClick()
                                                  CopyIntoOverview(horseResp, resp->horse);
                                                  UpdateStalledGeneral(resp->wuJiang);
                                                  UpdateStalledGeneral(resp->anotherWuJiang);
-                                                 ZevUpdateValue();
-                                                 curHorseStatus = 0;
-                                                 LoadCurHorseStatusPanel();
-                                                 LoadHorse(true, false);
-                                                 RestAttribute();
-                                                 CloseHorseStall();
+                                                 ShowRiderChanged();
                                                  ZevClearHorseTalentChooseStatus();
                                              }));
         return;
@@ -379,12 +374,7 @@ void HorsePage::OnEquiphorseBtnZevClick()
                                                   CopyIntoOverview(horseResp, resp->horse);
                                                   if (horseResp)
                                                       SortHorseList(horseResp->horses);
-                                                  ZevUpdateValue();
-                                                  curHorseStatus = 0;
-                                                  LoadCurHorseStatusPanel();
-                                                  LoadHorse(true, false);
-                                                  RestAttribute();
-                                                  CloseHorseStall();
+                                                  ShowRiderChanged();
                                               }));
 }
 
@@ -429,6 +419,16 @@ void HorsePage::OnchangehorseBtnZevClick()
                                               ZevClearConciseArrtibute();
                                               CloseHorseStall();
                                           }));
+}
+
+void HorsePage::ShowRiderChanged()
+{
+    ZevUpdateValue();
+    curHorseStatus = 0;
+    LoadCurHorseStatusPanel();
+    LoadHorse(true, false);
+    RestAttribute();
+    CloseHorseStall();
 }
 
 void HorsePage::RemoveFromStall(const Ref<ZevHorseItemVal>& value)

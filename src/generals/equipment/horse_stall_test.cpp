@@ -33,6 +33,16 @@ protected:
                 return v;
         return nullptr;
     }
+    /// The general's page with the stall open and the free grey horse (id 1) picked, its detail answered.
+    Ref<ZevHorseItemVal> PickGrey(const Ref<ZevWuJiang>& general)
+    {
+        Open(general);
+        OpenStall();
+        const auto value = Shown(1);
+        page->OnHorseZevClick(value);
+        server->Reply("horseDetail", Horse("horse_grey", 1));
+        return value;
+    }
     void ReplyDetail(int32_t life)
     {
         auto candidate = Horse("horse_grey", 1);
@@ -122,11 +132,7 @@ TEST_F(HorseStallTest, WithoutAHorseAPickComparesAndKeepsTheEmptyDisplayUntilEqu
 TEST_F(HorseStallTest, ASwapShowsTheHorseThatCameOffUnpickedAndDropsAPendingRefine)
 {
     auto general = Rider(Horse("horse_red", 20));
-    Open(general);
-    OpenStall();
-    const auto value = Shown(1);
-    page->OnHorseZevClick(value);
-    server->Reply("horseDetail", Horse("horse_grey", 1));
+    const auto value = PickGrey(general);
     page->horseConciseDetail = Horse("horse_red", 20);
     page->isInHorseConcise = true;
     page->OnchangehorseBtnZevClick();
@@ -171,11 +177,7 @@ TEST_F(HorseStallTest, UnloadAndItsRefusal)
 TEST_F(HorseStallTest, ASwapRefusalKeepsEverything)
 {
     auto general = Rider(Horse("horse_red", 20));
-    Open(general);
-    OpenStall();
-    const auto value = Shown(1);
-    page->OnHorseZevClick(value);
-    server->Reply("horseDetail", Horse("horse_grey", 1));
+    const auto value = PickGrey(general);
     page->OnchangehorseBtnZevClick();
     auto failed = MakeRef<ZevChangeHorseResp>();
     failed->status = 5;

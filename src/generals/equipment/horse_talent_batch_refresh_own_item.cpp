@@ -51,22 +51,12 @@ void HorseTalentBatchRefreshOwnItem::ZevBindValue(const Ref<ZevHorseTalentInfo>&
     isNull = false;
     pos = t.pos;
     const List<Text> infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
-    SetText(talentLevel, Cell(infos, 5).str());
-    SetText(desName, t.talentName.str());
-    SetText(desTalentLevel, Cell(infos, 5).str());
-    SetText(desAttribute, Attribute(infos, t));
-    BindIcon(icon, frame, infos, t.talentLevel);
-    ShowGroups(openObj, notGetObj, recommendObj, &t);
-    SetLock(lockSprite, isSelected);
+    ShowTalentParts(*this, t, infos);
 }
 
 void HorseTalentBatchRefreshOwnItem::ZevOnLockClick(const Handle<GameObject>&)
 {
-    if (!onClickAction)
-        return;
-    const ClickAction action = onClickAction;
-    action(*this);
-    SetLock(lockSprite, isSelected);
+    HandLockTap(*this);
 }
 
 void HorseTalentBatchRefreshOwnItem::OnPress(bool isDown)

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "engine/base/weak.h"
@@ -13,7 +14,6 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
-#include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/page_widgets.h"
 #include "generals/equipment/horse_page_parts.h"
 #include "generals/equipment/horse_talent_batch_refresh_own_item.h"
@@ -22,13 +22,13 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/sys_info.h"
-#include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -101,18 +101,7 @@ void HorseTalentBatchRefreshWindow::ZevDoInitShow(const Pars& pars, Action onFin
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     sysInfo = facade ? facade->ZevSysInfo() : nullptr;
     isInRefresh = false;
-    const Handle<HorseTalentBatchRefreshWindow> self(*this);
-    auto loaded = [self, onFinished]
-    {
-        if (HorseTalentBatchRefreshWindow* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, ZevgroupName().str(), nullptr, loaded, {RowTemplate});
-    else
-        loaded();
+    kit::CacheThenBind(*this, {RowTemplate}, &HorseTalentBatchRefreshWindow::ZevLoadValue, std::move(onFinished));
 }
 
 void HorseTalentBatchRefreshWindow::ZevLoadValue()
@@ -149,12 +138,8 @@ void HorseTalentBatchRefreshWindow::ZevOnLockClick(HorseTalentBatchRefreshOwnIte
     if (isInRefresh)
         return;
     std::vector<int32_t>& locked = *selectedTalentIds;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!cell.isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
-                                            facade->state, static_cast<int32_t>(locked.size())))))
+    if (!TapLock(locked, cell.pos, cell.isSelected))
         return;
-    cell.isSelected = !cell.isSelected;
-    ToggleLock(locked, cell.pos, cell.isSelected);
     goldLockCost = LockPrice(sysInfo, static_cast<int32_t>(locked.size())).lockCost;
     SetText(goldPrice, std::to_string(GoldPrice()));
     if (updateTalentLockStatus)

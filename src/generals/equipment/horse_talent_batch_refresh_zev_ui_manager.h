@@ -50,7 +50,8 @@ public:
     int32_t newFightVal = 0;
 
     void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text("HorseTalentBatchRefresh"); }
+    static constexpr const char* Group = "HorseTalentBatchRefresh";
+    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoAfterEnable() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 

@@ -39,31 +39,11 @@ protected:
                 return std::vector<uint8_t>(file.begin(), file.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        // Refresh 10 each; locks 0, 5 and 12 per refresh; two locks need VIP 5.
-        for (auto [locks, lock, vip] : {std::tuple{0, 0, 0}, std::tuple{1, 5, 0}, std::tuple{2, 12, 5}})
-        {
-            auto entry = MakeRef<HorseTalentLockInfo>();
-            entry->lockNum = locks;
-            entry->refreshCost = 10;
-            entry->lockCost = lock;
-            entry->VIPLimit = vip;
-            Rules().horseLockInfos.Add(entry);
-        }
+        UseTalentLockPrices();
         Player().VipLevel = 5;
         Player().gold = 1000;
     }
 
-    static Ref<ZevHorseTalentInfo> Talent(int32_t pos, int32_t level, const std::string& name = "Speed")
-    {
-        auto t = MakeRef<ZevHorseTalentInfo>();
-        t->talentId = 7;
-        t->talentName = Text(name);
-        t->attributeNum = Text("12");
-        t->talentLevel = level;
-        t->isGet = true;
-        t->pos = pos;
-        return t;
-    }
     Ref<ZevWuJiang> Talented(std::array<int32_t, 4> levels)
     {
         auto h = Horse("horse_red", 20);

@@ -57,13 +57,7 @@ void HorseTalentInitProp::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, Cl
     const List<Text> infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
     SetText(nameLabel, Coloured(t.talentLevel, t.talentName.str()));
     SetText(attributeLabel, Coloured(t.talentLevel, Attribute(infos, t)));
-    SetText(talentLevel, Cell(infos, 5).str());
-    SetText(desName, t.talentName.str());
-    SetText(desTalentLevel, Cell(infos, 5).str());
-    SetText(desAttribute, Attribute(infos, t));
-    BindIcon(icon, frame, infos, t.talentLevel);
-    ShowGroups(openObj, notGetObj, recommendObj, &t);
-    SetLock(lockSprite, isSelected);
+    ShowTalentParts(*this, t, infos);
 }
 
 void HorseTalentInitProp::ZevChangeStatus(bool isShow)
@@ -76,11 +70,7 @@ void HorseTalentInitProp::ZevChangeStatus(bool isShow)
 
 void HorseTalentInitProp::ZevOnLockClick(const Handle<GameObject>&)
 {
-    if (!onClickAction)
-        return;
-    const ClickAction action = onClickAction;
-    action(*this);
-    SetLock(lockSprite, isSelected);
+    HandLockTap(*this);
 }
 
 void HorseTalentInitProp::OnPress(bool isDown)

@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"
-#include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/page_widgets.h"
 #include "generals/equipment/horse_page_parts.h"
@@ -141,15 +140,20 @@ void HorsePage::ZevLoadHorseTalentsInfo()
 {
     Shown(refreshBtnsObj, true);
     Shown(horseTalentRefreshObj, false);
+    BindTalentSlots();
+    for (const Handle<HorseTalentInitProp>& slot : horseTalentInitItems)
+        if (HorseTalentInitProp* cell = slot.Get())
+            cell->ZevChangeStatus(true);
+}
+
+void HorsePage::BindTalentSlots()
+{
     ZevUpdateTalentCostInfo();
     const HorseTalentInitProp::ClickAction onClick = Weak(*this, &HorsePage::ZevOnHorseTalentItemClick);
     for (std::size_t i = 0; i < 4; ++i)
         if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
-        {
             cell->ZevBindValue(HorseSlotTalent(wuJiang, i), onClick,
                                IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
-            cell->ZevChangeStatus(true);
-        }
 }
 
 void HorsePage::ZevUpdateTalentCostInfo()
@@ -180,12 +184,9 @@ void HorsePage::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
     if (isInHorseTalentRefresh)
         return;
     std::vector<int32_t>& locked = *selectedTalentIds;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!cell.isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
-                                            facade->state, static_cast<int32_t>(locked.size())))))
+    if (!TapLock(locked, cell.pos, cell.isSelected))
         return;
-    cell.isSelected = !cell.isSelected;
-    ToggleLock(locked, cell.pos, cell.isSelected);
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const LockPrices prices = LockPrice(facade ? facade->ZevSysInfo() : nullptr, static_cast<int32_t>(locked.size()));
     goldRefreshCost = prices.refreshCost;
     goldLockCost = prices.lockCost;
@@ -338,17 +339,7 @@ void HorsePage::OnBatchRefreshBtnZevClick()
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant(horseResp->talentRefreshUseMat.str()));
     pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &HorsePage::ZevUpdateTalentInfos))));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(WhileAlive(
-        *this,
-        [this]()
-        {
-            ZevUpdateTalentCostInfo();
-            const HorseTalentInitProp::ClickAction onClick = Weak(*this, &HorsePage::ZevOnHorseTalentItemClick);
-            for (std::size_t i = 0; i < 4; ++i)
-                if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
-                    cell->ZevBindValue(HorseSlotTalent(wuJiang, i), onClick,
-                                       IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
-        }))));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &HorsePage::BindTalentSlots))));
     pars.Add(Variant::Shared(selectedTalentIds));
     const Handle<GameObject> sender = clicks.size() > 1 && clicks[1] ? Handle<GameObject>(clicks[1]->gameObject())
                                                                      : Handle<GameObject>(controller->gameObject());

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/fail.h"
 #include "engine/base/log.h"
+#include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -52,6 +53,17 @@ void ToggleLock(std::vector<int32_t>& locked, int32_t pos, bool lock)
     locked.erase(std::remove(locked.begin(), locked.end(), pos), locked.end());
     if (lock)
         locked.push_back(pos);
+}
+
+bool TapLock(std::vector<int32_t>& locked, int32_t pos, bool& isSelected)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
+                                       facade->state, static_cast<int32_t>(locked.size())))))
+        return false;
+    isSelected = !isSelected;
+    ToggleLock(locked, pos, isSelected);
+    return true;
 }
 
 bool HoldsTopTalent(const Ref<ZevHorseTalentRefreshResult>& result)

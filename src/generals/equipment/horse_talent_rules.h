@@ -34,6 +34,9 @@ struct LockPrices
 
 [[nodiscard]] bool IsLocked(const std::vector<int32_t>& locked, int32_t pos);
 void ToggleLock(std::vector<int32_t>& locked, int32_t pos, bool lock);
+/// A tap on the lock of the talent at `pos`: frees it when locked (`isSelected`), locks it while the player may lock
+/// one more (a refusal says why). Whether the lock changed; `isSelected` follows it.
+[[nodiscard]] bool TapLock(std::vector<int32_t>& locked, int32_t pos, bool& isSelected);
 
 /// Whether a candidate set holds a top talent (level 6 or more).
 [[nodiscard]] bool HoldsTopTalent(const Ref<ZevHorseTalentRefreshResult>& result);

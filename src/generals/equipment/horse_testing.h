@@ -10,9 +10,11 @@
 #include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
 #include "protocol/messages/horses.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zev::testing
@@ -197,6 +199,32 @@ protected:
         if (server->Open("initHorse"))
             server->Reply("initHorse", overview ? overview : Overview());
         return *page;
+    }
+    /// The talent tests' lock prices: a refresh costs 10 whatever the locks, a lock 0, 5 or 12 for one to three;
+    /// two locks need VIP 5.
+    void UseTalentLockPrices()
+    {
+        for (auto [locks, lock, vip] : {std::tuple{0, 0, 0}, std::tuple{1, 5, 0}, std::tuple{2, 12, 5}})
+        {
+            auto entry = MakeRef<HorseTalentLockInfo>();
+            entry->lockNum = locks;
+            entry->refreshCost = 10;
+            entry->lockCost = lock;
+            entry->VIPLimit = vip;
+            Rules().horseLockInfos.Add(entry);
+        }
+    }
+    /// A talent of row 7 at `pos` and `level`; one without a name is not got.
+    static Ref<ZevHorseTalentInfo> Talent(int32_t pos, int32_t level, const std::string& name = "Speed")
+    {
+        auto t = MakeRef<ZevHorseTalentInfo>();
+        t->talentId = 7;
+        t->talentName = Text(name);
+        t->attributeNum = Text("12");
+        t->talentLevel = level;
+        t->isGet = !name.empty();
+        t->pos = pos;
+        return t;
     }
     Ref<ZevWuJiang> Rider(Ref<ZevHorseDetailPB> horse)
     {

@@ -1,9 +1,7 @@
 #include "generals/equipment/horse_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
-#include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
-#include "city/frame/zev_top_window_content.h"
 #include "city/inventory/package_zev_ui_manager.h"
 #include "core/anim/my_tween.h"
 #include "core/static_reset.h"
@@ -74,13 +72,7 @@ void HorsePage::SetNeedUpdateHorse(bool value)
 void HorsePage::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
                      std::function<void()> update, KeepObject keep)
 {
-    WuJiangDetailUIBase<HorsePage>::Show(parent, kept, TemplateName,
-                                         [wuJ, update = std::move(update), keep = std::move(keep)](HorsePage& page)
-                                         {
-                                             page.Show(wuJ, update, -1);
-                                             if (keep)
-                                                 keep(Handle<GameObject>(page.gameObject()));
-                                         });
+    ShowKept(parent, kept, TemplateName, wuJ, -1, std::move(update), std::move(keep));
 }
 
 void HorsePage::Awake()
@@ -147,17 +139,7 @@ void HorsePage::Awake()
     // The lists' rows come from the page's group; the stall and the fodder list open well after this.
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, PageGroup, nullptr, nullptr, {"ui_item_horse", "ui_item_fodder"});
-    consumeReport = [](int32_t amount, const Text& reason, int32_t balance)
-    {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        GenSDKHelper* sdk = GenSDKHelper::instance();
-        if (!facade || !sdk || !facade->ZevPlayerInfo())
-            return;
-        const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-        sdk->consume(
-            SdkRole{facade->ZevserverDbName, facade->ZevserverName, Text(""), player.playerId, player.nickName}, amount,
-            reason, balance);
-    };
+    consumeReport = &ReportPageSpend;
 }
 
 void HorsePage::RegisterEvent()
@@ -275,10 +257,7 @@ bool HorsePage::ShowHintHorse(const Variant&) const
 
 void HorsePage::ZevUpdateValue()
 {
-    if (onPropUpdate)
-        onPropUpdate();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
+    SayPropsChanged();
 }
 
 bool HorsePage::ZevCheckHorseSaveStatus()

@@ -208,6 +208,8 @@ private:
     void AwakeTalents();
     void RegisterTalentEvents();
     void BindRefreshCells(bool bindSlots);
+    /// The cost figures and the four talent slots with their locks, as the general has them now.
+    void BindTalentSlots();
     void DropRefresh();
     void KeepRefresh();
     [[nodiscard]] std::vector<std::pair<const Handle<ui::Slider>*, float>>
@@ -224,6 +226,8 @@ private:
     void SetAttributeColour(ui::Color colour);
     void StartStall(bool open);
     void RemoveFromStall(const Ref<ZevHorseItemVal>& value);
+    /// After a horse went on or came off: the page back to the overview with the rider's new figures.
+    void ShowRiderChanged();
     void OnInitHorse(const Ref<ZevInitHorseResp>& resp);
     void OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, bool hadStone);
     void EndQuickRun();

@@ -145,12 +145,8 @@ Routine WeaponUpgradePage::ShowWeaponSuccess(Handle<WeaponUpgradePage> self, boo
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.2f)
         co_await NextFrame();
-    if (!self)
-        co_return;
-    if (wuJiangUp)
-        self->StartRoutine("ShowWuJiangUp", ShowWuJiangUp(self));
-    else
-        SetActive(self->stretch, false);
+    if (self)
+        self->EndSuccess(wuJiangUp);
 }
 
 Routine WeaponUpgradePage::ShowEquipSuccess(Handle<WeaponUpgradePage> self, bool wuJiangUp)
@@ -162,12 +158,16 @@ Routine WeaponUpgradePage::ShowEquipSuccess(Handle<WeaponUpgradePage> self, bool
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
         co_await NextFrame();
-    if (!self)
-        co_return;
+    if (self)
+        self->EndSuccess(wuJiangUp);
+}
+
+void WeaponUpgradePage::EndSuccess(bool wuJiangUp)
+{
     if (wuJiangUp)
-        self->StartRoutine("ShowWuJiangUp", ShowWuJiangUp(self));
+        StartRoutine("ShowWuJiangUp", ShowWuJiangUp(Handle<WeaponUpgradePage>(*this)));
     else
-        SetActive(self->stretch, false);
+        SetActive(stretch, false);
 }
 
 Routine WeaponUpgradePage::ShowWuJiangUp(Handle<WeaponUpgradePage> self)

@@ -3,7 +3,6 @@
 #include "api/generals/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
-#include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_pages.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/equip_pieces.h"
@@ -39,7 +39,6 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
 #include "ui/widget_setters.h"
@@ -56,14 +55,7 @@ namespace
 {
 using WeaponUpgradePage = WeaponUpgradeZevUIManager;
 
-template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* component = o->GetComponent<T>();
-    return Handle<T>(component ? *component : o->AddComponent<T>());
-}
+using page_widgets::Attach;
 
 // The refusal's toast, when there is one.
 bool ToastRefusal(const std::string& refusal)
@@ -97,18 +89,14 @@ void WeaponUpgradePage::Show(const Handle<GameObject>& parent, const Handle<Game
                              const Ref<ZevWuJiang>& wuJ, int32_t type, std::function<void()> update,
                              std::function<void()> afterUp, std::function<void()> breakFx, KeepObject keep)
 {
-    WuJiangDetailUIBase<WeaponUpgradePage>::Show(
-        parent, kept, TemplateName,
-        [=](WeaponUpgradePage& page)
-        {
-            if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
-                page.depth = detail->depth;
-            page.afterWeaponUp = afterUp;
-            page.playWuJiangBreakUpFx = breakFx;
-            page.Show(wuJ, update, type);
-            if (keep)
-                keep(Handle<GameObject>(page.gameObject()));
-        });
+    ShowKept(parent, kept, TemplateName, wuJ, type, std::move(update), std::move(keep),
+             [afterUp = std::move(afterUp), breakFx = std::move(breakFx)](WeaponUpgradePage& page)
+             {
+                 if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                     page.depth = detail->depth;
+                 page.afterWeaponUp = afterUp;
+                 page.playWuJiangBreakUpFx = breakFx;
+             });
 }
 
 void WeaponUpgradePage::Awake()
@@ -118,12 +106,12 @@ void WeaponUpgradePage::Awake()
     if (auto* list = object.GetComponent<ObjectListContainer>())
     {
         const auto& o = list->pars;
-        weaponTab = ComponentOf<ZevEquipItemProp>(At(o, 0));
-        clothTab = ComponentOf<ZevEquipItemProp>(At(o, 1));
-        accessoryTab = ComponentOf<ZevEquipItemProp>(At(o, 2));
-        before_item = ComponentOf<ZevEquipItem>(At(o, 3));
-        materials[0] = ComponentOf<ZevUseMatPropItem>(At(o, 5));
-        materials[1] = ComponentOf<ZevUseMatPropItem>(At(o, 6));
+        weaponTab = Attach<ZevEquipItemProp>(At(o, 0));
+        clothTab = Attach<ZevEquipItemProp>(At(o, 1));
+        accessoryTab = Attach<ZevEquipItemProp>(At(o, 2));
+        before_item = Attach<ZevEquipItem>(At(o, 3));
+        materials[0] = Attach<ZevUseMatPropItem>(At(o, 5));
+        materials[1] = Attach<ZevUseMatPropItem>(At(o, 6));
         Handle<GameObject>* fields[] = {&success,    &stretch,   &mainWindow,    &matWindow,    &hint,   &beforeDesp,
                                         &beforeVal,  &afterProp, &skillObj,      &tip,          &shadow, &maxlevelUp,
                                         &equipUpObj, &successFx, &allLevelupBtn, &allBreakUpBtn};
@@ -266,10 +254,7 @@ void WeaponUpgradePage::ZevCalcPosition(bool isMaxLevel)
 
 void WeaponUpgradePage::ZevLoadTab()
 {
-    const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
-    for (int32_t type = 0; type < 3; ++type)
-        if (ZevEquipItemProp* tab = tabs[type]->Get())
-            tab->ZevBindValue(wuJiang, 1, type, equipType);
+    ZevEquipItemProp::BindTabs({&weaponTab, &clothTab, &accessoryTab}, wuJiang, 1, equipType);
 }
 
 void WeaponUpgradePage::OnTab(int32_t type)
@@ -290,25 +275,14 @@ void WeaponUpgradePage::OnSuccessCloseZevClick()
 
 void WeaponUpgradePage::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)
 {
-    UIController* controller = UIController::instance();
-    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-    if (!mat || !current || !wuJiang)
-        return;
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(Variant(mat->name.str()));
-    pars.Add(Variant(mat->needCount));
-    pars.Add(ActionPar(Weak(*this, &WeaponUpgradePage::ZevUpdateValue)));
-    pars.Add(Variant(wuJiang->name.str()));
-    current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+    if (mat)
+        ShowDropGuide(mat->name, mat->needCount, Weak(*this, &WeaponUpgradePage::ZevUpdateValue));
 }
 
 void WeaponUpgradePage::ZevUpdateValue()
 {
     ZevLoadValue();
-    if (onPropUpdate)
-        onPropUpdate();
-    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->UpdateValue();
+    SayPropsChanged();
 }
 
 void WeaponUpgradePage::OnBreakupZevClick()

@@ -90,6 +90,8 @@ private:
     static Routine ShowWeaponSuccess(Handle<WeaponUpgradeZevUIManager> self, bool wuJiangUp);
     static Routine ShowEquipSuccess(Handle<WeaponUpgradeZevUIManager> self, bool wuJiangUp);
     static Routine ShowWuJiangUp(Handle<WeaponUpgradeZevUIManager> self);
+    /// The end of a success show: the general's level-up show when the general went up, else the stretch hidden.
+    void EndSuccess(bool wuJiangUp);
     static Routine WujiangBreak(Handle<WeaponUpgradeZevUIManager> self);
 };
 } // namespace zev

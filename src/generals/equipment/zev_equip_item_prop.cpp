@@ -48,6 +48,14 @@ void ZevEquipItemProp::Awake()
     }
 }
 
+void ZevEquipItemProp::BindTabs(const Handle<ZevEquipItemProp>* const (&tabs)[3], const Ref<ZevWuJiang>& wuJiang,
+                                int32_t upgradeType, int32_t chosenType)
+{
+    for (int32_t type = 0; type < 3; ++type)
+        if (ZevEquipItemProp* tab = tabs[type]->Get())
+            tab->ZevBindValue(wuJiang, upgradeType, type, chosenType);
+}
+
 void ZevEquipItemProp::ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t, int32_t ownType, int32_t chosenType)
 {
     SetActive(selected, ownType == chosenType);

@@ -28,5 +28,8 @@ public:
     void Awake() override;
     /// The upgrade type is not read.
     void ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t upgradeType, int32_t ownType, int32_t chosenType);
+    /// A page's three piece tabs, weapon, cloth and accessory in that order, each bound as its own piece.
+    static void BindTabs(const Handle<ZevEquipItemProp>* const (&tabs)[3], const Ref<ZevWuJiang>& wuJiang,
+                         int32_t upgradeType, int32_t chosenType);
 };
 } // namespace zev

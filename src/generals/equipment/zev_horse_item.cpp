@@ -11,6 +11,7 @@
 #include "protocol/messages/horses.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
 
 #include <array>
 #include <string>
@@ -18,9 +19,6 @@
 namespace zev
 {
 using page_widgets::ClickAt;
-using page_widgets::LabelAt;
-using page_widgets::ObjectAt;
-using page_widgets::SpriteAt;
 
 namespace
 {

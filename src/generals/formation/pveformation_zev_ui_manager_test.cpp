@@ -96,54 +96,40 @@ TEST_F(PveFormationScreenTest, ParametersAreReadByPositionWithTheirDefaults)
         Fn(pveformationZevUIManager::Condition([](const Ref<WuJiangBase>& w) { return w->posType == 1; }));
     const Variant check = Fn(pveformationZevUIManager::FormationCheck([](const List<Text>&) { return true; }));
     const Variant update = Fn(pveformationZevUIManager::UpdateAction([] {}));
+    // Which of the screen's parameters came through, in the order fight, script fight, check, update, no optimise,
+    // empty line-up allowed.
+    struct Taken
+    {
+        bool fight, lua, check, update, noOptimize, emptyAllowed;
+    };
     struct Case
     {
         const char* what;
         UIManager::Pars pars;
-        bool fight, lua, check, update, noOptimize, emptyAllowed;
+        Taken taken;
         const char* caption;
         Names rows;
     };
     const Case cases[] = {
         {"formation and caption only",
          ParsOf({Variant::Shared(Stored({})), Variant(), Variant("fight")}),
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
+         {false, false, false, false, false, false},
          "fight",
          {"zhaoyun", "liubei", "guanyu"}},
         {"every position",
          ParsOf({Variant::Shared(Stored({})), Recorder(), Variant("sure"), backOnly, check, update, Variant(true),
                  Variant(true)}),
-         true,
-         false,
-         true,
-         true,
-         true,
-         true,
+         {true, false, true, true, true, true},
          "sure",
          {"liubei"}},
         {"a script function with exactly three",
          ParsOf({Variant::Shared(Stored({})), script, Variant("go")}),
-         false,
-         true,
-         false,
-         false,
-         false,
-         false,
+         {false, true, false, false, false, false},
          "go",
          {"zhaoyun", "liubei", "guanyu"}},
         {"a script function with four",
          ParsOf({Variant::Shared(Stored({})), script, Variant("go"), Variant()}),
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
+         {false, false, false, false, false, false},
          "go",
          {"zhaoyun", "liubei", "guanyu"}},
     };
@@ -152,12 +138,12 @@ TEST_F(PveFormationScreenTest, ParametersAreReadByPositionWithTheirDefaults)
         SCOPED_TRACE(c.what);
         pveformationZevUIManager* screen = Open(c.pars);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(static_cast<bool>(screen->onFight), c.fight);
-        EXPECT_EQ(!screen->onLuaFight.IsNull(), c.lua);
-        EXPECT_EQ(static_cast<bool>(screen->formationCheck), c.check);
-        EXPECT_EQ(static_cast<bool>(screen->onUpdate), c.update);
-        EXPECT_EQ(screen->canNotOptimize, c.noOptimize);
-        EXPECT_EQ(screen->canUnloadAllWuJiang, c.emptyAllowed);
+        EXPECT_EQ(static_cast<bool>(screen->onFight), c.taken.fight);
+        EXPECT_EQ(!screen->onLuaFight.IsNull(), c.taken.lua);
+        EXPECT_EQ(static_cast<bool>(screen->formationCheck), c.taken.check);
+        EXPECT_EQ(static_cast<bool>(screen->onUpdate), c.taken.update);
+        EXPECT_EQ(screen->canNotOptimize, c.taken.noOptimize);
+        EXPECT_EQ(screen->canUnloadAllWuJiang, c.taken.emptyAllowed);
         EXPECT_EQ(screen->btnLabel->text(), c.caption);
         EXPECT_EQ(Rows(*screen), c.rows);
         screen->OnCloseBtnZevClick(Variant());

@@ -19,20 +19,13 @@ namespace zev
 
 void ZevMeleePvpRankFormationItem::Awake()
 {
-    GameObject& object = gameObject();
-    if (auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        icon = At(sprites->sprites, 0);
-        headFrame = At(sprites->sprites, 1);
-        talent = At(sprites->sprites, 2);
-    }
-    if (auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        wuJiangName = At(labels->labels, 0);
-        level = At(labels->labels, 1);
-    }
-    if (auto* objects = object.GetComponent<ObjectListContainer>())
-        starRoot = At(objects->pars, 1);
+    const GameObject& object = gameObject();
+    icon = SpriteAt(object, 0);
+    headFrame = SpriteAt(object, 1);
+    talent = SpriteAt(object, 2);
+    wuJiangName = LabelAt(object, 0);
+    level = LabelAt(object, 1);
+    starRoot = ObjectAt(object, 1);
 }
 
 void ZevMeleePvpRankFormationItem::ZevDoBindValue(const Ref<WuJiangBase>& val)

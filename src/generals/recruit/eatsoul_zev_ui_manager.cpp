@@ -3,6 +3,7 @@
 #include "api/generals/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
@@ -19,7 +20,6 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"
-#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -27,6 +27,7 @@
 #include "ui/zev_loading.h"
 
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -122,21 +123,21 @@ void EatSoulWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     pos = at(1).AsInt();
     onUpdate = ParAction(at(2));
     oldFightVal = FightNow();
-    const Handle<EatSoulWindow> self(*this);
-    auto loaded = [self, onFinished]
-    {
-        if (EatSoulWindow* w = self.Get())
-        {
-            w->ZevLoadDetail();
-            w->ReloadPage();
-        }
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, ZevgroupName().str(), nullptr, loaded, {RowTemplate});
-    else
-        loaded();
+    kit::CacheThenBind(*this, {RowTemplate}, &EatSoulWindow::ShowSouls, std::move(onFinished));
+}
+
+void EatSoulWindow::ShowSouls()
+{
+    ZevLoadDetail();
+    ReloadPage();
+}
+
+void EatSoulWindow::ShowSoulChanged()
+{
+    ShowSouls();
+    if (onUpdate)
+        onUpdate();
+    ZevFightAdd();
 }
 
 Ref<FightSoul> EatSoulWindow::Worn() const
@@ -414,16 +415,7 @@ void EatSoulWindow::OnEquipBtnZevClick()
     if (first && first->soulItem && first->soulItem->id >= 1)
     {
         ZevEquipFightSoul(*facade, wuJiang->name, pos, first->soulItem->id,
-                          WhileAlive(*this,
-                                     [this](bool)
-                                     {
-                                         ZevLoadDetail();
-                                         ReloadPage();
-                                         if (onUpdate)
-                                             onUpdate();
-                                         ZevFightAdd();
-                                     }),
-                          nullptr);
+                          WhileAlive(*this, [this](bool) { ShowSoulChanged(); }), nullptr);
         return;
     }
     // The bag's own count decides, as the capacity label shows it, not the rows of the page on show.
@@ -441,11 +433,7 @@ void EatSoulWindow::OnEquipBtnZevClick()
                                           CityToast(CityLoc("FightSoul_unloadFail"));
                                           return;
                                       }
-                                      ZevLoadDetail();
-                                      ReloadPage();
-                                      if (onUpdate)
-                                          onUpdate();
-                                      ZevFightAdd();
+                                      ShowSoulChanged();
                                   }),
                        nullptr);
 }

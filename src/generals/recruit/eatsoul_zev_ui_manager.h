@@ -72,7 +72,8 @@ public:
     eatsoulZevUIManager();
 
     void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text("EatSoul"); }
+    static constexpr const char* Group = "EatSoul";
+    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoAfterEnable() override;
     void ZevDoShowUI() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
@@ -98,6 +99,10 @@ public:
 
 private:
     void ReloadPage() { DoOnPageShow(index, {}); }
+    /// Once the row template is in: the general's soul and the page of souls.
+    void ShowSouls();
+    /// After a soul went on or came off: the souls again, the owner's refresh and the fight gained.
+    void ShowSoulChanged();
     void RebindRow(const Row& row);
     void SetEquipEnabled(bool enabled);
     void SetEatEnabled(bool enabled);

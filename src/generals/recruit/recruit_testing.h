@@ -172,9 +172,38 @@ struct StrategistPart
     AtlasManager* atlases = nullptr;
 };
 
-/// The strategist part on the facade fixture, under the names the strategist rules' tests use.
-class StrategistTest : public FacadeTest
+/// The strategist part's records under the names the strategist tests use, for a fixture F that holds the part
+/// as `strategist` (and befriends this class).
+template <class F> class StrategistRecords
 {
+protected:
+    ZevInitWiseSkillResp& Resp() const { return static_cast<const F&>(*this).strategist.Resp(); }
+    Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
+                               int32_t expCoefficient = 1)
+    {
+        return static_cast<F&>(*this).strategist.AddSkill(id, type, activateItemNum, expCoefficient);
+    }
+    static Ref<ZevWiseSkillData> Data(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
+                                      int32_t advanceLevel = 0, int32_t exp = 0)
+    {
+        return StrategistPart::Data(id, state, intensifyLevel, advanceLevel, exp);
+    }
+    Ref<ZevWiseSkillData> AddData(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
+                                  int32_t advanceLevel = 0, int32_t exp = 0)
+    {
+        return static_cast<F&>(*this).strategist.AddData(id, state, intensifyLevel, advanceLevel, exp);
+    }
+    static Ref<WiseSkillPassiveItem> Passive(int32_t attributeId, int32_t addVal)
+    {
+        return StrategistPart::Passive(attributeId, addVal);
+    }
+};
+
+/// The strategist part on the facade fixture, under the names the strategist rules' tests use.
+class StrategistTest : public FacadeTest, public StrategistRecords<StrategistTest>
+{
+    friend class StrategistRecords<StrategistTest>;
+
 protected:
     void SetUp() override
     {
@@ -188,26 +217,6 @@ protected:
     }
 
     void UseTables(const std::vector<TableDef>& tables) { strategist.UseTables(tables); }
-    ZevInitWiseSkillResp& Resp() const { return strategist.Resp(); }
-    Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
-                               int32_t expCoefficient = 1)
-    {
-        return strategist.AddSkill(id, type, activateItemNum, expCoefficient);
-    }
-    static Ref<ZevWiseSkillData> Data(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
-                                      int32_t advanceLevel = 0, int32_t exp = 0)
-    {
-        return StrategistPart::Data(id, state, intensifyLevel, advanceLevel, exp);
-    }
-    Ref<ZevWiseSkillData> AddData(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
-                                  int32_t advanceLevel = 0, int32_t exp = 0)
-    {
-        return strategist.AddData(id, state, intensifyLevel, advanceLevel, exp);
-    }
-    static Ref<WiseSkillPassiveItem> Passive(int32_t attributeId, int32_t addVal)
-    {
-        return StrategistPart::Passive(attributeId, addVal);
-    }
     void FeedBeast(int32_t feedNum) { strategist.FeedBeast(feedNum); }
 
     StrategistPart strategist{engine, wrapper};

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/model_camera.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "resources/mat_binder.h"
 #include "resources/object_cache.h"
@@ -29,19 +30,12 @@ List<Text> Actions(const Text& wuJiangName)
 
 GameObject& CreateCamera(World& world)
 {
-    GameObject& object = world.CreateObject("summonWuJiangCam");
-    Camera& camera = object.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::Depth;
-    camera.depth = 2;
-    const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Default"),
-                              LayerManager::NameToLayer("Weapon")};
-    camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+    Camera& camera = CreateModelCamera(world, "summonWuJiangCam");
+    GameObject& object = camera.gameObject();
     const ScaleManager* scale = ScaleManager::instance();
     const float wide = scale ? scale->CamFieldOfViewScall() : 1.0f;
     camera.fieldOfView = 25 / (wide > 0 ? wide : 1.0f);
-    camera.nearClipPlane = 0.01f;
     camera.farClipPlane = 300;
-    camera.orthographic = false;
     object.transform().SetLocalPosition(Vector3{-0.9f, 1.312f, 8.992f});
     object.transform().SetLocalRotation(Quaternion::Euler(Vector3{2.142f, 180, 0}));
     return object;

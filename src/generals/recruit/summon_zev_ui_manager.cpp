@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/recruit/summon_roster.h"
 #include "generals/recruit/summon_wu_jiang_list.h"
 #include "generals/skills/zev_summon_skill_prop.h"
@@ -53,15 +54,6 @@ std::string ActorCell(const Text& name, const char* column)
 {
     const Ref<IResTable> actor = ResTableContainer::GetTable(Text("actor"));
     return actor && actor->HasKey(name) ? actor->Get(name, Text(column)).str() : std::string();
-}
-
-template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* existing = o->GetComponent<T>();
-    return Handle<T>(existing ? *existing : o->AddComponent<T>());
 }
 
 int32_t IndexOf(const List<Ref<WuJiangBase>>& list, const Ref<WuJiangBase>& general)
@@ -110,8 +102,8 @@ void SummonWindow::ZevInitOther()
         const auto& p = objects->pars;
         skills.clear();
         for (size_t i = 0; i < 4; ++i)
-            skills.push_back(Ensure<ZevSummonSkillProp>(At(p, i)));
-        wuJiangList = Ensure<SummonWuJiangList>(At(p, 4));
+            skills.push_back(page_widgets::Attach<ZevSummonSkillProp>(At(p, i)));
+        wuJiangList = page_widgets::Attach<SummonWuJiangList>(At(p, 4));
         goDetail = At(p, 5);
         goHint = At(p, 6);
         result = At(p, 7);

@@ -16,6 +16,19 @@ namespace zev::testing
 {
 namespace
 {
+/// The advance cost of skill "101" from its first stage: five of its chips and `gold` gold.
+Ref<ZevAdvanceConsume> AdvanceCostOf101(int32_t gold)
+{
+    auto cost = MakeRef<ZevAdvanceConsume>();
+    cost->skillId = Text("101");
+    cost->level = 0;
+    cost->consume1Id = Text("wiseskillChip_101");
+    cost->consume1Num = 5;
+    cost->consume2Id = Text("money_gold");
+    cost->consume2Num = gold;
+    return cost;
+}
+
 class WiseSkillIntensifyTest : public WiseSkillWindowTest
 {
 protected:
@@ -161,14 +174,7 @@ TEST_F(WiseSkillIntensifyTest, NoMaterialAtAllSendsNothing)
 TEST_F(WiseSkillIntensifyTest, AReplyThatFillsTheStageShowsTheSuccessPanelAndClosesTheWindow)
 {
     SetItem("wiseskillChip_101", 5);
-    auto cost = MakeRef<ZevAdvanceConsume>();
-    cost->skillId = Text("101");
-    cost->level = 0;
-    cost->consume1Id = Text("wiseskillChip_101");
-    cost->consume1Num = 5;
-    cost->consume2Id = Text("money_gold");
-    cost->consume2Num = 5;
-    Resp().advanceConsumes.Add(cost);
+    Resp().advanceConsumes.Add(AdvanceCostOf101(5));
     auto passive = MakeRef<WiseSkillPassiveInfo>();
     passive->skillId = Text("101");
     Resp().wiseSkillPassDatas.Add(passive);
@@ -228,17 +234,18 @@ protected:
         AddSkill("101", 1, 10);
         record = AddData("101", 2, 10, 0);
         if (withCost)
-        {
-            auto cost = MakeRef<ZevAdvanceConsume>();
-            cost->skillId = Text("101");
-            cost->level = 0;
-            cost->consume1Id = Text("wiseskillChip_101");
-            cost->consume1Num = 5;
-            cost->consume2Id = Text("money_gold");
-            cost->consume2Num = 100;
-            Resp().advanceConsumes.Add(cost);
-        }
+            Resp().advanceConsumes.Add(AdvanceCostOf101(100));
         return Open();
+    }
+    /// The five chips the cost asks and `gold` held, the advancing window open and its advance tapped.
+    WiseSkillZevUIManager* AdvanceHolding(int32_t gold)
+    {
+        SetItem("wiseskillChip_101", 5);
+        SetItem("money_gold", gold);
+        WiseSkillZevUIManager* window = OpenAdvancing();
+        if (window)
+            window->OnAdvanceBtnZevClick(Variant());
+        return window;
     }
     Ref<ZevWiseSkillData> record;
 };
@@ -290,22 +297,16 @@ TEST_F(WiseSkillAdvanceTest, WithoutACostRowOnlyALineIsLogged)
 
 TEST_F(WiseSkillAdvanceTest, ShortCostsSayTheItemsAreLacking)
 {
-    SetItem("wiseskillChip_101", 5);
-    SetItem("money_gold", 99);
-    WiseSkillZevUIManager* window = OpenAdvancing();
+    WiseSkillZevUIManager* window = AdvanceHolding(99);
     ASSERT_NE(window, nullptr);
-    window->OnAdvanceBtnZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough items"}));
     EXPECT_EQ(server->Count("AdvanceWiseSkill"), 0);
 }
 
 TEST_F(WiseSkillAdvanceTest, AdvancingFromTheFirstStageShowsTenThenTwenty)
 {
-    SetItem("wiseskillChip_101", 5);
-    SetItem("money_gold", 100);
-    WiseSkillZevUIManager* window = OpenAdvancing();
+    WiseSkillZevUIManager* window = AdvanceHolding(100);
     ASSERT_NE(window, nullptr);
-    window->OnAdvanceBtnZevClick(Variant());
     ASSERT_EQ(server->Count("AdvanceWiseSkill"), 1);
     auto reply = MakeRef<ZevAdvanceWiseSkillResp>();
     reply->wiseSkillData = Data("101", 1, 10, 1);

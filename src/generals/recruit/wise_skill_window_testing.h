@@ -16,8 +16,10 @@
 
 namespace zev::testing
 {
-class WiseSkillWindowTest : public CityTest
+class WiseSkillWindowTest : public CityTest, public StrategistRecords<WiseSkillWindowTest>
 {
+    friend class StrategistRecords<WiseSkillWindowTest>;
+
 protected:
     void SetUp() override
     {
@@ -45,26 +47,6 @@ protected:
         CityTest::TearDown();
     }
 
-    ZevInitWiseSkillResp& Resp() const { return strategist.Resp(); }
-    Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
-                               int32_t expCoefficient = 1)
-    {
-        return strategist.AddSkill(id, type, activateItemNum, expCoefficient);
-    }
-    static Ref<ZevWiseSkillData> Data(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
-                                      int32_t advanceLevel = 0, int32_t exp = 0)
-    {
-        return StrategistPart::Data(id, state, intensifyLevel, advanceLevel, exp);
-    }
-    Ref<ZevWiseSkillData> AddData(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
-                                  int32_t advanceLevel = 0, int32_t exp = 0)
-    {
-        return strategist.AddData(id, state, intensifyLevel, advanceLevel, exp);
-    }
-    static Ref<WiseSkillPassiveItem> Passive(int32_t attributeId, int32_t addVal)
-    {
-        return StrategistPart::Passive(attributeId, addVal);
-    }
     void SetItem(const std::string& id, int32_t count) { strategist.SetItem(id, count); }
 
     WiseSkillZevUIManager* Open()

@@ -13,6 +13,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/general_tables.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/recruit/wise_skill_intensify_success_panel.h"
 #include "generals/recruit/wise_skill_list.h"
 #include "generals/recruit/wise_skill_parts.h"
@@ -42,14 +43,7 @@ namespace
 {
 using kit::Facade;
 
-template <class T> Handle<T> GetOrAdd(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    T* existing = o->GetComponent<T>();
-    return Handle<T>(existing ? *existing : o->AddComponent<T>());
-}
+using page_widgets::Attach;
 
 Handle<SkeletonPlayer> SkeletonAt(GameObject& root, std::string_view path)
 {
@@ -64,15 +58,15 @@ void WiseSkillZevUIManager::ZevInitOther()
     if (auto* objects = root.GetComponent<ObjectListContainer>())
     {
         const auto& pars = objects->pars;
-        _wiseSkillList = GetOrAdd<WiseSkillList>(At(pars, 0));
+        _wiseSkillList = Attach<WiseSkillList>(At(pars, 0));
         if (WiseSkillList* list = _wiseSkillList.Get())
             list->SetOnDetailZevClick(Weak(*this, &WiseSkillZevUIManager::OnWiseSkillItemZevClick));
-        _selectedWiseSkillPanel = GetOrAdd<ZevSelectedWiseSkillPanel>(At(pars, 1));
+        _selectedWiseSkillPanel = Attach<ZevSelectedWiseSkillPanel>(At(pars, 1));
         _intensifyWindow = At(pars, 2);
         _intemsifyItemsParent = At(pars, 3);
         _activeSuccessPanel = At(pars, 4);
         _advanceSuccessPanel = At(pars, 5);
-        _intensifySuccessPanel = GetOrAdd<WiseSkillIntensifySuccessPanel>(At(pars, 6));
+        _intensifySuccessPanel = Attach<WiseSkillIntensifySuccessPanel>(At(pars, 6));
         fightAddPanel = At(pars, 7);
     }
     if (auto* labels = root.GetComponent<UILabelContainer>())
@@ -232,7 +226,7 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
                                                  oldLevel = reply->wiseSkillData->intensifyLevel;
                                              ZevShowFightAdd();
                                              if (auto panel =
-                                                     GetOrAdd<ZevWiseskillActiveSuccessPanel>(_activeSuccessPanel))
+                                                     Attach<ZevWiseskillActiveSuccessPanel>(_activeSuccessPanel))
                                                  panel->ZevBindValue(skillId);
                                          }));
 }

@@ -14,6 +14,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
 #include <string>
@@ -21,9 +22,6 @@
 namespace zev
 {
 using page_widgets::ClickAt;
-using page_widgets::LabelAt;
-using page_widgets::ObjectAt;
-using page_widgets::SpriteAt;
 
 namespace
 {

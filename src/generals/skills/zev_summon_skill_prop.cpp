@@ -7,9 +7,9 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
+#include "generals/cards/detail_panel_depth.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 
 namespace zev
@@ -81,18 +81,8 @@ void ZevSummonSkillProp::ZevBindValue(const Text& skillName, int32_t logoSize, i
 
 void ZevSummonSkillProp::OnPress(bool isPressed)
 {
-    GameObject* panel = detailPanel.Get();
-    if (!panel)
-        return;
-    // Once, so the panel keeps its depth even when windows open above the cell later.
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (auto* p = panel->GetComponent<ui::Panel>())
-        p->depth = depth;
-    panel->SetActive(isPressed);
+    if (GameObject* panel = detailPanel.Get())
+        HoldDetailPanel(*panel, depth, isPressed);
 }
 
 void ZevSummonSkillProp::LateUpdate()

@@ -16,17 +16,10 @@ namespace zev
 /// does not read is left out with a warning) and "wiseSkillAttribute" (an attribute's description
 /// format). Read once, on the first
 /// call, and kept (no reload on a language change); the state ends with its Engine. Main thread only.
-class ZevWiseskillUpgradeDesp final
+class ZevWiseskillUpgradeDesp final : public SkillUpgradeColumns
 {
 public:
     static constexpr const char* tblName = "wiseskillupgrade";
-    static constexpr const char* id = "id";
-    static constexpr const char* wuJiangSkill = "wujiangskill";
-    static constexpr const char* effect = "effect";
-    static constexpr const char* initialValue = "initialValue";
-    static constexpr const char* initialUpgrade = "initialUpgrade";
-    static constexpr const char* additionalValue = "additionalValue";
-    static constexpr const char* additionalUpgrade = "additionalUpgrade";
     static constexpr const char* attributeTblName = "wiseSkillAttribute";
     static constexpr const char* attributeId = "attributeId";
     static constexpr const char* attributeDesc = "attributeDesc";

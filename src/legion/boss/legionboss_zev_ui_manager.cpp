@@ -2,6 +2,7 @@
 
 #include "battle/view/end/zev_hurt_rank_list.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
@@ -27,7 +28,6 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/requests/legion_war.h"
-#include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
@@ -134,33 +134,25 @@ void LegionBossWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevAddAsset(assets, Text("ui_item_hurtrank"));
     ZevAddAsset(assets, Text("ui_item_legionboss"));
     ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Day);
-    const Handle<LegionBossWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
+    kit::CacheThenBind(*this, std::move(assets), &LegionBossWindow::ShowBosses, std::move(onFinished));
+}
+
+void LegionBossWindow::ShowBosses()
+{
+    if (!sceneLoaded)
     {
-        if (LegionBossWindow* w = self.Get())
-        {
-            if (!w->sceneLoaded)
-            {
-                w->sceneLoaded = true;
-                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                    helper->Load3DSence(Text(SceneName));
-            }
-            if (ZevLegionBossList* list = w->bossList.Get())
-            {
-                list->UpdateList(w->legionBoss->bosses, 0, false);
-                if (w->currentBoss)
-                    list->SetZevCheckedValue(w->currentBoss);
-            }
-            if (!w->currentBoss)
-                w->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-    else
-        cached();
+        sceneLoaded = true;
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->Load3DSence(Text(SceneName));
+    }
+    if (ZevLegionBossList* list = bossList.Get())
+    {
+        list->UpdateList(legionBoss->bosses, 0, false);
+        if (currentBoss)
+            list->SetZevCheckedValue(currentBoss);
+    }
+    if (!currentBoss)
+        ZevLoadValue();
 }
 
 void LegionBossWindow::ZevLoadValue()

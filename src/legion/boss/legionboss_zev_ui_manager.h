@@ -93,6 +93,8 @@ protected:
     void OnFightEvent(const Variant& payload) override { StartFightClick(payload); }
 
 private:
+    /// Once the templates are in: the boss scene (loaded once), the boss list with the current boss checked.
+    void ShowBosses();
     void OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply);
     void OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply);
     static Routine RefreshActiveTime(Handle<legionbossZevUIManager> self);

@@ -160,6 +160,18 @@ protected:
         return Open<Select>("ui_win_legionwarselect", pars);
     }
 
+    /// The selection with the one own team and the one enemy team, the enemy challenged; null when it did not open.
+    Select* Challenge(const Ref<ZevLegionWarTeam>& own, const Ref<ZevLegionWarTeam>& enemy)
+    {
+        Select* w = OpenSelect(All({own}, {enemy}), Legion({}));
+        if (w)
+        {
+            w->ZevClickEnemyTeam(enemy);
+            w->OnTiaoZhanZevClick(Variant());
+        }
+        return w;
+    }
+
     static Ref<ZevLegionWarAllTeam> All(std::vector<Ref<ZevLegionWarTeam>> mine, std::vector<Ref<ZevLegionWarTeam>> enemies)
     {
         auto all = MakeRef<ZevLegionWarAllTeam>();
@@ -313,10 +325,8 @@ TEST_F(LegionWarFightTest, AnAcceptedStartOpensTheLauncherWithTheLevelAndAFreshR
 {
     const auto own = Living(1, "p5");
     const auto enemy = Living(1, "e");
-    Select* w = OpenSelect(All({own}, {enemy}), Legion({}));
+    Select* w = Challenge(own, enemy);
     ASSERT_NE(w, nullptr);
-    w->ZevClickEnemyTeam(enemy);
-    w->OnTiaoZhanZevClick(Variant());
     EXPECT_FALSE(Active(w->battleWindow));
     const auto* sent = Request<ZevStartLegionWarReq>("StartLegionWar");
     ASSERT_NE(sent, nullptr);
@@ -357,10 +367,8 @@ TEST_F(LegionWarFightTest, AWindowGoneWhileTheLoadingScreenComesUpHidesItAndLaun
     ZevBattleLoading& cover = engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>();
     const auto own = Living(1, "p5");
     const auto enemy = Living(1, "e");
-    Select* w = OpenSelect(All({own}, {enemy}), Legion({}));
+    Select* w = Challenge(own, enemy);
     ASSERT_NE(w, nullptr);
-    w->ZevClickEnemyTeam(enemy);
-    w->OnTiaoZhanZevClick(Variant());
     auto reply = MakeRef<ZevStartLegionWarResp>();
     reply->levelInfo = MakeRef<LevelInfo>();
     server->Reply("StartLegionWar", reply);
@@ -393,10 +401,8 @@ TEST_F(LegionWarFightTest, RefusedStartsRedrawTheLanesAndAClosedWarLeavesTheWind
         SCOPED_TRACE(status);
         const auto own = Living(1, "p5");
         const auto enemy = Living(1, "e");
-        Select* w = OpenSelect(All({own}, {enemy}), Legion({}));
+        Select* w = Challenge(own, enemy);
         ASSERT_NE(w, nullptr);
-        w->ZevClickEnemyTeam(enemy);
-        w->OnTiaoZhanZevClick(Variant());
         auto reply = MakeRef<ZevStartLegionWarResp>();
         reply->status = status;
         reply->allTeam = All({own}, {Living(2, "g")});
@@ -412,10 +418,8 @@ TEST_F(LegionWarFightTest, RefusedStartsRedrawTheLanesAndAClosedWarLeavesTheWind
     }
     const auto own = Living(1, "p5");
     const auto enemy = Living(1, "e");
-    Select* w = OpenSelect(All({own}, {enemy}), Legion({}));
+    Select* w = Challenge(own, enemy);
     ASSERT_NE(w, nullptr);
-    w->ZevClickEnemyTeam(enemy);
-    w->OnTiaoZhanZevClick(Variant());
     auto closed = MakeRef<ZevStartLegionWarResp>();
     closed->status = 4;
     Answer("StartLegionWar", closed);

@@ -222,6 +222,42 @@ protected:
     Ref<ZevSelfInfo> self;
 };
 
+TEST_F(LegionWarTest, AGeneralIsInAnotherTeamUnlessOnlyTheExceptedTeamOfThatPlaceAndNameHoldsHim)
+{
+    auto all = MakeRef<ZevLegionWarAllFormation>();
+    all->myformations.Add(Own(1, {"guanyu", "zhangfei"}));
+    all->myformations.Add(Own(2, {"liubei"}));
+    const Model model(all);
+    ASSERT_EQ(model.myUnAssignTeam.Count(), 2u);
+    const auto& first = model.myUnAssignTeam[0];
+    auto samePlaceOtherName = MakeRef<ZevUnAssignTeamFormation>();
+    samePlaceOtherName->pos = first->pos;
+    samePlaceOtherName->name = Text("liubei");
+    auto sameNameOtherPlace = MakeRef<ZevUnAssignTeamFormation>();
+    sameNameOtherPlace->pos = first->pos + 1;
+    sameNameOtherPlace->name = first->name;
+    struct Case
+    {
+        const char* what;
+        const ZevUnAssignTeamFormation* except;
+        const char* general;
+        bool inOther;
+    };
+    const Case cases[] = {
+        {"no team excepted", nullptr, "zhangfei", true},
+        {"his own team excepted", first.get(), "zhangfei", false},
+        {"a team of the same place but another name", samePlaceOtherName.get(), "zhangfei", true},
+        {"a team of the same name but another place", sameNameOtherPlace.get(), "zhangfei", true},
+        {"a general of the other team", first.get(), "liubei", true},
+        {"a general in no team", nullptr, "machao", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(model.InOtherTeam(c.except, Text(c.general)), c.inOther);
+    }
+}
+
 TEST_F(LegionWarTest, TheModelListsOwnTeamsAndLanesAsBuilt)
 {
     auto all = MakeRef<ZevLegionWarAllFormation>();

@@ -7,6 +7,7 @@
 #include "engine/type_registry.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "legion/legion_common.h"
+#include "legion/war/war_window_steps.h"
 #include "legion/war/zev_legion_war_team_model.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/generals.h"
@@ -158,16 +159,9 @@ bool LegionWarSetTeamWindow::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation
 {
     if (!curAllTeamsInfo)
         return false;
+    // A team without a name is a new one: it matches none of the stored teams.
     const bool named = team && !team->name.IsNullOrEmpty();
-    for (const Ref<ZevUnAssignTeamFormation>& t : curAllTeamsInfo->myUnAssignTeam)
-    {
-        if (!t || (named && t->pos == team->pos && t->name == team->name))
-            continue;
-        for (const Ref<WuJiangBase>& g : t->wujiangs)
-            if (g && g->name == key)
-                return true;
-    }
-    return false;
+    return curAllTeamsInfo->InOtherTeam(named ? team.get() : nullptr, key);
 }
 
 void LegionWarSetTeamWindow::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
@@ -185,24 +179,11 @@ void LegionWarSetTeamWindow::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& 
     auto filter = std::make_shared<pveformationZevUIManager::Condition>(WhileAlive(
         *this, [this](const Ref<WuJiangBase>& general)
         { return general && general->isWuJiang && !ZevIsUsedWujiang(currentUnAssignTeamFormation, general->name); }));
-    auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
-        [](const List<Text>& names)
-        {
-            const bool full = names.Count() >= 5 &&
-                              std::none_of(names.begin(), names.end(), [](const Text& n) { return n.IsNullOrEmpty(); });
-            if (!full)
-                kit::Toast("legionwar_addTeam_wujiangCountNotEnoungh");
-            return full;
-        });
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevLegionWarAllTeamManager::GetFormationFromAssignFormation(team)->formation));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
         Weak(*this, &LegionWarSetTeamWindow::ZevChangeFormation))));
-    pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
-    pars.Add(Variant::Shared(filter));
-    pars.Add(Variant::Shared(check));
-    pars.Add(Variant());
-    pars.Add(Variant(true));
+    legionwar::AddTeamChecks(pars, Variant::Shared(filter));
     ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/formation/zev_un_assign_team_list.h"
 #include "legion/legion_common.h"
+#include "legion/war/war_window_steps.h"
 #include "legion/war/zev_legion_war_round_prop.h"
 #include "legion/war/zev_legion_war_team_model.h"
 #include "legion/war/zev_legion_war_top_window_prop.h"
@@ -415,15 +416,7 @@ bool LegionWarWindow::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team
 {
     if (!curAllTeamsInfo)
         return false;
-    for (const Ref<ZevUnAssignTeamFormation>& t : curAllTeamsInfo->myUnAssignTeam)
-    {
-        if (!t || (team && t->pos == team->pos && t->name == team->name))
-            continue;
-        for (const Ref<WuJiangBase>& g : t->wujiangs)
-            if (g && g->name == name)
-                return true;
-    }
-    return false;
+    return curAllTeamsInfo->InOtherTeam(team.get(), name);
 }
 
 void LegionWarWindow::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationReq>& request)
@@ -556,24 +549,11 @@ void LegionWarWindow::OnAddTeamBtnZevClick(const Variant&)
     auto filter = std::make_shared<pveformationZevUIManager::Condition>(
         WhileAlive(*this, [this](const Ref<WuJiangBase>& general)
                    { return general && general->isWuJiang && !ZevIsUsedWujiang(nullptr, general->name); }));
-    auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
-        [](const List<Text>& names)
-        {
-            const bool full = names.Count() >= 5 &&
-                              std::none_of(names.begin(), names.end(), [](const Text& n) { return n.IsNullOrEmpty(); });
-            if (!full)
-                kit::Toast("legionwar_addTeam_wujiangCountNotEnoungh");
-            return full;
-        });
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &LegionWarWindow::ZevAddFormation))));
-    pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
-    pars.Add(Variant::Shared(filter));
-    pars.Add(Variant::Shared(check));
-    pars.Add(Variant());
-    pars.Add(Variant(true));
+    legionwar::AddTeamChecks(pars, Variant::Shared(filter));
     ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 

@@ -112,6 +112,19 @@ int32_t ZevLegionWarAllTeamManager::LaneCount(int32_t lane) const
     }
 }
 
+bool ZevLegionWarAllTeamManager::InOtherTeam(const ZevUnAssignTeamFormation* except, const Text& name) const
+{
+    for (const Ref<ZevUnAssignTeamFormation>& t : myUnAssignTeam)
+    {
+        if (!t || (except && t->pos == except->pos && t->name == except->name))
+            continue;
+        for (const Ref<WuJiangBase>& g : t->wujiangs)
+            if (g && g->name == name)
+                return true;
+    }
+    return false;
+}
+
 Ref<ZevUnAssignTeamFormation> ZevLegionWarAllTeamManager::GetUnAssignTeamsInMyFormation(
     const Ref<ZevLegionWarFormation>& f)
 {

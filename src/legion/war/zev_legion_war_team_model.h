@@ -5,6 +5,7 @@
 
 #include "core/list.h"
 #include "core/ref.h"
+#include "core/text.h"
 #include "generals/formation/zev_formation_ex.h"
 
 #include <cstdint>
@@ -49,6 +50,9 @@ public:
     [[nodiscard]] List<Ref<ZevLegionWarMemberFormation>> LaneTeams(int32_t lane) const;
     /// The own-team count of the lane as built; 0 for any other lane.
     [[nodiscard]] int32_t LaneCount(int32_t lane) const;
+    /// Whether the general `name` stands in an own team other than `except` (the team of the same place and name;
+    /// none when null).
+    [[nodiscard]] bool InOtherTeam(const ZevUnAssignTeamFormation* except, const Text& name) const;
 };
 
 /// The fight records by side and lane, each in the records' order; records of any other lane are in none.
