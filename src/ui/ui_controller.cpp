@@ -23,6 +23,7 @@
 #include "ui/ui_manager.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <typeindex>
 
 namespace zev
@@ -401,62 +402,57 @@ void UIController::tranverseEachWindow(const std::function<void(UIManager&)>& tr
 
 namespace
 {
-UIManager* Route(const Handle<GameObject>& sender, const Handle<UIManager>& current)
+/// Calls the window's handler when the sender lies inside the current window; others are dropped.
+template <class... Args>
+void Route(const Handle<GameObject>& sender, const Handle<UIManager>& current,
+           void (UIManager::*handler)(const Handle<GameObject>&, const Text&, Args...), const Text& eventName,
+           std::type_identity_t<Args>... args)
 {
     UIManager* found = Utils::FindInParents<UIManager>(sender);
-    return found && found == current.Get() ? found : nullptr;
+    if (found && found == current.Get())
+        (found->*handler)(sender, eventName, args...);
 }
 } // namespace
 
 void UIController::OnClick(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnClick(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnClick, eventName);
 }
 void UIController::OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnDoubleClick(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnDoubleClick, eventName);
 }
 void UIController::OnSubmit(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnSubmit(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnSubmit, eventName);
 }
 void UIController::OnHover(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnHover(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnHover, eventName);
 }
 void UIController::OnLeave(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnLeave(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnLeave, eventName);
 }
 void UIController::OnPress(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnPress(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnPress, eventName);
 }
 void UIController::OnRelease(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnRelease(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnRelease, eventName);
 }
 void UIController::OnSelect(const Handle<GameObject>& sender, const Text& eventName, bool selected)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnSelect(sender, eventName, selected);
+    Route(sender, uiManager, &UIManager::OnSelect, eventName, selected);
 }
 void UIController::OnInput(const Handle<GameObject>& sender, const Text& eventName, const Text& text)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnInput(sender, eventName, text);
+    Route(sender, uiManager, &UIManager::OnInput, eventName, text);
 }
 void UIController::OnKey(const Handle<GameObject>& sender, const Text& eventName, int32_t keyCode)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnKey(sender, eventName, keyCode);
+    Route(sender, uiManager, &UIManager::OnKey, eventName, keyCode);
 }
 
 // Session expiry.

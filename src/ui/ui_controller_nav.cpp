@@ -64,28 +64,19 @@ Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
 void UIController::ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                               Action onFinished)
 {
-    if (isShowingWindow)
-        return;
-    isShowingWindow = true;
-    TransToInternal(CheckWindow(windowName), sender, pars, side, false, std::move(onFinished), false);
+    TransToInternal(windowName, sender, pars, side, false, std::move(onFinished), false);
 }
 
 void UIController::TransTo(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                            Action onFinished)
 {
-    if (isShowingWindow)
-        return;
-    isShowingWindow = true;
-    TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), false);
+    TransToInternal(windowName, sender, pars, side, true, std::move(onFinished), false);
 }
 
 void UIController::ChangeWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                                 Action onFinished)
 {
-    if (isShowingWindow)
-        return;
-    isShowingWindow = true;
-    TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), true);
+    TransToInternal(windowName, sender, pars, side, true, std::move(onFinished), true);
 }
 
 void UIController::ShowWindowForLua(const Handle<GameObject>& sender, const Text& windowName, const Variant& par,
@@ -99,7 +90,10 @@ void UIController::ShowWindowForLua(const Handle<GameObject>& sender, const Text
 void UIController::TransToInternal(const Text& windowName, const Handle<GameObject>& sender, const Pars& pars,
                                    bool side, bool destoryOld, Action onFinished, bool clear)
 {
-    const Text name = NameOrSender(windowName, sender);
+    if (isShowingWindow)
+        return;
+    isShowingWindow = true;
+    const Text name = NameOrSender(CheckWindow(windowName), sender);
     if (name.IsNullOrEmpty() || name == currentWindow)
     {
         isShowingWindow = false; // dropped: no callback

@@ -331,23 +331,11 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
             Run(R::Dead, {});
             co_return;
         }
-        int32_t msgId = 0;
-        Param msg;
-        while (GetMessage(routineId, msgId, msg))
-        {
-            if (msgId == R::FloatUp || IsSkillMsg(msgId))
-            {
-                // Back from the child, the step goes on with the state's own behaviour.
-                StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
-                co_yield child;
-                break;
-            }
-            if (msgId == R::Move)
-            {
-                Run(R::Move, msg);
-                co_return;
-            }
-        }
+        const TakenMessages taken = TakeMoveOrChildMessages(*this, routineId);
+        if (taken.moved)
+            co_return;
+        if (taken.child)
+            co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
         if (CanNotMove())
         {
             co_yield StateYield::NextFrame();

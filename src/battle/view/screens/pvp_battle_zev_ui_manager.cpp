@@ -71,6 +71,20 @@ template <class Op, class... Args> void Send(const char* what, Op op, Args&&... 
     }
     op(*facade, std::forward<Args>(args)...);
 }
+
+/// A general's line of the legion-war end request; the life lost and the anger only while he lives.
+template <class Line> Ref<ZevLegionWarBattleWuJiang> LegionWarLineOf(const Line& line)
+{
+    auto item = MakeRef<ZevLegionWarBattleWuJiang>();
+    item->name = Text(line.name);
+    item->isDead = !line.alive;
+    if (line.alive)
+    {
+        item->bloodLoss = Low32(line.bloodLoss);
+        item->anger = line.lq;
+    }
+    return item;
+}
 } // namespace
 
 void pvpbattleZevUIManager::ZevInitOther()
@@ -446,31 +460,10 @@ void pvpbattleZevUIManager::LegionWarEnd()
     req->startReq = legionWarReq;
     req->isWin = info->isWin;
     for (const PlayerInfoOnBattleEnd& line : info->playerInfo)
-    {
-        auto item = MakeRef<ZevLegionWarBattleWuJiang>();
-        item->name = Text(line.name);
-        item->isDead = !line.alive;
-        if (line.alive)
-        {
-            item->bloodLoss = Low32(line.bloodLoss);
-            item->anger = line.lq;
-        }
-        req->wuJiangs.Add(item);
-    }
+        req->wuJiangs.Add(LegionWarLineOf(line));
     for (const EnemyInfoOnBattleEnd& line : info->enemyInfo)
-    {
-        if (!line.isWujiang)
-            continue;
-        auto item = MakeRef<ZevLegionWarBattleWuJiang>();
-        item->name = Text(line.name);
-        item->isDead = !line.alive;
-        if (line.alive)
-        {
-            item->bloodLoss = Low32(line.bloodLoss);
-            item->anger = line.lq;
-        }
-        req->enemies.Add(item);
-    }
+        if (line.isWujiang)
+            req->enemies.Add(LegionWarLineOf(line));
     const Handle<pvpbattleZevUIManager> self(*this);
     std::function<void(const Ref<ZevLegionWarBattleEndResp>&)> done =
         [self](const Ref<ZevLegionWarBattleEndResp>& reply)
