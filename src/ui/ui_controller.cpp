@@ -325,6 +325,22 @@ void UIController::Discard(const std::shared_ptr<Change>& change)
 
 // Animations.
 
+namespace
+{
+/// One frame of a window's scale animation: the eased scale at the real time since start; false once ScaleTime
+/// has passed or the window is gone.
+bool ScaleFrame(const Handle<GameObject>& window, double start, float (*ease)(float, float, float), float from,
+                float to)
+{
+    const double elapsed = Time::realTimeAsDouble() - start;
+    if (elapsed >= UIController::ScaleTime || !window)
+        return false;
+    const float s = ease(from, to, static_cast<float>(elapsed / UIController::ScaleTime));
+    window->transform().SetLocalScale(Vector3{s, s, s});
+    return true;
+}
+} // namespace
+
 void UIController::PlayOpen(const Handle<GameObject>& window, bool animate, Action done)
 {
     if (!animate || !gameObject().activeInHierarchy())
@@ -340,16 +356,8 @@ void UIController::PlayOpen(const Handle<GameObject>& window, bool animate, Acti
 Routine UIController::OpenAnimation(Handle<GameObject> window, Action done)
 {
     const double start = Time::realTimeAsDouble();
-    for (;;)
-    {
-        const double elapsed = Time::realTimeAsDouble() - start;
-        if (elapsed >= ScaleTime || !window)
-            break;
-        const float s =
-            LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, static_cast<float>(elapsed / ScaleTime));
-        window->transform().SetLocalScale(Vector3{s, s, s});
+    while (ScaleFrame(window, start, &LocalUtils::Animations::MyTween::EaseOutBack, 0.1f, 1.0f))
         co_await NextFrame();
-    }
     if (window)
     {
         window->transform().SetLocalScale(Vector3::one());
@@ -371,16 +379,8 @@ void UIController::PlayBack(const Handle<GameObject>& window, bool animate, Acti
 Routine UIController::BackAnimation(Handle<GameObject> window, Action done)
 {
     const double start = Time::realTimeAsDouble();
-    for (;;)
-    {
-        const double elapsed = Time::realTimeAsDouble() - start;
-        if (elapsed >= ScaleTime || !window)
-            break;
-        const float s =
-            LocalUtils::Animations::MyTween::EaseInBack(1.0f, 0.1f, static_cast<float>(elapsed / ScaleTime));
-        window->transform().SetLocalScale(Vector3{s, s, s});
+    while (ScaleFrame(window, start, &LocalUtils::Animations::MyTween::EaseInBack, 1.0f, 0.1f))
         co_await NextFrame();
-    }
     done();
 }
 

@@ -124,7 +124,6 @@ public:
 private:
     struct Change;
 
-    /// Ignored while another change is showing; the name goes through CheckWindow first.
     void TransToInternal(const Text& windowName, const Handle<GameObject>& sender, const Pars& pars, bool before3D,
                          bool destoryOld, Action onFinished, bool clear);
     void DoTransTo(std::shared_ptr<Change> change);

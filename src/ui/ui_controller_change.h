@@ -40,5 +40,8 @@ struct UIController::Change
     /// Takes the window behaviour of the instance and activates it, raising the busy shade when asked; without
     /// one frees the instance, refuses and answers false.
     [[nodiscard]] bool Activate(UIController& manager, UIManager* behaviour, bool raiseLoading);
+    /// After the open animation: the new window told it is enabled and shown in 3D; null, the change discarded,
+    /// when the window is gone.
+    [[nodiscard]] static UIManager* Arrive(UIController& manager, const std::shared_ptr<Change>& change);
 };
 } // namespace zev

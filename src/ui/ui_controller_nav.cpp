@@ -87,6 +87,7 @@ void UIController::ShowWindowForLua(const Handle<GameObject>& sender, const Text
     ShowWindow(sender, windowName, pars, side, std::move(onFinished));
 }
 
+// Ignored while another change is showing; the name goes through CheckWindow first.
 void UIController::TransToInternal(const Text& windowName, const Handle<GameObject>& sender, const Pars& pars,
                                    bool side, bool destoryOld, Action onFinished, bool clear)
 {
@@ -140,6 +141,19 @@ bool UIController::Change::Activate(UIController& manager, UIManager* behaviour,
     }
     behaviour->doactive();
     return true;
+}
+
+UIManager* UIController::Change::Arrive(UIController& manager, const std::shared_ptr<Change>& change)
+{
+    UIManager* window = change->window.Get();
+    if (!window)
+    {
+        manager.Discard(change);
+        return nullptr;
+    }
+    window->AfterEnable();
+    window->Show3D();
+    return window;
 }
 
 // Opening.
@@ -202,14 +216,9 @@ void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::fun
 
 void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
 {
-    UIManager* window = change->window.Get();
+    UIManager* window = Change::Arrive(*this, change);
     if (!window)
-    {
-        Discard(change);
         return;
-    }
-    window->AfterEnable();
-    window->Show3D();
     const bool previousIsHome = !change->previousName.IsNullOrEmpty() && change->previousName == MainWindow;
     if (!change->previousName.IsNullOrEmpty() && (!change->clear || previousIsHome))
     {
@@ -277,14 +286,9 @@ void UIController::AfterHideInit(std::shared_ptr<Change> change)
 
 void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
 {
-    UIManager* window = change->window.Get();
+    UIManager* window = Change::Arrive(*this, change);
     if (!window)
-    {
-        Discard(change);
         return;
-    }
-    window->AfterEnable();
-    window->Show3D();
     auto record = MakeRef<WindowRecord>();
     for (const Handle<UIManager>& hidden : change->toHide)
         if (UIManager* w = hidden.Get())
