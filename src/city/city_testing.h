@@ -35,6 +35,22 @@ inline void SetPlayer(ZevHttpWrapper& facade, int32_t level, int32_t stage)
     facade.state.pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
 }
 
+/// Window changes go through to the own windows and the test windows "ui_win_home" and "ui_win_a"; any other is
+/// noted in requested and dropped.
+inline void LetThroughOwnWindows(std::vector<const char*> own, std::vector<std::string>& requested)
+{
+    UIController::checkWindowHook = [own = std::move(own), &requested](const Text& name)
+    {
+        for (const char* window : own)
+            if (name.str() == window)
+                return name;
+        if (name == "ui_win_home" || name == "ui_win_a")
+            return name;
+        requested.push_back(name.str());
+        return Text("");
+    };
+}
+
 /// The window fixture with the facade part and the city's recorders; the fixtures of the city and of the features above
 /// it derive from this one and hold their own parts as members.
 class CityTest : public WindowsTest

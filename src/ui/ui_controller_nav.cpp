@@ -156,14 +156,43 @@ UIManager* UIController::Change::Arrive(UIController& manager, const std::shared
     return window;
 }
 
+GameObject* UIController::Change::Instantiate(UIController& manager, const std::shared_ptr<Change>& change)
+{
+    GameObject* made = manager.CreateWindow(change->name);
+    if (made)
+        change->instance = Handle<GameObject>(*made);
+    return made;
+}
+
+void UIController::Change::PushPrevious(UIController& manager, Ref<WindowRecord> record) const
+{
+    record->windowName = previousName;
+    record->depthOffset = previousDepthOffset;
+    record->before3D = previousSide;
+    manager.Windows.push_back(std::move(record));
+}
+
+void UIController::Change::Settle(UIController& manager, bool freePrevious) const
+{
+    manager.currentWindow = name;
+    manager.currentDepthOffset = depthOffset;
+    manager.before3D = side;
+    if (freePrevious)
+        manager.Free(ObjectOf(previous));
+    manager.uiManager = window;
+    if (manager.currentWindow == manager.MainWindow)
+        manager.Windows.clear();
+    CallIfSet(SysDelegate::hideLoadCollider);
+    completion();
+}
+
 // Opening.
 
 void UIController::DoTransTo(std::shared_ptr<Change> change)
 {
-    GameObject* instance = CreateWindow(change->name);
+    GameObject* instance = Change::Instantiate(*this, change);
     if (!instance)
         return;
-    change->instance = Handle<GameObject>(*instance);
     Utils::SetLayer(change->instance, SideLayer(change->side));
     change->toDestroy.assign(Windows.rbegin(), Windows.rend());
     if (change->clear && Windows.size() > 1)
@@ -221,23 +250,8 @@ void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
         return;
     const bool previousIsHome = !change->previousName.IsNullOrEmpty() && change->previousName == MainWindow;
     if (!change->previousName.IsNullOrEmpty() && (!change->clear || previousIsHome))
-    {
-        auto record = MakeRef<WindowRecord>();
-        record->windowName = change->previousName;
-        record->depthOffset = change->previousDepthOffset;
-        record->before3D = change->previousSide;
-        Windows.push_back(std::move(record));
-    }
-    currentWindow = change->name;
-    currentDepthOffset = change->depthOffset;
-    before3D = change->side;
-    if (change->destoryOld || change->clear)
-        Free(ObjectOf(change->previous));
-    uiManager = change->window;
-    if (currentWindow == MainWindow)
-        Windows.clear();
-    CallIfSet(SysDelegate::hideLoadCollider);
-    change->completion();
+        change->PushPrevious(*this, MakeRef<WindowRecord>());
+    change->Settle(*this, change->destoryOld || change->clear);
 }
 
 // Open with the others hidden.
@@ -259,10 +273,9 @@ void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, co
 
 void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
 {
-    GameObject* instance = CreateWindow(change->name);
+    GameObject* instance = Change::Instantiate(*this, change);
     if (!instance)
         return;
-    change->instance = Handle<GameObject>(*instance);
     Utils::SetLayer(change->instance, SideLayer(change->side));
     for (const Ref<WindowRecord>& record : Windows)
         if (GameObject* object = FindChild(record->windowName.view()); object && object->activeInHierarchy())
@@ -303,20 +316,8 @@ void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
         previous->gameObject().SetActive(false);
     }
     if (!change->previousName.IsNullOrEmpty())
-    {
-        record->windowName = change->previousName;
-        record->depthOffset = change->previousDepthOffset;
-        record->before3D = change->previousSide;
-        Windows.push_back(std::move(record));
-    }
-    currentWindow = change->name;
-    currentDepthOffset = change->depthOffset;
-    before3D = change->side;
-    uiManager = change->window;
-    if (currentWindow == MainWindow)
-        Windows.clear();
-    CallIfSet(SysDelegate::hideLoadCollider);
-    change->completion();
+        change->PushPrevious(*this, std::move(record));
+    change->Settle(*this, false);
 }
 
 // Going back.
@@ -540,10 +541,9 @@ void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
 
 void UIController::DoLoadMain(std::shared_ptr<Change> change)
 {
-    GameObject* instance = CreateWindow(change->name);
+    GameObject* instance = Change::Instantiate(*this, change);
     if (!instance)
         return;
-    change->instance = Handle<GameObject>(*instance);
     UIManager* window = checkUIManager(*instance);
     Utils::SetLayer(change->instance, SideLayer(change->side));
     UIDelegate::ShiftPanels(change->instance, 0);

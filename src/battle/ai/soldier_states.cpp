@@ -326,11 +326,8 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
         if (!first)
             peaceTime += FrameTime();
         first = false;
-        if (NoLife(*this))
-        {
-            Run(R::Dead, {});
+        if (HandOverIfDead(*this))
             co_return;
-        }
         const TakenMessages taken = TakeMoveOrChildMessages(*this, routineId);
         if (taken.moved)
             co_return;
@@ -380,11 +377,8 @@ StateRoutine Soldier::DoDoorIdle(int32_t routineId, Param)
     doorIdleState = DoorIdleState::Full;
     for (;;)
     {
-        if (NoLife(*this))
-        {
-            Run(R::Dead, {});
+        if (HandOverIfDead(*this))
             co_return;
-        }
         int32_t msgId = 0;
         Param msg;
         while (GetMessage(routineId, msgId, msg))
@@ -446,11 +440,8 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
                     peaceTime = 0;
             }
             first = false;
-            if (NoLife(*this))
-            {
-                Run(R::Dead, {});
+            if (HandOverIfDead(*this))
                 co_return;
-            }
             MoveMessage m = ReadMoveMessages(*this, routineId);
             if (m.state == R::Idle)
             {

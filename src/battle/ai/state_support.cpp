@@ -58,6 +58,14 @@ bool NoLife(const Soldier& unit)
     return !unit.fightData || unit.fightData->life <= 0;
 }
 
+bool HandOverIfDead(Soldier& unit)
+{
+    if (!NoLife(unit))
+        return false;
+    unit.Run(RoutineId_Soldier::Dead, {});
+    return true;
+}
+
 TakenMessages TakeMoveOrChildMessages(Soldier& unit, int32_t routineId)
 {
     using R = RoutineId_Soldier;

@@ -21,6 +21,8 @@ void PlayRandomStart(Soldier& unit, int32_t aniId);
 [[nodiscard]] float FrameTime();
 /// No fight data or no life left: the state hands over to Dead.
 [[nodiscard]] bool NoLife(const Soldier& unit);
+/// A unit without life hands over to Dead (true: the state ends).
+[[nodiscard]] bool HandOverIfDead(Soldier& unit);
 
 /// What a standing or walking state's waiting messages asked for.
 struct TakenMessages

@@ -274,11 +274,8 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
     {
         if (!landed)
         {
-            if (NoLife(*this))
-            {
-                Run(R::Dead, {});
+            if (HandOverIfDead(*this))
                 co_return;
-            }
             int32_t msgId = 0;
             Param msg;
             while (GetMessage(routineId, msgId, msg))

@@ -18,8 +18,7 @@ std::string NoCoroutine(std::string_view what, int32_t id)
 }
 
 /// The record that started the state nowId; null, logged, when the state or its parent is missing.
-template <class Rec>
-Rec* ParentOrLog(Rec* rec, int32_t nowId)
+template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
 {
     if (!rec)
     {

@@ -128,8 +128,7 @@ std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t laye
 
 /// Each collider the ray meets within maxDistance, in id order, handed to onHit.
 template <class OnHit>
-void ForEachRayHit(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
-                   OnHit onHit)
+void ForEachRayHit(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, OnHit onHit)
 {
     const float length = RayLength(maxDistance);
     std::vector<Collider*> near;
@@ -220,8 +219,7 @@ struct CapsuleSweep
 };
 
 /// None for a cast that cannot hit: no direction, no distance or a negative radius.
-std::optional<CapsuleSweep> SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
-                                    float maxDistance)
+std::optional<CapsuleSweep> SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance)
 {
     if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
         return std::nullopt;
@@ -450,8 +448,8 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
     const CapsuleSweep& sw = *cast;
     const auto stops = [&](const Collider& c)
     {
-        if (!Seen(c, layerMask, triggers) ||
-            detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), sw.middle, sw.dir, sw.sweep, sw.around))
+        if (!Seen(c, layerMask, triggers) || detail::FarFromSegment(c.transform().position(), detail::WorldReach(c),
+                                                                    sw.middle, sw.dir, sw.sweep, sw.around))
             return false;
         const detail::WorldShape shape = c.WorldShape();
         float lo = 0;
@@ -460,7 +458,8 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) ||
             !SweepWindow(shape, point0, point1, radius, sw.dir, lo, hi) || detail::ShapesOverlap(sw.start, shape))
             return false;
-        return SweepHitsIn(shape, point0, point1, radius, sw.dir, maxDistance, lo, hi, distance, Physics::Infinity, true);
+        return SweepHitsIn(shape, point0, point1, radius, sw.dir, maxDistance, lo, hi, distance, Physics::Infinity,
+                           true);
     };
     std::array<const Collider*, std::tuple_size_v<Blockers>> tried{};
     for (size_t k = 0; k < blockers.size(); ++k)
