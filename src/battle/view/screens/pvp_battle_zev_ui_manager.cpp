@@ -8,6 +8,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "battle/view/screens/battle_recycle.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "core/debuger.h"
@@ -307,10 +308,7 @@ void pvpbattleZevUIManager::ZevGetEnemyInfo(const BattleEndInfo& end, List<Ref<Z
 
 void pvpbattleZevUIManager::SkipBattle()
 {
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
-    if (auto* bus = MsgCenter::instance())
-        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    CloseCameraAndRecycleBattle();
     const bool legion = isLegionWar;
     ReturnBackThen(legion ? 3 : 2,
                    [legion](UIManager& current)
@@ -376,11 +374,7 @@ void pvpbattleZevUIManager::ZevBattleEnd(const Variant& msg)
     {
         if (skipped)
         {
-            ZevReturnBack(Handle<GameObject>(gameObject()), 2, {});
-            if (BattleCamera* camera = BattleCamera::instance())
-                camera->Close();
-            if (auto* bus = MsgCenter::instance())
-                bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+            LeaveSkippedBattle(*this);
             return;
         }
         if (BattleScreenHooks::onLuaBattleEnd)
