@@ -66,6 +66,15 @@ startZevUIManager* OpenWindow(Engine& engine)
     return window ? window : &made->AddComponent<startZevUIManager>();
 }
 
+/// The start window, opened; none, said on err, when it could not be.
+Handle<startZevUIManager> OpenWindow(Engine& engine, std::FILE* err)
+{
+    if (startZevUIManager* window = OpenWindow(engine))
+        return Handle<startZevUIManager>(*window);
+    std::fprintf(err, "zev: the start window could not be opened\n");
+    return {};
+}
+
 bool Shown(const Handle<ui::Panel>& panel)
 {
     return panel && panel->gameObject().activeInHierarchy();
@@ -130,13 +139,9 @@ Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog&
     std::string warning;
     const WarningStandIn standIn(warning);
 
-    startZevUIManager* window = OpenWindow(engine);
-    if (!window)
-    {
-        std::fprintf(err, "zev: the start window could not be opened\n");
+    const Handle<startZevUIManager> handle = OpenWindow(engine, err);
+    if (!handle)
         return nullptr;
-    }
-    const Handle<startZevUIManager> handle(*window);
     const std::size_t mark = requests.Mark();
     const auto refused = [&] { return requests.FailureSince(mark, {Requests::NewUserLogin.name}); };
     const auto answered = [&]
@@ -172,13 +177,9 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     std::string warning;
     const WarningStandIn standIn(warning);
 
-    startZevUIManager* window = OpenWindow(engine);
-    if (!window)
-    {
-        std::fprintf(err, "zev: the start window could not be opened\n");
+    const Handle<startZevUIManager> handle = OpenWindow(engine, err);
+    if (!handle)
         return nullptr;
-    }
-    const Handle<startZevUIManager> handle(*window);
     if (!StepBooted(
             engine, [&] { return !handle || Shown(handle->loginPanel) || !warning.empty(); }, maxFrames) ||
         !handle)
@@ -196,11 +197,11 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     const auto refused = [&] {
         return requests.FailureSince(mark, {Requests::NewRegister.name, Requests::NewUserLogin.name});
     };
-    window->Invoke(Variant(Handle<GameObject>()), Text("OnRegisterZevClick"));
-    Type(window->rAccount, account);
-    Type(window->rPassword, password);
-    Type(window->repassword, password);
-    window->Invoke(Variant(Handle<GameObject>()), Text("OnRegBtnZevClick"));
+    handle->Invoke(Variant(Handle<GameObject>()), Text("OnRegisterZevClick"));
+    Type(handle->rAccount, account);
+    Type(handle->rPassword, password);
+    Type(handle->repassword, password);
+    handle->Invoke(Variant(Handle<GameObject>()), Text("OnRegBtnZevClick"));
     const auto answered = [&]
     {
         return !handle || !warning.empty() || !refused().empty() ||

@@ -35,14 +35,30 @@ inline void SetPlayer(ZevHttpWrapper& facade, int32_t level, int32_t stage)
     facade.state.pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
 }
 
-/// The window part, the facade part and the city's recorders; the fixtures of the city and of the features above
+/// Window changes go through to the own windows and the test windows "ui_win_home" and "ui_win_a"; any other is
+/// noted in requested and dropped.
+inline void LetThroughOwnWindows(std::vector<const char*> own, std::vector<std::string>& requested)
+{
+    UIController::checkWindowHook = [own = std::move(own), &requested](const Text& name)
+    {
+        for (const char* window : own)
+            if (name.str() == window)
+                return name;
+        if (name == "ui_win_home" || name == "ui_win_a")
+            return name;
+        requested.push_back(name.str());
+        return Text("");
+    };
+}
+
+/// The window fixture with the facade part and the city's recorders; the fixtures of the city and of the features above
 /// it derive from this one and hold their own parts as members.
-class CityTest : public ::testing::Test
+class CityTest : public WindowsTest
 {
 protected:
     void SetUp() override
     {
-        windows.Start();
+        WindowsTest::SetUp();
         if (HasFatalFailure())
             return;
         api.Start();
@@ -79,7 +95,7 @@ protected:
         HintHooks::Clear();
         dialogs.Stop();
         api.Stop();
-        windows.Stop();
+        WindowsTest::TearDown();
     }
 
     /// Price dialogs join the alerts as "title/content/cost"; their sure button waits in lastSure.
@@ -88,30 +104,8 @@ protected:
     ZevSysInfo& Rules() { return *facade->state.sysInfo; }
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
 
-    void StepFrames(int32_t n) { engine.RunFrames(n); }
-    bool Settle() { return windows.Settle(); }
-    Handle<GameObject> Current() const { return windows.Current(); }
-    std::vector<std::string> Stack() const { return windows.Stack(); }
-    std::vector<std::string> Alive() const { return windows.Alive(); }
-    template <class T = RecordingWindow> T* Window(std::string_view name) const { return windows.Window<T>(name); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}, bool before3D = false)
-    {
-        return windows.Open<T>(name, pars, before3D);
-    }
-    template <class T = RecordingWindow> T* Showing(std::string_view name) const { return windows.Showing<T>(name); }
     template <class T> const T* Request(const std::string& url) const { return server->Request<T>(url); }
 
-    ScopedDataRoot dataRoot{"zev-ui"};
-    Engine engine;
-    WindowsPart windows{engine};
-    ResManager*& manager = windows.manager;
-    ObjectCache*& cache = windows.cache;
-    GameObject*& root = windows.root;
-    UIController*& controller = windows.controller;
-    int32_t& loadingUp = windows.loadingUp;
-    int32_t& hideAlls = windows.hideAlls;
-    bool& colliderUp = windows.colliderUp;
-    int32_t& shadowDepth = windows.shadowDepth;
     FacadePart api{engine};
     ZevHttpWrapper*& facade = api.wrapper;
     ScriptedServer*& server = api.server;

@@ -1,8 +1,8 @@
 #include "core/settings.h"
+#include "core/settings_testing.h"
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 
 #include <cctype>
 #include <clocale>
@@ -18,17 +18,10 @@ namespace
 {
 namespace stdfs = std::filesystem;
 
-class SettingsTest : public ::testing::Test
+class SettingsTest : public SettingsFileTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config")); }
-    void TearDown() override { Settings::Reload(); }
-    void Write(std::string_view json)
-    {
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, json));
-        Settings::Reload();
-    }
-    ScopedDataRoot data{"zev-settings"};
+    SettingsTest() : SettingsFileTest("zev-settings") {}
 };
 
 TEST_F(SettingsTest, TypedGettersAnswerTheDefaultForMissingOrMistypedKeys)

@@ -11,6 +11,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/messages/shop.h"
 
 #include <string>
@@ -30,30 +31,12 @@ struct ShopPart
 
     void Start()
     {
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseSampleTableFile();
         std::string mapping;
         for (const char* name : Own())
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         windows.manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            for (const char* own : Own())
-                if (name.str() == own)
-                    return name;
-            if (name == "ui_win_home" || name == "ui_win_a")
-                return name;
-            requested.push_back(name.str());
-            return Text("");
-        };
+        LetThroughOwnWindows(Own(), requested);
         dialogs.RecordWarnings();
         dialogs.RecordPrices(true);
         ApiHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };

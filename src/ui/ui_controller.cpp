@@ -23,6 +23,7 @@
 #include "ui/ui_manager.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <typeindex>
 
 namespace zev
@@ -324,6 +325,22 @@ void UIController::Discard(const std::shared_ptr<Change>& change)
 
 // Animations.
 
+namespace
+{
+/// One frame of a window's scale animation: the eased scale at the real time since start; false once ScaleTime
+/// has passed or the window is gone.
+bool ScaleFrame(const Handle<GameObject>& window, double start, float (*ease)(float, float, float), float from,
+                float to)
+{
+    const double elapsed = Time::realTimeAsDouble() - start;
+    if (elapsed >= UIController::ScaleTime || !window)
+        return false;
+    const float s = ease(from, to, static_cast<float>(elapsed / UIController::ScaleTime));
+    window->transform().SetLocalScale(Vector3{s, s, s});
+    return true;
+}
+} // namespace
+
 void UIController::PlayOpen(const Handle<GameObject>& window, bool animate, Action done)
 {
     if (!animate || !gameObject().activeInHierarchy())
@@ -339,16 +356,8 @@ void UIController::PlayOpen(const Handle<GameObject>& window, bool animate, Acti
 Routine UIController::OpenAnimation(Handle<GameObject> window, Action done)
 {
     const double start = Time::realTimeAsDouble();
-    for (;;)
-    {
-        const double elapsed = Time::realTimeAsDouble() - start;
-        if (elapsed >= ScaleTime || !window)
-            break;
-        const float s =
-            LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, static_cast<float>(elapsed / ScaleTime));
-        window->transform().SetLocalScale(Vector3{s, s, s});
+    while (ScaleFrame(window, start, &LocalUtils::Animations::MyTween::EaseOutBack, 0.1f, 1.0f))
         co_await NextFrame();
-    }
     if (window)
     {
         window->transform().SetLocalScale(Vector3::one());
@@ -370,16 +379,8 @@ void UIController::PlayBack(const Handle<GameObject>& window, bool animate, Acti
 Routine UIController::BackAnimation(Handle<GameObject> window, Action done)
 {
     const double start = Time::realTimeAsDouble();
-    for (;;)
-    {
-        const double elapsed = Time::realTimeAsDouble() - start;
-        if (elapsed >= ScaleTime || !window)
-            break;
-        const float s =
-            LocalUtils::Animations::MyTween::EaseInBack(1.0f, 0.1f, static_cast<float>(elapsed / ScaleTime));
-        window->transform().SetLocalScale(Vector3{s, s, s});
+    while (ScaleFrame(window, start, &LocalUtils::Animations::MyTween::EaseInBack, 1.0f, 0.1f))
         co_await NextFrame();
-    }
     done();
 }
 
@@ -401,62 +402,57 @@ void UIController::tranverseEachWindow(const std::function<void(UIManager&)>& tr
 
 namespace
 {
-UIManager* Route(const Handle<GameObject>& sender, const Handle<UIManager>& current)
+/// Calls the window's handler when the sender lies inside the current window; others are dropped.
+template <class... Args>
+void Route(const Handle<GameObject>& sender, const Handle<UIManager>& current,
+           void (UIManager::*handler)(const Handle<GameObject>&, const Text&, Args...), const Text& eventName,
+           std::type_identity_t<Args>... args)
 {
     UIManager* found = Utils::FindInParents<UIManager>(sender);
-    return found && found == current.Get() ? found : nullptr;
+    if (found && found == current.Get())
+        (found->*handler)(sender, eventName, args...);
 }
 } // namespace
 
 void UIController::OnClick(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnClick(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnClick, eventName);
 }
 void UIController::OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnDoubleClick(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnDoubleClick, eventName);
 }
 void UIController::OnSubmit(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnSubmit(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnSubmit, eventName);
 }
 void UIController::OnHover(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnHover(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnHover, eventName);
 }
 void UIController::OnLeave(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnLeave(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnLeave, eventName);
 }
 void UIController::OnPress(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnPress(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnPress, eventName);
 }
 void UIController::OnRelease(const Handle<GameObject>& sender, const Text& eventName)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnRelease(sender, eventName);
+    Route(sender, uiManager, &UIManager::OnRelease, eventName);
 }
 void UIController::OnSelect(const Handle<GameObject>& sender, const Text& eventName, bool selected)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnSelect(sender, eventName, selected);
+    Route(sender, uiManager, &UIManager::OnSelect, eventName, selected);
 }
 void UIController::OnInput(const Handle<GameObject>& sender, const Text& eventName, const Text& text)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnInput(sender, eventName, text);
+    Route(sender, uiManager, &UIManager::OnInput, eventName, text);
 }
 void UIController::OnKey(const Handle<GameObject>& sender, const Text& eventName, int32_t keyCode)
 {
-    if (UIManager* w = Route(sender, uiManager))
-        w->OnKey(sender, eventName, keyCode);
+    Route(sender, uiManager, &UIManager::OnKey, eventName, keyCode);
 }
 
 // Session expiry.

@@ -40,5 +40,15 @@ struct UIController::Change
     /// Takes the window behaviour of the instance and activates it, raising the busy shade when asked; without
     /// one frees the instance, refuses and answers false.
     [[nodiscard]] bool Activate(UIController& manager, UIManager* behaviour, bool raiseLoading);
+    /// After the open animation: the new window told it is enabled and shown in 3D; null, the change discarded,
+    /// when the window is gone.
+    [[nodiscard]] static UIManager* Arrive(UIController& manager, const std::shared_ptr<Change>& change);
+    /// The instance of the change's window, created from its cached template; null (logged) when it is missing.
+    [[nodiscard]] static GameObject* Instantiate(UIController& manager, const std::shared_ptr<Change>& change);
+    /// The window left behind goes on the stack in record.
+    void PushPrevious(UIController& manager, Ref<WindowRecord> record) const;
+    /// The new window becomes the current one (the previous one freed first when asked; the stack cleared for
+    /// the main window), the load blocker drops and the completion runs.
+    void Settle(UIController& manager, bool freePrevious) const;
 };
 } // namespace zev

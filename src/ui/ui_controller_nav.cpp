@@ -64,28 +64,19 @@ Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
 void UIController::ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                               Action onFinished)
 {
-    if (isShowingWindow)
-        return;
-    isShowingWindow = true;
-    TransToInternal(CheckWindow(windowName), sender, pars, side, false, std::move(onFinished), false);
+    TransToInternal(windowName, sender, pars, side, false, std::move(onFinished), false);
 }
 
 void UIController::TransTo(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                            Action onFinished)
 {
-    if (isShowingWindow)
-        return;
-    isShowingWindow = true;
-    TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), false);
+    TransToInternal(windowName, sender, pars, side, true, std::move(onFinished), false);
 }
 
 void UIController::ChangeWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                                 Action onFinished)
 {
-    if (isShowingWindow)
-        return;
-    isShowingWindow = true;
-    TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), true);
+    TransToInternal(windowName, sender, pars, side, true, std::move(onFinished), true);
 }
 
 void UIController::ShowWindowForLua(const Handle<GameObject>& sender, const Text& windowName, const Variant& par,
@@ -96,10 +87,14 @@ void UIController::ShowWindowForLua(const Handle<GameObject>& sender, const Text
     ShowWindow(sender, windowName, pars, side, std::move(onFinished));
 }
 
+// Ignored while another change is showing; the name goes through CheckWindow first.
 void UIController::TransToInternal(const Text& windowName, const Handle<GameObject>& sender, const Pars& pars,
                                    bool side, bool destoryOld, Action onFinished, bool clear)
 {
-    const Text name = NameOrSender(windowName, sender);
+    if (isShowingWindow)
+        return;
+    isShowingWindow = true;
+    const Text name = NameOrSender(CheckWindow(windowName), sender);
     if (name.IsNullOrEmpty() || name == currentWindow)
     {
         isShowingWindow = false; // dropped: no callback
@@ -148,14 +143,56 @@ bool UIController::Change::Activate(UIController& manager, UIManager* behaviour,
     return true;
 }
 
+UIManager* UIController::Change::Arrive(UIController& manager, const std::shared_ptr<Change>& change)
+{
+    UIManager* window = change->window.Get();
+    if (!window)
+    {
+        manager.Discard(change);
+        return nullptr;
+    }
+    window->AfterEnable();
+    window->Show3D();
+    return window;
+}
+
+GameObject* UIController::Change::Instantiate(UIController& manager, const std::shared_ptr<Change>& change)
+{
+    GameObject* made = manager.CreateWindow(change->name);
+    if (made)
+        change->instance = Handle<GameObject>(*made);
+    return made;
+}
+
+void UIController::Change::PushPrevious(UIController& manager, Ref<WindowRecord> record) const
+{
+    record->windowName = previousName;
+    record->depthOffset = previousDepthOffset;
+    record->before3D = previousSide;
+    manager.Windows.push_back(std::move(record));
+}
+
+void UIController::Change::Settle(UIController& manager, bool freePrevious) const
+{
+    manager.currentWindow = name;
+    manager.currentDepthOffset = depthOffset;
+    manager.before3D = side;
+    if (freePrevious)
+        manager.Free(ObjectOf(previous));
+    manager.uiManager = window;
+    if (manager.currentWindow == manager.MainWindow)
+        manager.Windows.clear();
+    CallIfSet(SysDelegate::hideLoadCollider);
+    completion();
+}
+
 // Opening.
 
 void UIController::DoTransTo(std::shared_ptr<Change> change)
 {
-    GameObject* instance = CreateWindow(change->name);
+    GameObject* instance = Change::Instantiate(*this, change);
     if (!instance)
         return;
-    change->instance = Handle<GameObject>(*instance);
     Utils::SetLayer(change->instance, SideLayer(change->side));
     change->toDestroy.assign(Windows.rbegin(), Windows.rend());
     if (change->clear && Windows.size() > 1)
@@ -208,33 +245,13 @@ void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::fun
 
 void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
 {
-    UIManager* window = change->window.Get();
+    UIManager* window = Change::Arrive(*this, change);
     if (!window)
-    {
-        Discard(change);
         return;
-    }
-    window->AfterEnable();
-    window->Show3D();
     const bool previousIsHome = !change->previousName.IsNullOrEmpty() && change->previousName == MainWindow;
     if (!change->previousName.IsNullOrEmpty() && (!change->clear || previousIsHome))
-    {
-        auto record = MakeRef<WindowRecord>();
-        record->windowName = change->previousName;
-        record->depthOffset = change->previousDepthOffset;
-        record->before3D = change->previousSide;
-        Windows.push_back(std::move(record));
-    }
-    currentWindow = change->name;
-    currentDepthOffset = change->depthOffset;
-    before3D = change->side;
-    if (change->destoryOld || change->clear)
-        Free(ObjectOf(change->previous));
-    uiManager = change->window;
-    if (currentWindow == MainWindow)
-        Windows.clear();
-    CallIfSet(SysDelegate::hideLoadCollider);
-    change->completion();
+        change->PushPrevious(*this, MakeRef<WindowRecord>());
+    change->Settle(*this, change->destoryOld || change->clear);
 }
 
 // Open with the others hidden.
@@ -256,10 +273,9 @@ void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, co
 
 void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
 {
-    GameObject* instance = CreateWindow(change->name);
+    GameObject* instance = Change::Instantiate(*this, change);
     if (!instance)
         return;
-    change->instance = Handle<GameObject>(*instance);
     Utils::SetLayer(change->instance, SideLayer(change->side));
     for (const Ref<WindowRecord>& record : Windows)
         if (GameObject* object = FindChild(record->windowName.view()); object && object->activeInHierarchy())
@@ -283,14 +299,9 @@ void UIController::AfterHideInit(std::shared_ptr<Change> change)
 
 void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
 {
-    UIManager* window = change->window.Get();
+    UIManager* window = Change::Arrive(*this, change);
     if (!window)
-    {
-        Discard(change);
         return;
-    }
-    window->AfterEnable();
-    window->Show3D();
     auto record = MakeRef<WindowRecord>();
     for (const Handle<UIManager>& hidden : change->toHide)
         if (UIManager* w = hidden.Get())
@@ -305,20 +316,8 @@ void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
         previous->gameObject().SetActive(false);
     }
     if (!change->previousName.IsNullOrEmpty())
-    {
-        record->windowName = change->previousName;
-        record->depthOffset = change->previousDepthOffset;
-        record->before3D = change->previousSide;
-        Windows.push_back(std::move(record));
-    }
-    currentWindow = change->name;
-    currentDepthOffset = change->depthOffset;
-    before3D = change->side;
-    uiManager = change->window;
-    if (currentWindow == MainWindow)
-        Windows.clear();
-    CallIfSet(SysDelegate::hideLoadCollider);
-    change->completion();
+        change->PushPrevious(*this, std::move(record));
+    change->Settle(*this, false);
 }
 
 // Going back.
@@ -542,10 +541,9 @@ void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
 
 void UIController::DoLoadMain(std::shared_ptr<Change> change)
 {
-    GameObject* instance = CreateWindow(change->name);
+    GameObject* instance = Change::Instantiate(*this, change);
     if (!instance)
         return;
-    change->instance = Handle<GameObject>(*instance);
     UIManager* window = checkUIManager(*instance);
     Utils::SetLayer(change->instance, SideLayer(change->side));
     UIDelegate::ShiftPanels(change->instance, 0);

@@ -208,22 +208,11 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
             handOver(R::Dead, {});
             co_return;
         }
-        int32_t msgId = 0;
-        Param msg;
-        while (GetMessage(routineId, msgId, msg))
-        {
-            if (msgId == R::FloatUp || IsSkillMsg(msgId))
-            {
-                StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
-                co_yield child;
-                break;
-            }
-            if (msgId == R::Move)
-            {
-                Run(R::Move, msg);
-                co_return;
-            }
-        }
+        const TakenMessages taken = TakeMoveOrChildMessages(*this, routineId);
+        if (taken.moved)
+            co_return;
+        if (taken.child)
+            co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
         if (CanNotMove())
         {
             co_yield StateYield::NextFrame();

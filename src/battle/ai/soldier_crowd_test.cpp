@@ -20,16 +20,22 @@ protected:
         level->roadLength = 1000;
         level->originYOffset = 10;
     }
+    /// An idle 70 kg unit at the origin, thrown up two frames after it began.
+    Soldier& ThrownIdler()
+    {
+        Soldier& unit = Walker(CampType::Red, {0, 0});
+        unit.mass = 70;
+        unit.mode = Soldier::FightMode::Alarm;
+        unit.Begin();
+        Step(2);
+        unit.FloatUp(1400, 0.1f, 700);
+        return unit;
+    }
 };
 
 TEST_F(SoldierCrowdTest, AFloatUpPeaksNearATenthAndLandsOnItsTwelfthFrame)
 {
-    Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.mass = 70;
-    unit.mode = Soldier::FightMode::Alarm;
-    unit.Begin();
-    Step(2);
-    unit.FloatUp(1400, 0.1f, 700);
+    Soldier& unit = ThrownIdler();
     float peak = 0;
     int32_t frames = 0;
     for (; frames < 30; ++frames)
@@ -49,12 +55,7 @@ TEST_F(SoldierCrowdTest, AFloatUpPeaksNearATenthAndLandsOnItsTwelfthFrame)
 
 TEST_F(SoldierCrowdTest, ASecondFloatUpRestartsTheForceFromTheCurrentHeight)
 {
-    Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.mass = 70;
-    unit.mode = Soldier::FightMode::Alarm;
-    unit.Begin();
-    Step(2);
-    unit.FloatUp(1400, 0.1f, 700);
+    Soldier& unit = ThrownIdler();
     Step(6);
     const float height = unit.transform().position().y;
     ASSERT_GT(height, 0);

@@ -326,28 +326,13 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
         if (!first)
             peaceTime += FrameTime();
         first = false;
-        if (NoLife(*this))
-        {
-            Run(R::Dead, {});
+        if (HandOverIfDead(*this))
             co_return;
-        }
-        int32_t msgId = 0;
-        Param msg;
-        while (GetMessage(routineId, msgId, msg))
-        {
-            if (msgId == R::FloatUp || IsSkillMsg(msgId))
-            {
-                // Back from the child, the step goes on with the state's own behaviour.
-                StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
-                co_yield child;
-                break;
-            }
-            if (msgId == R::Move)
-            {
-                Run(R::Move, msg);
-                co_return;
-            }
-        }
+        const TakenMessages taken = TakeMoveOrChildMessages(*this, routineId);
+        if (taken.moved)
+            co_return;
+        if (taken.child)
+            co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
         if (CanNotMove())
         {
             co_yield StateYield::NextFrame();
@@ -392,11 +377,8 @@ StateRoutine Soldier::DoDoorIdle(int32_t routineId, Param)
     doorIdleState = DoorIdleState::Full;
     for (;;)
     {
-        if (NoLife(*this))
-        {
-            Run(R::Dead, {});
+        if (HandOverIfDead(*this))
             co_return;
-        }
         int32_t msgId = 0;
         Param msg;
         while (GetMessage(routineId, msgId, msg))
@@ -458,11 +440,8 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
                     peaceTime = 0;
             }
             first = false;
-            if (NoLife(*this))
-            {
-                Run(R::Dead, {});
+            if (HandOverIfDead(*this))
                 co_return;
-            }
             MoveMessage m = ReadMoveMessages(*this, routineId);
             if (m.state == R::Idle)
             {

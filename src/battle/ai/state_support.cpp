@@ -1,6 +1,7 @@
 #include "battle/ai/state_support.h"
 
 #include "battle/units/battle_field.h"
+#include "battle/units/routine_ids.h"
 #include "engine/anim/animation.h"
 #include "engine/time.h"
 
@@ -55,6 +56,34 @@ bool IsDefender(const Soldier& unit)
 bool NoLife(const Soldier& unit)
 {
     return !unit.fightData || unit.fightData->life <= 0;
+}
+
+bool HandOverIfDead(Soldier& unit)
+{
+    if (!NoLife(unit))
+        return false;
+    unit.Run(RoutineId_Soldier::Dead, {});
+    return true;
+}
+
+TakenMessages TakeMoveOrChildMessages(Soldier& unit, int32_t routineId)
+{
+    using R = RoutineId_Soldier;
+    int32_t msgId = 0;
+    CoroutineBehaviour::Param msg;
+    while (unit.GetMessage(routineId, msgId, msg))
+    {
+        if (msgId == R::FloatUp || unit.IsSkillMsg(msgId))
+            return {StateYield(unit.PushRunImmediate(routineId, msgId,
+                                                     msgId == R::FloatUp ? msg : CoroutineBehaviour::Param{})),
+                    false};
+        if (msgId == R::Move)
+        {
+            unit.Run(R::Move, msg);
+            return {std::nullopt, true};
+        }
+    }
+    return {};
 }
 
 float FrameTime()

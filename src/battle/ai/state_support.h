@@ -1,8 +1,10 @@
 #pragma once
 
 #include "battle/units/soldier.h"
+#include "battle/units/state_routine.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zev::ai
 {
@@ -19,4 +21,16 @@ void PlayRandomStart(Soldier& unit, int32_t aniId);
 [[nodiscard]] float FrameTime();
 /// No fight data or no life left: the state hands over to Dead.
 [[nodiscard]] bool NoLife(const Soldier& unit);
+/// A unit without life hands over to Dead (true: the state ends).
+[[nodiscard]] bool HandOverIfDead(Soldier& unit);
+
+/// What a standing or walking state's waiting messages asked for.
+struct TakenMessages
+{
+    std::optional<StateYield> child; // a float-up or skill now running as a child: yield it
+    bool moved = false;              // a move handed the unit over to Move: the state ends
+};
+/// Reads the state's messages in order until a float-up or skill (run at once as a child) or a move (run next);
+/// the others are dropped.
+[[nodiscard]] TakenMessages TakeMoveOrChildMessages(Soldier& unit, int32_t routineId);
 } // namespace zev::ai

@@ -47,6 +47,18 @@ protected:
         return s;
     }
 
+    /// Each dialogue line the level shows goes to shown, with the time scale it was shown at; it closes at once.
+    static void RecordDebates(std::vector<std::string>& shown, std::vector<float>& scales)
+    {
+        GlobalDelegate::debate =
+            [&shown, &scales](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
+        {
+            shown.push_back(key.str());
+            scales.push_back(Time::timeScale());
+            done();
+        };
+    }
+
     /// What the Dead state tells the level when a unit starts dying.
     void Kill(Soldier& s)
     {
@@ -284,12 +296,7 @@ TEST_F(LevelGameOverTest, TheSpecialWinOfLevelsTwoAndThreeKeepsTheirOwnHero)
     };
     std::vector<std::string> shown;
     std::vector<float> scales;
-    GlobalDelegate::debate = [&](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
-    {
-        shown.push_back(key.str());
-        scales.push_back(Time::timeScale());
-        done();
-    };
+    RecordDebates(shown, scales);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.specId);
@@ -317,12 +324,7 @@ TEST_F(LevelGameOverTest, LevelFoursSpecialWinRunsTheCompanionToTheHeroAndKeepsT
 {
     std::vector<std::string> shown;
     std::vector<float> scales;
-    GlobalDelegate::debate = [&](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
-    {
-        shown.push_back(key.str());
-        scales.push_back(Time::timeScale());
-        done();
-    };
+    RecordDebates(shown, scales);
     level->specId = 4;
     Soldier& hero = Fighter(CampType::Red, kGeneral);
     hero.gameObject().name = "wujiang_sunjian";

@@ -234,6 +234,16 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
     }
     return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(aniId), Variant(u.totalAtkCnt - 1)};
 }
+
+/// A clip that cannot play never reports its end: the attack is given up (logged), the next interval tries again.
+bool HasAttackClip(Soldier& unit, int32_t aniId)
+{
+    if (unit.HasAni(aniId))
+        return true;
+    unit.LogError("no attack clip " + std::to_string(aniId));
+    unit.atkState = Soldier::AttackState::Preparing;
+    return false;
+}
 } // namespace
 
 StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
@@ -264,11 +274,8 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
     {
         if (!landed)
         {
-            if (NoLife(*this))
-            {
-                Run(R::Dead, {});
+            if (HandOverIfDead(*this))
                 co_return;
-            }
             int32_t msgId = 0;
             Param msg;
             while (GetMessage(routineId, msgId, msg))
@@ -344,13 +351,8 @@ void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
         dubManager->DubAtk(aniId);
     PlaySound(aniId);
     const float s = SwingSpeed(*this);
-    if (!HasAni(aniId))
-    {
-        // A clip that cannot play never reports its end: the attack is given up, the next interval tries again.
-        LogError("no attack clip " + std::to_string(aniId));
-        atkState = AttackState::Preparing;
+    if (!HasAttackClip(*this, aniId))
         return;
-    }
     Handle<Soldier> self(*this);
     Handle<Soldier> foe(enemy);
     auto systems = std::make_shared<std::vector<Handle<ParticleSystem>>>();
@@ -412,12 +414,8 @@ void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
     if (otherSkillSounding < 1 && dubManager)
         dubManager->DubAtk(aniId);
     PlaySound(aniId);
-    if (!HasAni(aniId))
-    {
-        LogError("no attack clip " + std::to_string(aniId));
-        atkState = AttackState::Preparing;
+    if (!HasAttackClip(*this, aniId))
         return;
-    }
     Handle<Soldier> self(*this);
     Handle<Soldier> foe(enemy);
     auto launched = std::make_shared<bool>(false);

@@ -54,6 +54,25 @@ Vector2 FollowGoal(const Soldier& owner)
     return owner.pos - BattleField::GetForward(owner.camp) * 1.5f + BattleField::GetRight(owner.camp);
 }
 
+/// The summoner while he lives; else the companion dies with him (null).
+Soldier* SummonerOrDie(Soldier& companion, const Handle<Soldier>& owner)
+{
+    Soldier* o = owner.Get();
+    if (Soldier::Alive(o))
+        return o;
+    companion.fightData->life = 0;
+    companion.Run(R::Dead, {});
+    return nullptr;
+}
+
+/// A loop's clock: a frame more on every pass but the first.
+void TickAfterFirst(float& dt, bool& first)
+{
+    if (!first)
+        dt += FrameTime();
+    first = false;
+}
+
 void PlaceAt(Soldier& unit, Vector2 p)
 {
     unit.pos = p;
@@ -213,16 +232,10 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
     bool first = true;
     while (dt < kReturnSec)
     {
-        if (!first)
-            dt += FrameTime();
-        first = false;
-        Soldier* o = owner.Get();
-        if (!Alive(o))
-        {
-            fightData->life = 0;
-            Run(R::Dead, {});
+        TickAfterFirst(dt, first);
+        Soldier* o = SummonerOrDie(*this, owner);
+        if (!o)
             co_return;
-        }
         const Vector2 goal = FollowGoal(*o);
         if (goal == pos)
             break;
@@ -236,16 +249,10 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
     first = true;
     for (;;)
     {
-        if (!first)
-            dt += FrameTime();
-        first = false;
-        Soldier* o = owner.Get();
-        if (!Alive(o))
-        {
-            fightData->life = 0;
-            Run(R::Dead, {});
+        TickAfterFirst(dt, first);
+        Soldier* o = SummonerOrDie(*this, owner);
+        if (!o)
             co_return;
-        }
         if (dt >= reviveSec || !*reviving)
         {
             if (buff)

@@ -894,8 +894,8 @@ struct BuffSkillPart
     bool haloKeptThroughDispel = false;
 };
 
-/// The fight part and the buff-and-skill part on the marching levels.
-class BuffSkillFightReplayTest : public LevelReplayTest
+/// The fight part and the buff-and-skill part, both started in SetUp.
+class BuffSkillPartsTest : public LevelReplayTest
 {
 protected:
     void SetUp() override
@@ -915,6 +915,12 @@ protected:
     std::vector<std::string>& trace = fight.trace;
     BattleSimulation::Outcome& outcome = fight.outcome;
     int32_t& releases = buffSkill.releases;
+};
+
+/// The fight part and the buff-and-skill part on the marching levels.
+class BuffSkillFightReplayTest : public BuffSkillPartsTest
+{
+protected:
     bool& sawStun = buffSkill.sawStun;
     bool& sawFreeze = buffSkill.sawFreeze;
     bool& sawPoison = buffSkill.sawPoison;
@@ -1061,14 +1067,12 @@ namespace
 {
 /// Fighting levels whose skills release for real: main skills tapped on the general, a staged projectile skill, a
 /// summoner, the half-charge mode and the world boss with its opening immunity halo.
-class SkillReleaseReplayTest : public LevelReplayTest
+class SkillReleaseReplayTest : public BuffSkillPartsTest
 {
 protected:
     void SetUp() override
     {
-        LevelReplayTest::SetUp();
-        fight.Start();
-        buffSkill.Start();
+        BuffSkillPartsTest::SetUp();
         std::vector<testing::TableDef> tables = TablesWithSummoner();
         // The volley flies arrows.
         std::vector<std::string> header{"skillFullName"};
@@ -1103,17 +1107,6 @@ protected:
         return d;
     }
 
-    bool FightWith(LevelMode mode, int32_t seed, const Shape& shape, const Act& act)
-    {
-        return buffSkill.FightWith(mode, seed, shape, act);
-    }
-    int32_t ReleasesOf(int32_t ith) { return buffSkill.ReleasesOf(ith); }
-
-    FightPart fight{engine, level, manager, tableRoot, Marcher()};
-    BuffSkillPart buffSkill{fight};
-    std::vector<std::string>& trace = fight.trace;
-    BattleSimulation::Outcome& outcome = fight.outcome;
-    int32_t& releases = buffSkill.releases;
     /// The lowest charge requirement the player general's main skill had, and whether an enemy carried the halo.
     float lowestTrigger = 0;
     bool sawImmune = false;
@@ -1307,14 +1300,12 @@ namespace
 {
 /// The special levels' own files and the skill preview, fought headless: each records, beside the events, the
 /// script's phases and every 10th frame's lives, buffs, places and skill states.
-class SpecialLevelReplayTest : public LevelReplayTest
+class SpecialLevelReplayTest : public BuffSkillPartsTest
 {
 protected:
     void SetUp() override
     {
-        LevelReplayTest::SetUp();
-        fight.Start();
-        buffSkill.Start();
+        BuffSkillPartsTest::SetUp();
         std::vector<testing::TableDef> tables = TablesWithSummoner();
         // Melee fighters wear the general's model and blade, archers the soldier's bow.
         std::vector<std::vector<std::string>> actors{{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}};
@@ -1408,11 +1399,6 @@ protected:
         return std::count_if(trace.begin(), trace.end(),
                              [&what](const std::string& e) { return e.find(what) != e.npos; });
     }
-
-    FightPart fight{engine, level, manager, tableRoot, Marcher()};
-    BuffSkillPart buffSkill{fight};
-    std::vector<std::string>& trace = fight.trace;
-    BattleSimulation::Outcome& outcome = fight.outcome;
 };
 
 TEST_F(SpecialLevelReplayTest, TheSpecialLevelsAndAPreviewPlayTheSameEveryTime)

@@ -10,18 +10,14 @@ namespace zev
 {
 namespace
 {
-class SkillHitRoutingTest : public testing::SoldierBindingTest
+class SkillHitRoutingTest : public testing::ArmedAttackerTest
 {
 protected:
     void SetUp() override
     {
-        SoldierBindingTest::SetUp();
+        ArmedAttackerTest::SetUp();
         if (HasFatalFailure())
             return;
-        attacker = Soldier::Create(*Armed("caocao"), CampType::Black);
-        ASSERT_NE(attacker, nullptr);
-        ASSERT_TRUE(attacker->rightWeapon);
-        target = &Bind(Data("none"), CampType::Red);
         level->gaming = true;
         auto def = MakeRef<SkillData>();
         def->name = Text("swing");
@@ -32,16 +28,7 @@ protected:
             if (WeaponBinder* binder = w.Get())
                 binder->SetSkill(skill);
     }
-    void Swing()
-    {
-        attacker->EnableWeaponCollision(true);
-        engine.RunFrames(3);
-        attacker->EnableWeaponCollision(false);
-        engine.RunFrames(1);
-    }
 
-    Soldier* attacker = nullptr;
-    Soldier* target = nullptr;
     Ref<SoldierSkill> skill;
 };
 

@@ -268,18 +268,6 @@ TEST_F(BattleCameraScriptsTest, ScriptedLevelFivePlaysItsScriptAgainstTheLevelsP
     EXPECT_EQ(level.trace.size(), want.size());
     EXPECT_FALSE(bc->nowMainRoutine.IsDone());
 }
-} // namespace
-} // namespace zev
-
-namespace zev
-{
-namespace
-{
-using testing::BattleCameraTest;
-using testing::CamDef;
-using testing::CamSeqTable;
-using testing::ExpectNear;
-
 class BattleCameraFollowTest : public BattleCameraTest
 {
 };

@@ -124,11 +124,7 @@ protected:
         add("mod_sword", R"({"name":"mod_sword","pos":[5,5,5],"components":[{"type":"BoxCollider"}],)"
                          R"("children":[{"name":"blade"}]})");
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/stage").ok());
-        for (const char* name : {"fx_hit", "fx_aura", "fx_still"})
-            mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".prefab\r\n";
-        for (const char* name : {"idle", "run", "skill", "win"})
-            mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".anim\r\n";
-        mapping += "attack,Sources/Product/Battle/attack@.anim\r\n";
+        mapping += BattleBundleMapping();
         manager->LoadAssetMapping(mapping);
     }
 

@@ -20,6 +20,17 @@
 
 namespace zev::testing
 {
+/// The mapping lines of the battle bundle's effects and clips (the names BattlePackPart writes), ending "\r\n".
+inline std::string BattleBundleMapping()
+{
+    std::string mapping;
+    for (const char* name : {"fx_hit", "fx_aura", "fx_still"})
+        mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".prefab\r\n";
+    for (const char* name : {"idle", "run", "skill", "win"})
+        mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".anim\r\n";
+    return mapping + "attack,Sources/Product/Battle/attack@.anim\r\n";
+}
+
 /// The bundle manager, the object cache and the effect service on an engine the fixture owns, with the bundle
 /// written in code cached under the group "test": Start in SetUp.
 struct BattlePackPart
@@ -67,13 +78,7 @@ struct BattlePackPart
         clip("skill", 1.0f, WrapMode::Once);
         clip("win", 1.0f, WrapMode::Once);
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/battle").ok());
-        std::string mapping;
-        for (const char* name : {"fx_hit", "fx_aura", "fx_still"})
-            mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".prefab\r\n";
-        for (const char* name : {"idle", "run", "skill", "win"})
-            mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".anim\r\n";
-        mapping += "attack,Sources/Product/Battle/attack@.anim\r\n";
-        manager->LoadAssetMapping(mapping);
+        manager->LoadAssetMapping(BattleBundleMapping());
     }
 
     Engine& engine;

@@ -16,6 +16,22 @@ std::string NoCoroutine(std::string_view what, int32_t id)
 {
     return std::string(what) + std::to_string(id) + " has no corresponding coroutine.";
 }
+
+/// The record that started the state nowId; null, logged, when the state or its parent is missing.
+template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
+{
+    if (!rec)
+    {
+        LogError("没有id为" + std::to_string(nowId) + "的协程");
+        return nullptr;
+    }
+    if (!rec->from)
+    {
+        LogError("协程" + std::to_string(nowId) + "没有父节点");
+        return nullptr;
+    }
+    return rec->from.get();
+}
 } // namespace
 
 void CoroutineBehaviour::StateRec::Push(const CorMsg& m)
@@ -225,34 +241,14 @@ void CoroutineBehaviour::PostFirst(int32_t msgId, Param msgBody)
 
 void CoroutineBehaviour::PendInParent(int32_t nowId, int32_t targetId, Param param)
 {
-    StateRec* rec = Find(nowId);
-    if (!rec)
-    {
-        LogError("没有id为" + std::to_string(nowId) + "的协程");
-        return;
-    }
-    if (!rec->from)
-    {
-        LogError("协程" + std::to_string(nowId) + "没有父节点");
-        return;
-    }
-    rec->from->Pend({targetId, std::move(param)});
+    if (StateRec* parent = ParentOrLog(Find(nowId), nowId))
+        parent->Pend({targetId, std::move(param)});
 }
 
 void CoroutineBehaviour::PendFirstInParent(int32_t nowId, int32_t targetId, Param param)
 {
-    StateRec* rec = Find(nowId);
-    if (!rec)
-    {
-        LogError("没有id为" + std::to_string(nowId) + "的协程");
-        return;
-    }
-    if (!rec->from)
-    {
-        LogError("协程" + std::to_string(nowId) + "没有父节点");
-        return;
-    }
-    rec->from->PendFirst({targetId, std::move(param)});
+    if (StateRec* parent = ParentOrLog(Find(nowId), nowId))
+        parent->PendFirst({targetId, std::move(param)});
 }
 
 bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)

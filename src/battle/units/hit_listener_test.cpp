@@ -15,31 +15,7 @@ namespace zev
 {
 namespace
 {
-class HitListenerTest : public testing::SoldierBindingTest
-{
-protected:
-    void SetUp() override
-    {
-        SoldierBindingTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        attacker = Soldier::Create(*Armed("caocao"), CampType::Black);
-        ASSERT_NE(attacker, nullptr);
-        ASSERT_TRUE(attacker->rightWeapon);
-        target = &Bind(Data("none"), CampType::Red);
-    }
-    /// One swing: the weapons on for a few frames, then off.
-    void Swing()
-    {
-        attacker->EnableWeaponCollision(true);
-        engine.RunFrames(3);
-        attacker->EnableWeaponCollision(false);
-        engine.RunFrames(1);
-    }
-
-    Soldier* attacker = nullptr;
-    Soldier* target = nullptr;
-};
+using HitListenerTest = testing::ArmedAttackerTest;
 
 TEST_F(HitListenerTest, ASwingHitsOncePerAttackerAndRound)
 {

@@ -8,6 +8,7 @@
 #include "battle/stage/battle_camera_testing.h"
 #include "battle/stage/stage_hooks.h"
 #include "battle/units/job_states_testing.h"
+#include "battle/units/soldier.h"
 #include "core/settings.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
@@ -236,6 +237,33 @@ protected:
     BindingPart bindingPart{engine, tableRoot};
     ResManager*& manager = bindingPart.manager;
     ObjectCache*& cache = bindingPart.cache;
+};
+
+/// An armed black attacker ("caocao", his right weapon bound) and an unarmed red target, for the hit tests.
+class ArmedAttackerTest : public SoldierBindingTest
+{
+protected:
+    void SetUp() override
+    {
+        SoldierBindingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        attacker = Soldier::Create(*Armed("caocao"), CampType::Black);
+        ASSERT_NE(attacker, nullptr);
+        ASSERT_TRUE(attacker->rightWeapon);
+        target = &Bind(Data("none"), CampType::Red);
+    }
+    /// One swing: the weapons on for a few frames, then off.
+    void Swing()
+    {
+        attacker->EnableWeaponCollision(true);
+        engine.RunFrames(3);
+        attacker->EnableWeaponCollision(false);
+        engine.RunFrames(1);
+    }
+
+    Soldier* attacker = nullptr;
+    Soldier* target = nullptr;
 };
 
 } // namespace zev::testing

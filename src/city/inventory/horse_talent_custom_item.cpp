@@ -6,6 +6,7 @@
 #include "gamedata/tables/zev_horse_talent_tab.h"
 #include "protocol/messages/horses.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/items/horse_talent_cell.h"
 #include "ui/items/horse_talent_drawing.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
@@ -50,16 +51,7 @@ void HorseTalentCustomItem::ZevBindValue(int32_t pos, const Ref<ZevHorseTalentIn
         ZevStarHelper::ZevBindItemFrame(frame.Get(), level);
         return;
     }
-    const ZevHorseTalentInfo& t = *talent;
-    const List<Text> infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
-    SetText(nameLabel, Coloured(t.talentLevel, t.talentName.str()));
-    SetText(attributeLabel, Coloured(t.talentLevel, Attribute(infos, t)));
-    SetText(talentLevel, Cell(infos, 5).str());
-    SetText(desName, t.talentName.str());
-    SetText(desTalentLevel, Cell(infos, 5).str());
-    SetText(desAttribute, Attribute(infos, t));
-    BindIcon(icon, frame, infos, t.talentLevel);
-    ShowGroups(openObj, notGetObj, recommendObj, &t);
+    DrawFilled(*this, *talent);
     Restart(refreshFx, playFx);
 }
 

@@ -5,9 +5,8 @@
 #include "engine/type_registry.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/items/zev_drop_helper.h"
-#include "ui/popups/desc_prop.h"
+#include "ui/popups/held_item_detail.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <string>
 
@@ -41,15 +40,8 @@ void PackageChooseRewardProp::ZevDoBindValue(const Ref<ZevRewardItem>& item)
 
 void PackageChooseRewardProp::OnPress(bool isDown)
 {
-    if (isNull)
-        return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 3) + 1;
-    }
-    if (DescProp* desc = DescProp::instance())
-        desc->ShowDetail(&gameObject().transform(), itemName, isDown, depth);
+    if (!isNull)
+        ShowHeldItemDetail(gameObject().transform(), itemName, isDown, depth, 3);
 }
 
 ZEV_REGISTER_TYPE(PackageChooseRewardProp);

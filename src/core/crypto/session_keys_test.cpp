@@ -1,8 +1,6 @@
 #include "core/crypto/session_keys.h"
 #include "core/settings.h"
-#include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
+#include "core/settings_testing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,17 +41,10 @@ TEST(SessionKeysTest, SessionNumbersAreNonNegative)
     }
 }
 
-class SessionConstantsTest : public ::testing::Test
+class SessionConstantsTest : public SettingsFileTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config")); }
-    void TearDown() override { Settings::Reload(); }
-    void Write(std::string_view json)
-    {
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, json));
-        Settings::Reload();
-    }
-    ScopedDataRoot root{"zev-session"};
+    SessionConstantsTest() : SettingsFileTest("zev-session") {}
 };
 
 TEST_F(SessionConstantsTest, ReadsEveryConstantFromTheConfiguration)

@@ -10,6 +10,30 @@ namespace
 const std::string EmptyString;
 const Bytes EmptyBytes;
 const VariantList EmptyList;
+
+/// A number or bool as an integer of type I; a float out of fits's range or not a number (no undefined
+/// conversion), or any other kind, gives fallback.
+template <class I, class Storage, class Fits>
+I IntegerOf(const Storage& value, Variant::Kind kind, const Variant& self, I fallback, Fits fits)
+{
+    switch (kind)
+    {
+    case Variant::Kind::Bool:
+        return std::get<bool>(value) ? 1 : 0;
+    case Variant::Kind::Int:
+        return std::get<int32_t>(value);
+    case Variant::Kind::Int64:
+        return static_cast<I>(std::get<int64_t>(value));
+    case Variant::Kind::Float:
+    case Variant::Kind::Double:
+    {
+        const double d = self.AsDouble();
+        return fits(d) ? static_cast<I>(d) : fallback;
+    }
+    default:
+        return fallback;
+    }
+}
 } // namespace
 
 bool Variant::IsNumber() const
@@ -50,49 +74,13 @@ bool Variant::AsBool(bool fallback) const
 
 int32_t Variant::AsInt(int32_t fallback) const
 {
-    switch (kind())
-    {
-    case Kind::Bool:
-        return std::get<bool>(value) ? 1 : 0;
-    case Kind::Int:
-        return std::get<int32_t>(value);
-    case Kind::Int64:
-        return static_cast<int32_t>(std::get<int64_t>(value));
-    case Kind::Float:
-    case Kind::Double:
-    {
-        const double d = AsDouble();
-        // Out of range or not a number: no undefined conversion.
-        if (!(d > -2147483649.0 && d < 2147483648.0))
-            return fallback;
-        return static_cast<int32_t>(d);
-    }
-    default:
-        return fallback;
-    }
+    return IntegerOf(value, kind(), *this, fallback, [](double d) { return d > -2147483649.0 && d < 2147483648.0; });
 }
 
 int64_t Variant::AsInt64(int64_t fallback) const
 {
-    switch (kind())
-    {
-    case Kind::Bool:
-        return std::get<bool>(value) ? 1 : 0;
-    case Kind::Int:
-        return std::get<int32_t>(value);
-    case Kind::Int64:
-        return std::get<int64_t>(value);
-    case Kind::Float:
-    case Kind::Double:
-    {
-        const double d = AsDouble();
-        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
-            return fallback;
-        return static_cast<int64_t>(d);
-    }
-    default:
-        return fallback;
-    }
+    return IntegerOf(value, kind(), *this, fallback,
+                     [](double d) { return d >= -9223372036854775808.0 && d < 9223372036854775808.0; });
 }
 
 float Variant::AsFloat(float fallback) const

@@ -27,6 +27,14 @@ namespace
 {
 using testing::TriggerLog;
 
+/// Uniform draws from a seeded generator, so that every run probes the same places.
+struct SeededUniform
+{
+    explicit SeededUniform(uint32_t seed) : random(seed) {}
+    float operator()(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+    std::mt19937 random;
+};
+
 /// Colliders of every kind strewn over a wide field, many of them crowded together, some scaled, turned, far
 /// from their object's position or under a parent that carries the body; one box spans the whole field.
 class Field
@@ -355,9 +363,7 @@ std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe, 
 TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
 {
     Field field(7);
-    std::mt19937 random(11);
-    const auto uniform = [&random](float lo, float hi)
-    { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    SeededUniform uniform(11);
     size_t overlaps = 0;
     size_t hits = 0;
     for (int32_t probe = 0; probe < 300; ++probe)
@@ -447,9 +453,7 @@ std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, V
 TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
 {
     Field field(5);
-    std::mt19937 random(13);
-    const auto uniform = [&random](float lo, float hi)
-    { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    SeededUniform uniform(13);
     size_t hits = 0;
     for (int32_t probe = 0; probe < 150; ++probe)
     {
@@ -489,9 +493,7 @@ void CheckQueriesBetweenSteps(int32_t count)
     for (int32_t i = 160; i < count; ++i)
         field.Add(i);
     field.engine.Step(Engine::DefaultStep);
-    std::mt19937 random(17);
-    const auto uniform = [&random](float lo, float hi)
-    { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    SeededUniform uniform(17);
     size_t found = 0;
     for (int32_t round = 0; round < 8; ++round)
     {
@@ -589,9 +591,7 @@ TEST(BroadPhaseTest, ACrowdThatFillsEveryQuerysBoxIsFoundExactlyWhileTheIndexLap
     // A small crowd whose every query box holds nearly all of it: the index stops following it for a while and
     // reads every place anew when it resumes; moves, turns and new colliders fall on both sides of that.
     Engine engine;
-    std::mt19937 random(23);
-    const auto uniform = [&random](float lo, float hi)
-    { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    SeededUniform uniform(23);
     std::vector<Transform*> crowd;
     for (int32_t i = 0; i < 40; ++i)
     {

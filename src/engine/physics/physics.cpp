@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace zev
@@ -124,6 +125,23 @@ std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t laye
             out.push_back(c);
     return out;
 }
+
+/// Each collider the ray meets within maxDistance, in id order, handed to onHit.
+template <class OnHit>
+void ForEachRayHit(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, OnHit onHit)
+{
+    const float length = RayLength(maxDistance);
+    std::vector<Collider*> near;
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
+    {
+        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
+            continue;
+        float distance = 0;
+        Vector3 normal;
+        if (detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
+            onHit(RaycastHit{c, ray.GetPoint(distance), normal, distance});
+    }
+}
 } // namespace
 
 Transform* RaycastHit::transform() const
@@ -141,23 +159,16 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
 {
     bool found = false;
     RaycastHit best;
-    const float length = RayLength(maxDistance);
-    std::vector<Collider*> near;
-    // Colliders are in id order, so a strict less keeps the lower id on a tie.
-    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
+    // Colliders come in id order, so a strict less keeps the lower id on a tie.
+    const auto keepNearest = [&found, &best](const RaycastHit& h)
     {
-        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
-            continue;
-        float distance = 0;
-        Vector3 normal;
-        if (!detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
-            continue;
-        if (!found || distance < best.distance)
+        if (!found || h.distance < best.distance)
         {
             found = true;
-            best = {c, ray.GetPoint(distance), normal, distance};
+            best = h;
         }
-    }
+    };
+    ForEachRayHit(ray, maxDistance, layerMask, triggers, keepNearest);
     if (found)
         hit = best;
     return found;
@@ -173,17 +184,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
-    const float length = RayLength(maxDistance);
-    std::vector<Collider*> near;
-    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
-    {
-        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
-            continue;
-        float distance = 0;
-        Vector3 normal;
-        if (detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
-            hits.push_back({c, ray.GetPoint(distance), normal, distance});
-    }
+    ForEachRayHit(ray, maxDistance, layerMask, triggers, [&hits](const RaycastHit& h) { hits.push_back(h); });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
@@ -204,6 +205,29 @@ namespace
 float SweepLength(float maxDistance)
 {
     return std::isfinite(maxDistance) ? maxDistance : 1e6f;
+}
+
+/// A capsule cast's set-up: the unit direction, the capsule where it starts, and the reach of the path its middle
+/// takes (within around of it, for sweep along dir).
+struct CapsuleSweep
+{
+    Vector3 dir;
+    detail::WorldShape start;
+    Vector3 middle;
+    float around = 0;
+    float sweep = 0;
+};
+
+/// None for a cast that cannot hit: no direction, no distance or a negative radius.
+std::optional<CapsuleSweep> SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance)
+{
+    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
+        return std::nullopt;
+    // The swept capsule lies within its radius and half its length of the path its middle takes, as far as the
+    // sweep goes: a collider whose bounding ball stays off that is never touched.
+    return CapsuleSweep{direction.normalized(), detail::WorldShape::Capsule(point0, point1, radius),
+                        (point0 + point1) * 0.5f, radius + (point1 - point0).magnitude() * 0.5f,
+                        SweepLength(maxDistance)};
 }
 
 /// The stretch of a sweep (along the unit dir, the capsule a-b of radius) in which it can touch shape at all: where
@@ -319,15 +343,10 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
                                                 float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
-    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
+    const std::optional<CapsuleSweep> cast = SweepOf(point0, point1, radius, direction, maxDistance);
+    if (!cast)
         return hits;
-    const Vector3 dir = direction.normalized();
-    const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
-    // The swept capsule lies within its radius and half its length of the path its middle takes, as far as the
-    // sweep goes: a collider whose bounding ball stays off that is never touched.
-    const Vector3 middle = (point0 + point1) * 0.5f;
-    const float around = radius + (point1 - point0).magnitude() * 0.5f;
-    const float sweep = SweepLength(maxDistance);
+    const auto& [dir, start, middle, around, sweep] = *cast;
     std::vector<Collider*> near;
     for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
     {
@@ -351,13 +370,10 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
 {
     // The nearest hit of CapsuleCastAll (ties to the lower id), found nearest first: colliders are swept in the
     // order their windows open, and one whose window opens beyond the best hit so far cannot beat it.
-    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
+    const std::optional<CapsuleSweep> cast = SweepOf(point0, point1, radius, direction, maxDistance);
+    if (!cast)
         return false;
-    const Vector3 dir = direction.normalized();
-    const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
-    const Vector3 middle = (point0 + point1) * 0.5f;
-    const float around = radius + (point1 - point0).magnitude() * 0.5f;
-    const float sweep = SweepLength(maxDistance);
+    const auto& [dir, start, middle, around, sweep] = *cast;
     struct Candidate
     {
         float opens;
@@ -426,26 +442,24 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
     // CapsuleCast finds a hit exactly when one of its candidates, not overlapping the capsule at the start, is touched
     // at one of its steps; which one is nearest does not matter here, so the first such answers. A collider that
     // passes these tests lies in the candidates' box, so the blockers tried first change no answer.
-    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
+    const std::optional<CapsuleSweep> cast = SweepOf(point0, point1, radius, direction, maxDistance);
+    if (!cast)
         return false;
-    const Vector3 dir = direction.normalized();
-    const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
-    const Vector3 middle = (point0 + point1) * 0.5f;
-    const float around = radius + (point1 - point0).magnitude() * 0.5f;
-    const float sweep = SweepLength(maxDistance);
+    const CapsuleSweep& sw = *cast;
     const auto stops = [&](const Collider& c)
     {
-        if (!Seen(c, layerMask, triggers) ||
-            detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), middle, dir, sweep, around))
+        if (!Seen(c, layerMask, triggers) || detail::FarFromSegment(c.transform().position(), detail::WorldReach(c),
+                                                                    sw.middle, sw.dir, sw.sweep, sw.around))
             return false;
         const detail::WorldShape shape = c.WorldShape();
         float lo = 0;
         float hi = 0;
         float distance = 0;
-        if (BesideLevelSweep(shape, point0, point1, radius, dir) ||
-            !SweepWindow(shape, point0, point1, radius, dir, lo, hi) || detail::ShapesOverlap(start, shape))
+        if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) ||
+            !SweepWindow(shape, point0, point1, radius, sw.dir, lo, hi) || detail::ShapesOverlap(sw.start, shape))
             return false;
-        return SweepHitsIn(shape, point0, point1, radius, dir, maxDistance, lo, hi, distance, Physics::Infinity, true);
+        return SweepHitsIn(shape, point0, point1, radius, sw.dir, maxDistance, lo, hi, distance, Physics::Infinity,
+                           true);
     };
     std::array<const Collider*, std::tuple_size_v<Blockers>> tried{};
     for (size_t k = 0; k < blockers.size(); ++k)
@@ -460,7 +474,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         }
     }
     thread_local std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.around, layerMask, near))
         if (std::find(tried.begin(), tried.end(), c) == tried.end() && stops(*c))
         {
             std::rotate(blockers.begin(), blockers.end() - 1, blockers.end());

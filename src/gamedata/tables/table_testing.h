@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,24 @@ inline void PrintTo(const Text& text, std::ostream* os)
 
 namespace zev::testing
 {
+/// The root the build made from res/tables, read from its file; null when it is missing or unreadable.
+inline Ref<ResTableContainer::ResRoot> ReadSampleTableFile(std::string_view, bool decode)
+{
+    const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+    if (!bytes)
+        return nullptr;
+    auto root = ResTableContainer::ReadRoot(*bytes, decode);
+    return root ? std::move(root.value()) : nullptr;
+}
+
+/// The container reads that root straight from its file (every table reloads at once).
+inline void UseSampleTableFile()
+{
+    ResTableContainer::SetRootLoader(&ReadSampleTableFile);
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+}
+
 /// The tables part: binds the container to a root built in code (or to the data-file layer when none) and, on
 /// Stop in TearDown, leaves every class-wide state of the tables as a fresh process has it.
 struct TablesPart

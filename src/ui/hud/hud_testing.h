@@ -30,17 +30,21 @@ inline constexpr const char* HudMapping =
     "ui_item_hudblood,Sources/Product/UI/Hud/ui_item_hudblood.prefab\r\n"
     "ui_item_wujiangtitle,Sources/Product/UI/Hud/ui_item_wujiangtitle.prefab\r\n";
 
-class HudTest : public ::testing::Test
+/// The packs the build made copied in, the bundle manager and the object cache with mapping loaded, a perspective
+/// game camera on the default layer and an orthographic HUD camera on "HudText", on an engine the fixture owns:
+/// Start in SetUp.
+struct HudCamerasPart
 {
-protected:
-    void SetUp() override
+    explicit HudCamerasPart(Engine& e) : engine(e) {}
+
+    void Start(const char* mapping)
     {
         std::filesystem::copy(ZEV_UI_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
-        manager->LoadAssetMapping(HudMapping);
+        manager->LoadAssetMapping(mapping);
         hudLayer = LayerMask::NameToLayer("HudText");
 
         mainCamera = &engine.CreateObject("MainCamera").AddComponent<Camera>();
@@ -53,6 +57,19 @@ protected:
         hudCamera->orthographicSize = 360;
         hudCamera->cullingMask = 1 << hudLayer;
     }
+
+    Engine& engine;
+    ResManager* manager = nullptr;
+    ObjectCache* cache = nullptr;
+    Camera* mainCamera = nullptr;
+    Camera* hudCamera = nullptr;
+    int32_t hudLayer = 0;
+};
+
+class HudTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { cameras.Start(HudMapping); }
 
     /// Caches the templates and steps until they are there.
     void CacheTemplates(std::vector<std::string> names)
@@ -80,10 +97,11 @@ protected:
 
     ScopedDataRoot dataRoot{"zev-hud"};
     Engine engine;
-    ResManager* manager = nullptr;
-    ObjectCache* cache = nullptr;
-    Camera* mainCamera = nullptr;
-    Camera* hudCamera = nullptr;
-    int32_t hudLayer = 0;
+    HudCamerasPart cameras{engine};
+    ResManager*& manager = cameras.manager;
+    ObjectCache*& cache = cameras.cache;
+    Camera*& mainCamera = cameras.mainCamera;
+    Camera*& hudCamera = cameras.hudCamera;
+    int32_t& hudLayer = cameras.hudLayer;
 };
 } // namespace zev::testing

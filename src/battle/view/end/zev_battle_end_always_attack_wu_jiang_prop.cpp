@@ -4,7 +4,6 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 #include "engine/game_object.h"
-#include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -89,23 +88,10 @@ void ZevBattleEndAlwaysAttackWuJiangProp::ZevPlayFx()
 Routine ZevBattleEndAlwaysAttackWuJiangProp::KillCount(Handle<ZevBattleEndAlwaysAttackWuJiangProp> self, int32_t addVal,
                                                        int32_t finalVal, int32_t killLevel)
 {
-    const int32_t old = finalVal - addVal;
     Play(self->killFx);
-    co_await WaitSeconds(KillDelaySec);
-    const float start = Time::realTime();
-    while (self && Time::realTime() - start < KillCountSec)
-    {
-        const float t = std::clamp((Time::realTime() - start) * 0.5f, 0.0f, 1.0f);
-        const float kill = std::max(static_cast<float>(old) + static_cast<float>(addVal) * t, static_cast<float>(old));
-        const float gained = std::max(static_cast<float>(addVal) * t, 0.0f);
-        SetText(self->killNum, BattleEndKillText(static_cast<int32_t>(kill)));
-        SetText(self->addNum, BattleEndAddText(static_cast<int32_t>(gained)));
-        co_await NextFrame();
-    }
+    co_await BattleEndCountKills(Handle<Behaviour>(*self), self->killNum, self->addNum, addVal, finalVal);
     if (!self)
         co_return;
-    SetText(self->killNum, BattleEndKillText(finalVal));
-    SetText(self->addNum, BattleEndAddText(addVal));
     if (BattleEndCanRaiseKillLevel(finalVal, killLevel))
     {
         Play(self->killUpFx);

@@ -18,9 +18,6 @@ class UI3DFX;
 class ZevBattleEndAlwaysAttackWuJiangProp final : public ZevListItemBase<Ref<ZevAlwaysAttackWuJiang>>
 {
 public:
-    static constexpr float KillDelaySec = 0.2f;
-    static constexpr float KillCountSec = 2;
-
     Handle<ui::Sprite> logo, spHeadFrame;
     Handle<ui::Label> level, wujiangName, killNum, addNum;
     Handle<ui::Sprite> blood, dead;

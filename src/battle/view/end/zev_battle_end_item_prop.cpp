@@ -11,9 +11,8 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
-#include "ui/popups/desc_prop.h"
+#include "ui/popups/held_item_detail.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 
 #include <string>
@@ -96,27 +95,13 @@ void ZevBattleEndItemProp::ZevDoBindValue(const Ref<BattleDropItem>& item)
     ui::Sprite* chip = chipSprite.Get();
     ZevWiseSkillChip::LoadWiseskillChip(chip ? &chip->gameObject() : nullptr, itemName, spItemFrame.Get(), false);
     Size(spItemFrame, 88);
-    if (Begins(itemName, "skill_"))
-    {
-        SetActive(jinengshu, true);
-        if (ui::Sprite* book = jinengshu.Get())
-            book->spriteName = ZevDropHelper::ZevjinengshuIcon(itemName).str();
-    }
-    else
-        SetActive(jinengshu, false);
+    ShowSkillBookBadge(jinengshu, itemName);
 }
 
 void ZevBattleEndItemProp::OnPress(bool isPressed)
 {
-    if (isNull)
-        return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (DescProp* popup = DescProp::instance())
-        popup->ShowDetail(&transform(), itemName, isPressed, depth, false);
+    if (!isNull)
+        ShowHeldItemDetail(transform(), itemName, isPressed, depth);
 }
 
 ZEV_REGISTER_TYPE(ZevBattleEndItemProp);

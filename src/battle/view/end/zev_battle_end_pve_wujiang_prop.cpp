@@ -61,16 +61,21 @@ void ZevBattleEndPVEWujiangProp::Awake()
     levelUp = At(o, &ObjectListContainer::pars, 2);
 }
 
+bool BattleEndShowHead(Behaviour& row, const Ref<ZevBattleEndWuJiang>& w, const Handle<ui::Sprite>& logo,
+                       const Handle<ui::Sprite>& frame)
+{
+    row.gameObject().SetActive(w != nullptr);
+    if (!w)
+        return false;
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
+    ZevStarHelper::ZevBindHeadFrame(frame.Get(), w->breakLevel, true);
+    return true;
+}
+
 void ZevBattleEndPVEWujiangProp::ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& w)
 {
-    if (!w)
-    {
-        gameObject().SetActive(false);
+    if (!BattleEndShowHead(*this, w, logo, spHeadFrame))
         return;
-    }
-    gameObject().SetActive(true);
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
-    ZevStarHelper::ZevBindHeadFrame(spHeadFrame.Get(), w->breakLevel, true);
     SetText(wujiangName, ZevDropHelper::ZevGetWuJiangName(w->name, w->isAwake));
     SetText(level, Text(std::to_string(w->oldLevel)));
     SetActive(levelUp, false);
@@ -151,26 +156,33 @@ void ZevBattleEndPVEWujiangProp::ZevStopFx()
     SetText(addNum, BattleEndAddText(val->addNum));
 }
 
-Routine ZevBattleEndPVEWujiangProp::KillCount(Handle<ZevBattleEndPVEWujiangProp> self, int32_t addVal, int32_t finalVal,
-                                              int32_t killLevel)
+Routine BattleEndCountKills(Handle<Behaviour> row, Handle<ui::Label> killNum, Handle<ui::Label> addNum, int32_t addVal,
+                            int32_t finalVal)
 {
     const int32_t old = finalVal - addVal;
-    co_await WaitSeconds(KillDelaySec);
+    co_await WaitSeconds(ZevBattleEndPVEWujiangProp::KillDelaySec);
     const float start = Time::realTime();
-    while (self && Time::realTime() - start < KillCountSec)
+    while (row && Time::realTime() - start < ZevBattleEndPVEWujiangProp::KillCountSec)
     {
         const float t = std::clamp((Time::realTime() - start) * 0.5f, 0.0f, 1.0f);
         const float kill = std::max(static_cast<float>(old) + static_cast<float>(addVal) * t, static_cast<float>(old));
         const float gained = std::max(static_cast<float>(addVal) * t, 0.0f);
-        SetText(self->killNum, BattleEndKillText(static_cast<int32_t>(kill)));
-        SetText(self->addNum, BattleEndAddText(static_cast<int32_t>(gained)));
+        SetText(killNum, BattleEndKillText(static_cast<int32_t>(kill)));
+        SetText(addNum, BattleEndAddText(static_cast<int32_t>(gained)));
         co_await NextFrame();
     }
-    if (!self)
+    if (!row)
         co_return;
-    SetText(self->killNum, BattleEndKillText(finalVal));
-    SetText(self->addNum, BattleEndAddText(addVal));
-    self->CheckKillLevel(finalVal, killLevel);
+    SetText(killNum, BattleEndKillText(finalVal));
+    SetText(addNum, BattleEndAddText(addVal));
+}
+
+Routine ZevBattleEndPVEWujiangProp::KillCount(Handle<ZevBattleEndPVEWujiangProp> self, int32_t addVal, int32_t finalVal,
+                                              int32_t killLevel)
+{
+    co_await BattleEndCountKills(Handle<Behaviour>(*self), self->killNum, self->addNum, addVal, finalVal);
+    if (self)
+        self->CheckKillLevel(finalVal, killLevel);
 }
 
 bool BattleEndCanRaiseKillLevel(int32_t finalKills, int32_t killLevel)

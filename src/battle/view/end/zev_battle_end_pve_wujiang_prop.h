@@ -18,6 +18,13 @@ class GameObject;
 /// Whether a general's kill level may be raised with finalKills: the feature is unlocked for the player, the level
 /// is below the top and the table's next level needs no more kills.
 [[nodiscard]] bool BattleEndCanRaiseKillLevel(int32_t finalKills, int32_t killLevel);
+/// Hides the row when it has no general (false); else shows it with his head and frame.
+bool BattleEndShowHead(Behaviour& row, const Ref<ZevBattleEndWuJiang>& w, const Handle<ui::Sprite>& logo,
+                       const Handle<ui::Sprite>& frame);
+/// The kill count-up of a general's row: after a short delay the texts count from finalVal - addVal to finalVal over
+/// two seconds of real time, then stand at the end values. Hosted by the row; ends with it.
+Routine BattleEndCountKills(Handle<Behaviour> row, Handle<ui::Label> killNum, Handle<ui::Label> addNum, int32_t addVal,
+                            int32_t finalVal);
 
 /// A general's progress row of a battle-end screen: head, name, level, an experience bar that runs over ten
 /// frames, and a kill count-up that ZevPlayFx starts.

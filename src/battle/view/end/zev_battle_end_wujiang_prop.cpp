@@ -1,13 +1,12 @@
 #include "battle/view/end/zev_battle_end_wujiang_prop.h"
 
 #include "battle/view/end/end_row_widgets.h"
+#include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "protocol/messages/battle.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 
 #include <string>
@@ -26,14 +25,8 @@ void ZevBattleEndWujiangProp::Awake()
 
 void ZevBattleEndWujiangProp::ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& w)
 {
-    if (!w)
-    {
-        gameObject().SetActive(false);
+    if (!BattleEndShowHead(*this, w, logo, spHeadFrame))
         return;
-    }
-    gameObject().SetActive(true);
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
-    ZevStarHelper::ZevBindHeadFrame(spHeadFrame.Get(), w->breakLevel, true);
     if (ui::Label* label = lbName.Get())
         label->SetText(ZevDropHelper::ZevGetWuJiangName(w->name, w->isAwake).str());
     if (ui::Label* label = level.Get())

@@ -13,6 +13,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "testing/step_until.h"
+#include "ui/hud/hud_testing.h"
 #include "ui/hud/hud_text_manager.h"
 #include "ui/hud/hud_title_manager.h"
 
@@ -72,23 +73,9 @@ struct HudPart
 
     void Start()
     {
-        std::filesystem::copy(ZEV_UI_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
-        manager->LoadAssetMapping(BattleHudMapping);
-        hudLayer = LayerMask::NameToLayer("HudText");
-
-        mainCamera = &engine.CreateObject("MainCamera").AddComponent<Camera>();
-        mainCamera->cullingMask = 1;
-        auto& hudObject = engine.CreateObject("HudCamera");
-        hudObject.SetLayer(hudLayer);
-        hudCamera = &hudObject.AddComponent<Camera>();
-        hudCamera->depth = 3;
-        hudCamera->orthographic = true;
-        hudCamera->orthographicSize = 360;
-        hudCamera->cullingMask = 1 << hudLayer;
+        cameras.Start(BattleHudMapping);
+        if (::testing::Test::HasFatalFailure())
+            return;
 
         GameObject& textRoot = engine.CreateObject("HudTextRoot");
         textRoot.SetLayer(hudLayer);
@@ -123,14 +110,15 @@ struct HudPart
 
     Engine& engine;
     LevelPart& levelPart;
-    ResManager* manager = nullptr;
-    ObjectCache* cache = nullptr;
-    Camera* mainCamera = nullptr;
-    Camera* hudCamera = nullptr;
+    HudCamerasPart cameras{engine};
+    ResManager*& manager = cameras.manager;
+    ObjectCache*& cache = cameras.cache;
+    Camera*& mainCamera = cameras.mainCamera;
+    Camera*& hudCamera = cameras.hudCamera;
     HUDTextManager* texts = nullptr;
     HudTitleManager* titles = nullptr;
     FightHUDInfo* hudInfo = nullptr;
-    int32_t hudLayer = 0;
+    int32_t& hudLayer = cameras.hudLayer;
 };
 
 /// The HUD part on the level fixture, under the names the HUD tests use.

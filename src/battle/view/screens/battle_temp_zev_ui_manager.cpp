@@ -5,6 +5,7 @@
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
+#include "battle/view/screens/battle_recycle.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "battle/view/screens/battle_start_requests.h"
 #include "core/debuger.h"
@@ -254,10 +255,7 @@ void BattleTempZevUIManager::ZevLevelLoaded(const Variant& msg)
         return open("ui_win_pvpbattle", list({&ext1, &ext2, &ext3, &ext4, &ext5, &ext6}));
     }
     // A loaded battle nobody shows would leave the player stuck: release it and step back.
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
-    if (auto* bus = MsgCenter::instance())
-        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    CloseCameraAndRecycleBattle();
     StepBack("a loaded level that fits no battle window");
 }
 

@@ -4,6 +4,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "battle/view/screens/battle_recycle.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/debuger.h"
@@ -476,10 +477,7 @@ void battleZevUIManager::ZevChangeHurtRecords(const List<Ref<ZevHurtRecord>>& re
 
 void battleZevUIManager::SkipBattle()
 {
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
-    if (auto* bus = MsgCenter::instance())
-        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    CloseCameraAndRecycleBattle();
     ReturnBackThen(2,
                    [](UIManager& current)
                    {
@@ -533,11 +531,7 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
     {
         if (skipped)
         {
-            ZevReturnBack(Handle<GameObject>(gameObject()), 2, {});
-            if (BattleCamera* camera = BattleCamera::instance())
-                camera->Close();
-            if (auto* bus = MsgCenter::instance())
-                bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+            LeaveSkippedBattle(*this);
             return;
         }
         if (BattleScreenHooks::onLuaBattleEnd)

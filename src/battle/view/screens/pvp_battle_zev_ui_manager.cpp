@@ -8,6 +8,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "battle/view/screens/battle_recycle.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "core/debuger.h"
@@ -70,6 +71,20 @@ template <class Op, class... Args> void Send(const char* what, Op op, Args&&... 
         return;
     }
     op(*facade, std::forward<Args>(args)...);
+}
+
+/// A general's line of the legion-war end request; the life lost and the anger only while he lives.
+template <class Line> Ref<ZevLegionWarBattleWuJiang> LegionWarLineOf(const Line& line)
+{
+    auto item = MakeRef<ZevLegionWarBattleWuJiang>();
+    item->name = Text(line.name);
+    item->isDead = !line.alive;
+    if (line.alive)
+    {
+        item->bloodLoss = Low32(line.bloodLoss);
+        item->anger = line.lq;
+    }
+    return item;
 }
 } // namespace
 
@@ -293,10 +308,7 @@ void pvpbattleZevUIManager::ZevGetEnemyInfo(const BattleEndInfo& end, List<Ref<Z
 
 void pvpbattleZevUIManager::SkipBattle()
 {
-    if (BattleCamera* camera = BattleCamera::instance())
-        camera->Close();
-    if (auto* bus = MsgCenter::instance())
-        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    CloseCameraAndRecycleBattle();
     const bool legion = isLegionWar;
     ReturnBackThen(legion ? 3 : 2,
                    [legion](UIManager& current)
@@ -362,11 +374,7 @@ void pvpbattleZevUIManager::ZevBattleEnd(const Variant& msg)
     {
         if (skipped)
         {
-            ZevReturnBack(Handle<GameObject>(gameObject()), 2, {});
-            if (BattleCamera* camera = BattleCamera::instance())
-                camera->Close();
-            if (auto* bus = MsgCenter::instance())
-                bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+            LeaveSkippedBattle(*this);
             return;
         }
         if (BattleScreenHooks::onLuaBattleEnd)
@@ -446,31 +454,10 @@ void pvpbattleZevUIManager::LegionWarEnd()
     req->startReq = legionWarReq;
     req->isWin = info->isWin;
     for (const PlayerInfoOnBattleEnd& line : info->playerInfo)
-    {
-        auto item = MakeRef<ZevLegionWarBattleWuJiang>();
-        item->name = Text(line.name);
-        item->isDead = !line.alive;
-        if (line.alive)
-        {
-            item->bloodLoss = Low32(line.bloodLoss);
-            item->anger = line.lq;
-        }
-        req->wuJiangs.Add(item);
-    }
+        req->wuJiangs.Add(LegionWarLineOf(line));
     for (const EnemyInfoOnBattleEnd& line : info->enemyInfo)
-    {
-        if (!line.isWujiang)
-            continue;
-        auto item = MakeRef<ZevLegionWarBattleWuJiang>();
-        item->name = Text(line.name);
-        item->isDead = !line.alive;
-        if (line.alive)
-        {
-            item->bloodLoss = Low32(line.bloodLoss);
-            item->anger = line.lq;
-        }
-        req->enemies.Add(item);
-    }
+        if (line.isWujiang)
+            req->enemies.Add(LegionWarLineOf(line));
     const Handle<pvpbattleZevUIManager> self(*this);
     std::function<void(const Ref<ZevLegionWarBattleEndResp>&)> done =
         [self](const Ref<ZevLegionWarBattleEndResp>& reply)
