@@ -57,6 +57,10 @@ void ReportGain(const ClaimNote& note, const std::string& reason);
 /// (-113, 33) when place).
 void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
                   const List<Text>& names, bool place);
+/// Shows items over the window, pausing it, in the popup kept in the window's viewObj; a new popup is kept there
+/// while the window lives.
+void ShowReceivedOver(UIManager& window, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
+                      const List<Text>& names);
 
 /// What the month and lifetime card gift windows share: both effects play as the window shows, a click on the
 /// shade closes it, and it keeps its received-items popup and its opener's refresh.

@@ -19,8 +19,10 @@
 
 namespace zev
 {
+class UIManager;
+class Variant;
 class ZevPayGiftItemRewardProp;
-}
+} // namespace zev
 
 namespace zev::events
 {
@@ -62,4 +64,7 @@ void SetButton(const Handle<ui::Button>& button, bool enabled);
 [[nodiscard]] Text Localized(const std::string& key);
 /// The reward cell on the object, added when the template has none; none without an object.
 Handle<ZevPayGiftItemRewardProp> RewardCellOn(const Handle<GameObject>& object);
+/// The gift general's skills ("ui_win_showskill"), opened from the clicked object or else from the window;
+/// nothing without a general.
+void ShowGeneralSkills(UIManager& window, const Text& general, const Variant& sender);
 } // namespace zev::events
