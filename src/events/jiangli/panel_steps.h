@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -42,6 +43,24 @@ void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
 /// The localized format key filled with one value.
 [[nodiscard]] std::string LocFormat(const char* key, const std::string& value);
 using kit::Toast;
+
+/// Shows the paged panel P from its template with its row template, back on its first page; the panel takes the
+/// opener's refresh, and the opener keeps the panel's object.
+template <class P>
+void ShowOnFirstPage(GameObject* parent, GameObject* obj, std::function<void()> update,
+                     std::function<void(GameObject*)> cacheObj)
+{
+    P::ZevShow(parent, obj, Text(P::PanelTemplate),
+               [update = std::move(update), cacheObj = std::move(cacheObj)](P& panel)
+               {
+                   const Handle<GameObject> object(panel.gameObject());
+                   P::Page::pageIndex = 0;
+                   panel.ZevShow(update);
+                   if (cacheObj)
+                       cacheObj(object.Get());
+               },
+               {P::RowTemplate});
+}
 
 /// What a claim notes before its request.
 struct ClaimNote
