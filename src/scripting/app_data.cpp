@@ -188,34 +188,35 @@ Variant AppData::checkData(const std::string& clsName) const
     return it->second.value;
 }
 
-Variant AppData::checkAllItems(const std::string& clsName) const
+const AppData::Items* AppData::ItemsOf(const std::string& clsName) const
 {
     const auto it = dataMap.find(clsName);
     if (it == dataMap.end())
-        return {};
+        return nullptr;
     if (!it->second.isItemMap)
     {
         LogError(clsName + " is not item, but itemName gived");
-        return {};
+        return nullptr;
     }
+    return &it->second.items;
+}
+
+Variant AppData::checkAllItems(const std::string& clsName) const
+{
+    const Items* items = ItemsOf(clsName);
+    if (!items)
+        return {};
     VariantList values;
-    values.reserve(it->second.items.size());
-    for (const auto& item : it->second.items)
+    values.reserve(items->size());
+    for (const auto& item : *items)
         values.push_back(item.second);
     return Variant(std::move(values));
 }
 
 Variant AppData::checkItem(const std::string& clsName, const std::string& itemId) const
 {
-    const auto it = dataMap.find(clsName);
-    if (it == dataMap.end())
-        return {};
-    if (!it->second.isItemMap)
-    {
-        LogError(clsName + " is not item, but itemName gived");
-        return {};
-    }
-    const Variant* value = FindItem(it->second.items, itemId);
+    const Items* items = ItemsOf(clsName);
+    const Variant* value = items ? FindItem(*items, itemId) : nullptr;
     return value ? *value : Variant();
 }
 

@@ -67,6 +67,8 @@ public:
     void clear() { dataMap.clear(); }
 
 private:
+    /// The class's items; null (logged when the class holds a single value) when there are none to read.
+    [[nodiscard]] const Items* ItemsOf(const std::string& clsName) const;
     /// Calls the environment's function with the arguments; false when it is missing or raised.
     bool CallScript(const char* function, const std::vector<Variant>& args, const std::string& key);
 };

@@ -80,16 +80,7 @@ template <> struct Value<Vector3>
         }
         return v;
     }
-    static void Push(lua_State* L, Vector3 v)
-    {
-        lua_createtable(L, 0, 3);
-        lua_pushnumber(L, v.x);
-        lua_setfield(L, -2, "x");
-        lua_pushnumber(L, v.y);
-        lua_setfield(L, -2, "y");
-        lua_pushnumber(L, v.z);
-        lua_setfield(L, -2, "z");
-    }
+    static void Push(lua_State* L, Vector3 v) { PushPoint(L, v); }
 };
 } // namespace zev::lua
 
@@ -313,13 +304,7 @@ std::string StringFormat(const Text& format, const std::vector<Variant>& args)
 
 bool IsNullValue(LuaRef value)
 {
-    lua_State* L = value.state();
-    if (!L)
-        return true;
-    value.Push(L);
-    const bool isNull = lua_isnil(L, -1) || lua::IsDestroyed(L, -1);
-    lua_pop(L, 1);
-    return isNull;
+    return lua::IsNullForScripts(value);
 }
 
 void InitShowDrops(GameObject* target, const List<Text>& items)

@@ -419,6 +419,28 @@ bool IsDestroyed(lua_State* L, int index)
     return h && h->handle.Identity() != 0 && !h->handle;
 }
 
+bool IsNullForScripts(const LuaRef& value)
+{
+    lua_State* L = value.state();
+    if (!L)
+        return true;
+    value.Push(L);
+    const bool isNull = lua_isnil(L, -1) || IsDestroyed(L, -1);
+    lua_pop(L, 1);
+    return isNull;
+}
+
+void PushPoint(lua_State* L, const Vector3& v)
+{
+    lua_createtable(L, 0, 3);
+    lua_pushnumber(L, v.x);
+    lua_setfield(L, -2, "x");
+    lua_pushnumber(L, v.y);
+    lua_setfield(L, -2, "y");
+    lua_pushnumber(L, v.z);
+    lua_setfield(L, -2, "z");
+}
+
 LuaRef Value<LuaRef>::Get(lua_State* L, int i)
 {
     lua_pushvalue(L, i);

@@ -96,6 +96,10 @@ void PushRecord(lua_State* L, const MessageInfo& info, std::shared_ptr<void> rec
 [[nodiscard]] std::shared_ptr<void> ToRecord(lua_State* L, int index, const MessageInfo& info);
 /// True for a userdata of ours whose engine object has been destroyed.
 [[nodiscard]] bool IsDestroyed(lua_State* L, int index);
+/// Null for scripts: nil, or an engine object that has been destroyed; also a value without a state.
+[[nodiscard]] bool IsNullForScripts(const LuaRef& value);
+/// Pushes the point as the table {x, y, z} that engine values use.
+void PushPoint(lua_State* L, const Vector3& v);
 
 // Values.
 

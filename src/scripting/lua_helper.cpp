@@ -144,7 +144,8 @@ LuaRef LuaHelper::NewScriptEnv() const
     return LuaRef::Pop(state());
 }
 
-std::vector<uint8_t> LuaHelper::readFile(std::string_view fileName)
+std::vector<uint8_t> LuaHelper::ReadCached(std::string_view fileName,
+                                           const std::function<std::vector<uint8_t>(std::string_view name)>& load)
 {
     if (!LuaState::IsInsideRoot(fileName)) // scripts name the files they read
     {
@@ -154,9 +155,14 @@ std::vector<uint8_t> LuaHelper::readFile(std::string_view fileName)
     }
     if (auto it = luaCache.find(fileName); it != luaCache.end())
         return it->second;
-    std::vector<uint8_t> bytes = sources().loadLua ? sources().loadLua(fileName) : std::vector<uint8_t>{};
-    luaCache.emplace(std::string(fileName), bytes); // empty results too: a missing script is asked for once
+    std::vector<uint8_t> bytes = load ? load(fileName) : std::vector<uint8_t>{};
+    luaCache.emplace(std::string(fileName), bytes);
     return bytes;
+}
+
+std::vector<uint8_t> LuaHelper::readFile(std::string_view fileName)
+{
+    return ReadCached(fileName, sources().loadLua);
 }
 
 void LuaHelper::loadFile(std::string_view fileName,
@@ -283,17 +289,7 @@ void LuaHelper::RemoveAllLuaAction()
 
 std::vector<uint8_t> LuaHelper::loadPbFile(std::string_view fileName)
 {
-    if (!LuaState::IsInsideRoot(fileName)) // scripts name the files they read
-    {
-        LogError("LuaHelper: the script name \"" + std::string(fileName.substr(0, fileName.find('\0'))) +
-                 "\" leaves the script root; nothing is read");
-        return {};
-    }
-    if (auto it = luaCache.find(fileName); it != luaCache.end())
-        return it->second;
-    std::vector<uint8_t> bytes = sources().loadPb ? sources().loadPb(fileName) : std::vector<uint8_t>{};
-    luaCache.emplace(std::string(fileName), bytes);
-    return bytes;
+    return ReadCached(fileName, sources().loadPb);
 }
 
 std::vector<std::string> LuaHelper::GetLuaFileList(const std::vector<uint8_t>& allbytes)

@@ -105,6 +105,10 @@ public:
     int64_t fullCollections = 0;
 
 private:
+    /// The file's bytes from the cache, else from the loader and then cached (empty ones too: a missing file
+    /// is asked for once); nothing for a name outside the script root.
+    std::vector<uint8_t> ReadCached(std::string_view fileName,
+                                    const std::function<std::vector<uint8_t>(std::string_view name)>& load);
     std::vector<LuaRef> RunIn(const LuaRef& scriptEnv, const std::vector<uint8_t>& bytes, std::string_view chunkName,
                               bool& ran);
     void CallDataManager(const char* function, const std::shared_ptr<LuaPbInfo>* info);

@@ -316,14 +316,7 @@ void PushVariant(lua_State* L, const Variant& value)
     case Variant::Kind::Vector2:
     case Variant::Kind::Vector3:
     {
-        const Vector3 v = value.AsVector3();
-        lua_createtable(L, 0, 3);
-        lua_pushnumber(L, v.x);
-        lua_setfield(L, -2, "x");
-        lua_pushnumber(L, v.y);
-        lua_setfield(L, -2, "y");
-        lua_pushnumber(L, v.z);
-        lua_setfield(L, -2, "z");
+        PushPoint(L, value.AsVector3());
         return;
     }
     case Variant::Kind::Handle:

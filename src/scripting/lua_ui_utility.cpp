@@ -10,17 +10,7 @@ namespace
 {
 // Null for scripts: nil, or an engine object that has been destroyed.
 const auto uiUtilityBinding = lua::Class<LuaUIUtility>("LuaUIUtility")
-                                  .Static("IsNull",
-                                          [](LuaRef value)
-                                          {
-                                              lua_State* L = value.state();
-                                              if (!L)
-                                                  return true;
-                                              value.Push(L);
-                                              const bool isNull = lua_isnil(L, -1) || lua::IsDestroyed(L, -1);
-                                              lua_pop(L, 1);
-                                              return isNull;
-                                          })
+                                  .Static("IsNull", [](LuaRef value) { return lua::IsNullForScripts(value); })
                                   .Static("CreateView", [](std::string viewName, Transform* parent)
                                           { return LuaUIUtility::CreateView(viewName, parent); });
 } // namespace

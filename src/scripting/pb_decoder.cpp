@@ -321,6 +321,16 @@ private:
         return false;
     }
 
+    // Where one message's field and oneof states start on the stacks, and what its scan counted.
+    struct Frame
+    {
+        size_t at = 0;
+        size_t oneofAt = 0;
+        int lists = 0;
+        int distinct = 0;
+    };
+    // Pushes the message's states (unless it nests too deep) and scans its chunks into them; the caller pops them.
+    bool Open(const MessagePlan& plan, const Span* chunks, size_t chunkCount, int depth, Frame& frame);
     bool Scan(const MessagePlan& plan, Span chunk, size_t at, size_t oneofAt, int depth, int& lists, int& distinct);
     bool Emit(const MessagePlan& plan, const Span* chunks, size_t chunkCount, size_t chunk, size_t at, size_t oneofAt,
               int depth, bool emit, int table);
@@ -672,19 +682,28 @@ bool Decoder::SubMessage(const MessagePlan& plan, Span span, int depth)
     return true;
 }
 
-// A map entry: pushes its key and value (when emit), each the last one read or its default.
-bool Decoder::Entry(const MessagePlan& plan, Span span, int depth, bool emit)
+bool Decoder::Open(const MessagePlan& plan, const Span* chunks, size_t chunkCount, int depth, Frame& frame)
 {
     if (depth > DecodeMaxDepth)
         return Fail();
-    const size_t at = states.size();
-    const size_t oneofAt = winners.size();
-    states.resize(at + plan.fields.size(), FieldState{});
-    winners.resize(oneofAt + static_cast<size_t>(plan.oneofs), -1);
-    int lists = 0;
-    int distinct = 0;
-    if (!Scan(plan, span, at, oneofAt, depth, lists, distinct))
+    frame.at = states.size();
+    frame.oneofAt = winners.size();
+    states.resize(frame.at + plan.fields.size(), FieldState{});
+    winners.resize(frame.oneofAt + static_cast<size_t>(plan.oneofs), -1);
+    for (size_t c = 0; c < chunkCount; ++c)
+        if (!Scan(plan, chunks[c], frame.at, frame.oneofAt, depth, frame.lists, frame.distinct))
+            return false;
+    return true;
+}
+
+// A map entry: pushes its key and value (when emit), each the last one read or its default.
+bool Decoder::Entry(const MessagePlan& plan, Span span, int depth, bool emit)
+{
+    Frame frame;
+    if (!Open(plan, &span, 1, depth, frame))
         return false;
+    const size_t at = frame.at;
+    const size_t oneofAt = frame.oneofAt;
     const FieldPlan& key = plan.fields[static_cast<size_t>(plan.key)];
     const FieldPlan& value = plan.fields[static_cast<size_t>(plan.value)];
     // The strings read before the last, and the value's messages, which are all merged.
@@ -743,17 +762,13 @@ bool Decoder::Entry(const MessagePlan& plan, Span span, int depth, bool emit)
 
 bool Decoder::Message(const MessagePlan& plan, const Span* chunks, size_t chunkCount, int depth, bool emit, int into)
 {
-    if (depth > DecodeMaxDepth)
-        return Fail();
-    const size_t at = states.size();
-    const size_t oneofAt = winners.size();
-    states.resize(at + plan.fields.size(), FieldState{});
-    winners.resize(oneofAt + static_cast<size_t>(plan.oneofs), -1);
-    int lists = 0;
-    int distinct = 0;
-    for (size_t c = 0; c < chunkCount; ++c)
-        if (!Scan(plan, chunks[c], at, oneofAt, depth, lists, distinct))
-            return false;
+    Frame frame;
+    if (!Open(plan, chunks, chunkCount, depth, frame))
+        return false;
+    const size_t at = frame.at;
+    const size_t oneofAt = frame.oneofAt;
+    const int lists = frame.lists;
+    const int distinct = frame.distinct;
     int table = 0;
     const bool defaults = emit && DefaultsInTable(plan.type, o);
     if (emit)

@@ -1,3 +1,4 @@
+#include "scripting/lua_eval_testing.h"
 #include "scripting/lua_state.h"
 
 #include <google/protobuf/descriptor.pb.h>
@@ -91,15 +92,7 @@ protected:
     {
         lua_State* L = state.get();
         const std::string chunk = "local pb = require 'pb'\n" + code;
-        if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK)
-        {
-            std::string error = std::string("error: ") + lua_tostring(L, -1);
-            lua_pop(L, 1);
-            return error;
-        }
-        std::string result = luaL_tolstring(L, -1, nullptr);
-        lua_pop(L, 2);
-        return result;
+        return testing::EvalText(L, chunk);
     }
 
     LuaState state{[](std::string_view) { return std::vector<uint8_t>{}; }};

@@ -13,6 +13,7 @@
 #include "engine/platform/paths.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "scripting/lua_eval_testing.h"
 #include "scripting/lua_helper.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
@@ -88,15 +89,7 @@ protected:
     std::string Eval(const std::string& code)
     {
         lua_State* L = Host().state();
-        if (luaL_loadstring(L, code.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK)
-        {
-            std::string error = std::string("error: ") + lua_tostring(L, -1);
-            lua_pop(L, 1);
-            return error;
-        }
-        std::string result = luaL_tolstring(L, -1, nullptr);
-        lua_pop(L, 2);
-        return result;
+        return EvalText(L, code);
     }
 
     /// A global of the scripts as text.

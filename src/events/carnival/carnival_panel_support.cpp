@@ -5,6 +5,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/fail.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
+#include "events/jiangli/panel_steps.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 
 namespace zev::carnival
@@ -20,9 +23,50 @@ void FoldGrants(const List<Ref<WuJiangBase>>& generals, const List<Ref<ZevPackag
         facade->ZevPlayerInfo()->CopyFrom(player);
 }
 
+Ref<rightActivityClickReq> ClickRequest(int32_t activityID, int32_t giftID)
+{
+    auto request = MakeRef<rightActivityClickReq>();
+    request->activityID = activityID;
+    request->giftID = giftID;
+    return request;
+}
+
+void MergeExchange(const DuiHuanGiftResp& reply, const ThirdActivity& record, int32_t giftID)
+{
+    if (const Ref<RightData>& right = JiaNianHuaState::Total().rightdata)
+    {
+        right->horses = reply.horses;
+        right->horsesFood = reply.horsesFood;
+        JiaNianHuaData::current = right;
+    }
+    if (reply.gift)
+        if (const Ref<ThirdSingleActivity> stored = record.FindThirdSingleActivity(giftID))
+        {
+            stored->isCan = reply.gift->status;
+            stored->itemWord = reply.gift->itemWord;
+        }
+}
+
 void TopBarFigures()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValueWithOutOther();
+}
+
+void ClaimSettled(const PanelUpdate& tellOpener)
+{
+    JiaNianHuaState::isSocket = true;
+    TopBarFigures();
+    if (tellOpener)
+        tellOpener();
+}
+
+void ShowClaimed(GameObject& panel, Handle<GameObject>& viewObj, bool received, const List<Ref<ZevRewardItem>>& rewards,
+                 const List<Text>& names)
+{
+    if (received)
+        jiangli::ShowReceived(panel, viewObj, rewards, names, false);
+    else
+        jiangli::Toast("jianianhua_notget");
 }
 } // namespace zev::carnival

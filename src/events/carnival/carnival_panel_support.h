@@ -10,13 +10,18 @@
 #include "events/carnival/jianianhua_ui_base.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace zev
 {
+struct DuiHuanGiftResp;
+struct ThirdActivity;
 struct WuJiangBase;
+struct rightActivityClickReq;
 struct ZevPackageItemInfo;
 struct ZevPlayerInfo;
+struct ZevRewardItem;
 
 using PanelUpdate = std::function<void()>;
 using PanelCache = std::function<void(GameObject*)>;
@@ -50,8 +55,21 @@ template <class L> Handle<L> ListOn(GameObject& root, std::size_t i)
     return Handle<L>(existing ? *existing : holder->AddComponent<L>());
 }
 
+/// The claim of one gift of an activity.
+[[nodiscard]] Ref<rightActivityClickReq> ClickRequest(int32_t activityID, int32_t giftID);
+/// An exchange's reply into the stored records: the horses and their food into the carnival's right-hand data,
+/// the gift's state into its stored row (a reply without its gift changes no row).
+void MergeExchange(const DuiHuanGiftResp& reply, const ThirdActivity& record, int32_t giftID);
+
 /// The top bar shows the figures a claim changed.
 void TopBarFigures();
+/// A claim's reply has changed the figures: the next refresh comes from the socket, the top bar shows them, and
+/// then the opener hears of it (when told).
+void ClaimSettled(const PanelUpdate& tellOpener = nullptr);
+/// What a claim shows once its reply is in: the rewards in the panel's kept popup when they arrived, else that
+/// they did not.
+void ShowClaimed(GameObject& panel, Handle<GameObject>& viewObj, bool received, const List<Ref<ZevRewardItem>>& rewards,
+                 const List<Text>& names);
 
 template <class Resp> bool Received(const Ref<Resp>& reply)
 {

@@ -24,12 +24,7 @@ using namespace events;
 
 void DuiHuanItemRewardProp::Awake()
 {
-    GameObject& root = gameObject();
-    labelCount = services::LabelAt(root, 2);
-    logo = services::SpriteAt(root, 0);
-    spItemFrame = services::SpriteAt(root, 1);
-    soul = services::ObjectAt(root, 0);
-    starRoot = services::ObjectAt(root, 1);
+    TakeRewardParts(*this);
 }
 
 int64_t DuiHuanItemRewardProp::OwnedCount(const Text& itemId)

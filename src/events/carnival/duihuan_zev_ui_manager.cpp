@@ -8,6 +8,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/fail.h"
 #include "engine/type_registry.h"
+#include "events/carnival/carnival_panel_support.h"
 #include "events/carnival/dui_huan_item_reward_prop.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
@@ -82,9 +83,7 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
     if (!facade || !row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    auto request = MakeRef<rightActivityClickReq>();
-    request->activityID = JiaNianHuaState::duihuanActivityId;
-    request->giftID = row->giftID;
+    const auto request = carnival::ClickRequest(JiaNianHuaState::duihuanActivityId, row->giftID);
     const Handle<duihuanZevUIManager> self(*this);
     ZevGetDuiHuanGift(
         *facade, request,
@@ -93,19 +92,7 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
             if (!reply)
                 return;
             FoldExchange(*reply);
-            if (const Ref<RightData>& right = JiaNianHuaState::Total().rightdata)
-            {
-                right->horses = reply->horses;
-                right->horsesFood = reply->horsesFood;
-                JiaNianHuaData::current = right;
-            }
-            // A reply without its gift changes no row.
-            if (reply->gift)
-                if (const Ref<ThirdSingleActivity> stored = record->FindThirdSingleActivity(row->giftID))
-                {
-                    stored->isCan = reply->gift->status;
-                    stored->itemWord = reply->gift->itemWord;
-                }
+            carnival::MergeExchange(*reply, *record, row->giftID);
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValueWithOutOther();
             duihuanZevUIManager* panel = self.Get();

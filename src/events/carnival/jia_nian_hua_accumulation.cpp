@@ -65,9 +65,7 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
     if (!facade || !row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    auto request = MakeRef<rightActivityClickReq>();
-    request->giftID = row->giftID;
-    request->activityID = record->activityID;
+    const auto request = carnival::ClickRequest(record->activityID, row->giftID);
     const Handle<JiaNianHuaAccumulation> self(*this);
     mode_request::PassThrough(
         *facade, D::ClaimRequest, request,
@@ -86,8 +84,7 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
             if (firstActivityList* list = panel ? panel->itemList.Get() : nullptr)
                 for (const Ref<FirstSingleActivity>& value : list->ZevData())
                     list->ZevUpdateValue(value);
-            JiaNianHuaState::isSocket = true;
-            carnival::TopBarFigures();
+            carnival::ClaimSettled();
             if (!(panel = self.Get()))
                 return;
             panel->BindGift();
@@ -95,10 +92,8 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
                 panel->onUpdate();
             if (!(panel = self.Get()))
                 return;
-            if (carnival::Received(reply))
-                jiangli::ShowReceived(panel->gameObject(), panel->viewObj, row->rewardItemList, names, false);
-            else
-                jiangli::Toast("jianianhua_notget");
+            carnival::ShowClaimed(panel->gameObject(), panel->viewObj, carnival::Received(reply), row->rewardItemList,
+                                  names);
         },
         nullptr);
 }

@@ -80,9 +80,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
         if (!f || !record)
             return;
         const List<Text> names = GetAllWuJiangNames(*f);
-        auto request = MakeRef<rightActivityClickReq>();
-        request->giftID = row->giftID;
-        request->activityID = record->activityID;
+        const auto request = carnival::ClickRequest(record->activityID, row->giftID);
         mode_request::PassThrough(
             *f, D::BuyRequest, request,
             [self, row, record, names](const Ref<QiangGouGiftResp>& reply)
@@ -103,16 +101,11 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                 if (fourthActivityList* list = panel ? panel->itemList.Get() : nullptr)
                     for (const Ref<FourthSingleActivity>& value : list->ZevData())
                         list->ZevUpdateValue(value);
-                JiaNianHuaState::isSocket = true;
-                carnival::TopBarFigures();
-                if (panel && panel->onUpdate)
-                    panel->onUpdate();
+                carnival::ClaimSettled(panel ? panel->onUpdate : PanelUpdate());
                 if (!(panel = self.Get()))
                     return;
-                if (carnival::Received(reply))
-                    jiangli::ShowReceived(panel->gameObject(), panel->viewObj, row->rewardItemList, names, false);
-                else
-                    jiangli::Toast("jianianhua_notget");
+                carnival::ShowClaimed(panel->gameObject(), panel->viewObj, carnival::Received(reply),
+                                      row->rewardItemList, names);
             },
             nullptr);
     };

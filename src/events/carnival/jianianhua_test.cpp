@@ -59,10 +59,7 @@ Ref<FirstSingleActivity> Goal(int32_t giftId, int32_t status)
     row->giftID = giftId;
     row->ReceivedStatus = status;
     row->activityTarget = Text("target");
-    auto reward = MakeRef<ZevRewardItem>();
-    reward->itemName = Text("money_gold");
-    reward->count = 10 * giftId;
-    row->rewardItemList.Add(reward);
+    row->rewardItemList.Add(EventsPart::Reward("money_gold", 10 * giftId));
     return row;
 }
 
@@ -706,10 +703,7 @@ Ref<FourthSingleActivity> Offer(int32_t gift, int32_t price)
     row->isBuy = true;
     row->cishu = Text("0/3");
     row->quanfu = Text("0/100");
-    auto reward = MakeRef<ZevRewardItem>();
-    reward->itemName = Text("money_silver");
-    reward->count = 50 * gift;
-    row->rewardItemList.Add(reward);
+    row->rewardItemList.Add(EventsPart::Reward("money_silver", 50 * gift));
     return row;
 }
 

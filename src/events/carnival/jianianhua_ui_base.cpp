@@ -12,7 +12,7 @@
 #include "protocol/messages/carnival.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/items/zev_button_helper.h"
+#include "ui/panels/zev_jiangli_ui_base.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
@@ -186,28 +186,25 @@ void JiaNianHuaUIBase::Finish(GameObject& object, const std::function<void()>& u
         cacheObj(&object);
 }
 
+// The reward centre's panels place, switch and pad the same way.
 void JiaNianHuaUIBase::SetPositionX(GameObject* obj, float x)
 {
-    if (!obj)
-        return;
-    Vector3 position = obj->transform().localPosition();
-    position.x = x;
-    obj->transform().SetLocalPosition(position);
+    ZevJiangLiUIBaseCore::SetPositionX(obj, x);
 }
 
 void JiaNianHuaUIBase::EnableButton(GameObject* btn)
 {
-    ZevButtonHelper::ZevSetButtonEnabled(btn, true);
+    ZevJiangLiUIBaseCore::ZevEnableButton(btn);
 }
 
 void JiaNianHuaUIBase::DisableButton(GameObject* btn)
 {
-    ZevButtonHelper::ZevSetButtonEnabled(btn, false);
+    ZevJiangLiUIBaseCore::ZevDisableButton(btn);
 }
 
 std::string JiaNianHuaUIBase::CompleteZero(int64_t num)
 {
-    return (num < 10 ? "0" : "") + std::to_string(num);
+    return ZevJiangLiUIBaseCore::ZevCompleteZero(num);
 }
 
 const bool JiaNianHuaState::resetWithEngine = ResetWithEngine<JiaNianHuaState>("JiaNianHuaState");

@@ -62,9 +62,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
     if (!facade || !row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    auto request = MakeRef<rightActivityClickReq>();
-    request->giftID = row->giftID;
-    request->activityID = record->activityID;
+    const auto request = carnival::ClickRequest(record->activityID, row->giftID);
     const Handle<leijiduihuanZevUIManager> self(*this);
     ZevGetAccDuiHuanGift(
         *facade, request,
@@ -73,18 +71,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
             if (!reply)
                 return;
             carnival::FoldReply(*reply);
-            if (const Ref<RightData>& right = JiaNianHuaState::Total().rightdata)
-            {
-                right->horses = reply->horses;
-                right->horsesFood = reply->horsesFood;
-                JiaNianHuaData::current = right;
-            }
-            if (reply->gift)
-                if (const Ref<ThirdSingleActivity> stored = record->FindThirdSingleActivity(row->giftID))
-                {
-                    stored->isCan = reply->gift->status;
-                    stored->itemWord = reply->gift->itemWord;
-                }
+            carnival::MergeExchange(*reply, *record, row->giftID);
             leijiduihuanZevUIManager* panel = self.Get();
             if (thirdActivityList* list = panel ? panel->leijiduihuanItemList.Get() : nullptr)
                 list->ZevRefresh();

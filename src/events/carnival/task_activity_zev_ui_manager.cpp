@@ -116,10 +116,7 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
             if (TaskActivityList* list = panel ? panel->taskItemList.Get() : nullptr)
                 for (const Ref<FifthSingleActivity>& value : list->ZevData())
                     list->ZevUpdateValue(value);
-            JiaNianHuaState::isSocket = true;
-            carnival::TopBarFigures();
-            if (panel && panel->onUpdate)
-                panel->onUpdate();
+            carnival::ClaimSettled(panel ? panel->onUpdate : PanelUpdate());
             if (!(panel = self.Get()))
                 return;
             if (carnival::Received(reply))

@@ -5,6 +5,7 @@
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
+#include "events/rows/row_widgets.h"
 #include "protocol/messages/recharge.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
@@ -109,8 +110,7 @@ Routine CallOutGiftZevUIManager::ShowTime(Handle<CallOutGiftZevUIManager> self)
         co_return;
     if (remaining() <= 0)
     {
-        SetActive(panel->timeObj, false);
-        SetActive(panel->endObj, true);
+        events::ShowEnded(panel->timeObj, panel->endObj);
         panel->ZevLoadCallOutGift();
         co_return;
     }

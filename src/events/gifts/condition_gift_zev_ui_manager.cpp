@@ -444,13 +444,7 @@ Routine ConditionGiftZevUIManager::MoveDetail(Handle<ConditionGiftZevUIManager> 
 
 void ConditionGiftZevUIManager::OnShowSkillBtnZevClick(const Variant& sender)
 {
-    if (wuJiangName.IsNullOrEmpty())
-        return;
-    auto pars = Pars::New();
-    pars.Add(Variant(wuJiangName.str()));
-    const Handle<GameObject> from =
-        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
-    ZevChangeWindow(from, Text("ui_win_showskill"), pars, false, nullptr);
+    events::ShowGeneralSkills(*this, wuJiangName, sender);
 }
 
 void ConditionGiftZevUIManager::OnCloseBtnZevClick(const Variant& sender)

@@ -173,13 +173,7 @@ void firstpaygiftZevUIManager::OnPayBtnZevClick(const Variant& sender)
 
 void firstpaygiftZevUIManager::OnShowSkillBtnZevClick(const Variant& sender)
 {
-    if (wuJiangName.IsNullOrEmpty())
-        return;
-    auto pars = Pars::New();
-    pars.Add(Variant(wuJiangName.str()));
-    const Handle<GameObject> from =
-        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
-    ZevChangeWindow(from, Text("ui_win_showskill"), pars, false, nullptr);
+    events::ShowGeneralSkills(*this, wuJiangName, sender);
 }
 
 ZEV_REGISTER_TYPE(firstpaygiftZevUIManager)

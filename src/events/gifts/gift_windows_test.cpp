@@ -232,6 +232,26 @@ TEST_F(GiftWindowsTest, TheFirstRechargeButtonFollowsItsStatusAndTheSoulRewardNa
     EXPECT_TRUE(Window<UIManager>("ui_win_pay"));
 }
 
+TEST_F(GiftWindowsTest, TheSkillButtonOpensTheSoulGeneralsSkillsAndNothingWithoutAGeneral)
+{
+    auto gift = MakeRef<ZevFirstPayGiftResp>();
+    gift->rewardItemList = List<Ref<ZevRewardItem>>::New();
+    gift->rewardItemList.Add(Reward("soul_guanyu", 10));
+    facade->state.payCache->firstPayGift = gift;
+    auto* window = Open<firstpaygiftZevUIManager>("ui_win_firstpaygift");
+    ASSERT_TRUE(window);
+    requested.clear();
+    window->OnShowSkillBtnZevClick(Variant(window->showSkillBtn));
+    Settle();
+    EXPECT_EQ(requested, std::vector<std::string>{"ui_win_showskill"});
+
+    requested.clear();
+    window->wuJiangName = Text("");
+    window->OnShowSkillBtnZevClick(Variant());
+    Settle();
+    EXPECT_TRUE(requested.empty());
+}
+
 TEST_F(GiftWindowsTest, FromTheBattleEndTheSkillButtonHidesEvenWithASoulReward)
 {
     auto gift = MakeRef<ZevFirstPayGiftResp>();

@@ -193,14 +193,8 @@ void jubaopenZevUIManager::SetButtonLook()
 
 void jubaopenZevUIManager::ShowTime()
 {
-    const Text dayText = Loc("day");
-    events::Countdown countdown;
-    countdown.remaining = WhileAlive(*this, [this] { return myResp ? myResp->endTime : 0; });
-    countdown.enabled = WhileAlive(*this, [this] { return enabled(); });
-    countdown.show = WhileAlive(*this, [this, dayText](events::CountdownParts parts)
-                                { ShowDrawTime(leaveDayLabel, leaveTimeLabel, parts, dayText); });
-    countdown.finished = Weak(*this, &jubaopenZevUIManager::OnCountdownFinished);
-    StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(*this), std::move(countdown)));
+    RunDrawCountdown(*this, WhileAlive(*this, [this] { return myResp ? myResp->endTime : 0; }), leaveDayLabel,
+                     leaveTimeLabel, Weak(*this, &jubaopenZevUIManager::OnCountdownFinished));
 }
 
 void jubaopenZevUIManager::OnCountdownFinished(bool ended)
@@ -266,13 +260,8 @@ void jubaopenZevUIManager::AfterDraw(int32_t won, const List<Text>& names)
         onUpdate();
     if (!self)
         return;
-    auto gold = MakeRef<ZevRewardItem>();
-    gold->itemName = Text("money_gold");
-    gold->count = won;
-    auto items = List<Ref<ZevRewardItem>>::New();
-    items.Add(gold);
     LowerBlocker();
-    ShowReceived(gameObject(), viewObj, items, names, false);
+    ShowReceived(gameObject(), viewObj, GoldWon(won), names, false);
 }
 
 void jubaopenZevUIManager::OnCloseBtnZevClick(const Variant& sender)

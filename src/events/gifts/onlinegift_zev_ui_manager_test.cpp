@@ -36,12 +36,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            const std::string n = name.str();
-            return n == "ui_win_onlinegift" || n.starts_with("ui_win_home") ? name : Text("");
-        };
+        ServeShippedWindows({"ui_win_onlinegift", "ui_win_home*"});
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         Player().gold = 100;

@@ -7,6 +7,7 @@
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/panel_steps.h"
+#include "events/rows/row_widgets.h"
 #include "events/rows/zev_huo_dong_gift_list.h"
 #include "protocol/messages/recharge.h"
 #include "ui/widget_setters.h"
@@ -103,8 +104,7 @@ Routine spendgoldZevUIManager::ShowTime(Handle<spendgoldZevUIManager> self)
         co_return;
     if (remaining() <= 0)
     {
-        SetActive(panel->timeObj, false);
-        SetActive(panel->endObj, true);
+        events::ShowEnded(panel->timeObj, panel->endObj);
     }
     else
         panel->ZevInitValue();

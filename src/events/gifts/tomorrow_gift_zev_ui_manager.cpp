@@ -222,15 +222,7 @@ void TomorrowGiftWindow::OnReceiveZevClick(const Variant&)
                                                }
                                        ZevLoadGift();
                                        if (reply && reply->success && items)
-                                           ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj,
-                                                             items->rewardItems, names,
-                                                             WhileAlive(*this,
-                                                                        [this](Handle<GameObject> view)
-                                                                        {
-                                                                            if (view)
-                                                                                viewObj = view;
-                                                                        }),
-                                                             true);
+                                           jiangli::ShowReceivedOver(*this, viewObj, items->rewardItems, names);
                                    }),
                         nullptr);
 }

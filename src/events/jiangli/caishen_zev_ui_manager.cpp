@@ -141,14 +141,8 @@ void caishenZevUIManager::ShowTime()
 {
     if (!gameObject().activeInHierarchy())
         return;
-    const Text dayText = Loc("day");
-    events::Countdown countdown;
-    countdown.remaining = WhileAlive(*this, [this] { return myResp ? myResp->endTime : 0; });
-    countdown.enabled = WhileAlive(*this, [this] { return enabled(); });
-    countdown.show = WhileAlive(*this, [this, dayText](events::CountdownParts parts)
-                                { ShowDrawTime(leaveDayLabel, leaveTimeLabel, parts, dayText); });
-    countdown.finished = Weak(*this, &caishenZevUIManager::OnCountdownFinished);
-    StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(*this), std::move(countdown)));
+    RunDrawCountdown(*this, WhileAlive(*this, [this] { return myResp ? myResp->endTime : 0; }), leaveDayLabel,
+                     leaveTimeLabel, Weak(*this, &caishenZevUIManager::OnCountdownFinished));
 }
 
 void caishenZevUIManager::OnCountdownFinished(bool ended)
@@ -198,12 +192,7 @@ void caishenZevUIManager::OnGetBtnZevClick(const Variant&)
                     top->UpdateValue();
                 if (!self)
                     return;
-                auto gold = MakeRef<ZevRewardItem>();
-                gold->itemName = Text("money_gold");
-                gold->count = won;
-                auto items = List<Ref<ZevRewardItem>>::New();
-                items.Add(gold);
-                ShowReceived(p->gameObject(), p->viewObj, items, note.names, true);
+                ShowReceived(p->gameObject(), p->viewObj, GoldWon(won), note.names, true);
             };
             if (!PlayTree(panel->treeSkeleton, after))
                 after();

@@ -3,6 +3,8 @@
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
+#include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -10,6 +12,7 @@
 #include "events/rows/row_widgets.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
 #include "ui/effects/skeleton_replay.h"
 
 #include <memory>
@@ -97,5 +100,27 @@ bool CheckDraw(const DrawState& state)
         return false;
     }
     return ZevCheckExploreVisitVIP(state.vipLevel);
+}
+
+void RunDrawCountdown(Behaviour& window, std::function<int64_t()> endTime, const Handle<ui::Label>& dayLabel,
+                      const Handle<ui::Label>& timeLabel, std::function<void(bool ended)> finished)
+{
+    events::Countdown countdown;
+    countdown.remaining = std::move(endTime);
+    countdown.enabled = WhileAlive(window, [&window] { return window.enabled(); });
+    countdown.show = [dayLabel, timeLabel, dayText = Loc("day")](events::CountdownParts parts)
+    { ShowDrawTime(dayLabel, timeLabel, parts, dayText); };
+    countdown.finished = std::move(finished);
+    window.StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(window), std::move(countdown)));
+}
+
+List<Ref<ZevRewardItem>> GoldWon(int32_t won)
+{
+    auto gold = MakeRef<ZevRewardItem>();
+    gold->itemName = Text("money_gold");
+    gold->count = won;
+    auto items = List<Ref<ZevRewardItem>>::New();
+    items.Add(gold);
+    return items;
 }
 } // namespace zev::jiangli

@@ -3,6 +3,8 @@
 // What the treasure-bowl window and the god-of-wealth panel share: the money tree, the record text, the countdown
 // labels and the checks before a draw.
 
+#include "core/list.h"
+#include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "events/countdown_text.h"
@@ -13,8 +15,10 @@
 
 namespace zev
 {
+class Behaviour;
 class GameObject;
 class SkeletonPlayer;
+struct ZevRewardItem;
 namespace ui
 {
 class Label;
@@ -36,6 +40,13 @@ void LoopTree(const Handle<SkeletonPlayer>& tree);
 /// the clock.
 void ShowDrawTime(const Handle<ui::Label>& dayLabel, const Handle<ui::Label>& timeLabel,
                   const events::CountdownParts& parts, const Text& dayText);
+
+/// The window's "ShowTime" countdown to endTime on its day and time labels while the window is enabled; finished
+/// says whether the draw time ran out.
+void RunDrawCountdown(Behaviour& window, std::function<int64_t()> endTime, const Handle<ui::Label>& dayLabel,
+                      const Handle<ui::Label>& timeLabel, std::function<void(bool ended)> finished);
+/// What a draw won, as the received-items popup lists it: the gold alone.
+[[nodiscard]] List<Ref<ZevRewardItem>> GoldWon(int32_t won);
 
 struct DrawState
 {

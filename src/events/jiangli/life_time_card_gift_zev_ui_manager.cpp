@@ -154,13 +154,7 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
 
 void LifeTimeCardGiftZevUIManager::OnShowSkillBtnZevClick(const Variant& sender)
 {
-    if (wuJiangName.IsNullOrEmpty())
-        return;
-    auto pars = Pars::New();
-    pars.Add(Variant(wuJiangName.str()));
-    const Handle<GameObject> from =
-        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
-    ZevChangeWindow(from, Text("ui_win_showskill"), pars, false, nullptr);
+    events::ShowGeneralSkills(*this, wuJiangName, sender);
 }
 
 ZEV_REGISTER_TYPE(LifeTimeCardGiftZevUIManager)

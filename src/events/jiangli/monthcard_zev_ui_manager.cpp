@@ -11,6 +11,7 @@
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
+#include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
 #include "events/rows/zev_welfare_reward_list.h"
 #include "protocol/messages/recharge.h"
@@ -70,16 +71,7 @@ void AddGold(GameObject& panel, std::function<void()> reload)
 void monthcardZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
 {
-    ZevShow(parent, obj, Text(PanelTemplate),
-            [update = std::move(update), cacheObj = std::move(cacheObj)](monthcardZevUIManager& panel)
-            {
-                const Handle<GameObject> object(panel.gameObject());
-                Page::pageIndex = 0;
-                panel.ZevShow(update);
-                if (cacheObj)
-                    cacheObj(object.Get());
-            },
-            {RowTemplate});
+    ShowOnFirstPage<monthcardZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 void monthcardZevUIManager::Awake()

@@ -134,6 +134,19 @@ void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Re
         false);
 }
 
+void ShowReceivedOver(UIManager& window, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
+                      const List<Text>& names)
+{
+    ShowReceivedItems(Handle<GameObject>(window.gameObject()), viewObj, items, names,
+                      WhileAlive(window,
+                                 [kept = &viewObj](Handle<GameObject> view)
+                                 {
+                                     if (view)
+                                         *kept = view;
+                                 }),
+                      true);
+}
+
 void GiftPackWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();

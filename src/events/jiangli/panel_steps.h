@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -43,6 +44,24 @@ void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
 [[nodiscard]] std::string LocFormat(const char* key, const std::string& value);
 using kit::Toast;
 
+/// Shows the paged panel P from its template with its row template, back on its first page; the panel takes the
+/// opener's refresh, and the opener keeps the panel's object.
+template <class P>
+void ShowOnFirstPage(GameObject* parent, GameObject* obj, std::function<void()> update,
+                     std::function<void(GameObject*)> cacheObj)
+{
+    P::ZevShow(parent, obj, Text(P::PanelTemplate),
+               [update = std::move(update), cacheObj = std::move(cacheObj)](P& panel)
+               {
+                   const Handle<GameObject> object(panel.gameObject());
+                   P::Page::pageIndex = 0;
+                   panel.ZevShow(update);
+                   if (cacheObj)
+                       cacheObj(object.Get());
+               },
+               {P::RowTemplate});
+}
+
 /// What a claim notes before its request.
 struct ClaimNote
 {
@@ -57,6 +76,10 @@ void ReportGain(const ClaimNote& note, const std::string& reason);
 /// (-113, 33) when place).
 void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
                   const List<Text>& names, bool place);
+/// Shows items over the window, pausing it, in the popup kept in the window's viewObj; a new popup is kept there
+/// while the window lives.
+void ShowReceivedOver(UIManager& window, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
+                      const List<Text>& names);
 
 /// What the month and lifetime card gift windows share: both effects play as the window shows, a click on the
 /// shade closes it, and it keeps its received-items popup and its opener's refresh.

@@ -7,6 +7,7 @@
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
+#include "events/jiangli/panel_steps.h"
 #include "events/jiangli/vip_gift_steps.h"
 #include "events/jiangli/zev_vip_gift_list.h"
 #include "events/rows/row_widgets.h"
@@ -41,16 +42,7 @@ void VipTopBarFigures()
 void vipgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
 {
-    ZevShow(parent, obj, Text(PanelTemplate),
-            [update = std::move(update), cacheObj = std::move(cacheObj)](vipgiftZevUIManager& panel)
-            {
-                const Handle<GameObject> object(panel.gameObject());
-                Page::pageIndex = 0;
-                panel.ZevShow(update);
-                if (cacheObj)
-                    cacheObj(object.Get());
-            },
-            {RowTemplate});
+    ShowOnFirstPage<vipgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
 }
 
 void vipgiftZevUIManager::Awake()

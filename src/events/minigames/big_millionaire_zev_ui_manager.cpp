@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "events/minigames/minigame_cell_steps.h"
 #include "events/minigames/throw_result_prop.h"
 #include "events/minigames/zev_big_millionaire_item_prop.h"
 #include "events/rows/row_widgets.h"
@@ -214,22 +215,7 @@ void BigMillionaireWindow::ZevLoadValue()
     SetText(progressLabel, Format(CityLoc("bigMillionaire_progress"), {board.progressCur, board.progressNeed}));
     SetText(tips, CityLocFormat("bigmillionare_getThrowCountTips", board.diceNeedGold).str());
 
-    // A missing score entry hides the limit, as a score below 1 does.
-    int32_t needScore = 0;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (facade && facade->ZevSysInfo())
-        for (const Ref<RankNeedScore>& entry : facade->ZevSysInfo()->rankNeedScoreList)
-            if (entry && entry->rankType == 2)
-            {
-                needScore = entry->needScore;
-                break;
-            }
-    if (ui::Label* limit = integralLimit.Get())
-    {
-        limit->gameObject().SetActive(needScore >= 1);
-        if (needScore >= 1)
-            limit->SetText(CityLocFormat("integralLimit", needScore).str());
-    }
+    events::ShowIntegralLimit(integralLimit, 2);
 
     if (board.laps != 0 || board.pos != 0)
         if (ui::Sprite* piece = playerPic.Get())
@@ -252,6 +238,7 @@ void BigMillionaireWindow::ZevLoadValue()
         chest->ZevBindValue(0, board.lapRewardItem,
                             Weak(*this, &BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick));
 
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
     const bool unlocked = player && player->Level >= board.unlockLevel;
     ZevButtonHelper::ZevSetButtonEnabledOrange(throwBtnGo.Get(), unlocked && left > 0, true);
@@ -495,19 +482,7 @@ void BigMillionaireWindow::OnRankBtnZevClick(const Variant&)
 
 void BigMillionaireWindow::OnRewardBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ZEV_FAIL_NULL(facade);
-    ZevCheckRankReward(*facade, 3,
-                       WhileAlive(*this,
-                                  [this](const Ref<ZevCheckRewardResp>& answer)
-                                  {
-                                      if (!answer)
-                                          return;
-                                      Pars pars = Pars::New();
-                                      pars.Add(Variant::Shared(answer));
-                                      ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars,
-                                                    true, nullptr);
-                                  }));
+    events::ShowRankRewards(*this, 3);
 }
 
 void BigMillionaireWindow::OnruleBtnZevClick(const Variant&)

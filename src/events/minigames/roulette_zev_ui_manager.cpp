@@ -229,21 +229,7 @@ void RouletteWindow::ZevLoadValue()
     SetText(myRank, myResp->myRank < 1 ? CityLoc("unladder").str() : std::to_string(myResp->myRank));
     SetText(refreshSilver, std::to_string(myResp->refreshMoney));
 
-    // A missing score entry hides the limit, as a score of 0 does.
-    int32_t needScore = 0;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevSysInfo())
-        for (const Ref<RankNeedScore>& entry : facade->ZevSysInfo()->rankNeedScoreList)
-            if (entry && entry->rankType == 3)
-            {
-                needScore = entry->needScore;
-                break;
-            }
-    if (ui::Label* limit = integralLimit.Get())
-    {
-        limit->gameObject().SetActive(needScore >= 1);
-        if (needScore >= 1)
-            limit->SetText(CityLocFormat("integralLimit", needScore).str());
-    }
+    ShowIntegralLimit(integralLimit, 3);
     ZevBindProgress();
     ZevBindFreeTime();
     StartTimers();
@@ -518,19 +504,7 @@ void RouletteWindow::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
 
 void RouletteWindow::OnRewardZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ZEV_FAIL_NULL(facade);
-    ZevCheckRankReward(*facade, 1,
-                       WhileAlive(*this,
-                                  [this](const Ref<ZevCheckRewardResp>& answer)
-                                  {
-                                      if (!answer)
-                                          return;
-                                      Pars pars = Pars::New();
-                                      pars.Add(Variant::Shared(answer));
-                                      ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars,
-                                                    true, nullptr);
-                                  }));
+    ShowRankRewards(*this, 1);
 }
 
 void RouletteWindow::OnRefreshBtnZevClick(const Variant&)

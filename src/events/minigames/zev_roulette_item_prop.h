@@ -2,26 +2,19 @@
 
 #include "core/ref.h"
 #include "engine/base/handle.h"
-#include "ui/popups/desc_prop.h"
-#include "ui/widgets_fwd.h"
+#include "events/minigames/minigame_cell_steps.h"
 
 #include <cstdint>
 
 namespace zev
 {
-class UI3DFX;
 struct ZevRouletteItem;
 /// A cell of the roulette wheel: the item on it, the highlight of the running light and of a win. Parts: sprites
 /// 0 the icon, 1 the frame; label 2 the count; objects 0 the badge, 1 the highlight; effect 0 the win's glow.
-class ZevRouletteItemProp final : public ZevItemBase
+class ZevRouletteItemProp final : public events::MinigameItemCell
 {
 public:
-    Handle<ui::Sprite> icon;
-    Handle<ui::Sprite> frame;
-    Handle<ui::Label> count;
-    Handle<GameObject> soul;
     Handle<GameObject> selectedObj;
-    Handle<UI3DFX> fx;
     Ref<ZevRouletteItem> item;
     bool isSelected = false;
 

@@ -19,8 +19,10 @@
 
 namespace zev
 {
+class UIManager;
+class Variant;
 class ZevPayGiftItemRewardProp;
-}
+} // namespace zev
 
 namespace zev::events
 {
@@ -55,6 +57,25 @@ inline void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name,
     }
 }
 
+/// The parts of a reward cell by position: label 2 the count; sprites 0 the logo, 1 the frame; objects 0 the
+/// badge, 1 the stars.
+template <class Cell> void TakeRewardParts(Cell& cell)
+{
+    GameObject& root = cell.gameObject();
+    cell.labelCount = services::LabelAt(root, 2);
+    cell.logo = services::SpriteAt(root, 0);
+    cell.spItemFrame = services::SpriteAt(root, 1);
+    cell.soul = services::ObjectAt(root, 0);
+    cell.starRoot = services::ObjectAt(root, 1);
+}
+
+/// A timed event over: its ended area shows instead of its running one.
+inline void ShowEnded(const Handle<GameObject>& running, const Handle<GameObject>& ended)
+{
+    SetActive(running, false);
+    SetActive(ended, true);
+}
+
 /// The button's own enabled state.
 void SetButton(const Handle<ui::Button>& button, bool enabled);
 
@@ -62,4 +83,7 @@ void SetButton(const Handle<ui::Button>& button, bool enabled);
 [[nodiscard]] Text Localized(const std::string& key);
 /// The reward cell on the object, added when the template has none; none without an object.
 Handle<ZevPayGiftItemRewardProp> RewardCellOn(const Handle<GameObject>& object);
+/// The gift general's skills ("ui_win_showskill"), opened from the clicked object or else from the window;
+/// nothing without a general.
+void ShowGeneralSkills(UIManager& window, const Text& general, const Variant& sender);
 } // namespace zev::events

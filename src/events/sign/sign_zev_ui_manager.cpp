@@ -228,14 +228,7 @@ void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
                                          if (!success)
                                              return;
                                          BindValue();
-                                         ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names,
-                                                           WhileAlive(*this,
-                                                                      [this](Handle<GameObject> view)
-                                                                      {
-                                                                          if (view)
-                                                                              viewObj = view;
-                                                                      }),
-                                                           true);
+                                         jiangli::ShowReceivedOver(*this, viewObj, items, names);
                                      }),
                           nullptr);
 }

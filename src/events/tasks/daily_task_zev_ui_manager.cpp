@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "events/facade_reads.h"
+#include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "events/tasks/zev_daily_task_content_list.h"
@@ -291,15 +292,7 @@ void DailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalit
                                            ZevLoadValue(false);
                                            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
                                                top->UpdateValue();
-                                           ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, box->items,
-                                                             names,
-                                                             WhileAlive(*this,
-                                                                        [this](Handle<GameObject> view)
-                                                                        {
-                                                                            if (view)
-                                                                                viewObj = view;
-                                                                        }),
-                                                             true);
+                                           jiangli::ShowReceivedOver(*this, viewObj, box->items, names);
                                        }),
                             nullptr);
 }

@@ -15,7 +15,6 @@
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -45,13 +44,7 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            const std::string n = name.str();
-            return n == "ui_win_goaltask" || n.starts_with("ui_item_goal") || n.starts_with("ui_win_home") ? name
-                                                                                                         : Text("");
-        };
+        ServeShippedWindows({"ui_win_goaltask", "ui_item_goal*", "ui_win_home*"});
     }
 
     static Ref<ZevGoalTaskResp> Resp(int32_t currentDay, std::vector<Ref<ZevGoalTaskItem>> tasks, int32_t total = 0,
@@ -83,7 +76,8 @@ protected:
     static std::vector<std::string> ShownTaskIds(const goaltaskZevUIManager& w)
     {
         std::vector<std::string> ids;
-        for (ZevGoalTaskItemProp* row : w.goalTaskList->gameObject().GetComponentsInChildren<ZevGoalTaskItemProp>(false))
+        for (ZevGoalTaskItemProp* row :
+             w.goalTaskList->gameObject().GetComponentsInChildren<ZevGoalTaskItemProp>(false))
             ids.push_back(row->val->taskId.str());
         return ids;
     }
@@ -130,8 +124,8 @@ TEST_F(GoalTaskWindowTest, ProgressRoundsHalvesToEvenAndStaysEmptyWithoutTasks)
         float progress;
         const char* text;
     };
-    for (const Case c : {Case{5, 40, 0.125f, "12%"}, Case{7, 40, 0.175f, "18%"}, Case{40, 40, 1.0f, "100%"},
-                         Case{0, 0, 0.0f, "0%"}})
+    for (const Case c :
+         {Case{5, 40, 0.125f, "12%"}, Case{7, 40, 0.175f, "18%"}, Case{40, 40, 1.0f, "100%"}, Case{0, 0, 0.0f, "0%"}})
     {
         SCOPED_TRACE(c.text);
         const float p = goaltaskZevUIManager::Progress(c.total, c.tasks);

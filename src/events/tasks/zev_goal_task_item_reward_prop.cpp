@@ -20,12 +20,7 @@ using namespace events;
 
 void ZevGoalTaskItemRewardProp::Awake()
 {
-    GameObject& root = gameObject();
-    labelCount = services::LabelAt(root, 2);
-    logo = services::SpriteAt(root, 0);
-    spItemFrame = services::SpriteAt(root, 1);
-    soul = services::ObjectAt(root, 0);
-    starRoot = services::ObjectAt(root, 1);
+    TakeRewardParts(*this);
 }
 
 void ZevGoalTaskItemRewardProp::ZevBindValue(const Ref<ZevRewardItem>& item)

@@ -21,6 +21,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "nationwar/conquest/zev_city_wujiang_scroll_list.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
 #include "nationwar/conquest/zev_states_manager_list.h"
@@ -246,12 +247,7 @@ void ConquerCenterDetailWindow::ZevDeActive()
 
 void ConquerCenterDetailWindow::ZevRecycle3DObj()
 {
-    if (GameObject* camera = cfwCam.Get())
-        camera->world().Destroy(*camera);
-    cfwCam = nullptr;
-    PlayerCamera = nullptr;
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
+    conquest_widgets::RecycleMapCamera(cfwCam, PlayerCamera);
 }
 
 void ConquerCenterDetailWindow::OnCloseBtnZevClick(const Variant&)

@@ -23,6 +23,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "nationwar/conquest/zev_look_for_answer_item.h"
 #include "nationwar/conquest/zev_random_event_manager.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -84,23 +85,13 @@ bool StartsWith(const Text& text, std::string_view prefix)
     return text.str().starts_with(prefix);
 }
 
-std::optional<float> Decimal(const Text& cell)
-{
-    const std::string& s = cell.str();
-    float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<Vector3> RoutePoint(int32_t stateID)
 {
     const Text row(std::to_string(stateID));
-    const auto x =
-        Decimal(ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::StateTable), row, Text("routePos_x")));
-    const auto y =
-        Decimal(ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::StateTable), row, Text("routePos_y")));
+    const auto x = conquest_widgets::Decimal(
+        ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::StateTable), row, Text("routePos_x")));
+    const auto y = conquest_widgets::Decimal(
+        ResTableFullNameWrapper::GetItem(Text(ConquerLookForWindow::StateTable), row, Text("routePos_y")));
     if (!x || !y)
         return std::nullopt;
     return Vector3{*x, *y, 0};
@@ -419,26 +410,25 @@ void ConquerLookForWindow::StartGoldLookFor()
     // Reported once the server took the visit: a refusal spends nothing.
     const int32_t price = initLookFor->goldLookFor->needGold;
     const int32_t balance = GoldNow();
-    ZevConquerGoldLookFor(*facade,
-                          WhileAlive(*this,
-                                     [this, price, balance](const Ref<ZevrespTianziLookFor>& reply)
-                                     {
-                                         if (!reply)
-                                             return;
-                                         if (reply->status != 0)
-                                         {
-                                             CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
-                                             return;
-                                         }
-                                         GenSDKHelper::ReportSpend(price, Text("ZlzyGoldVisit"), balance);
-                                         if (reply->goldLookFor)
-                                             initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
-                                         rewardItems =
-                                             reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
-                                         StartRoutine("ShowGlodLookForFx",
-                                                      ShowGlodLookForFx(Handle<ConquerLookForWindow>(*this)));
-                                     }),
-                          nullptr);
+    ZevConquerGoldLookFor(
+        *facade,
+        WhileAlive(*this,
+                   [this, price, balance](const Ref<ZevrespTianziLookFor>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
+                           return;
+                       }
+                       GenSDKHelper::ReportSpend(price, Text("ZlzyGoldVisit"), balance);
+                       if (reply->goldLookFor)
+                           initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
+                       rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
+                       StartRoutine("ShowGlodLookForFx", ShowGlodLookForFx(Handle<ConquerLookForWindow>(*this)));
+                   }),
+        nullptr);
 }
 
 Routine ConquerLookForWindow::ShowGlodLookForFx(Handle<ConquerLookForWindow> self)

@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "ui/scale_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
@@ -107,12 +108,7 @@ void ConquerWindow::ZevSetMapLayer()
 
 void ConquerWindow::ZevRecycle3DObj()
 {
-    if (GameObject* camera = cfwCam.Get())
-        camera->world().Destroy(*camera);
-    cfwCam = nullptr;
-    PlayerCamera = nullptr;
-    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-        helper->RecycleAll();
+    conquest_widgets::RecycleMapCamera(cfwCam, PlayerCamera);
 }
 
 void ConquerWindow::Update()

@@ -10,6 +10,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
+#include "nationwar/sample_tables_testing.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "resources/atlas_manager.h"
@@ -93,16 +94,7 @@ struct ConquestPart
 
     void Start()
     {
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseSampleTables();
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";

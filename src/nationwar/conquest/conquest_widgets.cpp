@@ -2,18 +2,43 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/world.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 namespace zev::conquest_widgets
 {
+std::optional<float> Decimal(const Text& cell)
+{
+    const std::string& s = cell.str();
+    float value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+void RecycleMapCamera(Handle<GameObject>& cameraObject, Handle<Camera>& camera)
+{
+    if (GameObject* object = cameraObject.Get())
+        object->world().Destroy(*object);
+    cameraObject = nullptr;
+    camera = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
 bool Begins(const Text& id, std::string_view prefix)
 {
     return !id.IsNull() && id.str().starts_with(prefix);

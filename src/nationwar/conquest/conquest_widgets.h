@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zev
 {
+class Camera;
 struct ZevWujiangTeamInfo;
 namespace conquest_widgets
 {
@@ -32,6 +34,12 @@ namespace conquest_widgets
 
 /// The format with its {0} replaced by `arg`.
 [[nodiscard]] std::string Fill(const Text& format, const FormatArg& arg);
+
+/// A table cell read as a decimal number; none for an empty or malformed cell.
+[[nodiscard]] std::optional<float> Decimal(const Text& cell);
+
+/// Destroys the map's 3D camera object, forgets it and its camera, and recycles the 3D views.
+void RecycleMapCamera(Handle<GameObject>& cameraObject, Handle<Camera>& camera);
 
 /// Leading and trailing white space removed.
 [[nodiscard]] std::string Trimmed(const std::string& s);

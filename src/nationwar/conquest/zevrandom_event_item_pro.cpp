@@ -24,16 +24,6 @@ namespace
 constexpr int32_t Chest = 1;
 constexpr int32_t Question = 2;
 
-std::optional<float> Decimal(const Text& cell)
-{
-    const std::string& s = cell.str();
-    float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
 using conquest_widgets::OwnClick;
 } // namespace
 
@@ -69,8 +59,8 @@ void ZevrandomEventItemPro::ZevBindValue(const Ref<ZevRandomEventItem>& item, Ev
     if (!item)
         return;
     const Text row(std::to_string(item->posID));
-    const auto x = Decimal(ResTableFullNameWrapper::GetItem(Text(PosTable), row, Text("pos_x")));
-    const auto y = Decimal(ResTableFullNameWrapper::GetItem(Text(PosTable), row, Text("pos_y")));
+    const auto x = conquest_widgets::Decimal(ResTableFullNameWrapper::GetItem(Text(PosTable), row, Text("pos_x")));
+    const auto y = conquest_widgets::Decimal(ResTableFullNameWrapper::GetItem(Text(PosTable), row, Text("pos_y")));
     if (x && y)
         gameObject().transform().SetLocalPosition(Vector3{*x, *y, 0});
     else

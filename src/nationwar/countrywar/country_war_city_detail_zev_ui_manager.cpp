@@ -49,6 +49,28 @@ template <class T> Ref<T> Param(const UIManager::Pars& pars, std::size_t i)
 {
     return pars && pars.Count() > i ? pars[i].AsShared<T>() : nullptr;
 }
+
+/// The defender or enemy list a reply answers: a refusal merges its records and says why; else the window, when
+/// still there, opens the list with the city, the reply and, for the enemies, the team that asked.
+void OpenCityTeamList(const Handle<CountryWarCityDetailWindow>& self, const Ref<CountryWarPlayerFormationResp>& reply,
+                      const char* windowName, const Ref<CountryWarCity>& city, const Ref<CountryWarFormation>* asker)
+{
+    if (reply->status != 0)
+    {
+        CountryWarCityDetailWindow::OnUpdate(reply->formation, reply->city);
+        kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
+        return;
+    }
+    CountryWarCityDetailWindow* w = self.Get();
+    if (!w)
+        return;
+    auto pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(city));
+    pars.Add(Variant::Shared(reply));
+    if (asker)
+        pars.Add(Variant::Shared(*asker));
+    w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text(windowName), pars, false, nullptr);
+}
 } // namespace
 
 int64_t CountryWarCityDetailWindow::MoveSeconds()
@@ -244,19 +266,7 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
             if (!reply)
                 return;
             LogInfo(Format("CountryWarShowDefender:{0}", {FormatArg(reply->status)}));
-            if (reply->status != 0)
-            {
-                OnUpdate(reply->formation, reply->city);
-                kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
-                return;
-            }
-            CountryWarCityDetailWindow* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(city));
-            pars.Add(Variant::Shared(reply));
-            w->ZevShowWindow(w->Self(), Text("ui_win_CountryWarMemberTeam"), pars, false, nullptr);
+            OpenCityTeamList(self, reply, "ui_win_CountryWarMemberTeam", city, nullptr);
         },
         nullptr);
 }
@@ -276,20 +286,7 @@ void CountryWarCityDetailWindow::OnDoActionBtn2ZevClick(const Variant&)
             if (!reply)
                 return;
             LogInfo(Format("CountryWarShowEnemy:{0}", {FormatArg(reply->status)}));
-            if (reply->status != 0)
-            {
-                OnUpdate(reply->formation, reply->city);
-                kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
-                return;
-            }
-            CountryWarCityDetailWindow* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(city));
-            pars.Add(Variant::Shared(reply));
-            pars.Add(Variant::Shared(team));
-            w->ZevShowWindow(w->Self(), Text("ui_win_CountryWarEnemyMemberTeam"), pars, false, nullptr);
+            OpenCityTeamList(self, reply, "ui_win_CountryWarEnemyMemberTeam", city, &team);
         },
         nullptr);
 }

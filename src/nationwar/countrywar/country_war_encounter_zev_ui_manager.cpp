@@ -139,41 +139,15 @@ void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEve
     }
     const Ref<LevelInfo> level = reply->levelInfo;
     const Ref<CountryWarPersonEvent> event = m_EventInfo ? m_EventInfo : MakeRef<CountryWarPersonEvent>();
-    const Handle<CountryWarEncounterZevUIManager> self(*this);
-    auto onCover = [self, level, event, req]
-    {
-        auto* w = self.Get();
-        if (!w)
+    CountryWarHelper::StartBattle(
+        *this, 1, level,
+        [event]
         {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), 1,
-                         [level, event, req]
-                         {
-                             if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
-                                 scene->ShowScene(false);
-                             UIController* controller = UIController::instance();
-                             UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-                             if (!top)
-                                 return;
-                             Pars pars = Pars::New();
-                             pars.Add(Variant::Shared(level));
-                             // Nothing fills the opponent's id of a personal event: an empty text goes on.
-                             pars.Add(Variant(event->npcId.IsNull() ? std::string() : event->npcId.str()));
-                             pars.Add(Variant(event->npcNickName.str()));
-                             pars.Add(Variant(event->npcHeadTexture.str()));
-                             pars.Add(Variant::Shared(req));
-                             top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"), pars,
-                                             true, nullptr);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+            // Nothing fills the opponent's id of a personal event: an empty text goes on.
+            return CountryWarHelper::Opponent{event->npcId.IsNull() ? std::string() : event->npcId.str(),
+                                              event->npcNickName.str(), event->npcHeadTexture.str()};
+        },
+        Variant::Shared(req));
 }
 
 void CountryWarEncounterZevUIManager::OnGiveUpBtnZevClick(const Variant& sender)

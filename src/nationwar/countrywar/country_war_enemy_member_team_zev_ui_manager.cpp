@@ -123,39 +123,15 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPl
     }
     const Ref<LevelInfo> level = reply->levelInfo;
     const Ref<CountryWarPlayerFormation> enemy = team;
-    auto onCover = [self, level, enemy, req]
-    {
-        auto* w = self.Get();
-        if (!w)
+    CountryWarHelper::StartBattle(
+        *this, 2, level,
+        [enemy]
         {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), 2,
-                         [level, enemy, req]
-                         {
-                             if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
-                                 scene->ShowScene(false);
-                             UIController* controller = UIController::instance();
-                             UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-                             if (!top)
-                                 return;
-                             Pars pars = Pars::New();
-                             pars.Add(Variant::Shared(level));
-                             pars.Add(Variant(enemy->playerId.str()));
-                             pars.Add(Variant(enemy->nickName.str()));
-                             pars.Add(Variant(enemy->headTexture.str()));
-                             pars.Add(Variant::Shared(req));
-                             top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"), pars,
-                                             true, nullptr);
-                         });
-    };
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevResetShow(std::move(onCover));
-    else
-        onCover();
+            return enemy ? CountryWarHelper::Opponent{enemy->playerId.str(), enemy->nickName.str(),
+                                                      enemy->headTexture.str()}
+                         : CountryWarHelper::Opponent{};
+        },
+        Variant::Shared(req));
 }
 
 void CountryWarEnemyMemberTeamZevUIManager::OnStrikeClick(const Ref<CountryWarPlayerFormation>& team)

@@ -1,5 +1,7 @@
 #include "nationwar/countrywar/country_war_helper.h"
 
+#include "boot/zev_battle_loading.h"
+#include "city/scene/zev_main_scene_loader.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/static_reset.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zev
 {
@@ -181,7 +184,8 @@ void CountryWarHelper::SetCountryWarPersonEvent(const Ref<zev::CountryWarPersonE
         bus->Broadcast(MsgDef::Notify_CountryWarUpdatePersonEvent);
     if (stored->eventId < 1)
         return;
-    std::string line = ReplaceFirst("事件发生在{0}与{1}之间", "{0}", CountryWarCityTableHelper::CityName(stored->city1).str());
+    std::string line =
+        ReplaceFirst("事件发生在{0}与{1}之间", "{0}", CountryWarCityTableHelper::CityName(stored->city1).str());
     line = ReplaceFirst(line, "{1}", CountryWarCityTableHelper::CityName(stored->city2).str());
     LogInfo(line);
     for (const auto& team : m_FormationList)
@@ -232,7 +236,8 @@ void CountryWarHelper::UpdateFormation(const Ref<CountryWarFormation>& team)
 void CountryWarHelper::UpdateFormations(const List<Ref<CountryWarFormation>>& teams)
 {
     // A copy: a listener may replace the list being walked.
-    const std::vector<Ref<CountryWarFormation>> each = teams.IsNull() ? std::vector<Ref<CountryWarFormation>>() : *teams;
+    const std::vector<Ref<CountryWarFormation>> each =
+        teams.IsNull() ? std::vector<Ref<CountryWarFormation>>() : *teams;
     for (const auto& team : each)
         UpdateFormation(team);
 }
@@ -294,7 +299,8 @@ bool CountryWarHelper::CheckCountryWarStatus()
 {
     if (countryWarStatus < 1)
         return true;
-    const auto leave = [] {
+    const auto leave = []
+    {
         if (UIController* windows = UIController::instance())
         {
             const UIManager* current = windows->uiManager.Get();
@@ -319,12 +325,14 @@ void CountryWarHelper::ShowWindow(const Handle<GameObject>& sender, const Text& 
     UIController* windows = UIController::instance();
     if (!windows)
         return;
-    windows->ShowWindow(sender, windowName, pars, before3D, [onFinished = std::move(onFinished)] {
-        CountryWarZevUIManager::Touch();
-        CountryWarZevUIManager::m_IsEnabelMapMove = false;
-        if (onFinished)
-            onFinished();
-    });
+    windows->ShowWindow(sender, windowName, pars, before3D,
+                        [onFinished = std::move(onFinished)]
+                        {
+                            CountryWarZevUIManager::Touch();
+                            CountryWarZevUIManager::m_IsEnabelMapMove = false;
+                            if (onFinished)
+                                onFinished();
+                        });
 }
 
 void CountryWarHelper::DoReturnBack(const Handle<GameObject>& sender, Action onFinished)
@@ -332,11 +340,52 @@ void CountryWarHelper::DoReturnBack(const Handle<GameObject>& sender, Action onF
     UIController* windows = UIController::instance();
     if (!windows)
         return;
-    windows->ReturnBack(sender, [onFinished = std::move(onFinished)] {
-        CountryWarZevUIManager::Touch();
-        CountryWarZevUIManager::m_IsEnabelMapMove = true;
-        if (onFinished)
-            onFinished();
-    });
+    windows->ReturnBack(sender,
+                        [onFinished = std::move(onFinished)]
+                        {
+                            CountryWarZevUIManager::Touch();
+                            CountryWarZevUIManager::m_IsEnabelMapMove = true;
+                            if (onFinished)
+                                onFinished();
+                        });
+}
+
+void CountryWarHelper::StartBattle(UIManager& window, int32_t levels, Ref<LevelInfo> level,
+                                   std::function<Opponent()> opponent, Variant request)
+{
+    const Handle<UIManager> self(window);
+    auto onCover = [self, levels, level = std::move(level), opponent = std::move(opponent), request]
+    {
+        UIManager* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), levels,
+                         [level, opponent, request]
+                         {
+                             if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+                                 scene->ShowScene(false);
+                             UIController* controller = UIController::instance();
+                             UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+                             if (!top)
+                                 return;
+                             const Opponent against = opponent ? opponent() : Opponent{};
+                             auto pars = UIManager::Pars::New();
+                             pars.Add(Variant::Shared(level));
+                             pars.Add(Variant(against.id));
+                             pars.Add(Variant(against.nickName));
+                             pars.Add(Variant(against.headTexture));
+                             pars.Add(request);
+                             top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"), pars,
+                                             true, nullptr);
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
 }
 } // namespace zev

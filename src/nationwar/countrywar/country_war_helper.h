@@ -5,18 +5,22 @@
 #include "core/text.h"
 #include "engine/base/delegate.h"
 #include "engine/base/handle.h"
+#include "engine/base/variant.h"
 #include "ui/ui_controller.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zev
 {
 class GameObject;
+class UIManager;
 struct CountryWarCity;
 struct CountryWarFormation;
 struct CountryWarPersonEvent;
+struct LevelInfo;
 
 /// The client's one copy of the live country war: the player's war teams and the map's cities (the init
 /// reply's own lists), the personal event (one object, copied into), the army tokens and march times, the
@@ -98,6 +102,19 @@ public:
                            bool before3D, Action onFinished);
     /// One window level back; once back the map follows touches again.
     static void DoReturnBack(const Handle<GameObject>& sender, Action onFinished);
+
+    /// Who a country-war battle is fought against, as the battle window lists them.
+    struct Opponent
+    {
+        std::string id;
+        std::string nickName;
+        std::string headTexture;
+    };
+    /// Behind the battle cover: the window goes `levels` back, the city scene hides and the battle window
+    /// ("ui_win_BattleTemp") opens with the level, the opponent (read once back) and the request. A window gone
+    /// while the cover rose starts no battle and lowers the cover.
+    static void StartBattle(UIManager& window, int32_t levels, Ref<LevelInfo> level, std::function<Opponent()> opponent,
+                            Variant request);
 
 private:
     static void Touch();

@@ -68,16 +68,6 @@ std::string CountdownTwoDigits(int64_t value)
 
 using kit::Facade;
 
-template <class T> Handle<T> EnsureOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (T* existing = o->GetComponent<T>())
-        return Handle<T>(*existing);
-    return Handle<T>(o->AddComponent<T>());
-}
-
 Text FormationName(const Ref<CountryWarFormation>& team)
 {
     return team && team->formation ? team->formation->name : Text("");
@@ -101,10 +91,10 @@ void CountryWarWindow::ZevInitOther()
         tween->SetEnabled(false);
         m_SkeletonTween = Handle<ui::TweenPosition>(*tween);
     }
-    m_CurSelectTeamInfo = EnsureOn<CountryWarSelectTeamInfo>(services::ObjectAt(root, 2));
+    m_CurSelectTeamInfo = situation::Ensure<CountryWarSelectTeamInfo>(services::ObjectAt(root, 2));
     m_MapRoot = services::ObjectAt(root, 3);
-    m_WorldEvetnList = EnsureOn<CountryWarWorldEventList>(services::ObjectAt(root, 4));
-    m_PersonEvent = EnsureOn<CountryWarEventItem>(services::ObjectAt(root, 5));
+    m_WorldEvetnList = situation::Ensure<CountryWarWorldEventList>(services::ObjectAt(root, 4));
+    m_PersonEvent = situation::Ensure<CountryWarEventItem>(services::ObjectAt(root, 5));
     m_PersonEventEnemyRoot = services::ObjectAt(root, 6);
     if (GameObject* bg = services::ObjectAt(root, 7).Get())
         if (ui::BoxCollider* collider = bg->GetComponent<ui::BoxCollider>())

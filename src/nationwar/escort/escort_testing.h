@@ -32,19 +32,39 @@ struct EscortPart
 
     EscortPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
 
+    /// The escort windows' texts, "key = text" a line.
+    static std::string Texts()
+    {
+        return "hubaodone = arrived\n"
+               "hubaovip = VIP {0}\n"
+               "hubaotitle_0 = silver convoy\n"
+               "hubaotitle_2 = goods convoy\n"
+               "hubaoshouwei = guard\n"
+               "hubaorobpowernotenough = no robbing power\n"
+               "chooseformationwujiang = pick a general\n"
+               "hubaosearchfail = nobody found\n";
+    }
+    /// The test windows, the escort windows and the popups they open.
+    static std::string Mapping()
+    {
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"})
+            mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
+        mapping += "huodongbottom,Sources/Product/UI/Challenge/huodongbottom.prefab\r\n";
+        mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
+        for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
+            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        return mapping;
+    }
+
     void Start()
     {
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                const std::string text = "hubaodone = arrived\n"
-                                         "hubaovip = VIP {0}\n"
-                                         "hubaotitle_0 = silver convoy\n"
-                                         "hubaotitle_2 = goods convoy\n"
-                                         "hubaoshouwei = guard\n"
-                                         "hubaorobpowernotenough = no robbing power\n"
-                                         "chooseformationwujiang = pick a general\n"
-                                         "hubaosearchfail = nobody found\n";
+                const std::string text = Texts();
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())
@@ -57,16 +77,7 @@ struct EscortPart
                                 {"rewardIcon", {"r0", "r1", "r2"}}}}});
         UseTableRoot(root);
 
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"})
-            mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
-        mapping += "huodongbottom,Sources/Product/UI/Challenge/huodongbottom.prefab\r\n";
-        mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        windows.manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(Mapping());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         UIController::checkWindowHook = [this](const Text& name)
         {

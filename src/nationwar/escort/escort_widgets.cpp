@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/war_record_reads.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "ui/widget_setters.h"
 
@@ -18,5 +19,23 @@ bool Locked(const ZevHuBaoItem& item)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? IsLocked(item, facade->state) : item.vipLevel > 0;
+}
+
+std::vector<Handle<WuJiangItem>> GeneralCards(const GameObject& root, std::size_t first, std::size_t count)
+{
+    std::vector<Handle<WuJiangItem>> cards;
+    cards.reserve(count);
+    for (std::size_t i = first; i < first + count; ++i)
+    {
+        GameObject* slot = At(root, &ObjectListContainer::pars, i).Get();
+        if (!slot)
+        {
+            cards.emplace_back();
+            continue;
+        }
+        WuJiangItem* item = slot->GetComponent<WuJiangItem>();
+        cards.emplace_back(item ? *item : slot->AddComponent<WuJiangItem>());
+    }
+    return cards;
 }
 } // namespace zev::escort_widgets

@@ -15,6 +15,7 @@
 
 namespace zev
 {
+class WuJiangItem;
 struct ZevHuBaoItem;
 namespace escort_widgets
 {
@@ -22,5 +23,9 @@ void SetActive(GameObject* object, bool on);
 
 /// Whether the slot waits for a VIP level (by the record alone without a facade).
 [[nodiscard]] bool Locked(const ZevHuBaoItem& item);
+/// The general cards on the root's objects first .. first + count - 1, added where a slot has none; a missing
+/// slot gives an empty handle, so the card at i stays the slot at first + i.
+[[nodiscard]] std::vector<Handle<WuJiangItem>> GeneralCards(const GameObject& root, std::size_t first,
+                                                            std::size_t count);
 } // namespace escort_widgets
 } // namespace zev

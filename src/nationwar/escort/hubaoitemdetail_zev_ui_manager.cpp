@@ -17,6 +17,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/skills/wise_skill_rules.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
+#include "nationwar/escort/escort_widgets.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/shared_records.h"
@@ -56,18 +57,7 @@ void HubaoitemdetailWindow::ZevInitOther()
     iconPerHour = At(root, &UISpriteContainer::sprites, 0);
     totalVal = At(root, &UILabelContainer::labels, 4);
     iconTotal = At(root, &UISpriteContainer::sprites, 1);
-    wuJiangs.clear();
-    for (size_t i = 1; i <= GuardCount; ++i)
-    {
-        GameObject* slot = At(root, &ObjectListContainer::pars, i).Get();
-        if (!slot)
-        {
-            wuJiangs.emplace_back();
-            continue;
-        }
-        WuJiangItem* item = slot->GetComponent<WuJiangItem>();
-        wuJiangs.emplace_back(item ? *item : slot->AddComponent<WuJiangItem>());
-    }
+    wuJiangs = escort_widgets::GeneralCards(root, 1, GuardCount);
 }
 
 void HubaoitemdetailWindow::ZevDoAfterEnable()

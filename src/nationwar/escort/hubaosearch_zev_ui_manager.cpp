@@ -20,6 +20,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
+#include "nationwar/escort/escort_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_escort.h"
@@ -82,18 +83,7 @@ void HubaosearchWindow::ZevInitOther()
     searchBtn = At(root, &UIButtonContainer::buttons, 0);
     robBtn = At(root, &UIButtonContainer::buttons, 1);
     time = At(root, &UILabelContainer::labels, 5);
-    wuJiangs.clear();
-    for (size_t i = 0; i < SlotCount; ++i)
-    {
-        GameObject* slot = At(root, &ObjectListContainer::pars, i).Get();
-        if (!slot)
-        {
-            wuJiangs.emplace_back();
-            continue;
-        }
-        WuJiangItem* item = slot->GetComponent<WuJiangItem>();
-        wuJiangs.emplace_back(item ? *item : slot->AddComponent<WuJiangItem>());
-    }
+    wuJiangs = escort_widgets::GeneralCards(root, 0, SlotCount);
 }
 
 void HubaosearchWindow::ZevDeActive()

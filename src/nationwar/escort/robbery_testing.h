@@ -31,38 +31,22 @@ struct RobberyPart
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                const std::string text = "hubaodone = arrived\n"
-                                         "hubaovip = VIP {0}\n"
-                                         "hubaotitle_0 = silver convoy\n"
-                                         "hubaotitle_2 = goods convoy\n"
-                                         "hubaoshouwei = guard\n"
-                                         "chooseformationwujiang = pick a general\n"
-                                         "hubaorobpowernotenough = no robbing power\n"
-                                         "hubaosearchfail = nobody found\n"
-                                         "hubaosearchtitle_1 = {0}'s grain convoy\n"
-                                         "hubaorobtime = rob within {0}\n"
-                                         "hubaorobdesp = {0}: robbed your {1}\n"
-                                         "hubaorevengesearch = search the robber?\n"
-                                         "PVP_resultBattle = held_lost\n"
-                                         "level = Lv.{0}\n"
-                                         "fight = Fight\n"
-                                         "BuyTitle = buy\n"
-                                         "buy_silver = more silver?\n"
-                                         "tip = tip\n";
+                const std::string text = EscortPart::Texts() + "hubaosearchtitle_1 = {0}'s grain convoy\n"
+                                                               "hubaorobtime = rob within {0}\n"
+                                                               "hubaorobdesp = {0}: robbed your {1}\n"
+                                                               "hubaorevengesearch = search the robber?\n"
+                                                               "PVP_resultBattle = held_lost\n"
+                                                               "level = Lv.{0}\n"
+                                                               "fight = Fight\n"
+                                                               "BuyTitle = buy\n"
+                                                               "buy_silver = more silver?\n"
+                                                               "tip = tip\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())
             texts->LoadLanguage(Text("en"));
         // The whole mapping again: a load replaces the one before.
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"})
-            mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
-        mapping += "huodongbottom,Sources/Product/UI/Challenge/huodongbottom.prefab\r\n";
-        mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        std::string mapping = EscortPart::Mapping();
         for (const char* name :
              {"ui_win_hubaosearch", "ui_win_hubaobattleend", "ui_win_hubaorobrecord", "ui_item_hubaorobrecord"})
             mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";

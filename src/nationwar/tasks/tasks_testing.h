@@ -10,6 +10,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/sample_tables_testing.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
@@ -41,16 +42,7 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseSampleTables();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {

@@ -131,10 +131,7 @@ void DescendantBeginUIManager::Show(const Ref<Descendant>& d, ChangeStage change
         isInitUI = true;
         SetPanelDepth();
     }
-    descendant = d;
-    changeStage = std::move(change);
-    windowNeedShow = needShow;
-    OnCloseViewAction = std::move(closeAction);
+    KeepShown(d, std::move(change), std::move(closeAction), needShow);
     BindValue();
     ShowChildTexture();
 }

@@ -66,6 +66,30 @@ int64_t TopFight()
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade ? ZevTopFight(*facade) : 0;
 }
+
+/// A partner search's answer: a refusal says why (statusKey and the status), an empty one says emptyKey, else the
+/// list shows the candidates.
+void ShowPartnersFound(const Ref<SearchPartnerResp>& reply, const Handle<MarriageSearchList>& list,
+                       const std::string& statusKey, const char* emptyKey)
+{
+    if (!reply)
+        return;
+    if (reply->status != 0)
+    {
+        kit::ToastText(Loc(statusKey + std::to_string(reply->status)));
+        return;
+    }
+    if (reply->descendant.IsNullOrEmpty())
+    {
+        kit::Toast(emptyKey);
+        return;
+    }
+    if (MarriageSearchList* shown = list.Get())
+    {
+        shown->UpdateList(reply->descendant, 0, false);
+        shown->Reposition();
+    }
+}
 } // namespace
 
 void DescendantMarrageUIManager::InitUI()
@@ -142,10 +166,7 @@ void DescendantMarrageUIManager::Show(const Ref<Descendant>& d, ChangeStage chan
             marriageGeneraldata = window->GetMarriageGeneraldata();
         SetPanelDepth();
     }
-    descendant = d;
-    changeStage = std::move(change);
-    windowNeedShow = needShow;
-    OnCloseViewAction = std::move(closeAction);
+    KeepShown(d, std::move(change), std::move(closeAction), needShow);
     BindValue();
     ShowChildTexture();
 }
@@ -433,26 +454,9 @@ void DescendantMarrageUIManager::OnSearchInfoClick()
         req->searchID.Add(q);
     ZevSearchPartnerInfo(*facade, req,
                          WhileAlive(*this,
-                                    [this](const Ref<SearchPartnerResp>& reply)
-                                    {
-                                        if (!reply)
-                                            return;
-                                        if (reply->status != 0)
-                                        {
-                                            kit::ToastText(
-                                                Loc("Descendant_SearchQualityStatus" + std::to_string(reply->status)));
-                                            return;
-                                        }
-                                        if (reply->descendant.IsNullOrEmpty())
-                                        {
-                                            kit::Toast("Descendant_SearchQualityStatus1");
-                                            return;
-                                        }
-                                        if (MarriageSearchList* list = searchInfoList.Get())
-                                        {
-                                            list->UpdateList(reply->descendant, 0, false);
-                                            list->Reposition();
-                                        }
+                                    [this](const Ref<SearchPartnerResp>& reply) {
+                                        ShowPartnersFound(reply, searchInfoList, "Descendant_SearchQualityStatus",
+                                                          "Descendant_SearchQualityStatus1");
                                     }));
 }
 
@@ -474,26 +478,9 @@ void DescendantMarrageUIManager::OnInputToFindList()
     req->searchID = List<int32_t>::New();
     ZevFindPartneridInfo(*facade, req,
                          WhileAlive(*this,
-                                    [this](const Ref<SearchPartnerResp>& reply)
-                                    {
-                                        if (!reply)
-                                            return;
-                                        if (reply->status != 0)
-                                        {
-                                            kit::ToastText(
-                                                Loc("Descendant_inputFindIDStatus" + std::to_string(reply->status)));
-                                            return;
-                                        }
-                                        if (reply->descendant.IsNullOrEmpty())
-                                        {
-                                            kit::Toast("Descendant_inputFindIDNUll");
-                                            return;
-                                        }
-                                        if (MarriageSearchList* list = findIDList.Get())
-                                        {
-                                            list->UpdateList(reply->descendant, 0, false);
-                                            list->Reposition();
-                                        }
+                                    [this](const Ref<SearchPartnerResp>& reply) {
+                                        ShowPartnersFound(reply, findIDList, "Descendant_inputFindIDStatus",
+                                                          "Descendant_inputFindIDNUll");
                                     }));
 }
 
@@ -589,24 +576,9 @@ Routine DescendantMarrageUIManager::FightAdd(Handle<DescendantMarrageUIManager> 
         SetText(v->fightAdd, finalVal < v->oldFightVal ? std::to_string(gain) : "+" + std::to_string(gain));
     }
     const float start = Time::realTime();
-    while (true)
-    {
-        auto* v = self.Get();
-        if (!v)
-            co_return;
-        const float t = Time::realTime() - start;
-        ui::Panel* p = v->fightAddPanel.Get();
-        if (t >= 1.0f)
-        {
-            if (p)
-                p->gameObject().SetActive(false);
-            co_return;
-        }
-        if (p)
-            p->gameObject().transform().SetLocalPosition(
-                {0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, t), 0});
+    for (auto* v = self.Get(); v && descendant_widgets::RiseFightGain(v->fightAddPanel, Time::realTime() - start);
+         v = self.Get())
         co_await NextFrame();
-    }
 }
 
 Routine DescendantMarrageUIManager::ShowAni(Handle<DescendantMarrageUIManager> self)

@@ -31,10 +31,7 @@ void DescendantMarriedUIManager::Show(const Ref<Descendant>& d, ChangeStage chan
         SetPanelDepth();
         isInitUI = true;
     }
-    descendant = d;
-    changeStage = std::move(change);
-    windowNeedShow = needShow;
-    OnCloseViewAction = nullptr;
+    KeepShown(d, std::move(change), nullptr, needShow);
     BindValue();
     ShowChildTexture();
 }

@@ -7,14 +7,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "ui/items/texture_loader.h"
 #include "gamedata/tables/descendant_tables.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/social_records.h"
+#include "ui/items/texture_loader.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
 
 #include <string>
+#include <utility>
 
 namespace zev
 {
@@ -73,6 +74,15 @@ void DescendantStageManager::SetPanelDepth()
 }
 
 void DescendantStageManager::Show(const Ref<Descendant>&, ChangeStage, CloseAction, bool, UpdateDescendant) {}
+
+void DescendantStageManager::KeepShown(const Ref<Descendant>& shown, ChangeStage change, CloseAction close,
+                                       bool needShow)
+{
+    descendant = shown;
+    changeStage = std::move(change);
+    windowNeedShow = needShow;
+    OnCloseViewAction = std::move(close);
+}
 
 void DescendantStageManager::DrawFigure(const Text& key, const Text& headTexture, const Text& bodyTexture,
                                         const Handle<ui::TextureWidget>& headWidget,

@@ -49,5 +49,10 @@ public:
     /// without a row empties both and logs it.
     static void DrawFigure(const Text& key, const Text& headTexture, const Text& bodyTexture,
                            const Handle<ui::TextureWidget>& headWidget, const Handle<ui::TextureWidget>& bodyWidget);
+
+protected:
+    /// What every view's `Show` keeps: the descendant, the stage change, the close action and whether the
+    /// window is to show.
+    void KeepShown(const Ref<Descendant>& shown, ChangeStage change, CloseAction close, bool needShow);
 };
 } // namespace zev

@@ -139,9 +139,7 @@ void DescendantTrainUIManager::Show(const Ref<Descendant>& d, ChangeStage change
         if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
             sysInfo = facade->state.sysInfo;
     }
-    changeStage = std::move(change);
-    windowNeedShow = needShow;
-    OnCloseViewAction = std::move(closeAction);
+    KeepShown(d, std::move(change), std::move(closeAction), needShow);
     BindValue();
     ShowChildTexture();
 }
@@ -377,22 +375,9 @@ Routine DescendantTrainUIManager::FightAdd(Handle<DescendantTrainUIManager> self
         SetText(v->fightAddLabel, finalVal < oldVal ? std::to_string(gain) : "+" + std::to_string(gain));
     }
     const float start = Time::realTime();
-    while (true)
-    {
-        auto* v = self.Get();
-        if (!v)
-            co_return;
-        const float t = Time::realTime() - start;
-        if (t >= 1.0f)
-        {
-            ShowPanel(v->fightAddPanel, false);
-            co_return;
-        }
-        if (ui::Panel* p = v->fightAddPanel.Get())
-            p->gameObject().transform().SetLocalPosition(
-                {0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, t), 0});
+    for (auto* v = self.Get(); v && descendant_widgets::RiseFightGain(v->fightAddPanel, Time::realTime() - start);
+         v = self.Get())
         co_await NextFrame();
-    }
 }
 
 Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIManager> self)

@@ -2,7 +2,10 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/anim/my_tween.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/descendant_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -11,6 +14,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social_records.h"
 #include "resources/zev_atlas_helper.h"
+#include "social/descendants/child_show_aptitude.h"
 #include "social/sworn/sworn_widgets.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -70,5 +74,28 @@ int32_t VipLevel()
 Text BookCell(const Text& bookID, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(DescendantTrainBookTbl::tblName), bookID, Text(column));
+}
+
+bool RiseFightGain(const Handle<ui::Panel>& panel, float elapsed)
+{
+    ui::Panel* p = panel.Get();
+    if (elapsed >= 1.0f)
+    {
+        if (p)
+            p->gameObject().SetActive(false);
+        return false;
+    }
+    if (p)
+        p->gameObject().transform().SetLocalPosition(
+            {0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, elapsed), 0});
+    return true;
+}
+Handle<ChildShowAptitude> AptitudeOn(const Handle<GameObject>& host)
+{
+    GameObject* object = host.Get();
+    if (!object)
+        return {};
+    auto* view = object->GetComponent<ChildShowAptitude>();
+    return Handle<ChildShowAptitude>(view ? *view : object->AddComponent<ChildShowAptitude>());
 }
 } // namespace zev::descendant_widgets

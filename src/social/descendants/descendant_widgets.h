@@ -13,6 +13,7 @@
 
 namespace zev
 {
+class ChildShowAptitude;
 class GameObject;
 class OnClickWrapper;
 class ZevHttpWrapper;
@@ -30,5 +31,10 @@ using kit::Facade;
 void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<GameObject>)> action);
 [[nodiscard]] int32_t VipLevel();
 [[nodiscard]] Text BookCell(const Text& bookID, const char* column);
+/// One frame of the fight gain rising, `elapsed` real seconds after it showed: placed on its ease, then hidden
+/// once a second has passed. False when it is done.
+bool RiseFightGain(const Handle<ui::Panel>& panel, float elapsed);
+/// The aptitude view on the object, added when it has none; none without an object.
+[[nodiscard]] Handle<ChildShowAptitude> AptitudeOn(const Handle<GameObject>& host);
 } // namespace descendant_widgets
 } // namespace zev

@@ -19,18 +19,6 @@ using descendant_widgets::GeneralTitleOr;
 using descendant_widgets::NameOr;
 using descendant_widgets::StageOf;
 
-namespace
-{
-Handle<ChildShowAptitude> AptitudeOn(const Handle<GameObject>& host)
-{
-    GameObject* object = host.Get();
-    if (!object)
-        return {};
-    auto* view = object->GetComponent<ChildShowAptitude>();
-    return Handle<ChildShowAptitude>(view ? *view : object->AddComponent<ChildShowAptitude>());
-}
-} // namespace
-
 void ZevAdultDescendantItem::Awake()
 {
     const GameObject& root = gameObject();
@@ -45,8 +33,8 @@ void ZevAdultDescendantItem::Awake()
     master = At(root, &UILabelContainer::labels, 2);
     stage = At(root, &UILabelContainer::labels, 3);
     totalValue = At(root, &UILabelContainer::labels, 4);
-    childItem = AptitudeOn(At(root, &ObjectListContainer::pars, 1));
-    partnerItem = AptitudeOn(At(root, &ObjectListContainer::pars, 2));
+    childItem = descendant_widgets::AptitudeOn(At(root, &ObjectListContainer::pars, 1));
+    partnerItem = descendant_widgets::AptitudeOn(At(root, &ObjectListContainer::pars, 2));
 }
 
 void ZevAdultDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)

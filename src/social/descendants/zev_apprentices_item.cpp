@@ -8,6 +8,7 @@
 #include "protocol/messages/social_records.h"
 #include "resources/zev_atlas_helper.h"
 #include "social/descendants/child_show_aptitude.h"
+#include "social/descendants/descendant_widgets.h"
 #include "social/sworn/sworn_widgets.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
@@ -27,15 +28,6 @@ void BindDescendantHead(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>
     ZevAtlasHelper::ZevBindSprite(icon.Get(), GetHeadAtlas(d, partner), GetHeadIcon(d, partner), false);
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), GetColorID(d, partner), false);
 }
-
-Handle<ChildShowAptitude> AptitudeOn(const Handle<GameObject>& host)
-{
-    GameObject* object = host.Get();
-    if (!object)
-        return {};
-    auto* view = object->GetComponent<ChildShowAptitude>();
-    return Handle<ChildShowAptitude>(view ? *view : object->AddComponent<ChildShowAptitude>());
-}
 } // namespace
 
 void ZevApprenticesItem::Awake()
@@ -44,8 +36,8 @@ void ZevApprenticesItem::Awake()
     onDetailZevClick = At(root, &OnClickContainer::onClickWrappers, 0);
     onBtnZevClick = At(root, &OnClickContainer::onClickWrappers, 1);
     partnerHead = At(root, &ObjectListContainer::pars, 0);
-    childItem = AptitudeOn(At(root, &ObjectListContainer::pars, 2));
-    partnerItem = AptitudeOn(partnerHead);
+    childItem = descendant_widgets::AptitudeOn(At(root, &ObjectListContainer::pars, 2));
+    partnerItem = descendant_widgets::AptitudeOn(partnerHead);
     childIcon = At(root, &UISpriteContainer::sprites, 0);
     childFrame = At(root, &UISpriteContainer::sprites, 1);
     partnerIcon = At(root, &UISpriteContainer::sprites, 2);

@@ -103,6 +103,23 @@ protected:
         return Window<friendZevUIManager>("ui_win_friend");
     }
 
+    /// Opens the friends window with this one friend and its conversation; null when the window did not open.
+    friendZevUIManager* ChatWith(const char* name)
+    {
+        friendZevUIManager* w = Open({Friend(name)});
+        if (!w || w->friends.IsNullOrEmpty())
+            return nullptr;
+        w->ZevOnChat(w->friends[0]);
+        Settle();
+        return w;
+    }
+    /// Types the line and presses send.
+    static void Send(friendZevUIManager& w, const char* line)
+    {
+        w.input->SetValue(line);
+        w.OnSendMessageZevClick(Variant());
+    }
+
     static std::vector<ZevFriendItemProp*> Rows(const friendZevUIManager& w)
     {
         return w.friendList->gameObject().GetComponentsInChildren<ZevFriendItemProp>(false);

@@ -216,12 +216,9 @@ TEST_F(FriendWindowsTest, ThePrivatePanelShowsOneConversationAndSwitches)
 
 TEST_F(FriendWindowsTest, TheOwnLineClearsTheInputOnlyWhenTheBridgeBringsItBack)
 {
-    friendZevUIManager* w = Open({Friend("a")});
+    friendZevUIManager* w = ChatWith("a");
     ASSERT_TRUE(w);
-    w->ZevOnChat(w->friends[0]);
-    Settle();
-    w->input->SetValue("hello");
-    w->OnSendMessageZevClick(Variant());
+    Send(*w, "hello");
     EXPECT_EQ(w->input->value(), "hello");
     chat->_onPrivateReceivedMessage(Line("me", "a", "hello"));
     EXPECT_EQ(w->input->value(), "");
@@ -336,12 +333,9 @@ TEST_F(FriendWindowsTest, AProfileIsFetchedOnceForTheDetailAndTheDuel)
 TEST_F(FriendWindowsTest, ALineBelowTheChatLevelOrWithoutTextLeavesThePanelAsItWas)
 {
     Rules().unlockChat = 40;
-    friendZevUIManager* w = Open({Friend("a")});
+    friendZevUIManager* w = ChatWith("a");
     ASSERT_TRUE(w);
-    w->ZevOnChat(w->friends[0]);
-    Settle();
-    w->input->SetValue("hello");
-    w->OnSendMessageZevClick(Variant());
+    Send(*w, "hello");
     EXPECT_EQ(toasts, std::vector<std::string>{"Chat from level 40"});
     Rules().unlockChat = 10;
     w->input->SetValue("");

@@ -14,11 +14,11 @@
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
+#include "social/mail/mail_testing.h"
 #include "social/mail/maildetail_zev_ui_manager.h"
 #include "social/mail/zev_attachement_prop.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +29,7 @@ namespace
 {
 using Mail = ZevPlayerMailDetail;
 
-class MailDetailTest : public CityTest
+class MailDetailTest : public MailWindowTest
 {
 protected:
     static constexpr std::string_view Texts = "MailAttach_delete = Delete\n"
@@ -39,30 +39,12 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        manager->LoadAssetMapping(
+        StartMail(
             "ui_win_maildetail,Sources/Product/UI/Windows/ui_win_maildetail.prefab\r\n"
             "ui_win_mail_attachement,Sources/Product/UI/Windows/ui_win_mail_attachement.prefab\r\n"
             "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n"
-            "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n");
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            requested.push_back(name.str());
-            return name.str() == "ui_win_maildetail" || name.str().starts_with("ui_win_home") ? name : Text("");
-        };
-        engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
-        engine.CreateObject("Localization").AddComponent<Localization>();
-        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
-                                        { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
-        Localization::instance()->LoadLanguage(Text("en"));
-        BridgeRecorder::Clear();
-        engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        Player().gold = 100;
-    }
-
-    void TearDown() override
-    {
-        Localization::SetLanguageSource({});
-        CityTest::TearDown();
+            "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n",
+            [](const std::string& n) { return n == "ui_win_maildetail"; }, Texts);
     }
 
     // A mail as the facade caches it: the window must hold this very instance.
@@ -126,9 +108,9 @@ TEST_F(MailDetailTest, TheButtonFollowsTheStatus)
         const char* caption;
     };
     int64_t id = 1;
-    for (const Case& c : {Case{Mail::Status_New, true, true, "Collect"}, Case{Mail::Status_Read, false, true, "Collect"},
-                          Case{Mail::Status_Rewarded, true, true, "Delete"},
-                          Case{Mail::Status_DontShow, true, false, ""}})
+    for (const Case& c :
+         {Case{Mail::Status_New, true, true, "Collect"}, Case{Mail::Status_Read, false, true, "Collect"},
+          Case{Mail::Status_Rewarded, true, true, "Delete"}, Case{Mail::Status_DontShow, true, false, ""}})
     {
         SCOPED_TRACE(c.status);
         const Ref<Mail> mail = c.withItem ? Cached(id++, c.status, {{"item_a", 1}}) : Cached(id++, c.status, {});
@@ -158,7 +140,8 @@ TEST_F(MailDetailTest, TheButtonFollowsTheStatus)
 
 TEST_F(MailDetailTest, EachAttachmentGetsACellNamedWithItsIndexAndTheBadgeOfItsKind)
 {
-    maildetailZevUIManager* window = Open(Cached(7, Mail::Status_New, {{"soul_guanyu", 5}, {"chip_a", 2}, {"item_b", 9}}));
+    maildetailZevUIManager* window =
+        Open(Cached(7, Mail::Status_New, {{"soul_guanyu", 5}, {"chip_a", 2}, {"item_b", 9}}));
     ASSERT_TRUE(window);
     const Transform& grid = window->grid->gameObject().transform();
     ASSERT_EQ(grid.childCount(), 3);

@@ -13,12 +13,12 @@
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
+#include "social/mail/mail_testing.h"
 #include "social/mail/mailmain_zev_ui_manager.h"
 #include "social/mail/zev_mail_list.h"
 #include "social/mail/zev_mail_row_prop.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ namespace
 {
 using Mail = ZevPlayerMailDetail;
 
-class MailMainTest : public CityTest
+class MailMainTest : public MailWindowTest
 {
 protected:
     static constexpr std::string_view Texts = "mailmain_title = {0} from {1}\n"
@@ -41,30 +41,10 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        manager->LoadAssetMapping("ui_win_mailmain,Sources/Product/UI/Windows/ui_win_mailmain.prefab\r\n"
-                                  "ui_win_mail_content,Sources/Product/UI/Windows/ui_win_mail_content.prefab\r\n");
-        UIController::checkWindowHook = [this](const Text& name)
-        {
-            requested.push_back(name.str());
-            return name.str() == "ui_win_mailmain" || name.str() == "ui_win_mail_content" ||
-                           name.str().starts_with("ui_win_home")
-                       ? name
-                       : Text("");
-        };
-        engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
-        engine.CreateObject("Localization").AddComponent<Localization>();
-        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
-                                        { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
-        Localization::instance()->LoadLanguage(Text("en"));
-        BridgeRecorder::Clear();
-        engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        Player().gold = 100;
-    }
-
-    void TearDown() override
-    {
-        Localization::SetLanguageSource({});
-        CityTest::TearDown();
+        StartMail(
+            "ui_win_mailmain,Sources/Product/UI/Windows/ui_win_mailmain.prefab\r\n"
+            "ui_win_mail_content,Sources/Product/UI/Windows/ui_win_mail_content.prefab\r\n",
+            [](const std::string& n) { return n == "ui_win_mailmain" || n == "ui_win_mail_content"; }, Texts);
     }
 
     static Ref<Mail> MailOf(int64_t id, int32_t type, int32_t status,
