@@ -172,6 +172,13 @@ protected:
         for (int i = 0; i < n; ++i)
             Frame();
     }
+    /// Runs `call`, lets a frame pass, and gives the request it left open under `url` (null when it sent none).
+    std::shared_ptr<ScriptedServer::Sent> OpenAfter(const std::function<void()>& call, const std::string& url)
+    {
+        call();
+        Frame();
+        return server->Open(url);
+    }
 
     /// A user-facing parameterless request whose reply handler records its name.
     void Call(const std::string& url, std::vector<std::string>* replies = nullptr, bool showLoading = true,

@@ -77,4 +77,26 @@ void FoldFormation(PlayerState& state, const Ref<ZevFormation>& formation);
 void FoldKills(PlayerState& state, const List<Ref<ZevBattleEndWuJiang>>& wuJiangs);
 /// main-current: the next main-state load is answered from the caches (starting a battle cleared it).
 void FoldMainCurrent(PlayerState& state);
+
+/// rewards: the player, the general summaries and the inventory stacks of a reply that carries all three, in that
+/// order.
+template <class RespT> void FoldRewards(PlayerState& state, const RespT& reply)
+{
+    FoldPlayer(state, reply.playerInfo);
+    FoldGenerals(state, reply.infos);
+    FoldItems(state, reply.packageItems);
+}
+
+/// The fold of a reply that brings rewards: they are folded when a reply came, then the caller hears the reply
+/// (a null one too).
+template <class RespT, class Reply>
+std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> FoldRewardsThenAnswer(Reply onFinished)
+{
+    return [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
+    {
+        if (reply)
+            FoldRewards(f.state, *reply);
+        Answer(onFinished, reply);
+    };
+}
 } // namespace zev

@@ -54,8 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         FacadeTest::TearDown();
     }
 

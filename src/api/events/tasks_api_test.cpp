@@ -34,8 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         FacadeTest::TearDown();
     }
 

@@ -9,6 +9,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/protobuf_schema_testing.h"
 
@@ -106,6 +107,17 @@ inline Ref<zev::ZevPlayerInfo> Player(int32_t gold)
     p->gold = gold;
     return p;
 }
+/// The main formation of two generals, a wise skill and a boss unit, as a formation reply brings it.
+inline Ref<ZevFormation> MainFormationReply()
+{
+    auto f = MakeRef<ZevFormation>();
+    f->name = Text("main");
+    f->wuJiangs = List<Text>{Text("zhaoyun"), Text("liubei")};
+    f->wiseSkillIds = List<Text>{Text("s1")};
+    f->bossID = Text("b9");
+    return f;
+}
+
 inline Ref<FightSoulItem> Soul(int32_t id, int32_t type, int32_t level = 1)
 {
     auto s = MakeRef<FightSoulItem>();

@@ -11,17 +11,8 @@ namespace zev
 namespace
 {
 using testing::DevelopTest;
+using testing::MainFormationReply;
 using testing::Summary;
-
-Ref<ZevFormation> FormationReply()
-{
-    auto f = MakeRef<ZevFormation>();
-    f->name = Text("main");
-    f->wuJiangs = List<Text>{Text("zhaoyun"), Text("liubei")};
-    f->wiseSkillIds = List<Text>{Text("s1")};
-    f->bossID = Text("b9");
-    return f;
-}
 
 using FormationTest = DevelopTest;
 
@@ -32,7 +23,7 @@ TEST_F(FormationTest, FormationDataListsCandidatesAndTheFormationsOwnSkillList)
     Cache().ZevUpdateWuJiangInfo(Summary("liubei", 1, 2));
     Cache().ZevUpdateWuJiangInfo(Summary("caocao", 1, 5, false));
     Cache().ZevUpdateWuJiangInfo(strong);
-    auto formation = FormationReply();
+    auto formation = MainFormationReply();
     struct Case
     {
         std::function<bool(const Ref<WuJiangBase>&)> condition;
@@ -73,7 +64,7 @@ TEST_F(FormationTest, FightSumsCountTheCachedGeneralsOnly)
     Cache().formation->wuJiangs = List<Text>{Text("liubei"), Text("nobody"), Text("")};
     EXPECT_EQ(FormationFight(*wrapper), 100);
     EXPECT_EQ(BattleFormation(*wrapper), Cache().formation);
-    EXPECT_EQ(ZevGetFormationFight(*wrapper, FormationReply()), 350);
+    EXPECT_EQ(ZevGetFormationFight(*wrapper, MainFormationReply()), 350);
     EXPECT_EQ(ZevGetFormationFight(*wrapper, nullptr), 0);
 }
 } // namespace

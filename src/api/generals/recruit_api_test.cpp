@@ -23,6 +23,7 @@ namespace
 using testing::Detail;
 using testing::DevelopTest;
 using testing::Item;
+using testing::MainFormationReply;
 using testing::Player;
 using testing::RequestRow;
 using testing::ScriptedServer;
@@ -147,16 +148,6 @@ void BaGuaReply(ScriptedServer& s, const char* url)
     r->status = 1;
     r->packageItemsInfo = List<Ref<ZevPackageItemInfo>>{Item("yao", 1)};
     s.Reply(url, r);
-}
-
-Ref<ZevFormation> RecruitApiFormationReply()
-{
-    auto f = MakeRef<ZevFormation>();
-    f->name = Text("main");
-    f->wuJiangs = List<Text>{Text("zhaoyun"), Text("liubei")};
-    f->wiseSkillIds = List<Text>{Text("s1")};
-    f->bossID = Text("b9");
-    return f;
 }
 
 std::string Replace(std::string s, const std::string& from, const std::string& to)
@@ -436,7 +427,7 @@ const RequestRow RecruitApiRows[] = {
              w, List<Text>{Text("zhaoyun"), Text("liubei")}, [&a] { a = "done"; }, nullptr);
      },
      {"ChangeFormation", "1111", "f2: \"zhaoyun\" f2: \"liubei\""},
-     [](ScriptedServer& s) { s.Reply("ChangeFormation", RecruitApiFormationReply()); },
+     [](ScriptedServer& s) { s.Reply("ChangeFormation", MainFormationReply()); },
      "done",
      Replace(Start, "f[main: liubei | | b0]", "f[main: zhaoyun liubei | s1 | b0]")},
     {"ChangeFormationWithSkillsSendsTheCachedBoss",
@@ -446,7 +437,7 @@ const RequestRow RecruitApiRows[] = {
              w, List<Text>{Text("zhaoyun"), Text("liubei")}, List<Text>{Text("s1")}, [&a] { a = "done"; }, nullptr);
      },
      {"ChangeFormation", "1111", "f2: \"zhaoyun\" f2: \"liubei\" f3: \"s1\" f4: \"b0\""},
-     [](ScriptedServer& s) { s.Reply("ChangeFormation", RecruitApiFormationReply()); },
+     [](ScriptedServer& s) { s.Reply("ChangeFormation", MainFormationReply()); },
      "done",
      Replace(Start, "f[main: liubei | | b0]", "f[main: zhaoyun liubei | s1 | b0]")},
     {"Optimize",

@@ -247,9 +247,7 @@ void ZevLimitBossBattleEnd(ZevHttpWrapper& facade, int32_t hurt, BossModeAnswer<
         {
             if (reply->limitBossResp)
                 FacadeFields(f).limitBossResp->CopyFrom(reply->limitBossResp);
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldGenerals(f.state, reply->infos);
-            FoldItems(f.state, reply->packageItems);
+            FoldRewards(f.state, *reply);
         }
         Answer(onFinished, reply);
     };

@@ -55,6 +55,24 @@ void MarkClaimed(const List<Ref<ZevPveChapterRewardResp>>& rewards, int32_t daGu
             return;
         }
 }
+// A chapter's detail from the server, merged into the cache; `use` gets the merged record (the reply itself when
+// the cache kept none), and a missing reply as null.
+void LoadChapter(ZevHttpWrapper& facade, int32_t daGuanID,
+                 std::function<void(ZevHttpWrapper&, const Ref<ZevDaGuanDetail>&)> use, std::function<void()> onError)
+{
+    auto req = MakeRef<ZevDaGuanDetailReq>();
+    req->daguanID = daGuanID;
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
+        facade,
+        [use = std::move(use)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+        {
+            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
+            use(w, merged ? merged : reply);
+        },
+        NullReply::Fold);
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
+                                                               std::move(handler), std::move(onError));
+}
 } // namespace
 
 void ZevInitPVE(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
@@ -73,19 +91,14 @@ void ZevInitPVE(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
             return;
         }
     // The chapter id goes out as passed: the server decides what chapter 0 means.
-    auto req = MakeRef<ZevDaGuanDetailReq>();
-    req->daguanID = daGuanID;
-    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
-        facade,
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+    LoadChapter(
+        facade, daGuanID,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& chapter)
         {
-            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
             if (onFinished)
-                onFinished(ChapterScreen(*w.state.pveCache, merged ? merged : reply));
+                onFinished(ChapterScreen(*w.state.pveCache, chapter));
         },
-        NullReply::Fold);
-    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
-                                                               std::move(handler), std::move(onError));
+        std::move(onError));
 }
 
 void ZevLoadPVEDaGuanDetail(ZevHttpWrapper& facade, int32_t daGuanID,
@@ -100,19 +113,14 @@ void ZevLoadPVEDaGuanDetail(ZevHttpWrapper& facade, int32_t daGuanID,
                 onFinished(cached);
             return;
         }
-    auto req = MakeRef<ZevDaGuanDetailReq>();
-    req->daguanID = daGuanID;
-    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
-        facade,
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+    LoadChapter(
+        facade, daGuanID,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevDaGuanDetail>& chapter)
         {
-            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
             if (onFinished)
-                onFinished(merged ? merged : reply);
+                onFinished(chapter);
         },
-        NullReply::Fold);
-    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
-                                                               std::move(handler), std::move(onError));
+        std::move(onError));
 }
 
 void ZevGetPVESaoDangInfo(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
@@ -124,19 +132,14 @@ void ZevGetPVESaoDangInfo(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiao
             onFinished(cached);
         return;
     }
-    auto req = MakeRef<ZevDaGuanDetailReq>();
-    req->daguanID = daGuanID;
-    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
-        facade,
-        [xiaoGuanID, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+    LoadChapter(
+        facade, daGuanID,
+        [xiaoGuanID, onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevDaGuanDetail>& chapter)
         {
-            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
             if (onFinished)
-                onFinished(StageAt(merged ? merged : reply, xiaoGuanID));
+                onFinished(StageAt(chapter, xiaoGuanID));
         },
-        NullReply::Fold);
-    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Requests::LoadPVEDaGuanDetail, std::move(req),
-                                                               std::move(handler), std::move(onError));
+        std::move(onError));
 }
 
 void ZevDoPVEBattleEnd(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,

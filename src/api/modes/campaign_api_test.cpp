@@ -172,31 +172,27 @@ TEST_F(CampaignApiTest, SweepInfoComesFromTheCachedStageOrTheLoadedChapter)
 
     stage = nullptr;
     bool answered = false;
-    ZevGetPVESaoDangInfo(
-        *wrapper, 2, 10,
-        [&](const Ref<ZevXiaoGuan>& s)
-        {
-            answered = true;
-            stage = s;
-        },
-        nullptr);
-    Frame();
+    const auto askFromTheServer = [&](int32_t daGuan, int32_t xiaoGuan)
+    {
+        answered = false;
+        ZevGetPVESaoDangInfo(
+            *wrapper, daGuan, xiaoGuan,
+            [&](const Ref<ZevXiaoGuan>& s)
+            {
+                answered = true;
+                stage = s;
+            },
+            nullptr);
+        Frame();
+    };
+    askFromTheServer(2, 10);
     EXPECT_EQ(Sent<ZevDaGuanDetailReq>("LoadPVEDaGuanDetail").daguanID, 2);
     server->Reply("LoadPVEDaGuanDetail", Chapter(2, 0));
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage, Cache().ZevGetXiaoGuan(2, 10));
 
     // A chapter without the asked stage answers none.
-    answered = false;
-    ZevGetPVESaoDangInfo(
-        *wrapper, 3, 10,
-        [&](const Ref<ZevXiaoGuan>& s)
-        {
-            answered = true;
-            stage = s;
-        },
-        nullptr);
-    Frame();
+    askFromTheServer(3, 10);
     auto shortChapter = MakeRef<ZevDaGuanDetail>();
     shortChapter->info = MakeRef<ZevDaGuanInfo>();
     shortChapter->info->id = 3;

@@ -35,18 +35,8 @@ template <class ReqT, class RespT>
 void ConquestReward(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, Ref<ReqT> req,
                     ConquestReply<RespT> onFinished, ConquestError onError)
 {
-    std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
-    {
-        if (reply)
-        {
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldGenerals(f.state, reply->infos);
-            FoldItems(f.state, reply->packageItems);
-        }
-        Answer(onFinished, reply);
-    };
-    Send<ReqT, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
+    Send<ReqT, RespT>(facade, request, std::move(req), FoldRewardsThenAnswer<RespT>(std::move(onFinished)),
+                      std::move(onError));
 }
 } // namespace
 

@@ -44,18 +44,8 @@ void TaskReward(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, Re
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = id;
-    std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
-    {
-        if (reply)
-        {
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldGenerals(f.state, reply->infos);
-            FoldItems(f.state, reply->packageItems);
-        }
-        Answer(onFinished, reply);
-    };
-    Send<ServerAccept, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
+    Send<ServerAccept, RespT>(facade, request, std::move(req), FoldRewardsThenAnswer<RespT>(std::move(onFinished)),
+                              std::move(onError));
 }
 
 template <class ReqT>

@@ -259,9 +259,7 @@ TEST_F(NationWarApiTest, TaskRewardsFoldPlayerGeneralsAndItemsAndSendTheIdWithou
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.url);
-        c.call();
-        Frame();
-        auto sent = server->Open(c.url);
+        auto sent = OpenAfter(c.call, c.url);
         ASSERT_TRUE(sent);
         EXPECT_EQ(Message<ServerAccept>(*sent).accStr, Text("t5"));
         EXPECT_TRUE(sent->showLoading);

@@ -54,6 +54,22 @@ protected:
             ids.push_back(d->id.str());
         return ids;
     }
+    /// The player-info broadcasts heard from this call on, for the rest of the test.
+    [[nodiscard]] const int& CountPlayerInfoBroadcasts()
+    {
+        broadcastListener = std::make_shared<BroadcastListener>();
+        MsgCenter::instance()->Subscribe(MsgDef::Notify_PlayerInfoChanged,
+                                         MsgAction(broadcastListener, &BroadcastListener::On));
+        return broadcastListener->count;
+    }
+
+private:
+    struct BroadcastListener
+    {
+        int count = 0;
+        void On(const Variant&) { ++count; }
+    };
+    std::shared_ptr<BroadcastListener> broadcastListener;
 };
 } // namespace
 
@@ -271,14 +287,7 @@ TEST_F(DescendantApiTest, TrainingStoresItsInfoIntoTheHeldRecordOnlyOnStatusZero
 
 TEST_F(DescendantApiTest, DrinkOrRestOpensTheFeatureOnceAndAlwaysTellsThePlayerInfoListeners)
 {
-    int broadcasts = 0;
-    struct Listener
-    {
-        int* count;
-        void On(const Variant&) { ++*count; }
-    };
-    auto listener = std::make_shared<Listener>(Listener{&broadcasts});
-    MsgCenter::instance()->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction(listener, &Listener::On));
+    const int& broadcasts = CountPlayerInfoBroadcasts();
     struct Case
     {
         const char* name;
@@ -337,14 +346,7 @@ TEST_F(DescendantApiTest, RefusedSwornEntriesAndGiftsChangeNothingAndCallNothing
 }
 TEST_F(DescendantApiTest, TheBiographyRewardFoldsItsPartsAndTellsThePlayerInfoListenersWhilePrestigeKeepsItsRecord)
 {
-    int broadcasts = 0;
-    struct Listener
-    {
-        int* count;
-        void On(const Variant&) { ++*count; }
-    };
-    auto listener = std::make_shared<Listener>(Listener{&broadcasts});
-    MsgCenter::instance()->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction(listener, &Listener::On));
+    const int& broadcasts = CountPlayerInfoBroadcasts();
 
     GetBiographyReward(*wrapper, Text("zhaoyun"), 2, nullptr, nullptr);
     Frame();

@@ -217,9 +217,7 @@ void ZevclickMailAttachement(ZevHttpWrapper& facade, bool isPersonal, int64_t ma
             Answer(onFinished, ZevClickMailAttachementResp::Status_Fail);
             return;
         }
-        FoldPlayer(f.state, reply->playerInfo);
-        FoldGenerals(f.state, reply->infos);
-        FoldItems(f.state, reply->packageItems);
+        FoldRewards(f.state, *reply);
         MergeMail(f, reply->mail);
         Answer(onFinished, reply->status);
     };
@@ -238,9 +236,7 @@ void ZevgetAllMailItem(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req, SocialLis
             Answer(onFinished, List<Ref<ZevMailResult>>::New());
             return;
         }
-        FoldPlayer(f.state, reply->playerInfo);
-        FoldGenerals(f.state, reply->infos);
-        FoldItems(f.state, reply->packageItems);
+        FoldRewards(f.state, *reply);
         if (!reply->result.IsNull())
             for (const Ref<ZevMailResult>& result : reply->result)
                 if (result)

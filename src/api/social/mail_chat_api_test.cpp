@@ -262,9 +262,7 @@ TEST_F(MailChatApiTest, ChatRequestsCarryTheirFlagsAndThePaidMessageSetsTheServe
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.url);
-        c.call();
-        Frame();
-        auto sent = server->Open(c.url);
+        auto sent = OpenAfter(c.call, c.url);
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->showLoading, c.showLoading);
         EXPECT_EQ(sent->retry, c.retry);

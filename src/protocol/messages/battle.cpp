@@ -5,10 +5,50 @@
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zev
 {
+namespace
+{
+// The entries of the formation a battle start sends, from the tag of its first list on.
+template <class M> std::vector<FieldOf<M>> FormationPickFields(uint32_t first)
+{
+    return {{first, ZEV_MEMBER(wuJiangs)}, {first + 1, ZEV_MEMBER(wiseSkillIds)}, {first + 2, ZEV_MEMBER(bossID)}};
+}
+
+template <class M> std::vector<FieldOf<M>> LowerCasePickFields(uint32_t first)
+{
+    return {{first, ZEV_MEMBER(wuJiangs)}, {first + 1, ZEV_MEMBER(wiseskillIds)}, {first + 2, ZEV_MEMBER(bossID)}};
+}
+
+template <class M> MessageInfo DescribeChapterStage(std::string_view name)
+{
+    return Describe<M>(name, FormationPickFields<M>(3), {{1, ZEV_MEMBER(daGuanId)}, {2, ZEV_MEMBER(xiaoGuanId)}});
+}
+
+template <class M> MessageInfo DescribeStoryStage(std::string_view name)
+{
+    return Describe<M>(name, LowerCasePickFields<M>(3), {{1, ZEV_MEMBER(wuJiangName)}, {2, ZEV_MEMBER(xiaoguanId)}});
+}
+
+// A battle end's reply besides its result; each message adds its own entries after these.
+template <class M> std::vector<FieldOf<M>> BattleEndReplyFields()
+{
+    return {
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(formation)},
+        {4, ZEV_MEMBER(wuJiangDetails), field::Optional},
+        {5, ZEV_MEMBER(infos), field::Optional},
+        {6, ZEV_MEMBER(packageItems), field::Optional},
+    };
+}
+} // namespace
+
 const MessageInfo& RandomAttribute::Info()
 {
     using M = RandomAttribute;
@@ -52,78 +92,44 @@ const MessageInfo& PBLevelInfo::Info()
 const MessageInfo& ZevStartPVEPB::Info()
 {
     using M = ZevStartPVEPB;
-    static const MessageInfo info = Describe<M>("ZevStartPVEPB", {
-        {1, ZEV_MEMBER(daguanID)},
-        {2, ZEV_MEMBER(xiaoguanID)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseSkillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = Describe<M>("ZevStartPVEPB", FormationPickFields<M>(3),
+                                                {{1, ZEV_MEMBER(daguanID)}, {2, ZEV_MEMBER(xiaoguanID)}});
     return info;
 }
 
 const MessageInfo& ZevStartPVPReq::Info()
 {
     using M = ZevStartPVPReq;
-    static const MessageInfo info = Describe<M>("ZevStartPVPReq", {
-        {1, ZEV_MEMBER(oppId)},
-        {2, ZEV_MEMBER(oppName)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseskillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevStartPVPReq", LowerCasePickFields<M>(3), {{1, ZEV_MEMBER(oppId)}, {2, ZEV_MEMBER(oppName)}});
     return info;
 }
 
 const MessageInfo& ZevStartHengSaoReq::Info()
 {
     using M = ZevStartHengSaoReq;
-    static const MessageInfo info = Describe<M>("ZevStartHengSaoReq", {
-        {1, ZEV_MEMBER(daGuanId)},
-        {2, ZEV_MEMBER(xiaoGuanId)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseSkillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = DescribeChapterStage<M>("ZevStartHengSaoReq");
     return info;
 }
 
 const MessageInfo& ZevStartQunXiongReq::Info()
 {
     using M = ZevStartQunXiongReq;
-    static const MessageInfo info = Describe<M>("ZevStartQunXiongReq", {
-        {1, ZEV_MEMBER(daGuanId)},
-        {2, ZEV_MEMBER(xiaoGuanId)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseSkillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = DescribeChapterStage<M>("ZevStartQunXiongReq");
     return info;
 }
 
 const MessageInfo& ZevStartLieZhuanReq::Info()
 {
     using M = ZevStartLieZhuanReq;
-    static const MessageInfo info = Describe<M>("ZevStartLieZhuanReq", {
-        {1, ZEV_MEMBER(wuJiangName)},
-        {2, ZEV_MEMBER(xiaoguanId)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseskillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = DescribeStoryStage<M>("ZevStartLieZhuanReq");
     return info;
 }
 
 const MessageInfo& StartActivityPveReq::Info()
 {
     using M = StartActivityPveReq;
-    static const MessageInfo info = Describe<M>("StartActivityPveReq", {
-        {1, ZEV_MEMBER(wuJiangName)},
-        {2, ZEV_MEMBER(xiaoguanId)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseskillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = DescribeStoryStage<M>("StartActivityPveReq");
     return info;
 }
 
@@ -140,72 +146,46 @@ const MessageInfo& ZevStartLimitBossReq::Info()
 const MessageInfo& ZevStartMoWangReq::Info()
 {
     using M = ZevStartMoWangReq;
-    static const MessageInfo info = Describe<M>("ZevStartMoWangReq", {
-        {1, ZEV_MEMBER(wuJiangs)},
-        {2, ZEV_MEMBER(wiseSkillIds)},
-        {3, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = Describe<M>("ZevStartMoWangReq", FormationPickFields<M>(1), {});
     return info;
 }
 
 const MessageInfo& ZevStartLegionBossReq::Info()
 {
     using M = ZevStartLegionBossReq;
-    static const MessageInfo info = Describe<M>("ZevStartLegionBossReq", {
-        {1, ZEV_MEMBER(legionId)},
-        {2, ZEV_MEMBER(bossId)},
-        {3, ZEV_MEMBER(level)},
-        {4, ZEV_MEMBER(wuJiangs)},
-        {5, ZEV_MEMBER(wiseskillIds)},
-        {6, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevStartLegionBossReq", LowerCasePickFields<M>(4),
+                    {{1, ZEV_MEMBER(legionId)}, {2, ZEV_MEMBER(bossId)}, {3, ZEV_MEMBER(level)}});
     return info;
 }
 
 const MessageInfo& ZevStartGlobalPVEPB::Info()
 {
     using M = ZevStartGlobalPVEPB;
-    static const MessageInfo info = Describe<M>("ZevStartGlobalPVEPB", {
-        {1, ZEV_MEMBER(levelID)},
-        {2, ZEV_MEMBER(activityID)},
-        {3, ZEV_MEMBER(wuJiangs)},
-        {4, ZEV_MEMBER(wiseSkillIds)},
-        {5, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = Describe<M>("ZevStartGlobalPVEPB", FormationPickFields<M>(3),
+                                                {{1, ZEV_MEMBER(levelID)}, {2, ZEV_MEMBER(activityID)}});
     return info;
 }
 
 const MessageInfo& StartXianRenReq::Info()
 {
     using M = StartXianRenReq;
-    static const MessageInfo info = Describe<M>("StartXianRenReq", {
-        {1, ZEV_MEMBER(levelId)},
-        {2, ZEV_MEMBER(wuJiangs)},
-        {3, ZEV_MEMBER(wiseSkillIds)},
-        {4, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info =
+        Describe<M>("StartXianRenReq", FormationPickFields<M>(2), {{1, ZEV_MEMBER(levelId)}});
     return info;
 }
 
 const MessageInfo& ZevTongTianBattleReq::Info()
 {
     using M = ZevTongTianBattleReq;
-    static const MessageInfo info = Describe<M>("ZevTongTianBattleReq", {
-        {1, ZEV_MEMBER(wuJiangs)},
-        {2, ZEV_MEMBER(wiseSkillIds)},
-        {3, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = Describe<M>("ZevTongTianBattleReq", FormationPickFields<M>(1), {});
     return info;
 }
 
 const MessageInfo& ZevAlwaysAttackBattleReq::Info()
 {
     using M = ZevAlwaysAttackBattleReq;
-    static const MessageInfo info = Describe<M>("ZevAlwaysAttackBattleReq", {
-        {1, ZEV_MEMBER(wuJiangs)},
-        {2, ZEV_MEMBER(wiseSkillIds)},
-        {3, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = Describe<M>("ZevAlwaysAttackBattleReq", FormationPickFields<M>(1), {});
     return info;
 }
 
@@ -248,11 +228,7 @@ const MessageInfo& ZevGuoGuanBattleReq::Info()
 const MessageInfo& ZevMeleeStartBattleReq::Info()
 {
     using M = ZevMeleeStartBattleReq;
-    static const MessageInfo info = Describe<M>("ZevMeleeStartBattleReq", {
-        {1, ZEV_MEMBER(wuJiangs)},
-        {2, ZEV_MEMBER(wiseSkillIds)},
-        {3, ZEV_MEMBER(bossID)},
-    });
+    static const MessageInfo info = Describe<M>("ZevMeleeStartBattleReq", FormationPickFields<M>(1), {});
     return info;
 }
 
@@ -423,29 +399,15 @@ const MessageInfo& ZevBattleEndResp::Info()
 const MessageInfo& ZevBattleEndRespExt::Info()
 {
     using M = ZevBattleEndRespExt;
-    static const MessageInfo info = Describe<M>("ZevBattleEndRespExt", {
-        {1, ZEV_MEMBER(resp)},
-        {2, ZEV_MEMBER(playerInfo)},
-        {3, ZEV_MEMBER(formation)},
-        {4, ZEV_MEMBER(wuJiangDetails), field::Optional},
-        {5, ZEV_MEMBER(infos), field::Optional},
-        {6, ZEV_MEMBER(packageItems), field::Optional},
-    });
+    static const MessageInfo info = Describe<M>("ZevBattleEndRespExt", BattleEndReplyFields<M>(), {});
     return info;
 }
 
 const MessageInfo& ZevBattleEndRespForLua::Info()
 {
     using M = ZevBattleEndRespForLua;
-    static const MessageInfo info = Describe<M>("ZevBattleEndRespForLua", {
-        {1, ZEV_MEMBER(resp)},
-        {2, ZEV_MEMBER(playerInfo)},
-        {3, ZEV_MEMBER(formation)},
-        {4, ZEV_MEMBER(wuJiangDetails), field::Optional},
-        {5, ZEV_MEMBER(infos), field::Optional},
-        {6, ZEV_MEMBER(packageItems), field::Optional},
-        {7, ZEV_MEMBER(wuJiangs), field::Absent},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevBattleEndRespForLua", BattleEndReplyFields<M>(), {{7, ZEV_MEMBER(wuJiangs), field::Absent}});
     return info;
 }
 

@@ -55,75 +55,76 @@ struct PBLevelInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Request "PVEBattle"; campaign stage.
-struct ZevStartPVEPB final : MessageBase
+/// The formation a battle start sends: the generals and wise skills picked and the own boss unit; the start
+/// requests of several modes add their stage's ids to it.
+struct FormationPick : MessageBase
 {
-    int32_t daguanID = 0;
-    int32_t xiaoguanID = 0;
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseSkillIds = List<Text>::New();
     Text bossID;
+};
+
+/// FormationPick as the modes whose servers name the wise skills "wiseskillIds" send it.
+struct FormationPickLowerCase : MessageBase
+{
+    List<Text> wuJiangs = List<Text>::New();
+    List<Text> wiseskillIds = List<Text>::New();
+    Text bossID;
+};
+
+/// A stage of a chapter (hengsao, qunxiong) by its chapter and stage ids.
+struct ChapterStagePick : FormationPick
+{
+    int32_t daGuanId = 0;
+    int32_t xiaoGuanId = 0;
+};
+
+/// A stage of a named general's story (biography, activity PVE).
+struct StoryStagePick : FormationPickLowerCase
+{
+    Text wuJiangName;
+    int32_t xiaoguanId = 0;
+};
+
+/// Request "PVEBattle"; campaign stage.
+struct ZevStartPVEPB final : FormationPick
+{
+    int32_t daguanID = 0;
+    int32_t xiaoguanID = 0;
 
     static const MessageInfo& Info();
 };
 
 /// Request "PVPBattle"; arena.
-struct ZevStartPVPReq final : MessageBase
+struct ZevStartPVPReq final : FormationPickLowerCase
 {
     Text oppId;
     Text oppName;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseskillIds = List<Text>::New();
-    Text bossID;
 
     static const MessageInfo& Info();
 };
 
 /// Request "startHengSao"; hengsao.
-struct ZevStartHengSaoReq final : MessageBase
+struct ZevStartHengSaoReq final : ChapterStagePick
 {
-    int32_t daGuanId = 0;
-    int32_t xiaoGuanId = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
 /// Request "startQunXiong"; qunxiong.
-struct ZevStartQunXiongReq final : MessageBase
+struct ZevStartQunXiongReq final : ChapterStagePick
 {
-    int32_t daGuanId = 0;
-    int32_t xiaoGuanId = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
 /// Request "LieZhuanBattle"; biography stage.
-struct ZevStartLieZhuanReq final : MessageBase
+struct ZevStartLieZhuanReq final : StoryStagePick
 {
-    Text wuJiangName;
-    int32_t xiaoguanId = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseskillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
 /// Request "ActivityPveBattle"; activity PVE stage.
-struct StartActivityPveReq final : MessageBase
+struct StartActivityPveReq final : StoryStagePick
 {
-    Text wuJiangName;
-    int32_t xiaoguanId = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseskillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
@@ -137,68 +138,47 @@ struct ZevStartLimitBossReq final : MessageBase
 };
 
 /// Request "startMoWang"; demon king.
-struct ZevStartMoWangReq final : MessageBase
+struct ZevStartMoWangReq final : FormationPick
 {
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
 /// Request "StartLegionBoss"; guild boss.
-struct ZevStartLegionBossReq final : MessageBase
+struct ZevStartLegionBossReq final : FormationPickLowerCase
 {
     int32_t legionId = 0;
     Text bossId; // the guild boss fought; bossID is the own boss unit
     int32_t level = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseskillIds = List<Text>::New();
-    Text bossID;
 
     static const MessageInfo& Info();
 };
 
 /// Request "startGeneralBattle"; world PVE activity.
-struct ZevStartGlobalPVEPB final : MessageBase
+struct ZevStartGlobalPVEPB final : FormationPick
 {
     int32_t levelID = 0;
     int32_t activityID = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
 
     static const MessageInfo& Info();
 };
 
 /// Request "startXianRen"; xianren.
-struct StartXianRenReq final : MessageBase
+struct StartXianRenReq final : FormationPick
 {
     int32_t levelId = 0;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
 
     static const MessageInfo& Info();
 };
 
 /// Request "TongTianBattle"; tower.
-struct ZevTongTianBattleReq final : MessageBase
+struct ZevTongTianBattleReq final : FormationPick
 {
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
 /// Request "AlwaysAttackBattle"; always-attack.
-struct ZevAlwaysAttackBattleReq final : MessageBase
+struct ZevAlwaysAttackBattleReq final : FormationPick
 {
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
@@ -224,24 +204,17 @@ struct ZveBaZhenTuFightReq final : MessageBase
 };
 
 /// Request "GuoGuanBattle"; guoguan.
-struct ZevGuoGuanBattleReq final : MessageBase
+struct ZevGuoGuanBattleReq final : FormationPick
 {
     Text playerId;
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
     int32_t current = 0;
-    Text bossID;
 
     static const MessageInfo& Info();
 };
 
 /// Request "MeleeStartBattle"; melee PVP; reply ZevMeleeStartBattleResp.
-struct ZevMeleeStartBattleReq final : MessageBase
+struct ZevMeleeStartBattleReq final : FormationPick
 {
-    List<Text> wuJiangs = List<Text>::New();
-    List<Text> wiseSkillIds = List<Text>::New();
-    Text bossID;
-
     static const MessageInfo& Info();
 };
 
@@ -386,28 +359,26 @@ struct ZevBattleEndResp final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Reply of the battle-end and sweep requests of several modes.
-struct ZevBattleEndRespExt final : MessageBase
+/// What a battle end brings besides its result (Resp: the result record, or its text for scripts).
+template <class Resp> struct BattleEndReply : MessageBase
 {
-    Ref<ZevBattleEndResp> resp;
+    Resp resp;
     Ref<ZevPlayerInfo> playerInfo;
     Ref<ZevFormation> formation;
     List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New();               // optional
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+};
 
+/// Reply of the battle-end and sweep requests of several modes.
+struct ZevBattleEndRespExt final : BattleEndReply<Ref<ZevBattleEndResp>>
+{
     static const MessageInfo& Info();
 };
 
 /// The variant of ZevBattleEndRespExt offered to scripts, which the client's own code does not use.
-struct ZevBattleEndRespForLua final : MessageBase
+struct ZevBattleEndRespForLua final : BattleEndReply<Text>
 {
-    Text resp;
-    Ref<ZevPlayerInfo> playerInfo;
-    Ref<ZevFormation> formation;
-    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New();               // optional
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
     List<Ref<ZevBattleEndWuJiang>> wuJiangs; // absent until a read or the sender fills it
 
     static const MessageInfo& Info();

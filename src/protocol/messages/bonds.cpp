@@ -3,6 +3,7 @@
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
+#include "protocol/messages/shape_tables.h"
 
 #include <algorithm>
 
@@ -234,17 +235,8 @@ const MessageInfo& Aptitude::Info()
 const MessageInfo& Partner::Info()
 {
     using M = Partner;
-    static const MessageInfo info = Describe<M>("Partner", {
-        {1, ZEV_MEMBER(id)},
-        {2, ZEV_MEMBER(sex)},
-        {3, ZEV_MEMBER(name)},
-        {4, ZEV_MEMBER(stageInfo)},
-        {5, ZEV_MEMBER(qulity)},
-        {6, ZEV_MEMBER(qulityValue)},
-        {7, ZEV_MEMBER(aptitude)},
-        {8, ZEV_MEMBER(monther)},
-        {9, ZEV_MEMBER(ownerName)},
-    });
+    static const MessageInfo info =
+        Describe<M>("Partner", DescendantBasicsFields<M>(), {{8, ZEV_MEMBER(monther)}, {9, ZEV_MEMBER(ownerName)}});
     return info;
 }
 

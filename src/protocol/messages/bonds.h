@@ -232,15 +232,8 @@ struct Aptitude final : MessageBase
 };
 
 /// The married partner of a descendant.
-struct Partner final : MessageBase
+struct Partner final : DescendantBasics
 {
-    Text id;
-    int32_t sex = 0;
-    Text name;
-    Ref<StageInfo> stageInfo;
-    int32_t qulity = 0;
-    int32_t qulityValue = 0;
-    Ref<Aptitude> aptitude;
     Text monther;
     Text ownerName;
 

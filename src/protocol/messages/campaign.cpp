@@ -4,6 +4,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
+#include "protocol/messages/shape_tables.h"
 
 namespace zev
 {
@@ -129,14 +130,7 @@ const MessageInfo& LevelUpGuanQiaInfo::Info()
 const MessageInfo& ZevPVEBattleEndReq::Info()
 {
     using M = ZevPVEBattleEndReq;
-    static const MessageInfo info = Describe<M>("ZevPVEBattleEndReq", {
-        {1, ZEV_MEMBER(daguanID)},
-        {2, ZEV_MEMBER(xiaoguanID)},
-        {3, ZEV_MEMBER(isWin)},
-        {4, ZEV_MEMBER(activePlayerCount)},
-        {5, ZEV_MEMBER(killItems)},
-        {6, ZEV_MEMBER(duration)},
-    });
+    static const MessageInfo info = DescribeStageBattleEnd<M>("ZevPVEBattleEndReq");
     return info;
 }
 
@@ -641,37 +635,21 @@ const MessageInfo& GuajiPlayerInfo::Info()
 const MessageInfo& GuajiPlayersInfo::Info()
 {
     using M = GuajiPlayersInfo;
-    static const MessageInfo info = Describe<M>("GuajiPlayersInfo", {
-        {1, ZEV_MEMBER(rank)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(Guanqia)},
-        {4, ZEV_MEMBER(PlayerID)},
-    });
+    static const MessageInfo info = DescribeClimbRankRow<M>("GuajiPlayersInfo");
     return info;
 }
 
 const MessageInfo& GuajiwujiangInfo::Info()
 {
     using M = GuajiwujiangInfo;
-    static const MessageInfo info = Describe<M>("GuajiwujiangInfo", {
-        {1, ZEV_MEMBER(nickName)},
-        {2, ZEV_MEMBER(Lv)},
-        {3, ZEV_MEMBER(ATK)},
-        {4, ZEV_MEMBER(HP)},
-        {5, ZEV_MEMBER(level1)},
-        {6, ZEV_MEMBER(level10)},
-        {7, ZEV_MEMBER(level100)},
-    });
+    static const MessageInfo info = DescribeClimbLineupGeneral<M>("GuajiwujiangInfo");
     return info;
 }
 
 const MessageInfo& LevelData::Info()
 {
     using M = LevelData;
-    static const MessageInfo info = Describe<M>("LevelData", {
-        {1, ZEV_MEMBER(LevelUp)},
-        {2, ZEV_MEMBER(wujiangming)},
-    });
+    static const MessageInfo info = DescribeClimbLevelUp<M>("LevelData");
     return info;
 }
 
@@ -689,12 +667,7 @@ const MessageInfo& Updata::Info()
 const MessageInfo& PlayerData::Info()
 {
     using M = PlayerData;
-    static const MessageInfo info = Describe<M>("PlayerData", {
-        {1, ZEV_MEMBER(guanQiaWuJiangList)},
-        {2, ZEV_MEMBER(sliver)},
-        {3, ZEV_MEMBER(guaQia)},
-        {4, ZEV_MEMBER(bossName)},
-    });
+    static const MessageInfo info = DescribeClimbLineup<M>("PlayerData");
     return info;
 }
 

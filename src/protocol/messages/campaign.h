@@ -172,8 +172,8 @@ struct LevelUpGuanQiaInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Request of "PVEBattleEnd".
-struct ZevPVEBattleEndReq final : MessageBase
+/// The end of a battle at a stage of a chapter (campaign, qunxiong), as the client reports it.
+struct StageBattleEnd : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -181,7 +181,11 @@ struct ZevPVEBattleEndReq final : MessageBase
     int32_t activePlayerCount = 0;
     List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
     int32_t duration = 0;
+};
 
+/// Request of "PVEBattleEnd".
+struct ZevPVEBattleEndReq final : StageBattleEnd
+{
     static const MessageInfo& Info();
 };
 
@@ -658,19 +662,17 @@ struct GuajiPlayerInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// One row of the idle-battle ranking.
-struct GuajiPlayersInfo final : MessageBase
+/// One row of the ranking of a stage-climbing mode (idle battle, city defence).
+struct ClimbRankRow : MessageBase
 {
     int32_t rank = 0;
     Text nickName;
     int32_t Guanqia = 0;
     Text PlayerID;
-
-    static const MessageInfo& Info();
 };
 
-/// One general of the idle line-up.
-struct GuajiwujiangInfo final : MessageBase
+/// One general of a stage-climbing mode's line-up, and the prices of raising it.
+struct ClimbLineupGeneral : MessageBase
 {
     Text nickName;
     int32_t Lv = 0;
@@ -679,16 +681,39 @@ struct GuajiwujiangInfo final : MessageBase
     int32_t level1 = 0;
     int32_t level10 = 0;
     int32_t level100 = 0;
+};
 
+/// A request to raise one general of a stage-climbing mode's line-up.
+struct ClimbLevelUp : MessageBase
+{
+    int32_t LevelUp = 0; // step code: 1 = +1 level, 2 = +10, 3 = +100
+    Text wujiangming;    // the general's nickName
+};
+
+/// A stage-climbing mode's line-up (General: the mode's general record), its silver and stage.
+template <class General> struct ClimbLineup : MessageBase
+{
+    List<Ref<General>> guanQiaWuJiangList = List<Ref<General>>::New();
+    int32_t sliver = 0;
+    int32_t guaQia = 0;
+    Text bossName; // carried, not shown
+};
+
+/// One row of the idle-battle ranking.
+struct GuajiPlayersInfo final : ClimbRankRow
+{
+    static const MessageInfo& Info();
+};
+
+/// One general of the idle line-up.
+struct GuajiwujiangInfo final : ClimbLineupGeneral
+{
     static const MessageInfo& Info();
 };
 
 /// Request of "updateWuJiangLevel": which general and how far (1 = +1, 2 = +10, 3 = +100).
-struct LevelData final : MessageBase
+struct LevelData final : ClimbLevelUp
 {
-    int32_t LevelUp = 0;
-    Text wujiangming;
-
     static const MessageInfo& Info();
 };
 
@@ -703,13 +728,8 @@ struct Updata final : MessageBase
 };
 
 /// The player's idle-battle state.
-struct PlayerData final : MessageBase
+struct PlayerData final : ClimbLineup<GuajiwujiangInfo>
 {
-    List<Ref<GuajiwujiangInfo>> guanQiaWuJiangList = List<Ref<GuajiwujiangInfo>>::New();
-    int32_t sliver = 0;
-    int32_t guaQia = 0;
-    Text bossName;
-
     static const MessageInfo& Info();
 };
 

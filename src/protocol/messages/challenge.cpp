@@ -4,6 +4,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
+#include "protocol/messages/shape_tables.h"
 
 #include <charconv>
 
@@ -177,14 +178,7 @@ const MessageInfo& ZevQunXiongXiaoGuanInfo::Info()
 const MessageInfo& ZevQunXiongEndPB::Info()
 {
     using M = ZevQunXiongEndPB;
-    static const MessageInfo info = Describe<M>("ZevQunXiongEndPB", {
-        {1, ZEV_MEMBER(daguanID)},
-        {2, ZEV_MEMBER(xiaoguanID)},
-        {3, ZEV_MEMBER(isWin)},
-        {4, ZEV_MEMBER(activePlayerCount)},
-        {5, ZEV_MEMBER(killItems)},
-        {6, ZEV_MEMBER(duration)},
-    });
+    static const MessageInfo info = DescribeStageBattleEnd<M>("ZevQunXiongEndPB");
     return info;
 }
 

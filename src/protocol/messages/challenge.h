@@ -6,6 +6,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/record_shapes.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"
 #include "protocol/messages/wujiang.h"
@@ -233,15 +234,8 @@ struct ZevQunXiongXiaoGuanInfo final : MessageBase
 };
 
 /// Request of "QunXiongBattleEnd".
-struct ZevQunXiongEndPB final : MessageBase
+struct ZevQunXiongEndPB final : StageBattleEnd
 {
-    int32_t daguanID = 0;
-    int32_t xiaoguanID = 0;
-    bool isWin = false;
-    int32_t activePlayerCount = 0;
-    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
-    int32_t duration = 0;
-
     static const MessageInfo& Info();
 };
 
@@ -583,27 +577,14 @@ struct ShouChengEnterSceneReq final : MessageBase
 };
 
 /// One defending general as the server reports it.
-struct ShouChengwujiangInfo final : MessageBase
+struct ShouChengwujiangInfo final : ClimbLineupGeneral
 {
-    Text nickName;
-    int32_t Lv = 0;
-    int32_t ATK = 0;
-    int32_t HP = 0;
-    int32_t level1 = 0;
-    int32_t level10 = 0;
-    int32_t level100 = 0;
-
     static const MessageInfo& Info();
 };
 
 /// One row of the city-defence ranking.
-struct ShouChengPlayersInfo final : MessageBase
+struct ShouChengPlayersInfo final : ClimbRankRow
 {
-    int32_t rank = 0;
-    Text nickName;
-    int32_t Guanqia = 0;
-    Text PlayerID;
-
     static const MessageInfo& Info();
 };
 
@@ -661,48 +642,21 @@ struct XiehcengResp final : MessageBase
 };
 
 /// Request of "updateDefenceCityWuJiangLevel": one defending general raised by a step.
-struct ShouchengLevelData final : MessageBase
+struct ShouchengLevelData final : ClimbLevelUp
 {
-    int32_t LevelUp = 0; // step code: 1 = +1 level, 2 = +10, 3 = +100
-    Text wujiangming;    // the general's nickName
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "updateDefenceCityWuJiangLevel".
-struct ShouchengPlayerData final : MessageBase
+struct ShouchengPlayerData final : ClimbLineup<ShouChengwujiangInfo>
 {
-    List<Ref<ShouChengwujiangInfo>> guanQiaWuJiangList = List<Ref<ShouChengwujiangInfo>>::New();
-    int32_t sliver = 0;
-    int32_t guaQia = 0;
-    Text bossName; // carried, not shown
-
     static const MessageInfo& Info();
 };
 
 /// Reply of "LoadXianRenResp": the xianren mode's state, also embedded in its battle-end, sweep and buff
 /// replies and in the main data.
-struct XianRenResp final : MessageBase
+struct XianRenResp final : BossEventState
 {
-    bool timesup = false;     // a fight window is open now
-    int64_t startTime = 0;    // ms until the fight window opens; counted down by the client
-    int64_t endTime = 0;      // ms until it closes; counted down by the client
-    int64_t checkOutTime = 0; // not counted down
-    bool isunlocked = false;
-    int32_t myRank = 0;
-    int32_t leaveCount = 0;
-    int32_t totalCount = 0;
-    Ref<ZevFormation> formation = MakeRef<ZevFormation>();
-    int32_t buffType = 0;
-    double buffValue = 0;
-    int32_t attackLowerLimit = 0;
-    int32_t attackHigherLimit = 0;
-    int32_t attackMoney = 0;
-    int32_t lifeLowerLimit = 0;
-    int32_t lifeHigherLimit = 0;
-    int32_t lifeMoney = 0;
-    Text startTimeStr;
-    Text endTimeStr;
     int32_t unlockLevelId = 0; // highest stage reached
     int32_t currentLevelId = 0;
     List<int32_t> unlockLevels = List<int32_t>::New(); // per stage, the player level needed

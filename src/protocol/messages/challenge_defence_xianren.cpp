@@ -3,6 +3,7 @@
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/record_helpers.h"
+#include "protocol/messages/shape_tables.h"
 
 namespace zev
 {
@@ -18,27 +19,14 @@ const MessageInfo& ShouChengEnterSceneReq::Info()
 const MessageInfo& ShouChengwujiangInfo::Info()
 {
     using M = ShouChengwujiangInfo;
-    static const MessageInfo info = Describe<M>("ShouChengwujiangInfo", {
-        {1, ZEV_MEMBER(nickName)},
-        {2, ZEV_MEMBER(Lv)},
-        {3, ZEV_MEMBER(ATK)},
-        {4, ZEV_MEMBER(HP)},
-        {5, ZEV_MEMBER(level1)},
-        {6, ZEV_MEMBER(level10)},
-        {7, ZEV_MEMBER(level100)},
-    });
+    static const MessageInfo info = DescribeClimbLineupGeneral<M>("ShouChengwujiangInfo");
     return info;
 }
 
 const MessageInfo& ShouChengPlayersInfo::Info()
 {
     using M = ShouChengPlayersInfo;
-    static const MessageInfo info = Describe<M>("ShouChengPlayersInfo", {
-        {1, ZEV_MEMBER(rank)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(Guanqia)},
-        {4, ZEV_MEMBER(PlayerID)},
-    });
+    static const MessageInfo info = DescribeClimbRankRow<M>("ShouChengPlayersInfo");
     return info;
 }
 
@@ -94,31 +82,12 @@ const MessageInfo& XiehcengReq::Info()
 const MessageInfo& XianRenResp::Info()
 {
     using M = XianRenResp;
-    static const FieldOf<M> fields[] = {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(startTime)},
-        {3, ZEV_MEMBER(endTime)},
-        {4, ZEV_MEMBER(checkOutTime)},
-        {5, ZEV_MEMBER(isunlocked)},
-        {6, ZEV_MEMBER(myRank)},
-        {7, ZEV_MEMBER(leaveCount)},
-        {8, ZEV_MEMBER(totalCount)},
-        {9, ZEV_MEMBER(formation)},
-        {10, ZEV_MEMBER(buffType)},
-        {11, ZEV_MEMBER(buffValue)},
-        {12, ZEV_MEMBER(attackLowerLimit)},
-        {13, ZEV_MEMBER(attackHigherLimit)},
-        {14, ZEV_MEMBER(attackMoney)},
-        {15, ZEV_MEMBER(lifeLowerLimit)},
-        {16, ZEV_MEMBER(lifeHigherLimit)},
-        {17, ZEV_MEMBER(lifeMoney)},
-        {18, ZEV_MEMBER(startTimeStr)},
-        {19, ZEV_MEMBER(endTimeStr)},
-        {20, ZEV_MEMBER(unlockLevelId)},
-        {21, ZEV_MEMBER(currentLevelId)},
-        {22, ZEV_MEMBER(unlockLevels)},
-    };
-    static const MessageInfo info = Describe<M>("XianRenResp", fields);
+    static const MessageInfo info = Describe<M>("XianRenResp", BossEventFields<M>(),
+                                                {
+                                                    {20, ZEV_MEMBER(unlockLevelId)},
+                                                    {21, ZEV_MEMBER(currentLevelId)},
+                                                    {22, ZEV_MEMBER(unlockLevels)},
+                                                });
     return info;
 }
 
@@ -126,25 +95,8 @@ void XianRenResp::CopyFrom(const Ref<XianRenResp>& sou)
 {
     if (!CopySourcePresent(sou.get(), "XianRenResp"))
         return;
-    timesup = sou->timesup;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    checkOutTime = sou->checkOutTime;
-    isunlocked = sou->isunlocked;
-    myRank = sou->myRank;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
+    CopyBossEventButFormation(*this, *sou);
     CopyCloned(formation, sou->formation);
-    buffType = sou->buffType;
-    buffValue = sou->buffValue;
-    attackLowerLimit = sou->attackLowerLimit;
-    attackHigherLimit = sou->attackHigherLimit;
-    attackMoney = sou->attackMoney;
-    lifeLowerLimit = sou->lifeLowerLimit;
-    lifeHigherLimit = sou->lifeHigherLimit;
-    lifeMoney = sou->lifeMoney;
-    startTimeStr = sou->startTimeStr;
-    endTimeStr = sou->endTimeStr;
     unlockLevelId = sou->unlockLevelId;
     currentLevelId = sou->currentLevelId;
     unlockLevels = sou->unlockLevels;
@@ -223,22 +175,14 @@ const MessageInfo& XiehcengResp::Info()
 const MessageInfo& ShouchengLevelData::Info()
 {
     using M = ShouchengLevelData;
-    static const MessageInfo info = Describe<M>("ShouchengLevelData", {
-        {1, ZEV_MEMBER(LevelUp)},
-        {2, ZEV_MEMBER(wujiangming)},
-    });
+    static const MessageInfo info = DescribeClimbLevelUp<M>("ShouchengLevelData");
     return info;
 }
 
 const MessageInfo& ShouchengPlayerData::Info()
 {
     using M = ShouchengPlayerData;
-    static const MessageInfo info = Describe<M>("ShouchengPlayerData", {
-        {1, ZEV_MEMBER(guanQiaWuJiangList)},
-        {2, ZEV_MEMBER(sliver)},
-        {3, ZEV_MEMBER(guaQia)},
-        {4, ZEV_MEMBER(bossName)},
-    });
+    static const MessageInfo info = DescribeClimbLineup<M>("ShouchengPlayerData");
     return info;
 }
 

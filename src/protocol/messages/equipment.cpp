@@ -4,6 +4,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
+#include "protocol/messages/shape_tables.h"
 
 #include <string>
 
@@ -102,21 +103,15 @@ const MessageInfo& ForgeMaterialItem::Info()
 const MessageInfo& ZevEquipAttrDetail::Info()
 {
     using M = ZevEquipAttrDetail;
-    static const MessageInfo info = Describe<M>("ZevEquipAttrDetail", {
-        {1, ZEV_MEMBER(star)},
-        {2, ZEV_MEMBER(leaveBreakLevel)},
-        {3, ZEV_MEMBER(level)},
-        {4, ZEV_MEMBER(modelName)},
-        {5, ZEV_MEMBER(assistModelName)},
-        {6, ZEV_MEMBER(life)},
-        {7, ZEV_MEMBER(hurt)},
-        {8, ZEV_MEMBER(normalDefense)},
-        {9, ZEV_MEMBER(magicDefense)},
-        {10, ZEV_MEMBER(hitRate)},
-        {11, ZEV_MEMBER(dodge)},
-        {12, ZEV_MEMBER(crit)},
-        {13, ZEV_MEMBER(breakLevel)},
-    });
+    static const MessageInfo info = Describe<M>("ZevEquipAttrDetail", CombatAttributeFields<M>(6),
+                                                {
+                                                    {1, ZEV_MEMBER(star)},
+                                                    {2, ZEV_MEMBER(leaveBreakLevel)},
+                                                    {3, ZEV_MEMBER(level)},
+                                                    {4, ZEV_MEMBER(modelName)},
+                                                    {5, ZEV_MEMBER(assistModelName)},
+                                                    {13, ZEV_MEMBER(breakLevel)},
+                                                });
     return info;
 }
 

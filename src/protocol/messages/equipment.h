@@ -149,20 +149,13 @@ struct ForgeMaterialItem final : MessageBase
 };
 
 /// Record in ZevEquipment, ZevWuJiang.
-struct ZevEquipAttrDetail final : MessageBase
+struct ZevEquipAttrDetail final : CombatAttributes
 {
     int32_t star = 0;
     int32_t leaveBreakLevel = 0;
     int32_t level = 0;
     Text modelName;
     Text assistModelName;
-    int32_t life = 0;
-    int32_t hurt = 0;
-    int32_t normalDefense = 0;
-    int32_t magicDefense = 0;
-    int32_t hitRate = 0;
-    int32_t dodge = 0;
-    int32_t crit = 0;
     int32_t breakLevel = 0;
 
     static const MessageInfo& Info();

@@ -7,6 +7,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/horses.h"
+#include "protocol/messages/shape_tables.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
 
@@ -17,11 +18,9 @@ namespace zev
 const MessageInfo& ZevWuJiangAttrDetail::Info()
 {
     using M = ZevWuJiangAttrDetail;
-    static const FieldOf<M> fields[] = {
-        {1, ZEV_MEMBER(star)},         {2, ZEV_MEMBER(level)},   {3, ZEV_MEMBER(life)},  {4, ZEV_MEMBER(hurt)}, {5, ZEV_MEMBER(normalDefense)},
-        {6, ZEV_MEMBER(magicDefense)}, {7, ZEV_MEMBER(hitRate)}, {8, ZEV_MEMBER(dodge)}, {9, ZEV_MEMBER(crit)}, {10, ZEV_MEMBER(fight)},
-    };
-    static const MessageInfo info = Describe<M>("ZevWuJiangAttrDetail", fields);
+    static const MessageInfo info =
+        Describe<M>("ZevWuJiangAttrDetail", CombatAttributeFields<M>(3),
+                    {{1, ZEV_MEMBER(star)}, {2, ZEV_MEMBER(level)}, {10, ZEV_MEMBER(fight)}});
     return info;
 }
 

@@ -21,11 +21,9 @@ struct ZevUseMaterial;
 struct ZevWuJiangAwakeInfo;
 class WuJiangStateSource;
 
-/// A general's star, level, attributes and base fight at one star.
-struct ZevWuJiangAttrDetail final : MessageBase
+/// The seven fight attributes that a general's star, kill level and equipment each give.
+struct CombatAttributes : MessageBase
 {
-    int32_t star = 0;
-    int32_t level = 0;
     int32_t life = 0;
     int32_t hurt = 0;
     int32_t normalDefense = 0;
@@ -33,6 +31,13 @@ struct ZevWuJiangAttrDetail final : MessageBase
     int32_t hitRate = 0;
     int32_t dodge = 0;
     int32_t crit = 0;
+};
+
+/// A general's star, level, attributes and base fight at one star.
+struct ZevWuJiangAttrDetail final : CombatAttributes
+{
+    int32_t star = 0;
+    int32_t level = 0;
     int32_t fight = 0;
 
     static const MessageInfo& Info();

@@ -4,6 +4,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
+#include "protocol/messages/shape_tables.h"
 
 namespace zev
 {
@@ -390,17 +391,8 @@ const MessageInfo& WuJiangTalentLevelUpResp::Info()
 const MessageInfo& ZevKillDetail::Info()
 {
     using M = ZevKillDetail;
-    static const MessageInfo info = Describe<M>("ZevKillDetail", {
-        {1, ZEV_MEMBER(level)},
-        {2, ZEV_MEMBER(killNum)},
-        {3, ZEV_MEMBER(life)},
-        {4, ZEV_MEMBER(hurt)},
-        {5, ZEV_MEMBER(normalDefense)},
-        {6, ZEV_MEMBER(magicDefense)},
-        {7, ZEV_MEMBER(hitRate)},
-        {8, ZEV_MEMBER(dodge)},
-        {9, ZEV_MEMBER(crit)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevKillDetail", CombatAttributeFields<M>(3), {{1, ZEV_MEMBER(level)}, {2, ZEV_MEMBER(killNum)}});
     return info;
 }
 
@@ -416,18 +408,9 @@ const MessageInfo& ZevUpgradeWuJiangKillReq::Info()
 const MessageInfo& ZevUpgradeWuJiangKillResp::Info()
 {
     using M = ZevUpgradeWuJiangKillResp;
-    static const MessageInfo info = Describe<M>("ZevUpgradeWuJiangKillResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(wuJiang)},
-        {3, ZEV_MEMBER(life)},
-        {4, ZEV_MEMBER(hurt)},
-        {5, ZEV_MEMBER(normalDefense)},
-        {6, ZEV_MEMBER(magicDefense)},
-        {7, ZEV_MEMBER(hitRate)},
-        {8, ZEV_MEMBER(dodge)},
-        {9, ZEV_MEMBER(crit)},
-        {10, ZEV_MEMBER(items), field::Absent},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevUpgradeWuJiangKillResp", CombatAttributeFields<M>(3),
+                    {{1, ZEV_MEMBER(success)}, {2, ZEV_MEMBER(wuJiang)}, {10, ZEV_MEMBER(items), field::Absent}});
     return info;
 }
 

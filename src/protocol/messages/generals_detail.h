@@ -379,17 +379,10 @@ struct WuJiangTalentLevelUpResp final : MessageBase
 };
 
 /// A general's kill level and its bonuses.
-struct ZevKillDetail final : MessageBase
+struct ZevKillDetail final : CombatAttributes
 {
     int32_t level = 0;
     int32_t killNum = 0;
-    int32_t life = 0;
-    int32_t hurt = 0;
-    int32_t normalDefense = 0;
-    int32_t magicDefense = 0;
-    int32_t hitRate = 0;
-    int32_t dodge = 0;
-    int32_t crit = 0;
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevKillDetail>& sou);
@@ -404,17 +397,10 @@ struct ZevUpgradeWuJiangKillReq final : MessageBase
 };
 
 /// Reply of "UpgradeWuJiangKillLevel".
-struct ZevUpgradeWuJiangKillResp final : MessageBase
+struct ZevUpgradeWuJiangKillResp final : CombatAttributes
 {
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
-    int32_t life = 0;
-    int32_t hurt = 0;
-    int32_t normalDefense = 0;
-    int32_t magicDefense = 0;
-    int32_t hitRate = 0;
-    int32_t dodge = 0;
-    int32_t crit = 0;
     List<Ref<ZevPackageItemInfo>> items; // absent until a read fills it
 
     static const MessageInfo& Info();

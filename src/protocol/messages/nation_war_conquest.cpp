@@ -5,6 +5,8 @@
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/shape_tables.h"
 
+#include <vector>
+
 namespace zev
 {
 const MessageInfo& ZevZlzyFightLimit::Info()
@@ -634,17 +636,22 @@ const MessageInfo& ZevReqRandomEventQuestion::Info()
     return info;
 }
 
+namespace
+{
+template <class M> std::vector<FieldOf<M>> RandomEventOutcomeFields()
+{
+    return {
+        {2, ZEV_MEMBER(randomEventItem)}, {3, ZEV_MEMBER(rewards)},    {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},    {6, ZEV_MEMBER(playerInfo)},
+    };
+}
+} // namespace
+
 const MessageInfo& ZevRespRandomEventQuestion::Info()
 {
     using M = ZevRespRandomEventQuestion;
-    static const MessageInfo info = Describe<M>("ZevRespRandomEventQuestion", {
-                                                                                  {1, ZEV_MEMBER(isCorrect)},
-                                                                                  {2, ZEV_MEMBER(randomEventItem)},
-                                                                                  {3, ZEV_MEMBER(rewards)},
-                                                                                  {4, ZEV_MEMBER(infos)},
-                                                                                  {5, ZEV_MEMBER(packageItems)},
-                                                                                  {6, ZEV_MEMBER(playerInfo)},
-                                                                              });
+    static const MessageInfo info =
+        Describe<M>("ZevRespRandomEventQuestion", RandomEventOutcomeFields<M>(), {{1, ZEV_MEMBER(isCorrect)}});
     return info;
 }
 
@@ -661,14 +668,8 @@ const MessageInfo& ZevReqRandomEventReward::Info()
 const MessageInfo& ZevRespRandomEventReward::Info()
 {
     using M = ZevRespRandomEventReward;
-    static const MessageInfo info = Describe<M>("ZevRespRandomEventReward", {
-                                                                                {1, ZEV_MEMBER(success)},
-                                                                                {2, ZEV_MEMBER(randomEventItem)},
-                                                                                {3, ZEV_MEMBER(rewards)},
-                                                                                {4, ZEV_MEMBER(infos)},
-                                                                                {5, ZEV_MEMBER(packageItems)},
-                                                                                {6, ZEV_MEMBER(playerInfo)},
-                                                                            });
+    static const MessageInfo info =
+        Describe<M>("ZevRespRandomEventReward", RandomEventOutcomeFields<M>(), {{1, ZEV_MEMBER(success)}});
     return info;
 }
 

@@ -584,15 +584,20 @@ struct ZevReqRandomEventQuestion final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Reply of "ZlzyRandomEventtQuestion".
-struct ZevRespRandomEventQuestion final : MessageBase
+/// What a random event of the map gives, its answer or reward told apart by the reply's own first member.
+struct RandomEventOutcome : MessageBase
 {
-    bool isCorrect = false;
     Ref<ZevRandomEventItem> randomEventItem;
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
     Ref<ZevPlayerInfo> playerInfo;
+};
+
+/// Reply of "ZlzyRandomEventtQuestion".
+struct ZevRespRandomEventQuestion final : RandomEventOutcome
+{
+    bool isCorrect = false;
 
     static const MessageInfo& Info();
 };
@@ -607,14 +612,9 @@ struct ZevReqRandomEventReward final : MessageBase
 };
 
 /// Reply of "ZlzyRandomEventtRewards".
-struct ZevRespRandomEventReward final : MessageBase
+struct ZevRespRandomEventReward final : RandomEventOutcome
 {
     bool success = false;
-    Ref<ZevRandomEventItem> randomEventItem;
-    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    Ref<ZevPlayerInfo> playerInfo;
 
     static const MessageInfo& Info();
 };

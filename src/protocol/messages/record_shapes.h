@@ -4,6 +4,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
 
 // Record shapes that the messages of several topics share: each message class derives from one and adds its
 // own members after it; the field tables are in shape_tables.h.
@@ -42,5 +43,29 @@ struct BoxClaimReply : MessageBase
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+};
+
+/// What the boss events with a fight window and bought buffs (the demon king, xianren) start their state with.
+struct BossEventState : MessageBase
+{
+    bool timesup = false;     // a fight window is open now
+    int64_t startTime = 0;    // ms until the fight window opens; counted down by the client
+    int64_t endTime = 0;      // ms until it closes; counted down by the client
+    int64_t checkOutTime = 0; // not counted down
+    bool isunlocked = false;
+    int32_t myRank = 0;
+    int32_t leaveCount = 0;
+    int32_t totalCount = 0;
+    Ref<ZevFormation> formation = MakeRef<ZevFormation>();
+    int32_t buffType = 0;
+    double buffValue = 0;
+    int32_t attackLowerLimit = 0;
+    int32_t attackHigherLimit = 0;
+    int32_t attackMoney = 0;
+    int32_t lifeLowerLimit = 0;
+    int32_t lifeHigherLimit = 0;
+    int32_t lifeMoney = 0;
+    Text startTimeStr;
+    Text endTimeStr;
 };
 } // namespace zev

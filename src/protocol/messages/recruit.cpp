@@ -5,6 +5,8 @@
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/shape_tables.h"
 
+#include <string_view>
+
 namespace zev
 {
 const MessageInfo& ZevLookForInitResp::Info()
@@ -231,16 +233,24 @@ const MessageInfo& ZevRewardTavernResp::Info()
     return info;
 }
 
+namespace
+{
+template <class M> MessageInfo DescribeHuntState(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(money)},
+                                 {2, ZEV_MEMBER(tenMoney)},
+                                 {3, ZEV_MEMBER(isFirstTen)},
+                                 {4, ZEV_MEMBER(nextBest)},
+                                 {5, ZEV_MEMBER(nextFreeTime)},
+                             });
+}
+} // namespace
+
 const MessageInfo& ZevHuntHorseInitResp::Info()
 {
     using M = ZevHuntHorseInitResp;
-    static const MessageInfo info = Describe<M>("ZevHuntHorseInitResp", {
-        {1, ZEV_MEMBER(money)},
-        {2, ZEV_MEMBER(tenMoney)},
-        {3, ZEV_MEMBER(isFirstTen)},
-        {4, ZEV_MEMBER(nextBest)},
-        {5, ZEV_MEMBER(nextFreeTime)},
-    });
+    static const MessageInfo info = DescribeHuntState<M>("ZevHuntHorseInitResp");
     return info;
 }
 
@@ -279,13 +289,7 @@ const MessageInfo& ZevHuntHorseRespItem::Info()
 const MessageInfo& ZevHuntSoulInitResp::Info()
 {
     using M = ZevHuntSoulInitResp;
-    static const MessageInfo info = Describe<M>("ZevHuntSoulInitResp", {
-        {1, ZEV_MEMBER(money)},
-        {2, ZEV_MEMBER(tenMoney)},
-        {3, ZEV_MEMBER(isFirstTen)},
-        {4, ZEV_MEMBER(nextBest)},
-        {5, ZEV_MEMBER(nextFreeTime)},
-    });
+    static const MessageInfo info = DescribeHuntState<M>("ZevHuntSoulInitResp");
     return info;
 }
 

@@ -256,15 +256,19 @@ struct ZevRewardTavernResp final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// The horse hunt state.
-struct ZevHuntHorseInitResp final : MessageBase
+/// The state of a hunt (horses, souls): its prices, and when the best find and the next free hunt come.
+struct HuntState : MessageBase
 {
     int32_t money = 0;
     int32_t tenMoney = 0;
     bool isFirstTen = false;
     int32_t nextBest = 0;
     int64_t nextFreeTime = 0;
+};
 
+/// The horse hunt state.
+struct ZevHuntHorseInitResp final : HuntState
+{
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevHuntHorseInitResp>& sou);
 };
@@ -302,14 +306,8 @@ struct ZevHuntHorseRespItem final : MessageBase
 };
 
 /// The soul hunt state.
-struct ZevHuntSoulInitResp final : MessageBase
+struct ZevHuntSoulInitResp final : HuntState
 {
-    int32_t money = 0;
-    int32_t tenMoney = 0;
-    bool isFirstTen = false;
-    int32_t nextBest = 0;
-    int64_t nextFreeTime = 0;
-
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevHuntSoulInitResp>& sou);
 };

@@ -3,6 +3,7 @@
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_rules.h"
+#include "protocol/messages/shape_tables.h"
 
 namespace zev
 {
@@ -78,14 +79,8 @@ const MessageInfo& ZevGetFightRewardReq::Info()
 const MessageInfo& ZevGetFightRewardResp::Info()
 {
     using M = ZevGetFightRewardResp;
-    static const MessageInfo info = Describe<M>("ZevGetFightRewardResp", {
-        {1, ZEV_MEMBER(status)},
-        {2, ZEV_MEMBER(item)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(packageItems)},
-        {5, ZEV_MEMBER(infos)},
-        {6, ZEV_MEMBER(allReceived)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevGetFightRewardResp", RewardRowClaimFields<M>(), {{1, ZEV_MEMBER(status)}});
     return info;
 }
 
@@ -122,14 +117,8 @@ void ZevLevelGiftItem::CopyFrom(const Ref<ZevLevelGiftItem>& sou)
 const MessageInfo& ZevRewardLevelGiftResp::Info()
 {
     using M = ZevRewardLevelGiftResp;
-    static const MessageInfo info = Describe<M>("ZevRewardLevelGiftResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(item)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(packageItems)},
-        {5, ZEV_MEMBER(infos)},
-        {6, ZEV_MEMBER(allReceived)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevRewardLevelGiftResp", RewardRowClaimFields<M>(), {{1, ZEV_MEMBER(success)}});
     return info;
 }
 

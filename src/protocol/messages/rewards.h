@@ -9,6 +9,16 @@
 
 namespace zev
 {
+/// What the claim of one row of a reward list (fight, level, login gifts) answers with: the row as it now is,
+/// and whether every row is claimed.
+template <class Row> struct RewardRowClaim : MessageBase
+{
+    Ref<Row> item;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    bool allReceived = false;
+};
 
 /// One VIP-level gift.
 struct ZevVIPLevelGiftItem final : MessageBase
@@ -56,14 +66,9 @@ struct ZevGetFightRewardReq final : MessageBase
 };
 
 /// Reply of "GetFightReward".
-struct ZevGetFightRewardResp final : MessageBase
+struct ZevGetFightRewardResp final : RewardRowClaim<ZevFightRewardItem>
 {
     int32_t status = 0;
-    Ref<ZevFightRewardItem> item;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    bool allReceived = false;
 
     static const MessageInfo& Info();
 };
@@ -88,14 +93,9 @@ struct ZevLevelGiftItem final : MessageBase
 };
 
 /// Reply of "RewardLevelGift".
-struct ZevRewardLevelGiftResp final : MessageBase
+struct ZevRewardLevelGiftResp final : RewardRowClaim<ZevLevelGiftItem>
 {
     bool success = false;
-    Ref<ZevLevelGiftItem> item;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    bool allReceived = false;
 
     static const MessageInfo& Info();
 };

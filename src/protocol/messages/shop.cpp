@@ -5,6 +5,8 @@
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
+#include <vector>
+
 namespace zev
 {
 const MessageInfo& StoreReq::Info()
@@ -411,12 +413,13 @@ void ZevGiftItem::CopyFrom(const Ref<ZevGiftItem>& sou)
     CopyEveryMember(*this, sou);
 }
 
-const MessageInfo& ZevCheckOrderResp::Info()
+namespace
 {
-    using M = ZevCheckOrderResp;
-    static const MessageInfo info = Describe<M>("ZevCheckOrderResp", {
+// A payment's outcome; tag 2 is each reply's own gift.
+template <class M> std::vector<FieldOf<M>> PaymentOutcomeFields()
+{
+    return {
         {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(giftItems)},
         {3, ZEV_MEMBER(playerInfo)},
         {4, ZEV_MEMBER(payGiftResp)},
         {5, ZEV_MEMBER(firstPay)},
@@ -429,8 +432,15 @@ const MessageInfo& ZevCheckOrderResp::Info()
         {12, ZEV_MEMBER(dailyPayGiftResp)},
         {13, ZEV_MEMBER(lifeTimeCardResp)},
         {14, ZEV_MEMBER(dayPayLittleResp)},
-        {15, ZEV_MEMBER(isOpenPayment)},
-    });
+    };
+}
+} // namespace
+
+const MessageInfo& ZevCheckOrderResp::Info()
+{
+    using M = ZevCheckOrderResp;
+    static const MessageInfo info = Describe<M>("ZevCheckOrderResp", PaymentOutcomeFields<M>(),
+                                                {{2, ZEV_MEMBER(giftItems)}, {15, ZEV_MEMBER(isOpenPayment)}});
     return info;
 }
 
@@ -465,22 +475,8 @@ const MessageInfo& ZevBuyGiftItemReq::Info()
 const MessageInfo& ZevBuyGiftItemResp::Info()
 {
     using M = ZevBuyGiftItemResp;
-    static const MessageInfo info = Describe<M>("ZevBuyGiftItemResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(giftItem)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(payGiftResp)},
-        {5, ZEV_MEMBER(firstPay)},
-        {6, ZEV_MEMBER(monthCard)},
-        {7, ZEV_MEMBER(vipGiftResp)},
-        {8, ZEV_MEMBER(vipLevelGiftResp)},
-        {9, ZEV_MEMBER(oldLevel)},
-        {10, ZEV_MEMBER(growthFundResp)},
-        {11, ZEV_MEMBER(payDayGiftResp)},
-        {12, ZEV_MEMBER(dailyPayGiftResp)},
-        {13, ZEV_MEMBER(lifeTimeCardResp)},
-        {14, ZEV_MEMBER(dayPayLittleResp)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevBuyGiftItemResp", PaymentOutcomeFields<M>(), {{2, ZEV_MEMBER(giftItem)}});
     return info;
 }
 

@@ -384,23 +384,28 @@ struct ZevGiftItem final : MessageBase
     void CopyFrom(const Ref<ZevGiftItem>& sou);
 };
 
-/// Reply of the order check; carried in ZevCheckOrderIosResp.resp.
-struct ZevCheckOrderResp final : MessageBase
+/// What a payment answers with (a checked order, a bought gift): the player and every paid offer's state after it.
+struct PaymentOutcome : MessageBase
 {
     bool success = false;
-    List<Ref<ZevGiftItem>> giftItems = List<Ref<ZevGiftItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
     Ref<ZevPayGiftResp> payGiftResp;
     Ref<ZevFirstPayGiftResp> firstPay;
     Ref<ZevMonthCardResp> monthCard;
     Ref<ZevVIPGiftResp> vipGiftResp;
     Ref<ZevVIPLevelGiftResp> vipLevelGiftResp;
-    int32_t oldLevel = 0;
+    int32_t oldLevel = 0; // the VIP level before the payment
     Ref<ZevGrowthFundResp> growthFundResp;
     Ref<ZevPayDayGiftResp> payDayGiftResp;
     Ref<ZevDailyPayGiftResp> dailyPayGiftResp;
     Ref<LifeTimeCardResp> lifeTimeCardResp;
     Ref<ZevDayPayLittleResp> dayPayLittleResp;
+};
+
+/// Reply of the order check; carried in ZevCheckOrderIosResp.resp.
+struct ZevCheckOrderResp final : PaymentOutcome
+{
+    List<Ref<ZevGiftItem>> giftItems = List<Ref<ZevGiftItem>>::New();
     bool isOpenPayment = false;
 
     static const MessageInfo& Info();
@@ -432,22 +437,9 @@ struct ZevBuyGiftItemReq final : MessageBase
 };
 
 /// Carried in ZevTakeOrderResp.buyGiftItemResp, ZevIosBuyItemResp.buyGiftItemResp.
-struct ZevBuyGiftItemResp final : MessageBase
+struct ZevBuyGiftItemResp final : PaymentOutcome
 {
-    bool success = false;
     Ref<ZevGiftItem> giftItem;
-    Ref<ZevPlayerInfo> playerInfo;
-    Ref<ZevPayGiftResp> payGiftResp;
-    Ref<ZevFirstPayGiftResp> firstPay;
-    Ref<ZevMonthCardResp> monthCard;
-    Ref<ZevVIPGiftResp> vipGiftResp;
-    Ref<ZevVIPLevelGiftResp> vipLevelGiftResp;
-    int32_t oldLevel = 0; // the VIP level before the purchase
-    Ref<ZevGrowthFundResp> growthFundResp;
-    Ref<ZevPayDayGiftResp> payDayGiftResp;
-    Ref<ZevDailyPayGiftResp> dailyPayGiftResp;
-    Ref<LifeTimeCardResp> lifeTimeCardResp;
-    Ref<ZevDayPayLittleResp> dayPayLittleResp;
 
     static const MessageInfo& Info();
 };

@@ -5,6 +5,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
+#include "protocol/messages/shape_tables.h"
 
 #include <algorithm>
 #include <string>
@@ -152,14 +153,8 @@ const MessageInfo& ZevRewardLoginGiftReq::Info()
 const MessageInfo& ZevRewardLoginGiftResp::Info()
 {
     using M = ZevRewardLoginGiftResp;
-    static const MessageInfo info = Describe<M>("ZevRewardLoginGiftResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(item)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(packageItems)},
-        {5, ZEV_MEMBER(infos)},
-        {6, ZEV_MEMBER(allReceived)},
-    });
+    static const MessageInfo info =
+        Describe<M>("ZevRewardLoginGiftResp", RewardRowClaimFields<M>(), {{1, ZEV_MEMBER(success)}});
     return info;
 }
 

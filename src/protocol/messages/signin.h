@@ -189,14 +189,9 @@ struct ZevRewardLoginGiftReq final : MessageBase
 };
 
 /// Reply of "RewardLoginGift".
-struct ZevRewardLoginGiftResp final : MessageBase
+struct ZevRewardLoginGiftResp final : RewardRowClaim<ZevLoginGiftItem>
 {
     bool success = false;
-    Ref<ZevLoginGiftItem> item;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
-    bool allReceived = false;
 
     static const MessageInfo& Info();
 };

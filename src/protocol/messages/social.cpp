@@ -2,38 +2,38 @@
 
 #include "protocol/message_info.h"
 
+#include <vector>
+
 namespace zev
 {
+namespace
+{
+template <class M> std::vector<FieldOf<M>> PlayerCardFields()
+{
+    return {
+        {1, ZEV_MEMBER(playerId)}, {2, ZEV_MEMBER(nickName)}, {3, ZEV_MEMBER(headTexture)},
+        {4, ZEV_MEMBER(level)},    {5, ZEV_MEMBER(vipLevel)}, {6, ZEV_MEMBER(fight)},
+    };
+}
+} // namespace
+
 const MessageInfo& ZevPlayerRecord::Info()
 {
     using M = ZevPlayerRecord;
-    static const MessageInfo info = Describe<M>("ZevPlayerRecord", {
-        {1, ZEV_MEMBER(playerId)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(headTexture)},
-        {4, ZEV_MEMBER(level)},
-        {5, ZEV_MEMBER(vipLevel)},
-        {6, ZEV_MEMBER(fight)},
-        {7, ZEV_MEMBER(loginTime)},
-    });
+    static const MessageInfo info = Describe<M>("ZevPlayerRecord", PlayerCardFields<M>(), {{7, ZEV_MEMBER(loginTime)}});
     return info;
 }
 
 const MessageInfo& ZevFriendRecord::Info()
 {
     using M = ZevFriendRecord;
-    static const MessageInfo info = Describe<M>("ZevFriendRecord", {
-        {1, ZEV_MEMBER(playerId)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(headTexture)},
-        {4, ZEV_MEMBER(level)},
-        {5, ZEV_MEMBER(vipLevel)},
-        {6, ZEV_MEMBER(fight)},
-        {7, ZEV_MEMBER(hasPower)},
-        {8, ZEV_MEMBER(canReward)},
-        {9, ZEV_MEMBER(loginTime)},
-        {10, ZEV_MEMBER(hasChat)},
-    });
+    static const MessageInfo info = Describe<M>("ZevFriendRecord", PlayerCardFields<M>(),
+                                                {
+                                                    {7, ZEV_MEMBER(hasPower)},
+                                                    {8, ZEV_MEMBER(canReward)},
+                                                    {9, ZEV_MEMBER(loginTime)},
+                                                    {10, ZEV_MEMBER(hasChat)},
+                                                });
     return info;
 }
 

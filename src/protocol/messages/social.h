@@ -8,8 +8,8 @@
 namespace zev
 {
 
-/// Another player as the friend search and the applications show him.
-struct ZevPlayerRecord final : MessageBase
+/// Who another player is, as the friend windows list him.
+struct PlayerCard : MessageBase
 {
     Text playerId;
     Text nickName;
@@ -17,20 +17,19 @@ struct ZevPlayerRecord final : MessageBase
     int32_t level = 0;
     int32_t vipLevel = 0;
     int32_t fight = 0;
+};
+
+/// Another player as the friend search and the applications show him.
+struct ZevPlayerRecord final : PlayerCard
+{
     Text loginTime;
 
     static const MessageInfo& Info();
 };
 
 /// One friend of the player.
-struct ZevFriendRecord final : MessageBase
+struct ZevFriendRecord final : PlayerCard
 {
-    Text playerId;
-    Text nickName;
-    Text headTexture;
-    int32_t level = 0;
-    int32_t vipLevel = 0;
-    int32_t fight = 0;
     bool hasPower = false;
     bool canReward = false;
     Text loginTime;

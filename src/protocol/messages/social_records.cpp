@@ -2,9 +2,10 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
-#include "protocol/messages/copy_every.h"
 #include "protocol/messages/bonds.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/messages/shape_tables.h"
 
 #include <string>
 
@@ -98,21 +99,15 @@ void TrainBookInfo::CopyFrom(const Ref<TrainBookInfo>& sou)
 const MessageInfo& Descendant::Info()
 {
     using M = Descendant;
-    static const MessageInfo info = Describe<M>("Descendant", {
-        {1, ZEV_MEMBER(id)},
-        {2, ZEV_MEMBER(sex)},
-        {3, ZEV_MEMBER(name)},
-        {4, ZEV_MEMBER(stageInfo)},
-        {5, ZEV_MEMBER(qulity)},
-        {6, ZEV_MEMBER(qulityValue)},
-        {7, ZEV_MEMBER(aptitude)},
-        {8, ZEV_MEMBER(searchingInfo)},
-        {9, ZEV_MEMBER(partner)},
-        {10, ZEV_MEMBER(monther)},
-        {11, ZEV_MEMBER(master)},
-        {12, ZEV_MEMBER(ownerName)},
-        {13, ZEV_MEMBER(isLeaveMaster)},
-    });
+    static const MessageInfo info = Describe<M>("Descendant", DescendantBasicsFields<M>(),
+                                                {
+                                                    {8, ZEV_MEMBER(searchingInfo)},
+                                                    {9, ZEV_MEMBER(partner)},
+                                                    {10, ZEV_MEMBER(monther)},
+                                                    {11, ZEV_MEMBER(master)},
+                                                    {12, ZEV_MEMBER(ownerName)},
+                                                    {13, ZEV_MEMBER(isLeaveMaster)},
+                                                });
     return info;
 }
 

@@ -27,8 +27,8 @@ struct SearchingInfo final : MessageBase
     void CopyFrom(const Ref<SearchingInfo>& other);
 };
 
-/// A descendant of the player.
-struct Descendant final : MessageBase
+/// Who a descendant or a married partner is: the members both start with.
+struct DescendantBasics : MessageBase
 {
     Text id;
     int32_t sex = 0;
@@ -37,6 +37,11 @@ struct Descendant final : MessageBase
     int32_t qulity = 0;
     int32_t qulityValue = 0;
     Ref<Aptitude> aptitude;
+};
+
+/// A descendant of the player.
+struct Descendant final : DescendantBasics
+{
     Ref<SearchingInfo> searchingInfo;
     Ref<Partner> partner;
     Text monther;

@@ -4,6 +4,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
+#include "protocol/messages/shape_tables.h"
 
 namespace zev
 {
@@ -121,29 +122,31 @@ const MessageInfo& ZevTongTianSaoDangReq::Info()
     return info;
 }
 
+namespace
+{
+template <class M> MessageInfo DescribeTowerRun(std::string_view name)
+{
+    return Describe<M>(name, {
+                                 {1, ZEV_MEMBER(success)},
+                                 {2, ZEV_MEMBER(info)},
+                                 {3, ZEV_MEMBER(playerInfo)},
+                                 {4, ZEV_MEMBER(fightSoulItems)},
+                                 {5, ZEV_MEMBER(rewardItems)},
+                             });
+}
+} // namespace
+
 const MessageInfo& ZevTongTianSaoDangResp::Info()
 {
     using M = ZevTongTianSaoDangResp;
-    static const MessageInfo info = Describe<M>("ZevTongTianSaoDangResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(info)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(fightSoulItems)},
-        {5, ZEV_MEMBER(rewardItems)},
-    });
+    static const MessageInfo info = DescribeTowerRun<M>("ZevTongTianSaoDangResp");
     return info;
 }
 
 const MessageInfo& ZevTongTianChongFengResp::Info()
 {
     using M = ZevTongTianChongFengResp;
-    static const MessageInfo info = Describe<M>("ZevTongTianChongFengResp", {
-        {1, ZEV_MEMBER(success)},
-        {2, ZEV_MEMBER(info)},
-        {3, ZEV_MEMBER(playerInfo)},
-        {4, ZEV_MEMBER(fightSoulItems)},
-        {5, ZEV_MEMBER(rewardItems)},
-    });
+    static const MessageInfo info = DescribeTowerRun<M>("ZevTongTianChongFengResp");
     return info;
 }
 
@@ -378,33 +381,15 @@ const MessageInfo& ZevMoWangReq::Info()
 const MessageInfo& ZevMoWangResp::Info()
 {
     using M = ZevMoWangResp;
-    static const MessageInfo info = Describe<M>("ZevMoWangResp", {
-        {1, ZEV_MEMBER(timesup)},
-        {2, ZEV_MEMBER(startTime)},
-        {3, ZEV_MEMBER(endTime)},
-        {4, ZEV_MEMBER(checkOutTime)},
-        {5, ZEV_MEMBER(isunlocked)},
-        {6, ZEV_MEMBER(myRank)},
-        {7, ZEV_MEMBER(leaveCount)},
-        {8, ZEV_MEMBER(totalCount)},
-        {9, ZEV_MEMBER(formation)},
-        {10, ZEV_MEMBER(buffType)},
-        {11, ZEV_MEMBER(buffValue)},
-        {12, ZEV_MEMBER(attackLowerLimit)},
-        {13, ZEV_MEMBER(attackHigherLimit)},
-        {14, ZEV_MEMBER(attackMoney)},
-        {15, ZEV_MEMBER(lifeLowerLimit)},
-        {16, ZEV_MEMBER(lifeHigherLimit)},
-        {17, ZEV_MEMBER(lifeMoney)},
-        {18, ZEV_MEMBER(startTimeStr)},
-        {19, ZEV_MEMBER(endTimeStr)},
-        {20, ZEV_MEMBER(secondStartTime)},
-        {21, ZEV_MEMBER(secondEndTime)},
-        {22, ZEV_MEMBER(secondStartTimeStr)},
-        {23, ZEV_MEMBER(secondEndTimeStr)},
-        {24, ZEV_MEMBER(buffValueLife)},
-        {25, ZEV_MEMBER(buffValueAttack)},
-    });
+    static const MessageInfo info = Describe<M>("ZevMoWangResp", BossEventFields<M>(),
+                                                {
+                                                    {20, ZEV_MEMBER(secondStartTime)},
+                                                    {21, ZEV_MEMBER(secondEndTime)},
+                                                    {22, ZEV_MEMBER(secondStartTimeStr)},
+                                                    {23, ZEV_MEMBER(secondEndTimeStr)},
+                                                    {24, ZEV_MEMBER(buffValueLife)},
+                                                    {25, ZEV_MEMBER(buffValueAttack)},
+                                                });
     return info;
 }
 
@@ -643,25 +628,8 @@ void ZevMoWangResp::CopyFrom(const Ref<ZevMoWangResp>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevMoWangResp"))
         return;
-    timesup = sou->timesup;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    checkOutTime = sou->checkOutTime;
-    isunlocked = sou->isunlocked;
-    myRank = sou->myRank;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
+    CopyBossEventButFormation(*this, *sou);
     CopyClonedIfPresent(formation, sou->formation);
-    buffType = sou->buffType;
-    buffValue = sou->buffValue;
-    attackLowerLimit = sou->attackLowerLimit;
-    attackHigherLimit = sou->attackHigherLimit;
-    attackMoney = sou->attackMoney;
-    lifeLowerLimit = sou->lifeLowerLimit;
-    lifeHigherLimit = sou->lifeHigherLimit;
-    lifeMoney = sou->lifeMoney;
-    startTimeStr = sou->startTimeStr;
-    endTimeStr = sou->endTimeStr;
     secondStartTime = sou->secondStartTime;
     secondEndTime = sou->secondEndTime;
     secondStartTimeStr = sou->secondStartTimeStr;

@@ -7,6 +7,7 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/record_shapes.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
 
@@ -155,27 +156,25 @@ struct ZevTongTianSaoDangReq final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Reply of "TongTianSaoDang".
-struct ZevTongTianSaoDangResp final : MessageBase
+/// What a run up the tower that fights no battle (a sweep, a charge) answers with.
+struct TowerRunReply : MessageBase
 {
     bool success = false;
     Ref<ZevTongTianInfo> info;
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<FightSoulItem>> fightSoulItems = List<Ref<FightSoulItem>>::New();
     List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
+};
 
+/// Reply of "TongTianSaoDang".
+struct ZevTongTianSaoDangResp final : TowerRunReply
+{
     static const MessageInfo& Info();
 };
 
 /// Reply of "TongTianChongFeng".
-struct ZevTongTianChongFengResp final : MessageBase
+struct ZevTongTianChongFengResp final : TowerRunReply
 {
-    bool success = false;
-    Ref<ZevTongTianInfo> info;
-    Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<FightSoulItem>> fightSoulItems = List<Ref<FightSoulItem>>::New();
-    List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
-
     static const MessageInfo& Info();
 };
 
@@ -408,27 +407,8 @@ struct ZevMoWangReq final : MessageBase
 };
 
 /// Reply of "LoadMoWangResp": the demon king event.
-struct ZevMoWangResp final : MessageBase
+struct ZevMoWangResp final : BossEventState
 {
-    bool timesup = false;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    int64_t checkOutTime = 0;
-    bool isunlocked = false;
-    int32_t myRank = 0;
-    int32_t leaveCount = 0;
-    int32_t totalCount = 0;
-    Ref<ZevFormation> formation = MakeRef<ZevFormation>();
-    int32_t buffType = 0;
-    double buffValue = 0;
-    int32_t attackLowerLimit = 0;
-    int32_t attackHigherLimit = 0;
-    int32_t attackMoney = 0;
-    int32_t lifeLowerLimit = 0;
-    int32_t lifeHigherLimit = 0;
-    int32_t lifeMoney = 0;
-    Text startTimeStr;
-    Text endTimeStr;
     int64_t secondStartTime = 0;
     int64_t secondEndTime = 0;
     Text secondStartTimeStr;
