@@ -257,6 +257,8 @@ TEST(CodecTest, KeepsAKnownFieldOfAnotherWireTypeAsUnknownAndLogsItOncePerMessag
         {"a single number as a length-delimited run", {0x3A, 0x01, 0x05}},
         {"a double as a varint", {0x48, 0x03}},
     };
+    // The flag lives as long as the process: another test's bytes may already have tripped it.
+    Probe::Info().wireTypeMismatchLogged = false;
     LogCapture capture;
     for (const auto& c : cases)
     {
