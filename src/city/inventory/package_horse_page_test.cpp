@@ -12,7 +12,7 @@ namespace zev::testing
 {
 namespace
 {
-class HorsePageTest : public InventoryTest
+class PackageHorsePageTest : public InventoryTest
 {
 protected:
     void SetUp() override
@@ -84,7 +84,7 @@ protected:
 };
 } // namespace
 
-TEST_F(HorsePageTest, TheHorsesAreFetchedOnceAndPiecesListBeforeHorses)
+TEST_F(PackageHorsePageTest, TheHorsesAreFetchedOnceAndPiecesListBeforeHorses)
 {
     OpenHorses({Horse(1, "horse_a", 2, 1), Horse(2, "horse_b", 3, 5)}, {Soul("horse_c", 3, 10)});
     EXPECT_TRUE(window->initedHorse);
@@ -97,13 +97,13 @@ TEST_F(HorsePageTest, TheHorsesAreFetchedOnceAndPiecesListBeforeHorses)
     EXPECT_EQ(Rows().size(), 3u);
 }
 
-TEST_F(HorsePageTest, APieceStackTakesItsGradeFromTheHorseTable)
+TEST_F(PackageHorsePageTest, APieceStackTakesItsGradeFromTheHorseTable)
 {
     EXPECT_EQ(ZevHorsePackageItem::transHorseSoul(Soul("horse_red", 1, 10))->star, 4);
     EXPECT_EQ(ZevHorsePackageItem::transHorseSoul(Soul("horse_unknown", 1, 10))->star, 0);
 }
 
-TEST_F(HorsePageTest, PiecesCombineOnlyWhenEnoughAreHeld)
+TEST_F(PackageHorsePageTest, PiecesCombineOnlyWhenEnoughAreHeld)
 {
     OpenHorses({}, {Soul("horse_short", 9, 10), Soul("horse_full", 10, 10)});
     SelectRow("horse_short");
@@ -117,7 +117,7 @@ TEST_F(HorsePageTest, PiecesCombineOnlyWhenEnoughAreHeld)
     EXPECT_EQ(Last<ZevHorseCompoundReq>("horseCompound")->horseName.view(), "horse_full");
 }
 
-TEST_F(HorsePageTest, AStarFiveHorseAsksBeforeThePreviewAndAStarFourDoesNot)
+TEST_F(PackageHorsePageTest, AStarFiveHorseAsksBeforeThePreviewAndAStarFourDoesNot)
 {
     OpenHorses({Horse(4, "horse_four", 4), Horse(5, "horse_five", 5)}, {});
     SelectRow("horse_five");
@@ -137,7 +137,7 @@ TEST_F(HorsePageTest, AStarFiveHorseAsksBeforeThePreviewAndAStarFourDoesNot)
     EXPECT_EQ(Last<ZevHorseDecomposeReq>("horseDecomposeReward")->horseId, 4);
 }
 
-TEST_F(HorsePageTest, BatchDecompositionTakesOnlyPlainLevelOneHorsesOfTheChosenGrades)
+TEST_F(PackageHorsePageTest, BatchDecompositionTakesOnlyPlainLevelOneHorsesOfTheChosenGrades)
 {
     auto awake = Horse(1, "horse_awake", 4);
     awake->isAwake = true;
@@ -163,7 +163,7 @@ TEST_F(HorsePageTest, BatchDecompositionTakesOnlyPlainLevelOneHorsesOfTheChosenG
     EXPECT_EQ(std::vector<int32_t>(req->horseType.begin(), req->horseType.end()), (std::vector<int32_t>{2, 3}));
 }
 
-TEST_F(HorsePageTest, TheTalentBoxBelowTheUnlockLevelToastsAndSendsNothing)
+TEST_F(PackageHorsePageTest, TheTalentBoxBelowTheUnlockLevelToastsAndSendsNothing)
 {
     Held("box_horsetalent", 10, 1);
     window->ZevDoInitShow(UIManager::Pars::New(), nullptr);

@@ -302,7 +302,7 @@ TEST(WuJiangBaseTest, CopyFromADetailMarksTheGeneralOwnedAndKeepsItsSoulsAndLock
     EXPECT_TRUE(summary.isLocked);
 }
 
-TEST(CountryWarSituationTest, OccupationCountCountsTheCitiesACountryHolds)
+TEST(CountryWarSituationRecordTest, OccupationCountCountsTheCitiesACountryHolds)
 {
     CountryWarSituation situation;
     for (const int32_t owner : {1, 2, 1, 3, 1})
