@@ -6,6 +6,7 @@
 #include "modes/mode_kit.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/popups/desc_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"

@@ -51,12 +51,12 @@ List<Text> TeamOf(const Ref<ZevFormation>& formation)
     return formation ? formation->wuJiangs : List<Text>::New();
 }
 
-ZevHttpWrapper* FacadeOrFinish(UIManager::Action& onFinished, std::source_location where)
+ZevHttpWrapper* FacadeOrFinish(UIManager::Action& onFinished, const char* file, uint32_t line)
 {
     ZevHttpWrapper* facade = kit::Facade();
     if (facade)
         return facade;
-    detail::LogBrokenOnce(where.file_name(), where.line(), "facade");
+    detail::LogBrokenOnce(file, line, "facade");
     if (UIManager::Action next = std::exchange(onFinished, nullptr))
         next();
     return nullptr;

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <utility>
 
 namespace zev
@@ -39,8 +38,9 @@ void FillRows(const Handle<ZevBattleEndWuJiangList>& list, const Ref<ZevBattleEn
 [[nodiscard]] List<Text> TeamOf(const Ref<ZevFormation>& formation);
 /// The facade for the end request. Without one (a broken program) the miss is logged once at the caller's line,
 /// the opening finishes at once and the answer is null.
-[[nodiscard]] ZevHttpWrapper* FacadeOrFinish(UIManager::Action& onFinished,
-                                             std::source_location where = std::source_location::current());
+/// (The caller's line through the builtins: clang 14 with libstdc++ 12 has no std::source_location.)
+[[nodiscard]] ZevHttpWrapper* FacadeOrFinish(UIManager::Action& onFinished, const char* file = __builtin_FILE(),
+                                             uint32_t line = __builtin_LINE());
 
 /// One continuation for the reply and the failure: whichever comes first finishes the show.
 class Once
