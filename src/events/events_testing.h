@@ -15,6 +15,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
@@ -35,19 +36,7 @@ struct EventsPart
 {
     explicit EventsPart(Engine& e) : engine(e) {}
 
-    void Start()
-    {
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
-    }
+    void Start() { UseSampleTableFile(); }
 
     void Stop() { DropTables(); }
 

@@ -8,9 +8,9 @@
 #include "engine/platform/fs.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "gamedata/tables/table_testing.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
-#include "nationwar/sample_tables_testing.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "resources/atlas_manager.h"
@@ -94,7 +94,7 @@ struct ConquestPart
 
     void Start()
     {
-        UseSampleTables();
+        UseSampleTableFile();
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";

@@ -9,8 +9,8 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "gamedata/tables/table_testing.h"
 #include "nationwar/countrywar/country_war_helper.h"
-#include "nationwar/sample_tables_testing.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        UseSampleTables();
+        UseSampleTableFile();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
