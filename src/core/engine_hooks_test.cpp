@@ -1,3 +1,4 @@
+#include "core/hook_listing_testing.h"
 #include "core/hook_registry.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_self_tween.h"
@@ -11,10 +12,7 @@ namespace
 {
 std::optional<HookInfo> ScreenMetricsHook()
 {
-    for (HookInfo& hook : ListHooks())
-        if (hook.registry == "UISelfTween" && hook.name == "screenMetrics")
-            return hook;
-    return std::nullopt;
+    return FindListedHook("UISelfTween", "screenMetrics");
 }
 
 TEST(EngineHooksTest, TheTweensScreenMetricsAreListedEmptyThenBoundAndEndWithTheirEngine)

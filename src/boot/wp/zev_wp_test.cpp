@@ -1,6 +1,7 @@
 #include "boot/wp/inter_op.h"
 #include "boot/wp/zev_wp_ada_behaviour.h"
 #include "boot/wp/zev_wp_wrapper.h"
+#include "core/hook_listing_testing.h"
 #include "core/hook_registry.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
@@ -218,17 +219,6 @@ TEST(InterOpTest, AFakeHostGetsTheProductIdAndItsMessagesReachTheGamesHandler)
 
 namespace zev
 {
-namespace
-{
-std::optional<HookInfo> ListedHook(std::string_view registry, std::string_view name)
-{
-    for (HookInfo& hook : ListHooks())
-        if (hook.registry == registry && hook.name == name)
-            return hook;
-    return std::nullopt;
-}
-} // namespace
-
 TEST(WPHostHooksTest, TheHostsEntryPointsAreListedWithTheLineThatSetThemAndEndWithTheirEngine)
 {
     {
@@ -236,16 +226,16 @@ TEST(WPHostHooksTest, TheHostsEntryPointsAreListedWithTheLineThatSetThemAndEndWi
         for (const char* name : {"doLogin", "doPay", "doEnterGame"})
         {
             SCOPED_TRACE(name);
-            const auto hook = ListedHook("WPHostHooks", name);
+            const auto hook = FindListedHook("WPHostHooks", name);
             ASSERT_TRUE(hook) << "listed while empty";
             EXPECT_TRUE(hook->empty);
         }
         int logins = 0;
         ZevWPWrapper::SetHostActions([&] { ++logins; }, {}, [] {});
         const std::string line = "src/boot/wp/zev_wp_test.cpp:" + std::to_string(__LINE__ - 1);
-        EXPECT_EQ(ListedHook("WPHostHooks", "doLogin")->binder, line);
-        EXPECT_EQ(ListedHook("WPHostHooks", "doEnterGame")->binder, line);
-        EXPECT_TRUE(ListedHook("WPHostHooks", "doPay")->empty);
+        EXPECT_EQ(FindListedHook("WPHostHooks", "doLogin")->binder, line);
+        EXPECT_EQ(FindListedHook("WPHostHooks", "doEnterGame")->binder, line);
+        EXPECT_TRUE(FindListedHook("WPHostHooks", "doPay")->empty);
 
         auto& wrapper = engine.CreateObject("wp").AddComponent<ZevWPWrapper>();
         wrapper.BeginLogin([](const Ref<UserLoginResponse>&) {});
@@ -254,6 +244,6 @@ TEST(WPHostHooksTest, TheHostsEntryPointsAreListedWithTheLineThatSetThemAndEndWi
         wrapper.Pay("zone", "user", "goods", [](const JovPayResult&) {});
         EXPECT_TRUE(log.Contains(LogType::Warning, "the host binds no payment; nothing starts"));
     }
-    EXPECT_TRUE(ListedHook("WPHostHooks", "doLogin")->empty) << "the host's entry points end with their Engine";
+    EXPECT_TRUE(FindListedHook("WPHostHooks", "doLogin")->empty) << "the host's entry points end with their Engine";
 }
 } // namespace zev

@@ -1,3 +1,4 @@
+#include "core/hook_listing_testing.h"
 #include "core/hook_registry.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -335,10 +336,7 @@ namespace
 {
 std::optional<HookInfo> ListedHook(std::string_view name)
 {
-    for (HookInfo& hook : ListHooks())
-        if (hook.registry == "LocalizationHooks" && hook.name == name)
-            return hook;
-    return std::nullopt;
+    return FindListedHook("LocalizationHooks", name);
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "core/hook_listing_testing.h"
 #include "core/hook_registry.h"
 #include "core/util/my_str_helper.h"
 #include "core/util/text_asset_hooks.h"
@@ -19,14 +20,6 @@ namespace zev
 {
 namespace
 {
-std::optional<HookInfo> TableHookListed(std::string_view registry, std::string_view name)
-{
-    for (HookInfo& hook : ListHooks())
-        if (hook.registry == registry && hook.name == name)
-            return hook;
-    return std::nullopt;
-}
-
 std::string ThisFileLine(int line)
 {
     return "src/gamedata/tables/table_hooks_test.cpp:" + std::to_string(line);
@@ -41,7 +34,7 @@ TEST(TableHooksTest, TheSettersBindListedHooksUnderTheCallersLineAndTheHooksOutl
     for (const auto& [registry, name] : hooks)
     {
         SCOPED_TRACE(name);
-        const auto hook = TableHookListed(registry, name);
+        const auto hook = FindListedHook(registry, name);
         ASSERT_TRUE(hook) << "listed";
         EXPECT_TRUE(hook->empty);
         EXPECT_TRUE(hook->binder.empty());
@@ -50,12 +43,12 @@ TEST(TableHooksTest, TheSettersBindListedHooksUnderTheCallersLineAndTheHooksOutl
         const ScopedDataRoot data{"zev-table-hooks"};
         Engine engine;
         ZevExploreEventTbl::SetDropTitle([](const Text& wuJiang) { return Text("[" + wuJiang.str() + "]"); });
-        EXPECT_EQ(TableHookListed("TableHooks", "dropTitle")->binder, ThisFileLine(__LINE__ - 1));
+        EXPECT_EQ(FindListedHook("TableHooks", "dropTitle")->binder, ThisFileLine(__LINE__ - 1));
         MyPBFileHelper::SetAssetSource([](std::string_view name)
                                        { return name == "a" ? std::optional(BytesOf("bytes")) : std::nullopt; });
-        EXPECT_EQ(TableHookListed("TextAssetHooks", "textAssetSource")->binder, ThisFileLine(__LINE__ - 2));
+        EXPECT_EQ(FindListedHook("TextAssetHooks", "textAssetSource")->binder, ThisFileLine(__LINE__ - 2));
         ResTableContainer::SetRootLoader([](std::string_view, bool) { return Ref<ResTableContainer::ResRoot>(); });
-        EXPECT_EQ(TableHookListed("TableHooks", "rootLoader")->binder, ThisFileLine(__LINE__ - 1));
+        EXPECT_EQ(FindListedHook("TableHooks", "rootLoader")->binder, ThisFileLine(__LINE__ - 1));
 
         EXPECT_EQ(TableHooks::dropTitle(Text("x")), Text("[x]"));
         EXPECT_EQ(MyStrHelper::FindTextAsset("a"), BytesOf("bytes"));
@@ -63,15 +56,15 @@ TEST(TableHooksTest, TheSettersBindListedHooksUnderTheCallersLineAndTheHooksOutl
     }
     // As before they were listed, they stay bound after their Engine: the fixtures that bind them clear them.
     for (const auto& [registry, name] : hooks)
-        EXPECT_FALSE(TableHookListed(registry, name)->empty) << name;
+        EXPECT_FALSE(FindListedHook(registry, name)->empty) << name;
     ZevExploreEventTbl::SetDropTitle({});
     MyPBFileHelper::SetAssetSource({});
     ResTableContainer::SetRootLoader({});
     for (const auto& [registry, name] : hooks)
     {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(TableHookListed(registry, name)->empty);
-        EXPECT_TRUE(TableHookListed(registry, name)->binder.empty());
+        EXPECT_TRUE(FindListedHook(registry, name)->empty);
+        EXPECT_TRUE(FindListedHook(registry, name)->binder.empty());
     }
     // Unbound, an asset is missing and the hook is not called (no empty-hook warning).
     EXPECT_EQ(MyStrHelper::FindTextAsset("a"), std::nullopt);
