@@ -48,10 +48,12 @@ tsan: setup
 # clang-tidy with the root .clang-tidy over src/, on the compile commands of the tidy preset (the test
 # preset's, without the precompiled headers, which are g++'s; nothing is built) (CI runs it after the tests). A finding fails it. Slow when cold (each
 # file parses its whole include tree), so files unchanged since a clean run come from a cache
-# (scripts/clang_tidy_cached.py); not part of `make test`. -Wno-error: the preset's -Werror would make
+# (scripts/clang_tidy_cached.py), which answers from the files a clean run read while no header was added or
+# removed (ZEV_TIDY_TREE: a digest of the headers' names); not part of `make test`. -Wno-error: the preset's -Werror would make
 # compiler warnings errors that NOLINT cannot take back; WarningsAsErrors still fails on the rest.
 tidy: setup
 	cmake --preset tidy >/dev/null
+	ZEV_TIDY_TREE=$$(find src tools tests build/tidy -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) | LC_ALL=C sort | sha256sum | cut -c1-64) \
 	run-clang-tidy -quiet -p build/tidy -j $(JOBS) -clang-tidy-binary '$(CURDIR)/scripts/clang_tidy_cached.py' \
 	    -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error '$(CURDIR)/src/'
 
