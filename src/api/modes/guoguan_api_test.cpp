@@ -17,7 +17,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<WuJiangBase> General(const char* name, int32_t star, bool real = true)
+Ref<WuJiangBase> GuoguanGeneral(const char* name, int32_t star, bool real = true)
 {
     auto g = MakeRef<WuJiangBase>();
     g->name = Text(name);
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        for (auto g : {General("guanyu", 5), General("zhangfei", 4), General("machao", 3)})
+        for (auto g : {GuoguanGeneral("guanyu", 5), GuoguanGeneral("zhangfei", 4), GuoguanGeneral("machao", 3)})
             wrapper->state.wuJCache->wuJiangs.Add(g);
         auto names = List<Text>::New();
         for (const char* name : {"machao", "zhangfei", "guanyu"})
@@ -166,7 +166,7 @@ TEST_F(GuoGuanApiTest, ABattleEndAndAResetCopyOntoTheTrackOfTheirStage)
 
 TEST_F(GuoGuanApiTest, TheBaZhenTuFormationTakesTheConditionOrOnlyRealGenerals)
 {
-    wrapper->state.wuJCache->wuJiangs.Add(General("soul_lvbu", 9, false));
+    wrapper->state.wuJCache->wuJiangs.Add(GuoguanGeneral("soul_lvbu", 9, false));
     auto formation = MakeRef<ZevFormation>();
     formation->wuJiangs.Add(Text("machao"));
     formation->wiseSkillIds.Add(Text("ws_1"));

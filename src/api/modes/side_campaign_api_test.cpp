@@ -17,7 +17,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<WuJiangBase> General(const char* name, bool real, float fight)
+Ref<WuJiangBase> SideCampaignGeneral(const char* name, bool real, float fight)
 {
     auto g = MakeRef<WuJiangBase>();
     g->name = Text(name);
@@ -265,7 +265,8 @@ TEST_F(SideCampaignApiTest, ABattleEndRequestCarriesItsArgumentsAndAnErrorFoldsN
 
 TEST_F(SideCampaignApiTest, TheBiographyScreenListsTheFormationFirstAndAnswersACachedBiographyAtOnce)
 {
-    for (auto g : {General("soul_x", false, 900), General("guanyu", true, 500), General("zhaoyun", true, 100)})
+    for (auto g : {SideCampaignGeneral("soul_x", false, 900), SideCampaignGeneral("guanyu", true, 500),
+                   SideCampaignGeneral("zhaoyun", true, 100)})
         WuJ().wuJiangs.Add(g);
     WuJ().formation->wuJiangs.Add(Text(""));
     WuJ().formation->wuJiangs.Add(Text("zhaoyun"));
@@ -459,7 +460,8 @@ TEST_F(SideCampaignApiTest, ExplorationRepliesAreCopiedIntoTheHeldRecord)
 
 TEST_F(SideCampaignApiTest, TheExploreFormationListsOnlyRealGeneralsStrongestFirstAndPlacesNobody)
 {
-    for (auto g : {General("weak", true, 100), General("soul_x", false, 900), General("strong", true, 500)})
+    for (auto g : {SideCampaignGeneral("weak", true, 100), SideCampaignGeneral("soul_x", false, 900),
+                   SideCampaignGeneral("strong", true, 500)})
         WuJ().wuJiangs.Add(g);
     WuJ().formation->wuJiangs.Add(Text("weak"));
     Ref<FormationResp<FormationWuJiangEx>> resp;

@@ -17,7 +17,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<WuJiangBase> General(const char* name, int32_t star, int32_t level = 1, int32_t life = 0)
+Ref<WuJiangBase> TowerGeneral(const char* name, int32_t star, int32_t level = 1, int32_t life = 0)
 {
     auto g = MakeRef<WuJiangBase>();
     g->name = Text(name);
@@ -55,7 +55,7 @@ protected:
     {
         for (const auto& g : generals)
             wrapper->state.wuJCache->wuJiangs.Add(g);
-        auto soul = General("soul_only", 9);
+        auto soul = TowerGeneral("soul_only", 9);
         soul->isWuJiang = false;
         wrapper->state.wuJCache->wuJiangs.Add(soul);
     }
@@ -64,7 +64,8 @@ protected:
 
 TEST_F(TowerApiTest, TheTowerScreenPutsFallenGeneralsLastAndNeverPlacesThem)
 {
-    Own({General("zhangfei", 3), General("guanyu", 5), General("machao", 4), General("huangzhong", 1)});
+    Own({TowerGeneral("zhangfei", 3), TowerGeneral("guanyu", 5), TowerGeneral("machao", 4),
+         TowerGeneral("huangzhong", 1)});
     Tower().info->wuJiangs.Add(Fallen("zhangfei"));
     Tower().info->wuJiangs.Add(Fallen("machao"));
     for (const char* name : {"zhangfei", "guanyu", "", "machao"})
@@ -81,7 +82,8 @@ TEST_F(TowerApiTest, TheTowerScreenPutsFallenGeneralsLastAndNeverPlacesThem)
 
 TEST_F(TowerApiTest, TheAlwaysAttackScreenCarriesHealthAndPlacesOnlyRecordedLivingMembers)
 {
-    Own({General("zhaoyun", 5, 1, 1000), General("weiyan", 5, 9, 800), General("huangzhong", 2, 1, 600)});
+    Own({TowerGeneral("zhaoyun", 5, 1, 1000), TowerGeneral("weiyan", 5, 9, 800),
+         TowerGeneral("huangzhong", 2, 1, 600)});
     Run().ZevUpdateAlwaysAttackWuJiang(Blood("zhaoyun", false, 300));
     Run().ZevUpdateAlwaysAttackWuJiang(Blood("huangzhong", true, 600));
     for (const char* name : {"zhaoyun", "weiyan", "huangzhong"})
@@ -150,7 +152,7 @@ TEST_F(TowerApiTest, ATowerBattleEndMergesTheRunAndAFinishedRunRevivesEveryone)
 
 TEST_F(TowerApiTest, AnAlwaysAttackBattleEndCarriesHealthAndKillsAndAFinishedRunForgetsThem)
 {
-    Own({General("zhaoyun", 5)});
+    Own({TowerGeneral("zhaoyun", 5)});
     auto known = MakeRef<ZevWuJiang>();
     known->name = Text("zhaoyun");
     auto details = List<Ref<ZevWuJiang>>::New();

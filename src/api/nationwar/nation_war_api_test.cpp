@@ -13,7 +13,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<ZevPackageItemInfo> Stack(const char* id, int32_t count)
+Ref<ZevPackageItemInfo> NationWarStack(const char* id, int32_t count)
 {
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text(id);
@@ -120,7 +120,7 @@ TEST_F(NationWarApiTest, AFormationRefreshSendsTheTeamsNameAndPassesTheReplyOnWi
 
 TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTheCallback)
 {
-    wrapper->state.wuJCache->ZevUpdatePackageItem(Stack("token", 4));
+    wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("token", 4));
     struct Case
     {
         const char* url;
@@ -131,7 +131,7 @@ TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTh
     auto endReply = [](int32_t count)
     {
         auto r = MakeRef<CountryWarBattleEndResp>();
-        r->packageItemInfo = Stack("token", count);
+        r->packageItemInfo = NationWarStack("token", count);
         return r;
     };
     const Case cases[] = {
@@ -171,7 +171,7 @@ TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTh
          [&]
          {
              auto r = MakeRef<CountryWarOpenFightBoxResp>();
-             r->packageItemInfos.Add(Stack("token", 2));
+             r->packageItemInfos.Add(NationWarStack("token", 2));
              r->playerInfo = MakeRef<ZevPlayerInfo>();
              r->playerInfo->Level = 41;
              server->Reply("CountryWarOpenFightBox", r);
@@ -182,7 +182,7 @@ TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTh
     {
         SCOPED_TRACE(c.url);
         if (Held("token") < 0)
-            wrapper->state.wuJCache->ZevUpdatePackageItem(Stack("token", 4));
+            wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("token", 4));
         int32_t seen = -2;
         c.call([&] { seen = Held("token"); });
         Frame();
@@ -208,7 +208,7 @@ TEST_F(NationWarApiTest, TaskRewardsFoldPlayerGeneralsAndItemsAndSendTheIdWithou
     {
         r->playerInfo = MakeRef<ZevPlayerInfo>();
         r->playerInfo->Level = level;
-        r->packageItems.Add(Stack("box", level));
+        r->packageItems.Add(NationWarStack("box", level));
         auto general = MakeRef<WuJiangBase>();
         general->name = Text("guanyu");
         general->level = level;
@@ -292,8 +292,8 @@ TEST_F(NationWarApiTest, TheTaskInitsSendTheirIdsAndHaveNoErrorPath)
 
 TEST_F(NationWarApiTest, HeldFightBoxesListOnlyStacksAboveZeroInTheAskedOrder)
 {
-    wrapper->state.wuJCache->ZevUpdatePackageItem(Stack("boxA", 2));
-    wrapper->state.wuJCache->ZevUpdatePackageItem(Stack("boxB", 5));
+    wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("boxA", 2));
+    wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("boxB", 5));
     struct Case
     {
         const char* name;

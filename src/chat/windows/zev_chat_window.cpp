@@ -53,7 +53,7 @@ bool Shown(const Handle<GameObject>& object)
     return o && o->activeSelf();
 }
 
-ZevHttpWrapper* Facade()
+ZevHttpWrapper* ChatWindowFacade()
 {
     return ZevHttpWrapper::instance();
 }
@@ -246,7 +246,7 @@ void ZevChatWindow::ZevInitChatInfo()
 {
     if (const GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && sdk->IsPlatformSubmit())
         return;
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = ChatWindowFacade();
     if (!facade)
         return;
     std::function<void(const Ref<ZevChatInitInfo>&)> onReply =
@@ -261,7 +261,7 @@ void ZevChatWindow::ZevInitChatInfo()
                        callOutGiftResp = info->callOutGiftResp;
                        friendList = info->friends;
                        _limitVipLevel = info->limitVipLevel;
-                       if (ZevHttpWrapper* f = Facade())
+                       if (ZevHttpWrapper* f = ChatWindowFacade())
                            f->SetHasLegion(info->isInLegion);
                        if (!_hadJoinLegion && _curMsgType == 3)
                            _curMsgType = 8;
@@ -275,7 +275,7 @@ void ZevChatWindow::ZevInitChatInfo()
                            manager->resetLegion(legionId);
                            return;
                        }
-                       const ZevHttpWrapper* f = Facade();
+                       const ZevHttpWrapper* f = ChatWindowFacade();
                        const Ref<ZevPlayerBaseInfo>& me = info->playerInfo;
                        manager->enterGame(f ? f->ZevserverDbName : Text(""), legionId, me ? me->playerID : Text(""),
                                           me ? me->playerName : Text(""), me ? me->vipLevel : 0);
@@ -582,7 +582,7 @@ bool ZevChatWindow::ZevCheckClickTime()
 
 bool ZevChatWindow::CheckVipLevel()
 {
-    const ZevHttpWrapper* facade = Facade();
+    const ZevHttpWrapper* facade = ChatWindowFacade();
     const int32_t vip = facade && facade->state.playerInfo ? facade->state.playerInfo->VipLevel : 0;
     if (vip >= _limitVipLevel)
         return true;
@@ -628,7 +628,7 @@ void ZevChatWindow::ZevOnSendBtnZevClick()
         CityToast(CityLoc("chat_sendingMsg"));
         return;
     }
-    const ZevHttpWrapper* facade = Facade();
+    const ZevHttpWrapper* facade = ChatWindowFacade();
     const int32_t level = facade && facade->state.playerInfo ? facade->state.playerInfo->Level : 0;
     const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
     if (level < unlock)
@@ -652,7 +652,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
     }
     if (!ZevCheckClickTime())
         return;
-    const ZevHttpWrapper* facade = Facade();
+    const ZevHttpWrapper* facade = ChatWindowFacade();
     auto owns = [facade](const char* item) { return facade && ZevGetPackageItemNum(*facade, Text(item)) > 0; };
     const int32_t chatType = _currentChatType;
     auto afterCheck = WhileAlive(*this,
@@ -703,7 +703,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
 
 void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<void()> doFinish)
 {
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = ChatWindowFacade();
     if (!facade)
         return;
     IsSendingMsg = true;
@@ -722,7 +722,7 @@ void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<voi
                                 {
                                     if (reply->silenced)
                                         LogInfo("player silence!!!!");
-                                    else if (ZevHttpWrapper* f = Facade())
+                                    else if (ZevHttpWrapper* f = ChatWindowFacade())
                                     {
                                         const int32_t count = chatType == 1   ? reply->num_xiaolaba
                                                               : chatType == 2 ? reply->num_dalaba
@@ -748,7 +748,7 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
 {
     if (!reply || reply->status != 2)
         return;
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = ChatWindowFacade();
     if (!facade)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
@@ -777,14 +777,14 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
 
 bool ZevChatWindow::IsMe(const Text& playerId) const
 {
-    const ZevHttpWrapper* facade = Facade();
+    const ZevHttpWrapper* facade = ChatWindowFacade();
     return facade && facade->state.playerInfo && !playerId.IsNullOrEmpty() &&
            facade->state.playerInfo->playerId == playerId;
 }
 
 bool ZevChatWindow::SameZone(const ChatRecord& record) const
 {
-    const ZevHttpWrapper* facade = Facade();
+    const ZevHttpWrapper* facade = ChatWindowFacade();
     return record.content && facade && record.content->zone == facade->ZevserverDbName;
 }
 
@@ -853,7 +853,7 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
             CityToast(CityLoc("chat_hadBeenFriend"));
             return;
         }
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = ChatWindowFacade();
     if (!facade)
         return;
     ZevSingleApply(*facade, playerId,
@@ -895,7 +895,7 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
 {
     if (!ClickStrangerMsg || !ClickStrangerMsg->content)
         return;
-    ZevHttpWrapper* facade = Facade();
+    ZevHttpWrapper* facade = ChatWindowFacade();
     if (!facade)
         return;
     const ChatContent& sender = *ClickStrangerMsg->content;

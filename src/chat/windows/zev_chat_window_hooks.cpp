@@ -33,6 +33,6 @@ void BindChatWindow(Component& component)
     };
 }
 
-[[maybe_unused]] const bool boundAtStart = TypeBinders::Register("ZevChatWindow", &BindChatWindow);
+[[maybe_unused]] const bool chatWindowBoundAtStart = TypeBinders::Register("ZevChatWindow", &BindChatWindow);
 } // namespace
 } // namespace zev

@@ -26,13 +26,13 @@ public:
     void Take(std::unique_ptr<int> v) { total += *v; }
 };
 
-class Ticker : public Behaviour
+class TickingBase : public Behaviour
 {
 public:
     int ticks = 0;
     void Tick() { ++ticks; }
 };
-class LoudTicker final : public Ticker
+class LoudTicker final : public TickingBase
 {
 };
 } // namespace
@@ -50,7 +50,7 @@ TEST(WeakTest, ForwardsArgumentsAndResultsWhileItsObjectLives)
     Weak(counter, &Counter::Take)(std::make_unique<int>(4)); // a move-only argument passes through
     EXPECT_EQ(counter.total, 7);
     LoudTicker& ticker = engine.CreateObject("t").AddComponent<LoudTicker>();
-    Weak(ticker, &Ticker::Tick)(); // a method of a base class
+    Weak(ticker, &TickingBase::Tick)(); // a method of a base class
     EXPECT_EQ(ticker.ticks, 1);
 
     int seen = 0;

@@ -28,7 +28,7 @@ namespace zev::testing
 {
 namespace
 {
-std::string TextOf(const Handle<ui::Label>& label)
+std::string GiftPanelsTextOf(const Handle<ui::Label>& label)
 {
     return label ? label->text() : std::string("<none>");
 }
@@ -268,8 +268,8 @@ TEST_F(GiftPanelsTest, SeekGiftRowsSortByStatusThenIdAndTheTimeAreasFollowTheAct
     EXPECT_EQ(Ids(*panel->huoDongGiftList), (std::vector<int32_t>{2, 5, 3, 1}));
     const int refreshes = server->Count("LoadLookForGift");
     EXPECT_GE(refreshes, 1); // running: refreshed on load
-    EXPECT_EQ(TextOf(panel->leaveDayLabel), "1");
-    EXPECT_EQ(TextOf(panel->leaveTimeLabel), "02:03:04");
+    EXPECT_EQ(GiftPanelsTextOf(panel->leaveDayLabel), "1");
+    EXPECT_EQ(GiftPanelsTextOf(panel->leaveTimeLabel), "02:03:04");
     EXPECT_TRUE(Shown(panel->timeObj.Get()));
     EXPECT_FALSE(Shown(panel->endObj.Get()));
 
@@ -349,7 +349,7 @@ TEST_F(GiftPanelsTest, ThePayDayTotalShowsOneCellPerRewardAndNothingWithoutATota
     facade->state.payCache->payDayGiftResp = state;
     auto* panel = TabPanel<paydaygiftZevUIManager>(9, &jiangliZevUIManager::payDayGiftObj);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(TextOf(panel->timeLabel), "6.1--6.7");
+    EXPECT_EQ(GiftPanelsTextOf(panel->timeLabel), "6.1--6.7");
     for (std::size_t rewards : {std::size_t{0}, std::size_t{1}, std::size_t{2}})
     {
         SCOPED_TRACE(rewards);
@@ -363,7 +363,7 @@ TEST_F(GiftPanelsTest, ThePayDayTotalShowsOneCellPerRewardAndNothingWithoutATota
                 state->totalGift->rewarItemList.Add(Reward("money_gold", 10));
         }
         panel->ZevBindTotalGift();
-        EXPECT_EQ(TextOf(panel->totalDesp).empty(), rewards == 0);
+        EXPECT_EQ(GiftPanelsTextOf(panel->totalDesp).empty(), rewards == 0);
         EXPECT_EQ(Shown(panel->vipRewards[0].Get()), rewards >= 1);
         EXPECT_EQ(Shown(panel->vipRewards[1].Get()), rewards >= 2);
         const auto* sprite = panel->totalRewardBtn->GetComponentInChildren<ui::Sprite>(true);
@@ -390,16 +390,16 @@ TEST_F(GiftPanelsTest, TheGodOfWealthShowsTheFirstRecordsAndChecksBeforeADraw)
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->rewardLabels.size(), 5u);
     for (const auto& label : panel->rewardLabels)
-        EXPECT_FALSE(TextOf(label).empty());
-    EXPECT_EQ(TextOf(panel->leaveDayLabel), "2");
-    EXPECT_EQ(TextOf(panel->leaveTimeLabel), "day03:00:00");
+        EXPECT_FALSE(GiftPanelsTextOf(label).empty());
+    EXPECT_EQ(GiftPanelsTextOf(panel->leaveDayLabel), "2");
+    EXPECT_EQ(GiftPanelsTextOf(panel->leaveTimeLabel), "day03:00:00");
 
     state->rewardItemList->items = List<Ref<ZevCaiShenRewardItem>>::New();
     for (int i = 0; i < 3; ++i)
         state->rewardItemList->items.Add(MakeRef<ZevCaiShenRewardItem>());
     panel->ZevBindValue();
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(TextOf(panel->rewardLabels[i]).empty(), i >= 3) << i;
+        EXPECT_EQ(GiftPanelsTextOf(panel->rewardLabels[i]).empty(), i >= 3) << i;
 
     // The checks in their order: the time first, then every draw taken, then the VIP level.
     struct Case

@@ -22,7 +22,7 @@ namespace zev::testing
 {
 namespace
 {
-bool Clickable(const Handle<GameObject>& button)
+bool JiangliPanelsClickable(const Handle<GameObject>& button)
 {
     const auto* collider = button ? button->GetComponentInChildren<ui::BoxCollider>(true) : nullptr;
     return collider && collider->enabled();
@@ -118,7 +118,7 @@ TEST_F(JiangLiPanelsTest, TheMonthCardPageShowsBuyRenewOrClaimByItsDaysLeft)
         {
             EXPECT_EQ(JiangliPanelsTextOf(panel->remainDay), c.days) << c.remainDays;
         }
-        EXPECT_EQ(Clickable(panel->btnLingqu), c.clickable) << c.remainDays << " " << c.received;
+        EXPECT_EQ(JiangliPanelsClickable(panel->btnLingqu), c.clickable) << c.remainDays << " " << c.received;
         EXPECT_EQ(JiangliPanelsTextOf(panel->monthcardCount), "3");
     }
 }
@@ -173,7 +173,7 @@ TEST_F(JiangLiPanelsTest, ADailyClaimSendsTheCardReportsTheGoldGainedAndShowsThe
     EXPECT_EQ(gives[0].args[6].AsString(), "MonthCard");
     EXPECT_EQ(gives[0].args[7].AsInt(), 600);
     EXPECT_EQ(panel->monthCardResp, reply->monthCard);
-    EXPECT_FALSE(Clickable(panel->btnLingqu));
+    EXPECT_FALSE(JiangliPanelsClickable(panel->btnLingqu));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"money_gold", 100}}));
     ASSERT_TRUE(panel->viewObj);
@@ -191,7 +191,7 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
         auto* window = Window<monthcardgiftZevUIManager>("ui_win_monthcardgift");
         ASSERT_TRUE(window) << status;
         EXPECT_EQ(JiangliPanelsTextOf(window->btnlabel), text) << status;
-        EXPECT_EQ(Clickable(window->btn), clickable) << status;
+        EXPECT_EQ(JiangliPanelsClickable(window->btn), clickable) << status;
         window->OnLingquBtnZevClick(Variant());
         Settle();
         EXPECT_EQ(server->Count("GetMonthCardGift"), status == 2 ? 1 : 0) << status;
@@ -402,12 +402,12 @@ TEST_F(JiangLiPanelsTest, TheLifetimeCardShowsTheCacheThenAsksTheServerOnceInIts
     auto* panel = TabPanel<LifeTimeCardZevUIManager>(16, &jiangliZevUIManager::lifeTimeCardObj);
     ASSERT_TRUE(panel);
     EXPECT_EQ(JiangliPanelsTextOf(panel->lbBtn), "monthCard_lingqu");
-    EXPECT_FALSE(Clickable(panel->btnLingqu));
+    EXPECT_FALSE(JiangliPanelsClickable(panel->btnLingqu));
     EXPECT_EQ(server->Count("InitLifeTimeCard"), 1);
     auto fresh = MakeRef<LifeTimeCardResp>();
     Answer("InitLifeTimeCard", fresh);
     EXPECT_EQ(JiangliPanelsTextOf(panel->lbBtn), "monthCard_buy");
-    EXPECT_TRUE(Clickable(panel->btnLingqu));
+    EXPECT_TRUE(JiangliPanelsClickable(panel->btnLingqu));
     EXPECT_FALSE(panel->refreshLifeTimeCard);
     panel->ZevUpdateValue();
     panel->myResp = nullptr;

@@ -17,7 +17,7 @@ using namespace events;
 
 namespace
 {
-std::string Trimmed(const Text& text)
+std::string TrimmedString(const Text& text)
 {
     std::string_view v = text.view();
     while (!v.empty() && v.front() == ' ')
@@ -52,8 +52,9 @@ void ZevGoalTaskItemProp::ZevDoBindValue(const Ref<ZevGoalTaskItem>& task)
     if (task->taskType == "pve")
     {
         const int32_t chapter = v / 10 + 1;
-        const std::string stage = Trimmed(Cell("pve_daguan", ZevPVEHelper::GetDaGuanKey(chapter), "name")) + " " +
-                                  Cell("pve_xiaoguan", ZevPVEHelper::GetXiaoGuanKey(chapter, v % 10 + 1), "title").str();
+        const std::string stage =
+            TrimmedString(Cell("pve_daguan", ZevPVEHelper::GetDaGuanKey(chapter), "name")) + " " +
+            Cell("pve_xiaoguan", ZevPVEHelper::GetXiaoGuanKey(chapter, v % 10 + 1), "title").str();
         SetText(title, Format(format, {FormatArg(Localized("pveModel_" + std::to_string(v / 1000))), FormatArg(stage)}));
     }
     else if (task->taskType == "tongtianta")

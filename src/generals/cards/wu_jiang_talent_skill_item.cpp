@@ -46,8 +46,6 @@ using kit::Facade;
 
 using skill_cells::Cell;
 using skill_cells::SkillCell;
-
-using skill_cells::BindClick;
 } // namespace
 
 void WuJiangTalentSkillItem::Awake()
@@ -77,6 +75,6 @@ void WuJiangTalentSkillItem::ZevBindValue(const Ref<FactionSkillInfo>& skill, in
     const bool isLocked = curBreakLevel < unlockAt;
     SetText(level, isLocked ? std::string() : ZevStarHelper::ZevLevelFormat(current).str());
     SetActive(locked, isLocked);
-    BindClick(onSkillZevClick, std::move(click));
+    skill_cells::BindClick(onSkillZevClick, std::move(click));
 }
 } // namespace zev

@@ -37,7 +37,7 @@ int32_t BossOpenLevel()
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockTherionBossLevel : 0;
 }
 
-bool FeedLow()
+bool TherionFeedIsLow()
 {
     const ZevHttpWrapper* facade = kit::Facade();
     return facade && ZevTherionFeedLow(*facade);
@@ -74,7 +74,7 @@ void ZevFormationAddBossItem::ZevDoBindValue(const Text& bossID)
         return;
     }
     const int32_t quality = ResTableFullNameWrapper::GetIntItem(Text("actor"), bossID, Text("qualitycolor"));
-    if (!FeedLow())
+    if (!TherionFeedIsLow())
     {
         ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), bossID, true);
         ZevStarHelper::ZevBindHeadFrame(_frame.Get(), quality, true);
@@ -103,7 +103,7 @@ void ZevFormationAddBossItem::OnClick()
         kit::ToastText(Text(kit::LocFormat("TherionBoss_openLevel", FormatArg(BossOpenLevel()))));
     else if (boss.IsNullOrEmpty())
         kit::Toast("TherionBoss_Goto");
-    else if (FeedLow())
+    else if (TherionFeedIsLow())
         kit::Toast("TherionBoss_FeedLow");
 }
 

@@ -7,7 +7,7 @@ namespace zev::testing
 {
 namespace
 {
-std::vector<int32_t> Ids(const std::vector<Ref<FightSoulItem>>& souls)
+std::vector<int32_t> SoulIds(const std::vector<Ref<FightSoulItem>>& souls)
 {
     std::vector<int32_t> ids;
     for (const auto& soul : souls)
@@ -31,7 +31,7 @@ TEST(FightSoulRulesTest, FilterPagesSplitTheBagByStarAndKeepExperienceSoulsOnThe
         {1, {1, 2, 3, 4, 5, 6, 7, 8}}, {2, {6}}, {3, {5}}, {4, {4}}, {5, {1, 2, 3, 7, 8}}, {0, {}}, {6, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Ids(FightSoulPageSouls(bag, c.index)), c.ids) << c.index;
+        EXPECT_EQ(SoulIds(FightSoulPageSouls(bag, c.index)), c.ids) << c.index;
 }
 
 TEST(FightSoulRulesTest, ThePreviewWalksTheNeedsUpToTheCap)

@@ -33,7 +33,7 @@ namespace zev::testing
 namespace
 {
 using Boss = legionbossZevUIManager;
-using End = legionbossbattleendZevUIManager;
+using BossEnd = legionbossbattleendZevUIManager;
 using Hub = LegionActivityZevUIManager;
 
 TEST(LegionBossRules, LifeAndCountdownTexts)
@@ -73,11 +73,11 @@ TEST(LegionBossRules, LifeAndCountdownTexts)
 TEST(LegionBossRules, TheEndReportsTheGeneralsDamageInSixtyFourBits)
 {
     BattleEndInfo record;
-    EXPECT_EQ(End::TotalHurt(record), 0);
+    EXPECT_EQ(BossEnd::TotalHurt(record), 0);
     PlayerInfoOnBattleEnd a;
     a.totalDam = 1'500'000'000;
     record.playerInfo = {a, a};
-    EXPECT_EQ(End::TotalHurt(record), 3'000'000'000);
+    EXPECT_EQ(BossEnd::TotalHurt(record), 3'000'000'000);
 }
 
 class LegionBossTest : public LegionTest
@@ -444,7 +444,7 @@ protected:
         controller->ShowWindow(Current(), Text("ui_win_legionbossbattleend"), pars, false, nullptr);
         ASSERT_TRUE(engine.RunUntil([&] { return server->Open("LegionBossBattleEnd") != nullptr; }, DefaultFrameBound));
     }
-    End* Showing() const { return CityTest::Showing<End>("ui_win_legionbossbattleend"); }
+    BossEnd* Showing() const { return CityTest::Showing<BossEnd>("ui_win_legionbossbattleend"); }
 };
 
 TEST_F(LegionBossEndTest, TheAnswersStatusDecidesWhatTheWindowShows)
@@ -481,7 +481,7 @@ TEST_F(LegionBossEndTest, TheAnswersStatusDecidesWhatTheWindowShows)
         reply->lastAttackNickName = Text("Bo");
         server->Reply("LegionBossBattleEnd", reply);
         Settle();
-        End* w = Showing();
+        BossEnd* w = Showing();
         ASSERT_NE(w, nullptr);
         StepFrames(3 * 60); // the count-ups run two seconds
         Settle();
@@ -515,7 +515,7 @@ TEST_F(LegionBossEndTest, ConfirmingLeadsBackToTheRefreshedBossWindow)
     // A failed report still opens the window, as an answer of no known status.
     server->Fail("LegionBossBattleEnd", "server down");
     Settle();
-    End* w = Showing();
+    BossEnd* w = Showing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TextOf(w->hurt), "0");
     EXPECT_FALSE(Shown(w->killObj));
@@ -537,7 +537,7 @@ TEST_F(LegionBossEndTest, StatusThreeGoesHomeInsteadOfBackToTheBoss)
     reply->totalHurt = 100;
     server->Reply("LegionBossBattleEnd", reply);
     Settle();
-    End* w = Showing();
+    BossEnd* w = Showing();
     ASSERT_NE(w, nullptr);
     const int reloads = server->Count("ReloadLegionBossItem");
     w->OnSureZevClick(Variant());

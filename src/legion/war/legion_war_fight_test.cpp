@@ -44,7 +44,7 @@ namespace zev::testing
 namespace
 {
 using Select = legionwarselectZevUIManager;
-using End = legionwarbattleendZevUIManager;
+using WarEnd = legionwarbattleendZevUIManager;
 using Records = legionWarBattleRecordZevUIManager;
 using Rank = LegionWarRankZevUIManager;
 using Situation = legionWarSituationZevUIManager;
@@ -478,7 +478,7 @@ TEST_F(LegionWarFightTest, TheEndWindowShowsTheResultAndLifeAndConfirmReloadsThe
     reply->enemies.Add(MakeGeneral("caocao", {100, false, 0, 0}));
     auto records = std::make_shared<List<Ref<ZevHurtRecord>>>(List<Ref<ZevHurtRecord>>::New());
     records->Add(MakeRef<ZevHurtRecord>());
-    End* end = Open<End>("ui_win_legionwarbattleend", {Variant::Shared(records), Variant::Shared(reply)});
+    WarEnd* end = Open<WarEnd>("ui_win_legionwarbattleend", {Variant::Shared(records), Variant::Shared(reply)});
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(Active(end->winWindow));
     EXPECT_FALSE(Active(end->loseWindow));
@@ -521,7 +521,7 @@ TEST_F(LegionWarFightTest, ALostBattleShowsTheLossAndClosingRecyclesTheBattle)
                                      MsgAction::FromFunction([&](const Variant&) { recycled = true; }));
     auto reply = MakeRef<ZevLegionWarBattleEndResp>();
     reply->wuJiangs.Add(MakeGeneral("guanyu", {}));
-    End* end = Open<End>("ui_win_legionwarbattleend", {Variant(VariantList{}), Variant::Shared(reply)});
+    WarEnd* end = Open<WarEnd>("ui_win_legionwarbattleend", {Variant(VariantList{}), Variant::Shared(reply)});
     ASSERT_NE(end, nullptr);
     EXPECT_FALSE(Active(end->winWindow));
     EXPECT_TRUE(Active(end->loseWindow));

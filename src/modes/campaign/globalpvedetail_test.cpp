@@ -21,7 +21,7 @@ namespace zev::testing
 {
 namespace
 {
-using Detail = GlobalPVEDetailZevUIManager;
+using GlobalPveDetail = GlobalPVEDetailZevUIManager;
 
 class GlobalPveDetailTest : public CampaignTest
 {
@@ -32,7 +32,7 @@ protected:
         manager->LoadAssetMapping(IdleTestMapping({"ui_win_globalpvedetail"}));
         const auto base = UIController::checkWindowHook;
         UIController::checkWindowHook = [base](const Text& name)
-        { return name.str() == Detail::WindowName ? name : base(name); };
+        { return name.str() == GlobalPveDetail::WindowName ? name : base(name); };
         formation = MakeRef<ZevFormation>();
         for (const char* name : {"wujiang_a", "wujiang_b"})
         {
@@ -52,9 +52,9 @@ protected:
         stage->rewards.Add(Text("item_a"));
         stage->rewards.Add(Text("item_b"));
     }
-    Detail* OpenDetail()
+    GlobalPveDetail* OpenDetail()
     {
-        return Open<Detail>(Detail::WindowName, {Variant::Shared(stage), Variant::Shared(formation)});
+        return Open<GlobalPveDetail>(GlobalPveDetail::WindowName, {Variant::Shared(stage), Variant::Shared(formation)});
     }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     /// Once the cover is up: the detail window is gone and the launcher holds the start message (null without one).
@@ -62,7 +62,7 @@ protected:
     {
         StepFrames(ZevBattleLoading::fadeFrame + 2);
         Settle();
-        EXPECT_EQ(Window<Detail>(Detail::WindowName), nullptr);
+        EXPECT_EQ(Window<GlobalPveDetail>(GlobalPveDetail::WindowName), nullptr);
         RecordingWindow* launcher = Launcher();
         return launcher ? launcher->receivedPars[0].AsShared<ZevStartGlobalPVEPB>() : nullptr;
     }
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(GlobalPveDetailTest, ShowsTheStageItsRewardsAndTheTeamWithTheSweepHidden)
 {
-    Detail* detail = OpenDetail();
+    GlobalPveDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->daguanName->text(), "Event stage");
     EXPECT_FALSE(detail->saodang->activeSelf());
@@ -90,7 +90,7 @@ TEST_F(GlobalPveDetailTest, FightingAtOnceHandsTheEventsStartMessageToTheLaunche
 {
     Player().power = 0; // no power check on this road
     Cover();
-    Detail* detail = OpenDetail();
+    GlobalPveDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
     const auto start = LaunchedStart();
@@ -107,7 +107,7 @@ TEST_F(GlobalPveDetailTest, FightingAtOnceHandsTheEventsStartMessageToTheLaunche
 TEST_F(GlobalPveDetailTest, TheFormationRoadClosesBothWindowsAndFightsWithTheTeamChosenThere)
 {
     Cover();
-    Detail* detail = OpenDetail();
+    GlobalPveDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     detail->OnZhenRongZevClick(Variant());
     Settle();
@@ -127,7 +127,7 @@ TEST_F(GlobalPveDetailTest, TheFormationRoadClosesBothWindowsAndFightsWithTheTea
 TEST_F(GlobalPveDetailTest, ACoverUpAfterTheWindowClosedStartsNoFight)
 {
     ZevBattleLoading& cover = Cover();
-    Detail* detail = OpenDetail();
+    GlobalPveDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
     ExpectNoFightOnceClosed(detail->gameObject(), cover);

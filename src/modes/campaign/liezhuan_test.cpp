@@ -49,11 +49,11 @@ namespace
 using LieZhuan = liezhuanZevUIManager;
 using LiezhuanDetail = liezhuanxiaoguandetailZevUIManager;
 
-constexpr const char* Texts = "LieZhuanBuyHint = {0} of {1} left\n"
-                              "LieZhuanXX = {0}'s story\n"
-                              "unlockLevel = Level {0}\n"
-                              "breakcolorwhite_2 = <w>{0}\n"
-                              "breakcolorAwake_0 = <a>{0}\n";
+constexpr const char* LieZhuanTexts = "LieZhuanBuyHint = {0} of {1} left\n"
+                                      "LieZhuanXX = {0}'s story\n"
+                                      "unlockLevel = Level {0}\n"
+                                      "breakcolorwhite_2 = <w>{0}\n"
+                                      "breakcolorAwake_0 = <a>{0}\n";
 
 class LieZhuanTest : public CampaignTest
 {
@@ -77,7 +77,7 @@ protected:
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                const std::string_view text = Texts;
+                const std::string_view text = LieZhuanTexts;
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));

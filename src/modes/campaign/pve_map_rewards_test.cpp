@@ -36,9 +36,9 @@ namespace
 using Map = pveZevUIManager;
 using Reward = PveChapterRewardZevUIManager;
 
-constexpr const char* Texts = "pveChapterReward_rewardDes = Chapter {0}\n"
-                              "pveChapterReward_guoguanRewardDes = Gate {0}\n"
-                              "pve_hint_10 = Ten stars open it\n";
+constexpr const char* PveMapRewardsTexts = "pveChapterReward_rewardDes = Chapter {0}\n"
+                                           "pveChapterReward_guoguanRewardDes = Gate {0}\n"
+                                           "pve_hint_10 = Ten stars open it\n";
 
 class PveMapRewardsTest : public CampaignTest
 {
@@ -50,7 +50,7 @@ protected:
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                const std::string_view text = Texts;
+                const std::string_view text = PveMapRewardsTexts;
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));

@@ -30,7 +30,7 @@ namespace zev::testing
 {
 namespace
 {
-using Detail = pvexiaoguandetailZevUIManager;
+using PveXiaoGuanDetail = pvexiaoguandetailZevUIManager;
 
 struct Probe
 {
@@ -60,19 +60,20 @@ protected:
         facade->state.wuJCache->formation = formation;
     }
 
-    Detail* OpenDetail(const Ref<ZevXiaoGuan>& stage)
+    PveXiaoGuanDetail* OpenDetail(const Ref<ZevXiaoGuan>& stage)
     {
-        return Open<Detail>("ui_win_pvexiaoguandetail", {Variant::Shared(stage), Variant::Shared(formation)});
+        return Open<PveXiaoGuanDetail>("ui_win_pvexiaoguandetail",
+                                       {Variant::Shared(stage), Variant::Shared(formation)});
     }
     /// The map on chapter 2, then the detail of the stage through a click, as the player gets there.
-    Detail* OpenFromMap(int32_t stage)
+    PveXiaoGuanDetail* OpenFromMap(int32_t stage)
     {
         Map* map = Open<Map>("ui_win_pve");
         if (!map)
             return nullptr;
         map->OnXiaoGuanZevClick(Stage(2, stage));
         Settle();
-        return Window<Detail>("ui_win_pvexiaoguandetail");
+        return Window<PveXiaoGuanDetail>("ui_win_pvexiaoguandetail");
     }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
@@ -106,7 +107,7 @@ TEST_F(PveXiaoGuanDetailTest, ButtonsFollowTheAttemptsTheStarsAndTheVipLimit)
         stage->leaveCount = c.leaveCount;
         stage->star = c.star;
         stage->buyCount = c.buyCount;
-        Detail* detail = OpenDetail(stage);
+        PveXiaoGuanDetail* detail = OpenDetail(stage);
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(Shown(detail->reset), c.reset);
         EXPECT_EQ(Shown(detail->tiaozhan), c.fight);
@@ -127,7 +128,7 @@ TEST_F(PveXiaoGuanDetailTest, ShowsTitlePowerStarsDropsAndTheTeam)
     stage->star = 2;
     stage->pass = true;
     stage->dropItems.Add(Text("item_b"));
-    Detail* detail = OpenDetail(stage);
+    PveXiaoGuanDetail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->daguanName->text(), "stage 1-4");
     EXPECT_EQ(detail->power->text(), "6");
@@ -149,7 +150,7 @@ TEST_F(PveXiaoGuanDetailTest, AHellStageFollowsTheHellWeekActivity)
     for (int32_t i = 0; i < 16; ++i)
         FacadeFields(*facade).weekActivities.Add(i == 11);
     stage->daguanID = 215;
-    Detail* detail = OpenDetail(stage);
+    PveXiaoGuanDetail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(Shown(detail->activityObj));
     stage->daguanID = 115;
@@ -161,7 +162,7 @@ TEST_F(PveXiaoGuanDetailTest, AGreySweepShowsItsCheckAndOpensNothing)
 {
     const Ref<ZevXiaoGuan> stage = Stage(1, 4);
     stage->star = 2;
-    Detail* detail = OpenDetail(stage);
+    PveXiaoGuanDetail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);
     detail->OnSaoDangZevClick(Variant());
     Settle();
@@ -184,7 +185,7 @@ TEST_F(PveXiaoGuanDetailTest, APurchaseBeyondTheVipLimitIsRefusedByItsAlert)
     const Ref<ZevXiaoGuan> stage = Stage(1, 4);
     stage->leaveCount = 0;
     stage->buyCount = 2;
-    Detail* detail = OpenDetail(stage);
+    PveXiaoGuanDetail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);
     detail->OnResetZevClick(Variant());
     ASSERT_EQ(alerts.size(), 1u);
@@ -208,7 +209,7 @@ TEST_F(PveXiaoGuanDetailTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedraws
     const Ref<ZevXiaoGuan> stage = Stage(2, 3);
     stage->leaveCount = 0;
     stage->buyCount = 1;
-    Detail* detail = OpenDetail(stage);
+    PveXiaoGuanDetail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);
     detail->OnResetZevClick(Variant());
     ASSERT_EQ(alerts, std::vector<std::string>{"BuyTitle/PVEBuyHint/20"});
@@ -235,16 +236,16 @@ TEST_F(PveXiaoGuanDetailTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedraws
 
 TEST_F(PveXiaoGuanDetailTest, TheMainStateReloadClosesTheWindow)
 {
-    Detail* detail = OpenDetail(Stage(1, 4));
+    PveXiaoGuanDetail* detail = OpenDetail(Stage(1, 4));
     ASSERT_NE(detail, nullptr);
     detail->ZevAfterReloadValue();
     Settle();
-    EXPECT_EQ(Window<Detail>("ui_win_pvexiaoguandetail"), nullptr);
+    EXPECT_EQ(Window<PveXiaoGuanDetail>("ui_win_pvexiaoguandetail"), nullptr);
 }
 
 TEST_F(PveXiaoGuanDetailTest, TheMainStateReloadLeavesACoveredWindowWhereItIs)
 {
-    Detail* detail = OpenDetail(Stage(1, 4));
+    PveXiaoGuanDetail* detail = OpenDetail(Stage(1, 4));
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(Open<Map>("ui_win_pve"), nullptr); // over the detail
     LogCapture log;
@@ -252,13 +253,13 @@ TEST_F(PveXiaoGuanDetailTest, TheMainStateReloadLeavesACoveredWindowWhereItIs)
     Settle();
     EXPECT_FALSE(log.Contains("no window to return back"));
     EXPECT_EQ(controller->currentWindow, Text("ui_win_pve"));
-    EXPECT_NE(Window<Detail>("ui_win_pvexiaoguandetail"), nullptr);
+    EXPECT_NE(Window<PveXiaoGuanDetail>("ui_win_pvexiaoguandetail"), nullptr);
 }
 
 TEST_F(PveXiaoGuanDetailTest, TheFightGoesOutOnlyOnceTheMapIsCurrentAgain)
 {
     ZevBattleLoading& cover = Cover();
-    Detail* detail = OpenFromMap(5);
+    PveXiaoGuanDetail* detail = OpenFromMap(5);
     ASSERT_NE(detail, nullptr);
     std::vector<std::string> seenAt; // the current window when 125 went out
     auto probe = std::make_shared<Probe>();
@@ -287,7 +288,7 @@ TEST_F(PveXiaoGuanDetailTest, TheFightGoesOutOnlyOnceTheMapIsCurrentAgain)
 TEST_F(PveXiaoGuanDetailTest, TheFormationPathClosesBothWindowsBeforeTheFight)
 {
     Cover();
-    Detail* detail = OpenFromMap(2);
+    PveXiaoGuanDetail* detail = OpenFromMap(2);
     ASSERT_NE(detail, nullptr);
     detail->OnZhenRongZevClick(Variant());
     Settle();
@@ -304,7 +305,7 @@ TEST_F(PveXiaoGuanDetailTest, TheFormationPathClosesBothWindowsBeforeTheFight)
     Settle();
     RecordingWindow* launcher = Launcher();
     ASSERT_NE(launcher, nullptr);
-    EXPECT_EQ(Window<Detail>("ui_win_pvexiaoguandetail"), nullptr);
+    EXPECT_EQ(Window<PveXiaoGuanDetail>("ui_win_pvexiaoguandetail"), nullptr);
     const auto start = launcher->receivedPars[0].AsShared<ZevStartPVEPB>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->xiaoguanID, 2); // an older stage of the frontier chapter: no step on
@@ -315,7 +316,7 @@ TEST_F(PveXiaoGuanDetailTest, TheFormationPathClosesBothWindowsBeforeTheFight)
 TEST_F(PveXiaoGuanDetailTest, ACoverUpAfterTheWindowClosedIsHiddenAndNoFightStarts)
 {
     ZevBattleLoading& cover = Cover();
-    Detail* detail = OpenFromMap(5);
+    PveXiaoGuanDetail* detail = OpenFromMap(5);
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
     ASSERT_TRUE(cover.ZevisShowing());
@@ -327,7 +328,7 @@ TEST_F(PveXiaoGuanDetailTest, ACoverUpAfterTheWindowClosedIsHiddenAndNoFightStar
 TEST_F(PveXiaoGuanDetailTest, ASweepOrAPurchaseWithoutTheFacadeLogsItsLineOnce)
 {
     const Ref<ZevXiaoGuan> swept = Stage(1, 4);
-    Detail* detail = OpenDetail(swept);
+    PveXiaoGuanDetail* detail = OpenDetail(swept);
     ASSERT_NE(detail, nullptr);
     engine.world().Destroy(facade->gameObject());
     StepFrames(1);

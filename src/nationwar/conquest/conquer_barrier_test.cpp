@@ -31,10 +31,10 @@ namespace zev::testing
 namespace
 {
 using Barrier = ConquerBarrierZevUIManager;
-using Detail = ConquerBarrierdetailZevUIManager;
+using BarrierDetail = ConquerBarrierdetailZevUIManager;
 constexpr const char* FormationStandIn = "ui_win_b";
 
-std::string LabelText(const Handle<ui::Label>& label)
+std::string BarrierLabelText(const Handle<ui::Label>& label)
 {
     const ui::Label* l = label.Get();
     return l ? l->text() : std::string("<none>");
@@ -140,14 +140,14 @@ protected:
     }
 
     /// The barrier window, then the detail of its barrier `index` through the marker's click.
-    Detail* OpenDetail(const Ref<ZevBarrierInfoResp>& info, std::size_t index)
+    BarrierDetail* OpenDetail(const Ref<ZevBarrierInfoResp>& info, std::size_t index)
     {
         Barrier* barrier = OpenBarrier(info);
         if (!barrier)
             return nullptr;
         Click(*barrier, index);
         Settle();
-        return Window<Detail>("ui_win_ConquerBarrierdetail");
+        return Window<BarrierDetail>("ui_win_ConquerBarrierdetail");
     }
 
     static void Click(Barrier& window, std::size_t index)
@@ -194,10 +194,10 @@ TEST_F(ConquerBarrierTest, TheCelebrationPlaysOnceAllArePassedUnlessSeenAndItsCo
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->passObj);
         EXPECT_EQ(window->passObj->activeSelf(), c.celebrates);
-        EXPECT_EQ(LabelText(window->cityTitle), "city31");
+        EXPECT_EQ(BarrierLabelText(window->cityTitle), "city31");
         if (c.celebrates)
         {
-            EXPECT_FALSE(LabelText(window->val).empty());
+            EXPECT_FALSE(BarrierLabelText(window->val).empty());
             refreshed.clear();
             window->OnSureshowBtnZevClick(Variant());
             Settle();
@@ -219,19 +219,19 @@ TEST_F(ConquerBarrierTest, APassedBarrierOnlyToastsAndAnOpenOneOpensTheDetailWit
     Click(*window, 0);
     Settle();
     EXPECT_EQ(toasts, std::vector<std::string>{Loc("conquerBarrier_isPass")});
-    EXPECT_EQ(Window<Detail>("ui_win_ConquerBarrierdetail"), nullptr);
+    EXPECT_EQ(Window<BarrierDetail>("ui_win_ConquerBarrierdetail"), nullptr);
 
     Click(*window, 2); // any open barrier, not only the next one
     Settle();
-    Detail* detail = Window<Detail>("ui_win_ConquerBarrierdetail");
+    BarrierDetail* detail = Window<BarrierDetail>("ui_win_ConquerBarrierdetail");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(window->currentBarrierID, 313);
     ASSERT_TRUE(detail->barrierItem);
     EXPECT_EQ(detail->barrierItem->barrierSid, 313);
     EXPECT_EQ(detail->fightlimit, window->BarriersInfo->fightLimit);
     EXPECT_EQ(detail->formation, formation);
-    EXPECT_EQ(LabelText(detail->daguanName), "【" + Loc("conquerDifficult_3") + "】pass3");
-    EXPECT_EQ(LabelText(detail->leaveCount), "[ff3917]3[-][ffe5d2]/10[-]");
+    EXPECT_EQ(BarrierLabelText(detail->daguanName), "【" + Loc("conquerDifficult_3") + "】pass3");
+    EXPECT_EQ(BarrierLabelText(detail->leaveCount), "[ff3917]3[-][ffe5d2]/10[-]");
 }
 
 TEST_F(ConquerBarrierTest, AReplyShortOfFourBarriersBindsWhatItHolds)
@@ -277,12 +277,12 @@ TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOr
         Ref<ZevBarrierInfoResp> info = BarriersOf(0, 4, 0);
         info->fightLimit->isCanBuy = c.canBuy;
         Player().VipLevel = c.vip;
-        Detail* detail = OpenDetail(info, 0);
+        BarrierDetail* detail = OpenDetail(info, 0);
         ASSERT_NE(detail, nullptr);
         alerts.clear();
         toasts.clear();
         warnings.clear();
-        for (auto click : {&Detail::OnTiaoZhanZevClick, &Detail::OnZhenRongZevClick})
+        for (auto click : {&BarrierDetail::OnTiaoZhanZevClick, &BarrierDetail::OnZhenRongZevClick})
         {
             (detail->*click)(Variant());
             Settle();
@@ -297,7 +297,7 @@ TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOr
             toasts.clear();
             warnings.clear();
         }
-        EXPECT_EQ(Window<Detail>("ui_win_ConquerBarrierdetail"), detail) << "nothing leaves without a fight";
+        EXPECT_EQ(Window<BarrierDetail>("ui_win_ConquerBarrierdetail"), detail) << "nothing leaves without a fight";
         EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_pveformation"), 0);
         controller->ReturnBack(Current(), 2, nullptr);
         Settle();
@@ -308,7 +308,7 @@ TEST_F(ConquerBarrierTest, APurchaseLowersTheGoldByTheOldCostShowsThePlainCountA
 {
     Player().gold = 500;
     Ref<ZevBarrierInfoResp> info = BarriersOf(0, 4, 0);
-    Detail* detail = OpenDetail(info, 0);
+    BarrierDetail* detail = OpenDetail(info, 0);
     ASSERT_NE(detail, nullptr);
     detail->ZevRestTimes();
     auto reply = MakeRef<ZevZlzyFightLimit>();
@@ -320,7 +320,7 @@ TEST_F(ConquerBarrierTest, APurchaseLowersTheGoldByTheOldCostShowsThePlainCountA
     server->Reply("buyFightTimes", reply);
     Settle();
     EXPECT_EQ(Player().gold, 450);
-    EXPECT_EQ(LabelText(detail->leaveCount), "5/10");
+    EXPECT_EQ(BarrierLabelText(detail->leaveCount), "5/10");
     EXPECT_EQ(toasts, std::vector<std::string>{Loc("conquerBarrier_buycount")});
     Barrier* window = Window<Barrier>("ui_win_ConquerBarrier");
     ASSERT_NE(window, nullptr);
@@ -331,12 +331,12 @@ TEST_F(ConquerBarrierTest, TheChallengeClosesTheDetailThenTheBarrierWindowLaunch
 {
     Cover();
     BattleScreenStatics::star = 3;
-    Detail* detail = OpenDetail(BarriersOf(1), 1);
+    BarrierDetail* detail = OpenDetail(BarriersOf(1), 1);
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
-    EXPECT_EQ(Window<Detail>("ui_win_ConquerBarrierdetail"), nullptr);
+    EXPECT_EQ(Window<BarrierDetail>("ui_win_ConquerBarrierdetail"), nullptr);
     const Ref<ZevreqConquerBattleBegin> req = Started();
     ASSERT_NE(req, nullptr) << "the launcher gets [request, true]";
     EXPECT_EQ(req->stateId, 3);
@@ -353,7 +353,7 @@ TEST_F(ConquerBarrierTest, TheChallengeClosesTheDetailThenTheBarrierWindowLaunch
 TEST_F(ConquerBarrierTest, TheFormationRoadClosesBothWindowsAndSendsItsTeamWithTheMainFormationsBoss)
 {
     Cover();
-    Detail* detail = OpenDetail(BarriersOf(0), 3);
+    BarrierDetail* detail = OpenDetail(BarriersOf(0), 3);
     ASSERT_NE(detail, nullptr);
     detail->OnZhenRongZevClick(Variant());
     Settle();
@@ -369,7 +369,7 @@ TEST_F(ConquerBarrierTest, TheFormationRoadClosesBothWindowsAndSendsItsTeamWithT
     (*fight)(VariantList{Variant(names), Variant(skills), Variant(VariantList{})});
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
-    EXPECT_EQ(Window<Detail>("ui_win_ConquerBarrierdetail"), nullptr);
+    EXPECT_EQ(Window<BarrierDetail>("ui_win_ConquerBarrierdetail"), nullptr);
     const Ref<ZevreqConquerBattleBegin> req = Started();
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->barrierSid, 314);
@@ -382,7 +382,7 @@ TEST_F(ConquerBarrierTest, TheFormationRoadClosesBothWindowsAndSendsItsTeamWithT
 TEST_F(ConquerBarrierTest, ADetailDestroyedWhileTheCoverRisesHidesItAndStartsNoBattle)
 {
     ZevBattleLoading& cover = Cover();
-    Detail* detail = OpenDetail(BarriersOf(0), 0);
+    BarrierDetail* detail = OpenDetail(BarriersOf(0), 0);
     ASSERT_NE(detail, nullptr);
     int32_t heard = 0;
     struct Probe
@@ -443,12 +443,12 @@ TEST_F(ConquerBarrierTest, TheProgramsHookReloadsTheCurrentBarrierWindowAndLeave
 
 TEST(ConquerBarrierFight, PowerIsTruncatedTo64BitsOnOpeningAndSaturatedTo32OnRefresh)
 {
-    EXPECT_EQ(Detail::FightOf(1000, 1.25f), 1250);
-    EXPECT_EQ(Detail::FightOf(999, 1.001f), 999);
-    EXPECT_EQ(Detail::FightOf(3'000'000'000, 1.0f), 3'000'000'000);
-    EXPECT_EQ(Detail::FightOf32(3'000'000'000, 1.0f), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(Detail::FightOf32(1000, 1.25f), 1250);
-    EXPECT_EQ(Detail::FightOf32(-3'000'000'000, 1.0f), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(BarrierDetail::FightOf(1000, 1.25f), 1250);
+    EXPECT_EQ(BarrierDetail::FightOf(999, 1.001f), 999);
+    EXPECT_EQ(BarrierDetail::FightOf(3'000'000'000, 1.0f), 3'000'000'000);
+    EXPECT_EQ(BarrierDetail::FightOf32(3'000'000'000, 1.0f), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(BarrierDetail::FightOf32(1000, 1.25f), 1250);
+    EXPECT_EQ(BarrierDetail::FightOf32(-3'000'000'000, 1.0f), std::numeric_limits<int32_t>::min());
 }
 } // namespace
 } // namespace zev::testing

@@ -26,7 +26,7 @@ namespace zev::testing
 {
 namespace
 {
-using End = ConquerBattleendZevUIManager;
+using ConquerEnd = ConquerBattleendZevUIManager;
 
 class ConquerBattleEndTest : public ConquestResultsTest
 {
@@ -72,14 +72,14 @@ protected:
         return record;
     }
 
-    End* OpenEnd(const std::shared_ptr<BattleEndInfo>& record, int32_t duration = 83)
+    ConquerEnd* OpenEnd(const std::shared_ptr<BattleEndInfo>& record, int32_t duration = 83)
     {
         controller->ShowWindow(Current(), Text("ui_win_ConquerBattleend"),
                                BattleEndManager::EndPars(record, duration, List<Ref<ZevHurtRecord>>::New()), false,
                                nullptr);
         (void)engine.RunUntil([this] { return server->Open("reqZlzyBattleEnd") != nullptr; }, DefaultFrameBound);
         // Its show step waits for the answer: the window is not placed yet.
-        const auto ends = engine.world().FindAllOfType<End>(true);
+        const auto ends = engine.world().FindAllOfType<ConquerEnd>(true);
         return ends.empty() ? nullptr : ends.back();
     }
 
@@ -139,7 +139,7 @@ protected:
             Settle();
         }
         const int before = server->Count("reqZlzyCityBarriers");
-        End* end = OpenEnd(Record());
+        ConquerEnd* end = OpenEnd(Record());
         EXPECT_NE(end, nullptr);
         if (!end)
             return -1;
@@ -157,7 +157,7 @@ protected:
 
 TEST_F(ConquerBattleEndTest, TheReportCarriesTheBarrierTheKillsInOrderTheAliveCountAndTheDuration)
 {
-    End* end = OpenEnd(Record());
+    ConquerEnd* end = OpenEnd(Record());
     ASSERT_NE(end, nullptr);
     const auto* req = Request<ZevReqConquerBattleEnd>("reqZlzyBattleEnd");
     ASSERT_NE(req, nullptr);
@@ -186,7 +186,7 @@ TEST_F(ConquerBattleEndTest, AWinShowsItsGainsCentresTheGeneralsRowAndKeepsTheSt
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.generals);
-        End* end = OpenEnd(Record());
+        ConquerEnd* end = OpenEnd(Record());
         ASSERT_NE(end, nullptr);
         server->Reply("reqZlzyBattleEnd", Won(c.money, c.exp, c.generals, {}, 3));
         Settle();
@@ -216,7 +216,7 @@ TEST_F(ConquerBattleEndTest, AWinShowsItsGainsCentresTheGeneralsRowAndKeepsTheSt
 
 TEST_F(ConquerBattleEndTest, DroppedGeneralsGoToTheShowcaseNewOnlyOnceAndOnlyTheNewToTheDestinies)
 {
-    End* end = OpenEnd(Record());
+    ConquerEnd* end = OpenEnd(Record());
     ASSERT_NE(end, nullptr);
     facade->state.wuJCache->ZevUpdateWuJiangInfo(
         []
@@ -233,11 +233,11 @@ TEST_F(ConquerBattleEndTest, DroppedGeneralsGoToTheShowcaseNewOnlyOnceAndOnlyThe
     EXPECT_TRUE(end->showWuJiang);
     EXPECT_TRUE(Requested("ui_win_showwujiang"));
     std::vector<std::pair<std::string, bool>> shown;
-    for (const auto& e : End::ShowcaseOf(end->battleEndRespInfo->items, end->allWuJiangNames))
+    for (const auto& e : ConquerEnd::ShowcaseOf(end->battleEndRespInfo->items, end->allWuJiangNames))
         shown.emplace_back(e.itemName.str(), e.isNew);
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
                          {"wujiang_guanyu", false}, {"wujiang_machao", true}, {"wujiang_machao", false}}));
-    const List<Text> fresh = End::NewGenerals(end->battleEndRespInfo->items, end->allWuJiangNames);
+    const List<Text> fresh = ConquerEnd::NewGenerals(end->battleEndRespInfo->items, end->allWuJiangNames);
     ASSERT_EQ(fresh.Count(), 1u);
     EXPECT_EQ(fresh[0].str(), "wujiang_machao");
     end->ZevResetShowWuJiang();
@@ -250,7 +250,7 @@ TEST_F(ConquerBattleEndTest, TheKillSequenceRunsOnRealTimeAndADisabledWindowCuts
     {
         SCOPED_TRACE(disable);
         zhanAt.clear();
-        End* end = OpenEnd(Record());
+        ConquerEnd* end = OpenEnd(Record());
         ASSERT_NE(end, nullptr);
         Ready(end->smokeFx);
         Ready(end->killFx);

@@ -42,7 +42,7 @@ using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
 
 namespace
 {
-constexpr std::size_t LabelCount = 35;
+constexpr std::size_t CenterDetailLabelCount = 35;
 constexpr std::size_t SpriteCount = 14;
 constexpr std::size_t FirstCityRow = 2;
 const Vector3 PanelUp{26, 142, 0};
@@ -167,7 +167,7 @@ void ConquerCenterDetailWindow::ZevInitOther()
             fx = Handle<SkeletonPlayer>(*player);
     fightAddPanel = services::ObjectAt(root, 15);
     labels.clear();
-    for (std::size_t i = 0; i < LabelCount; ++i)
+    for (std::size_t i = 0; i < CenterDetailLabelCount; ++i)
         labels.push_back(services::LabelAt(root, i));
     sprites.clear();
     for (std::size_t i = 0; i < SpriteCount; ++i)

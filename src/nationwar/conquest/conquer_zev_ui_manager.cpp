@@ -38,7 +38,7 @@ using ConquerWindow = ConquerZevUIManager;
 
 namespace
 {
-constexpr std::size_t LabelCount = 18;
+constexpr std::size_t MapLabelCount = 18;
 constexpr std::size_t FirstStateObject = 2;
 constexpr std::size_t StateDetailObject = 23;
 constexpr std::size_t StateAwardObject = 26;
@@ -121,7 +121,7 @@ void ConquerWindow::ZevInitOther()
     statics.Arm();
     GameObject& root = gameObject();
     labels.clear();
-    for (std::size_t i = 0; i < LabelCount; ++i)
+    for (std::size_t i = 0; i < MapLabelCount; ++i)
         labels.push_back(services::LabelAt(root, i));
     boomSlider = services::SliderAt(root, 0);
     mapPanel = services::ObjectAt(root, 0);

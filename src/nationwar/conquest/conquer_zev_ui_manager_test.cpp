@@ -25,7 +25,7 @@ std::string Loc(const char* key)
     return Localization::Localize(Text(key)).str();
 }
 
-std::string LabelText(const Handle<ui::Label>& label)
+std::string MapLabelText(const Handle<ui::Label>& label)
 {
     const ui::Label* l = label.Get();
     return l ? l->text() : std::string("<none>");
@@ -91,13 +91,13 @@ TEST_F(ConquerMapTest, AStateMarkerIsTintedAndHintedByLockSelectionFightAndItsDu
         marker.ZevBindConfigValue(ConfigOf(), nullptr, nullptr, c.showTips);
         EXPECT_FLOAT_EQ(Tint(marker), 60.0f / 255) << "locked until the status arrives";
         EXPECT_FALSE(Shown(marker.citiesObj));
-        EXPECT_EQ(LabelText(marker.tips), "");
+        EXPECT_EQ(MapLabelText(marker.tips), "");
         auto state = StateOf(2, 0);
         state->stateDeo->currentBoom = c.boom;
         for (int32_t a : c.awards)
             state->stateDeo->difficultyStateAwards.Add(a);
         marker.ZevBindStatusValue(SummaryOf({StateOf(1, 0), state}), c.select, c.fight);
-        EXPECT_EQ(LabelText(marker.tips), c.hint);
+        EXPECT_EQ(MapLabelText(marker.tips), c.hint);
         EXPECT_FLOAT_EQ(Tint(marker), c.tint);
         EXPECT_EQ(marker.countryMap->depth, c.depth);
         EXPECT_TRUE(marker.isUnLock);
@@ -135,7 +135,7 @@ TEST_F(ConquerMapTest, ACityMarkerShowsItsGovernorAndAttentionAndIsClickableOnly
         status->wuJiangName = Text(c.governor);
         city.ZevBindStatusInfo(status, c.select);
         StepFrames(5);
-        EXPECT_EQ(LabelText(city.managerName), c.manager);
+        EXPECT_EQ(MapLabelText(city.managerName), c.manager);
         EXPECT_EQ(city.fx->isPlayed, c.attention);
         EXPECT_EQ(city.hitArea->enabled(), c.select);
         EXPECT_EQ(city.clickWrapper->onClick != nullptr, c.select);

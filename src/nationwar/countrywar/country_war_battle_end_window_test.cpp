@@ -16,7 +16,7 @@ namespace zev::testing
 {
 namespace
 {
-using End = CountryWarBattleEndZevUIManager;
+using CountryWarEnd = CountryWarBattleEndZevUIManager;
 
 int recycled = 0;
 void OnRecycle(const Variant&)
@@ -55,7 +55,7 @@ protected:
     }
 
     /// Opens the end window three levels up (home, a, b, c) as the battle screen does.
-    End* OpenEnd(const Ref<CountryWarBattleEndResp>& reply, std::initializer_list<const char*> names)
+    CountryWarEnd* OpenEnd(const Ref<CountryWarBattleEndResp>& reply, std::initializer_list<const char*> names)
     {
         for (const char* w : {"ui_win_a", "ui_win_b"})
         {
@@ -71,7 +71,7 @@ protected:
         pars.Add(Variant::Shared(reply));
         controller->ShowWindow(Current(), Text("ui_win_CountryWarBattleEnd"), pars, false, nullptr);
         Settle();
-        return Window<End>("ui_win_CountryWarBattleEnd");
+        return Window<CountryWarEnd>("ui_win_CountryWarBattleEnd");
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(CountryWarBattleEndTest, PanelsRewardAndLostForceFollowTheReply)
         {true, 0, 0, 1, false, ""}, {true, 0, 1, 0, true, "lost 0"}, {false, 30, 12, 2, true, "lost 30"}};
     for (const Case& c : cases)
     {
-        End* w = OpenEnd(EndReply(c.isWin, c.myLose, c.enemyLose, c.reward), {"wujiang_guanyu"});
+        CountryWarEnd* w = OpenEnd(EndReply(c.isWin, c.myLose, c.enemyLose, c.reward), {"wujiang_guanyu"});
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->m_WinWindow->activeSelf(), c.isWin);
         EXPECT_EQ(w->m_LoseWindow->activeSelf(), !c.isWin);
@@ -113,7 +113,7 @@ TEST_F(CountryWarBattleEndTest, PanelsRewardAndLostForceFollowTheReply)
 
 TEST_F(CountryWarBattleEndTest, GeneralRowsKeepTheirLevelAndSkipEmptyOrUnknownNames)
 {
-    End* w = OpenEnd(EndReply(false, 0, 0, 0), {"wujiang_guanyu", "", "wujiang_nobody"});
+    CountryWarEnd* w = OpenEnd(EndReply(false, 0, 0, 0), {"wujiang_guanyu", "", "wujiang_nobody"});
     ASSERT_NE(w, nullptr);
     const auto rows = w->m_WuJiangList->dataValues;
     ASSERT_EQ(rows.Count(), 1u);
@@ -130,7 +130,7 @@ TEST_F(CountryWarBattleEndTest, LeavingRecyclesTheBattle)
 {
     recycled = 0;
     MsgCenter::instance()->Subscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction(&OnRecycle));
-    End* w = OpenEnd(EndReply(true, 1, 1, 1), {});
+    CountryWarEnd* w = OpenEnd(EndReply(true, 1, 1, 1), {});
     ASSERT_NE(w, nullptr);
     w->OnStretchZevClick(Variant());
     Settle();

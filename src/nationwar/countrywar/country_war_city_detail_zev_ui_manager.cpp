@@ -45,7 +45,7 @@ Text FormationName(const Ref<CountryWarFormation>& team)
     return team && team->formation ? team->formation->name : Text("");
 }
 
-template <class T> Ref<T> Param(const UIManager::Pars& pars, std::size_t i)
+template <class T> Ref<T> CityDetailParam(const UIManager::Pars& pars, std::size_t i)
 {
     return pars && pars.Count() > i ? pars[i].AsShared<T>() : nullptr;
 }
@@ -113,8 +113,8 @@ void CountryWarCityDetailWindow::ZevDoAfterEnable()
 
 void CountryWarCityDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    m_CityInfo = Param<CountryWarCity>(pars, 0);
-    m_FormationInfo = Param<CountryWarFormation>(pars, 1);
+    m_CityInfo = CityDetailParam<CountryWarCity>(pars, 0);
+    m_FormationInfo = CityDetailParam<CountryWarFormation>(pars, 1);
     LoadCityDetailInfo(WhileAlive(*this,
                                   [this, pars, onFinished = std::move(onFinished)]()
                                   {

@@ -13,7 +13,7 @@ namespace zev::testing
 {
 namespace
 {
-using Detail = CountryWarCityDetailZevUIManager;
+using CityDetail = CountryWarCityDetailZevUIManager;
 
 Ref<CountryWarCityDetail> DetailOf(int32_t moveStatus, int32_t attackStatus, int32_t showDefenderStatus)
 {
@@ -48,7 +48,7 @@ protected:
     }
 
     /// Opens the detail of `target` for `team`, answering the first detail request with `first`.
-    Detail* Open(const Ref<CountryWarCityDetail>& first)
+    CityDetail* Open(const Ref<CountryWarCityDetail>& first)
     {
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant::Shared(target));
@@ -59,7 +59,7 @@ protected:
         EXPECT_NE(controller->currentWindow, "ui_win_CountryWarCityDetail") << "opens only with the first reply";
         server->Reply<CountryWarCityDetail>("CountryWarCityDetail", first);
         Settle();
-        return Window<Detail>("ui_win_CountryWarCityDetail");
+        return Window<CityDetail>("ui_win_CountryWarCityDetail");
     }
 
     static std::string TextOf(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(CountryWarCityDetailTest, TheOpeningShowsTheFirstReplyWithWholeMarchSecondsAndEmptyBarsForZeroMaxima)
 {
-    Detail* w = Open(DetailOf(0, 1, 1));
+    CityDetail* w = Open(DetailOf(0, 1, 1));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(controller->currentWindow, "ui_win_CountryWarCityDetail");
     EXPECT_EQ(TextOf(w->m_MoveCostTime), "march 30s") << "30.5 s is shown as 30";
@@ -104,14 +104,14 @@ TEST_F(CountryWarCityDetailTest, ButtonOneListsTheDefendersWhenAllowedWhateverTh
                           {1, 1, "countryWar_move", "ui_com_anniu2"}};
     for (const Case& c : cases)
     {
-        Detail* w = Open(DetailOf(c.moveStatus, 0, c.showDefenderStatus));
+        CityDetail* w = Open(DetailOf(c.moveStatus, 0, c.showDefenderStatus));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(TextOf(w->m_DefenseOrMoveBtnLabel), c.caption) << c.moveStatus << c.showDefenderStatus;
         EXPECT_EQ(LookOf(w->m_DefenseBtn), c.look) << c.moveStatus << c.showDefenderStatus;
         w->OnCloseBtnZevClick(Variant());
         ASSERT_TRUE(Settle());
     }
-    Detail* w = Open(DetailOf(1, 0, 0));
+    CityDetail* w = Open(DetailOf(1, 0, 0));
     ASSERT_NE(w, nullptr);
     w->OnDoActionBtn1ZevClick(Variant());
     StepFrames(1);
@@ -124,7 +124,7 @@ TEST_F(CountryWarCityDetailTest, ButtonOneListsTheDefendersWhenAllowedWhateverTh
 TEST_F(CountryWarCityDetailTest, RefusalsAreExplainedByTheTeamsOwnStatusOrTheServersAndSendNothing)
 {
     team->status = 2;
-    Detail* w = Open(DetailOf(5, 2, 1));
+    CityDetail* w = Open(DetailOf(5, 2, 1));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->m_MoveCostTimeObj->activeSelf());
     EXPECT_EQ(LookOf(w->m_DefenseBtn), "ui_com_anniu2");
@@ -143,7 +143,7 @@ TEST_F(CountryWarCityDetailTest, RefusalsAreExplainedByTheTeamsOwnStatusOrTheSer
 
 TEST_F(CountryWarCityDetailTest, AnAcceptedMarchClosesTheWindowThenMergesTheTeamAndBothCities)
 {
-    Detail* w = Open(DetailOf(0, 1, 1));
+    CityDetail* w = Open(DetailOf(0, 1, 1));
     ASSERT_NE(w, nullptr);
     w->OnDoActionBtn1ZevClick(Variant());
     StepFrames(1);
@@ -172,7 +172,7 @@ TEST_F(CountryWarCityDetailTest, AnAcceptedMarchClosesTheWindowThenMergesTheTeam
 
 TEST_F(CountryWarCityDetailTest, ARefusedMarchMergesAtOnceReloadsTheDetailAndShowsTheStatus)
 {
-    Detail* w = Open(DetailOf(0, 1, 1));
+    CityDetail* w = Open(DetailOf(0, 1, 1));
     ASSERT_NE(w, nullptr);
     w->OnDoActionBtn1ZevClick(Variant());
     StepFrames(1);
@@ -194,7 +194,7 @@ TEST_F(CountryWarCityDetailTest, ARefusedMarchMergesAtOnceReloadsTheDetailAndSho
 
 TEST_F(CountryWarCityDetailTest, OnlyMergesOfItsOwnTeamOrCityReloadAndNeverTwiceAtOnce)
 {
-    Detail* w = Open(DetailOf(0, 1, 1));
+    CityDetail* w = Open(DetailOf(0, 1, 1));
     ASSERT_NE(w, nullptr);
     CountryWarHelper::UpdateCity(WarCity(1, 3));
     StepFrames(1);

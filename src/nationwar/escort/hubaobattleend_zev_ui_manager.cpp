@@ -26,7 +26,6 @@
 namespace zev
 {
 using HubaobattleendWindow = hubaobattleendZevUIManager;
-using challenge::Ensure;
 using challenge::FillRows;
 using challenge::Once;
 using challenge::RecordOf;
@@ -57,7 +56,7 @@ void HubaobattleendWindow::ZevInitOther()
     val = At(root, &UILabelContainer::labels, 0);
     icon = At(root, &UISpriteContainer::sprites, 0);
     gold = At(root, &UILabelContainer::labels, 1);
-    wujiangList = Ensure<ZevBattleEndWuJiangList>(At(root, &ObjectListContainer::pars, 1));
+    wujiangList = challenge::Ensure<ZevBattleEndWuJiangList>(At(root, &ObjectListContainer::pars, 1));
 }
 
 void HubaobattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)

@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage ArenaCatalogue[] = {
     {"ZevPVPReq", {
         {1, "playerId", WireKind::Text, false, false, false, false}}},
     {"ZevPVPInfo", {
@@ -153,17 +153,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(ArenaAndRankingMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(ArenaCatalogue);
 }
 
 TEST(ArenaAndRankingMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(ArenaCatalogue);
 }
 
 TEST(ArenaAndRankingMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(ArenaCatalogue);
 }
 
 Ref<ZevFormation> Team(std::initializer_list<const char*> names)

@@ -9,7 +9,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable BondsTables[] = {
     {"InitSwornResp", "1 bool, 2 ZevWuJiang, 3 text* null, 4 f32* null, 5 i32, 6 i32, 7 i32, 8 bool"},
     {"SwornTalkResp", "1 ZevWuJiang, 2 i32, 3 i32, 4 i32, 5 bool"},
     {"SwornDrinkOrSleepReq", "1 text, 2 i32"},
@@ -52,7 +52,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(BondsMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(BondsTables);
 }
 
 TEST(AptitudeTest, GetMainAptitudeBreaksTiesInLeaderForceIQOrderAndDropsColons)

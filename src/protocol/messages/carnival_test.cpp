@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage CarnivalCatalogue[] = {
     {"firstJiaNianHuaReq", {
         {1, "timesup", WireKind::Bool, false, false, false, false}}},
     {"TotalDataResp", {
@@ -276,17 +276,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(CarnivalMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(CarnivalCatalogue);
 }
 
 TEST(CarnivalMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(CarnivalCatalogue);
 }
 
 TEST(CarnivalMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(CarnivalCatalogue);
 }
 
 Ref<ZevBoxRewardItem> Box(int32_t needCount)

@@ -7,7 +7,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable ChallengeTables[] = {
     {"ZevHengSaoInitPB", "1 ZevHengSaoDaGuanAll new, 2 ZevHengSaoDaGuanAll new"},
     {"ZevHengSaoDaGuanAll", "1 ZevHengSaoDaGuanInfo new, 2 ZevHengSaoXiaoGuanInfo*"},
     {"ZevHengSaoDaGuanInfo", "1 i32, 2 bool, 3 i32, 4 i32, 5 ZevFormation new"},
@@ -78,7 +78,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(ChallengeMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(ChallengeTables);
 }
 
 TEST(ZevGuoGuanInitInfoTest, PassesAbove999BelongToTheHardSeries)

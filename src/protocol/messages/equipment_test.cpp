@@ -17,7 +17,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage EquipmentCatalogue[] = {
     {"ZevHorseBase", {
         {1, "horseId", WireKind::Int32, false, false, false, false},
         {2, "horseName", WireKind::Text, false, false, false, false},
@@ -368,17 +368,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(MountsAndEquipmentMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(EquipmentCatalogue);
 }
 
 TEST(MountsAndEquipmentMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(EquipmentCatalogue);
 }
 
 TEST(MountsAndEquipmentMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(EquipmentCatalogue);
 }
 
 TEST(MountsAndEquipmentMessagesTest, EquipmentCopyKeepsExtraAndFillsItsOwnDetail)

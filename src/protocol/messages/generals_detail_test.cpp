@@ -12,7 +12,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable GeneralDetailTables[] = {
     {"AttributeTeamAdd", "1 text, 2 f32"},
     {"ZevWuJiangTeamAttribute",
      "1 i32, 2 text, 3 i32, 4 i32, 5 i32, 6 i32, 7 i32, 8 i32, 9 i32, 10 i32, 11 i32, 12 i32, 13 i32,"
@@ -77,7 +77,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(GeneralMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(GeneralDetailTables);
 }
 
 // Stands in for the facade's rule record and general cache.

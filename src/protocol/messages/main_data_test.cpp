@@ -15,7 +15,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage MainDataCatalogue[] = {
     {"ZevMainPBReq", {
         {1, "channel", WireKind::Text, false, false, false, false},
         {2, "sub_channel", WireKind::Text, false, false, false, false},
@@ -157,17 +157,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(MainDataMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(MainDataCatalogue);
 }
 
 TEST(MainDataMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(MainDataCatalogue);
 }
 
 TEST(MainDataMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(MainDataCatalogue);
 }
 
 // The tags of the members in the order the stream holds them, with the bytes of each.

@@ -8,7 +8,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable MeleePvpTables[] = {
     {"ZevInitMeleePvpInfo",
      "1 ZevMeleePvpInfo, 2 ZevMeleePvpMode, 3 ZevMeleePvpRewardItem*, 4 ZevMeleePvpRewardItem*, 5 i32,"
      " 6 ZevMeleeLastSeasonInfo, 7 ZevMeleeRank*, 8 i32*"},
@@ -55,7 +55,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(MeleePvpMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(MeleePvpTables);
 }
 
 TEST(MeleePvpMessagesTest, TheOpponentRefreshIsSentWithItsTrailingBlank)

@@ -8,7 +8,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable RecruitTables[] = {
     {"FightSoulItem", "1 i32, 2 i32, 3 i32, 4 i32, 5 i32, 6 f32, 7 i32, 8 i32, 9 f32"},
     {"TavernItem", "1 i32, 2 i32, 3 i32, 4 i32, 5 ZevRewardItem, 6 bool, 7 ZevWuJiang, 8 text, 9 i32"},
     {"ZevWiseSkill", "1 text, 2 i32, 3 text, 4 i32, 5 text, 6 i32, 7 i32"},
@@ -79,7 +79,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(RecruitMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(RecruitTables);
 }
 
 List<Ref<ZevRewardItem>> Boxes(int n)

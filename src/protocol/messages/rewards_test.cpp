@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage RewardsCatalogue[] = {
     {"ZevFightRewardResp", {
         {1, "allReceived", WireKind::Bool, false, false, false, false},
         {2, "items", WireKind::Message, true, false, false, false}}},
@@ -78,17 +78,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(ProgressRewardMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(RewardsCatalogue);
 }
 
 TEST(ProgressRewardMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(RewardsCatalogue);
 }
 
 TEST(ProgressRewardMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(RewardsCatalogue);
 }
 
 Ref<ZevFightRewardItem> Step(int32_t needFight)

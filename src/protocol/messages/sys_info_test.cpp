@@ -15,7 +15,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage SysInfoCatalogue[] = {
     {"ZevVIPLevelInfo", {
         {1, "vip", WireKind::Int32, false, false, false, false},
         {2, "payMoney", WireKind::Int32, false, false, false, false},
@@ -190,17 +190,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(SysInfoTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(SysInfoCatalogue);
 }
 
 TEST(SysInfoTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(SysInfoCatalogue);
 }
 
 TEST(SysInfoTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(SysInfoCatalogue);
 }
 
 TEST(SysInfoTest, BeforeAnyDataEveryStageIsMinusOneAndEverythingElseEmpty)

@@ -7,7 +7,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable TowerTables[] = {
     {"ZevTongTianInitResp", "1 ZevTongTianInfo, 2 ZevTongTianFloorItem*"},
     {"ZevTongTianInfo",
      "1 i32, 2 i32, 3 i32, 4 i32, 5 bool, 6 bool, 7 bool, 8 ZevFormation new, 9 ZevTongTianWuJiangItem*,"
@@ -66,7 +66,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(TowerMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(TowerTables);
 }
 
 // Stands in for the rule record's entry of the player's VIP level.

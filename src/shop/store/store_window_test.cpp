@@ -58,7 +58,7 @@ Ref<StoreRefreshItem> RefreshAt(const char* typeId, int64_t ms, const char* time
     return item;
 }
 
-std::string LabelText(const Handle<ui::Label>& label)
+std::string StoreLabelText(const Handle<ui::Label>& label)
 {
     return label ? label->text() : std::string("<none>");
 }
@@ -193,7 +193,7 @@ TEST_F(StoreWindowTest, AGoodAtTheCurrentStageIsStillLockedAndSaysWhereItOpens)
     EXPECT_FALSE(window->detail->gameObject().activeSelf());
     window->ClickOnItem(window->storeResp->items[1]);
     EXPECT_TRUE(window->detail->gameObject().activeSelf());
-    EXPECT_EQ(LabelText(window->detail->totalLabel), "20");
+    EXPECT_EQ(StoreLabelText(window->detail->totalLabel), "20");
 }
 
 TEST_F(StoreWindowTest, BuyingChecksTheTabsBalanceReportsAndFollowsTheStatus)
@@ -273,10 +273,10 @@ TEST_F(StoreWindowTest, TheNextRefreshReadsTodayOrTomorrowAndAZeroTimeReloadsUnt
     storeZevUIManager* window = OpenStore();
     ASSERT_NE(window, nullptr);
     AnswerOffer(Offer("yuanbao", {}));
-    EXPECT_EQ(LabelText(window->nextRefreshLabel), "today21:00");
+    EXPECT_EQ(StoreLabelText(window->nextRefreshLabel), "today21:00");
     second->time = -1;
     window->initList();
-    EXPECT_EQ(LabelText(window->nextRefreshLabel), "tomorrow9:00");
+    EXPECT_EQ(StoreLabelText(window->nextRefreshLabel), "tomorrow9:00");
 
     // The routine watches the second entry: at zero it asks for the list again.
     second->time = 0;
@@ -311,7 +311,7 @@ TEST_F(StoreWindowTest, SellableItemsOpenTheSellPanelAndTheirTotalIsSummedInSixt
     storeZevUIManager* window = OpenStore();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->sellItems.Count(), 1u);
-    EXPECT_EQ(LabelText(window->sellTotalLabel), "3000000000");
+    EXPECT_EQ(StoreLabelText(window->sellTotalLabel), "3000000000");
     EXPECT_TRUE(window->sellPanel->gameObject().activeSelf());
     AnswerOffer(Offer("yuanbao", {}));
     window->OnSellBtnZevClick(Variant());
@@ -367,12 +367,12 @@ TEST_F(StoreWindowTest, TheDetailShowsAGeneralsFourSkillsAndAFightSoulsValuesFro
         {
             ZevSummonSkillProp* cell = detail->skills[i].Get();
             ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(LabelText(cell->lbName), zhaoyun[i]);
+            EXPECT_EQ(StoreLabelText(cell->lbName), zhaoyun[i]);
         }
         window->OnDetailCloseZevClick(Variant());
     }
     // The fight soul's values and feed value come from row "1_1_1" of table "fightsoul".
-    EXPECT_EQ(LabelText(detail->descLabel), "[]attack 20 and 5;feed 50");
+    EXPECT_EQ(StoreLabelText(detail->descLabel), "[]attack 20 and 5;feed 50");
 }
 
 // Two lines of four in view: the store's grid fills its short page, the king store's leaves it short.
@@ -415,7 +415,7 @@ TEST_F(StoreWindowTest, TheKingStoreListBuildsItsOwnCellsAndLeavesAShortLastRowS
         ASSERT_NE(row, nullptr);
         const auto* cell = row->GetComponent<ZevStoreItemProp>();
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(LabelText(cell->priceLabel), "50");
+        EXPECT_EQ(StoreLabelText(cell->priceLabel), "50");
         engine.world().Destroy(host);
     }
 }

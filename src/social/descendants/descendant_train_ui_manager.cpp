@@ -48,7 +48,7 @@ using descendant_widgets::VipLevel;
 
 namespace
 {
-template <class T> Handle<T> Entry(const std::vector<Handle<T>>& list, size_t i)
+template <class T> Handle<T> EntryAt(const std::vector<Handle<T>>& list, size_t i)
 {
     return i < list.size() ? list[i] : Handle<T>();
 }
@@ -59,7 +59,7 @@ void ShowPanel(const Handle<ui::Panel>& panel, bool shown)
         p->gameObject().SetActive(shown);
 }
 
-void RefreshTop()
+void RefreshTopWindow()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->UpdateValue();
@@ -71,10 +71,10 @@ DescendantTrainUIManager::DescendantTrainUIManager() : oldTrainAptitude(MakeRef<
 void DescendantTrainUIManager::InitUI()
 {
     DescendantStageManager::InitUI();
-    contentView = Entry(objs, 0);
-    learnObj = Entry(objs, 1);
-    recoveringObj = Entry(objs, 2);
-    addValueObj = Entry(objs, 7);
+    contentView = EntryAt(objs, 0);
+    learnObj = EntryAt(objs, 1);
+    recoveringObj = EntryAt(objs, 2);
+    addValueObj = EntryAt(objs, 7);
     struct LabelAt
     {
         Handle<ui::Label>* field;
@@ -87,14 +87,14 @@ void DescendantTrainUIManager::InitUI()
         {&buyMultipleCount, 15}, {&leaderAdd, 16},    {&forceAdd, 17},    {&IQAdd, 18},         {&politicalAdd, 19},
         {&fightAddLabel, 20}};
     for (const LabelAt& l : labels)
-        *l.field = Entry(uilabels, l.index);
+        *l.field = EntryAt(uilabels, l.index);
     Handle<OnClickWrapper>* clicks[] = {&closeTrainBtn, &trainBtn,   &recoveringBtn,
                                         &closeBuyCount, &buyOnceBtn, &buyMultipleBtn};
     for (size_t i = 0; i < std::size(clicks); ++i)
-        *clicks[i] = Entry(onClickWrappers, i);
-    trainListPanel = Entry(panels, 2);
-    buyCountPanel = Entry(panels, 3);
-    fightAddPanel = Entry(panels, 4);
+        *clicks[i] = EntryAt(onClickWrappers, i);
+    trainListPanel = EntryAt(panels, 2);
+    buyCountPanel = EntryAt(panels, 3);
+    fightAddPanel = EntryAt(panels, 4);
     const GameObject& root = gameObject();
     Handle<ui::Sprite>* sprites[] = {&childIcon, &childFrame, &masterIcon, &masterFrame, &matSprite};
     for (size_t i = 0; i < std::size(sprites); ++i)
@@ -319,7 +319,7 @@ void DescendantTrainUIManager::DOTrain()
                      }
                      else if (v->changeStage)
                          v->changeStage(true);
-                     RefreshTop();
+                     RefreshTopWindow();
                  });
 }
 
@@ -472,7 +472,7 @@ void DescendantTrainUIManager::BuyCount(int32_t n)
                                    }
                                    if (changeStage)
                                        changeStage(true);
-                                   RefreshTop();
+                                   RefreshTopWindow();
                                }));
 }
 

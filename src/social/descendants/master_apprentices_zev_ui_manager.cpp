@@ -44,7 +44,7 @@ using descendant_widgets::Facade;
 
 namespace
 {
-constexpr int32_t AllCountries = 4;
+constexpr int32_t AllCountriesTab = 4;
 
 bool HasApprentices(const WuJiangBase& g)
 {
@@ -124,7 +124,7 @@ void MasterApprenticesZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
                                     return;
                                 LocalUtils::Utils::SetLayer(brgTexture, LayerManager::After3DUILayer());
                                 if (UIPageTable* tabs = wujiangPageTable.Get())
-                                    tabs->Check(AllCountries, false);
+                                    tabs->Check(AllCountriesTab, false);
                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "MasterApprentices", nullptr, std::move(shown),
@@ -137,7 +137,7 @@ void MasterApprenticesZevUIManager::OnWujiangPageChanged(int32_t i)
 {
     List<Ref<WuJiangBase>> shown = List<Ref<WuJiangBase>>::New();
     Ref<WuJiangBase> selection;
-    if (i == AllCountries)
+    if (i == AllCountriesTab)
     {
         shown = allWujiang;
         if (wujiangName.IsNullOrEmpty())

@@ -20,7 +20,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t Day = LegionWarRules::StepMs;
+constexpr int64_t WarStep = LegionWarRules::StepMs;
 const std::vector<const char*> Shu = {"guanyu", "zhangfei", "liubei", "zhaoyun", "machao"};
 
 class LegionWarFightHandlersTest : public HandlerFixture
@@ -43,7 +43,7 @@ protected:
         LegionStore store(*database, "zone1");
         legionId = **store.LegionOf(chief);
         ASSERT_EQ(Ask<ZevLegionWarRegisterResp>("LegionWarRegister", Req()).status, 0);
-        ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, Day));
+        ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, WarStep));
         ZevLegionWarChangeFormationReq change;
         change.legionId = legionId;
         auto team = MakeRef<ZevLegionWarFormation>();
@@ -52,7 +52,7 @@ protected:
             team->formation->wuJiangs.Add(Text(g));
         change.formations.Add(team);
         ASSERT_EQ(Ask<ZevLegionWarChangeFormationResp>("LegionWarChangeFormation", change).status, 0);
-        ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Fight, now, Day));
+        ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Fight, now, WarStep));
     }
 
     int64_t Player(const char* name, const std::vector<const char*>& generals)
@@ -145,7 +145,7 @@ TEST_F(LegionWarFightHandlersTest, StartsAreRefusedWithTheirStatuses)
 
     now += 40'000; // the hold ran out
     EXPECT_EQ(Ask<ZevStartLegionWarResp>("StartLegionWar", *Start(1)).status, ZevStartLegionWarStatus::Success);
-    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, Day));
+    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, WarStep));
     EXPECT_EQ(Ask<ZevStartLegionWarResp>("StartLegionWar", *Start(1)).status, ZevStartLegionWarStatus::WrongDate);
 }
 
@@ -221,7 +221,7 @@ TEST_F(LegionWarFightHandlersTest, ALostFightTakesTheOwnTeamAndItCannotAttackAga
     EXPECT_EQ(Ask<ZevRefreshLegionDetailResp>("RefreshLegionDetail", Req()).enemyLegionDetail->score,
               LegionWarFightRules::WinScore);
     // Outside the fights the detail carries no teams.
-    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, Day));
+    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, WarStep));
     EXPECT_FALSE(Ask<ZevRefreshLegionDetailResp>("RefreshLegionDetail", Req()).allTeam);
     EXPECT_EQ(End(start, true, 0).status, ZevLegionWarBattleEndStatus::WrongDate);
 }

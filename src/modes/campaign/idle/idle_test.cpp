@@ -26,7 +26,7 @@ namespace zev::testing
 namespace
 {
 using Idle = guajiZevUIManager;
-using End = guajibossbattleendZevUIManager;
+using IdleBossEnd = guajibossbattleendZevUIManager;
 
 std::string IdleLabelText(const Handle<ui::Label>& label)
 {
@@ -85,13 +85,13 @@ TEST(GuajiBossTest, TheResultReportsTheFirstEnemysDamageOfThisBattleAndTheWin)
     boss.bloodLossThisRound = 5000000000LL; // past 32 bits
     lost.enemyInfo.push_back(boss);
     lost.enemyInfo.push_back(EnemyInfoOnBattleEnd{});
-    const auto req = End::RequestOf(lost);
+    const auto req = IdleBossEnd::RequestOf(lost);
     EXPECT_EQ(req->hurt, 5000000000LL);
     EXPECT_FALSE(req->isKill);
 
     BattleEndInfo empty;
     empty.isWin = true;
-    const auto none = End::RequestOf(empty);
+    const auto none = IdleBossEnd::RequestOf(empty);
     EXPECT_EQ(none->hurt, 0);
     EXPECT_TRUE(none->isKill);
 }
@@ -290,7 +290,7 @@ TEST_F(IdleTest, AFailedFightEndStillShowsTheWayBack)
     EXPECT_EQ(sent->hurt, 0); // no enemy recorded: nothing read past the list
     server->Fail("fightEnd", "refused");
     Settle();
-    End* end = Window<End>("ui_win_guajibossbattleend");
+    IdleBossEnd* end = Window<IdleBossEnd>("ui_win_guajibossbattleend");
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->sureBtn->activeSelf());
 }
@@ -311,7 +311,7 @@ TEST_F(IdleTest, TheResultShowsTheDamageAndSilverTheServerAnswered)
     reply->silver = 43;
     server->Reply("fightEnd", reply);
     Settle();
-    End* end = Window<End>("ui_win_guajibossbattleend");
+    IdleBossEnd* end = Window<IdleBossEnd>("ui_win_guajibossbattleend");
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(IdleLabelText(end->hurt), "6000000000");
     EXPECT_EQ(IdleLabelText(end->silver), "43");

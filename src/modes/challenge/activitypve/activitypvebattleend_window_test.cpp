@@ -32,7 +32,7 @@ namespace zev::testing
 {
 namespace
 {
-using End = ActivityPvebattleendZevUIManager;
+using ActivityPveEnd = ActivityPvebattleendZevUIManager;
 using Names = std::vector<std::string>;
 constexpr const char* EndName = "ui_win_activityPvebattleend";
 constexpr const char* RevealStandIn = "ui_win_c";
@@ -148,7 +148,7 @@ protected:
         Settle();
     }
 
-    End* EndWindow() const { return Window<End>(EndName); }
+    ActivityPveEnd* EndWindow() const { return Window<ActivityPveEnd>(EndName); }
     void RunFor(float seconds) { StepFrames(static_cast<int32_t>(std::ceil(seconds * 30))); }
 
     void Leave()
@@ -163,14 +163,17 @@ protected:
         requested.clear();
     }
 
-    static Names Buttons(const End& w)
+    static Names Buttons(const ActivityPveEnd& w)
     {
         Names shown;
         for (const auto* b : {&w.refightBtn, &w.sureBtn, &w.hurtInfoBtn})
             shown.push_back(Shown(*b) ? (*b)->name : "-");
         return shown;
     }
-    static bool LosePanelShown(const End& w) { return w.loseWindow && w.loseWindow->gameObject().activeSelf(); }
+    static bool LosePanelShown(const ActivityPveEnd& w)
+    {
+        return w.loseWindow && w.loseWindow->gameObject().activeSelf();
+    }
 };
 
 TEST_F(ActivityPveEndTest, AWinReportsTheStageAndShowsDropsCentredGeneralsAndTheReveal)
@@ -190,7 +193,7 @@ TEST_F(ActivityPveEndTest, AWinReportsTheStageAndShowsDropsCentredGeneralsAndThe
 
     BattleScreenStatics::star = 0;
     Answer(Result(true, {"wujiang_new", "item_x", "wujiang_new", "wujiang_b"}, 3, 0, 120));
-    End* w = EndWindow();
+    ActivityPveEnd* w = EndWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Shown(w->winWindow));
     EXPECT_FALSE(LosePanelShown(*w));
@@ -229,7 +232,7 @@ TEST_F(ActivityPveEndTest, AWinReportsTheStageAndShowsDropsCentredGeneralsAndThe
     EXPECT_FALSE(w->showWuJiang);
 
     // The destiny step gets the lacked general for each of its drops, not the owned one.
-    const List<Text> fresh = End::NewWuJiangs(w->battleEndRespInfo->items, w->allWuJiangNames);
+    const List<Text> fresh = ActivityPveEnd::NewWuJiangs(w->battleEndRespInfo->items, w->allWuJiangNames);
     ASSERT_EQ(fresh.Count(), 2u);
     EXPECT_EQ(fresh[0], "wujiang_new");
     EXPECT_EQ(fresh[1], "wujiang_new");
@@ -253,7 +256,7 @@ TEST_F(ActivityPveEndTest, GainRowsShowFromOneUpAndAWinWithoutGeneralsRevealsNot
         SCOPED_TRACE(std::to_string(c.money) + "/" + std::to_string(c.exp));
         OpenEnd(Record(true));
         Answer(Result(true, {"item_x"}, 1, c.money, c.exp));
-        End* w = EndWindow();
+        ActivityPveEnd* w = EndWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Shown(w->goldIcon), c.gold != nullptr);
         EXPECT_EQ(w->goldAdd->gameObject().activeSelf(), c.gold != nullptr);
@@ -296,7 +299,7 @@ TEST_F(ActivityPveEndTest, TheScriptedOpeningBattleAndASkipAreShownWithoutAReque
         OpenEnd(Record(c.isWin, c.skip));
         Settle();
         EXPECT_EQ(server->sent.size(), sent);
-        End* w = EndWindow();
+        ActivityPveEnd* w = EndWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Shown(w->winWindow), c.winShown);
         EXPECT_EQ(LosePanelShown(*w), !c.winShown);
@@ -329,7 +332,7 @@ TEST_F(ActivityPveEndTest, ALossOrAnUnsettledResultShowsTheLossPanelWhoseSureLea
         }
         else
             Answer(Result(false, {"item_x", "item_y"}, 0));
-        End* w = EndWindow();
+        ActivityPveEnd* w = EndWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(controller->currentWindow, EndName);
         EXPECT_FALSE(Shown(w->winWindow));
@@ -351,7 +354,7 @@ TEST_F(ActivityPveEndTest, ReFightChecksAttemptsAndRestartsNoActivityStage)
     auto won = Result(true, {}, 1);
     won->leaveCount = 0;
     Answer(won);
-    End* w = EndWindow();
+    ActivityPveEnd* w = EndWindow();
     ASSERT_NE(w, nullptr);
     std::vector<std::string> warnings;
     SysDelegate::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)

@@ -22,7 +22,7 @@ namespace zev::testing
 {
 namespace
 {
-using Mode = BaZhenTuZevUIManager;
+using BaZhenTuWindowMode = BaZhenTuZevUIManager;
 
 Ref<BuffOrDebuffEffect> Effect(int32_t type, const char* attributes)
 {
@@ -97,7 +97,7 @@ protected:
         DropTables();
         ChallengeTest::TearDown();
     }
-    Mode* OpenWith(const Ref<ZevBaZhenTuResp>& reply)
+    BaZhenTuWindowMode* OpenWith(const Ref<ZevBaZhenTuResp>& reply)
     {
         controller->ShowWindow(Current(), Text("ui_win_bazhentu"), {}, false, nullptr);
         Settle();
@@ -105,9 +105,9 @@ protected:
             server->Reply<ZevBaZhenTuResp>("initBaZhenTu", reply);
         Settle();
         StepFrames(20);
-        return Window<Mode>("ui_win_bazhentu");
+        return Window<BaZhenTuWindowMode>("ui_win_bazhentu");
     }
-    static std::vector<std::string> Ring(const Mode& mode)
+    static std::vector<std::string> Ring(const BaZhenTuWindowMode& mode)
     {
         std::vector<std::string> texts;
         for (const Handle<ui::Label>& l : mode.baguaLabels)
@@ -152,13 +152,13 @@ TEST_F(BaZhenTuWindowTest, ConditionsReadAsPercentsOrGeneralsAndNoneReadsTheLimi
         auto effects = List<Ref<BuffOrDebuffEffect>>::New();
         for (const auto& e : c.effects)
             effects.Add(e);
-        EXPECT_EQ(Mode::ZevConditionText(effects), c.text);
+        EXPECT_EQ(BaZhenTuWindowMode::ZevConditionText(effects), c.text);
     }
 }
 
 TEST_F(BaZhenTuWindowTest, TheRingShowsZhenIPlusKAfterKStepsEitherWay)
 {
-    Mode* mode = OpenWith(Reply(8, 8, 0, 0));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 0, 0));
     ASSERT_NE(mode, nullptr);
     ASSERT_EQ(Ring(*mode), RingAfter(0));
     for (int32_t k : {1, 3, 5, 7})
@@ -176,7 +176,7 @@ TEST_F(BaZhenTuWindowTest, TheRingShowsZhenIPlusKAfterKStepsEitherWay)
 
 TEST_F(BaZhenTuWindowTest, OpeningAtLayerFiveTurnsTheLabelsThreeBackAndTheBackgroundOneStep)
 {
-    Mode* mode = OpenWith(Reply(8, 8, 5, 5));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 5, 5));
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->curLayerIndex, 5);
     EXPECT_EQ(Ring(*mode), RingAfter(5));
@@ -188,7 +188,7 @@ TEST_F(BaZhenTuWindowTest, OpeningAtLayerFiveTurnsTheLabelsThreeBackAndTheBackgr
 
 TEST_F(BaZhenTuWindowTest, ATurnCutShortByACoveringWindowLiftsTheBlockerAndShowsTheSlots)
 {
-    Mode* mode = OpenWith(Reply(8, 8, 0, 0));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 0, 0));
     ASSERT_NE(mode, nullptr);
     mode->ZevLoadValue(true, 1, true);
     StepFrames(1);
@@ -214,7 +214,7 @@ TEST_F(BaZhenTuWindowTest, TheFightButtonByPassedLayerPassedArrayAndAttempts)
         {true, true, 3, false, true, "saodang"},  {false, false, 0, false, false, "fight"},
         {true, false, 0, false, false, "saodang"},
     };
-    Mode* mode = OpenWith(Reply(8, 8, 0, 0));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 0, 0));
     ASSERT_NE(mode, nullptr);
     for (const auto& c : cases)
     {
@@ -231,7 +231,7 @@ TEST_F(BaZhenTuWindowTest, TheFightButtonByPassedLayerPassedArrayAndAttempts)
 
 TEST_F(BaZhenTuWindowTest, LayerMovesAnswerAtTheEndsAndBeforeTheChestAndMoveLocallyWhenHeld)
 {
-    Mode* mode = OpenWith(Reply(8, 8, 0, 1));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 0, 1));
     ASSERT_NE(mode, nullptr);
     mode->OnLastStoreyBtnZevClick(Variant());
     EXPECT_EQ(toasts, std::vector<std::string>{"bazhentu_lastLayerTip"});
@@ -255,7 +255,7 @@ TEST_F(BaZhenTuWindowTest, LayerMovesAnswerAtTheEndsAndBeforeTheChestAndMoveLoca
 
 TEST_F(BaZhenTuWindowTest, ShortRepliesBindWhatTheyHold)
 {
-    Mode* mode = OpenWith(Reply(3, 6, 9, 0));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(3, 6, 9, 0));
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->curLayerIndex, 2);
     ASSERT_TRUE(engine.RunUntil([&] { return !mode->Turning(); }, testing::DefaultFrameBound));
@@ -269,7 +269,7 @@ TEST_F(BaZhenTuWindowTest, ShortRepliesBindWhatTheyHold)
 
 TEST_F(BaZhenTuWindowTest, TheChestAnswersByStatusAndTheLastLayersClaimEndsWithItsNotice)
 {
-    Mode* mode = OpenWith(Reply(8, 8, 7, 7));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 7, 7));
     ASSERT_NE(mode, nullptr);
     mode->OnRewardBtnZevClick(Variant());
     EXPECT_EQ(toasts, std::vector<std::string>{"bazhentu_rewardCanNotReceive"});
@@ -299,7 +299,7 @@ TEST_F(BaZhenTuWindowTest, TheChestAnswersByStatusAndTheLastLayersClaimEndsWithI
 TEST_F(BaZhenTuWindowTest, TheFormationsFightReachesTheLauncherAsAPvpBattle)
 {
     Cover();
-    Mode* mode = OpenWith(Reply(8, 8, 0, 0));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 0, 0));
     ASSERT_NE(mode, nullptr);
     mode->ZevOnSelectClick(3, mode->layerResp->arrayInfo[3]);
     mode->OnFightBtnZevClick(Variant());
@@ -325,7 +325,7 @@ TEST_F(BaZhenTuWindowTest, TheFormationsFightReachesTheLauncherAsAPvpBattle)
 }
 TEST_F(BaZhenTuWindowTest, APrayerNamesTheLayerByIndexAndASweepReadsTheStateAgainOnceItsPopupCloses)
 {
-    Mode* mode = OpenWith(Reply(8, 8, 2, 3));
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 2, 3));
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(engine.RunUntil([&] { return !mode->Turning(); }, testing::DefaultFrameBound));
     alerts.clear();

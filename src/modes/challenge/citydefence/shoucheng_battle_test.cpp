@@ -25,7 +25,7 @@ namespace zev::testing
 namespace
 {
 using Screen = shouchengbattleZevUIManager;
-using End = shouchengbattleendZevUIManager;
+using ShouchengBattleEnd = shouchengbattleendZevUIManager;
 
 class ShouchengBattleTest : public CityDefenceTest
 {
@@ -63,7 +63,7 @@ protected:
         return s;
     }
 
-    End* OpenEnd(std::vector<int32_t> kills, bool isWin = true)
+    ShouchengBattleEnd* OpenEnd(std::vector<int32_t> kills, bool isWin = true)
     {
         auto result = std::make_shared<BattleEndInfo>();
         result->isWin = isWin;
@@ -73,7 +73,8 @@ protected:
             p.killCnt = k;
             result->playerInfo.push_back(p);
         }
-        return Show<End>("ui_win_shouchengbattleend", UIManager::Pars{Variant::Shared(result), Variant()});
+        return Show<ShouchengBattleEnd>("ui_win_shouchengbattleend",
+                                        UIManager::Pars{Variant::Shared(result), Variant()});
     }
 
     static Ref<ShouChengwujiangInfo> General(const char* name, int32_t lv)
@@ -167,7 +168,7 @@ TEST_F(ShouchengBattleTest, TheEndSendsTheFirstThreeEntriesKillsWithZeroForThose
             p.killCnt = k;
             result.playerInfo.push_back(p);
         }
-        const auto req = End::RequestOf(result);
+        const auto req = ShouchengBattleEnd::RequestOf(result);
         EXPECT_TRUE(req->isWin);
         EXPECT_EQ(req->kill1, c.k1);
         EXPECT_EQ(req->kill2, c.k2);
@@ -177,7 +178,7 @@ TEST_F(ShouchengBattleTest, TheEndSendsTheFirstThreeEntriesKillsWithZeroForThose
 
 TEST_F(ShouchengBattleTest, AWonEndShowsTheRepliesKillsAndSilverAndHidesAMissingThirdGeneral)
 {
-    End* e = OpenEnd({3, 0, 5});
+    ShouchengBattleEnd* e = OpenEnd({3, 0, 5});
     ASSERT_NE(e, nullptr);
     const auto* req = Request<ShouchengBattleEndReq>("defenceCityFightEnd");
     ASSERT_NE(req, nullptr);
@@ -208,7 +209,7 @@ TEST_F(ShouchengBattleTest, ADefeatOrAFailedReportShowsOnlyTheFailPanelAndTheOpe
     for (const bool failed : {false, true})
     {
         SCOPED_TRACE(failed ? "failed report" : "defeat");
-        End* e = OpenEnd({1, 1, 1}, false);
+        ShouchengBattleEnd* e = OpenEnd({1, 1, 1}, false);
         ASSERT_NE(e, nullptr);
         e->names[0]->SetText("untouched");
         if (failed)

@@ -34,8 +34,8 @@ namespace zev::testing
 namespace
 {
 using HengsaoWindowsChapter = hengsaoZevUIManager;
-using Stages = hengsaoxiaoguanZevUIManager;
-using Detail = hengsaoxiaoguandetailZevUIManager;
+using HengsaoWindowsStages = hengsaoxiaoguanZevUIManager;
+using HengsaoWindowsDetail = hengsaoxiaoguandetailZevUIManager;
 using HengsaoWindowsEnd = hengsaobattleendZevUIManager;
 
 List<Text> Texts(std::initializer_list<const char*> ids)
@@ -91,24 +91,24 @@ class HengSaoWindowTest : public StageModesTest
 {
 protected:
     HengsaoWindowsChapter* OpenChapter() { return Open<HengsaoWindowsChapter>("ui_win_hengsao"); }
-    Stages* OpenStages()
+    HengsaoWindowsStages* OpenStages()
     {
         HengsaoWindowsChapter* chapter = OpenChapter();
         if (!chapter)
             return nullptr;
         chapter->OnChangBanZevClick(Variant());
         Settle();
-        return Window<Stages>("ui_win_hengsaoxiaoguan");
+        return Window<HengsaoWindowsStages>("ui_win_hengsaoxiaoguan");
     }
-    Detail* OpenDetail(size_t stage)
+    HengsaoWindowsDetail* OpenDetail(size_t stage)
     {
-        Stages* stages = OpenStages();
+        HengsaoWindowsStages* stages = OpenStages();
         if (!stages)
             return nullptr;
         stages->OnXiaoGuanZevClick(ChangBanPo().xiaoguans[stage]);
         Settle();
         AnswerReloads();
-        return Window<Detail>("ui_win_hengsaoxiaoguandetail");
+        return Window<HengsaoWindowsDetail>("ui_win_hengsaoxiaoguandetail");
     }
     static std::string TextOf(const Handle<ui::Label>& l) { return l ? l->text() : "<none>"; }
 };
@@ -134,7 +134,7 @@ TEST_F(HengSaoWindowTest, AnOpenChapterOpensItsStagesAndALockedOneItsDrops)
     EXPECT_FALSE(Shown(chapter->rulePanel));
     chapter->OnChangBanZevClick(Variant());
     Settle();
-    Stages* stages = Window<Stages>("ui_win_hengsaoxiaoguan");
+    HengsaoWindowsStages* stages = Window<HengsaoWindowsStages>("ui_win_hengsaoxiaoguan");
     ASSERT_NE(stages, nullptr);
     EXPECT_EQ(stages->daGuanInfo.get(), &ChangBanPo());
 }
@@ -150,7 +150,7 @@ TEST_F(HengSaoWindowTest, TheGuideAimsAtQixingWhileChangbanpoIsLocked)
 
 TEST_F(HengSaoWindowTest, StageRowsLockStrictlyBelowTheirLevel)
 {
-    Stages* stages = OpenStages();
+    HengsaoWindowsStages* stages = OpenStages();
     ASSERT_NE(stages, nullptr);
     EXPECT_EQ(TextOf(stages->title), "长坂坡");
     EXPECT_EQ(TextOf(stages->count), "[ff5a00]2[-][ffe5d2]/5[-]");
@@ -191,7 +191,7 @@ TEST_F(HengSaoWindowTest, StageRowsLockStrictlyBelowTheirLevel)
 
 TEST_F(HengSaoWindowTest, EventFightIsIgnoredBeforeAnyStageClickAndWhileCovered)
 {
-    Stages* stages = OpenStages();
+    HengsaoWindowsStages* stages = OpenStages();
     ASSERT_NE(stages, nullptr);
     const VariantList payload{Variant(VariantList{Variant("wujiang_a")}), Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(payload));
@@ -218,7 +218,7 @@ TEST_F(HengSaoWindowTest, BothFightRoadsReachTheLauncherWithTheClickedStageAndTh
     for (const Case c : {Case{"the saved line-up", false}, Case{"the formation window's", true}})
     {
         SCOPED_TRACE(c.name);
-        Detail* detail = OpenDetail(1);
+        HengsaoWindowsDetail* detail = OpenDetail(1);
         ASSERT_NE(detail, nullptr);
         BattleScreenStatics::star = 3;
         if (c.throughFormation)
@@ -248,7 +248,7 @@ TEST_F(HengSaoWindowTest, BothFightRoadsReachTheLauncherWithTheClickedStageAndTh
         EXPECT_EQ(BattleScreenStatics::star, 0);
         EXPECT_EQ(Window<HengsaoWindowsChapter>("ui_win_hengsao"), nullptr)
             << "the launcher replaced the chapter window";
-        EXPECT_EQ(Window<Stages>("ui_win_hengsaoxiaoguan"), nullptr);
+        EXPECT_EQ(Window<HengsaoWindowsStages>("ui_win_hengsaoxiaoguan"), nullptr);
         controller->ChangeWindow(Current(), Text("ui_win_home"), {}, false, nullptr);
         Settle();
     }
@@ -257,17 +257,17 @@ TEST_F(HengSaoWindowTest, BothFightRoadsReachTheLauncherWithTheClickedStageAndTh
 TEST_F(HengSaoWindowTest, TheDetailChecksInOrderAndShowsTheLineUp)
 {
     ChangBanPo().info->leaveCount = 0;
-    Detail* detail = OpenDetail(1); // not sweepable
+    HengsaoWindowsDetail* detail = OpenDetail(1); // not sweepable
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(TextOf(detail->leaveCount), "[ff3917]0[-][ffe5d2]/5[-]");
     struct Press
     {
-        void (Detail::*press)(const Variant&);
+        void (HengsaoWindowsDetail::*press)(const Variant&);
         const char* toast;
     };
-    for (const Press p : {Press{&Detail::OnTiaoZhanZevClick, "leavecountnotenough"},
-                          Press{&Detail::OnZhenRongZevClick, "leavecountnotenough"},
-                          Press{&Detail::OnSaoDangZevClick, "hengsaosaodang_passTips"}})
+    for (const Press p : {Press{&HengsaoWindowsDetail::OnTiaoZhanZevClick, "leavecountnotenough"},
+                          Press{&HengsaoWindowsDetail::OnZhenRongZevClick, "leavecountnotenough"},
+                          Press{&HengsaoWindowsDetail::OnSaoDangZevClick, "hengsaosaodang_passTips"}})
     {
         SCOPED_TRACE(p.toast);
         toasts.clear();
@@ -295,7 +295,7 @@ TEST_F(HengSaoWindowTest, TheDetailChecksInOrderAndShowsTheLineUp)
 
 TEST_F(HengSaoWindowTest, ASweepRefreshesTheDetailAndTheListFromTheCache)
 {
-    Detail* detail = OpenDetail(0);
+    HengsaoWindowsDetail* detail = OpenDetail(0);
     ASSERT_NE(detail, nullptr);
     detail->OnSaoDangZevClick(Variant());
     Settle();
@@ -306,12 +306,12 @@ TEST_F(HengSaoWindowTest, ASweepRefreshesTheDetailAndTheListFromTheCache)
     facade->state.hengsaoCache->ZevUpdateDaGuanInfo(fresh);
     detail->ZevChangeValue();
     EXPECT_EQ(TextOf(detail->leaveCount), "[ff3917]1[-][ffe5d2]/5[-]");
-    EXPECT_EQ(TextOf(Window<Stages>("ui_win_hengsaoxiaoguan")->count), "[ff5a00]1[-][ffe5d2]/5[-]");
+    EXPECT_EQ(TextOf(Window<HengsaoWindowsStages>("ui_win_hengsaoxiaoguan")->count), "[ff5a00]1[-][ffe5d2]/5[-]");
 }
 
 TEST_F(HengSaoWindowTest, TheRankingOfAQixingguanStageIsTypeNineWithThirtyRows)
 {
-    Detail* detail = OpenDetail(0);
+    HengsaoWindowsDetail* detail = OpenDetail(0);
     ASSERT_NE(detail, nullptr);
     detail->xiaoGuan = QiXingGuan().xiaoguans[0];
     detail->OnRankZevClick(Variant());
@@ -327,8 +327,8 @@ TEST_F(HengSaoWindowTest, TheRankingOfAQixingguanStageIsTypeNineWithThirtyRows)
     RecordingWindow* rank = Showing(RankStandIn);
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->receivedPars[0].AsInt(), 9);
-    EXPECT_EQ(Detail::RankTypeOf(1), 8);
-    EXPECT_EQ(Detail::RankTypeOf(3), 9) << "a chapter id the mode does not have ranks as qixingguan's";
+    EXPECT_EQ(HengsaoWindowsDetail::RankTypeOf(1), 8);
+    EXPECT_EQ(HengsaoWindowsDetail::RankTypeOf(3), 9) << "a chapter id the mode does not have ranks as qixingguan's";
 }
 
 class HengSaoBattleEndTest : public HengSaoWindowTest

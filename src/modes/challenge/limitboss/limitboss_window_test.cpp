@@ -19,7 +19,7 @@ namespace zev::testing
 {
 namespace
 {
-using Mode = limitbossZevUIManager;
+using LimitBossWindowMode = limitbossZevUIManager;
 
 class LimitBossWindowTest : public ChallengeTest
 {
@@ -62,9 +62,9 @@ protected:
         }
     }
     ZevLimitBossResp& Boss() const { return *FacadeFields(*facade).limitBossResp; }
-    Mode* OpenMode()
+    LimitBossWindowMode* OpenMode()
     {
-        Mode* mode = Open<Mode>("ui_win_limitboss");
+        LimitBossWindowMode* mode = Open<LimitBossWindowMode>("ui_win_limitboss");
         if (server->Open("LoadLimitBossResp"))
         {
             auto copy = MakeRef<ZevLimitBossResp>();
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(LimitBossWindowTest, TheSlotsAndCountsShowAndTheButtonFollowsOpenSlotsWithAttemptsLeft)
 {
-    Mode* mode = OpenMode();
+    LimitBossWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->battleTime->text(), "12:00~13:00\n20:00~20:30\n");
     EXPECT_EQ(mode->leaveCount->text(), "2");
@@ -106,7 +106,7 @@ TEST_F(LimitBossWindowTest, TheSlotsAndCountsShowAndTheButtonFollowsOpenSlotsWit
 TEST_F(LimitBossWindowTest, ASlotOpeningTurnsTheButtonOnWithinASecondWithoutARequest)
 {
     Boss().times[0]->startTime = 1000;
-    Mode* mode = OpenMode();
+    LimitBossWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_FALSE(mode->CanFight);
     const int requests = server->Count("LoadLimitBossResp");
@@ -133,7 +133,7 @@ TEST_F(LimitBossWindowTest, TheFightChecksTheTimeFirstThenTheAttemptsThenOpensTh
         {"five places", true, 2, 5, nullptr, "ui_win_pveformation"},
         {"six places", true, 2, 6, nullptr, "ui_win_limitbossformation"},
     };
-    Mode* mode = OpenMode();
+    LimitBossWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     for (const auto& c : cases)
     {
@@ -164,7 +164,7 @@ TEST_F(LimitBossWindowTest, TheFightChecksTheTimeFirstThenTheAttemptsThenOpensTh
 TEST_F(LimitBossWindowTest, TheFormationsFightReachesTheLauncherWithTheTeamAndNoBoss)
 {
     Cover();
-    Mode* mode = OpenMode();
+    LimitBossWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnFightZevClick(Variant());
     Settle();
@@ -188,7 +188,7 @@ TEST_F(LimitBossWindowTest, TheFormationsFightReachesTheLauncherWithTheTeamAndNo
 
 TEST_F(LimitBossWindowTest, TheRankingAsksForThirtyAndOpensAsRankTypeEleven)
 {
-    Mode* mode = OpenMode();
+    LimitBossWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnRankZevClick(Variant());
     const auto* ask = Request<ZevSingleRankReq>("GetLimitBossRank");

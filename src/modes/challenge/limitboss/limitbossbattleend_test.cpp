@@ -22,7 +22,7 @@ namespace zev::testing
 {
 namespace
 {
-using End = limitbossbattleendZevUIManager;
+using LimitBossBattleEnd = limitbossbattleendZevUIManager;
 
 BattleEndInfo Record(std::optional<int64_t> bossLoss)
 {
@@ -56,7 +56,7 @@ TEST(LimitBossBattleEndRules, TheDamageSentIsTheBossLossSaturatedToThirtyTwoBits
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(End::ZevHurt(c.record), c.hurt);
+        EXPECT_EQ(LimitBossBattleEnd::ZevHurt(c.record), c.hurt);
     }
 }
 
@@ -83,7 +83,7 @@ protected:
                                false, nullptr);
         (void)engine.RunUntil([this] { return server->Open("LimitBossBattleEnd") != nullptr; }, DefaultFrameBound);
     }
-    End* Screen() { return Window<End>("ui_win_limitbossbattleend"); }
+    LimitBossBattleEnd* Screen() { return Window<LimitBossBattleEnd>("ui_win_limitbossbattleend"); }
 };
 } // namespace
 
@@ -108,7 +108,7 @@ TEST_F(LimitBossBattleEndTest, TheReplysTotalCountsUpAndItsRewardsAreListedOnThe
     server->Reply<ZevLimitBossBattleEndResp>("LimitBossBattleEnd", reply);
     Settle();
     StepFrames(90);
-    End* end = Screen();
+    LimitBossBattleEnd* end = Screen();
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->hurt->text(), "987654");
     ASSERT_TRUE(end->battleEndRespInfo);
@@ -133,7 +133,7 @@ TEST_F(LimitBossBattleEndTest, AFailedReportStillEndsOnTheWinScreenWhoseConfirmL
     server->Fail("LimitBossBattleEnd", "server down");
     Settle();
     EXPECT_FALSE(controller->isShowingWindow) << "the show completes on the failure";
-    End* end = Screen();
+    LimitBossBattleEnd* end = Screen();
     ASSERT_NE(end, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickSure(*end));
     EXPECT_EQ(controller->currentWindow, "ui_win_a");

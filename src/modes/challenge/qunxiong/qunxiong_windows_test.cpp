@@ -31,31 +31,31 @@ namespace zev::testing
 namespace
 {
 using Chapters = qunxiongZevUIManager;
-using Stages = qunxiongxiaoguanZevUIManager;
-using Detail = qunxiongxiaoguandetailZevUIManager;
+using QunXiongStages = qunxiongxiaoguanZevUIManager;
+using QunXiongDetail = qunxiongxiaoguandetailZevUIManager;
 
 class QunXiongWindowTest : public StageModesTest
 {
 protected:
     Chapters* OpenChapters() { return Open<Chapters>("ui_win_qunxiong"); }
-    Stages* OpenStages()
+    QunXiongStages* OpenStages()
     {
         Chapters* chapters = OpenChapters();
         if (!chapters)
             return nullptr;
         chapters->OnDaGuan0ZevClick(Variant());
         Settle();
-        return Window<Stages>("ui_win_qunxiongxiaoguan");
+        return Window<QunXiongStages>("ui_win_qunxiongxiaoguan");
     }
-    Detail* OpenDetail(size_t stage)
+    QunXiongDetail* OpenDetail(size_t stage)
     {
-        Stages* stages = OpenStages();
+        QunXiongStages* stages = OpenStages();
         if (!stages)
             return nullptr;
         stages->OnXiaoGuanZevClick(QunXiong()[0]->xiaoguans[stage]);
         Settle();
         AnswerReloads();
-        return Window<Detail>("ui_win_qunxiongxiaoguandetail");
+        return Window<QunXiongDetail>("ui_win_qunxiongxiaoguandetail");
     }
     static std::string TextOf(const Handle<ui::Label>& l) { return l ? l->text() : "<none>"; }
 };
@@ -117,7 +117,7 @@ TEST_F(QunXiongWindowTest, ALockedChapterShowsItsDropsAndTheOpenOneItsStages)
 
     chapters->OnDaGuan0ZevClick(Variant());
     Settle();
-    Stages* stages = Window<Stages>("ui_win_qunxiongxiaoguan");
+    QunXiongStages* stages = Window<QunXiongStages>("ui_win_qunxiongxiaoguan");
     ASSERT_NE(stages, nullptr);
     EXPECT_EQ(stages->daGuanInfo, QunXiong()[0]);
     EXPECT_EQ(TextOf(stages->count), "[ff5a00]2[-][ffe5d2]/5[-]");
@@ -164,7 +164,7 @@ TEST_F(QunXiongWindowTest, TheRuleViewIsMadeOnceAndShownAgainAndHidesTheHintWhil
 TEST_F(QunXiongWindowTest, StageRowsShowTheirStarsOrTheUnlockNote)
 {
     QunXiong()[0]->xiaoguans[1]->star = 0;
-    Stages* stages = OpenStages();
+    QunXiongStages* stages = OpenStages();
     ASSERT_NE(stages, nullptr);
     StepFrames(5);
     std::vector<ZevQunXiongXiaoGuanProp*> rows;
@@ -190,7 +190,7 @@ TEST_F(QunXiongWindowTest, StageRowsShowTheirStarsOrTheUnlockNote)
 TEST_F(QunXiongWindowTest, TheDetailsFightReachesTheLauncherThroughTheList)
 {
     ZevBattleLoading& cover = Cover();
-    Detail* detail = OpenDetail(1);
+    QunXiongDetail* detail = OpenDetail(1);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->formation, QunXiong()[0]->info->formation);
     EXPECT_EQ(TextOf(detail->leaveCount), "[ff3917]2[-][ffe5d2]/5[-]");
@@ -226,20 +226,20 @@ TEST_F(QunXiongWindowTest, TheDetailsChecksAnswerInOrder)
         const char* name;
         size_t stage;
         int32_t attempts;
-        void (Detail::*press)(const Variant&);
+        void (QunXiongDetail::*press)(const Variant&);
         std::vector<std::string> toasts;
     };
     const Case cases[] = {
-        {"no attempts, fight", 0, 0, &Detail::OnTiaoZhanZevClick, {"leavecountnotenough"}},
-        {"no attempts, formation", 0, 0, &Detail::OnZhenRongZevClick, {"leavecountnotenough"}},
-        {"no attempts, sweep", 0, 0, &Detail::OnSaoDangZevClick, {"leavecountnotenough"}},
-        {"two stars, sweep", 1, 2, &Detail::OnSaoDangZevClick, {"saodangthreestar"}},
+        {"no attempts, fight", 0, 0, &QunXiongDetail::OnTiaoZhanZevClick, {"leavecountnotenough"}},
+        {"no attempts, formation", 0, 0, &QunXiongDetail::OnZhenRongZevClick, {"leavecountnotenough"}},
+        {"no attempts, sweep", 0, 0, &QunXiongDetail::OnSaoDangZevClick, {"leavecountnotenough"}},
+        {"two stars, sweep", 1, 2, &QunXiongDetail::OnSaoDangZevClick, {"saodangthreestar"}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         QunXiong()[0]->info->leaveCount = c.attempts;
-        Detail* detail = OpenDetail(c.stage);
+        QunXiongDetail* detail = OpenDetail(c.stage);
         ASSERT_NE(detail, nullptr);
         toasts.clear();
         (detail->*c.press)(Variant());

@@ -22,7 +22,7 @@ namespace zev::testing
 {
 namespace
 {
-using Main = CrossPvpZevUIManager;
+using CrossPvpMain = CrossPvpZevUIManager;
 using Opp = CrossPvpOppZevUIManager;
 
 class CrossSeriesTest : public SeriesTestOf<CrossPvpTest>
@@ -87,7 +87,7 @@ TEST_F(CrossSeriesTest, TheSeriesButtonShowsFromTheServersLevel)
     for (const auto& [limit, shown] : cases)
     {
         Rules().hostingFightLimitLevel = limit;
-        Main* main = OpenMain(InitReply(1, 5, 0, 3000));
+        CrossPvpMain* main = OpenMain(InitReply(1, 5, 0, 3000));
         ASSERT_TRUE(main && main->hostingFightBtn) << limit;
         EXPECT_EQ(main->hostingFightBtn->activeSelf(), shown) << limit;
         controller->ReturnHome(Current(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(CrossSeriesTest, TheSetupGetsTheCountsAndTheStartRunsOneStepToTheBattle)
     auto reply = InitReply(1, 5, 0, 0);
     reply->crossPvpInfo->resetCount = 2;
     reply->crossPvpInfo->goldCostList = List<int32_t>{10, 20};
-    Main* main = OpenMain(reply);
+    CrossPvpMain* main = OpenMain(reply);
     ASSERT_TRUE(main);
     Advance([] { return false; }, 0.5f);
     main->OnHostingFightBtnZevClick(Variant());
@@ -156,7 +156,7 @@ TEST_F(CrossSeriesTest, WithoutChallengesAStepBuysOnlyWhenAllowedAndAffordableEl
         reply->crossPvpInfo->canBuy = c.canBuy;
         Run(2, 0, false);
         const int buys = server->Count("CrossPvpBuyCount");
-        Main* main = OpenMain(reply);
+        CrossPvpMain* main = OpenMain(reply);
         ASSERT_TRUE(main) << c.name;
         if (*c.tip)
         {
@@ -190,7 +190,7 @@ TEST_F(CrossSeriesTest, WithoutChallengesAStepBuysOnlyWhenAllowedAndAffordableEl
 TEST_F(CrossSeriesTest, AStrongOpponentIsChangedWithinTheBudgetThenTheTipStopsWithTheSummary)
 {
     Run(2, 1, true, 1);
-    Main* main = OpenMain(InitReply(3, 5, 0, 0));
+    CrossPvpMain* main = OpenMain(InitReply(3, 5, 0, 0));
     ASSERT_TRUE(main);
     ASSERT_TRUE(Advance([this] { return server->Open("selectCrossPvpOpp") != nullptr; }));
     server->Reply<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", OpponentOf("o1", 121));
@@ -236,7 +236,7 @@ TEST_F(CrossSeriesTest, AStopInARevengeEndsTheSeriesAndTheLastFightShowsTheSumma
 
     Run(0, 0, false, 2);
     requested.clear();
-    Main* main = OpenMain(InitReply(3, 5, 0, 0));
+    CrossPvpMain* main = OpenMain(InitReply(3, 5, 0, 0));
     ASSERT_TRUE(main);
     ASSERT_TRUE(Advance([this] { return Requested("ui_win_HostingFightSummary"); }, 3));
     Settle();
