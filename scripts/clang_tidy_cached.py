@@ -116,7 +116,8 @@ def command_digest(args, source, entry, version, tree=None):
         add(f.read())
     add(" ".join(a for a in args if a != source and not a.startswith("-p=")))
     add(source)
-    add(entry.get("command") or " ".join(entry["arguments"]))
+    # The compiler's own tuning (--param) decides nothing tidy finds: a change to it keeps the cache.
+    add(re.sub(r" --param=\S+", "", entry.get("command") or " ".join(entry["arguments"])))
     if tree is not None:
         add(tree)
     return digest

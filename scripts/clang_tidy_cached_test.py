@@ -31,15 +31,16 @@ class TidyCacheTest(unittest.TestCase):
         self.write(".clang-tidy", "Checks: '-*,modernize-use-override'\n")
         self.write("src/a.h", "#pragma once\ninline int A() { return 1; }\n")
         self.write("src/a.cpp", '#include "a.h"\nint B() { return A(); }\n')
-        build = os.path.join(self.root, "build")
-        os.makedirs(build)
-        entry = {"directory": build, "file": "../src/a.cpp",
-                 "command": "clang++ -I../src -c ../src/a.cpp -o a.o"}
-        with open(os.path.join(build, "compile_commands.json"), "w") as f:
-            json.dump([entry], f)
+        os.makedirs(os.path.join(self.root, "build"))
+        self.set_command("clang++ -I../src -c ../src/a.cpp -o a.o")
         self.tidy = self.write("bin/clang-tidy", FAKE_TIDY)
         os.chmod(self.tidy, 0o755)
         self.cache = os.path.join(self.root, "cache")
+
+    def set_command(self, command):
+        build = os.path.join(self.root, "build")
+        with open(os.path.join(build, "compile_commands.json"), "w") as f:
+            json.dump([{"directory": build, "file": "../src/a.cpp", "command": command}], f)
 
     def write(self, name, text):
         path = os.path.join(self.root, name)
@@ -72,6 +73,9 @@ class TidyCacheTest(unittest.TestCase):
             ("the same again", lambda: None, "tree-1", 0),
             ("a header was added elsewhere: read again, same text", lambda: None, "tree-2", 0),
             ("no header list given: read again, same text", lambda: None, "", 0),
+            ("the compiler's tuning changed",
+             lambda: self.set_command("clang++ -I../src --param=ggc-min-expand=200 -c ../src/a.cpp -o a.o"), "tree-2", 0),
+            ("a define changed", lambda: self.set_command("clang++ -I../src -DX=1 -c ../src/a.cpp -o a.o"), "tree-2", 1),
             ("the checks changed", lambda: self.write(".clang-tidy", "Checks: '-*'\n"), "tree-2", 1),
         ]
         for name, change, tree, analysed in cases:
