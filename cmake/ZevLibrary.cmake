@@ -1,16 +1,14 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
-#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [TEST_BATCH n]
-#               [DEPS libs...] [TEST_DEPS libs...])
+#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [DEPS libs...]
+#               [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
 # THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
-# its test files in batches of TEST_BATCH (ZEV_TEST_UNITY_BATCH unless given; zev_unity; their file-local names
-# must not clash).
+# its test files in batches of ZEV_TEST_UNITY_BATCH (zev_unity; their file-local names must not clash).
 # UNITY_SOURCES does the same for the library's own files, in batches of SOURCE_BATCH (ZEV_SOURCE_UNITY_BATCH
 # unless given), so their file-local names must not clash either.
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES" "SOURCE_BATCH;TEST_BATCH"
-        "DEPS;TEST_DEPS"
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES" "SOURCE_BATCH" "DEPS;TEST_DEPS"
         ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
@@ -37,10 +35,7 @@ function(zev_library name)
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
         zev_test_program(${target}_tests)
         if(ARG_UNITY_TESTS)
-            if(NOT DEFINED ARG_TEST_BATCH)
-                set(ARG_TEST_BATCH ${ZEV_TEST_UNITY_BATCH})
-            endif()
-            zev_unity(${target}_tests ${ARG_TEST_BATCH})
+            zev_unity(${target}_tests ${ZEV_TEST_UNITY_BATCH})
         endif()
         set(threaded "")
         if(ARG_THREADED)

@@ -17,6 +17,7 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "nationwar/countrywar/member_team_common.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
@@ -43,11 +44,6 @@ Text CityDetailLocFormat(const std::string& key, std::initializer_list<FormatArg
 Text FormationName(const Ref<CountryWarFormation>& team)
 {
     return team && team->formation ? team->formation->name : Text("");
-}
-
-template <class T> Ref<T> CityDetailParam(const UIManager::Pars& pars, std::size_t i)
-{
-    return pars && pars.Count() > i ? pars[i].AsShared<T>() : nullptr;
 }
 
 /// The defender or enemy list a reply answers: a refusal merges its records and says why; else the window, when
@@ -113,8 +109,8 @@ void CountryWarCityDetailWindow::ZevDoAfterEnable()
 
 void CountryWarCityDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    m_CityInfo = CityDetailParam<CountryWarCity>(pars, 0);
-    m_FormationInfo = CityDetailParam<CountryWarFormation>(pars, 1);
+    m_CityInfo = memberteam::Param<CountryWarCity>(pars, 0);
+    m_FormationInfo = memberteam::Param<CountryWarFormation>(pars, 1);
     LoadCityDetailInfo(WhileAlive(*this,
                                   [this, pars, onFinished = std::move(onFinished)]()
                                   {
