@@ -41,6 +41,11 @@ std::vector<const char*>& RegistryFiles() // beside Registry(), one file per ent
 }
 } // namespace
 
+std::shared_ptr<void> NewMessageRecord(const MessageInfo& info)
+{
+    return info.ops.create();
+}
+
 FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
                             const MessageInfo& (*nested)(), const ListOps* listOps, std::string_view name)
 {

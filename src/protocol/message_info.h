@@ -228,38 +228,52 @@ private:
     std::vector<void*> blocks;
 };
 
-/// Allocates the records of a parse (their control blocks with them) from its arena.
-template <class T> struct ArenaAllocator
+/// Allocates a record (its control block with it): from the arena of its parse, or from the heap for
+/// a record made outside one. One allocator for both, so that each record class compiles one control
+/// block rather than two.
+template <class T> struct RecordAllocator
 {
     using value_type = T;
 
-    explicit ArenaAllocator(ParseArena* arena) noexcept : arena(arena) {}
-    template <class U> ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena(other.arena) {}
+    explicit RecordAllocator(ParseArena* arena) noexcept : arena(arena) {}
+    template <class U> RecordAllocator(const RecordAllocator<U>& other) noexcept : arena(other.arena) {}
 
     T* allocate(std::size_t n)
     {
+        if (!arena)
+            return std::allocator<T>().allocate(n);
         arena->CountRecord();
         return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
     }
-    void deallocate(T*, std::size_t) noexcept { arena->ReleaseRecord(); } // the memory goes with the arena
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (!arena)
+            std::allocator<T>().deallocate(p, n);
+        else
+            arena->ReleaseRecord(); // the memory goes with the arena
+    }
 
-    template <class U> bool operator==(const ArenaAllocator<U>& other) const noexcept { return arena == other.arena; }
+    template <class U> bool operator==(const RecordAllocator<U>& other) const noexcept { return arena == other.arena; }
 
     ParseArena* arena;
 };
 
-/// A new record: from the running parse's arena, else as MakeRef makes it.
+/// A new record: from the running parse's arena, else from the heap.
 template <class T> Ref<T> NewRecord()
 {
-    if (ParseArena* arena = ParseArena::Current())
-        return std::allocate_shared<T>(ArenaAllocator<T>(arena));
-    return MakeRef<T>();
+    return std::allocate_shared<T>(RecordAllocator<T>(ParseArena::Current()));
+}
+
+/// A new record from the heap, also during a parse: MakeRef's, through the class's table.
+template <class T> Ref<T> NewHeapRecord()
+{
+    return std::allocate_shared<T>(RecordAllocator<T>(nullptr));
 }
 
 template <class T> MessageOps OpsFor()
 {
     MessageOps ops;
-    ops.create = [] { return std::shared_ptr<void>(MakeRef<T>()); };
+    ops.create = [] { return std::shared_ptr<void>(NewHeapRecord<T>()); };
     ops.get = [](const void* slot) -> const void* { return static_cast<const Ref<T>*>(slot)->get(); };
     ops.getOrNew = [](void* slot) -> void*
     {
