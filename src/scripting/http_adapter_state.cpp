@@ -39,7 +39,7 @@ namespace zev::Client::Library
 namespace
 {
 using W = ZevHttpWrapper;
-using wrappers::Query;
+using wrappers::Lookup;
 
 /// The object that holds a mirrored field: the facade, or its per-player fields.
 template <class C> C& Holder(HttpAdapter& a)
@@ -74,7 +74,7 @@ template <class V> void Read(AdapterClass& cls, const char* name, V (*get)(const
 /// A lookup or predicate: the facade's member or free function, answered at once.
 template <auto F> void Ask(AdapterClass& cls, const char* name)
 {
-    cls.Function(name, Query<decltype(F)>::template Method<F>());
+    Lookup<F>(cls, name);
 }
 
 template <class V> V OrNone(const Ref<ZevSysInfo>& info, V ZevSysInfo::*list)

@@ -72,6 +72,27 @@ template <class S> struct CallRecord
     ErrorAction onError;
 };
 
+// The facade's two callbacks over one record: types of the record's alone, so that every operation with the same
+// callback types shares their code.
+template <class Record> struct FinishedForward
+{
+    std::shared_ptr<Record> record;
+    template <class... R> void operator()(R&&... results) const
+    {
+        if (record->onFinished)
+            record->onFinished(results...);
+    }
+};
+template <class Record> struct ErrorForward
+{
+    std::shared_ptr<Record> record;
+    void operator()() const
+    {
+        if (record->onError)
+            record->onError();
+    }
+};
+
 template <class Sig> struct Operation;
 template <class... A> struct Operation<void (ZevHttpWrapper::*)(A...)>
 {
@@ -105,21 +126,13 @@ void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>, st
     {
         ZevHttpWrapper& facade = self.Facade();
         auto record = std::make_shared<Record>(Record{std::move(ok), std::move(error)});
-        Finished finished = [record](auto&&... results)
-        {
-            if (record->onFinished)
-                record->onFinished(results...);
-        };
+        Finished finished = FinishedForward<Record>{record};
         if constexpr (FacadeCallbacks(S) == 2)
         {
             using Failed = std::decay_t<std::tuple_element_t<K + 1, Args>>;
             Failed failed;
             if constexpr (S == Shape::Standard)
-                failed = [record]
-                {
-                    if (record->onError)
-                        record->onError();
-                };
+                failed = ErrorForward<Record>{record};
             Operation<decltype(F)>::template Call<F>(
                 facade, ToFacade<std::tuple_element_t<I, Args>>(std::get<I>(lead))..., std::move(finished),
                 std::move(failed), ToFacade<std::tuple_element_t<After + J, Args>>(std::get<J>(trail))...);
@@ -131,29 +144,27 @@ void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>, st
     };
     if constexpr (ScriptHasErrorCallback(S))
     {
-        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished, ErrorAction,
-                           ScriptParam<std::tuple_element_t<After + J, Args>>...)>
-            method = [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... lead, ScriptFinished ok,
-                            ErrorAction error, ScriptParam<std::tuple_element_t<After + J, Args>>... trail)
-        {
-            Lead before{lead...};
-            Trail after{trail...};
-            send(self, std::move(ok), std::move(error), before, after);
-        };
-        cls.Function(name, std::move(method));
+        cls.template Callable<void, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished, ErrorAction,
+                              ScriptParam<std::tuple_element_t<After + J, Args>>...>(
+            name, [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... lead, ScriptFinished ok,
+                         ErrorAction error, ScriptParam<std::tuple_element_t<After + J, Args>>... trail)
+            {
+                Lead before{lead...};
+                Trail after{trail...};
+                send(self, std::move(ok), std::move(error), before, after);
+            });
     }
     else
     {
-        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished,
-                           ScriptParam<std::tuple_element_t<After + J, Args>>...)>
-            method = [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... lead, ScriptFinished ok,
-                            ScriptParam<std::tuple_element_t<After + J, Args>>... trail)
-        {
-            Lead before{lead...};
-            Trail after{trail...};
-            send(self, std::move(ok), ErrorAction(), before, after);
-        };
-        cls.Function(name, std::move(method));
+        cls.template Callable<void, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished,
+                              ScriptParam<std::tuple_element_t<After + J, Args>>...>(
+            name, [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... lead, ScriptFinished ok,
+                         ScriptParam<std::tuple_element_t<After + J, Args>>... trail)
+            {
+                Lead before{lead...};
+                Trail after{trail...};
+                send(self, std::move(ok), ErrorAction(), before, after);
+            });
     }
 }
 
@@ -175,14 +186,24 @@ template <auto F, std::size_t K, Shape S = Shape::Standard> void WrapCallbacksAt
 }
 
 template <class Sig> struct Query;
+// A query's method, of the signature Result(parameters...), bound as it is.
+template <class Sig> struct Bound;
+template <class R, class... P> struct Bound<R(P...)>
+{
+    template <class M> static void Add(AdapterClass& cls, const char* name, M method)
+    {
+        cls.template Callable<R, P...>(name, std::move(method));
+    }
+};
 template <class R, class... A> struct Query<R (ZevHttpWrapper::*)(A...) const>
 {
     using Result = std::decay_t<R>;
+    using Signature = Result(ScriptParam<A>...);
     template <auto F> static Result Call(ZevHttpWrapper& facade, ScriptParam<A>... a)
     {
         return (facade.*F)(ToFacade<A>(a)...);
     }
-    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    template <auto F> static auto Method()
     {
         return [](HttpAdapter& self, ScriptParam<A>... a) { return Call<F>(self.Facade(), a...); };
     }
@@ -190,7 +211,8 @@ template <class R, class... A> struct Query<R (ZevHttpWrapper::*)(A...) const>
 template <class R, class... A> struct Query<R (*)(const ZevHttpWrapper&, A...)>
 {
     using Result = std::decay_t<R>;
-    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    using Signature = Result(ScriptParam<A>...);
+    template <auto F> static auto Method()
     {
         return [](HttpAdapter& self, ScriptParam<A>... a) -> Result { return F(self.Facade(), ToFacade<A>(a)...); };
     }
@@ -199,7 +221,8 @@ template <class R, class... A> struct Query<R (*)(const ZevHttpWrapper&, A...)>
 template <class R, class... A> struct Query<R (ZevHttpWrapper::*)(A...)>
 {
     using Result = std::decay_t<R>;
-    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    using Signature = Result(ScriptParam<A>...);
+    template <auto F> static auto Method()
     {
         return [](HttpAdapter& self, ScriptParam<A>... a) -> Result { return (self.Facade().*F)(ToFacade<A>(a)...); };
     }
@@ -207,7 +230,8 @@ template <class R, class... A> struct Query<R (ZevHttpWrapper::*)(A...)>
 template <class R, class... A> struct Query<R (*)(ZevHttpWrapper&, A...)>
 {
     using Result = std::decay_t<R>;
-    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    using Signature = Result(ScriptParam<A>...);
+    template <auto F> static auto Method()
     {
         return [](HttpAdapter& self, ScriptParam<A>... a) -> Result { return F(self.Facade(), ToFacade<A>(a)...); };
     }
@@ -216,7 +240,8 @@ template <class R, class... A> struct Query<R (*)(ZevHttpWrapper&, A...)>
 /// An entry answered at once without callbacks or a request: the facade's result is the method's.
 template <auto F> void Lookup(AdapterClass& cls, const char* name)
 {
-    cls.Function(name, Query<decltype(F)>::template Method<F>());
+    using Q = Query<decltype(F)>;
+    Bound<typename Q::Signature>::Add(cls, name, Q::template Method<F>());
 }
 /// A read-only property answered by a facade query without parameters.
 template <auto F> void Reading(AdapterClass& cls, const char* name)
