@@ -63,7 +63,7 @@ Ref<ZevPlayerInfo> Record(const Player& p, int32_t renames)
 }
 
 // The digest text that a password field carries as Base64; empty when it is none.
-std::string DigestOf(const ByteArray& bytes)
+std::string PasswordDigestOf(const ByteArray& bytes)
 {
     const auto base64 = bytes.value_or(std::vector<uint8_t>());
     auto digest = Base64Decode(std::string_view(reinterpret_cast<const char*>(base64.data()), base64.size()));
@@ -175,8 +175,8 @@ HandlerReply RePassword(ZevChangePasswordReq& request, RequestContext& context)
     // Only the session's own account: a request naming another player is refused.
     if (request.userName.view() != account->playerId && request.userName.view() != PlayerIdOf(accountId))
         return HandlerReply::Error(ServerCode::WRONG_PB, "not the session's account");
-    const std::string oldDigest = DigestOf(request.oldPassword);
-    const std::string newDigest = DigestOf(request.changePassword);
+    const std::string oldDigest = PasswordDigestOf(request.oldPassword);
+    const std::string newDigest = PasswordDigestOf(request.changePassword);
     if (oldDigest.empty() || newDigest.empty())
         return HandlerReply::Error(ServerCode::WRONG_PB, "the passwords are not digests");
     ZevChangePasswordResp reply;

@@ -46,7 +46,7 @@ HandlerReply InitHorse(ServerAccept&, RequestContext& context)
         reply.fodders.Add(f);
     reply.horseConcise = Text(Stone);
     reply.conciseMoney = ConciseMoney;
-    reply.maxLevel = MaxLevel;
+    reply.maxLevel = stable::MaxLevel;
     reply.talentRefreshUseMat = Text(Scroll);
     return HandlerReply::Message(reply);
 }
@@ -127,7 +127,7 @@ HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
         }
     if (!ate)
     {
-        reply.status = h->level >= MaxLevel || h->WaitsForBreak() ? 3 : 2;
+        reply.status = h->level >= stable::MaxLevel || h->WaitsForBreak() ? 3 : 2;
         return HandlerReply::Message(reply);
     }
     for (const auto& f : *fodders)

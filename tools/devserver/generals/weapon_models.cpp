@@ -13,7 +13,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr uint64_t MaxTableBytes = uint64_t(4) << 20;
+constexpr uint64_t ActorTableMaxBytes = uint64_t(4) << 20;
 constexpr std::string_view GeneralPrefix = "wujiang_";
 } // namespace
 
@@ -28,9 +28,9 @@ WeaponModels WeaponModels::Load(const std::filesystem::path& actorTable)
         LogError("devserver: no actor table at " + where + ": the generals' weapons name no model");
         return {};
     }
-    if (*size > MaxTableBytes)
+    if (*size > ActorTableMaxBytes)
     {
-        LogError("devserver: the actor table " + where + " is over " + std::to_string(MaxTableBytes) +
+        LogError("devserver: the actor table " + where + " is over " + std::to_string(ActorTableMaxBytes) +
                  " bytes: the generals' weapons name no model");
         return {};
     }

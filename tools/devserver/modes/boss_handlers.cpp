@@ -390,10 +390,10 @@ HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 
 // Battle starts.
 
-constexpr const char* BossLevel = "level_worldboss.json";
+constexpr const char* WorldBossLevel = "level_worldboss.json";
 constexpr const char* LimitBossLevel = "level_limitboss.json";
 
-HandlerReply BossLevelReply(const std::filesystem::path& levelFolder, const char* level = BossLevel)
+HandlerReply BossLevelReply(const std::filesystem::path& levelFolder, const char* level = WorldBossLevel)
 {
     const std::filesystem::path path = levelFolder / level;
     std::error_code ec;
@@ -425,7 +425,7 @@ HandlerReply StartBoss(std::string_view request, const char* mode, RequestContex
 }
 
 // The rank rewards both modes show: gold for the first ten, silver down to the thirtieth.
-List<Ref<ZevRewardRecord>> RankRewards()
+List<Ref<ZevRewardRecord>> WorldBossRankRewards()
 {
     auto records = List<Ref<ZevRewardRecord>>::New();
     const struct
@@ -471,9 +471,9 @@ Result<void> AddBossMainData(Database& database, int64_t accountId, const std::s
     if (!limitBoss)
         return limitBoss.error();
     ext.xianren = XianRenRecord(p, *xianRen);
-    ext.xianrenRewards = RankRewards();
+    ext.xianrenRewards = WorldBossRankRewards();
     ext.mowang = MoWangRecord(p, *moWang);
-    ext.mowangRewards = RankRewards();
+    ext.mowangRewards = WorldBossRankRewards();
     ext.limitBossResp = LimitBossRecord(p, *limitBoss);
     return {};
 }

@@ -36,7 +36,7 @@ constexpr int32_t ChestSilver = 200; // times the chest's rank
 constexpr int32_t ChestTokens = 2;
 constexpr int32_t SilverPerChapter = 100; // a stage's silver: this times its chapter
 constexpr int32_t ExpPerChapter = 10;
-constexpr int32_t ExpPerLevel = 100;
+constexpr int32_t CampaignExpPerLevel = 100;
 constexpr int32_t BuyCountGold = 20;
 constexpr int32_t TokenGold = 2;
 constexpr int32_t MaxTokensBought = 100;
@@ -355,8 +355,8 @@ Ref<ZevPlayerInfo> PlayerRecord(const Campaign& c)
     info->playerId = Text(PlayerIdOf(c.accountId));
     info->nickName = Text(c.player.nickName);
     info->Level = c.player.level;
-    info->Exp = static_cast<int32_t>(c.exp % ExpPerLevel);
-    info->NextExp = ExpPerLevel;
+    info->Exp = static_cast<int32_t>(c.exp % CampaignExpPerLevel);
+    info->NextExp = CampaignExpPerLevel;
     info->gold = c.player.gold;
     info->silver = c.player.silver;
     info->power = c.player.power;
@@ -381,7 +381,7 @@ void Grant(Campaign& c, int32_t chapter, int32_t times, ZevBattleEndResp& resp)
     resp.playerExpAdd = ExpPerChapter * chapter * times;
     c.player.silver += resp.moneyAdd;
     c.exp += resp.playerExpAdd;
-    c.player.level = std::max<int32_t>(c.player.level, 1 + static_cast<int32_t>(c.exp / ExpPerLevel));
+    c.player.level = std::max<int32_t>(c.player.level, 1 + static_cast<int32_t>(c.exp / CampaignExpPerLevel));
     resp.playerNewLevel = c.player.level;
 }
 
@@ -801,8 +801,8 @@ Result<void> SetCampaignExpShortOfNextLevel(Database& database, int64_t accountI
     auto c = LoadCampaign(database, accountId, zone);
     if (!c)
         return c.error();
-    // A win raises the level to 1 + exp / ExpPerLevel when that is higher.
-    c->exp = static_cast<int64_t>(c->player.level) * ExpPerLevel - std::clamp(shortBy, 1, MostExpShort);
+    // A win raises the level to 1 + exp / CampaignExpPerLevel when that is higher.
+    c->exp = static_cast<int64_t>(c->player.level) * CampaignExpPerLevel - std::clamp(shortBy, 1, MostExpShort);
     return SaveCampaign(database, *c);
 }
 

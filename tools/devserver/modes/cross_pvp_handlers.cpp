@@ -121,7 +121,7 @@ struct Cross
     [[nodiscard]] int64_t Cooldown(int64_t now) const { return std::max<int64_t>(0, nextFight - now); }
 };
 
-std::string Encode(const Teams& teams)
+std::string EncodeTeams(const Teams& teams)
 {
     std::string text;
     for (const auto& team : teams)
@@ -133,7 +133,7 @@ std::string Encode(const Teams& teams)
     return text;
 }
 
-Teams Decode(const std::string& text)
+Teams DecodeTeams(const std::string& text)
 {
     Teams teams;
     std::istringstream lines(text);
@@ -165,7 +165,7 @@ Result<Cross> LoadCrossOf(Database& db, int64_t accountId, const std::string& zo
         c.recoverAt = SqlInt(row[1]);
         c.nextFight = SqlInt(row[2]);
         c.score = static_cast<int32_t>(SqlInt(row[3]));
-        c.teams = Decode(SqlText(row[4]));
+        c.teams = DecodeTeams(SqlText(row[4]));
         c.worshipDay = SqlInt(row[5]);
         c.worshipped = static_cast<int32_t>(SqlInt(row[6]));
         c.opponent = SqlText(row[7]);
@@ -198,7 +198,7 @@ Result<void> SaveCross(Database& db, const PlayerScope& p, const Cross& c)
         "excluded.formations, worship_day = excluded.worship_day, worshipped = excluded.worshipped, opponent = "
         "excluded.opponent, my_index = excluded.my_index, opp_index = excluded.opp_index, revenge_time = "
         "excluded.revenge_time",
-        {p.accountId, p.zone, int64_t{c.left}, c.recoverAt, c.nextFight, int64_t{c.score}, Encode(c.teams),
+        {p.accountId, p.zone, int64_t{c.left}, c.recoverAt, c.nextFight, int64_t{c.score}, EncodeTeams(c.teams),
          c.worshipDay, int64_t{c.worshipped}, c.opponent, int64_t{c.myIndex}, int64_t{c.oppIndex}, c.revengeTime});
 }
 

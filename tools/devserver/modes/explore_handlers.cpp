@@ -93,7 +93,7 @@ Result<Journey> LoadJourney(Database& db, int64_t accountId, const std::string& 
     return j;
 }
 
-Result<void> Save(Database& db, const PlayerScope& p, const Journey& j)
+Result<void> SaveJourney(Database& db, const PlayerScope& p, const Journey& j)
 {
     std::string generals;
     for (const std::string& g : j.generals)
@@ -182,7 +182,7 @@ HandlerReply ExploreFailure(std::string_view name, const Error& error)
 }
 
 const ModeState<Journey> JourneyMode{
-    [](Database& db, const PlayerScope& p) { return LoadJourney(db, p.accountId, p.zone); }, &Save};
+    [](Database& db, const PlayerScope& p) { return LoadJourney(db, p.accountId, p.zone); }, &SaveJourney};
 
 // The change answers its reply, null when the player lacks the gold.
 template <class Reply>

@@ -51,11 +51,11 @@ constexpr std::uintmax_t MeleeMatchMaxLevelBytes = 1 << 20;
 // Match states.
 constexpr int32_t NotJoin = 0;
 constexpr int32_t Matched = 2;
-constexpr int32_t BattleEnd = 3;
+constexpr int32_t MatchBattleEnd = 3;
 constexpr int32_t InBattle = 4;
 constexpr int32_t TimeOut = 5;
 
-struct Settings
+struct MatchSettings
 {
     std::filesystem::path levelFolder;
     int64_t openDelayMs = 0;
@@ -63,9 +63,9 @@ struct Settings
     std::optional<MeleeLastSeason> lastSeason;
 };
 
-Settings& Config()
+MatchSettings& MatchConfig()
 {
-    static Settings settings;
+    static MatchSettings settings;
     return settings;
 }
 
@@ -159,7 +159,7 @@ Result<MeleeMatch> LoadMeleeOf(Database& db, int64_t accountId, const std::strin
     MeleeMatch m;
     if (rows->empty())
     {
-        m.opensAt = now + Config().openDelayMs;
+        m.opensAt = now + MatchConfig().openDelayMs;
         m.day = now / DayMs;
         return m;
     }
@@ -285,7 +285,7 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
         auto info =
             PlayerOf(id, "Melee challenger " + number, MeleeMatchStandInZone, p.state, nullptr, "Come and fight me!");
         // A test's strength for the n-th stand-in, so that an automatic series meets opponents to refresh.
-        const auto& percents = Config().standInFightPercents;
+        const auto& percents = MatchConfig().standInFightPercents;
         const size_t n = static_cast<size_t>(std::max(1, std::atoi(number.c_str())));
         if (n <= percents.size())
         {
@@ -372,9 +372,9 @@ Ref<ZevMeleePvpRewardItem> RewardRow(int32_t grade, int32_t silver)
 
 Ref<LevelInfo> ArenaLevel()
 {
-    const std::filesystem::path path = Config().levelFolder / "level_pvp.json";
+    const std::filesystem::path path = MatchConfig().levelFolder / "level_pvp.json";
     std::error_code ec;
-    if (!Config().levelFolder.empty() && std::filesystem::is_regular_file(path, ec) &&
+    if (!MatchConfig().levelFolder.empty() && std::filesystem::is_regular_file(path, ec) &&
         std::filesystem::file_size(path, ec) <= MeleeMatchMaxLevelBytes)
     {
         std::ifstream in(path, std::ios::binary);
@@ -395,7 +395,7 @@ Result<void> Store(RequestContext& context, const PlayerScope& p, MeleeMatch& m)
 
 void AddLastSeason(ZevInitMeleePvpInfo& reply)
 {
-    const std::optional<MeleeLastSeason>& season = Config().lastSeason;
+    const std::optional<MeleeLastSeason>& season = MatchConfig().lastSeason;
     if (!season)
         return;
     reply.lastSeasonInfo = MakeRef<ZevMeleeLastSeasonInfo>();
@@ -573,7 +573,7 @@ HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& con
                            }
                            if (m.today >= DailyNeed && m.rewardStatus == 0)
                                m.rewardStatus = 1;
-                           m.status = BattleEnd;
+                           m.status = MatchBattleEnd;
                            m.opponent.clear();
                            reply.record->isWin = row.win;
                            reply.record->score = row.score;
@@ -664,7 +664,7 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
 
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, int64_t openDelayMs)
 {
-    Config() = Settings{std::move(levelFolder), openDelayMs, {}, {}};
+    MatchConfig() = MatchSettings{std::move(levelFolder), openDelayMs, {}, {}};
     table.RegisterTyped<ServerAccept>(Requests::InitMeleePvp, InitMeleePvp);
     table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVP, RefreshMeleePVP);
     table.RegisterTyped<ServerAccept>(Requests::MeleePVPJoin, MeleePVPJoin);
@@ -681,11 +681,11 @@ void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path level
 
 void SetMeleeStandInFightPercents(std::vector<int32_t> percents)
 {
-    Config().standInFightPercents = std::move(percents);
+    MatchConfig().standInFightPercents = std::move(percents);
 }
 
 void SetMeleeLastSeason(std::optional<MeleeLastSeason> season)
 {
-    Config().lastSeason = std::move(season);
+    MatchConfig().lastSeason = std::move(season);
 }
 } // namespace zev::devserver

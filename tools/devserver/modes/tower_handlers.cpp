@@ -31,7 +31,7 @@ namespace zev::devserver
 namespace
 {
 constexpr int32_t FloorCount = 5;
-constexpr int32_t DailyRuns = 2;
+constexpr int32_t TowerDailyRuns = 2;
 constexpr int32_t NoRun = 929;
 constexpr int32_t NoRunLeft = 930;
 constexpr const char* TowerLevel = "level_pvp.json";
@@ -39,7 +39,7 @@ constexpr const char* TowerLevel = "level_pvp.json";
 // Set once at registration: every run under way offers a charge.
 bool chargeOpen = false;
 
-struct Run
+struct TowerRun
 {
     int32_t today = 0;
     int32_t floor = 0;
@@ -49,14 +49,14 @@ struct Run
     std::set<std::string> dead;
 };
 
-Result<Run> LoadRun(Database& db, const PlayerScope& p)
+Result<TowerRun> LoadTowerRun(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT today, floor, started, over, best, dead FROM tower_runs WHERE account_id = ? AND "
                          "zone = ?",
                          {p.accountId, p.zone});
     if (!rows)
         return rows.error();
-    Run run;
+    TowerRun run;
     if (!rows->empty())
     {
         const auto& row = (*rows)[0];
@@ -73,7 +73,7 @@ Result<Run> LoadRun(Database& db, const PlayerScope& p)
     return run;
 }
 
-Result<void> SaveRun(Database& db, const PlayerScope& p, const Run& run)
+Result<void> SaveTowerRun(Database& db, const PlayerScope& p, const TowerRun& run)
 {
     std::string dead;
     for (const auto& name : run.dead)
@@ -85,11 +85,11 @@ Result<void> SaveRun(Database& db, const PlayerScope& p, const Run& run)
                        int64_t{run.over ? 1 : 0}, int64_t{run.best}, dead});
 }
 
-Ref<ZevTongTianInfo> Info(const PlayerScope& p, const Run& run)
+Ref<ZevTongTianInfo> Info(const PlayerScope& p, const TowerRun& run)
 {
     auto info = MakeRef<ZevTongTianInfo>();
     info->todayCount = run.today;
-    info->totalCount = DailyRuns;
+    info->totalCount = TowerDailyRuns;
     info->currentFloor = std::max(1, run.floor);
     info->minWuJiangLevel = 1;
     info->isStarted = run.started;
@@ -142,7 +142,7 @@ Ref<ZevTongTianFloorItem> Floor(int32_t id)
     return floor;
 }
 
-bool AllFallen(const PlayerScope& p, const Run& run)
+bool AllFallen(const PlayerScope& p, const TowerRun& run)
 {
     return !p.state.generals.empty() &&
            std::ranges::all_of(p.state.generals, [&run](const GeneralRecord& g) { return run.dead.contains(g.name); });
@@ -172,13 +172,13 @@ Result<void> PayFloor(Database& db, const PlayerScope& p, int32_t floor, Souls& 
     return {};
 }
 
-const ModeState<Run> RunMode{&LoadRun, &SaveRun};
+const ModeState<TowerRun> TowerMode{&LoadTowerRun, &SaveTowerRun};
 
 // A change that finds no run under way answers code 929.
 template <class Reply, class F> HandlerReply WithRun(std::string_view request, RequestContext& context, F change)
 {
-    return ActOnPlayer(request, context, RunMode,
-                       [&](PlayerScope& p, Run& run)
+    return ActOnPlayer(request, context, TowerMode,
+                       [&](PlayerScope& p, TowerRun& run)
                        {
                            Result<Ref<Reply>> reply = change(p, run);
                            return reply ? HandlerReply::Message(**reply)
@@ -189,10 +189,10 @@ template <class Reply, class F> HandlerReply WithRun(std::string_view request, R
 HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianResetResp>(Requests::ResetTongTian.name, context,
-                                         [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianResetResp>>
+                                         [](PlayerScope& p, TowerRun& run) -> Result<Ref<ZevTongTianResetResp>>
                                          {
                                              auto reply = MakeRef<ZevTongTianResetResp>();
-                                             reply->success = run.today < DailyRuns;
+                                             reply->success = run.today < TowerDailyRuns;
                                              if (reply->success)
                                              {
                                                  ++run.today;
@@ -211,7 +211,7 @@ HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& con
 {
     return WithRun<TongTianBattleEndRespEx>(
         Requests::TongTianBattleEnd.name, context,
-        [&req, &context](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
+        [&req, &context](PlayerScope& p, TowerRun& run) -> Result<Ref<TongTianBattleEndRespEx>>
         {
             if (!run.started || run.over)
                 return MakeError("no tower run is under way");
@@ -242,7 +242,7 @@ HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& con
 }
 
 // Climbs from `from` to the best floor passed, paying each floor.
-Result<Souls> Climb(Database& db, const PlayerScope& p, Run& run, int32_t from)
+Result<Souls> Climb(Database& db, const PlayerScope& p, TowerRun& run, int32_t from)
 {
     Souls souls;
     for (int32_t floor = from; floor <= std::min(run.best, FloorCount); ++floor)
@@ -265,10 +265,10 @@ template <class Reply> Result<void> Pay(Reply& reply, Result<Souls> souls)
 HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 {
     return WithRun<ZevTongTianSaoDangResp>(Requests::TongTianSaoDang.name, context,
-                                           [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianSaoDangResp>>
+                                           [&context](PlayerScope& p, TowerRun& run) -> Result<Ref<ZevTongTianSaoDangResp>>
                                            {
                                                auto reply = MakeRef<ZevTongTianSaoDangResp>();
-                                               reply->success = run.best > 0 && run.today < DailyRuns;
+                                               reply->success = run.best > 0 && run.today < TowerDailyRuns;
                                                if (reply->success)
                                                {
                                                    ++run.today;
@@ -288,7 +288,7 @@ HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianChongFengResp>(
         Requests::TongTianChongFeng.name, context,
-        [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
+        [&context](PlayerScope& p, TowerRun& run) -> Result<Ref<ZevTongTianChongFengResp>>
         {
             auto reply = MakeRef<ZevTongTianChongFengResp>();
             reply->success = run.started && !run.over && (chargeOpen || run.best >= run.floor);
@@ -324,12 +324,12 @@ HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
 HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
                             const std::filesystem::path& levelFolder)
 {
-    return ActOnPlayer(Requests::TongTianBattle.name, context, RunMode,
-                       [&](PlayerScope&, Run& run)
+    return ActOnPlayer(Requests::TongTianBattle.name, context, TowerMode,
+                       [&](PlayerScope&, TowerRun& run)
                        {
                            if (!run.started || run.over)
                            {
-                               if (run.today >= DailyRuns)
+                               if (run.today >= TowerDailyRuns)
                                    return HandlerReply::Error(NoRunLeft, "no tower run left today");
                                ++run.today;
                                run.floor = 1;
@@ -349,7 +349,7 @@ Result<Ref<ZevTongTianInfo>> StoredTongTianInfo(Database& database, int64_t acco
                                                 const PlayerState& state)
 {
     const PlayerScope p{accountId, zone, state};
-    auto run = LoadRun(database, p);
+    auto run = LoadTowerRun(database, p);
     if (!run)
         return run.error();
     return Info(p, *run);
@@ -359,7 +359,7 @@ Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::
                               ZevMainPBRespExt& ext)
 {
     const PlayerScope p{accountId, zone, state};
-    auto run = LoadRun(database, p);
+    auto run = LoadTowerRun(database, p);
     if (!run)
         return run.error();
     ext.tongTianInitResp = MakeRef<ZevTongTianInitResp>();
@@ -376,7 +376,7 @@ Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::
     }
     for (const auto& vip : ext.sysInfo->vipLevelInfos)
         if (vip)
-            vip->tongTianCount = DailyRuns;
+            vip->tongTianCount = TowerDailyRuns;
     return {};
 }
 

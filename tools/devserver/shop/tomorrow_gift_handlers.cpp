@@ -20,7 +20,7 @@ constexpr const char* GiftId = "tomorrow";
 constexpr const char* ItemId = "tomorrow_gift";
 constexpr int32_t TradeId = 1;
 constexpr int32_t Gold = 50;
-constexpr int32_t Received = 2;
+constexpr int32_t TomorrowReceived = 2;
 
 // The options of the registered handlers; the main data reads the same ones.
 std::shared_ptr<TomorrowGiftOptions>& Shared()
@@ -63,7 +63,7 @@ Ref<ZevConditionGiftResp> GiftOf(const Stored& stored, int64_t now)
     auto tab = MakeRef<ZevConditionGiftTab>();
     tab->tradeId = TradeId;
     tab->itemId = Text(ItemId);
-    tab->status = stored.claimed ? Received : 0;
+    tab->status = stored.claimed ? TomorrowReceived : 0;
     auto gold = MakeRef<ZevRewardItem>();
     gold->itemName = Text("money_gold");
     gold->count = Gold;
