@@ -46,13 +46,27 @@ function(zev_library name)
     zev_link_check(${target})
 endfunction()
 
-# A test binary's own files: GoogleTest, gmock and the standard headers they share come precompiled,
-# once per binary, and its test bodies, which run once, are compiled without optimisation (a third of
-# a test file's compile time is spent optimising them); the code they test keeps its own flags.
+# A test binary's own files: GoogleTest, gmock and the standard headers they share come precompiled, once for
+# every test binary (one header for each cost each five seconds), and its test bodies, which run once, are
+# compiled without optimisation (a third of a test file's compile time is spent optimising them); the code they
+# test keeps its own flags.
 function(zev_test_program target)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <array> <cstdint>
-        <filesystem> <functional> <map> <memory> <optional> <set> <string> <string_view> <unordered_map>
-        <utility> <vector>)
+    if(NOT TARGET zev_test_headers)
+        # Only the holder of the precompiled header, with the test binaries' flags; it compiles one empty file.
+        # It also brings the tree paths' declarations, which zev_tree_paths otherwise includes before every file:
+        # an include before it would leave the precompiled header unused.
+        add_library(zev_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_headers.cpp)
+        target_link_libraries(zev_test_headers PRIVATE GTest::gtest GTest::gmock zev_tree_paths)
+        target_precompile_headers(zev_test_headers PRIVATE <testing/tree_paths.h> <gtest/gtest.h> <gmock/gmock.h>
+            <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <string>
+            <string_view> <unordered_map> <utility> <vector>)
+        zev_test_flags(zev_test_headers)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM zev_test_headers)
+    zev_test_flags(${target})
+endfunction()
+
+function(zev_test_flags target)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
         target_compile_options(${target} PRIVATE -O0)
     endif()

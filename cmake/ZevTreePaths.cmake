@@ -21,7 +21,9 @@ function(zev_tree_paths target)
         endif()
     endwhile()
     target_compile_definitions(${target} PRIVATE ${definitions})
-    # Found through the include path, so the command line names no absolute path either.
-    target_compile_options(${target} PRIVATE "SHELL:-include testing/tree_paths.h")
+    # Found through the include path, so the command line names no absolute path either. A test binary's
+    # precompiled header brings it instead (zev_test_program), where the preset has precompiled headers.
+    set(precompiled "$<AND:$<BOOL:$<TARGET_PROPERTY:PRECOMPILE_HEADERS_REUSE_FROM>>,$<NOT:$<BOOL:$<TARGET_PROPERTY:DISABLE_PRECOMPILE_HEADERS>>>>")
+    target_compile_options(${target} PRIVATE "$<$<NOT:${precompiled}>:SHELL:-include testing/tree_paths.h>")
     target_link_libraries(${target} PRIVATE zev_tree_paths)
 endfunction()
