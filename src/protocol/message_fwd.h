@@ -25,7 +25,7 @@ class MessageInfo; // the field table, see protocol/message_info.h
 [[nodiscard]] std::shared_ptr<void> NewMessageRecord(const MessageInfo& info);
 
 /// A new message: made by its table, so that each file making messages does not compile every class's
-/// construction, destruction and shared block again (an eighth of a handler file's object code).
+/// construction, destruction and shared block again (a fifth of a handler file's code).
 template <class T>
 requires requires {
     { T::Info() } -> std::same_as<const MessageInfo&>;
