@@ -71,12 +71,6 @@ template <class V> void Read(AdapterClass& cls, const char* name, V (*get)(const
     cls.Getter<V>(name, [get](HttpAdapter& a) -> V { return get(a.Facade()); });
 }
 
-/// A lookup or predicate: the facade's member or free function, answered at once.
-template <auto F> void Ask(AdapterClass& cls, const char* name)
-{
-    Lookup<F>(cls, name);
-}
-
 template <class V> V OrNone(const Ref<ZevSysInfo>& info, V ZevSysInfo::*list)
 {
     return info ? (*info).*list : V();
@@ -239,82 +233,82 @@ void BindReadOnlyValues(AdapterClass& cls)
 
 void BindLookups(AdapterClass& cls)
 {
-    Ask<&W::ZevShowPVEActivity>(cls, "ShowPVEActivity");
-    Ask<&W::ZevShowPVEActivity>(cls, "showPVEActivity");
-    Ask<&ZevIsNewActivity>(cls, "isNewActivity");
-    Ask<&ZevGetDaGuanDetail>(cls, "getDaGuanDetail");
-    Ask<&ZevGetPackageItem>(cls, "GetPackageItem");
-    Ask<&ZevGetPackageItemNum>(cls, "GetPackageItemNum");
-    Ask<&ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
-    Ask<&ZevGetAllWuJiangs>(cls, "GetAllWuJiangs");
-    Ask<&ZevGetWuJiang>(cls, "GetWuJiang");
-    Ask<&ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
-    Ask<&ZevFindLieZhuanXiaoGuan>(cls, "findLieZhuanXiaoGuan");
-    Ask<&ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
-    Ask<&ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");
+    Lookup<&W::ZevShowPVEActivity>(cls, "ShowPVEActivity");
+    Lookup<&W::ZevShowPVEActivity>(cls, "showPVEActivity");
+    Lookup<&ZevIsNewActivity>(cls, "isNewActivity");
+    Lookup<&ZevGetDaGuanDetail>(cls, "getDaGuanDetail");
+    Lookup<&ZevGetPackageItem>(cls, "GetPackageItem");
+    Lookup<&ZevGetPackageItemNum>(cls, "GetPackageItemNum");
+    Lookup<&ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
+    Lookup<&ZevGetAllWuJiangs>(cls, "GetAllWuJiangs");
+    Lookup<&ZevGetWuJiang>(cls, "GetWuJiang");
+    Lookup<&ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
+    Lookup<&ZevFindLieZhuanXiaoGuan>(cls, "findLieZhuanXiaoGuan");
+    Lookup<&ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
+    Lookup<&ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");
     cls.Function("GetPackageItems", std::function<List<Ref<ZevPackageItemInfo>>(HttpAdapter&)>(
                                         [](HttpAdapter& a) { return GetPackageItems(a.Facade()); }));
-    Ask<&GetAllWuJiangNames>(cls, "GetAllWuJiangNames");
-    Ask<&FindLastActivityPveXiaoGuan>(cls, "findLastActivityPveXiaoGuan");
-    Ask<&ZevGetSummonWuJiangs>(cls, "GetSummonWuJiangs");
+    Lookup<&GetAllWuJiangNames>(cls, "GetAllWuJiangNames");
+    Lookup<&FindLastActivityPveXiaoGuan>(cls, "findLastActivityPveXiaoGuan");
+    Lookup<&ZevGetSummonWuJiangs>(cls, "GetSummonWuJiangs");
 }
 
 void BindRedDots(AdapterClass& cls)
 {
-    Ask<&ZevHasMail>(cls, "hasMail");
-    Ask<&ZevHasTask>(cls, "hasTask");
-    Ask<&ZevHasLoginReward>(cls, "hasLoginReward");
-    Ask<&ZevHasAlwaysAttack>(cls, "hasAlwaysAttack");
-    Ask<&ZevHasHengSao>(cls, "hasHengSao");
-    Ask<&ZevHasQunXiong>(cls, "hasQunXiong");
-    Ask<&ZevHasMoWang>(cls, "hasMoWang");
-    Ask<&ZevHasXianRen>(cls, "hasXianRen");
-    Ask<&ZevHasHuBao>(cls, "hasHuBao");
-    Ask<&ZevHasTongTian>(cls, "hasTongTian");
-    Ask<&ZevHasWangZhe>(cls, "hasWangZhe");
-    Ask<&ZevHasExplore>(cls, "hasExplore");
-    Ask<&ZevHasPVP>(cls, "hasPVP");
-    Ask<&ZevHasZhaoXiang>(cls, "hasZhaoXiang");
-    Ask<&ZevHasLookFor>(cls, "hasLookFor");
-    Ask<&ZevHasHuoDong>(cls, "hasHuoDong");
-    Ask<&ZevHasJiangCe>(cls, "hasJiangCe");
-    Ask<&ZevHasBox>(cls, "hasBox");
-    Ask<&ZevHasJiangLi>(cls, "hasJiangLi");
-    Ask<&ZevHasPayGift>(cls, "hasPayGift");
-    Ask<&ZevHasLookForGift>(cls, "hasLookForGift");
-    Ask<&ZevHasHuntSoulGift>(cls, "hasHuntSoulGift");
-    Ask<&ZevHasPayDayGift>(cls, "hasPayDayGift");
-    Ask<&ZevHasDailyPayGift>(cls, "hasDailyPayGift");
-    Ask<&ZevHasSpendGoldGift>(cls, "hasSpendGoldGift");
-    Ask<&ZevHasCaiShen>(cls, "hasCaiShen");
-    Ask<&ZevHasJuBaoPen>(cls, "hasJuBaoPen");
-    Ask<&ZevHasMonthCard>(cls, "hasMonthCard");
-    Ask<&ZevHasCallOutGift>(cls, "hasCallOutGift");
-    Ask<&ZevHasFirstPayGift>(cls, "hasFirstPayGift");
-    Ask<&ZevHasVIPGift>(cls, "hasVIPGift");
-    Ask<&ZevHasGrowthFund>(cls, "hasGrowthFund");
-    Ask<&ZevHasLevelGift>(cls, "hasLevelGift");
-    Ask<&ZevShowFightReward>(cls, "showFightReward");
-    Ask<&ZevHasFightReward>(cls, "hasFightReward");
-    Ask<&ZevHasLoginGift>(cls, "hasLoginGift");
-    Ask<&ZevShowFreePower>(cls, "showFreePower");
-    Ask<&ZevShowPayGift>(cls, "showPayGift");
-    Ask<&ZevShowLookForGift>(cls, "showLookForGift");
-    Ask<&ZevShowPayDayGift>(cls, "showPayDayGift");
-    Ask<&ZevShowSpendGoldGift>(cls, "showSpendGoldGift");
-    Ask<&ZevShowHuntSoulGift>(cls, "showHuntSoulGift");
-    Ask<&ZevShowCallOutGift>(cls, "showCallOutGift");
-    Ask<&ZevShowDailyPayGift>(cls, "showDailyPayGift");
-    Ask<&ZevShowOnlineGift>(cls, "showOnlineGift");
-    Ask<&ZevShowMonthCardGift>(cls, "showMonthCardGift");
-    Ask<&ZevCanReceiveMonthCardGift>(cls, "canReceiveMonthCardGift");
-    Ask<&ZevShowCaiShen>(cls, "showCaiShen");
-    Ask<&ZevShowJuBaoPen>(cls, "showJuBaoPen");
-    Ask<&ZevShowFirstPayGift>(cls, "showFirstPayGift");
-    Ask<&ZevShowLeiJiLoginGift>(cls, "showLeiJiLoginGift");
-    Ask<&ZevShowVIP>(cls, "showVIP");
-    Ask<&ShowLifeTimeCardGift>(cls, "showLifeTimeCardGift");
-    Ask<&CanReceiveLifeCardGift>(cls, "canReceiveLifeCardGift");
+    Lookup<&ZevHasMail>(cls, "hasMail");
+    Lookup<&ZevHasTask>(cls, "hasTask");
+    Lookup<&ZevHasLoginReward>(cls, "hasLoginReward");
+    Lookup<&ZevHasAlwaysAttack>(cls, "hasAlwaysAttack");
+    Lookup<&ZevHasHengSao>(cls, "hasHengSao");
+    Lookup<&ZevHasQunXiong>(cls, "hasQunXiong");
+    Lookup<&ZevHasMoWang>(cls, "hasMoWang");
+    Lookup<&ZevHasXianRen>(cls, "hasXianRen");
+    Lookup<&ZevHasHuBao>(cls, "hasHuBao");
+    Lookup<&ZevHasTongTian>(cls, "hasTongTian");
+    Lookup<&ZevHasWangZhe>(cls, "hasWangZhe");
+    Lookup<&ZevHasExplore>(cls, "hasExplore");
+    Lookup<&ZevHasPVP>(cls, "hasPVP");
+    Lookup<&ZevHasZhaoXiang>(cls, "hasZhaoXiang");
+    Lookup<&ZevHasLookFor>(cls, "hasLookFor");
+    Lookup<&ZevHasHuoDong>(cls, "hasHuoDong");
+    Lookup<&ZevHasJiangCe>(cls, "hasJiangCe");
+    Lookup<&ZevHasBox>(cls, "hasBox");
+    Lookup<&ZevHasJiangLi>(cls, "hasJiangLi");
+    Lookup<&ZevHasPayGift>(cls, "hasPayGift");
+    Lookup<&ZevHasLookForGift>(cls, "hasLookForGift");
+    Lookup<&ZevHasHuntSoulGift>(cls, "hasHuntSoulGift");
+    Lookup<&ZevHasPayDayGift>(cls, "hasPayDayGift");
+    Lookup<&ZevHasDailyPayGift>(cls, "hasDailyPayGift");
+    Lookup<&ZevHasSpendGoldGift>(cls, "hasSpendGoldGift");
+    Lookup<&ZevHasCaiShen>(cls, "hasCaiShen");
+    Lookup<&ZevHasJuBaoPen>(cls, "hasJuBaoPen");
+    Lookup<&ZevHasMonthCard>(cls, "hasMonthCard");
+    Lookup<&ZevHasCallOutGift>(cls, "hasCallOutGift");
+    Lookup<&ZevHasFirstPayGift>(cls, "hasFirstPayGift");
+    Lookup<&ZevHasVIPGift>(cls, "hasVIPGift");
+    Lookup<&ZevHasGrowthFund>(cls, "hasGrowthFund");
+    Lookup<&ZevHasLevelGift>(cls, "hasLevelGift");
+    Lookup<&ZevShowFightReward>(cls, "showFightReward");
+    Lookup<&ZevHasFightReward>(cls, "hasFightReward");
+    Lookup<&ZevHasLoginGift>(cls, "hasLoginGift");
+    Lookup<&ZevShowFreePower>(cls, "showFreePower");
+    Lookup<&ZevShowPayGift>(cls, "showPayGift");
+    Lookup<&ZevShowLookForGift>(cls, "showLookForGift");
+    Lookup<&ZevShowPayDayGift>(cls, "showPayDayGift");
+    Lookup<&ZevShowSpendGoldGift>(cls, "showSpendGoldGift");
+    Lookup<&ZevShowHuntSoulGift>(cls, "showHuntSoulGift");
+    Lookup<&ZevShowCallOutGift>(cls, "showCallOutGift");
+    Lookup<&ZevShowDailyPayGift>(cls, "showDailyPayGift");
+    Lookup<&ZevShowOnlineGift>(cls, "showOnlineGift");
+    Lookup<&ZevShowMonthCardGift>(cls, "showMonthCardGift");
+    Lookup<&ZevCanReceiveMonthCardGift>(cls, "canReceiveMonthCardGift");
+    Lookup<&ZevShowCaiShen>(cls, "showCaiShen");
+    Lookup<&ZevShowJuBaoPen>(cls, "showJuBaoPen");
+    Lookup<&ZevShowFirstPayGift>(cls, "showFirstPayGift");
+    Lookup<&ZevShowLeiJiLoginGift>(cls, "showLeiJiLoginGift");
+    Lookup<&ZevShowVIP>(cls, "showVIP");
+    Lookup<&ShowLifeTimeCardGift>(cls, "showLifeTimeCardGift");
+    Lookup<&CanReceiveLifeCardGift>(cls, "canReceiveLifeCardGift");
 }
 } // namespace
 
