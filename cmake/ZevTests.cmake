@@ -1,12 +1,12 @@
-# Registers a GoogleTest binary with CTest, one CTest test per test suite (`Suite.*`, a parameterised suite under
-# its full name, `Prefix/Suite`), run from the source root:
+# Registers a GoogleTest binary with CTest, its suites (`Suite.*`, a parameterised suite under its full name,
+# `Prefix/Suite`) in CTest tests run from the source root:
 #   zev_test_suites(<target> [THREADED] [SHARDS <suite> <count>...])
-# A sanitized test process spends about a quarter of a CPU-second starting and exiting, whatever it runs, so
-# the tests of a suite share one. The suites are read from the binary when CTest starts (`--gtest_list_tests`,
-# again whenever the binary is newer than the list), so a new test or suite needs no reconfigure. THREADED
-# labels the tests "threaded", which the ThreadSanitizer preset runs. SHARDS splits a long suite into <count>
-# CTest tests, `<suite>/shard-<i>-of-<count>`, each running every count-th of its tests (GoogleTest's
-# sharding), so that one suite does not hold the whole run back.
+# A sanitized test process spends up to a third of a CPU-second starting and exiting, whatever it runs, so the
+# small suites of a binary share one (zev_write_suite_tests). The suites are read from the binary when CTest
+# starts (`--gtest_list_tests`, again whenever the binary is newer than the list), so a new test or suite needs
+# no reconfigure. THREADED labels the tests "threaded", which the ThreadSanitizer preset runs. SHARDS splits a
+# long suite into <count> CTest tests, `<suite>/shard-<i>-of-<count>`, each running every count-th of its tests
+# (GoogleTest's sharding), so that one suite does not hold the whole run back.
 function(zev_test_suites target)
     cmake_parse_arguments(ARG "THREADED" "" "SHARDS" ${ARGN})
     set(labels "")
@@ -36,63 +36,106 @@ function(zev_test_suites target)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
-# Run by CTest: lists the binary's suites and writes one add_test per suite (or per shard) to `list`.
+# Run by CTest: lists the binary's suites and writes their add_tests to `list`: small suites side by side in one
+# test, `A+B+C` (`--gtest_filter=A.*:B.*:C.*`), until it holds ZEV_SUITE_GROUP_TESTS tests or its name would pass
+# ZEV_SUITE_GROUP_NAME characters; a suite of that many tests or more, a sharded one and a disabled one in a test of
+# its own.
+set(ZEV_SUITE_GROUP_TESTS 24)
+set(ZEV_SUITE_GROUP_NAME 80)
 function(zev_write_suite_tests binary working_dir list labels shards)
     execute_process(COMMAND "${binary}" --gtest_list_tests WORKING_DIRECTORY "${working_dir}" TIMEOUT 60
         OUTPUT_VARIABLE output RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "Listing the tests of ${binary} failed (${result}):\n${output}")
     endif()
-    # A suite whose every test skipped passes nothing and lists only skips: CTest reports it as not run. Any
-    # failure, or a sanitizer's report at exit, follows the list, so such a run does not match.
-    set(skipped [=["\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [^\n]*\n(\\[  SKIPPED \\] [^\n]*\n)*$"]=])
-    set(text "")
+    # A suite's line is its name and a dot (a typed suite's adds `  # TypeParam = ...`); its tests are indented
+    # under it.
+    set(suites "")
+    set(suite "")
     string(REPLACE "\n" ";" lines "${output}")
     foreach(line IN LISTS lines)
-        # A suite's line is its name and a dot (a typed suite's adds `  # TypeParam = ...`); its tests are
-        # indented under it.
-        if(NOT line MATCHES "^([A-Za-z0-9_/]+)\\.( .*)?$")
-            continue()
+        if(line MATCHES "^([A-Za-z0-9_/]+)\\.( .*)?$")
+            set(suite "${CMAKE_MATCH_1}")
+            list(APPEND suites "${suite}")
+            set("tests_of_${suite}" 0)
+        elseif(NOT suite STREQUAL "" AND line MATCHES "^  [^ ]")
+            math(EXPR "tests_of_${suite}" "${tests_of_${suite}} + 1")
         endif()
-        set(suite "${CMAKE_MATCH_1}")
-        set(name "${suite}")
-        set(disabled "")
-        set(also_disabled "")
-        if(suite MATCHES "^DISABLED_(.*)$")
-            set(name "${CMAKE_MATCH_1}")
-            set(disabled " DISABLED TRUE")
-            set(also_disabled " --gtest_also_run_disabled_tests")
-        endif()
-        set(label_property "")
-        if(labels)
-            set(label_property " LABELS ${labels}")
-        endif()
+    endforeach()
+    set(text "")
+    set(group "")
+    set(group_tests 0)
+    foreach(suite IN LISTS suites)
         set(count 1)
         list(FIND shards "${suite}" at)
         if(at GREATER_EQUAL 0)
             math(EXPR at "${at} + 1")
             list(GET shards ${at} count)
         endif()
-        if(count EQUAL 1)
-            set(names "${name}")
-        else()
-            set(names "")
-            foreach(index RANGE 1 ${count})
-                list(APPEND names "${name}/shard-${index}-of-${count}")
-            endforeach()
-        endif()
-        set(index 0)
-        foreach(test IN LISTS names)
-            set(environment "")
-            if(NOT count EQUAL 1)
-                set(environment " ENVIRONMENT [==[GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}]==]")
+        if(count EQUAL 1 AND NOT suite MATCHES "^DISABLED_" AND "${tests_of_${suite}}" LESS ZEV_SUITE_GROUP_TESTS)
+            # CTest pads every test's line to its longest name.
+            string(JOIN "+" name ${group} "${suite}")
+            string(LENGTH "${name}" length)
+            if(NOT group STREQUAL "" AND length GREATER ZEV_SUITE_GROUP_NAME)
+                zev_suite_test(text "${group}" 1 "${binary}" "${working_dir}" "${labels}")
+                set(group "")
+                set(group_tests 0)
             endif()
-            string(APPEND text
-                "add_test([==[${test}]==] [==[${binary}]==] [==[--gtest_filter=${suite}.*]==]${also_disabled})\n"
-                "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${working_dir}]==]"
-                " SKIP_REGULAR_EXPRESSION ${skipped}${label_property}${environment}${disabled})\n")
-            math(EXPR index "${index} + 1")
-        endforeach()
+            list(APPEND group "${suite}")
+            math(EXPR group_tests "${group_tests} + ${tests_of_${suite}}")
+            if(group_tests GREATER_EQUAL ZEV_SUITE_GROUP_TESTS)
+                zev_suite_test(text "${group}" 1 "${binary}" "${working_dir}" "${labels}")
+                set(group "")
+                set(group_tests 0)
+            endif()
+        else()
+            zev_suite_test(text "${suite}" ${count} "${binary}" "${working_dir}" "${labels}")
+        endif()
     endforeach()
+    if(NOT group STREQUAL "")
+        zev_suite_test(text "${group}" 1 "${binary}" "${working_dir}" "${labels}")
+    endif()
     file(WRITE "${list}" "${text}")
+endfunction()
+
+# Appends to `out` the add_test of `suites` (one suite when it is sharded into `count` tests, or disabled).
+function(zev_suite_test out suites count binary working_dir labels)
+    # A test whose every test skipped passes nothing and lists only skips: CTest reports it as not run. Any
+    # failure, or a sanitizer's report at exit, follows the list, so such a run does not match.
+    set(skipped [=["\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [^\n]*\n(\\[  SKIPPED \\] [^\n]*\n)*$"]=])
+    list(JOIN suites "+" name)
+    list(TRANSFORM suites APPEND ".*")
+    list(JOIN suites ":" filter)
+    set(disabled "")
+    set(also_disabled "")
+    if(name MATCHES "^DISABLED_(.*)$")
+        set(name "${CMAKE_MATCH_1}")
+        set(disabled " DISABLED TRUE")
+        set(also_disabled " --gtest_also_run_disabled_tests")
+    endif()
+    set(label_property "")
+    if(labels)
+        set(label_property " LABELS ${labels}")
+    endif()
+    set(names "${name}")
+    if(NOT count EQUAL 1)
+        set(names "")
+        foreach(index RANGE 1 ${count})
+            list(APPEND names "${name}/shard-${index}-of-${count}")
+        endforeach()
+    endif()
+    set(text "${${out}}")
+    set(index 0)
+    foreach(test IN LISTS names)
+        set(environment "")
+        if(NOT count EQUAL 1)
+            set(environment " ENVIRONMENT [==[GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}]==]")
+        endif()
+        string(APPEND text
+            "add_test([==[${test}]==] [==[${binary}]==] [==[--gtest_filter=${filter}]==]${also_disabled})\n"
+            "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${working_dir}]==]"
+            " SKIP_REGULAR_EXPRESSION ${skipped}${label_property}${environment}${disabled})\n")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()
