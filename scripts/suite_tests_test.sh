@@ -44,13 +44,14 @@ if ! cmake -P "$work/write.cmake"; then
     exit 1
 fi
 
-# NAME FILTER [PROPERTY...]: the test of that name runs that filter and carries those properties.
+# NAME FILTER [PROPERTY...]: the test of that name runs that filter (and the arguments in `extra`, if set) and
+# carries those properties.
 expected=()
 expect() {
     local name=$1 filter=$2
     shift 2
     expected+=("$name")
-    grep -qxF "add_test([==[$name]==] [==[$work/binary]==] [==[--gtest_filter=$filter]==]$([ "$name" = Later ] && echo ' --gtest_also_run_disabled_tests'))" "$work/tests.cmake" ||
+    grep -qxF "add_test([==[$name]==] [==[$work/binary]==] [==[--gtest_filter=$filter]==]${extra:-})" "$work/tests.cmake" ||
         fail "no test $name running $filter"
     local property
     for property in "$@"; do
@@ -59,7 +60,7 @@ expect() {
     done
 }
 expect Big 'Big.*' 'LABELS threaded'
-expect Later 'DISABLED_Later.*' 'DISABLED TRUE'
+extra=' --gtest_also_run_disabled_tests' expect Later 'DISABLED_Later.*' 'DISABLED TRUE'
 expect Long/shard-1-of-2 'Long.*' 'GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=0'
 expect Long/shard-2-of-2 'Long.*' 'GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=1'
 # 2 + 2 + 1 + 19 tests fill a group.
