@@ -36,6 +36,23 @@ Lead LeadOf(uint8_t c)
         return {4, 0x80, 0x8F};
     return {};
 }
+
+// The end of the sequence that starts at i, and whether it is well-formed. An ill-formed one ends after its
+// maximal subpart: the lead and as many following bytes as could still begin a well-formed sequence.
+size_t SequenceEnd(std::span<const uint8_t> bytes, size_t i, bool& wellFormed)
+{
+    const Lead lead = LeadOf(bytes[i]);
+    size_t end = i + 1;
+    for (size_t k = 1; lead.length > 0 && k < lead.length && end < bytes.size(); ++k, ++end)
+    {
+        const uint8_t low = k == 1 ? lead.low : uint8_t{0x80};
+        const uint8_t high = k == 1 ? lead.high : uint8_t{0xBF};
+        if (bytes[end] < low || bytes[end] > high)
+            break;
+    }
+    wellFormed = lead.length > 0 && end - i == lead.length;
+    return end;
+}
 } // namespace
 
 std::string Utf8Lossy(std::span<const uint8_t> bytes)
@@ -46,22 +63,27 @@ std::string Utf8Lossy(std::span<const uint8_t> bytes)
     size_t i = 0;
     while (i < bytes.size())
     {
-        const Lead lead = LeadOf(bytes[i]);
-        // The maximal subpart: the lead and as many following bytes as could still begin a well-formed sequence.
-        size_t end = i + 1;
-        for (size_t k = 1; lead.length > 0 && k < lead.length && end < bytes.size(); ++k, ++end)
-        {
-            const uint8_t low = k == 1 ? lead.low : uint8_t{0x80};
-            const uint8_t high = k == 1 ? lead.high : uint8_t{0xBF};
-            if (bytes[end] < low || bytes[end] > high)
-                break;
-        }
-        if (lead.length > 0 && end - i == lead.length)
-            out.append(reinterpret_cast<const char*>(bytes.data() + i), lead.length);
+        bool wellFormed = false;
+        const size_t end = SequenceEnd(bytes, i, wellFormed);
+        if (wellFormed)
+            out.append(reinterpret_cast<const char*>(bytes.data() + i), end - i);
         else
             out.append(replacement); // one for the whole subpart, or for a byte that begins none
         i = end;
     }
     return out;
+}
+
+size_t FirstIllFormedUtf8(std::span<const uint8_t> bytes)
+{
+    for (size_t i = 0; i < bytes.size();)
+    {
+        bool wellFormed = false;
+        const size_t end = SequenceEnd(bytes, i, wellFormed);
+        if (!wellFormed)
+            return i;
+        i = end;
+    }
+    return bytes.size();
 }
 } // namespace zev

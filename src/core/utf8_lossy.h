@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,4 +14,7 @@ namespace zev
 /// request signature in this form and the development server checks it with this same function, so
 /// any decoder that follows the standard agrees with both.
 [[nodiscard]] std::string Utf8Lossy(std::span<const uint8_t> bytes);
+/// The offset of the first byte of the first ill-formed part of the bytes as UTF-8; bytes.size() when
+/// they are well-formed throughout.
+[[nodiscard]] std::size_t FirstIllFormedUtf8(std::span<const uint8_t> bytes);
 } // namespace zev

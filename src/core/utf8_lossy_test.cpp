@@ -41,7 +41,11 @@ TEST(Utf8LossyTest, KeepsWellFormedSequencesAndReplacesEachMaximalSubpartWithOne
     {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Utf8Lossy(c.in), c.want);
+        const bool wellFormed = Utf8Lossy(c.in) == std::string(c.in.begin(), c.in.end());
+        EXPECT_EQ(FirstIllFormedUtf8(c.in) == c.in.size(), wellFormed);
     }
+    const std::vector<uint8_t> cut = {'o', 'k', 0xC3, 0xA9, 0xE2, 0x82};
+    EXPECT_EQ(FirstIllFormedUtf8(cut), 4u);
 }
 } // namespace
 } // namespace zev
