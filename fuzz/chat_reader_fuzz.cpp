@@ -108,10 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     ChatContent line;
     line.content = Text("sentinel " + std::to_string(++client.sentinels));
     client.peer.Deliver("chatZone.chat.s1", Payload(line));
-    const bool read = PumpUntil(client.engine, *client.bus, [&] {
-        client.Drain();
-        return client.seen == client.sentinels;
-    });
+    const bool read = PumpUntil(client.engine, *client.bus,
+                                [&]
+                                {
+                                    client.Drain();
+                                    return client.seen == client.sentinels;
+                                });
     if (!read)
         std::abort(); // the client stopped reading its connection
     std::size_t kept = 0;

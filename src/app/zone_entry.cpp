@@ -151,10 +151,10 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     const std::string zone = EscapedText(window->currentZone.str());
     const std::string name = EscapedText(window->curZoneName.str());
     const std::size_t mark = requests.Mark();
-    const auto refused = [&] {
-        return requests.FailureSince(mark,
-                                     {Requests::DoChooseZone.name, Requests::EnterCreateRole.name,
-                                      Requests::CheckGuide.name});
+    const auto refused = [&]
+    {
+        return requests.FailureSince(
+            mark, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name, Requests::CheckGuide.name});
     };
     window->Invoke(Variant(Handle<GameObject>()), Text("OngotoGameZevClick"));
     const auto next = [&]
@@ -166,7 +166,8 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     };
     StepUntil(
         engine, [&] { return !next().empty() || !warning.text.empty() || !refused().empty(); }, maxFrames);
-    requests.PrintSideFailures(out, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name, Requests::CheckGuide.name});
+    requests.PrintSideFailures(
+        out, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name, Requests::CheckGuide.name});
     if (next().empty())
     {
         const std::string why = !refused().empty()      ? refused()
@@ -259,8 +260,10 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         StepUntil(engine, answered, maxFrames);
         if (const std::string guide = guideFailed(); refused().empty() && !guide.empty())
         {
-            std::fprintf(err, "zev: role \"%s\" named, but the guide check failed: %s; the naming window went back to "
-                         "the zone choice\n", name.c_str(), guide.c_str());
+            std::fprintf(err,
+                         "zev: role \"%s\" named, but the guide check failed: %s; the naming window went back to "
+                         "the zone choice\n",
+                         name.c_str(), guide.c_str());
             return std::nullopt;
         }
         // The home window that a named role opens asks for the main data: its failure is not the name's.

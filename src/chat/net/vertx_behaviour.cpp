@@ -147,6 +147,7 @@ std::string VertxBehaviour::Encode(const std::string& type, const std::string& a
 
 std::shared_ptr<RawTCP> VertxBehaviour::NewTransport()
 {
+    ++transports;
     return RawTCP::Create(host, port, bufSize, timeoutMilliSec, maxBodyLength);
 }
 
@@ -313,7 +314,7 @@ void VertxBehaviour::BeginPing()
 Routine VertxBehaviour::PingRoutine()
 {
     const float period = (timeoutMilliSec > 1000 ? timeoutMilliSec : 1000) * 0.001f;
-    const RawTCP* connection = tcp.get();
+    const uint64_t connection = transports;
     for (;;)
     {
         if (!isConnected())
@@ -325,9 +326,9 @@ Routine VertxBehaviour::PingRoutine()
         co_await WaitRealSeconds(period);
         // The answer is late only once the period has passed on the wall as well.
         auto answeredOrLate = [this, sentAt, period, connection]
-        { return pinged || tcp.get() != connection || pingWallClock() - sentAt >= period; };
+        { return pinged || transports != connection || pingWallClock() - sentAt >= period; };
         co_await WaitUntil(answeredOrLate);
-        if (tcp.get() != connection) // replaced meanwhile: the new connection's connect event pings it
+        if (transports != connection) // replaced meanwhile: the new connection's connect event pings it
             co_return;
         if (!pinged)
         {
@@ -335,9 +336,9 @@ Routine VertxBehaviour::PingRoutine()
             co_return;
         }
         auto due = [this, sentAt, period, connection]
-        { return tcp.get() != connection || pingWallClock() - sentAt >= period; };
+        { return transports != connection || pingWallClock() - sentAt >= period; };
         co_await WaitUntil(due);
-        if (tcp.get() != connection)
+        if (transports != connection)
             co_return;
     }
 }

@@ -98,5 +98,6 @@ private:
     int32_t maxBodyLength = RawTCP::DefaultMaxBodyLength;
     RetryCallback onRetry;
     bool pinged = false;
+    uint64_t transports = 0; // made so far: names a connection without comparing pointers that may be reused
 };
 } // namespace zev

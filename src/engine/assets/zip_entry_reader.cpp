@@ -53,7 +53,7 @@ struct ZipEntryReader::Impl
 
     zip_t* archive = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes; // the source reads them in place
-    void* mapped = nullptr;                             // or the archive file, mapped whole
+    void* mapped = nullptr;                            // or the archive file, mapped whole
     std::string label;
     uint64_t length = 0;
     std::vector<Listed> entries;

@@ -1,7 +1,7 @@
 #include "gamedata/tables/localization.h"
 
-#include "core/util/my_str_helper.h"
 #include "core/utf8_lossy.h"
+#include "core/util/my_str_helper.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -197,7 +197,8 @@ TEST_F(LocalizationTest, AGarbledLanguageFileIsRefusedNamingTheFileAndWhereAndTh
         files["xx"] = c.text;
         LogCapture log;
         l.SetCurrentLanguage("xx");
-        EXPECT_TRUE(log.Contains(LogType::Error, std::string("the language file \"lang/xx.txt\" is refused: ") + c.said));
+        EXPECT_TRUE(
+            log.Contains(LogType::Error, std::string("the language file \"lang/xx.txt\" is refused: ") + c.said));
         EXPECT_EQ(l.Get("hello"), "Hello"); // what was shown before stays
     }
 }
