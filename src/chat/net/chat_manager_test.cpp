@@ -321,7 +321,8 @@ TEST(ChatManagerTest, AfterAReconnectItLogsInBeforeTheRegistrationsAndFetchesOnl
     for (int i = 0; i < 6; ++i)
         registered.push_back(nlohmann::json::parse(*peer.ReadNonPing())["address"]);
     EXPECT_EQ(registered.front(), "chatZone.chat.s1");
-    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return peer.Readable(); }));
+    // The backlog request leaves as the login's answer is read.
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return f.chat->uid() == "u-2"; }));
     auto again = nlohmann::json::parse(*peer.ReadNonPing());
     ASSERT_EQ(again["address"], "firstChat");
     EXPECT_EQ(again["headers"].dump(), R"({"lan":"zh-hans","uid":"u-2"})");
