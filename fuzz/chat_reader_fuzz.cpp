@@ -63,10 +63,12 @@ struct Client
         for (;;)
         {
             PumpUntil(engine, *bus, [&] { return peer.Readable(); });
-            auto frame = peer.ReadNonPing();
+            auto frame = peer.ReadFrame(); // one at a time: the login may leave only on a later frame
             if (!frame)
                 std::abort();
             const auto j = nlohmann::json::parse(*frame, nullptr, false);
+            if (j.is_object() && j.value("address", "") == "p")
+                peer.AnswerPing(j);
             if (!j.is_object() || j.value("address", "") != "registerChat")
                 continue;
             LoginChatResp resp;
