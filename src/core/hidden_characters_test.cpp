@@ -16,7 +16,7 @@ TEST(HiddenCharactersTest, BidiControlsAndZeroWidthCharactersAreFoundAndLettersA
     };
     const Case cases[] = {
         {"latin and han", "Liu\xE5\x88\x98\xE5\xA4\x87", false},
-        {"right-to-left override U+202E", "gnp.\xE2\x80\xAEexe", true},
+        {"right-to-left override U+202E", "gnp.\xE2\x80\xAE" "exe", true},
         {"zero-width space U+200B",
          "Liu\xE2\x80\x8B"
          "Bei",
