@@ -52,7 +52,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
-#include <lua.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -208,24 +207,6 @@ Result<void> RecallAccount(const std::string& account)
     LocalPrefs::SetBool("IsLogin", true);
     LocalPrefs::SaveToDisk();
     return {};
-}
-
-// What the sample DataManager recorded, read from the scripts' globals.
-std::string DataManagerSummary(Client::Library::LuaHelper& host)
-{
-    lua_State* L = host.state();
-    std::string summary = "DataManager has no summary";
-    if (lua_getglobal(L, "DataManager") == LUA_TTABLE)
-    {
-        if (lua_getfield(L, -1, "summary") == LUA_TSTRING)
-            summary = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        if (lua_getfield(L, -1, "listenersRemoved") == LUA_TNUMBER)
-            summary += "; its listeners were reset " + std::to_string(lua_tointeger(L, -1)) + " times";
-        lua_pop(L, 1);
-    }
-    lua_pop(L, 1);
-    return summary;
 }
 
 // Names of the root objects, in creation order, that one of the lists holds.
@@ -448,7 +429,7 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
-                 EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
+                 EscapedText(luaHelper.DataManagerSummary()).c_str()); // it holds the server's script data
 }
 
 /// The run's end: the session it holds, the hooks, the engine's quit.

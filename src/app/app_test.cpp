@@ -576,6 +576,10 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
         {"confirmNickName", 931, 0, false, "\" refused: \"confirmNickName\": 931 (the name is taken)"},
         {"newRegister", 931, 1, true, " failed: \"newRegister\": 931 (the name is taken)"},
         {"doChooseZone", 904, 1, true, "zev: entering zone s3 failed: \"doChooseZone\": 904 (no such zone)"},
+        // The naming window goes back to the zone choice: no main city, so the run fails.
+        {"CheckGuide", 923, 1, true,
+         "\" named, but the guide check failed: \"CheckGuide\": 923 (an error of the server); the naming window went "
+         "back to the zone choice"},
         {"CheckResource", 923, 1, true,
          "zev: the resource update failed: \"CheckResource\": 923 (an error of the server)"},
     };

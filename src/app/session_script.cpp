@@ -343,6 +343,9 @@ Result<std::vector<PathSegment>> SplitPath(std::string_view path)
 
 Result<SessionScript> ParseSessionScript(std::string_view json)
 {
+    // The JSON reader takes a NUL for the end of its input: what follows would go unread.
+    if (const std::size_t nul = json.find('\0'); nul != std::string_view::npos)
+        return MakeError("a NUL byte at offset " + std::to_string(nul) + ": a session script is text");
     if (NestsTooDeep(json))
         return MakeError("nested deeper than " + std::to_string(MaxSessionNesting) +
                          " levels of arrays and objects: a session script is a list of flat steps");
@@ -392,6 +395,9 @@ Result<SessionScript> ReadSessionScript(const std::filesystem::path& file)
     const auto text = Fs::ReadAllText(file);
     if (!text)
         return MakeError(file.string() + ": cannot be read");
+    // The reader drops one byte-order mark and the JSON reader would drop a second one.
+    if (text->starts_with("\xEF\xBB\xBF"))
+        return MakeError(file.string() + ": a second byte-order mark at the start: a session script has one at most");
     auto script = ParseSessionScript(*text);
     if (!script)
         return MakeError(file.string() + ": " + script.error().message);

@@ -237,6 +237,36 @@ TEST(SessionScriptTest, ADeeplyNestedScriptIsRefusedBeforeItIsRead)
     EXPECT_TRUE(notDeep) << notDeep.error().message;
 }
 
+TEST(SessionScriptTest, AFileWithBytesAfterItsJsonOrTwoByteOrderMarksIsRefusedByName)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        std::string text;
+        const char* said;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {R"({"steps": []})"s + "\0\0garbage{"s, ": a NUL byte at offset 13: a session script is text"},
+        {bom + bom + R"({"steps": []})", ": a second byte-order mark at the start: a session script has one at most"},
+    };
+    const ScopedTempDir dir{"zev-session-bytes"};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.said);
+        const auto file = dir.path() / "s.json";
+        ASSERT_TRUE(Fs::WriteAllBytes(file, std::span(reinterpret_cast<const uint8_t*>(c.text.data()), c.text.size())));
+        const auto read = ReadSessionScript(file);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().message, file.string() + c.said);
+    }
+    // One mark is a text file's own.
+    const auto file = dir.path() / "one.json";
+    const std::string one = bom + R"({"steps": []})";
+    ASSERT_TRUE(Fs::WriteAllBytes(file, std::span(reinterpret_cast<const uint8_t*>(one.data()), one.size())));
+    EXPECT_TRUE(ReadSessionScript(file));
+}
+
 TEST(SessionScriptTest, TheServerSectionNamesTheNewRolesStart)
 {
     const auto parsed = ParseSessionScript(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": []})");

@@ -22,6 +22,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/zone.h"
 #include "protocol/requests/main_data.h"
+#include "protocol/requests/signin.h"
 #include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
@@ -150,8 +151,10 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     const std::string zone = EscapedText(window->currentZone.str());
     const std::string name = EscapedText(window->curZoneName.str());
     const std::size_t mark = requests.Mark();
-    const auto refused = [&] {
-        return requests.FailureSince(mark, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name});
+    const auto refused = [&]
+    {
+        return requests.FailureSince(
+            mark, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name, Requests::CheckGuide.name});
     };
     window->Invoke(Variant(Handle<GameObject>()), Text("OngotoGameZevClick"));
     const auto next = [&]
@@ -163,7 +166,8 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     };
     StepUntil(
         engine, [&] { return !next().empty() || !warning.text.empty() || !refused().empty(); }, maxFrames);
-    requests.PrintSideFailures(out, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name});
+    requests.PrintSideFailures(
+        out, {Requests::DoChooseZone.name, Requests::EnterCreateRole.name, Requests::CheckGuide.name});
     if (next().empty())
     {
         const std::string why = !refused().empty()      ? refused()
@@ -241,6 +245,8 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         warning.text.clear();
         const std::size_t mark = requests.Mark();
         const auto refused = [&] { return requests.FailureSince(mark, {Requests::ConfirmNickName.name}); };
+        // A failed guide check sends the named role back to the zone choice, not home.
+        const auto guideFailed = [&] { return requests.FailureSince(mark, {Requests::CheckGuide.name}); };
         window->Invoke(Variant(Handle<GameObject>()), Text("OnConfirmNickNameZevClick"));
         // Kept as the naming reply gave it: the main city's main sync that follows copies the server's own.
         std::string regTime;
@@ -248,9 +254,18 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         {
             if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && regTime.empty())
                 regTime = facade->PlayerFields().RegTime.str();
-            return !warning.text.empty() || (!NamingWindow(engine) && !StartWindowCurrent() && Settled());
+            return !warning.text.empty() ||
+                   (!NamingWindow(engine) && (!StartWindowCurrent() || !guideFailed().empty()) && Settled());
         };
         StepUntil(engine, answered, maxFrames);
+        if (const std::string guide = guideFailed(); refused().empty() && !guide.empty())
+        {
+            std::fprintf(err,
+                         "zev: role \"%s\" named, but the guide check failed: %s; the naming window went back to "
+                         "the zone choice\n",
+                         name.c_str(), guide.c_str());
+            return std::nullopt;
+        }
         // The home window that a named role opens asks for the main data: its failure is not the name's.
         if (const std::string mainData = requests.FailureSince(mark, {Requests::SyncMainInfo.name});
             refused().empty() && !mainData.empty())

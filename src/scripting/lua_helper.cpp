@@ -314,6 +314,23 @@ std::vector<std::string> LuaHelper::GetLuaFileList(const std::vector<uint8_t>& a
     return lines;
 }
 
+std::string LuaHelper::DataManagerSummary() const
+{
+    lua_State* L = luaEnv->get();
+    const int top = lua_gettop(L);
+    std::string summary = "DataManager has no summary";
+    if (luaEnv->GetGlobal("DataManager") == LUA_TTABLE)
+    {
+        if (luaEnv->GetField(-1, "summary") == LUA_TSTRING)
+            summary = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        if (luaEnv->GetField(-1, "listenersRemoved") == LUA_TNUMBER)
+            summary += "; its listeners were reset " + std::to_string(lua_tointeger(L, -1)) + " times";
+    }
+    lua_settop(L, top);
+    return summary;
+}
+
 int64_t LuaHelper::MemoryKb() const
 {
     return static_cast<int64_t>(luaEnv->MemoryInUse() / 1024);

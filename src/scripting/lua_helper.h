@@ -91,6 +91,9 @@ public:
     [[nodiscard]] static bool InDevelop() { return false; }
     /// A script-made view to dispose when the host is destroyed.
     void AddBehaviour(UILuaBehaviour& luaBehaviour);
+    /// What the scripts' "DataManager" recorded (its "summary" and "listenersRemoved"), read through the
+    /// guarded accessors: a metamethod there is script code under the bounds.
+    [[nodiscard]] std::string DataManagerSummary() const;
     /// The state's memory in use, in whole kilobytes.
     [[nodiscard]] int64_t MemoryKb() const;
 

@@ -76,6 +76,33 @@ TEST_F(LuaHelperTest, ACoreMainThatLoopsForEverIsStoppedByTheConfiguredBudgetAnd
     EXPECT_EQ(Eval("return 'still running'"), "still running");
 }
 
+TEST_F(LuaHelperTest, TheDataManagerSummaryRunsAHostileIndexUnderTheBudgetAndTheMemoryLimit)
+{
+    struct Case
+    {
+        const char* index;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"function() while true do end end", "the script ran past its budget of 100000 instructions"},
+        {"function() local t = {} while true do t[#t + 1] = string.rep('x', 1000) .. #t end end", "not enough memory"},
+    };
+    constexpr std::size_t Limit = std::size_t{4} << 20;
+    ASSERT_TRUE(Settings::UseLoadedText(R"({"LuaInstructionBudget": 100000, "LuaMemoryLimitBytes": 4194304})", "test"));
+    Host();
+    Settings::Reload();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        Eval(std::string("_G.DataManager = setmetatable({}, {__index = ") + c.index + "}) return 0");
+        LogCapture log;
+        EXPECT_EQ(Host().DataManagerSummary(), "DataManager has no summary");
+        EXPECT_TRUE(log.Contains(LogType::Error, c.logged));
+        EXPECT_LE(Host().luaState().MemoryInUse(), Limit * 2);
+        EXPECT_EQ(Eval("return 'still running'"), "still running");
+    }
+}
+
 TEST_F(LuaHelperTest, ScriptsReadNoNameThatLeavesTheScriptRoot)
 {
     scripts["Game.Util"] = "return {answer = 42}";

@@ -40,6 +40,16 @@ std::size_t MemoryInUseOf(lua_State* L)
            static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNTB, 0));
 }
 
+std::size_t ScriptCap(std::size_t limit)
+{
+    return limit + limit / 2;
+}
+
+std::size_t AbsoluteCap(std::size_t limit)
+{
+    return limit * 2;
+}
+
 void* Allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize)
 {
     auto& b = *static_cast<Bounds*>(data);
@@ -50,11 +60,18 @@ void* Allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize
         b.used -= old;
         return nullptr;
     }
-    // The count hook stops a script past the limit with its traceback; the allocator refuses only a
-    // growth far past it, which a memory error without traceback stops. Only a script's own growth
-    // fails: a C++ body or the host outside any call would see the error jump over its frames.
-    if (newSize > old && b.depth > 0 && !b.inHost && b.used - old + newSize > b.limit + b.limit / 2)
-        return nullptr;
+    // The count hook stops a script past the limit with its traceback; the allocator refuses a
+    // script's growth far past it, which a memory error without traceback stops. The host's own
+    // allocations (outside any call, or in a C++ body) get a reserve above that, but no allocation
+    // of the state passes the absolute cap: Lua collects fully and then raises, or panics outside
+    // every protected call, rather than grow without end.
+    if (newSize > old)
+    {
+        const bool script = b.depth > 0 && !b.inHost;
+        const std::size_t cap = script ? ScriptCap(b.limit) : AbsoluteCap(b.limit);
+        if (b.used - old + newSize > cap)
+            return nullptr;
+    }
     void* grown = std::realloc(block, newSize);
     if (grown)
         b.used = b.used - old + newSize;
@@ -74,6 +91,16 @@ Bounds* BoundsOf(lua_State* L)
     lua_concat(L, 2);
     lua_error(L);
     std::abort(); // lua_error does not return
+}
+
+// An error outside every protected call: Lua aborts after this returns. The host reads scripts only
+// through protected calls, so this is a host fault or the absolute memory cap; the reason is said first.
+int Panic(lua_State* L)
+{
+    const char* message = lua_tostring(L, -1);
+    LogError(std::string("LuaHelper: a Lua error outside every protected call ends the program: ") +
+             (message ? message : "(an error that is not a text)"));
+    return 0;
 }
 
 // The count hook of every thread: the instruction budget, and the memory limit while a script runs
@@ -338,13 +365,14 @@ LuaState::LuaState(ModuleReader reader, Limits limits)
     : bounds(std::make_unique<Bounds>()), readModule(std::move(reader))
 {
     L = luaL_newstate();
-    // The standard state's panic and warning functions stay; only the allocator is bounded. What the
-    // standard allocator gave so far, ours frees alike.
+    // The standard state's warning function stays; the allocator is bounded and the panic is said
+    // before Lua aborts. What the standard allocator gave so far, ours frees alike.
     bounds->used = MemoryInUseOf(L);
     bounds->limit = limits.memoryBytes;
     bounds->budget = std::max<int64_t>(limits.instructions, 1);
     bounds->period = static_cast<int>(std::min<int64_t>(bounds->budget, LongestPeriod));
     lua_setallocf(L, Allocate, bounds.get());
+    lua_atpanic(L, Panic);
     lua_sethook(L, CheckBounds, LUA_MASKCOUNT, bounds->period); // threads made later inherit it
     lua_pushlightuserdata(L, this);
     lua_setfield(L, LUA_REGISTRYINDEX, OwnerKey);

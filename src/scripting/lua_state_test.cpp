@@ -222,6 +222,18 @@ TEST_F(LuaStateBoundsTest, AHostReadOrWriteOfAScriptTableRunsItsMetamethodsUnder
     lua_pop(L, 2);
 }
 
+TEST_F(LuaStateBoundsTest, NoAllocationPassesTwiceTheLimitEvenOutsideACallFromTheHost)
+{
+    // A protected call the host did not make through the state is bounded by the allocator alone.
+    lua_State* L = lua->get();
+    constexpr const char* grow = "local t = {} for i = 1, 200000 do t[i] = string.rep('x', 200) .. i end return #t";
+    ASSERT_EQ(luaL_loadstring(L, grow), LUA_OK);
+    EXPECT_EQ(lua_pcall(L, 0, 1, 0), LUA_ERRMEM); // 40 MB wanted, the limit is 8 MiB
+    lua_pop(L, 1);
+    EXPECT_LE(lua->MemoryInUse(), TestMemory * 2);
+    EXPECT_EQ(Run("return 'still running'"), "still running");
+}
+
 TEST(LuaStateLimitsTest, TheLocalConfigurationSetsTheBounds)
 {
     ASSERT_TRUE(Settings::UseLoadedText(R"({"LuaMemoryLimitBytes": 2097152, "LuaInstructionBudget": 5000})", "test"));

@@ -1,6 +1,7 @@
 #include "boot/start/nick_names.h"
 
 #include "core/anim/time_source.h"
+#include "core/hidden_characters.h"
 #include "gamedata/tables/zev_word_filter.h"
 
 namespace zev
@@ -66,7 +67,7 @@ Text NickNameFailure(const Text& name)
         return Text("warning_nickNameTooLong");
     if (text.find_first_of(" \t") != std::string_view::npos)
         return Text("warning_name_no_blank");
-    if (!ZevWordFilter::IsValid(name))
+    if (HasHiddenCharacter(text) || !ZevWordFilter::IsValid(name))
         return Text("warning_name_invalid");
     return Text();
 }

@@ -19,7 +19,8 @@ inline constexpr int32_t MaxNickNameWidth = 12;
 [[nodiscard]] int32_t NickNameWidth(std::string_view utf8);
 
 /// The localization key of the first check a chosen name fails, in this order: too wide
-/// ("warning_nickNameTooLong"), a blank or a tab ("warning_name_no_blank"), the word filter
+/// ("warning_nickNameTooLong"), a blank or a tab ("warning_name_no_blank"), a hidden character (a
+/// bidirectional control or a zero-width one, HasHiddenCharacter) or the word filter
 /// ("warning_name_invalid"); null when it passes them all.
 [[nodiscard]] Text NickNameFailure(const Text& name);
 

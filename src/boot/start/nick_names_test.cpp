@@ -58,6 +58,8 @@ TEST(NickNamesTest, WideCharactersCountTwiceAndTheWidthStopsAtTwelve)
         {"Cao Cao", 7, "warning_name_no_blank"},
         {"Cao\tCao", 7, "warning_name_no_blank"},
         {"Cao,Cao", 7, "warning_name_invalid"},
+        {"Cao\xe2\x80\xae" "oaC", 8, "warning_name_invalid"}, // a right-to-left override
+        {"Cao\xe2\x80\x8b" "Cao", 8, "warning_name_invalid"}, // a zero-width space
         {Repeat(wide, 6) + " ", 13, "warning_nickNameTooLong"}, // the width is checked first
         {"", 0, nullptr},
     };

@@ -51,6 +51,17 @@ std::optional<std::pair<std::string, int32_t>>& BridgeOverride()
     return value;
 }
 
+// Cut to at most max bytes, never inside a UTF-8 sequence.
+void CutText(Text& text, std::size_t max)
+{
+    if (text.IsNull() || text.str().size() <= max)
+        return;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(text.str()[end]) & 0xC0) == 0x80)
+        --end;
+    text = Text(text.str().substr(0, end));
+}
+
 std::string Language()
 {
     auto* localization = Localization::instance();
@@ -80,6 +91,60 @@ void ChatManager::AfterAwake()
     auto* existing = gameObject().GetComponent<VertxBehaviour>();
     bus = existing ? Handle<VertxBehaviour>(*existing)
                    : Handle<VertxBehaviour>(gameObject().AddComponent<VertxBehaviour>());
+    bus.Get()->onNewConnection = WhileAlive(*this, [this] { OnNewConnection(); });
+}
+
+void ChatManager::OnNewConnection()
+{
+    // Before the first login has succeeded, the start routine's own retry logs in.
+    if (isFirst)
+        return;
+    loginChat(WhileAlive(*this,
+                         [this](const Text& error)
+                         {
+                             if (!error.IsNull()) // replaced again: that connection logs in in turn
+                                 return;
+                             headerMap = checkHeader();
+                             RequestBacklog(true);
+                         }));
+}
+
+void ChatManager::RequestBacklog(bool onlyMissed)
+{
+    auto* b = bus.Get();
+    if (!b)
+        return;
+    CheckChatContentReq backlog;
+    backlog.time = 0;
+    backlog.legionId = legionIdText;
+    auto onBacklog = WhileAlive(*this,
+                                [this, onlyMissed](const Text& error, const Text& payload)
+                                {
+                                    if (!error.IsNull())
+                                        return;
+                                    auto resp = FromPayload<CheckChatContentResp>(payload);
+                                    if (!resp)
+                                        return;
+                                    for (const auto& record : resp->contents)
+                                        if (record && !(onlyMissed && IsKept(record)))
+                                            addChatItem(record);
+                                    if (_onFinished)
+                                        _onFinished();
+                                });
+    const VertxBehaviour::Headers none;
+    b->Request(ChatAddress::Backlog, headerMap ? &*headerMap : &none, ToPayload(backlog), std::move(onBacklog));
+}
+
+bool ChatManager::IsKept(const Ref<ChatRecord>& record) const
+{
+    const ChatContent* line = record->content.get();
+    return std::any_of(chatItems.begin(), chatItems.end(),
+                       [&](const Ref<ChatRecord>& kept)
+                       {
+                           const ChatContent* k = kept->content.get();
+                           return kept->chatType == record->chatType && k && line && k->time == line->time &&
+                                  k->playerId == line->playerId && k->content == line->content;
+                       });
 }
 
 std::string ChatManager::zoneKey() const
@@ -177,27 +242,9 @@ Routine ChatManager::StartChatRoutine()
     }
     isFirst = false;
     headerMap = checkHeader();
-
-    CheckChatContentReq backlog;
-    backlog.time = 0;
-    backlog.legionId = legionIdText;
     if (!bus.Get())
         co_return;
-    auto onBacklog = WhileAlive(*this,
-                                [this](const Text& error, const Text& payload)
-                                {
-                                    if (!error.IsNull())
-                                        return;
-                                    auto resp = FromPayload<CheckChatContentResp>(payload);
-                                    if (!resp)
-                                        return;
-                                    for (const auto& record : resp->contents)
-                                        if (record)
-                                            addChatItem(record);
-                                    if (_onFinished)
-                                        _onFinished();
-                                });
-    bus.Get()->Request(ChatAddress::Backlog, &*headerMap, ToPayload(backlog), std::move(onBacklog));
+    RequestBacklog(false);
 
     auto* eventBus = bus.Get();
     eventBus->Register(zoneKey(), GroupHandler(ChatGroup::ChatGroup_Zone));
@@ -272,6 +319,13 @@ void ChatManager::onReceivedMessage(int32_t group, const Text& payload)
 
 void ChatManager::addChatItem(const Ref<ChatRecord>& record)
 {
+    if (ChatContent* line = record->content.get())
+    {
+        CutText(line->content, MaxLineBytes);
+        for (Text* name : {&line->playerId, &line->nickName, &line->friendNickName, &line->friendPlayerId,
+                           &line->friendZone, &line->zone})
+            CutText(*name, MaxNameBytes);
+    }
     auto isPrivate = [](const Ref<ChatRecord>& r) { return r->chatType == ChatGroup::ChatGroup_Private; };
     if (static_cast<int32_t>(chatItems.size()) > maxChatCount)
     {

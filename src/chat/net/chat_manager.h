@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "protocol/messages/chat_bus.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +30,10 @@ public:
     static constexpr int32_t RetryCount = 5;
     /// Private records are otherwise never evicted, so any sender could grow the list without end.
     static constexpr int32_t DefaultMaxPrivateRecords = 500;
+    /// A kept line's text, and each of its names and ids, in UTF-8 bytes: a frame may carry a
+    /// megabyte, and the list keeps hundreds of lines for the whole run.
+    static constexpr std::size_t MaxLineBytes = 2048;
+    static constexpr std::size_t MaxNameBytes = 128;
 
     void AfterAwake() override;
 
@@ -76,13 +81,20 @@ public:
     [[nodiscard]] int32_t port() const { return portNumber; }
     [[nodiscard]] const Text& legionId() const { return legionIdText; }
 
-    /// Keeps one record under the eviction rule (the backlog and every received message go here).
+    /// Keeps one record under the eviction rule (the backlog and every received message go here); its
+    /// texts are cut to MaxLineBytes and MaxNameBytes at a character boundary.
     void addChatItem(const Ref<ChatRecord>& record);
     /// A received payload of a group: decoded, kept and reported; a bad payload is dropped.
     void onReceivedMessage(int32_t group, const Text& payload);
 
 private:
     Routine StartChatRoutine();
+    /// A reconnect's new connection knows nothing of the old one's login: log in again, then ask for
+    /// what was missed.
+    void OnNewConnection();
+    /// The request to "firstChat"; records already kept are skipped when `onlyMissed` (after a reconnect).
+    void RequestBacklog(bool onlyMissed);
+    [[nodiscard]] bool IsKept(const Ref<ChatRecord>& record) const;
     void loginChat(std::function<void(const Text& error)> done);
     void regiterLegion();
     [[nodiscard]] VertxBehaviour::Headers checkHeader() const;

@@ -100,6 +100,32 @@ TEST(ChatManagerTest, PrivateRecordsStopAtTheirBound)
     EXPECT_EQ(f.chat->chatItems.back()->content->time, 199);
 }
 
+TEST(ChatManagerTest, HugeLinesAreKeptCutAtACharacterBoundarySoTheListStaysSmall)
+{
+    ManagerFixture f;
+    // "\xe5\x90\x8d" is one character of three bytes; the cut falls inside the last one of the bound.
+    std::string text = std::string(ChatManager::MaxLineBytes - 1, 'a');
+    while (text.size() < 700'000)
+        text += "\xe5\x90\x8d";
+    ChatContent line;
+    line.content = Text(text);
+    line.nickName = Text(std::string(100'000, 'n'));
+    line.time = 1;
+    const Text payload(Payload(line));
+    for (int i = 0; i < 300; ++i)
+    {
+        f.chat->onReceivedMessage(ChatGroup::ChatGroup_Private, payload);
+        f.chat->onReceivedMessage(ChatGroup::ChatGroup_Zone, payload);
+    }
+    std::size_t kept = 0;
+    for (const auto& r : f.chat->chatItems)
+        kept += r->content->content.str().size() + r->content->nickName.str().size();
+    EXPECT_LE(kept, f.chat->chatItems.size() * (ChatManager::MaxLineBytes + ChatManager::MaxNameBytes));
+    const std::string& first = f.chat->chatItems.front()->content->content.str();
+    EXPECT_EQ(first, std::string(ChatManager::MaxLineBytes - 1, 'a')); // not half a character
+    EXPECT_EQ(f.chat->chatItems.front()->content->nickName.str(), std::string(ChatManager::MaxNameBytes, 'n'));
+}
+
 TEST(ChatManagerTest, NewChatInfoIsStrictlyLaterAndSelectionsFollowTheTime)
 {
     ManagerFixture f;
@@ -246,6 +272,65 @@ TEST(ChatManagerTest, StartsLogsInLoadsTheBacklogListensAndForgetsTheIdentityAtC
     auto second = nlohmann::json::parse(*peer.ReadNonPing());
     EXPECT_EQ(second["address"], "registerChat");
     EXPECT_EQ(second["headers"].dump(), R"({"lan":"zh-hans"})");
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(ChatManagerTest, AfterAReconnectItLogsInBeforeTheRegistrationsAndFetchesOnlyWhatItMissed)
+{
+    BridgePeer peer;
+    ManagerFixture f;
+    ASSERT_TRUE(Settings::UseLoadedText(
+        R"({"chatChannel":"chat","chatHost":"127.0.0.1","chatPort":)" + std::to_string(peer.port()) + "}", "test"));
+    int finished = 0;
+    f.chat->_onFinished = [&] { ++finished; };
+    f.chat->enterGame(Text("s1"), Text("0"), Text("p1"), Text("Liu Bei"), 3);
+    ASSERT_TRUE(peer.Accept());
+    VertxBehaviour& bus = *f.chat->eventBus();
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return peer.Readable(); }));
+    // The bridge answers a login with the uid it gives and a backlog with the lines it holds.
+    const auto answerLogin = [&](const char* uid)
+    {
+        auto login = nlohmann::json::parse(*peer.ReadNonPing());
+        EXPECT_EQ(login["address"], "registerChat");
+        LoginChatResp resp;
+        resp.uid = Text(uid);
+        peer.Deliver(login["replyAddress"], Payload(resp));
+    };
+    answerLogin("u-1");
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return !f.chat->isFirst; }));
+    auto backlogReq = nlohmann::json::parse(*peer.ReadNonPing());
+    ASSERT_EQ(backlogReq["address"], "firstChat");
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(nlohmann::json::parse(*peer.ReadNonPing())["type"], "register");
+    CheckChatContentResp backlog;
+    backlog.contents.Add(Record(ChatGroup::ChatGroup_AllZone, 1, "old"));
+    peer.Deliver(backlogReq["replyAddress"], Payload(backlog));
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return finished == 1; }));
+
+    const auto before = bus.transport();
+    peer.CloseClient();
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return bus.transport() != before; }));
+    ASSERT_TRUE(peer.Accept());
+    answerLogin("u-2");
+    std::vector<std::string> registered;
+    for (int i = 0; i < 6; ++i)
+        registered.push_back(nlohmann::json::parse(*peer.ReadNonPing())["address"]);
+    EXPECT_EQ(registered.front(), "chatZone.chat.s1");
+    // The backlog request leaves as the login's answer is read.
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return f.chat->uid() == "u-2"; }));
+    auto again = nlohmann::json::parse(*peer.ReadNonPing());
+    ASSERT_EQ(again["address"], "firstChat");
+    EXPECT_EQ(again["headers"].dump(), R"({"lan":"zh-hans","uid":"u-2"})");
+    backlog.contents.Add(Record(ChatGroup::ChatGroup_AllZone, 2, "missed"));
+    peer.Deliver(again["replyAddress"], Payload(backlog));
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return finished == 2; }));
+    ASSERT_EQ(f.chat->chatItems.size(), 2u);
+    EXPECT_EQ(f.chat->chatItems.back()->content->content, "missed");
 }
 } // namespace
 } // namespace zev

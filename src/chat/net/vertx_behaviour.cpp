@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 namespace zev
@@ -146,6 +147,7 @@ std::string VertxBehaviour::Encode(const std::string& type, const std::string& a
 
 std::shared_ptr<RawTCP> VertxBehaviour::NewTransport()
 {
+    ++transports;
     return RawTCP::Create(host, port, bufSize, timeoutMilliSec, maxBodyLength);
 }
 
@@ -267,12 +269,14 @@ void VertxBehaviour::OnMsg(const RawTCP::Message& message)
         return;
     if (envelope.type.IsNull() || envelope.type.str() != "message")
         return;
+    const std::string address = envelope.address.IsNull() ? std::string() : envelope.address.str();
     if (!envelope.url.IsNull() && envelope.url.str() == "p")
     {
+        // The ping's own reply handler goes with its answer: one per ping would otherwise stay for good.
+        std::erase_if(replyHandlers, [&](const auto& e) { return e.first == address; });
         pinged = true;
         return;
     }
-    const std::string address = envelope.address.IsNull() ? std::string() : envelope.address.str();
     const Text& payload = envelope.msg;
 
     auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.first == address; });
@@ -310,6 +314,7 @@ void VertxBehaviour::BeginPing()
 Routine VertxBehaviour::PingRoutine()
 {
     const float period = (timeoutMilliSec > 1000 ? timeoutMilliSec : 1000) * 0.001f;
+    const uint64_t connection = transports;
     for (;;)
     {
         if (!isConnected())
@@ -317,12 +322,24 @@ Routine VertxBehaviour::PingRoutine()
         const Headers none;
         Request("p", &none, Text("{}"), [](const Text&, const Text&) {});
         pinged = false;
+        const double sentAt = pingWallClock();
         co_await WaitRealSeconds(period);
+        // The answer is late only once the period has passed on the wall as well.
+        auto answeredOrLate = [this, sentAt, period, connection]
+        { return pinged || transports != connection || pingWallClock() - sentAt >= period; };
+        co_await WaitUntil(answeredOrLate);
+        if (transports != connection) // replaced meanwhile: the new connection's connect event pings it
+            co_return;
         if (!pinged)
         {
             Reconnect();
             co_return;
         }
+        auto due = [this, sentAt, period, connection]
+        { return transports != connection || pingWallClock() - sentAt >= period; };
+        co_await WaitUntil(due);
+        if (transports != connection)
+            co_return;
     }
 }
 
@@ -349,12 +366,20 @@ void VertxBehaviour::DoReconnect()
     if (tcp)
         tcp->CloseAsync();
     tcp = NewTransport();
-    for (const auto& entry : handlers)
-        SendEnvelope(Encode("register", entry.first, Text(), nullptr, nullptr));
+    // The old connection's requests fail; what the owner sends on the new one now is not among them.
     auto pending = std::move(replyHandlers);
     replyHandlers.clear();
+    if (onNewConnection)
+        onNewConnection();
+    for (const auto& entry : handlers)
+        SendEnvelope(Encode("register", entry.first, Text(), nullptr, nullptr));
     for (auto& [address, onReply] : pending)
         onReply(Text(ConnectionLost), Text());
+}
+
+double VertxBehaviour::SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void VertxBehaviour::OnDestroy()

@@ -60,6 +60,16 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    /// Called on every reconnect with the new transport in place, before the addresses are registered
+    /// again on it, so that what the owner queues there (its login) leaves first: a bridge accepts a
+    /// registration only from a logged-in connection.
+    std::function<void()> onNewConnection;
+    /// Seconds of a monotonic wall clock. Pings are paced by it as well as by the engine's clock: a
+    /// run on the virtual clock can step through a ping period in a millisecond, and the bridge sees the
+    /// wall. Tests on the virtual clock replace it.
+    std::function<double()> pingWallClock = &SteadySeconds;
+    [[nodiscard]] static double SteadySeconds();
+
     /// The longest incoming frame body that transports made from now on accept.
     void SetMaxBodyLength(int32_t bytes) { maxBodyLength = bytes; }
     [[nodiscard]] const std::shared_ptr<RawTCP>& transport() const { return tcp; }
@@ -88,5 +98,6 @@ private:
     int32_t maxBodyLength = RawTCP::DefaultMaxBodyLength;
     RetryCallback onRetry;
     bool pinged = false;
+    uint64_t transports = 0; // made so far: names a connection without comparing pointers that may be reused
 };
 } // namespace zev

@@ -24,6 +24,7 @@ struct BridgeFixture
 
     explicit BridgeFixture(int32_t timeoutMs = 10000)
     {
+        UseEngineClockForPings();
         EXPECT_EQ(bridge->Connect("127.0.0.1", peer.port(), 4096, timeoutMs, 100, 5, nullptr),
                   VertxBehaviour::ConnectResult::ok);
         EXPECT_TRUE(peer.Accept());
@@ -32,7 +33,12 @@ struct BridgeFixture
     struct Unlinked
     {
     };
-    explicit BridgeFixture(Unlinked) {}
+    explicit BridgeFixture(Unlinked) { UseEngineClockForPings(); }
+    // The virtual clock paces the pings here, as the wall does in a run.
+    void UseEngineClockForPings()
+    {
+        bridge->pingWallClock = [this] { return engine.clock().realTime(); };
+    }
     // Connected, and the connect event handled (the first ping has left).
     bool Connected()
     {
@@ -127,6 +133,59 @@ TEST(VertxBehaviourTest, AnUnansweredPingReconnectsOnePeriodLaterRegistersAgainA
     EXPECT_EQ(nlohmann::json::parse(*f.peer.ReadFrame())["address"], "two");
     f.engine.RunFrames(1);
     EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST(VertxBehaviourTest, PingsWaitForTheirPeriodOnTheWallAndAnAnswerTakesItsReplyHandlerAlong)
+{
+    BridgeFixture f;
+    double wall = 0;
+    f.bridge->pingWallClock = [&] { return wall; };
+    ASSERT_TRUE(f.Connected());
+    auto ping = nlohmann::json::parse(*f.peer.ReadFrame());
+    ASSERT_EQ(ping["address"], "p");
+    f.peer.AnswerPing(ping);
+    ASSERT_TRUE(PumpUntil(f.engine, *f.bridge, [&] { return f.bridge->PendingRequestCount() == 0; }));
+    // Thirty seconds of the engine's clock in a moment of the wall: no second ping, and no reconnect.
+    const auto tcp = f.bridge->transport();
+    const double start = f.engine.clock().realTime();
+    while (f.engine.clock().realTime() - start < 30)
+        f.engine.RunFrames(1);
+    EXPECT_FALSE(f.peer.Readable());
+    EXPECT_EQ(f.bridge->transport(), tcp);
+    wall = 10;
+    f.engine.RunFrames(1);
+    auto next = f.peer.ReadFrame();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(nlohmann::json::parse(*next)["address"], "p");
+    EXPECT_EQ(f.bridge->PendingRequestCount(), 1u);
+}
+
+TEST(VertxBehaviourTest, OnAReconnectTheOwnersFirstRequestLeavesBeforeTheRegistrationsAndIsNotFailed)
+{
+    BridgeFixture f;
+    f.bridge->Register("one", VertxBehaviour::MakeHandler([](const Text&) {}));
+    ASSERT_TRUE(f.peer.ReadFrame());
+    std::vector<std::string> answers;
+    f.bridge->onNewConnection = [&]
+    {
+        f.bridge->Request("registerChat", nullptr, Text("again"),
+                          [&](const Text& err, const Text&) { answers.push_back(err.IsNull() ? "ok" : err.str()); });
+    };
+    f.bridge->Request("svc", nullptr, Text("q"),
+                      [&](const Text& err, const Text&) { answers.push_back("old " + err.str()); });
+    ASSERT_TRUE(f.peer.ReadFrame());
+    ASSERT_TRUE(f.Connected());
+    const auto tcp = f.bridge->transport();
+    f.peer.CloseClient();
+    ASSERT_TRUE(PumpUntil(f.engine, *f.bridge, [&] { return f.bridge->transport() != tcp; }));
+    ASSERT_TRUE(f.peer.Accept());
+    auto login = nlohmann::json::parse(*f.peer.ReadNonPing());
+    EXPECT_EQ(login["address"], "registerChat");
+    EXPECT_EQ(nlohmann::json::parse(*f.peer.ReadNonPing())["address"], "one");
+    EXPECT_EQ(answers, (std::vector<std::string>{"old connection error or time out"}));
+    f.peer.Deliver(login["replyAddress"], "u");
+    ASSERT_TRUE(PumpUntil(f.engine, *f.bridge, [&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers.back(), "ok");
 }
 
 TEST(VertxBehaviourTest, OnRetryIsAskedOnTheSixthAndTwelfthReconnectAndDataResetsTheCount)

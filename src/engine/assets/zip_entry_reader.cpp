@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <zip.h>
 
 namespace zev
@@ -46,12 +47,13 @@ struct ZipEntryReader::Impl
         file = nullptr;
     }
     [[nodiscard]] Result<void> Index(const PackLimits& limits);
+    [[nodiscard]] Result<void> RefuseFileAndFolder() const;
     [[nodiscard]] Result<void> OpenMapped(const std::filesystem::path& file);
     [[nodiscard]] Result<void> OpenBuffer(const void* data); // `length` bytes
 
     zip_t* archive = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes; // the source reads them in place
-    void* mapped = nullptr;                             // or the archive file, mapped whole
+    void* mapped = nullptr;                            // or the archive file, mapped whole
     std::string label;
     uint64_t length = 0;
     std::vector<Listed> entries;
@@ -118,6 +120,27 @@ Result<void> ZipEntryReader::Impl::Index(const PackLimits& limits)
         entries.push_back(
             Listed{ZipEntry{std::move(*name), isDirectory, isDirectory ? 0 : stat.size}, static_cast<zip_uint64_t>(i)});
     }
+    return RefuseFileAndFolder();
+}
+
+// One path cannot be a file and a folder on disk: installing both would drop one of them.
+Result<void> ZipEntryReader::Impl::RefuseFileAndFolder() const
+{
+    std::unordered_map<std::string_view, std::string_view> folders; // folder -> an entry that needs it
+    for (const Listed& listed : entries)
+    {
+        const std::string_view name = listed.entry.name;
+        if (listed.entry.isDirectory)
+            folders.emplace(name, name);
+        for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1))
+            folders.emplace(name.substr(0, slash), name);
+    }
+    for (const Listed& listed : entries)
+        if (!listed.entry.isDirectory)
+            if (const auto found = folders.find(listed.entry.name); found != folders.end())
+                return ZipError(PackErrorCode::UnsafeName, label,
+                                "entry \"" + listed.entry.name + "\" is a file, and entry \"" +
+                                    std::string(found->second) + "\" needs it as a folder");
     return {};
 }
 

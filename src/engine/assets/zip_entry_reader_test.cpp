@@ -73,6 +73,9 @@ TEST(ZipEntryReaderTest, RefusesHostileNamesAndOversizedArchivesBeforeAnyEntry)
         {{"C:x"}, {}, PackErrorCode::UnsafeName},
         {{"a", "b", "c"}, fewEntries, PackErrorCode::TooLarge},
         {{"long.txt"}, smallEntries, PackErrorCode::TooLarge},
+        // One path as a file and as a folder, in either order.
+        {{"ui/windows", "ui/windows/main"}, {}, PackErrorCode::UnsafeName},
+        {{"x/y/z", "x/y"}, {}, PackErrorCode::UnsafeName},
     };
     for (const auto& c : cases)
     {

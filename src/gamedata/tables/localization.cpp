@@ -1,5 +1,6 @@
 #include "gamedata/tables/localization.h"
 
+#include "core/utf8_lossy.h"
 #include "core/util/my_str_helper.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -10,6 +11,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization_hooks.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zev
@@ -30,6 +32,25 @@ std::optional<std::vector<uint8_t>> ReadPackagedLanguage(std::string_view langua
         return std::nullopt;
     }
     return MyStrHelper::ReadAssetBytes(path, false);
+}
+
+// Where a language file stops being text: an ill-formed UTF-8 sequence, or a control byte other than a tab or
+// a line break (a zero byte would cut every later text). Empty when it is text throughout.
+std::string LanguageTextFault(std::span<const uint8_t> bytes)
+{
+    std::size_t offset = FirstIllFormedUtf8(bytes);
+    const char* what = "not UTF-8 text";
+    for (std::size_t i = 0; i < offset; ++i)
+        if (bytes[i] < 0x20 && bytes[i] != '\t' && bytes[i] != '\r' && bytes[i] != '\n')
+        {
+            offset = i;
+            what = "a control byte";
+            break;
+        }
+    if (offset == bytes.size())
+        return {};
+    const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), uint8_t{'\n'});
+    return std::string(what) + " at line " + std::to_string(line) + " (byte " + std::to_string(offset) + ")";
 }
 
 // White space as the game trims it: ASCII blanks and line breaks, no-break and ideographic spaces.
@@ -183,13 +204,19 @@ void Localization::LoadLanguage(const Text& language)
     const Text chosen = IsTestMode() ? auditLanguage : language;
     if (chosen.IsNullOrEmpty())
         return;
-    mDictionary.clear();
     const auto& source = LocalizationHooks::languageSource;
     const auto bytes = source ? source(chosen.view()) : ReadPackagedLanguage(chosen.view());
-    if (bytes)
-        mDictionary = ParseLanguage(*bytes);
-    else if (source)
-        LogError("no language file " + chosen.str());
+    if (const std::string fault = bytes ? LanguageTextFault(*bytes) : std::string(); !fault.empty())
+        LogError("Localization: the language file \"lang/" + chosen.str() + ".txt\" is refused: " + fault +
+                 "; the texts shown so far stay");
+    else
+    {
+        mDictionary.clear();
+        if (bytes)
+            mDictionary = ParseLanguage(*bytes);
+        else if (source)
+            LogError("no language file " + chosen.str());
+    }
     if (const auto& hook = LocalizationHooks::onLocalize)
         hook(*this);
 }

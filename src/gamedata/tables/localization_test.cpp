@@ -176,6 +176,33 @@ TEST_F(LocalizationTest, AMissingLanguageFileEmptiesTheTextsAndStillBroadcasts)
     EXPECT_EQ(broadcasts, 2);
 }
 
+TEST_F(LocalizationTest, AGarbledLanguageFileIsRefusedNamingTheFileAndWhereAndTheTextsStay)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        std::string text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"hello = Hi\nbye = \xff\xfe garbled\n", "not UTF-8 text at line 2 (byte 17)"},
+        {"hello = Hi\0\0\nbye = Bye\n"s, "a control byte at line 1 (byte 10)"},
+        {"hello = Hi\nbye = \xe4\xbd", "not UTF-8 text at line 2 (byte 17)"},
+    };
+    Localization& l = *Localization::instance();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.said);
+        l.SetCurrentLanguage("en");
+        files["xx"] = c.text;
+        LogCapture log;
+        l.SetCurrentLanguage("xx");
+        EXPECT_TRUE(
+            log.Contains(LogType::Error, std::string("the language file \"lang/xx.txt\" is refused: ") + c.said));
+        EXPECT_EQ(l.Get("hello"), "Hello"); // what was shown before stays
+    }
+}
+
 TEST_F(LocalizationTest, InitLanguageStoresTheDefaultOrUsesTheStoredLanguage)
 {
     Localization& l = *Localization::instance();

@@ -11,6 +11,18 @@ std::string FileInfosToJson(const FileInfos& infos)
 {
     nlohmann::json object = nlohmann::json::object();
     object["fileNames"] = infos.fileNames;
+    if (!infos.unpacked.empty())
+    {
+        nlohmann::json unpacked = nlohmann::json::object();
+        for (const auto& [pack, files] : infos.unpacked)
+        {
+            nlohmann::json list = nlohmann::json::array();
+            for (const UnpackedFile& file : files)
+                list.push_back(nlohmann::json::array({file.name, file.size, file.md5}));
+            unpacked[pack] = std::move(list);
+        }
+        object["unpacked"] = std::move(unpacked);
+    }
     return LocalUtils::Utils::ToJson(object);
 }
 
@@ -40,6 +52,26 @@ FileInfos FileInfosFromJson(std::string_view json, std::string_view key)
         if (!name.is_string())
             return bad("\"fileNames\" holds a value that is not text");
         infos.fileNames.push_back(name.get<std::string>());
+    }
+    // A pack without its files here (a record of an earlier version) is trusted as it was.
+    const auto unpacked = object.find("unpacked");
+    if (unpacked == object.end())
+        return infos;
+    if (!unpacked->is_object())
+        return bad("\"unpacked\" is not an object");
+    for (const auto& [pack, files] : unpacked->items())
+    {
+        if (!files.is_array())
+            return bad("\"unpacked\" of " + pack + " is not an array");
+        std::vector<UnpackedFile> list;
+        for (const auto& file : files)
+        {
+            if (!file.is_array() || file.size() != 3 || !file[0].is_string() || !file[1].is_number_unsigned() ||
+                !file[2].is_string())
+                return bad("\"unpacked\" of " + pack + " holds a file that is not [name, size, md5]");
+            list.push_back({file[0].get<std::string>(), file[1].get<uint64_t>(), file[2].get<std::string>()});
+        }
+        infos.unpacked.emplace(pack, std::move(list));
     }
     return infos;
 }

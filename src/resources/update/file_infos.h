@@ -1,16 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zev
 {
-/// A list of bare pack file names (no folder): what a hot-update step has already done. Kept in
-/// the preferences as JSON {"fileNames":[…]}.
+/// One file a pack unpacked: its name below the target folder, its size and its MD5 (hexadecimal).
+struct UnpackedFile
+{
+    std::string name;
+    uint64_t size = 0;
+    std::string md5;
+};
+
+/// A list of bare pack file names (no folder): what a hot-update step has already done, and for
+/// each pack unpacked since the record kept them, the files it wrote, so that a start can check the
+/// files against the record. Kept in the preferences as JSON
+/// {"fileNames":[…], "unpacked":{"pack":[["name",size,"md5"],…]}}.
 struct FileInfos
 {
     std::vector<std::string> fileNames;
+    std::map<std::string, std::vector<UnpackedFile>> unpacked;
 };
 
 [[nodiscard]] std::string FileInfosToJson(const FileInfos& infos);

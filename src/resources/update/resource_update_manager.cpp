@@ -156,6 +156,11 @@ Routine ResourceUpdateManager::UnzipLocal(std::function<void()> onFinished)
     for (size_t i = record->fileNames.size(); i-- > 0;)
         if (!isCurVersionRes(record->fileNames[i], toUnzip))
             record->fileNames.erase(record->fileNames.begin() + static_cast<std::ptrdiff_t>(i));
+    // The record is checked against the files: a damaged or missing one is unpacked again from its pack.
+    // The background update's packs write over the shipped ones' files.
+    const std::string laterKey = ResourceSettings::unzipBackUpdateKey(install);
+    Client::Library::Unzip::DropDamaged(ResourceSettings::ResUnzipPath().string(), *record,
+                                        FileInfosFromJson(prefHelper->checkString(laterKey), laterKey));
     for (size_t i = toUnzip.size(); i-- > 0;)
         if (fileInInfos(toUnzip[i], *record))
             toUnzip.erase(toUnzip.begin() + static_cast<std::ptrdiff_t>(i));

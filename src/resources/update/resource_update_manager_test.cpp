@@ -179,9 +179,46 @@ TEST_F(UpdateManagerTest, FirstRunUnpacksTheInstallPacksOnceAndReportsProgress)
 
     // A second start with the same install version unpacks nothing and finishes in the frames
     // the list takes to load.
-    ASSERT_TRUE(Fs::DeleteFile(Paths::Persistent() / "y.bin"));
     EXPECT_LE(Unpack(), 2);
-    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "y.bin"));
+    EXPECT_EQ(FileInfosFromJson(Record()).fileNames.size(), 2u);
+}
+
+TEST_F(UpdateManagerTest, AnUnpackedFileDamagedOrGoneIsUnpackedAgainFromItsPackNamingTheFile)
+{
+    Ship("1.2.0-1.zip", {{"sources/product/ui/windows", "the windows' bundle"}, {"lua", "the scripts' bundle"}});
+    Ship("1.2.0-2.zip", {{"y.bin", "y"}});
+    List("1.2.0-1.zip\n1.2.0-2.zip\n");
+    Unpack();
+    struct Case
+    {
+        const char* file;
+        std::string written; // nothing: deleted
+        const char* said;
+    };
+    const Case cases[] = {
+        {"sources/product/ui/windows", "THE WINDOWS' BUNDLE", "differs from what the pack wrote (its digest)"},
+        {"lua", "the scri", "holds 8 bytes where the pack wrote 19"},
+        {"y.bin", "", "is gone"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const auto path = Paths::Persistent() / c.file;
+        if (c.written.empty())
+            ASSERT_TRUE(Fs::DeleteFile(path));
+        else
+            ASSERT_TRUE(Fs::WriteAllText(path, c.written));
+        const std::string original = std::string(c.file) == "y.bin" ? "y"
+                                     : std::string(c.file) == "lua" ? "the scripts' bundle"
+                                                                    : "the windows' bundle";
+        LogCapture log;
+        Unpack();
+        EXPECT_TRUE(log.Contains(LogType::Warning, "Unzip: the unpacked file \"" + std::string(c.file) + "\" of 1.2.0-" +
+                                                       (std::string(c.file) == "y.bin" ? "2" : "1") + ".zip " + c.said +
+                                                       "; the pack is unpacked again"));
+        EXPECT_EQ(*Fs::ReadAllText(path), original);
+        EXPECT_EQ(FileInfosFromJson(Record()).fileNames.size(), 2u);
+    }
 }
 
 TEST_F(UpdateManagerTest, PrunesOtherVersionsFromTheRecordAndUnpacksOnlyTheRest)

@@ -1,5 +1,6 @@
 #include "resources/update/unzip.h"
 
+#include "core/crypto/md5.h"
 #include "engine/assets/zip_entry_reader.h"
 #include "engine/base/log.h"
 #include "engine/platform/file_loader.h"
@@ -134,11 +135,12 @@ struct Unzip::State
         if (faults && faults->reached)
             faults->reached(point, packName, count);
     }
-    Result<void> UnpackArchive(ZipEntryReader& reader, const std::string& packName);
+    Result<void> UnpackArchive(ZipEntryReader& reader, const std::string& packName, std::vector<UnpackedFile>& files);
     void RunJob(const std::string& packName, Result<std::unique_ptr<ZipEntryReader>> opened);
 };
 
-Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::string& packName)
+Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::string& packName,
+                                         std::vector<UnpackedFile>& files)
 {
     // Every entry is written whole aside first: a failure or a kill before Install changes no file
     // under its final name.
@@ -179,6 +181,8 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::stri
         }
         if (auto opened = staging.OpenFile(entry.name); !opened)
             return opened.error();
+        Md5Stream digest; // the record keeps what was written, for a later start to check the file against
+        uint64_t size = 0;
         while (true)
         {
             if (ShouldStop())
@@ -198,9 +202,12 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::stri
             const int injected = faults && faults->write ? faults->write(entry.name) : 0;
             if (auto wrote = staging.Write(std::span(buffer.data(), *got), injected); !wrote)
                 return wrote.error();
+            digest.Add(std::span(buffer.data(), *got));
+            size += *got;
         }
         if (auto closed = staging.CloseFile(); !closed)
             return closed.error();
+        files.push_back({entry.name, size, Md5HexOf(digest.Finish())});
         Reached(UnpackPoint::EntryWritten, packName, ++written);
     }
 
@@ -223,7 +230,8 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::stri
 
 void Unzip::State::RunJob(const std::string& packName, Result<std::unique_ptr<ZipEntryReader>> opened)
 {
-    Result<void> outcome = opened ? UnpackArchive(**opened, packName) : Result<void>(opened.error());
+    std::vector<UnpackedFile> files;
+    Result<void> outcome = opened ? UnpackArchive(**opened, packName, files) : Result<void>(opened.error());
     std::lock_guard guard(lk);
     if (!outcome)
     {
@@ -234,7 +242,58 @@ void Unzip::State::RunJob(const std::string& packName, Result<std::unique_ptr<Zi
     }
     ++finishedCount;
     if (record)
+    {
         record->fileNames.push_back(packName);
+        record->unpacked[packName] = std::move(files);
+    }
+}
+
+std::vector<std::string> Unzip::DropDamaged(const std::string& targetPath, FileInfos& record, const FileInfos& later)
+{
+    const std::string target = NormalisedTarget(targetPath);
+    std::unordered_set<std::string> updated; // the updates' files are newer than any of the record's packs
+    {
+        std::lock_guard guard(ClassLock());
+        for (auto& line : ReadUpList(target))
+            updated.insert(std::move(line));
+    }
+    for (const auto& [pack, files] : later.unpacked)
+        for (const UnpackedFile& file : files)
+            updated.insert(target + file.name);
+    std::vector<std::string> dropped;
+    for (const std::string& pack : record.fileNames)
+    {
+        const auto kept = record.unpacked.find(pack);
+        if (kept == record.unpacked.end())
+            continue;
+        for (const UnpackedFile& file : kept->second)
+        {
+            const std::string path = target + file.name;
+            if (updated.contains(path))
+                continue;
+            const auto bytes = Fs::ReadAllBytes(path);
+            std::string fault;
+            if (!bytes)
+                fault = "is gone";
+            else if (bytes->size() != file.size)
+                fault = "holds " + std::to_string(bytes->size()) + " bytes where the pack wrote " +
+                        std::to_string(file.size);
+            else if (Md5HexOf(Md5Digest(*bytes)) != file.md5)
+                fault = "differs from what the pack wrote (its digest)";
+            if (fault.empty())
+                continue;
+            LogWarning("Unzip: the unpacked file \"" + file.name + "\" of " + pack + " " + fault +
+                       "; the pack is unpacked again");
+            dropped.push_back(pack);
+            break;
+        }
+    }
+    for (const std::string& pack : dropped)
+    {
+        std::erase(record.fileNames, pack);
+        record.unpacked.erase(pack);
+    }
+    return dropped;
 }
 
 Unzip::Unzip() : state(std::make_shared<State>()) {}

@@ -89,6 +89,14 @@ public:
     /// update), a pack still being written aside is dropped. Call at start, before any unpack.
     static void Recover(const std::string& targetPath);
 
+    /// Checks each unpacked file of the record's packs against what the record says the pack wrote (its
+    /// size and digest); a pack with a file damaged or gone is dropped from the record, with a warning that
+    /// names the file, so that it is unpacked again. Files a foreground update wrote since, or that the
+    /// record `later` lists, are not the pack's. A pack the record keeps no files of is trusted. The names
+    /// of the packs dropped.
+    static std::vector<std::string> DropDamaged(const std::string& targetPath, FileInfos& record,
+                                                const FileInfos& later);
+
     /// The bounds every pack is checked against before anything is written (tests lower them).
     static void SetLimits(const PackLimits& limits);
     [[nodiscard]] static PackLimits Limits();

@@ -1,5 +1,6 @@
 #include "devserver/boot/role_handlers.h"
 
+#include "core/hidden_characters.h"
 #include "core/utf8_lossy.h"
 #include "devserver/generals/weapon_models.h"
 #include "devserver/modes/campaign_handlers.h"
@@ -42,9 +43,10 @@ bool IsKeepableName(std::string_view name)
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return false;
-    // Ill-formed UTF-8 would be kept as bytes and shown to every player who reads the name.
+    // Ill-formed UTF-8 would be kept as bytes and shown to every player who reads the name; a hidden
+    // character is refused by the client's name check too.
     const std::span bytes(reinterpret_cast<const uint8_t*>(name.data()), name.size());
-    return Utf8Lossy(bytes) == name;
+    return Utf8Lossy(bytes) == name && !HasHiddenCharacter(name);
 }
 
 /// The role of the session's account in its zone, empty when it has none.

@@ -245,12 +245,12 @@ TEST_F(RoleHandlersTest, ANameAnotherAccountHoldsInTheZoneIsUsedButFreeInAnother
 TEST_F(RoleHandlersTest, RequestsOutsideTheEnteredZoneOrWithUnkeepableNamesAreRefused)
 {
     // Past the length and the control characters: ill-formed UTF-8 (a stray byte, a cut sequence, an overlong
-    // form, a surrogate).
+    // form, a surrogate), and hidden characters (a right-to-left override, a zero-width space).
     for (const char* name :
          {"", "a\nb", "0123456789012345678901234567890123456789012345678901234567890123x", "Meng\xff", "Meng\xe6\x9b",
           "\xc0\xaf"
           "de",
-          "\xed\xa0\x80"})
+          "\xed\xa0\x80", "Meng\xe2\x80\xae" "ed", "Meng\xe2\x80\x8b" "de"})
     {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Name(name).IsError());
