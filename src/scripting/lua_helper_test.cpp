@@ -3,7 +3,6 @@
 #include "core/settings.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "scripting/script_widgets_testing.h"
 #include "scripting/scripting_testing.h"
 
@@ -310,9 +309,9 @@ TEST_F(LuaHelperTest, CallsAGlobalFunctionWithItsArgumentsAsOneArrayAndSkipsANon
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-TEST_F(LuaHelperTest, TheLocalLoaderReadsAModuleOfTheLocalScriptFolderForScripts)
+TEST_F(PackedScriptsTest, TheLocalLoaderReadsAModuleOfTheLocalScriptFolderForScripts)
 {
-    const ScopedDataRoot root("zev-local-lua");
+    const ScopedDataRoot& root = dataRoot;
     const auto folder = Paths::Packaged() / "Scripts" / "LuaScripts";
     EXPECT_EQ(Eval("return LuaHelper.LocalLuaScriptPath()"), folder.string());
     std::filesystem::create_directories(folder);
