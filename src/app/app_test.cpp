@@ -129,7 +129,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"ZevFightWuJiangSkillReads.canInterrupt", "none: the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
     {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
-    {"UISelfTween.screenMetrics", "the window framework's screen scaling for the tweens' departure sides (UI)"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doEnterGame", "none: a Windows Phone host binds it (the desktop has none)"},
@@ -278,6 +277,7 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         {"TextAssetHooks.textAssetSource", "src/resources/resource_manager.cpp:"},
         {"LocalizationHooks.testMode", "src/boot/boot_hooks.cpp:"},
         {"LimitWuJiangOfferHooks.isOpen", "src/shop/shop_install.cpp:"},
+        {"UISelfTween.screenMetrics", "src/ui/ui_hooks.cpp:"},
         {"WPHostHooks.doLogin", "empty on purpose: a Windows Phone host binds it"},
         {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "
                                  "through it"},

@@ -16,6 +16,9 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/ui_self_tween.h"
+#include "engine/ui/ui_system.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/showlimitwujiang_zev_ui_manager.h"
@@ -28,6 +31,7 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/rewards.h"
 #include "resources/update/update_ui_manager.h"
+#include "ui/scale_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -223,5 +227,22 @@ TEST_F(CompositionTest, InTestModeTheTextsAreTheAuditLanguagesWhateverIsAsked)
     Localization::SetLanguageSource({});
     EXPECT_EQ(loaded, (std::vector<std::string>{"en", "zh-hans-audit", "zh-hans-audit"}))
         << "out of test mode the language asked for; in it the audit language, whatever is asked for";
+}
+} // namespace zev
+
+namespace zev
+{
+TEST_F(CompositionTest, SelfTweensDepartFromTheDesignScreenSidesAtTheScreensScale)
+{
+    ui::UiSystem::For(engine).SetScreenSize(2560, 1440);
+    auto& scaling = engine.CreateObject("ScaleManager").AddComponent<ScaleManager>();
+    scaling.Init();
+    ASSERT_FLOAT_EQ(scaling.Scale(), 2.0f);
+    GameObject& part = engine.CreateObject("part");
+    part.transform().SetLocalPosition({10, 20, 0});
+    auto& tween = part.AddComponent<ui::UISelfTween>();
+    tween.InitialPosition = ui::UISelfTween::DeparturePos::Left;
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(tween.from_Position, Vector3(-2540, 40, 0)) << "a design width to the left, at twice the design size";
 }
 } // namespace zev
