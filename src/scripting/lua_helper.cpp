@@ -297,7 +297,7 @@ std::vector<uint8_t> LuaHelper::loadPbFile(std::string_view fileName)
 
 std::string LuaHelper::LocalLuaScriptPath()
 {
-    return Format("{0}/Scripts/LuaScripts", Paths::Packaged().string());
+    return Format("{0}/Scripts/LuaScripts", {Paths::Packaged().string()});
 }
 
 std::optional<std::vector<uint8_t>> LuaHelper::LocalLuaLoader(std::string& filepath)
@@ -308,7 +308,7 @@ std::optional<std::vector<uint8_t>> LuaHelper::LocalLuaLoader(std::string& filep
         LogError("LuaHelper: the module name \"" + filepath + "\" leaves the script folder; nothing is read");
         return std::nullopt;
     }
-    filepath = Format("{0}/{1}.lua", LocalLuaScriptPath(), filepath);
+    filepath = Format("{0}/{1}.lua", {LocalLuaScriptPath(), filepath});
     if (!Fs::Exists(filepath))
         return std::nullopt;
     return Fs::ReadAllBytes(filepath);

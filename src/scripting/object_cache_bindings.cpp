@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "resources/object_cache.h"
+#include "resources/template_object.h"
 #include "scripting/lua_binding.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ using AssetRef = std::shared_ptr<Asset>;
 std::type_index AssetTypeNamed(std::string_view name)
 {
     if (name == "GameObject")
-        return typeid(TemplateAsset);
+        return typeid(TemplateObject);
     if (name == "TextAsset")
         return typeid(TextAsset);
     if (name == "Texture2D" || name == "Texture")
