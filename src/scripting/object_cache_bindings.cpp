@@ -61,8 +61,7 @@ const auto objectCacheBinding =
         .Static("instance", [] { return Cache::instance(); })
         .Function("CacheAssets", std::function<void(Cache&, bool, std::string, Progress, Finished, Names)>(
                                      [](Cache& c, bool permanent, std::string group, Progress onCaching,
-                                        Finished onFinished, Names names)
-                                     {
+                                        Finished onFinished, Names names) {
                                          c.CacheAssets(permanent, std::move(group), std::move(onCaching),
                                                        std::move(onFinished), std::move(names));
                                      }))
@@ -71,27 +70,26 @@ const auto objectCacheBinding =
                                      { c.CacheAssets(std::move(onCaching), std::move(onFinished), std::move(names)); }))
         .Function("LuaCacheAssets", std::function<void(Cache&, bool, std::string, Progress, Finished, Names)>(
                                         [](Cache& c, bool permanent, std::string group, Progress onCaching,
-                                           Finished onFinished, Names names)
-                                        {
+                                           Finished onFinished, Names names) {
                                             c.LuaCacheAssets(permanent, std::move(group), std::move(onCaching),
                                                              std::move(onFinished), std::move(names));
                                         }))
-        .Function("CreateObject", std::function<GameObject*(Cache&, std::string)>(
-                                      [](Cache& c, std::string name) { return c.CreateObject(name); }))
-        .Function("CreateObject", std::function<GameObject*(Cache&, std::string, bool)>(
-                                      [](Cache& c, std::string name, bool active) { return c.CreateObject(name, active); }))
+        .Function("CreateObject", std::function<GameObject*(Cache&, std::string)>([](Cache& c, std::string name)
+                                                                                  { return c.CreateObject(name); }))
         .Function("CreateObject",
-                  std::function<GameObject*(Cache&, std::string, bool, Transform*)>(
-                      [](Cache& c, std::string name, bool active, Transform* parent)
-                      { return c.CreateObject(name, active, parent); }))
+                  std::function<GameObject*(Cache&, std::string, bool)>([](Cache& c, std::string name, bool active)
+                                                                        { return c.CreateObject(name, active); }))
+        .Function("CreateObject", std::function<GameObject*(Cache&, std::string, bool, Transform*)>(
+                                      [](Cache& c, std::string name, bool active, Transform* parent)
+                                      { return c.CreateObject(name, active, parent); }))
         .Function("Recycle", std::function<void(Cache&, GameObject*)>([](Cache& c, GameObject* go) { c.Recycle(go); }))
         .Function("Recycle", std::function<void(Cache&, GameObject*, Component*)>(
                                  [](Cache& c, GameObject* go, Component* comp) { c.Recycle(go, comp); }))
         .Function("WarmupObject", std::function<void(Cache&, std::string, int32_t)>(
                                       [](Cache& c, std::string name, int32_t count) { c.WarmupObject(name, count); }))
         .Function("WarmUpRoot", std::function<GameObject*(Cache&)>([](Cache& c) { return &c.WarmUpRoot(); }))
-        .Function("SharedObject", std::function<AssetRef(Cache&, std::string)>(
-                                      [](Cache& c, std::string name) { return Out(c.SharedObject(name)); }))
+        .Function("SharedObject", std::function<AssetRef(Cache&, std::string)>([](Cache& c, std::string name)
+                                                                               { return Out(c.SharedObject(name)); }))
         .Function("SharedObject", std::function<AssetRef(Cache&, std::string, std::string)>(
                                       [](Cache& c, std::string path, std::string type)
                                       { return Out(c.SharedObject(path, AssetTypeNamed(type))); }))
@@ -102,14 +100,15 @@ const auto objectCacheBinding =
                                          [](Cache& c, std::string name) { return Out(c.SharedAudioClip(name)); }))
         .Function("SharedMaterial", std::function<AssetRef(Cache&, std::string)>(
                                         [](Cache& c, std::string name) { return Out(c.SharedMaterial(name)); }))
-        .Function("SharedFont", std::function<AssetRef(Cache&, std::string)>(
-                                    [](Cache& c, std::string name) { return Out(c.SharedFont(name)); }))
+        .Function("SharedFont", std::function<AssetRef(Cache&, std::string)>([](Cache& c, std::string name)
+                                                                             { return Out(c.SharedFont(name)); }))
         .Function("SharedTexture2D", std::function<AssetRef(Cache&, std::string)>(
                                          [](Cache& c, std::string name) { return Out(c.SharedTexture2D(name)); }))
         .Function("SharedTextAsset", std::function<AssetRef(Cache&, std::string)>(
                                          [](Cache& c, std::string name) { return Out(c.SharedTextAsset(name)); }))
-        .Function("SharedAnimationClip", std::function<AssetRef(Cache&, std::string)>(
-                                             [](Cache& c, std::string path) { return Out(c.SharedAnimationClip(path)); }))
+        .Function("SharedAnimationClip",
+                  std::function<AssetRef(Cache&, std::string)>([](Cache& c, std::string path)
+                                                               { return Out(c.SharedAnimationClip(path)); }))
         .Function("ClearGroup", std::function<void(Cache&, std::string, bool)>(
                                     [](Cache& c, std::string group, bool force) { c.ClearGroup(group, force); }))
         .Function("ClearWaitGroup", std::function<void(Cache&)>([](Cache& c) { c.ClearWaitGroup(); }))

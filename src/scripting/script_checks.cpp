@@ -13,8 +13,8 @@
 #include "engine/game_object.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/skill_desc_values.h"
-#include "protocol/messages/campaign.h"
 #include "protocol/codec.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/player_info.h"
@@ -298,6 +298,7 @@ void BindScriptChecks(AdapterClass& cls)
         cls, "ShowWeekActivity", +[](W& w, int32_t activityType) { return w.ZevShowWeekActivity(activityType); });
     Member(
         cls, "LuaTestInterFace", +[](W&) {});
-    Member(cls, "APITest", +[](W&, Bytes) { APITest(); });
+    Member(
+        cls, "APITest", +[](W&, Bytes) { APITest(); });
 }
 } // namespace zev::Client::Library

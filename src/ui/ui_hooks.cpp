@@ -23,8 +23,9 @@ void InstallUiHooks()
         []
         {
             const ScaleManager* scaling = ScaleManager::instance();
-            return scaling ? ui::UISelfTween::ScreenMetrics{scaling->DesignWidth, scaling->DesignHeight, scaling->Scale()}
-                           : ui::UISelfTween::ScreenMetrics{};
+            return scaling
+                       ? ui::UISelfTween::ScreenMetrics{scaling->DesignWidth, scaling->DesignHeight, scaling->Scale()}
+                       : ui::UISelfTween::ScreenMetrics{};
         });
 }
 } // namespace zev
