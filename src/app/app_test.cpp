@@ -117,7 +117,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
-    {"LimitWuJiangOfferHooks.isOpen", "limited preview's pay, recruitment and month-card offers (shop, events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
     {"SysDelegate.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
     {"ZoneHooks.openWindow", "none: runs without a window manager (the start window opens through it)"},
@@ -130,8 +129,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"ZevFightWuJiangSkillReads.canInterrupt", "none: the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
     {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
-    {"LocalizationHooks.testMode", "the SDK bridge's test-mode switch for the audit language (SDK bridge)"},
-    {"UISelfTween.screenMetrics", "the window framework's screen scaling for the tweens' departure sides (UI)"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doEnterGame", "none: a Windows Phone host binds it (the desktop has none)"},
@@ -278,7 +275,9 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         {"TableHooks.rootLoader", "src/app/table_boot.cpp:"},
         {"TableHooks.dropTitle", "src/ui/items/item_display_hooks.cpp:"},
         {"TextAssetHooks.textAssetSource", "src/resources/resource_manager.cpp:"},
-        {"LocalizationHooks.testMode", "empty: waits for a feature not built yet"},
+        {"LocalizationHooks.testMode", "src/boot/boot_hooks.cpp:"},
+        {"LimitWuJiangOfferHooks.isOpen", "src/shop/shop_install.cpp:"},
+        {"UISelfTween.screenMetrics", "src/ui/ui_hooks.cpp:"},
         {"WPHostHooks.doLogin", "empty on purpose: a Windows Phone host binds it"},
         {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "
                                  "through it"},

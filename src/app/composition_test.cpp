@@ -16,13 +16,22 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/ui_self_tween.h"
+#include "engine/ui/ui_system.h"
+#include "gamedata/state/zev_pay_cache.h"
+#include "gamedata/tables/localization.h"
+#include "generals/cards/showlimitwujiang_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
 #include "resources/update/update_ui_manager.h"
+#include "ui/scale_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -155,5 +164,85 @@ TEST_F(CompositionTest, TheBattleSkipsBarrierReloadHookIsTheNationWars)
 {
     // What the hook does with each kind of window is the nation war's own test; here: the program binds it.
     EXPECT_TRUE(BattleScreenHooks::reloadConquerBarrier);
+}
+} // namespace zev
+
+namespace zev
+{
+TEST_F(CompositionTest, TheLimitedPreviewOffersEachGiftWhileItsOwnEntryWouldShow)
+{
+    auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    ZevPayCache& pay = *facade.state.payCache;
+    const auto running = [](auto event)
+    {
+        event->timesup = true;
+        return event;
+    };
+    struct Case
+    {
+        int32_t curType;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {3, [&] { pay.payGiftResp = running(MakeRef<ZevPayGiftResp>()); }},
+        {4, [&] { pay.lookForGiftResp = running(MakeRef<ZevLookForGiftResp>()); }},
+        {5, [&] { pay.payDayGiftResp = running(MakeRef<ZevPayDayGiftResp>()); }},
+        {6, [&] { pay.fightRewardResp = MakeRef<ZevFightRewardResp>(); }},
+        {8,
+         [&]
+         {
+             pay.monthCard = MakeRef<ZevMonthCardResp>();
+             pay.monthCard->monthCardGiftStatus = 1;
+         }},
+    };
+    ASSERT_TRUE(LimitWuJiangOfferHooks::isOpen);
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(LimitWuJiangOfferHooks::isOpen(c.curType)) << "type " << c.curType << " before its gift";
+        c.open();
+        EXPECT_TRUE(LimitWuJiangOfferHooks::isOpen(c.curType)) << "type " << c.curType << " while its gift runs";
+    }
+    EXPECT_FALSE(LimitWuJiangOfferHooks::isOpen(12)) << "a type with no gift is never offered";
+}
+} // namespace zev
+
+namespace zev
+{
+TEST_F(CompositionTest, InTestModeTheTextsAreTheAuditLanguagesWhateverIsAsked)
+{
+    auto& texts = engine.CreateObject("Localization").AddComponent<Localization>();
+    std::vector<std::string> loaded;
+    texts.SetLanguageSource(
+        [&loaded](std::string_view language)
+        {
+            loaded.emplace_back(language);
+            return std::optional<std::vector<uint8_t>>(std::vector<uint8_t>{});
+        });
+    auto& bridge = engine.CreateObject("GenSDKHelper").AddComponent<GenSDKHelper>();
+    texts.SetCurrentLanguage(Text("en"));
+    bridge.setMode(true);
+    texts.InitLanguage();
+    EXPECT_EQ(texts.currentLanguage(), texts.auditLanguage);
+    texts.SetCurrentLanguage(Text("en"));
+    Localization::SetLanguageSource({});
+    EXPECT_EQ(loaded, (std::vector<std::string>{"en", "zh-hans-audit", "zh-hans-audit"}))
+        << "out of test mode the language asked for; in it the audit language, whatever is asked for";
+}
+} // namespace zev
+
+namespace zev
+{
+TEST_F(CompositionTest, SelfTweensDepartFromTheDesignScreenSidesAtTheScreensScale)
+{
+    ui::UiSystem::For(engine).SetScreenSize(2560, 1440);
+    auto& scaling = engine.CreateObject("ScaleManager").AddComponent<ScaleManager>();
+    scaling.Init();
+    ASSERT_FLOAT_EQ(scaling.Scale(), 2.0f);
+    GameObject& part = engine.CreateObject("part");
+    part.transform().SetLocalPosition({10, 20, 0});
+    auto& tween = part.AddComponent<ui::UISelfTween>();
+    tween.InitialPosition = ui::UISelfTween::DeparturePos::Left;
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(tween.from_Position, Vector3(-2540, 40, 0)) << "a design width to the left, at twice the design size";
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "boot/gen_sdk_helper.h"
 #include "core/global_delegate.h"
+#include "gamedata/tables/localization_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
 #include "resources/resource_manager.h"
@@ -21,6 +22,11 @@ void InstallBootHooks()
     {
         const GenSDKHelper* bridge = GenSDKHelper::instance();
         return bridge && bridge->bInAudit();
+    };
+    LocalizationHooks::testMode = []
+    {
+        const GenSDKHelper* bridge = GenSDKHelper::instance();
+        return bridge && bridge->IsTest();
     };
 }
 } // namespace zev

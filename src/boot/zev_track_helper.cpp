@@ -36,16 +36,17 @@ void ZevTrackHelper::Load(std::string_view jsonText)
     for (const auto& [key, value] : json.items())
     {
         const std::string folded = AsciiLower(key);
-        if (config.contains(folded) || intConfig.contains(folded))
+        // A key is unique within its own table: a switch and a number may share one.
+        const auto keep = [&](auto& table, auto v)
         {
-            LogWarning("ZevTrackHelper: the key \"" + key + "\" is given twice; the later one is ignored");
-            continue;
-        }
+            if (!table.emplace(folded, v).second)
+                LogWarning("ZevTrackHelper: the key \"" + key + "\" is given twice; the later one is ignored");
+        };
         if (value.is_boolean())
-            config.emplace(folded, value.get<bool>());
+            keep(config, value.get<bool>());
         else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                  value.get<int64_t>() <= std::numeric_limits<int32_t>::max())
-            intConfig.emplace(folded, static_cast<int32_t>(value.get<int64_t>()));
+            keep(intConfig, static_cast<int32_t>(value.get<int64_t>()));
         else
             LogWarning("ZevTrackHelper: \"" + key + "\" is neither a boolean nor a 32-bit integer; ignored");
     }

@@ -26,6 +26,20 @@ TEST(ZevTrackHelperTest, KeysIgnoreCaseAndTheFirstOfTwoAlikeCounts)
     EXPECT_TRUE(log.Contains("\"open\" is given twice"));
 }
 
+TEST(ZevTrackHelperTest, ASwitchAndANumberMayShareAKeyAndATableRefusesOnlyItsOwnRepeat)
+{
+    Engine engine;
+    ZevTrackHelper track;
+    LogCapture log;
+    track.Load(R"({"Pay": true, "pay": 7, "PAY": 8, "Web": 2, "web": false})");
+    EXPECT_TRUE(track.isZevValidUrl("pay"));
+    EXPECT_EQ(track.ZevIntValue("Pay"), 7);
+    EXPECT_EQ(track.ZevIntValue("web"), 2);
+    EXPECT_FALSE(track.isZevValidUrl("web"));
+    EXPECT_EQ(log.Count(LogType::Warning), 1) << "only the second number of \"pay\"";
+    EXPECT_TRUE(log.Contains("\"PAY\" is given twice"));
+}
+
 TEST(ZevTrackHelperTest, AMissingOrBrokenFileTurnsEverythingOff)
 {
     Engine engine;

@@ -23,9 +23,13 @@ TEST(EngineHooksTest, TheTweensScreenMetricsAreListedEmptyThenBoundAndEndWithThe
         EXPECT_TRUE(ScreenMetricsHook()->empty);
         ui::UISelfTween::screenMetrics = [] { return ui::UISelfTween::ScreenMetrics{}; };
         EXPECT_FALSE(ScreenMetricsHook()->empty);
-        EXPECT_EQ(ScreenMetricsHook()->binder, "") << "a std::function keeps no binding line";
+        EXPECT_EQ(ScreenMetricsHook()->binder, "") << "a direct assignment keeps no binding line";
+        ui::UISelfTween::SetScreenMetrics([] { return ui::UISelfTween::ScreenMetrics{}; });
+        EXPECT_EQ(ScreenMetricsHook()->binder.rfind("src/core/engine_hooks_test.cpp:", 0), 0u)
+            << ScreenMetricsHook()->binder;
     }
     EXPECT_TRUE(ScreenMetricsHook()->empty);
+    EXPECT_EQ(ScreenMetricsHook()->binder, "");
 }
 } // namespace
 } // namespace zev

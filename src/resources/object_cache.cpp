@@ -504,6 +504,16 @@ std::shared_ptr<const Asset> ObjectCache::SharedObject(std::string_view assetPat
     return rec ? rec->CachedObject() : nullptr;
 }
 
+std::shared_ptr<const Asset> ObjectCache::SharedObject(std::string_view name)
+{
+    if (name.empty())
+    {
+        Debuger::LogFormat("null name Asset", {LogLevel::Error});
+        return nullptr;
+    }
+    return std::make_shared<const TextAsset>();
+}
+
 std::shared_ptr<const AudioClip> ObjectCache::SharedAudioClip(std::string_view name)
 {
     return SharedObject<AudioClip>(name);

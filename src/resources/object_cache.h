@@ -74,6 +74,8 @@ public:
 
     [[nodiscard]] Ref<ObjectCacheRec> GetSharedObject(std::string_view name, std::type_index assetType);
     [[nodiscard]] std::shared_ptr<const Asset> SharedObject(std::string_view assetPath, std::type_index assetType);
+    /// No look-up: a new empty asset that no record holds; null after "null name Asset" for an empty name.
+    [[nodiscard]] std::shared_ptr<const Asset> SharedObject(std::string_view name);
     [[nodiscard]] std::shared_ptr<const Asset> SharedObjectByType(std::string_view assetPath, std::type_index assetType)
     {
         return SharedObject(assetPath, assetType);

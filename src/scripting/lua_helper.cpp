@@ -2,7 +2,10 @@
 
 #include "api/api_hooks.h"
 #include "core/crypto/base64.h"
+#include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "resources/res_manager.h"
@@ -292,6 +295,25 @@ std::vector<uint8_t> LuaHelper::loadPbFile(std::string_view fileName)
     return ReadCached(fileName, sources().loadPb);
 }
 
+std::string LuaHelper::LocalLuaScriptPath()
+{
+    return Format("{0}/Scripts/LuaScripts", {Paths::Packaged().string()});
+}
+
+std::optional<std::vector<uint8_t>> LuaHelper::LocalLuaLoader(std::string& filepath)
+{
+    // Scripts come from downloaded packs: a name that climbs out reads nothing, as require refuses it.
+    if (!LuaState::IsInsideRoot(filepath))
+    {
+        LogError("LuaHelper: the module name \"" + filepath + "\" leaves the script folder; nothing is read");
+        return std::nullopt;
+    }
+    filepath = Format("{0}/{1}.lua", {LocalLuaScriptPath(), filepath});
+    if (!Fs::Exists(filepath))
+        return std::nullopt;
+    return Fs::ReadAllBytes(filepath);
+}
+
 std::vector<std::string> LuaHelper::GetLuaFileList(const std::vector<uint8_t>& allbytes)
 {
     std::vector<std::string> lines;
@@ -355,7 +377,9 @@ const auto luaHelperBinding =
         .Static("readFile", [](std::string fileName) { return Host().readFile(fileName); })
         .Static("GetLuaScript", [](std::string name) { return Host().GetLuaScript(name); })
         .Static("GetLuaFileList", [](std::vector<uint8_t> bytes) { return LuaHelper::GetLuaFileList(bytes); })
-        .Static("InDevelop", [] { return LuaHelper::InDevelop(); });
+        .Static("InDevelop", [] { return LuaHelper::InDevelop(); })
+        .Static("LocalLuaScriptPath", [] { return LuaHelper::LocalLuaScriptPath(); })
+        .Static("LocalLuaLoader", [](std::string filepath) { return LuaHelper::LocalLuaLoader(filepath); });
 
 const auto luaPbInfoBinding = lua::Class<LuaPbInfo>("LuaPbInfo")
                                   .Field("Bytes", &LuaPbInfo::Bytes)

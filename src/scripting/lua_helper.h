@@ -89,6 +89,11 @@ public:
     std::vector<uint8_t> loadPbFile(std::string_view fileName);
     [[nodiscard]] static std::vector<std::string> GetLuaFileList(const std::vector<uint8_t>& allbytes);
     [[nodiscard]] static bool InDevelop() { return false; }
+    /// "<packaged folder>/Scripts/LuaScripts": where a development build keeps its loose scripts.
+    [[nodiscard]] static std::string LocalLuaScriptPath();
+    /// A development module loader that nothing installs: `filepath`, a module name, becomes that module's
+    /// file path; gives the file's bytes, or none when it is missing or the name leaves the script folder.
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> LocalLuaLoader(std::string& filepath);
     /// A script-made view to dispose when the host is destroyed.
     void AddBehaviour(UILuaBehaviour& luaBehaviour);
     /// What the scripts' "DataManager" recorded (its "summary" and "listenersRemoved"), read through the

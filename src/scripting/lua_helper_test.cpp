@@ -1,6 +1,8 @@
 #include "api/api_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/settings.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
 #include "scripting/script_widgets_testing.h"
 #include "scripting/scripting_testing.h"
 
@@ -332,6 +334,26 @@ TEST_F(LuaHelperTest, CallsAGlobalFunctionWithItsArgumentsAsOneArrayAndSkipsANon
     Host().CallLuaGlobalFunctionObj("notAFunction", {});
     Host().CallLuaGlobalFunctionStr("missing", {});
     EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(PackedScriptsTest, TheLocalLoaderReadsAModuleOfTheLocalScriptFolderForScripts)
+{
+    const ScopedDataRoot& root = dataRoot;
+    const auto folder = Paths::Packaged() / "Scripts" / "LuaScripts";
+    EXPECT_EQ(Eval("return LuaHelper.LocalLuaScriptPath()"), folder.string());
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Fs::WriteAllText(folder / "Dev.Tool.lua", "return 7"));
+    ASSERT_TRUE(Fs::WriteAllText(root.Root() / "secret.lua", "hidden"));
+
+    EXPECT_EQ(Eval("return load(LuaHelper.LocalLuaLoader('Dev.Tool'))()"), "7");
+    std::string path = "Dev.Tool";
+    ASSERT_TRUE(Client::Library::LuaHelper::LocalLuaLoader(path));
+    EXPECT_EQ(path, (folder / "Dev.Tool.lua").string()) << "the name becomes the file's path";
+    EXPECT_EQ(Eval("return tostring(LuaHelper.LocalLuaLoader('Dev.Missing'))"), "nil");
+    LogCapture log;
+    EXPECT_EQ(Eval("return tostring(LuaHelper.LocalLuaLoader('../../../secret'))"), "nil")
+        << "a name that climbs out of the folder reads nothing";
+    EXPECT_TRUE(log.Contains(LogType::Error, "leaves the script folder"));
 }
 
 TEST_F(LuaHelperTest, SplitsAFileListIntoLines)

@@ -8,11 +8,15 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/crypto/base64.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/skill_desc_values.h"
+#include "protocol/codec.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/envelope.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
@@ -160,6 +164,21 @@ template <class R, class... A> void Member(AdapterClass& cls, const char* name, 
     cls.Function(name, std::function<R(HttpAdapter&, std::decay_t<A>...)>(
                            [f](HttpAdapter& a, std::decay_t<A>... args) -> R { return f(a.Facade(), args...); }));
 }
+
+// A reply of our own, "Liu Bei" at level 30: the scripts' check that a packaged reply decodes.
+constexpr std::string_view SamplePlayerReply = "CgsSB0xpdSBCZWlAHhgALQAAAAA=";
+
+void APITest()
+{
+    const auto bytes = Base64Decode(SamplePlayerReply);
+    ZevObjPackage<ZevPlayerInfo> package;
+    if (!bytes || !ParseInto(package, *bytes) || !package.obj)
+    {
+        LogError("APITest: the built-in reply does not read");
+        return;
+    }
+    LogError("APITest: the sample player's level is " + std::to_string(package.obj->Level));
+}
 } // namespace
 
 void BindScriptChecks(AdapterClass& cls)
@@ -279,5 +298,7 @@ void BindScriptChecks(AdapterClass& cls)
         cls, "ShowWeekActivity", +[](W& w, int32_t activityType) { return w.ZevShowWeekActivity(activityType); });
     Member(
         cls, "LuaTestInterFace", +[](W&) {});
+    Member(
+        cls, "APITest", +[](W&, Bytes) { APITest(); });
 }
 } // namespace zev::Client::Library

@@ -107,6 +107,14 @@ TEST_F(ScriptChecksTest, CarnivalPayloadsDecodeIntoTheirRecords)
     EXPECT_EQ(Run("return a:GetDuiHuanHorse(cut)").rfind("error: ", 0), 0u);
 }
 
+TEST_F(ScriptChecksTest, TheApiTestDecodesItsBuiltInReplyAndLogsThePlayersLevel)
+{
+    LogCapture log;
+    SetBytes("ignored", {0x0a, 0x05, 'c'}); // what it is given does not matter
+    EXPECT_EQ(Run("a:APITest(ignored) return 'ran'"), "ran");
+    EXPECT_TRUE(log.Contains(LogType::Error, "APITest: the sample player's level is 30"));
+}
+
 TEST_F(ScriptChecksTest, TheCarnivalOpensOnlyForAListedActivity)
 {
     auto reply = MakeRef<TotalDataResp>();

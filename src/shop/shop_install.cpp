@@ -1,9 +1,12 @@
 #include "shop/shop_install.h"
 
+#include "api/shop/gift_hints_api.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "engine/game_object.h"
 #include "gamedata/state/state_hooks.h"
+#include "generals/cards/showlimitwujiang_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -38,11 +41,35 @@ BridgePayRoute& Route()
     static BridgePayRoute route;
     return route;
 }
+
+// The gifts the limited preview's gain button leads to; each offered while its own entry would show.
+bool LimitOfferIsOpen(int32_t curType)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return false;
+    switch (curType)
+    {
+    case 3:
+        return ZevShowPayGift(*facade);
+    case 4:
+        return ZevShowLookForGift(*facade);
+    case 5:
+        return ZevShowPayDayGift(*facade);
+    case 6:
+        return ZevShowFightReward(*facade);
+    case 8:
+        return ZevShowMonthCardGift(*facade);
+    default:
+        return false;
+    }
+}
 } // namespace
 
 void InstallShopHooks()
 {
     StateHooks::paySdk = &Route();
+    LimitWuJiangOfferHooks::isOpen = &LimitOfferIsOpen;
     StateHooks::openWindow =
         [](const Text& windowName, bool othersHide, std::function<void()> onUpdate, const Text& itemId)
     {

@@ -22,19 +22,40 @@ namespace
 {
 using MetricsHook = std::function<UISelfTween::ScreenMetrics()>;
 
+struct BoundMetrics
+{
+    MetricsHook hook;
+    UISelfTween::BindLine where;
+};
+// Where SetScreenMetrics last bound; a direct assignment (tests) keeps no line.
+UISelfTween::BindLine lastBinder;
+
 std::shared_ptr<void> SaveScreenMetrics()
 {
-    return std::make_shared<MetricsHook>(UISelfTween::screenMetrics);
+    return std::make_shared<BoundMetrics>(BoundMetrics{UISelfTween::screenMetrics, lastBinder});
 }
 
 void PutScreenMetrics(std::shared_ptr<void> saved)
 {
-    UISelfTween::screenMetrics = saved ? std::move(*static_cast<MetricsHook*>(saved.get())) : MetricsHook();
+    BoundMetrics back = saved ? std::move(*static_cast<BoundMetrics*>(saved.get())) : BoundMetrics();
+    UISelfTween::screenMetrics = std::move(back.hook);
+    lastBinder = back.where;
 }
 
 // The binding is the window framework's, made under one Engine: it ends with that Engine.
 const bool screenMetricsResetWithEngine = Engine::RegisterHookRegistry(&SaveScreenMetrics, &PutScreenMetrics);
 } // namespace
+
+void UISelfTween::SetScreenMetrics(std::function<ScreenMetrics()> source, const char* file, uint32_t line)
+{
+    screenMetrics = std::move(source);
+    lastBinder = screenMetrics ? BindLine{file, line} : BindLine{};
+}
+
+UISelfTween::BindLine UISelfTween::ScreenMetricsBinder()
+{
+    return screenMetrics ? lastBinder : BindLine{};
+}
 
 AnimationCurve UISelfTween::DefaultPositionCurve()
 {

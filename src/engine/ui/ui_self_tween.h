@@ -63,6 +63,16 @@ public:
         float scale = 1;
     };
     static std::function<ScreenMetrics()> screenMetrics;
+    /// The line that last bound `screenMetrics` through SetScreenMetrics; line 0 when none did.
+    struct BindLine
+    {
+        const char* file = "";
+        uint32_t line = 0;
+    };
+    /// Binds the metrics and keeps the caller's line for the hook census (the engine has no registries).
+    static void SetScreenMetrics(std::function<ScreenMetrics()> source, const char* file = __builtin_FILE(),
+                                 uint32_t line = __builtin_LINE());
+    [[nodiscard]] static BindLine ScreenMetricsBinder();
 
     Method method = Method::Linear;
     DeparturePos InitialPosition = DeparturePos::None;

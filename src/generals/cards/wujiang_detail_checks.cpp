@@ -2,6 +2,7 @@
 
 #include "city/kit/window_kit.h"
 #include "core/parse.h"
+#include "gamedata/tables/general_tables.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -13,6 +14,8 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 #include "protocol/messages/wujiang_state_source.h"
+
+#include <algorithm>
 
 namespace zev
 {
@@ -231,5 +234,23 @@ bool WuJiangDetailChecks::SkillHint(const ZevWuJiang& w) const
     return CanSkillup(*this, source, w, w.activeSkill, w.activeSkillMat, w.activeSkillCost) ||
            CanSkillup(*this, source, w, w.autoSkill1, w.autoSkill1Mat, w.autoSkill1Cost) ||
            CanSkillup(*this, source, w, w.autoSkill2, w.autoSkill2Mat, w.autoSkill2Cost);
+}
+bool WuJiangDetailChecks::BookCanResearch(const ZevWuJiang& wuJiang) const
+{
+    const auto& books = wuJiang.bookTechs;
+    const auto any = [&books](const auto& test)
+    { return std::any_of(books.begin(), books.end(), [&](const Ref<ZevBookTech>& b) { return b && test(*b); }); };
+    if (any([](const ZevBookTech& b) { return b.isBreakUp; }))
+        return true;
+    if (any([this](const ZevBookTech& b) { return b.isActive && b.level < b.maxLevel && IsHeld(b.researchMat); }))
+        return true;
+    return any([this](const ZevBookTech& b)
+               { return !b.isActive && IsHeld(ZevBookTechTbl::GetBookName(b.techType)); });
+}
+
+bool WuJiangDetailChecks::CanDestinyLevelUp(const List<Ref<ZevDestiny>>& collected) const
+{
+    return std::any_of(collected.begin(), collected.end(),
+                       [this](const Ref<ZevDestiny>& d) { return d && d->CanlevelUp(source); });
 }
 } // namespace zev

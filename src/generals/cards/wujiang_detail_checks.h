@@ -11,6 +11,7 @@ namespace zev
 {
 class WuJiangStateSource;
 struct ExclusiveWeaponsAttributeResp;
+struct ZevDestiny;
 struct ZevWuJiang;
 struct ZevYaoShuiItem;
 
@@ -60,6 +61,11 @@ public:
     /// One of the three pieces can break up, or one can level up.
     [[nodiscard]] bool EquipHint(const ZevWuJiang& wuJiang) const;
     [[nodiscard]] bool SkillHint(const ZevWuJiang& wuJiang) const;
+    /// A technique breaks up; else an active one below its top holds its research material; else an
+    /// inactive one's book is held.
+    [[nodiscard]] bool BookCanResearch(const ZevWuJiang& wuJiang) const;
+    /// One of the general's completed destinies can level up.
+    [[nodiscard]] bool CanDestinyLevelUp(const List<Ref<ZevDestiny>>& collected) const;
 
 private:
     const WuJiangStateSource& source;

@@ -22,6 +22,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/cards/yao_shui_prop_list.h"
+#include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -112,12 +113,12 @@ void WujiangDetailWindow::ZevLoadHint(const Ref<ZevWuJiang>& detail)
     SetActive(skillLevelupHint, checks.SkillHint(w));
     SetActive(fightSoulHint, checks.CanEatFightSoul(w));
     SetActive(horseHit, checks.HorseHint(w));
-    SetActive(bookHit, false); // book techniques are the equipment pages' (not built here)
+    SetActive(bookHit, checks.BookCanResearch(w));
     SetActive(ExclusiveForgeHit, checks.CanExclusiveWeapon(w, exclusiveWeaponsResp.get()));
     SetActive(levelupHit, canLevelup);
     SetActive(startupHit, checks.CanStarupWuJiang(w) || checks.CanAwakeWuJiang(w));
     SetActive(killHit, checks.CanKillLevelUp(w, ZevgetWuJiangKillYaoShuiItems(*facade)));
-    SetActive(destinyHit, false); // destiny windows are not built here
+    SetActive(destinyHit, checks.CanDestinyLevelUp(ZevDestinyHelper::ZevGetDestinies(w.name, true)));
     SetActive(magicWeaponHit, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
     SetActive(starUpLockObj, !checks.Unlocked(rules->starupLevel, rules->starupLevelId));
     SetActive(killLockObj, !checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId));

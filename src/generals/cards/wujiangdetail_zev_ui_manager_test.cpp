@@ -6,6 +6,8 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_detail_panel.h"
 #include "generals/cards/wujiang_detail_testing.h"
+#include "generals/cards/zev_destiny_helper.h"
+#include "protocol/messages/equipment.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang_state_source.h"
@@ -454,6 +456,74 @@ TEST_F(DetailWindowTest, TheAwakeningDotFollowsItsItems)
     EXPECT_TRUE(checks.CanAwakeWuJiang(*general));
     window->ZevLoadHint(general);
     EXPECT_TRUE(window->startupHit->activeSelf());
+}
+
+TEST_F(DetailWindowTest, TheBookDotFollowsBreakUpResearchMaterialOrAHeldBook)
+{
+    const auto general = General("wujiang_a", 10);
+    MakeWindow();
+    Load(general);
+    const auto hold = [this](const char* item)
+    {
+        auto stack = MakeRef<ZevPackageItemInfo>();
+        stack->itemId = zev::Text(item);
+        stack->count = 1;
+        Cache().packageItems.Add(stack);
+    };
+    const auto dot = [&]
+    {
+        window->ZevLoadHint(general);
+        return window->bookHit->activeSelf();
+    };
+    EXPECT_FALSE(dot()) << "no technique";
+
+    auto closed = MakeRef<ZevBookTech>();
+    closed->techType = zev::Text("szbf");
+    general->bookTechs.Add(closed);
+    EXPECT_FALSE(dot()) << "an inactive technique without its book";
+    hold("book_szbf");
+    EXPECT_TRUE(dot()) << "its book is held";
+
+    closed->isActive = true;
+    closed->level = 3;
+    closed->maxLevel = 3;
+    closed->researchMat = zev::Text("item_cailiao_yanjiu");
+    hold("item_cailiao_yanjiu");
+    EXPECT_FALSE(dot()) << "active at its top: its material is of no use";
+    closed->level = 2;
+    EXPECT_TRUE(dot()) << "active below its top with its material held";
+    closed->level = 3;
+    closed->isBreakUp = true;
+    EXPECT_TRUE(dot()) << "it breaks up";
+}
+
+TEST_F(DetailWindowTest, TheDestinyDotShowsWhenACompletedDestinyCanRise)
+{
+    Rules().destinyMaxLevel = 5;
+    const auto general = General("wujiang_a", 10, 2);
+    auto destiny = MakeRef<ZevDestiny>();
+    destiny->id = 4;
+    destiny->wuJiangs.Add(zev::Text("wujiang_a"));
+    destiny->wuJiangs.Add(zev::Text("wujiang_b"));
+    destiny->currentdestinyLv = MakeRef<ZevDestinyLvItem>();
+    destiny->currentdestinyLv->lv = 1;
+    destiny->nextdestinyLv = MakeRef<ZevDestinyLvItem>();
+    destiny->nextdestinyLv->lv = 2;
+    ZevDestinyHelper::UpdateDestinies({{zev::Text("wujiang_a"), List<Ref<ZevDestiny>>{destiny}}});
+    MakeWindow();
+    Load(general);
+    const auto dot = [&]
+    {
+        window->ZevLoadHint(general);
+        return window->destinyHit->activeSelf();
+    };
+    EXPECT_FALSE(dot()) << "wujiang_b is not owned: the destiny is not completed";
+    General("wujiang_b", 10, 1);
+    EXPECT_FALSE(dot()) << "wujiang_b lacks the next level's stars";
+    General("wujiang_b", 10, 2);
+    EXPECT_TRUE(dot());
+    destiny->currentdestinyLv->lv = 5;
+    EXPECT_FALSE(dot()) << "at the top level";
 }
 
 TEST_F(DetailWindowTest, HeldBattleSpiritPotionsCountAtTheirPoints)

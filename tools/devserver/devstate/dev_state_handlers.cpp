@@ -149,6 +149,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     " stages of 0 to " + std::to_string(MaxSampleDescendantStage));
             continue;
         }
+        if (key == "mainGeneralType")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
+                value.get<int64_t>() > MaxSampleMainGeneralType)
+                return BadRequestReply(context, "\"mainGeneralType\" takes a gain place 0 to " +
+                                                    std::to_string(MaxSampleMainGeneralType));
+            continue;
+        }
         if (key == "mainGeneral")
         {
             if (!value.is_string() ||
@@ -279,8 +287,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         if (key != "legion" && key != "mail" && key != "chatType")
             return BadRequestReply(context, "the sample state has no key \"" + key +
                                                 "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
-                                                "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", \"bond\", "
-                                                "\"mail\", \"chatType\", "
+                                                "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", "
+                                                "\"mainGeneralType\", \"bond\", \"mail\", \"chatType\", "
                                                 "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
                                                 "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\", "
                                                 "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\", \"conquered\", \"reviewPay\" and \"platformPays\")");
@@ -386,6 +394,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     {
         auto set = SetSampleMainGeneral(context.database, player->accountId, player->zone,
                                         state.at("mainGeneral").get<std::string>());
+        if (!set)
+            return ModeFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("mainGeneralType"))
+    {
+        auto set = SetSampleMainGeneralType(context.database, player->accountId, player->zone,
+                                            static_cast<int32_t>(state.at("mainGeneralType").get<int64_t>()));
         if (!set)
             return ModeFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

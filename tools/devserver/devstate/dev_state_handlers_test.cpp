@@ -552,6 +552,18 @@ TEST_F(DevStateHandlersTest, AMainGeneralAndABondOfTheStateAreInTheMainDataUntil
     const std::vector<std::string> tigers = {"wujiang_zhaoyun", "wujiang_machao", "wujiang_huangzhong"};
     EXPECT_EQ(mainData().bonds, (Bonds{samples, tigers})) << "the last one set holds";
 
+    const auto gainPlace = [this]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        return ext.showMainWuJiangType;
+    };
+    EXPECT_EQ(gainPlace(), 0) << "the preview leads nowhere by default";
+    EXPECT_EQ(Said(Set(R"({"mainGeneralType": 3})")), "the main city's general preview leads to gain place 3");
+    EXPECT_EQ(gainPlace(), 3);
+    EXPECT_EQ(Said(Set(R"({"mainGeneralType": 0})")), "the main city's general preview leads to gain place 0");
+    EXPECT_EQ(gainPlace(), 0);
+
     EXPECT_EQ(Said(Set(R"({"mainGeneral": "", "bond": []})")),
               "the main city shows no general's preview; the rules list no sample bond");
     seen = mainData();
@@ -654,6 +666,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"descendants": [0, 0, 0, 0, 0, 0]})", "1 to 5 stages of 0 to 4"},
         {R"({"mainGeneral": "lvbu"})", "a general's name \"wujiang_...\""},
         {R"({"mainGeneral": ["wujiang_lvbu"]})", "a general's name \"wujiang_...\""},
+        {R"({"mainGeneralType": 11})", "a gain place 0 to 10"},
+        {R"({"mainGeneralType": "3"})", "a gain place 0 to 10"},
         {R"({"bond": ["wujiang_lvbu"]})", "2 to 5 general names"},
         {R"({"bond": ["wujiang_lvbu", "diaochan"]})", "2 to 5 general names"},
         {R"({"bond": "wujiang_lvbu"})", "2 to 5 general names"},

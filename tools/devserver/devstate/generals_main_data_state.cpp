@@ -16,6 +16,7 @@ namespace
 {
 constexpr std::string_view MainGeneralKey = "mainGeneral:";
 constexpr std::string_view BondKey = "bond:";
+constexpr std::string_view MainGeneralTypeKey = "mainGeneralType:";
 
 // The one claim "PREFIX..." of the sample state: replaced by `value` after the prefix, or removed when it is empty.
 Result<void> KeepClaim(Database& database, int64_t accountId, const std::string& zone, std::string_view prefix,
@@ -55,6 +56,15 @@ Result<std::string> SetSampleMainGeneral(Database& database, int64_t accountId, 
                         : "the main city shows the preview of " + name;
 }
 
+Result<std::string> SetSampleMainGeneralType(Database& database, int64_t accountId, const std::string& zone,
+                                             int32_t type)
+{
+    if (auto kept = KeepClaim(database, accountId, zone, MainGeneralTypeKey, type == 0 ? "" : std::to_string(type));
+        !kept)
+        return kept.error();
+    return "the main city's general preview leads to gain place " + std::to_string(type);
+}
+
 Result<std::string> SetSampleBond(Database& database, int64_t accountId, const std::string& zone,
                                   const std::vector<std::string>& names)
 {
@@ -76,7 +86,10 @@ Result<void> AddGeneralsSampleMainData(Database& database, int64_t accountId, co
     {
         ext.showMainWuJiang = true;
         ext.showMainWuJiangName = Text(*general);
-        ext.showMainWuJiangType = 0; // no gain place: the preview only
+        auto type = KeptClaim(database, accountId, zone, MainGeneralTypeKey);
+        if (!type)
+            return type.error();
+        ext.showMainWuJiangType = type->empty() ? 0 : std::stoi(*type); // written by the setter: digits only
     }
     auto bond = KeptClaim(database, accountId, zone, BondKey);
     if (!bond)

@@ -26,6 +26,12 @@ inline constexpr int32_t SampleBondId = 2;
 /// as an event's advertisement does; "" shows none again. Kept as the player's claim of kind "devSample".
 [[nodiscard]] Result<std::string> SetSampleMainGeneral(Database& database, int64_t accountId, const std::string& zone,
                                                        const std::string& name);
+/// The last of the preview's gain places (0 to this).
+inline constexpr int32_t MaxSampleMainGeneralType = 10;
+/// {"mainGeneralType": N}: the preview that the main data asks for leads its gain button to place N (0, where it
+/// starts, leads to the limited-general event). Kept as the main general is.
+[[nodiscard]] Result<std::string> SetSampleMainGeneralType(Database& database, int64_t accountId,
+                                                           const std::string& zone, int32_t type);
 /// {"bond": [NAME, ...]}: the rule record of the player's main data lists a bond of those generals beside the
 /// sample's own, so that gaining its last one completes it; [] lists none again. Kept as the main general is.
 [[nodiscard]] Result<std::string> SetSampleBond(Database& database, int64_t accountId, const std::string& zone,
