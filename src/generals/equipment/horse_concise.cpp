@@ -453,8 +453,6 @@ void HorsePage::AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp)
     UpdateStone(resp->item);
     UpdateConciseGeneral(resp->wuJiang);
     CopyPlayer(resp->playerInfo);
-    if (!hadStone)
-        ReportGold();
     Broadcast134();
     ZevUpdateValue();
     LoadHorse(false, true);
