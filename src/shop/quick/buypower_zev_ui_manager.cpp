@@ -195,7 +195,8 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
                 WhileAlive(*this,
                            [this, price](const Ref<BuyResp>& resp)
                            {
-                               GenSDKHelper::ReportSpend(price, Text("BuyPower"));
+                               if (resp && resp->success)
+                                   GenSDKHelper::ReportSpend(price, Text("BuyPower"));
                                if (resp)
                                    buyResp = resp;
                                InitValue();
