@@ -168,7 +168,10 @@ protected:
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
     mainZevUIManager* main = nullptr;
-    std::vector<std::pair<std::string, int32_t>> Received() const { return ShownReceivedItems(engine.world()); }
+    std::vector<std::pair<std::string, int32_t>> Received()
+    {
+        return zev::testing::ShownReceivedItems(engine.world());
+    }
 };
 
 TEST_F(ConquestVisitTest, APatrolRunsOutOnTheClockIsCollectedAndAQuestionAnsweredRightPaysItsReward)
@@ -233,7 +236,7 @@ TEST_F(ConquestVisitTest, APatrolRunsOutOnTheClockIsCollectedAndAQuestionAnswere
     ASSERT_TRUE(visits->querstionPanel->activeSelf());
     EXPECT_EQ(visits->LabelAt(ConquerLookForZevUIManager::questionlabel)->text(),
               ResTableFullNameWrapper::GetItem(Text("ConquerRandomQuestion"), Text("1"), Text("questionDes")).str());
-    ASSERT_TRUE(CloseReceivedItems(engine.world()));
+    ASSERT_TRUE(zev::testing::CloseReceivedItems(engine.world()));
     const int64_t silverBeforeAnswer = wrapper->ZevPlayerInfo()->silver;
     visits->answerItems[0]->onClickWrapper->onClick(Handle<GameObject>(visits->answerItems[0]->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }, 600));

@@ -151,10 +151,10 @@ protected:
     UIController* controller = nullptr;
     std::atomic<int64_t> serverMs = 5'000'000; // read on the server's threads
     /// What the received-items popup shows, each as "name xcount".
-    std::vector<std::string> Claimed() const
+    std::vector<std::string> Claimed()
     {
         std::vector<std::string> claimed;
-        for (const auto& [name, count] : ShownReceivedItems(engine.world()))
+        for (const auto& [name, count] : zev::testing::ShownReceivedItems(engine.world()))
             claimed.push_back(name + " x" + std::to_string(count));
         return claimed;
     }
