@@ -168,10 +168,7 @@ protected:
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
     mainZevUIManager* main = nullptr;
-    std::vector<std::pair<std::string, int32_t>> Received()
-    {
-        return zev::testing::ShownReceivedItems(engine.world());
-    }
+    std::vector<std::pair<std::string, int32_t>> Received() { return zev::testing::ShownReceivedItems(engine.world()); }
 };
 
 TEST_F(ConquestVisitTest, APatrolRunsOutOnTheClockIsCollectedAndAQuestionAnsweredRightPaysItsReward)

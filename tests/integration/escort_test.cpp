@@ -112,10 +112,7 @@ protected:
     std::shared_ptr<std::atomic<int64_t>> serverMs = std::make_shared<std::atomic<int64_t>>(5'000'000);
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
-    std::vector<std::pair<std::string, int32_t>> Received()
-    {
-        return zev::testing::ShownReceivedItems(engine.world());
-    }
+    std::vector<std::pair<std::string, int32_t>> Received() { return zev::testing::ShownReceivedItems(engine.world()); }
 };
 
 TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollected)

@@ -404,8 +404,8 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     // The draw is priced when it goes; only a granted one spent it.
-    auto onReply = [spend, count, show = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess)](
-                       const Ref<ZevLookForResp>& reply)
+    auto onReply =
+        [spend, count, show = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess)](const Ref<ZevLookForResp>& reply)
     {
         if (spend > 0 && reply && reply->type == ZevLookForResp::Result_success)
             GenSDKHelper::ReportSpend(spend, Text(Format("GoldLookFor_{0}", {count})));

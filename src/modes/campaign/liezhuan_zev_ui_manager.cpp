@@ -513,8 +513,8 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
             if (!f)
                 return;
             const int32_t price = stage->buyMoney;
-            const Text reason = Text(Format(GeneralSDKDef::ResetLieZhuanCount,
-                                            {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)}));
+            const Text reason = Text(
+                Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)}));
             ZevBuyLieZhuanCount(
                 *f, stage->wuJiang, stage->xiaoguanId,
                 [self, price, reason](bool success)

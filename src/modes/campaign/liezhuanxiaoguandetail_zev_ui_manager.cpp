@@ -190,8 +190,8 @@ void liezhuanxiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
             ZevHttpWrapper* facade = Facade();
             ZEV_FAIL_NULL(facade);
             const int32_t price = stage->buyMoney;
-            const Text reason = Text(
-                Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(general), FormatArg(stage->xiaoguanId)}));
+            const Text reason =
+                Text(Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(general), FormatArg(stage->xiaoguanId)}));
             ZevBuyLieZhuanCount(
                 *facade, general, stage->xiaoguanId,
                 [onBought, price, reason](bool success)

@@ -197,8 +197,7 @@ void pvexiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
             ZevHttpWrapper* facade = Facade();
             ZEV_FAIL_NULL(facade);
             const int32_t price = stage->gold;
-            const Text reason =
-                Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)}));
+            const Text reason = Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)}));
             ZevBuyPVECount(
                 *facade, stage->daguanID, stage->id,
                 [onBought, price, reason](bool success)

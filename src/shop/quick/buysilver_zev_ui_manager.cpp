@@ -235,15 +235,15 @@ void buysilverZevUIManager::OnShaken()
         return;
     const int32_t cost = buyCount < 10 ? buySilver->price : buySilver->tenPrice;
     const Text reason = Text(Format("BuySilver_{0}", {FormatArg(buyCount)}));
-    facade->ZevBuySilver(buyCount,
-                         [cost, reason, load = Weak(*this, &buysilverZevUIManager::ZevLoadValue)](
-                             const Ref<ZevBuySilverResp>& reply)
-                         {
-                             if (reply && reply->resp && reply->resp->success)
-                                 GenSDKHelper::ReportSpend(cost, reason);
-                             load(reply);
-                         },
-                         nullptr);
+    facade->ZevBuySilver(
+        buyCount,
+        [cost, reason, load = Weak(*this, &buysilverZevUIManager::ZevLoadValue)](const Ref<ZevBuySilverResp>& reply)
+        {
+            if (reply && reply->resp && reply->resp->success)
+                GenSDKHelper::ReportSpend(cost, reason);
+            load(reply);
+        },
+        nullptr);
 }
 
 void buysilverZevUIManager::LowerBlocker()
