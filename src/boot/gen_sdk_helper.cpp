@@ -308,13 +308,8 @@ void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason)
 }
 void GenSDKHelper::ReportItemUse(const Text& itemId, int32_t amount)
 {
-    ReportItemUse(PlayerRole(), Text(""), itemId, Text(""), amount);
-}
-void GenSDKHelper::ReportItemUse(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName,
-                                 int32_t amount)
-{
     if (GenSDKHelper* sdk = instance())
-        sdk->useItem(role, category, itemId, itemName, amount);
+        sdk->useItem(PlayerRole(), Text(""), itemId, Text(""), amount);
 }
 void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Text& playerIdValue,
                           const Text& playerName, int32_t level, int32_t vipLevel)

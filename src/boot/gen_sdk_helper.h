@@ -158,9 +158,6 @@ public:
     static void ReportSpend(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
     /// The same for a paid request that spends an item (silver, tokens): `useItem` of `amount` of `itemId`.
     static void ReportItemUse(const Text& itemId, int32_t amount);
-    /// The same for another `role`, with the category and item name the general's pages give.
-    static void ReportItemUse(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName,
-                              int32_t amount);
     /// The platform's own pay page: marks a payment in progress and calls "pay3rd" with the zone, the account,
     /// the player, the levels and the address; nothing is called back.
     void submit(const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
