@@ -124,7 +124,7 @@ TEST_F(HuBaoWindowTest, ARefusedSearchToastsAndReportsNoSilver)
     auto reply = MakeRef<ZevHuBaoSearchResp>();
     server->Reply<ZevHuBaoSearchResp>("HuBaoSearch", reply);
     Settle();
-    EXPECT_EQ(toasts, std::vector<std::string>{"hubaosearchfail"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"nobody found"});
     EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
 }
 
