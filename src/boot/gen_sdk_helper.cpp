@@ -294,8 +294,17 @@ void GenSDKHelper::consume(const SdkRole& role, int32_t amount, const Text& reas
 }
 void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason, int32_t balance)
 {
+    ReportSpend(PlayerRole(), amount, reason, balance);
+}
+void GenSDKHelper::ReportSpend(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance)
+{
     if (GenSDKHelper* sdk = instance())
-        sdk->consume(PlayerRole(), amount, reason, balance);
+        sdk->consume(role, amount, reason, balance);
+}
+void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ReportSpend(amount, reason, facade && facade->state.playerInfo ? facade->state.playerInfo->gold : 0);
 }
 void GenSDKHelper::ReportItemUse(const Text& itemId, int32_t amount)
 {

@@ -151,6 +151,11 @@ public:
     /// `consume` for the signed-in player with `reason` (the request's name where nothing else is given) and the
     /// gold `balance`. Nothing without a bridge.
     static void ReportSpend(int32_t amount, const Text& reason, int32_t balance);
+    /// The same with the signed-in player's gold as the balance: called from the successful reply, once the facade
+    /// holds the gold after the spend.
+    static void ReportSpend(int32_t amount, const Text& reason);
+    /// The same for another `role` (the general's pages report without the account id).
+    static void ReportSpend(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
     /// The same for a paid request that spends an item (silver, tokens): `useItem` of `amount` of `itemId`.
     static void ReportItemUse(const Text& itemId, int32_t amount);
     /// The platform's own pay page: marks a payment in progress and calls "pay3rd" with the zone, the account,

@@ -39,14 +39,15 @@ bool CityHooks::RegisterWithEngine()
 }
 
 void ShowReceivedItemPopup(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
-                           const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause)
+                           const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause,
+                           CityHooks::CloseAction onClosed)
 {
     ZevReceivedItemView::Created created;
     if (onFinished)
         created = [onFinished = std::move(onFinished)](GameObject* view)
         { onFinished(view ? Handle<GameObject>(*view) : Handle<GameObject>()); };
     ZevReceivedItemView::ShowReceivedItemView(parent.Get(), viewObj.Get(), items, allWuJiangNames, std::move(created),
-                                              ZevReceivedItemView::Action(), isPause);
+                                              std::move(onClosed), isPause);
 }
 
 void HideReceivedItemPopup(Handle<GameObject> viewObj)
@@ -58,16 +59,16 @@ void HideReceivedItemPopup(Handle<GameObject> viewObj)
 }
 
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
-                       const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause)
+                       const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause,
+                       CityHooks::CloseAction onClosed)
 {
-    if (!CityHooks::showReceivedItems)
-    {
-        ShowReceivedItemPopup(std::move(parent), std::move(viewObj), items, allWuJiangNames, std::move(onFinished),
-                              isPause);
-        return;
-    }
     CityHooks::showReceivedItems(std::move(parent), std::move(viewObj), items, allWuJiangNames, std::move(onFinished),
-                                 isPause);
+                                 isPause, std::move(onClosed));
+}
+
+void HideReceivedItems(Handle<GameObject> viewObj)
+{
+    CityHooks::hideReceivedItems(std::move(viewObj));
 }
 
 void CityToast(const Text& text)

@@ -24,11 +24,13 @@ struct ZevRewardItem;
 struct CityHooks final
 {
     using ViewAction = Hook<void(Handle<GameObject> view)>;
+    using CloseAction = std::function<void()>;
     /// Shows the received-items popup for `items` (reusing `viewObj` when given) and hands its object to
-    /// `onFinished`; rewarded generals not in `allWuJiangNames` are revealed as new.
+    /// `onFinished`; rewarded generals not in `allWuJiangNames` are revealed as new; `onClosed` runs after the
+    /// popup's close button.
     using ReceivedItems =
         Hook<void(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
-                  const List<Text>& allWuJiangNames, ViewAction onFinished, bool isPause)>;
+                  const List<Text>& allWuJiangNames, ViewAction onFinished, bool isPause, CloseAction onClosed)>;
 
     inline static ReceivedItems showReceivedItems;
     /// Hides the received-items popup when it is showing.
@@ -56,16 +58,19 @@ private:
     ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 
-/// The received-items popup itself, as the program binds the two hooks: show (reusing `viewObj` when given), and
-/// hide one that is showing.
+/// The received-items popup itself, as the program binds the two hooks: show (reusing `viewObj` when given) with
+/// its close step, and hide one that is showing.
 void ShowReceivedItemPopup(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
-                           const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause);
+                           const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause,
+                           CityHooks::CloseAction onClosed);
 void HideReceivedItemPopup(Handle<GameObject> viewObj);
 
-/// The one way the city's windows show what arrived: the received-items popup (through the hook
-/// when one is filled, as tests do).
+/// The one way the city's windows show what arrived, and hide it: the received-items popup through its hooks.
+/// `onClosed` runs after the popup's close button, whoever shows it.
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
-                       const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause);
+                       const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause,
+                       CityHooks::CloseAction onClosed = {});
+void HideReceivedItems(Handle<GameObject> viewObj);
 
 /// The floating toast of these windows: 2 s of float after 0.5 s of rest.
 void CityToast(const Text& text);

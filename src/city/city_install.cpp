@@ -24,7 +24,7 @@ void InstallCityHooks()
         if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
             bar->Init();
     };
-    // The windows that close the popup on a click reach it only through the hook.
+    // Every window shows and hides the received-items popup through these two.
     CityHooks::showReceivedItems = ShowReceivedItemPopup;
     CityHooks::hideReceivedItems = HideReceivedItemPopup;
     CityHooks::isPlatformSubmit = []

@@ -14,6 +14,7 @@
 #include "ui/dialogs_testing.h"
 #include "ui/ui_testing.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct ReceivedCall
     std::vector<std::pair<std::string, int32_t>> items;
     bool isPause = false;
     std::vector<std::string> names;
+    std::function<void()> close; ///< the popup's close step, as its close button runs it
 };
 
 /// Level and campaign stage (stage s is chapter (s + 11) / 10, stage (s + 11) % 10).
@@ -73,7 +75,8 @@ protected:
         };
         CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>,
                                               const List<Ref<ZevRewardItem>>& items, const List<Text>& names,
-                                              CityHooks::ViewAction onFinished, bool isPause)
+                                              CityHooks::ViewAction onFinished, bool isPause,
+                                              CityHooks::CloseAction onClosed)
         {
             ReceivedCall call;
             for (const auto& item : items)
@@ -81,6 +84,11 @@ protected:
             for (const auto& name : names)
                 call.names.push_back(name.str());
             call.isPause = isPause;
+            call.close = [onClosed = std::move(onClosed)]
+            {
+                if (onClosed)
+                    onClosed();
+            };
             received.push_back(call);
             if (onFinished)
                 onFinished(Handle<GameObject>(popup));

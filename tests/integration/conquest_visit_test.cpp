@@ -33,6 +33,7 @@
 #include "resources/res_manager.h"
 #include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
+#include "ui/popups/received_items_testing.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
@@ -102,13 +103,7 @@ protected:
                                                     "ui_item_receiveditem",  "ui_item_randomEventItem"};
             return open.contains(name.str()) ? name : Text("");
         };
-        CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>,
-                                              const List<Ref<ZevRewardItem>>& items, const List<Text>&,
-                                              CityHooks::ViewAction, bool)
-        {
-            for (const auto& item : items)
-                received.emplace_back(item->itemName.str(), item->count);
-        };
+        CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popup, as the program binds it
     }
 
     void TearDown() override
@@ -173,7 +168,7 @@ protected:
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
     mainZevUIManager* main = nullptr;
-    std::vector<std::pair<std::string, int32_t>> received;
+    std::vector<std::pair<std::string, int32_t>> Received() { return zev::testing::ShownReceivedItems(engine.world()); }
 };
 
 TEST_F(ConquestVisitTest, APatrolRunsOutOnTheClockIsCollectedAndAQuestionAnsweredRightPaysItsReward)
@@ -217,8 +212,8 @@ TEST_F(ConquestVisitTest, APatrolRunsOutOnTheClockIsCollectedAndAQuestionAnswere
 
     const int64_t silverBeforeCollect = wrapper->ZevPlayerInfo()->silver;
     visits->OnSliverLookForBtnZevClick(Variant());
-    ASSERT_TRUE(RunUntil([&] { return !received.empty(); }, 600));
-    EXPECT_EQ(received.front(), (std::pair<std::string, int32_t>{"silver", 20000}));
+    ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }, 600));
+    EXPECT_EQ(Received().front(), (std::pair<std::string, int32_t>{"silver", 20000}));
     EXPECT_EQ(visits->initLookFor->silverLookFor->lookForStatus, 0);
     EXPECT_EQ(visits->initLookFor->silverLookFor->visitStateID, 2);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBeforeCollect + 20000);
@@ -238,11 +233,11 @@ TEST_F(ConquestVisitTest, APatrolRunsOutOnTheClockIsCollectedAndAQuestionAnswere
     ASSERT_TRUE(visits->querstionPanel->activeSelf());
     EXPECT_EQ(visits->LabelAt(ConquerLookForZevUIManager::questionlabel)->text(),
               ResTableFullNameWrapper::GetItem(Text("ConquerRandomQuestion"), Text("1"), Text("questionDes")).str());
-    received.clear();
+    ASSERT_TRUE(zev::testing::CloseReceivedItems(engine.world()));
     const int64_t silverBeforeAnswer = wrapper->ZevPlayerInfo()->silver;
     visits->answerItems[0]->onClickWrapper->onClick(Handle<GameObject>(visits->answerItems[0]->gameObject()));
-    ASSERT_TRUE(RunUntil([&] { return !received.empty(); }, 600));
-    EXPECT_EQ(received.front(), (std::pair<std::string, int32_t>{"silver", 5000}));
+    ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }, 600));
+    EXPECT_EQ(Received().front(), (std::pair<std::string, int32_t>{"silver", 5000}));
     EXPECT_FALSE(visits->querstionPanel->activeSelf());
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBeforeAnswer + 5000);
     ASSERT_TRUE(RunUntil([&] { return visits->randomEventList->ShownMarkers().size() == shownBefore - 1; }, 600))

@@ -23,6 +23,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "ui/popups/received_items_testing.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
@@ -72,13 +73,7 @@ protected:
         {
             return name == "ui_win_pveformation" ? Text("ui_win_popup") : name;
         };
-        CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>,
-                                              const List<Ref<ZevRewardItem>>& items, const List<Text>&,
-                                              CityHooks::ViewAction, bool)
-        {
-            for (const auto& item : items)
-                received.emplace_back(item->itemName.str(), item->count);
-        };
+        CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popup, as the program binds it
         UIDelegate::UseMarkChangedHelper();
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     }
@@ -117,7 +112,7 @@ protected:
     std::shared_ptr<std::atomic<int64_t>> serverMs = std::make_shared<std::atomic<int64_t>>(5'000'000);
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
-    std::vector<std::pair<std::string, int32_t>> received;
+    std::vector<std::pair<std::string, int32_t>> Received() { return zev::testing::ShownReceivedItems(engine.world()); }
 };
 
 TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollected)
@@ -160,10 +155,10 @@ TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollec
     ASSERT_TRUE(RunUntil([home] { return home->props[0]->time->text() != "02:00:00" && home->myResp->items[0]->status == 2; },
                          90));
     home->OnItemZevClick(slot);
-    ASSERT_TRUE(RunUntil([this] { return !received.empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return !Received().empty(); }));
     const std::vector<std::pair<std::string, int32_t>> expected{
         {"money_gold", devserver::escort::RewardGold(0)}, {"money_silver", devserver::escort::RewardVal(0, 0)}};
-    EXPECT_EQ(received, expected);
+    EXPECT_EQ(Received(), expected);
     EXPECT_EQ(facade->ZevPlayerInfo()->gold, goldBefore + devserver::escort::RewardGold(0));
     EXPECT_EQ(home->myResp->items[0]->status, 0);
 }

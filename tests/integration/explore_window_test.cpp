@@ -26,6 +26,7 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "ui/popups/received_items_testing.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
@@ -84,12 +85,7 @@ protected:
             {"explorewujiangcount", {{"wuJiangCount", {"1", "2", "3"}}, {"unlockVipLevel", {"0", "0", "5"}}}},
         });
         testing::UseTableRoot(root);
-        CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>, const List<Ref<ZevRewardItem>>& items,
-                                              const List<Text>&, CityHooks::ViewAction, bool)
-        {
-            for (const auto& item : *items)
-                claimed.push_back(item->itemName.str() + " x" + std::to_string(item->count));
-        };
+        CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popup, as the program binds it
         SysDelegate::showBuyCountAlertView = [this](const Text&, const Text&, int32_t cost, const Text&,
                                                     std::function<void()>, const Text&, std::function<void()> onSure,
                                                     bool, const Text&, const Text&)
@@ -154,7 +150,14 @@ protected:
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
     std::atomic<int64_t> serverMs = 5'000'000; // read on the server's threads
-    std::vector<std::string> claimed;
+    /// What the received-items popup shows, each as "name xcount".
+    std::vector<std::string> Claimed()
+    {
+        std::vector<std::string> claimed;
+        for (const auto& [name, count] : zev::testing::ShownReceivedItems(engine.world()))
+            claimed.push_back(name + " x" + std::to_string(count));
+        return claimed;
+    }
     int32_t confirmedCost = -1;
 };
 
@@ -216,7 +219,8 @@ TEST_F(ExploreWindowLoopbackTest, AJourneyIsStartedPlayedBackNearItsEndClaimedAn
     w->ZevReloadValue();
     ASSERT_TRUE(RunUntil([w] { return w->exploreBtn->activeSelf() && w->exploreBtnLabel->text() == CityLoc("explorereward").str(); }, 90));
     w->OnExploreBtnZevClick(Variant());
-    ASSERT_TRUE(RunUntil([this] { return !claimed.empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return !Claimed().empty(); }));
+    const std::vector<std::string> claimed = Claimed();
     EXPECT_NE(std::find(claimed.begin(), claimed.end(), "money_silver x200"), claimed.end());
     ASSERT_TRUE(RunUntil([w] { return w->Resp()->status == 0 && w->exploreBtnLabel->text() == CityLoc("explorestart").str(); }));
 

@@ -1,5 +1,6 @@
 #include "loopback_testing.h"
 
+#include "city/city_hooks.h"
 #include "core/crypto/request_sign.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
@@ -45,6 +46,9 @@ void LoopbackTest::StartLoopback(const std::string& device,
     SysDelegate::Clear();
     SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     SignRequests();
+    // The received-items popup as the program binds it, close step and all.
+    CityHooks::showReceivedItems = ShowReceivedItemPopup;
+    CityHooks::hideReceivedItems = HideReceivedItemPopup;
 
     devserver::DevServerOptions options;
     options.constants = LoopbackConstants();

@@ -19,7 +19,6 @@
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
-#include "ui/popups/zev_received_item_view.h"
 #include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
@@ -165,13 +164,9 @@ void CreateRoleRewardWindow::OnLingquBtnZevClick(const Variant&)
                                                             });
                                      auto close = WhileAlive(
                                          *this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); });
-                                     if (CityHooks::showReceivedItems)
-                                         ShowReceivedItems(
-                                             Handle<GameObject>(gameObject()), viewObj, snapshot, names,
-                                             [keep](Handle<GameObject> view) { keep(view.Get()); }, true);
-                                     else
-                                         ZevReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(
-                                             &gameObject(), viewObj.Get(), snapshot, names, keep, close, nullptr, true);
+                                     ShowReceivedItems(
+                                         Handle<GameObject>(gameObject()), viewObj, snapshot, names,
+                                         [keep](Handle<GameObject> view) { keep(view.Get()); }, true, close);
                                  }),
                       nullptr);
 }

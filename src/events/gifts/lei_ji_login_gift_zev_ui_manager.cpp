@@ -15,7 +15,6 @@
 #include "protocol/messages/signin.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/popups/zev_received_item_view.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -197,13 +196,9 @@ void LeiJiLoginGiftWindow::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& it
                                                     ZevShowWindow(Handle<GameObject>(gameObject()),
                                                                   Text("ui_win_viplevelup"), pars, true, nullptr);
                                                 });
-                       if (CityHooks::showReceivedItems)
-                           ShowReceivedItems(
-                               Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
-                               [keep](Handle<GameObject> view) { keep(view.Get()); }, false);
-                       else
-                           ZevReceivedItemView::ShowReceivedItemView(&gameObject(), viewObj.Get(), item->rewardItems,
-                                                                     names, keep, closed, false);
+                       ShowReceivedItems(
+                           Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
+                           [keep](Handle<GameObject> view) { keep(view.Get()); }, false, closed);
                    }),
         nullptr);
 }

@@ -1,6 +1,7 @@
 // The accumulated-login gifts from the shipped templates: the opening tab, the row button by the VIP gates and
 // days, the recharge offer of a type-1 gate, the order of the rewards and a granted claim.
 
+#include "city/city_install.h"
 #include "events/events_testing.h"
 #include "events/gifts/lei_ji_login_gift_list.h"
 #include "events/gifts/lei_ji_login_gift_prop.h"
@@ -9,6 +10,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
+#include "ui/popups/received_items_testing.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,26 @@ TEST_F(LeiJiLoginGiftTest, ATypeOneGateAboveThePlayersVipOffersRechargeAndSendsN
     lastSure();
     Settle();
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_pay"}));
+}
+// As the program composes it: the popup is the real one, and its own close button congratulates the VIP rise.
+TEST_F(LeiJiLoginGiftTest, AClaimThatRaisesTheVipLevelOpensTheLevelUpWhenThePopupCloses)
+{
+    InstallCityHooks();
+    LeiJiLoginGiftZevUIManager* w = Open({Tab(1, 0, {Item(1, 1, 1, 1)})});
+    ASSERT_TRUE(w);
+    w->OnGetBtnZevClick(w->curTabItem->leiJiItems[0]);
+    auto reply = MakeRef<LeiJiLoginGiftRewardResp>();
+    reply->success = true;
+    reply->playerInfo = MakeRef<ZevPlayerInfo>();
+    reply->playerInfo->VipLevel = 3;
+    server->Reply<LeiJiLoginGiftRewardResp>("getAccLoginGift", reply);
+    Settle();
+    EXPECT_EQ(ShownReceivedItems(engine.world()), (std::vector<std::pair<std::string, int32_t>>{{"gold", 10}}));
+    requested.clear();
+    ASSERT_TRUE(CloseReceivedItems(engine.world()));
+    Settle();
+    EXPECT_TRUE(ShownReceivedItems(engine.world()).empty());
+    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_viplevelup"}));
 }
 } // namespace
 } // namespace zev::testing

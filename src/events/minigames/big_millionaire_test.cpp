@@ -32,7 +32,7 @@ protected:
                  "bigmillionaire_getSixRewardTips = Six\n"
                  "bigmillionaire_TenThrowCount = Roll\n");
         manager->LoadAssetMapping(ShippedMapping());
-        CityHooks::showReceivedItems = {}; // the window's popups are the real ones: their close runs on
+        CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popups, as the program binds them
         facade->state.playerInfo->Level = 20;
 
         std::ifstream file("res/packs/ui_windows/ui_win_bigMillionaire.json");

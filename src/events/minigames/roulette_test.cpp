@@ -129,7 +129,7 @@ TEST_F(RouletteTest, AFreeSpinChecksNoGoldAndReportsNoSpend)
     EXPECT_EQ(Consumed(), "none");
 }
 
-TEST_F(RouletteTest, APaidSpinChecksTheGoldAndReportsItsPriceFirst)
+TEST_F(RouletteTest, APaidSpinChecksTheGoldAndReportsItsPriceOnceTheServerGrantsIt)
 {
     Player().gold = 50;
     window->ZevLoadValue();
@@ -141,13 +141,20 @@ TEST_F(RouletteTest, APaidSpinChecksTheGoldAndReportsItsPriceFirst)
     Player().gold = 1000;
     window->OnRouletteBtnZevClick(Variant());
     ASSERT_TRUE(server->Open("StartRoulette"));
-    server->Drop("StartRoulette");
+    EXPECT_EQ(Consumed(), "none") << "nothing is spent before the server answers";
+    auto refused = MakeRef<ZevStartRouletteResp>();
+    refused->success = false;
+    server->Reply("StartRoulette", refused);
+    StepFrames(1);
+    EXPECT_EQ(Consumed(), "none");
     State().isFree = true; // the ten-spin always pays
     window->OnRouletteTenBtnZevClick(Variant());
     auto ten = server->Open("StartRoulette");
     ASSERT_TRUE(ten);
     EXPECT_FALSE(static_cast<const ZevStartRouletteReq*>(ten->message.get())->isOne);
-    EXPECT_EQ(Consumed(), "Roulette_1;Roulette_10;");
+    ReplySpin({1});
+    StepFrames(1);
+    EXPECT_EQ(Consumed(), "Roulette_10;");
 }
 
 TEST_F(RouletteTest, TheRunningLightWalksTwoRoundsToTheResultThenShowsTheWin)

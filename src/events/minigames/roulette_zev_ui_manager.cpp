@@ -327,24 +327,21 @@ void RouletteWindow::Spin(bool isOne)
     // A free spin checks no gold and spends nothing, so nothing is reported for it.
     const bool free = isOne && IsFree();
     const int32_t price = isOne ? myResp->money : myResp->tenMoney;
-    if (!free)
-    {
-        if (!CheckGold(price))
-            return;
-        const Ref<ZevPlayerInfo> player = Player();
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->consume(GenSDKHelper::PlayerRole(), price, Text(Format("Roulette_{0}", {isOne ? 1 : 10})),
-                         player ? player->gold : 0);
-    }
+    if (!free && !CheckGold(price))
+        return;
     ZevClearItems();
     allWuJiangNames = GetAllWuJiangNames(*facade);
     Handle<RouletteWindow> self(*this);
     ZevStartRoulette(
         *facade, isOne,
-        [self](const Ref<ZevStartRouletteResp>& reply)
+        [self, free, price, isOne](const Ref<ZevStartRouletteResp>& reply)
         {
+            if (!reply || !reply->success)
+                return;
+            if (!free)
+                GenSDKHelper::ReportSpend(price, Text(Format("Roulette_{0}", {isOne ? 1 : 10})));
             RouletteWindow* w = self.Get();
-            if (!w || !reply || !reply->success)
+            if (!w)
                 return;
             w->ZevUpdateValue();
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())

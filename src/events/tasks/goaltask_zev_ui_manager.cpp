@@ -323,8 +323,7 @@ void GoaltaskWindow::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
 void GoaltaskWindow::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
 {
     if (viewObj)
-        if (CityHooks::hideReceivedItems)
-            CityHooks::hideReceivedItems(viewObj);
+        HideReceivedItems(viewObj);
     if (!item)
         return;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();

@@ -367,14 +367,16 @@ void SkillUpgradePage::ResetSkillNum()
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(player.resetSkillNumMoney))
         return;
-    if (consumeReport)
-        consumeReport(player.resetSkillNumMoney, Text("ResetSkillNum"), player.gold);
+    const int32_t price = player.resetSkillNumMoney;
     ZevResetSkillNum(*facade,
                      WhileAlive(*this,
-                                [this](bool success)
+                                [this, price](bool success)
                                 {
                                     if (!success)
                                         return;
+                                    const ZevHttpWrapper* after = Facade();
+                                    if (consumeReport && after && after->ZevPlayerInfo())
+                                        consumeReport(price, Text("ResetSkillNum"), after->ZevPlayerInfo()->gold);
                                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
                                         top->UpdateValue();
                                     ZevLoadValue();

@@ -29,7 +29,7 @@ public:
     Ref<ZevWuJiang> oldWuJiang;
     /// The detail window's depth (taken from it when the page opens); the page's panels stand above it.
     int32_t depth = 0;
-    /// The gold spend report before a refill (amount, reason, balance); the SDK's by default.
+    /// The gold spend report of a granted refill (amount, reason, balance after); the SDK's by default.
     std::function<void(int32_t, const Text&, int32_t)> consumeReport;
 
     Handle<ui::Label> efficeDes, matTitle, matNum, breakSuccessFromMaxLevel, breakSuccessToMaxLevel, levelupTitle, desp,

@@ -146,7 +146,7 @@ TEST_F(SkillPageTest, ALevelUpSendsTheSkillsLevelAndARefusalSaysWhyAndStillRefre
     EXPECT_EQ(propUpdates, 1);
 }
 
-TEST_F(SkillPageTest, WithoutPointsTheLevelUpOffersTheRefillWhichReportsTheGoldBeforeItsRequest)
+TEST_F(SkillPageTest, WithoutPointsTheLevelUpOffersTheRefillWhoseGrantReportsTheGold)
 {
     Player().skillNum = 0;
     Open(Skilled(20, 1));
@@ -155,9 +155,18 @@ TEST_F(SkillPageTest, WithoutPointsTheLevelUpOffersTheRefillWhichReportsTheGoldB
 
     EXPECT_EQ(Sent("SkillLevelup"), 0);
     ASSERT_EQ(alerts, std::vector<std::string>{"BuyTitle/skillresetskillnum/50"});
-    lastSure();
-    EXPECT_EQ(consumed, std::vector<std::string>{"ResetSkillNumx50"});
-    EXPECT_EQ(Sent("ResetSkillNum"), 1);
+    for (const bool success : {false, true})
+    {
+        SCOPED_TRACE(success);
+        lastSure();
+        EXPECT_TRUE(consumed.empty()) << "nothing is spent before the server answers";
+        ASSERT_EQ(Sent("ResetSkillNum"), success ? 2 : 1);
+        auto reply = MakeRef<ZevResetSkillNumResp>();
+        reply->success = success;
+        server->Reply("ResetSkillNum", reply);
+        // A refused refill spent nothing.
+        EXPECT_EQ(consumed, success ? std::vector<std::string>{"ResetSkillNumx50"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(SkillPageTest, ABreakUpShowsItsSuccessAndClosesItInGameTime)

@@ -431,11 +431,12 @@ void StarupPage::OnStarupZevClick()
     }
     if (!ZevCheckStarUp())
         return;
-    ReportSoulUse(wuJiang->nextStarupSoul);
+    // The souls are priced when the request goes and reported once it is granted.
+    const int32_t souls = wuJiang->nextStarupSoul;
     Handle<StarupPage> self(*this);
     ZevWuJiangStarup(
         *facade, wuJiang->name, Star(),
-        [self](int32_t status)
+        [self, souls](int32_t status)
         {
             StarupPage* page = self.Get();
             if (!page)
@@ -445,6 +446,7 @@ void StarupPage::OnStarupZevClick()
                 kit::ToastStatus("wuJiangBreakupStatus", status);
                 return;
             }
+            page->ReportSoulUse(souls);
             page->ZevLoadValue();
             page->StartRoutine("ShowSuccess", ShowSuccess(self));
         },
@@ -462,14 +464,17 @@ void StarupPage::OnWujiangAwakeZevClick()
         return;
     }
     // Without the server's material there is no count to report; the activation still goes out.
-    if (wuJiang->wujiangAwakeInfo && wuJiang->wujiangAwakeInfo->needMat)
-        ReportSoulUse(wuJiang->wujiangAwakeInfo->needMat->needCount);
+    const int32_t souls = wuJiang->wujiangAwakeInfo && wuJiang->wujiangAwakeInfo->needMat
+                              ? wuJiang->wujiangAwakeInfo->needMat->needCount
+                              : 0;
     ZevWuJiangActiveUp(*facade, wuJiang->name,
                        WhileAlive(*this,
-                                  [this](int32_t status)
+                                  [this, souls](int32_t status)
                                   {
                                       if (status != 0)
                                           return;
+                                      if (souls > 0)
+                                          ReportSoulUse(souls);
                                       kit::ToastStatus("wuJiangActiceupStatus", 0);
                                       ZevLoadValue();
                                       if (onPanelActive)

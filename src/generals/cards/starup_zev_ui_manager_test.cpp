@@ -184,17 +184,18 @@ TEST_F(StarupPageTest, AtTheServersStarCapTheValuesStandInOneColumnWithAFullBar)
     EXPECT_FLOAT_EQ(page->beforeVal->transform().localPosition().x, 80);
 }
 
-TEST_F(StarupPageTest, AStarUpReportsTheSoulsSendsTheStarAndShowsTheSuccessInGameTime)
+TEST_F(StarupPageTest, AStarUpSendsTheStarAndItsGrantReportsTheSoulsAndShowsTheSuccessInGameTime)
 {
     Open(Starring(4, 50, 40));
     EXPECT_EQ(Look(page->starupBtn), "ui_com_anniu1");
     page->OnStarupZevClick();
     ASSERT_EQ(Sent("WuJiangBreakup"), 1);
-    EXPECT_EQ(reports, std::vector<std::string>{"Soul_wujiang_ax40"});
+    EXPECT_TRUE(reports.empty()) << "nothing is spent before the server answers";
     auto req = std::static_pointer_cast<const ZevWuJiangBreakupReq>(server->Open("WuJiangBreakup")->message);
     EXPECT_EQ(req->star, 4);
 
     Reply("WuJiangBreakup", 0);
+    EXPECT_EQ(reports, std::vector<std::string>{"Soul_wujiang_ax40"});
     EXPECT_TRUE(page->stretch->activeSelf());
     EXPECT_EQ(panelActives, 1);
     EXPECT_EQ(propUpdates, 0);
@@ -204,12 +205,13 @@ TEST_F(StarupPageTest, AStarUpReportsTheSoulsSendsTheStarAndShowsTheSuccessInGam
     EXPECT_FALSE(page->success->activeSelf());
 }
 
-TEST_F(StarupPageTest, ARefusedStarUpShowsItsStatusText)
+TEST_F(StarupPageTest, ARefusedStarUpShowsItsStatusTextAndReportsNothing)
 {
     Open(Starring(4, 50, 40));
     page->OnStarupZevClick();
     Reply("WuJiangBreakup", 3);
     EXPECT_EQ(toasts, std::vector<std::string>{"wuJiangBreakupStatus_3"});
+    EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(page->stretch->activeSelf());
 }
 
@@ -264,7 +266,7 @@ TEST_F(StarupPageTest, WithEverySlotActiveTheButtonRaisesTheAwakeningWithoutASou
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(StarupPageTest, AnActivationReportsTheSlotsSoulsAndAReplyRefillsWithoutTheDetailRefresh)
+TEST_F(StarupPageTest, AGrantedActivationReportsTheSlotsSoulsAndRefillsWithoutTheDetailRefresh)
 {
     auto general = Starring(7, 50, 40);
     Slots(general, {{0, true}, {1, false}}, 30);
@@ -273,8 +275,9 @@ TEST_F(StarupPageTest, AnActivationReportsTheSlotsSoulsAndAReplyRefillsWithoutTh
     page->OnWujiangAwakeZevClick();
 
     ASSERT_EQ(Sent("wuJiangActive"), 1);
-    EXPECT_EQ(reports, std::vector<std::string>{"Soul_wujiang_ax30"});
+    EXPECT_TRUE(reports.empty()) << "nothing is spent before the server answers";
     Reply("wuJiangActive", 0);
+    EXPECT_EQ(reports, std::vector<std::string>{"Soul_wujiang_ax30"});
     EXPECT_EQ(toasts, std::vector<std::string>{"wuJiangActiceupStatus_0"});
     EXPECT_EQ(panelActives, 1);
     EXPECT_EQ(propUpdates, 0);
@@ -290,6 +293,7 @@ TEST_F(StarupPageTest, RefusedAwakeningsAndActivationsShowNothing)
     page->OnStarupZevClick();
     Reply("WuJiangAwakeup", 4);
     EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(reports.empty());
     EXPECT_EQ(panelActives + propUpdates, 0);
 }
 

@@ -60,12 +60,12 @@ void WuJiangDetailPage::ShowDropGuide(const Text& item, int32_t count, std::func
 void WuJiangDetailPage::ReportPageSpend(int32_t amount, const Text& reason, int32_t balance)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    if (!facade || !sdk || !facade->ZevPlayerInfo())
+    if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-    sdk->consume(SdkRole{facade->ZevserverDbName, facade->ZevserverName, Text(""), player.playerId, player.nickName},
-                 amount, reason, balance);
+    GenSDKHelper::ReportSpend(
+        SdkRole{facade->ZevserverDbName, facade->ZevserverName, Text(""), player.playerId, player.nickName}, amount,
+        reason, balance);
 }
 
 void WuJiangDetailPage::OnDestroy()

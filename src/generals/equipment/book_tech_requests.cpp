@@ -36,17 +36,6 @@ std::string FailTip(int32_t reason, int32_t kind)
     return CityLoc(key.c_str()).str();
 }
 
-void ReportGold(int64_t spent, int64_t balance)
-{
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (spent <= 0 || !sdk || !facade || !facade->ZevPlayerInfo())
-        return;
-    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-    sdk->consume(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName},
-                 static_cast<int32_t>(spent), Text("BookTechResearch"), static_cast<int32_t>(balance));
-}
-
 void PlayerChanged()
 {
     if (auto* bus = MsgCenter::instance())
@@ -70,14 +59,14 @@ void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
     oldFill = tech.needExp > 0 ? float(tech.exp) / float(tech.needExp) : 0.f;
     oldBonus = BookBonusText(tech.addVal, ZevBookTechTbl::GetFormat(tech.techType), false);
     const Handle<BookTechZevUIManager> self(*this);
-    const int64_t goldBefore = player.gold;
     ZevBookTechResearchTen(
         *facade, wuJiang->name, tech.techType, kind, count,
-        [self, kind, goldBefore](const List<Ref<ZevBookTechResearchResult>>& results)
+        [self, kind](const List<Ref<ZevBookTechResearchResult>>& results)
         {
             // Gold is reported once the server says what the batch really spent.
-            if (kind == 1)
-                ReportGold(ScanResearchResults(results).spent, goldBefore);
+            if (const int64_t spent = ScanResearchResults(results).spent; kind == 1 && spent > 0)
+                GenSDKHelper::ReportSpend(static_cast<int32_t>(std::min<int64_t>(spent, INT32_MAX)),
+                                          Text("BookTechResearch"));
             if (BookTechZevUIManager* page = self.Get())
                 page->OnResearchReply(results);
         },

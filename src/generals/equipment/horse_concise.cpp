@@ -85,7 +85,7 @@ int32_t HorsePage::Gold() const
 
 void HorsePage::ReportGold()
 {
-    // Only a refine that gold pays spends currency: a stone refine reports nothing.
+    // Only a granted refine that gold pays spends currency, with the gold left after it.
     if (consumeReport && horseResp)
         consumeReport(horseResp->conciseMoney, Text("HorseConcise"), Gold());
 }
@@ -129,13 +129,12 @@ void HorsePage::SingleConcise()
         Warn("horseconcise_3");
         return;
     }
-    if (!stone)
-        ReportGold();
+    const bool paysGold = !stone;
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = wuJiang->name;
     Request(Requests::HorseConcise, req,
             WhileAlive(*this,
-                       [this](const Ref<ZevHorseConciseResp>& resp)
+                       [this, paysGold](const Ref<ZevHorseConciseResp>& resp)
                        {
                            if (!resp)
                                return;
@@ -153,6 +152,8 @@ void HorsePage::SingleConcise()
                            UpdateStone(resp->item);
                            horseConciseDetail = resp->horse;
                            CopyPlayer(resp->playerInfo);
+                           if (paysGold)
+                               ReportGold();
                            ZevBindConciseAttribute();
                        }));
 }
@@ -369,8 +370,6 @@ Routine HorsePage::QuickConsise(Handle<HorsePage> self, bool isAutoAwake)
         co_return;
     }
     ++self->consiseCount;
-    if (!hadStone)
-        self->ReportGold();
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = self->wuJiang->name;
     // The cycle waits for its reply, so a slow server never gets refines the targets no longer want.
@@ -421,6 +420,8 @@ void HorsePage::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAw
     const Ref<ZevPackageItemInfo> stone = Stone();
     UpdateConciseGeneral(resp->wuJiang);
     CopyPlayer(resp->playerInfo);
+    if (!hadStone)
+        ReportGold();
     horseConciseDetail = resp->horse;
     ZevBindConciseAttribute();
     RestCurrentConcise(isAutoAwake);

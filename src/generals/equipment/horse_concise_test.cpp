@@ -50,7 +50,7 @@ protected:
     Ref<ZevWuJiang> general;
 };
 
-TEST_F(HorseConciseTest, ARefineIsPaidByAStoneOrByGoldAndOnlyGoldIsReported)
+TEST_F(HorseConciseTest, ARefineIsPaidByAStoneOrByGoldAndOnlyGrantedGoldIsReported)
 {
     struct Case
     {
@@ -74,13 +74,14 @@ TEST_F(HorseConciseTest, ARefineIsPaidByAStoneOrByGoldAndOnlyGoldIsReported)
         page->OnconciseBtnZevClick();
         EXPECT_EQ(Sent("horseConcise") - before, c.sent) << c.stones << " stones, " << c.gold << " gold";
         EXPECT_EQ(warnings.empty() ? "" : warnings.back(), std::string(c.warning));
+        EXPECT_TRUE(reports.empty()) << "nothing is spent before the server answers";
+        if (c.sent)
+            Reply(0, 1500);
         EXPECT_EQ(static_cast<int>(reports.size()), c.reports);
         if (c.reports)
         {
             EXPECT_EQ(reports.back(), "HorseConcise:20");
         }
-        if (c.sent)
-            Reply(0, 1500);
     }
 }
 
@@ -90,6 +91,7 @@ TEST_F(HorseConciseTest, ARefusedRefineLeavesThePageAsItWas)
     page->OnconciseBtnZevClick();
     Reply(2, 1500);
     EXPECT_EQ(warnings.back(), "horseconcise_2");
+    EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(page->isInHorseConcise);
     EXPECT_FALSE(page->horseConciseDetail);
     EXPECT_FALSE(Active(page->inHorseConciseBtns));

@@ -300,19 +300,17 @@ void HuntWindowBase::OnChestOpened()
     PlaySkeleton(boxSkeleton, true, "loop");
     if (!gameObject().activeInHierarchy())
         return;
-    ReportSpend(huntCount);
+    pendingSpend = SpendOf(huntCount);
     SendHunt(huntCount);
 }
 
-void HuntWindowBase::ReportSpend(int32_t count)
+int32_t HuntWindowBase::SpendOf(int32_t count) const
 {
     // The free one-hunt spends nothing.
     if (count == 1 && isFree)
-        return;
+        return 0;
     const HuntPrices prices = Prices();
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(GenSDKHelper::PlayerRole(), count == 1 ? prices.money : prices.tenMoney,
-                     Text(Format(Names().spendReason, {FormatArg(count)})), PlayerGold());
+    return count == 1 ? prices.money : prices.tenMoney;
 }
 
 void HuntWindowBase::LowerBlocker()
@@ -323,6 +321,9 @@ void HuntWindowBase::LowerBlocker()
 
 void HuntWindowBase::OnHuntSucceeded(int32_t count)
 {
+    // Priced when it was sent: the reply may turn the free hunt back on.
+    if (const int32_t spent = std::exchange(pendingSpend, 0); spent > 0)
+        GenSDKHelper::ReportSpend(spent, Text(Format(Names().spendReason, {FormatArg(count)})));
     SetText(huntAgain, CityLoc(count > 1 ? Names().againTen : Names().againOne).str());
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();

@@ -69,6 +69,7 @@ public:
     bool isFree = false;
     /// The blocker is up and a hunt waits for the chest's "play" to end.
     bool chestOpening = false;
+    int32_t pendingSpend = 0; ///< the gold of the hunt sent, reported once its reply grants it
 
     /// Cells a reply can fill; later items of a longer reply are not shown.
     static constexpr int32_t MaxCells = 10;
@@ -149,7 +150,8 @@ private:
     void ShowFreeState();
     void StartShowTime();
     void OnChestOpened();
-    void ReportSpend(int32_t count);
+    /// The gold a hunt of `count` spends at today's prices; 0 for the free one-hunt.
+    [[nodiscard]] int32_t SpendOf(int32_t count) const;
     void LowerBlocker();
     [[nodiscard]] Handle<GameObject> CellObject(int32_t cell) const;
 

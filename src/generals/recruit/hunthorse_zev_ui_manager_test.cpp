@@ -43,16 +43,17 @@ struct GateCase
     std::string reports;
 };
 
-TEST_F(HuntWindowTest, EachHorseHuntChecksGoldOrTheFreeHuntAndReportsOnlyWhatItSpends)
+TEST_F(HuntWindowTest, EachHorseHuntChecksGoldOrTheFreeHuntAndReportsOnlyWhatTheServerGranted)
 {
+    // reports: after the granted reply, with the gold it leaves; a refused reply reports nothing.
     const std::vector<GateCase> cases = {
         {"free one-hunt without gold", 0, 0, false, "1", "", "none"},
         {"free one-hunt with gold", 10000, -1, false, "1", "", "none"},
-        {"paid one-hunt", 10000, 5000, false, "1", "", "consume(s3,Xuchang,u7,p5,Cao,200,GoldHuntHorse_1,10000,1)"},
+        {"paid one-hunt", 10000, 5000, false, "1", "", "consume(s3,Xuchang,u7,p5,Cao,200,GoldHuntHorse_1,9800,1)"},
         {"paid one-hunt short of gold", 199, 5000, false, "none", "Buy/Not enough gold", "none"},
         {"ten-hunt short of gold while the one is free", 1799, 0, true, "none", "Buy/Not enough gold", "none"},
         {"ten-hunt while the one is free", 1800, 0, true, "10", "",
-         "consume(s3,Xuchang,u7,p5,Cao,1800,GoldHuntHorse_10,1800,1)"},
+         "consume(s3,Xuchang,u7,p5,Cao,1800,GoldHuntHorse_10,0,1)"},
     };
     for (const auto& c : cases)
     {
@@ -61,12 +62,16 @@ TEST_F(HuntWindowTest, EachHorseHuntChecksGoldOrTheFreeHuntAndReportsOnlyWhatItS
         HorseState().nextFreeTime = c.nextFreeTime;
         auto* window = Open<hunthorseZevUIManager>("ui_win_hunthorse");
         ASSERT_NE(window, nullptr);
-        alerts.clear();
-        BridgeRecorder::Clear();
-        if (c.ten)
-            window->OngoldhunthorsetenZevClick(Variant());
-        else
-            window->OngoldhunthorseZevClick(Variant());
+        const auto hunt = [&]
+        {
+            alerts.clear();
+            BridgeRecorder::Clear();
+            if (c.ten)
+                window->OngoldhunthorsetenZevClick(Variant());
+            else
+                window->OngoldhunthorseZevClick(Variant());
+        };
+        hunt();
         // The chest holds input and the request until its "play" has ended.
         EXPECT_EQ(OpenHunt("DoHuntHorse"), "none");
         EXPECT_EQ(Blocked(), c.sent != "none");
@@ -74,16 +79,27 @@ TEST_F(HuntWindowTest, EachHorseHuntChecksGoldOrTheFreeHuntAndReportsOnlyWhatItS
         EXPECT_FALSE(Blocked());
         EXPECT_EQ(OpenHunt("DoHuntHorse"), c.sent);
         EXPECT_EQ(alerts.empty() ? "" : alerts.front(), c.alert);
+        EXPECT_EQ(Reports(), "none") << "nothing is reported before the server answers";
+        if (c.sent == "none")
+            continue;
+        // A reply that is not a success changes nothing and reports nothing: the hunt view stays.
+        server->Reply("DoHuntHorse", HorseReply(ZevHuntHorseResp::Result_noMoney, Horses(1)));
+        StepFrames(3);
+        EXPECT_EQ(Reports(), "none");
+        EXPECT_TRUE(Active(window->huntObj));
+        EXPECT_FALSE(Active(window->hei));
+        EXPECT_FALSE(Active(window->oneObj));
+        // The same hunt granted: the spend, with the gold the server says is left.
+        hunt();
+        ASSERT_TRUE(FinishChest(*window));
+        ASSERT_EQ(OpenHunt("DoHuntHorse"), c.sent);
+        auto granted = HorseReply(ZevHuntHorseResp::Result_success, Horses(c.ten ? 10 : 1));
+        granted->playerInfo = MakeRef<ZevPlayerInfo>();
+        granted->playerInfo->CopyFrom(facade->ZevPlayerInfo());
+        granted->playerInfo->gold = c.gold - (c.ten ? 1800 : c.nextFreeTime > 0 ? 200 : 0);
+        server->Reply("DoHuntHorse", granted);
+        StepFrames(3);
         EXPECT_EQ(Reports(), c.reports);
-        if (c.sent != "none")
-        {
-            // A reply that is not a success changes nothing: the hunt view stays.
-            server->Reply("DoHuntHorse", HorseReply(ZevHuntHorseResp::Result_noMoney, Horses(1)));
-            StepFrames(3);
-            EXPECT_TRUE(Active(window->huntObj));
-            EXPECT_FALSE(Active(window->hei));
-            EXPECT_FALSE(Active(window->oneObj));
-        }
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(HuntWindowTest, AVipLevelReachedWhileTheSoulWindowLivesRaisesTheCapacityA
     EXPECT_EQ(toasts.size(), 1u);
 }
 
-TEST_F(HuntWindowTest, ASoulHuntReportsItsSpendAndShowsItsSoulsInTheirCells)
+TEST_F(HuntWindowTest, AGrantedSoulHuntReportsItsSpendAndShowsItsSoulsInTheirCells)
 {
     HoldSouls(10);
     SoulState().nextFreeTime = 5000;
@@ -96,9 +96,10 @@ TEST_F(HuntWindowTest, ASoulHuntReportsItsSpendAndShowsItsSoulsInTheirCells)
     EXPECT_EQ(LabelText(window->nextBestLabel), "[ffdf7f]6 souls to the best");
     window->OngoldhuntsoulZevClick(Variant());
     ASSERT_TRUE(FinishChest(*window));
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,100,GoldHuntSoul_1,10000,1)");
+    EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
     server->Reply("DoHuntSoul", SoulReply({{"fightsoul_3_5_2", 1}}));
     StepFrames(30);
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,100,GoldHuntSoul_1,10000,1)");
     ASSERT_TRUE(Active(window->oneObj));
     EXPECT_TRUE(Active(window->continueObj));
     const ZevHuntSoulItemProp& cell = *window->one;
@@ -137,6 +138,9 @@ TEST_F(HuntWindowTest, TheFreeSoulHuntSendsNoSpendReportAndTheTenHuntAgainDoes)
     window->OngoldhuntsoultenZevClick(Variant());
     ASSERT_TRUE(FinishChest(*window));
     EXPECT_EQ(OpenHunt("DoHuntSoul"), "10");
+    EXPECT_EQ(Reports(), "none");
+    server->Reply("DoHuntSoul", SoulReply({{"fightsoul_3_2", 10}}));
+    StepFrames(30);
     EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,900,GoldHuntSoul_10,950,1)");
 }
 } // namespace

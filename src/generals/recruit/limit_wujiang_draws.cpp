@@ -50,14 +50,6 @@ bool CheckGold(int32_t need)
     return player && player->gold >= need;
 }
 
-void ReportSpend(int32_t amount, int32_t draws)
-{
-    const Ref<ZevPlayerInfo> player = DrawsPlayer();
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(Format("LimitWuJiang_{0}", {draws})),
-                     player ? player->gold : 0);
-}
-
 void SetDrawScale(const Handle<GameObject>& object, float scale)
 {
     if (GameObject* o = object.Get())
@@ -72,9 +64,7 @@ void limitwujiangZevUIManager::OnLimitWuJiangBtnZevClick(const Variant&)
     const limitwujiang::DrawPlan plan = limitwujiang::OneDrawPlan(*myResp);
     if (plan.checkGold && !CheckGold(plan.gold))
         return;
-    if (plan.report)
-        ReportSpend(plan.gold, 1);
-    Draw(true);
+    Draw(true, plan.report ? plan.gold : 0);
 }
 
 void limitwujiangZevUIManager::OnLimitWuJiangTenBtnZevClick(const Variant&)
@@ -84,21 +74,23 @@ void limitwujiangZevUIManager::OnLimitWuJiangTenBtnZevClick(const Variant&)
     const limitwujiang::DrawPlan plan = limitwujiang::TenDrawPlan(*myResp, TokenCount());
     if (plan.checkGold && !CheckGold(plan.gold))
         return;
-    if (plan.report)
-        ReportSpend(plan.gold, 10);
-    Draw(false);
+    Draw(false, plan.report ? plan.gold : 0);
 }
 
-void limitwujiangZevUIManager::Draw(bool isOne)
+void limitwujiangZevUIManager::Draw(bool isOne, int32_t spend)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     allWuJiangNames = GetAllWuJiangNames(*facade);
     Handle<limitwujiangZevUIManager> self(*this);
-    auto onReply = [self, isOne](const Ref<ZevStartLimitWuJiangResp>& reply)
+    auto onReply = [self, isOne, spend](const Ref<ZevStartLimitWuJiangResp>& reply)
     {
+        if (!reply || !reply->success)
+            return;
+        if (spend > 0)
+            GenSDKHelper::ReportSpend(spend, Text(Format("LimitWuJiang_{0}", {isOne ? 1 : 10})));
         limitwujiangZevUIManager* window = self.Get();
-        if (!window || !reply || !reply->success)
+        if (!window)
             return;
         window->ZevLoadValue();
         if (isOne)

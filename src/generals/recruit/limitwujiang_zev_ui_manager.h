@@ -91,7 +91,8 @@ public:
 private:
     void CreateShowcaseCamera();
     void StartFreeTime();
-    void Draw(bool isOne);
+    /// Sends the draw; a granted one reports `spend` gold (0: nothing to report).
+    void Draw(bool isOne, int32_t spend);
     static Routine ShowFreeTime(Handle<limitwujiangZevUIManager> self);
     static Routine Refresh(Handle<limitwujiangZevUIManager> self);
     static Routine ShowResult(Handle<limitwujiangZevUIManager> self, List<Ref<ZevRewardItem>> items, bool isOne);

@@ -234,7 +234,7 @@ TEST_F(LimitWuJiangWindowTest, OnlyAReachedBoxIsClaimedAndASuccessShowsItsItemsW
     EXPECT_EQ(State().rewards[1]->status, 2);
 }
 
-TEST_F(LimitWuJiangWindowTest, DrawsCheckGoldAndReportOnlyWhatGoldPays)
+TEST_F(LimitWuJiangWindowTest, DrawsCheckGoldAndReportOnlyWhatGoldPaysOnceGranted)
 {
     Player().gold = 10;
     window->ZevLoadValue();
@@ -257,8 +257,9 @@ TEST_F(LimitWuJiangWindowTest, DrawsCheckGoldAndReportOnlyWhatGoldPays)
     Player().gold = 300;
     window->OnLimitWuJiangBtnZevClick(Variant());
     ASSERT_TRUE(server->Open("StartLimitWuJiang"));
-    EXPECT_EQ(Consumed(), "LimitWuJiang_1;");
+    EXPECT_EQ(Consumed(), "none") << "nothing is spent before the server answers";
     ReplyDraw({"gold"});
+    EXPECT_EQ(Consumed(), "LimitWuJiang_1;");
     BridgeRecorder::Clear();
 
     Hold("summon_limithero", 1);

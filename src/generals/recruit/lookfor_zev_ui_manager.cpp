@@ -397,17 +397,20 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
     }
     StopRoutine("ShowTime");
     inLookFor = true;
-    const Ref<ZevPlayerInfo> player = LookforPlayer();
     const bool report = count == 10 || !myInitResp->isFree;
-    if (report)
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->consume(GenSDKHelper::PlayerRole(), count == 10 ? myInitResp->tenMoney : myInitResp->money,
-                         Text(Format("GoldLookFor_{0}", {count})), player ? player->gold : 0);
+    const int32_t spend = report ? (count == 10 ? myInitResp->tenMoney : myInitResp->money) : 0;
     SetActive(right, false);
     SetTopBar(false);
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
+    // The draw is priced when it goes; only a granted one spent it.
+    auto onReply =
+        [spend, count, show = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess)](const Ref<ZevLookForResp>& reply)
+    {
+        if (spend > 0 && reply && reply->type == ZevLookForResp::Result_success)
+            GenSDKHelper::ReportSpend(spend, Text(Format("GoldLookFor_{0}", {count})));
+        show(reply);
+    };
     auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(false); });
     DoLookFor(*facade, count, false, std::move(onReply), std::move(onError));
 }
@@ -425,15 +428,17 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
     StopRoutine("ShowSilverTime");
     inLookFor = true;
     const bool report = count == 10 || !myInitResp->isSilverFree;
-    if (report)
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""),
-                         count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney);
+    const int32_t spend = report ? (count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney) : 0;
     SetActive(right, false);
     SetTopBar(false);
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
+    auto onReply = [spend, show = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess)](const Ref<ZevLookForResp>& reply)
+    {
+        if (spend > 0 && reply && reply->type == ZevLookForResp::Result_success)
+            GenSDKHelper::ReportItemUse(Text("Silver"), spend);
+        show(reply);
+    };
     auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(true); });
     DoLookFor(*facade, count, true, std::move(onReply), std::move(onError));
 }

@@ -45,7 +45,7 @@ TEST_F(LookForWindowTest, TheBackgroundPictureLoadsByNameFromThePacks)
     EXPECT_EQ(window->background->textureName(), "ui_background_xf");
 }
 
-TEST_F(LookForWindowTest, EachDrawChecksItsPriceReportsTheSpendAndSendsTheDraw)
+TEST_F(LookForWindowTest, EachDrawChecksItsPriceSendsTheDrawAndReportsTheSpendOnceGranted)
 {
     const std::vector<LookforGateCase> cases = {
         {"free gold single without gold", [](auto& s, auto& p) { s.isFree = true, p.gold = 0; },
@@ -90,12 +90,13 @@ TEST_F(LookForWindowTest, EachDrawChecksItsPriceReportsTheSpendAndSendsTheDraw)
         (window->*c.click)(Variant());
         EXPECT_EQ(OpenDraw(), c.sent);
         EXPECT_EQ(alerts.empty() ? "" : alerts.front(), c.alert);
-        EXPECT_EQ(Reports(), c.reports);
+        EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
         const bool sent = c.sent != "none";
         EXPECT_EQ(window->inLookFor, sent);
         EXPECT_EQ(Active(window->right), !sent);
         if (sent)
             ReplyDraw({});
+        EXPECT_EQ(Reports(), c.reports);
         EXPECT_FALSE(window->inLookFor);
     }
 }

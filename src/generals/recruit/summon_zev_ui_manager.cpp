@@ -220,15 +220,14 @@ void SummonWindow::OnSummonBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     const Ref<WuJiangBase> general = currentWuJiang;
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Soul_" + general->name.str()), Text(""),
-                     general->soulRescruit);
+    const int32_t souls = general->soulRescruit;
     ZevSummonWuJiang(*facade, general->name,
                      WhileAlive(*this,
-                                [this, general](bool success)
+                                [this, general, souls](bool success)
                                 {
                                     if (!success)
                                         return;
+                                    GenSDKHelper::ReportItemUse(Text("Soul_" + general->name.str()), souls);
                                     needCheckCur = false;
                                     showRandomAction = false;
                                     SetActive(stretch, true);

@@ -238,7 +238,7 @@ TEST_F(SummonWindowTest, TooFewSoulsGiveAToastAndSendNothing)
     EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
 }
 
-TEST_F(SummonWindowTest, ASummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAndShowsItAsNew)
+TEST_F(SummonWindowTest, AGrantedSummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAndShowsItAsNew)
 {
     summonZevUIManager* w = Open();
     ASSERT_NE(w, nullptr);
@@ -247,12 +247,7 @@ TEST_F(SummonWindowTest, ASummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAnd
     const auto sent = server->Open("SummonWuJiang");
     ASSERT_TRUE(sent);
     EXPECT_EQ(static_cast<const ZevSummonReq*>(sent->message.get())->name.str(), "wujiang_b");
-    const auto reports = BridgeRecorder::CallsOf("useItem");
-    ASSERT_EQ(reports.size(), 1u);
-    std::string args;
-    for (const auto& a : reports[0].args)
-        args += a.ToString() + ",";
-    EXPECT_EQ(args, "s3,Xuchang,u7,p5,Cao,,Soul_wujiang_b,,30,");
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "nothing is spent before the server answers";
 
     auto reply = MakeRef<ZevSummonResp>();
     reply->success = true;
@@ -264,6 +259,12 @@ TEST_F(SummonWindowTest, ASummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAnd
     reply->wuJiangBase->nextStarupSoul = 50;
     server->Reply("SummonWuJiang", reply);
     Settle();
+    const auto reports = BridgeRecorder::CallsOf("useItem");
+    ASSERT_EQ(reports.size(), 1u);
+    std::string args;
+    for (const auto& a : reports[0].args)
+        args += a.ToString() + ",";
+    EXPECT_EQ(args, "s3,Xuchang,u7,p5,Cao,,Soul_wujiang_b,,30,");
 
     EXPECT_EQ(Selected(*w), "b");
     ASSERT_TRUE(w->currentWuJiang);

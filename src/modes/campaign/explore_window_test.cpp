@@ -342,7 +342,7 @@ TEST_F(ExploreWindowTest, AFreeVisitGoesAtOnceAndItsRewardsPopInOneAfterTheOther
     EXPECT_EQ(LabelText(w->nextFreeTime).substr(0, 5), "01:05");
 }
 
-TEST_F(ExploreWindowTest, APaidVisitConfirmsReportsTheSpendFirstAndCancelSendsNothing)
+TEST_F(ExploreWindowTest, APaidVisitConfirmsAndReportsTheSpendOnceGrantedAndCancelSendsNothing)
 {
     Journey().nextFreeTime = 60'000;
     Explore* w = OpenExplore();
@@ -354,17 +354,24 @@ TEST_F(ExploreWindowTest, APaidVisitConfirmsReportsTheSpendFirstAndCancelSendsNo
     EXPECT_EQ(server->Count("ExploreVisit"), 0); // not confirmed: cancelling leaves it so
     EXPECT_EQ(Reports(), "none");
     lastSure();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,30,ExploreVisit,500,1)");
+    EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
     EXPECT_EQ(server->Count("ExploreVisit"), 1);
+    auto refused = MakeRef<ZevExploreVisitResp>();
+    server->Reply<ZevExploreVisitResp>("ExploreVisit", refused);
+    StepFrames(1);
+    EXPECT_EQ(Reports(), "none");
+    lastSure();
+    EXPECT_EQ(server->Count("ExploreVisit"), 2);
     ReplyVisit({{"item_x", 1}}, 50'000);
     StepFrames(1);
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,30,ExploreVisit,500,1)");
 
     // Visit again: no confirm dialog, no VIP check.
     Player().VipLevel = 0;
     alerts.clear();
     w->OnVisitAgainBtnZevClick(Variant());
     EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(server->Count("ExploreVisit"), 2);
+    EXPECT_EQ(server->Count("ExploreVisit"), 3);
 }
 
 TEST_F(ExploreWindowTest, AVipBelowTheVisitLevelShowsThePromptAndSendsNothing)

@@ -852,21 +852,19 @@ void exploreZevUIManager::Visit()
     ZEV_FAIL_NULL(facade);
     if (!myResp)
         return;
-    if (!IsFreeVisit())
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        {
-            const ZevPlayerInfo* player = facade->ZevPlayerInfo().get();
-            sdk->consume(GenSDKHelper::PlayerRole(), myResp->exploreVisitMoney, Text(Requests::ExploreVisit.name),
-                         player ? player->gold : 0);
-        }
+    const int32_t spend = IsFreeVisit() ? 0 : myResp->exploreVisitMoney;
     const List<Text> owned = GetAllWuJiangNames(*facade);
     const Handle<exploreZevUIManager> self(*this);
     ZevExploreVisit(
         *facade,
-        [self, owned](const Ref<ZevExploreVisitResp>& reply)
+        [self, owned, spend](const Ref<ZevExploreVisitResp>& reply)
         {
+            if (!reply || !reply->success)
+                return;
+            if (spend > 0)
+                GenSDKHelper::ReportSpend(spend, Text(Requests::ExploreVisit.name));
             exploreZevUIManager* w = self.Get();
-            if (!w || !reply || !reply->success)
+            if (!w)
                 return;
             SetActive(w->visitPanel, true);
             SetActive(w->visitCollider, true);

@@ -320,7 +320,7 @@ TEST_F(LieZhuanTest, AStageRowFollowsItsLockAttemptsStarsAndTheVipLimit)
     }
 }
 
-TEST_F(LieZhuanTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedrawsTheRow)
+TEST_F(LieZhuanTest, ABoughtAttemptIsReportedOnceGrantedAndRedrawsTheRow)
 {
     LieZhuan* w = OpenLieZhuan({Variant(std::string("wujiang_a"))});
     ASSERT_NE(w, nullptr);
@@ -329,7 +329,7 @@ TEST_F(LieZhuanTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedrawsTheRow)
     ASSERT_EQ(alerts, std::vector<std::string>{"BuyTitle/2 of 3 left/40"});
     EXPECT_EQ(Reports(), "none");
     lastSure();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,40,BuyLieZhuanCount_wujiang_a_2,500,1)");
+    EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
     const auto* req = Request<ZevBuyLieZhuanCountReq>("BuyLieZhuanCount");
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->wuJiangName, "wujiang_a");
@@ -341,8 +341,11 @@ TEST_F(LieZhuanTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedrawsTheRow)
     reply->xiaoGuan->CopyFrom(stage);
     reply->xiaoGuan->leaveCount = 3;
     reply->xiaoGuan->buyCount = 2;
+    reply->playerInfo = MakeRef<ZevPlayerInfo>(Player());
+    reply->playerInfo->gold = 460;
     server->Reply<ZevBuyLieZhuanCountResp>("BuyLieZhuanCount", reply);
     Settle();
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,40,BuyLieZhuanCount_wujiang_a_2,460,1)");
     EXPECT_EQ(stage->leaveCount, 3) << "the facade copies into the record the window holds";
     EXPECT_EQ(Row(*w, 1)->btnCaption->text(), "tiaozhan");
     EXPECT_EQ(Row(*w, 1)->leaveCount->text(), "3");
@@ -673,7 +676,13 @@ TEST_F(LieZhuanDetailTest, ABoughtAttemptRedrawsTheDetailAndItsOpener)
     d->OnResetZevClick(Variant());
     ASSERT_EQ(alerts, std::vector<std::string>{"BuyTitle/3 of 3 left/40"});
     lastSure();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,40,BuyLieZhuanCount_wujiang_a_1,500,1)");
+    EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
+    auto refused = MakeRef<ZevBuyLieZhuanCountResp>();
+    refused->xiaoguanId = 1;
+    server->Reply<ZevBuyLieZhuanCountResp>("BuyLieZhuanCount", refused);
+    Settle();
+    EXPECT_EQ(Reports(), "none");
+    lastSure();
     auto reply = MakeRef<ZevBuyLieZhuanCountResp>();
     reply->xiaoguanId = 1;
     reply->success = true;
@@ -683,6 +692,7 @@ TEST_F(LieZhuanDetailTest, ABoughtAttemptRedrawsTheDetailAndItsOpener)
     reply->xiaoGuan->buyCount = 1;
     server->Reply<ZevBuyLieZhuanCountResp>("BuyLieZhuanCount", reply);
     Settle();
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,40,BuyLieZhuanCount_wujiang_a_1,500,1)");
     EXPECT_EQ(d->leaveCount->text(), "[ff3917]3[-][ffe5d2]/3[-]");
     EXPECT_TRUE(Active(d->tiaozhan));
     LieZhuan* w = Window<LieZhuan>("ui_win_liezhuan");

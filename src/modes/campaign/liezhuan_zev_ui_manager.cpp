@@ -512,18 +512,18 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
             ZevHttpWrapper* f = Facade();
             if (!f)
                 return;
-            const Ref<ZevPlayerInfo>& player = f->ZevPlayerInfo();
-            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                sdk->consume(GenSDKHelper::PlayerRole(), stage->buyMoney,
-                             Text(Format(GeneralSDKDef::ResetLieZhuanCount,
-                                         {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)})),
-                             player ? player->gold : 0);
+            const int32_t price = stage->buyMoney;
+            const Text reason = Text(
+                Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)}));
             ZevBuyLieZhuanCount(
                 *f, stage->wuJiang, stage->xiaoguanId,
-                [self](bool success)
+                [self, price, reason](bool success)
                 {
+                    if (!success)
+                        return;
+                    GenSDKHelper::ReportSpend(price, reason);
                     liezhuanZevUIManager* w = self.Get();
-                    if (!w || !success)
+                    if (!w)
                         return;
                     UpdateTopBar();
                     w->ZevChangeValue();

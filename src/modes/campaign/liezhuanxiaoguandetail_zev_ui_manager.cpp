@@ -189,13 +189,19 @@ void liezhuanxiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
         {
             ZevHttpWrapper* facade = Facade();
             ZEV_FAIL_NULL(facade);
-            const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                sdk->consume(
-                    GenSDKHelper::PlayerRole(), stage->buyMoney,
-                    Text(Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(general), FormatArg(stage->xiaoguanId)})),
-                    player ? player->gold : 0);
-            ZevBuyLieZhuanCount(*facade, general, stage->xiaoguanId, onBought, nullptr);
+            const int32_t price = stage->buyMoney;
+            const Text reason =
+                Text(Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(general), FormatArg(stage->xiaoguanId)}));
+            ZevBuyLieZhuanCount(
+                *facade, general, stage->xiaoguanId,
+                [onBought, price, reason](bool success)
+                {
+                    if (success)
+                        GenSDKHelper::ReportSpend(price, reason);
+                    if (onBought)
+                        onBought(success);
+                },
+                nullptr);
         },
         false, Text("ui_com_yuanbao"));
 }

@@ -204,7 +204,7 @@ TEST_F(PveXiaoGuanDetailTest, APurchaseBeyondTheVipLimitIsRefusedByItsAlert)
     EXPECT_EQ(Reports(), "none");
 }
 
-TEST_F(PveXiaoGuanDetailTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedraws)
+TEST_F(PveXiaoGuanDetailTest, ABoughtAttemptIsReportedOnceGrantedAndRedraws)
 {
     const Ref<ZevXiaoGuan> stage = Stage(2, 3);
     stage->leaveCount = 0;
@@ -215,7 +215,7 @@ TEST_F(PveXiaoGuanDetailTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedraws
     ASSERT_EQ(alerts, std::vector<std::string>{"BuyTitle/PVEBuyHint/20"});
     EXPECT_EQ(Reports(), "none");
     lastSure();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,20,BuyPVECount_2_3,500,1)");
+    EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
     const auto* req = Request<ZevBuyPVECountReq>("BuyPVECount");
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->daguanID, 2);
@@ -228,6 +228,8 @@ TEST_F(PveXiaoGuanDetailTest, ABoughtAttemptIsReportedBeforeTheRequestAndRedraws
     reply->xiaoGuan->leaveCount = 5;
     reply->xiaoGuan->buyCount = 2;
     server->Reply<ZevBuyPVECountResp>("BuyPVECount", reply);
+    Settle();
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,20,BuyPVECount_2_3,500,1)");
     Settle();
     EXPECT_EQ(detail->leaveCount->text(), "[ff3917]5[-][ffe5d2]/5[-]");
     EXPECT_FALSE(Shown(detail->reset));

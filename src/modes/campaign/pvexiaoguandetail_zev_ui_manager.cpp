@@ -196,12 +196,18 @@ void pvexiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
         {
             ZevHttpWrapper* facade = Facade();
             ZEV_FAIL_NULL(facade);
-            const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                sdk->consume(GenSDKHelper::PlayerRole(), stage->gold,
-                             Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)})),
-                             player ? player->gold : 0);
-            ZevBuyPVECount(*facade, stage->daguanID, stage->id, onBought, nullptr);
+            const int32_t price = stage->gold;
+            const Text reason = Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)}));
+            ZevBuyPVECount(
+                *facade, stage->daguanID, stage->id,
+                [onBought, price, reason](bool success)
+                {
+                    if (success)
+                        GenSDKHelper::ReportSpend(price, reason);
+                    if (onBought)
+                        onBought(success);
+                },
+                nullptr);
         },
         false, Text("ui_com_yuanbao"));
 }

@@ -555,21 +555,19 @@ void saodangZevUIManager::OnResetZevClick(const Variant&)
                    {
                        ZevHttpWrapper* facade = Facade();
                        ZEV_FAIL_NULL(facade);
-                       const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
                        const Text reason =
                            pve ? Text(Format("BuyPVECount_{0}_{1}",
                                              {FormatArg(pveXiaoguan->daguanID), FormatArg(pveXiaoguan->id)}))
                                : Text(Format("BuyLieZhuanCount_{0}_{1}", {FormatArg(liezhuanXiaoguan->wuJiang),
                                                                           FormatArg(liezhuanXiaoguan->xiaoguanId)}));
-                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                           sdk->consume(GenSDKHelper::PlayerRole(), price, reason, player ? player->gold : 0);
                        // The limits read when the button was pressed decide the next look.
                        auto bought =
                            WhileAlive(*this,
-                                      [this, pve, limits](bool success)
+                                      [this, pve, limits, price, reason](bool success)
                                       {
                                           if (!success)
                                               return;
+                                          GenSDKHelper::ReportSpend(price, reason);
                                           if (pve && pveXiaoguan)
                                           {
                                               canBuy = limits && pveXiaoguan->buyCount < limits->pveGuanQiaCount;

@@ -13,6 +13,7 @@
 #include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -271,8 +272,16 @@ TEST_F(SaodangTest, WithoutAttemptsOnlyTheBuyButtonShowsAndItBuysOnlyWhereTheMod
     sweep->OnResetZevClick(Variant());
     ASSERT_EQ(alerts, std::vector<std::string>{"BuyTitle/PVEBuyHint/20"});
     lastSure();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,20,BuyPVECount_2_3,500,1)");
     EXPECT_EQ(server->Count("BuyPVECount"), 1);
+    EXPECT_EQ(Reports(), "none") << "nothing is spent before the server answers";
+    auto reply = MakeRef<ZevBuyPVECountResp>();
+    reply->success = true;
+    reply->xiaoGuan = MakeRef<ZevXiaoGuan>();
+    reply->xiaoGuan->CopyFrom(stage);
+    reply->xiaoGuan->leaveCount = 5;
+    server->Reply<ZevBuyPVECountResp>("BuyPVECount", reply);
+    Settle();
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,20,BuyPVECount_2_3,500,1)");
 }
 } // namespace
 } // namespace zev::testing

@@ -138,17 +138,6 @@ bool EnoughSilver(int32_t need)
     return player && player->silver >= need;
 }
 
-void ReportUse(const Text& item, int32_t amount)
-{
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), item, Text(""), amount);
-}
-
-int32_t GoldNow()
-{
-    const Ref<ZevPlayerInfo> player = Player();
-    return player ? player->gold : 0;
-}
 } // namespace
 
 Handle<ui::Label> ConquerLookForWindow::LabelAt(std::size_t index) const
@@ -409,11 +398,10 @@ void ConquerLookForWindow::StartGoldLookFor()
     allWuJiangs = OwnedNames();
     // Reported once the server took the visit: a refusal spends nothing.
     const int32_t price = initLookFor->goldLookFor->needGold;
-    const int32_t balance = GoldNow();
     ZevConquerGoldLookFor(
         *facade,
         WhileAlive(*this,
-                   [this, price, balance](const Ref<ZevrespTianziLookFor>& reply)
+                   [this, price](const Ref<ZevrespTianziLookFor>& reply)
                    {
                        if (!reply)
                            return;
@@ -422,7 +410,7 @@ void ConquerLookForWindow::StartGoldLookFor()
                            CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
                            return;
                        }
-                       GenSDKHelper::ReportSpend(price, Text("ZlzyGoldVisit"), balance);
+                       GenSDKHelper::ReportSpend(price, Text("ZlzyGoldVisit"));
                        if (reply->goldLookFor)
                            initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
                        rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
@@ -659,7 +647,7 @@ void ConquerLookForWindow::StartSilverLookFor()
                                      {
                                          if (!reply || !Facade())
                                              return;
-                                         ReportUse(Text("Silver"), price);
+                                         GenSDKHelper::ReportItemUse(Text("Silver"), price);
                                          initLookFor->silverLookFor->CopyFrom(reply);
                                          ZevBindSliverLookforValue();
                                          const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
@@ -706,18 +694,17 @@ void ConquerLookForWindow::UptoSpeed(const Ref<ZevSpendMat>& mat)
     if (!facade || silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
         return;
     const Text token = mat ? mat->name : Text("");
-    const int32_t balance = GoldNow();
     ZevZlzyLingDiSpeed(*facade, mat ? mat->hours : 0, mat,
                        WhileAlive(*this,
-                                  [this, token, balance](const Ref<ZevRespUpToSilverLookFor>& reply)
+                                  [this, token](const Ref<ZevRespUpToSilverLookFor>& reply)
                                   {
                                       if (!reply || !Facade())
                                           return;
                                       // Reported once the server answered: a refused speed-up spends nothing.
                                       if (!token.IsNullOrEmpty())
-                                          ReportUse(token, 1);
+                                          GenSDKHelper::ReportItemUse(token, 1);
                                       else if (reply->gold > 0)
-                                          GenSDKHelper::ReportSpend(reply->gold, Text("ZlzyUpSpeedVisit"), balance);
+                                          GenSDKHelper::ReportSpend(reply->gold, Text("ZlzyUpSpeedVisit"));
                                       const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
                                       if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
                                           SetActive(restTimeObj, false);

@@ -115,6 +115,19 @@ TEST_F(HuBaoWindowTest, WithoutRobbingPowerTheSearchLooksOffButExplainsItselfAnd
     EXPECT_EQ(server->Open("HuBaoSearch"), nullptr);
 }
 
+TEST_F(HuBaoWindowTest, ARefusedSearchToastsAndReportsNoSilver)
+{
+    Home* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    home->OnSearchZevClick(Variant());
+    ASSERT_NE(Request<ZevHuBaoSearchReq>("HuBaoSearch"), nullptr);
+    auto reply = MakeRef<ZevHuBaoSearchResp>();
+    server->Reply<ZevHuBaoSearchResp>("HuBaoSearch", reply);
+    Settle();
+    EXPECT_EQ(toasts, std::vector<std::string>{"nobody found"});
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
+}
+
 TEST_F(HuBaoWindowTest, ASearchAsksForAnyOpponentAndOpensTheSearchWindowWithTheStateAndTwoLevels)
 {
     Home* home = OpenHome();
@@ -123,12 +136,13 @@ TEST_F(HuBaoWindowTest, ASearchAsksForAnyOpponentAndOpensTheSearchWindowWithTheS
     const auto* req = Request<ZevHuBaoSearchReq>("HuBaoSearch");
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->playerId.str(), "");
-    EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 1u);
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "nothing is spent before the server answers";
     auto reply = MakeRef<ZevHuBaoSearchResp>();
     reply->success = true;
     reply->searchMoney = 1200;
     server->Reply<ZevHuBaoSearchResp>("HuBaoSearch", reply);
     Settle();
+    EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 1u);
     RecordingWindow* search = Showing(SearchStandIn);
     ASSERT_NE(search, nullptr);
     ASSERT_EQ(search->receivedPars.Count(), 3u);

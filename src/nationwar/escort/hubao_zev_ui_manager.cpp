@@ -389,11 +389,9 @@ void HubaoWindow::OnSearchZevClick(const Variant&)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
     ZevHuBaoSearch(*facade, Text(""),
                    WhileAlive(*this,
-                              [this](const Ref<ZevHuBaoSearchResp>& reply)
+                              [this, cost](const Ref<ZevHuBaoSearchResp>& reply)
                               {
                                   if (!reply)
                                       return;
@@ -402,6 +400,7 @@ void HubaoWindow::OnSearchZevClick(const Variant&)
                                       CityToast(CityLoc("hubaosearchfail"));
                                       return;
                                   }
+                                  GenSDKHelper::ReportItemUse(Text("Silver"), cost);
                                   ZevLoadValue();
                                   ZevShowWindow(
                                       Self(), Text("ui_win_hubaosearch"),

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
@@ -226,9 +227,11 @@ void buyConsumeGoodZevUIManager::Buy()
 {
     const int32_t bought = count;
     const int64_t wide = static_cast<int64_t>(bought) * price;
-    ReportSpend(wide > INT32_MAX ? INT32_MAX : static_cast<int32_t>(wide), Text("BuySaodangling"));
+    const int32_t cost = wide > INT32_MAX ? INT32_MAX : static_cast<int32_t>(wide);
     if (bWanderTrader)
     {
+        // The trader's script buys it; no reply of ours follows.
+        GenSDKHelper::ReportSpend(cost, Text("BuySaodangling"));
         if (traderFunc.IsNull())
             return;
         const Variant func = traderFunc;
@@ -242,10 +245,11 @@ void buyConsumeGoodZevUIManager::Buy()
     const Text item = itemId;
     ZevBuyConsumeGood(*facade, item, bought,
                       WhileAlive(*this,
-                                 [this, names, item, bought](bool success)
+                                 [this, names, item, bought, cost](bool success)
                                  {
                                      if (!success)
                                          return;
+                                     GenSDKHelper::ReportSpend(cost, Text("BuySaodangling"));
                                      auto reward = MakeRef<ZevRewardItem>();
                                      reward->itemName = item;
                                      reward->count = bought;

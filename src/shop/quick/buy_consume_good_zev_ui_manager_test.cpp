@@ -164,7 +164,7 @@ TEST_F(BuyConsumeGoodTest, AnItemWithoutAPriceRowIsNotForSale)
     EXPECT_TRUE(alerts.empty());
 }
 
-TEST_F(BuyConsumeGoodTest, TheConfirmedBuyReportsSendsAndShowsTheItems)
+TEST_F(BuyConsumeGoodTest, TheConfirmedBuySendsAndAGrantReportsTheSpendAndShowsTheItems)
 {
     int updates = 0;
     auto* dialog = OpenFor("item_xiaohao_saodangling", [&updates] { ++updates; });
@@ -179,10 +179,7 @@ TEST_F(BuyConsumeGoodTest, TheConfirmedBuyReportsSendsAndShowsTheItems)
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->count, 12);
     EXPECT_EQ(sent->itemName, "item_xiaohao_saodangling");
-    const auto consume = BridgeRecorder::CallsOf("consume");
-    ASSERT_EQ(consume.size(), 1u);
-    EXPECT_EQ(consume[0].args[5], Variant(int32_t{48}));
-    EXPECT_EQ(consume[0].args[6], Variant(std::string("BuySaodangling")));
+    EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty()) << "nothing is spent before the server answers";
     auto reply = MakeRef<BuyConsumeGoodResp>();
     reply->success = true;
     reply->playerInfo = MakeRef<ZevPlayerInfo>(Player());
@@ -191,6 +188,11 @@ TEST_F(BuyConsumeGoodTest, TheConfirmedBuyReportsSendsAndShowsTheItems)
     reply->item->itemId = Text("item_xiaohao_saodangling");
     reply->item->count = 12;
     Answer<BuyConsumeGoodResp>("BuyConsumeGood", reply);
+    const auto consume = BridgeRecorder::CallsOf("consume");
+    ASSERT_EQ(consume.size(), 1u);
+    EXPECT_EQ(consume[0].args[5], Variant(int32_t{48}));
+    EXPECT_EQ(consume[0].args[6], Variant(std::string("BuySaodangling")));
+    EXPECT_EQ(consume[0].args[7], Variant(int32_t{452})); // the gold the grant left
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"item_xiaohao_saodangling", 12}}));
     EXPECT_EQ(updates, 1);

@@ -20,7 +20,6 @@
 #include "shop/quick/quick_common.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
-#include "ui/popups/zev_received_item_view.h"
 
 namespace zev
 {
@@ -134,16 +133,8 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
     };
     const List<Ref<ZevRewardItem>>& items = resp->buyGiftResp->rewardItems;
     auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
-    if (CityHooks::showReceivedItems)
-    {
-        // A stand-in popup has no close button: its owner reports the close through OnRewardViewClosed.
-        ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, allWuJiangNames, keep, false);
-        return;
-    }
-    ZevReceivedItemView::ShowReceivedItemView(
-        &gameObject(), viewObj.Get(), items, allWuJiangNames,
-        [keep](GameObject* view) { keep(view ? Handle<GameObject>(*view) : Handle<GameObject>()); },
-        Weak(*this, &buygiftZevUIManager::OnRewardViewClosed));
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, allWuJiangNames, keep, false,
+                      Weak(*this, &buygiftZevUIManager::OnRewardViewClosed));
 }
 
 void buygiftZevUIManager::OnRewardViewClosed()

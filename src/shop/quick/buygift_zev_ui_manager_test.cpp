@@ -126,7 +126,7 @@ TEST_F(BuyGiftTest, TheThreeAnswerShapes)
         }
         EXPECT_EQ(received.size(), c.popup ? 1u : 0u);
         if (c.popup)
-            window->OnRewardViewClosed();
+            received[0].close();
         else
         {
             ASSERT_EQ(warnings, std::vector<std::string>{c.warning});
@@ -185,7 +185,7 @@ TEST_F(BuyGiftTest, AGrantThatRaisesTheVipLevelOpensTheLevelUpWithTheOldLevel)
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"item_cailiao_2", 2}}));
     EXPECT_TRUE(requested.empty());
-    window->OnRewardViewClosed();
+    received[0].close();
     Settle();
     EXPECT_EQ(requested, std::vector<std::string>{"ui_win_viplevelup"});
     EXPECT_EQ(window->oldVipLevel, 3);
@@ -200,8 +200,10 @@ TEST_F(BuyGiftTest, AGrantWithoutALevelChangeLeavesUnlessAGiftIsStillOffered)
         ASSERT_NE(window, nullptr);
         submitted.clear();
         PayThrough(*window);
+        received.clear();
         QuickBuyTest::Answer<ZevCheckBuyGiftResp>("checkBuyGift", Answer(stillOffered, true, 3));
-        window->OnRewardViewClosed();
+        ASSERT_EQ(received.size(), 1u);
+        received[0].close();
         Settle();
         EXPECT_TRUE(requested.empty());
         const bool open = Window<buygiftZevUIManager>("ui_win_buygift") != nullptr;

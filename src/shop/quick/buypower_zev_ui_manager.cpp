@@ -2,6 +2,7 @@
 
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
@@ -189,11 +190,13 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
                          false);
         return;
     }
-    ReportSpend(buyResp->price, Text("BuyPower"));
+    const int32_t price = buyResp->price;
     ZevBuyPower(*facade,
                 WhileAlive(*this,
-                           [this](const Ref<BuyResp>& resp)
+                           [this, price](const Ref<BuyResp>& resp)
                            {
+                               if (resp && resp->success)
+                                   GenSDKHelper::ReportSpend(price, Text("BuyPower"));
                                if (resp)
                                    buyResp = resp;
                                InitValue();

@@ -124,20 +124,17 @@ TEST_F(BuyPowerTest, AtFullPowerTheHintShowsAndTheTimerEndsUntilTheDialogIsEnabl
     EXPECT_TRUE(Shown(dialog->nextRow));
 }
 
-TEST_F(BuyPowerTest, APurchaseReportsTheSpendSendsAndToastsThenRefreshesTheOpener)
+TEST_F(BuyPowerTest, APurchaseSendsAndAGrantReportsTheSpendToastsAndRefreshesTheOpener)
 {
     int updates = 0;
     auto* dialog = OpenDialog([&updates] { ++updates; });
     ASSERT_NE(dialog, nullptr);
     dialog->OnBuyBtnZevClick(Variant());
     ASSERT_NE(server->Open("BuyPower"), nullptr);
-    const auto consume = BridgeRecorder::CallsOf("consume");
-    ASSERT_EQ(consume.size(), 1u);
-    EXPECT_EQ(consume[0].args[5], Variant(int32_t{50}));
-    EXPECT_EQ(consume[0].args[6], Variant(std::string("BuyPower")));
-    EXPECT_EQ(consume[0].args[7], Variant(int32_t{500}));
+    EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty()) << "nothing is spent before the server answers";
     auto reply = MakeRef<BuyPowerResp>();
     reply->resp = MakeRef<BuyResp>();
+    reply->resp->success = true;
     reply->resp->price = 100;
     reply->resp->num = 120;
     reply->resp->buyCount = 2;
@@ -145,6 +142,11 @@ TEST_F(BuyPowerTest, APurchaseReportsTheSpendSendsAndToastsThenRefreshesTheOpene
     reply->playerInfo->gold = 450;
     reply->playerInfo->power = 125;
     Answer<BuyPowerResp>("BuyPower", reply);
+    const auto consume = BridgeRecorder::CallsOf("consume");
+    ASSERT_EQ(consume.size(), 1u);
+    EXPECT_EQ(consume[0].args[5], Variant(int32_t{50}));
+    EXPECT_EQ(consume[0].args[6], Variant(std::string("BuyPower")));
+    EXPECT_EQ(consume[0].args[7], Variant(int32_t{450})); // the gold the grant left
     EXPECT_EQ(toasts, std::vector<std::string>{"buySuccess"});
     EXPECT_EQ(updates, 1);
     ASSERT_NE(dialog->buyResp, nullptr);

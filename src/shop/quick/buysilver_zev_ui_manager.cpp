@@ -2,6 +2,7 @@
 
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
@@ -233,8 +234,16 @@ void buysilverZevUIManager::OnShaken()
     if (!facade || !buySilver || !gameObject().activeInHierarchy())
         return;
     const int32_t cost = buyCount < 10 ? buySilver->price : buySilver->tenPrice;
-    ReportSpend(cost, Text(Format("BuySilver_{0}", {FormatArg(buyCount)})));
-    facade->ZevBuySilver(buyCount, Weak(*this, &buysilverZevUIManager::ZevLoadValue), nullptr);
+    const Text reason = Text(Format("BuySilver_{0}", {FormatArg(buyCount)}));
+    facade->ZevBuySilver(
+        buyCount,
+        [cost, reason, load = Weak(*this, &buysilverZevUIManager::ZevLoadValue)](const Ref<ZevBuySilverResp>& reply)
+        {
+            if (reply && reply->resp && reply->resp->success)
+                GenSDKHelper::ReportSpend(cost, reason);
+            load(reply);
+        },
+        nullptr);
 }
 
 void buysilverZevUIManager::LowerBlocker()

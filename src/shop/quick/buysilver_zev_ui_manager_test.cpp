@@ -117,12 +117,14 @@ TEST_F(MoneyTreeTest, NineShakesLeftDisableTenButOneStillShakes)
     const auto* sent = Request<BuyReq>("BuySilver");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->count, 1);
+    // A tree that cannot play its shake leaves the input free at once.
+    EXPECT_FALSE(colliderUp);
+    EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty()) << "nothing is spent before the server answers";
+    AnswerShakes({}, 12);
     const auto consume = BridgeRecorder::CallsOf("consume");
     ASSERT_EQ(consume.size(), 1u);
     EXPECT_EQ(consume[0].args[5], Variant(int32_t{10}));
     EXPECT_EQ(consume[0].args[6], Variant(std::string("BuySilver_1")));
-    // A tree that cannot play its shake leaves the input free at once.
-    EXPECT_FALSE(colliderUp);
 }
 
 TEST_F(MoneyTreeTest, ShortGoldForTenOffersRecharge)

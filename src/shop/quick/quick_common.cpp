@@ -50,12 +50,6 @@ bool Is3rdSubmit()
     return sdk && sdk->is3rdSubmit();
 }
 
-void ReportSpend(int32_t amount, const Text& reason)
-{
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(GenSDKHelper::PlayerRole(), amount, reason, Gold());
-}
-
 void GoRecharge(UIManager& window, const UIManager::Pars& pars, bool change)
 {
     if (Is3rdSubmit())

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the quick-buy dialogs share: texts, the player and rule records, the spend report and the road to
+// What the quick-buy dialogs share: texts, the player and rule records and the road to
 // recharge. Internal to src/shop/quick.
 
 #include "city/kit/window_kit.h"
@@ -32,8 +32,6 @@ using kit::Facade;
 [[nodiscard]] const ZevSysInfo* Rules();
 [[nodiscard]] int32_t Gold();
 [[nodiscard]] bool Is3rdSubmit();
-/// A gold spend reported to the SDK before its request, with the balance before it.
-void ReportSpend(int32_t amount, const Text& reason);
 /// The recharge offer's confirmation: the SDK's own pay page when it has one, else the recharge window
 /// "ui_win_pay" with `pars`, by changing window (`change`) or by replacing this one.
 void GoRecharge(UIManager& window, const UIManager::Pars& pars, bool change);

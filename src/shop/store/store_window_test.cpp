@@ -227,18 +227,29 @@ TEST_F(StoreWindowTest, BuyingChecksTheTabsBalanceReportsAndFollowsTheStatus)
         BridgeRecorder::Clear();
         window->ClickOnItem(good);
         window->OnconfirmBuyBtnZevClick(Variant());
-        const auto consume = BridgeRecorder::CallsOf("consume");
-        ASSERT_EQ(consume.size(), 1u);
-        EXPECT_EQ(consume[0].args[5], Variant(int32_t{300}));
-        EXPECT_EQ(consume[0].args[6], Variant("BuyStoreItem_7"));
-        EXPECT_EQ(consume[0].args[7], Variant(int32_t{500}));
+        EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty()) << "nothing is spent before the server answers";
         ASSERT_NE(Request<StoreBuyItemReq>("buyStoreItem"), nullptr);
         EXPECT_EQ(Request<StoreBuyItemReq>("buyStoreItem")->id, 7);
         const int before = server->Count("InitStore");
         auto reply = MakeRef<StoreBuyItemResp>();
         reply->status = c.status;
         reply->storeResp = Offer("yuanbao", {Good(7, "item_cailiao_1", 100, 3)});
+        if (c.status == 0)
+        {
+            reply->playerInfo = MakeRef<ZevPlayerInfo>(Player());
+            reply->playerInfo->gold = 200;
+        }
         Answer<StoreBuyItemResp>("buyStoreItem", reply);
+        // Only the granted purchase spent its gold, reported with the gold it left; a refusal reports nothing.
+        const auto consume = BridgeRecorder::CallsOf("consume");
+        ASSERT_EQ(consume.size(), c.status == 0 ? 1u : 0u);
+        if (c.status == 0)
+        {
+            EXPECT_EQ(consume[0].args[5], Variant(int32_t{300}));
+            EXPECT_EQ(consume[0].args[6], Variant("BuyStoreItem_7"));
+            EXPECT_EQ(consume[0].args[7], Variant(int32_t{200}));
+            Player().gold = 500;
+        }
         EXPECT_FALSE(window->detail->gameObject().activeSelf());
         EXPECT_EQ(static_cast<int>(received.size()), c.received);
         EXPECT_EQ(server->Count("InitStore") - before, c.reloads);

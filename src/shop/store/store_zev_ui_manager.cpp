@@ -385,7 +385,7 @@ void storeZevUIManager::HideDetail()
 void storeZevUIManager::ClickOnItem(const Ref<StoreItem>& good)
 {
     if (viewObj)
-        CityHooks::hideReceivedItems(viewObj);
+        HideReceivedItems(viewObj);
     if (!good)
         return;
     if (good->isBought)
@@ -448,23 +448,19 @@ void storeZevUIManager::OnconfirmBuyBtnZevClick(const Variant&)
         return;
     const SdkRole role = GenSDKHelper::PlayerRole();
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
-    {
         sdk->getItem(role, tabKey, good->itemId, good->itemId, good->price, good->count);
-        if (tabKey == "yuanbao")
-        {
-            const ZevPlayerInfo* p = Player();
-            sdk->consume(role, good->price * good->count, Text(Format("BuyStoreItem_{0}", {FormatArg(good->id)})),
-                         p ? p->gold : 0);
-        }
-    }
+    const int32_t goldSpend = tabKey == "yuanbao" ? good->price * good->count : 0;
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevbuyStoreItem(*facade, good->id, good->count,
                     WhileAlive(*this,
-                               [this, good, names](int32_t status)
+                               [this, good, names, goldSpend](int32_t status)
                                {
                                    HideDetail();
                                    if (status == 0)
                                    {
+                                       if (goldSpend > 0)
+                                           GenSDKHelper::ReportSpend(
+                                               goldSpend, Text(Format("BuyStoreItem_{0}", {FormatArg(good->id)})));
                                        if (ZevStoreItemList* list = goodsList.Get())
                                            list->ZevUpdateValue(good);
                                        auto reward = MakeRef<ZevRewardItem>();
@@ -514,18 +510,14 @@ void storeZevUIManager::OnRefreshBtnZevClick(const Variant&)
                    {
                        ZevHttpWrapper* facade = Facade();
                        ZEV_FAIL_NULL(facade);
-                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                       {
-                           const ZevPlayerInfo* p = Player();
-                           sdk->consume(GenSDKHelper::PlayerRole(), cost,
-                                        Text(Format("RefreshStore_{0}", {FormatArg(tabKey)})), p ? p->gold : 0);
-                       }
                        ZevRefreshStore(*facade, tabKey,
                                        WhileAlive(*this,
-                                                  [this](const Ref<StoreRefreshResp>& resp)
+                                                  [this, cost](const Ref<StoreRefreshResp>& resp)
                                                   {
                                                       if (!resp || !resp->success)
                                                           return;
+                                                      GenSDKHelper::ReportSpend(
+                                                          cost, Text(Format("RefreshStore_{0}", {FormatArg(tabKey)})));
                                                       storeResp = resp->storeResp;
                                                       initList();
                                                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())

@@ -2,6 +2,7 @@
 
 #include "core/hidden_characters.h"
 #include "core/utf8_lossy.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/weapon_models.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
@@ -79,6 +80,8 @@ Result<void> GiveNewRoleStart(RequestContext& context)
     player->silver = context.newRole->silver;
     if (auto saved = players.Save(accountId, zone, *player); !saved)
         return saved;
+    if (auto stocked = AddNewRoleStock(context, *context.newRole); !stocked)
+        return stocked;
     return SetCampaignStagesPassed(context.database, accountId, zone, context.newRole->stagesPassed);
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/boot/role_handlers.h"
 #include "devserver/boot/zone_handlers.h"
+#include "devserver/city/inventory_handlers.h"
 #include "devserver/compose/main_data_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/command_line.h"
@@ -12,6 +13,7 @@
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "protocol/codec.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -201,6 +203,29 @@ TEST_F(RoleHandlersTest, TheSampleWorldsNewRoleStartsWithThePurseItsPaidStepsTak
     ASSERT_TRUE(bought.resp);
     EXPECT_TRUE(bought.resp->success);
     EXPECT_LT(PlayerStore(*database).Load(*session.accountId, "1")->gold, start->gold);
+    // And one that takes an item: a power potion, of the five every stock starts with and the purse's five.
+    RegisterInventoryHandlers(table);
+    ZevPackageUseItem potion;
+    potion.itemId = Text("item_tili_1");
+    potion.useCount = 1;
+    ZevPackageResp used;
+    ASSERT_TRUE(ParseInto(used, Send("useItem", potion).message));
+    ASSERT_TRUE(used.success);
+    ASSERT_EQ(used.items.Count(), 1u);
+    EXPECT_EQ(used.items[0]->count, 9);
+    // The horse refine's stones and the purse's horse beside the stock's plain ones.
+    const auto held = [&](const char* sql)
+    {
+        auto rows = database->Query(sql, {*session.accountId});
+        EXPECT_TRUE(rows);
+        return rows && !rows->empty() ? SqlInt((*rows)[0][0]) : int64_t{-1};
+    };
+    EXPECT_EQ(held("SELECT count FROM player_items WHERE account_id = ? AND zone = '1' AND item_id = "
+                   "'item_horseconcise'"),
+              5);
+    EXPECT_EQ(held("SELECT star FROM player_horses WHERE account_id = ? AND zone = '1' AND horse_name = "
+                   "'horse_dilu'"),
+              4);
 }
 
 TEST_F(RoleHandlersTest, ANewRoleStartOutOfRangeIsNamed)

@@ -14,6 +14,10 @@ void UseSampleGame(DevServerOptions& options)
     // 200 gold); the help says both.
     options.newRole.gold = 20000;
     options.newRole.silver = 2000000;
+    // And items, which paid steps take before gold: the horse refine's stones, power potions and iron beside the
+    // stock every player starts with, and a named horse beside its plain ones.
+    options.newRole.items = {{"item_horseconcise", 1, 5}, {"item_tili_1", 2, 5}, {"item_cailiao_1", 4, 20}};
+    options.newRole.horses = {{"horse_dilu", 4}};
     options.carnival = SampleCarnival();
     options.tomorrowGift.delayMs = 24LL * 3600 * 1000;
 }

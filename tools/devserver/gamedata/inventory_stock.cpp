@@ -5,6 +5,7 @@
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
@@ -120,6 +121,36 @@ Result<void> PutStockCount(Database& db, const PlayerScope& p, const Ref<ZevPack
         "INSERT INTO player_items VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, item_id) "
         "DO UPDATE SET count = excluded.count",
         {p.accountId, p.zone, item->itemId.str(), int64_t{item->itemType}, int64_t{item->count}, int64_t{item->price}});
+}
+
+Result<void> AddNewRoleStock(RequestContext& context, const NewRoleStart& start)
+{
+    if (start.items.empty() && start.horses.empty())
+        return {};
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return p.error();
+    Database& db = context.database;
+    for (const NewRoleStart::Stack& stack : start.items)
+    {
+        auto held = FindStockItem(db, *p, Text(stack.itemId));
+        if (!held)
+            return held.error();
+        Ref<ZevPackageItemInfo> item = *held;
+        if (!item)
+        {
+            item = MakeRef<ZevPackageItemInfo>();
+            item->itemId = Text(stack.itemId);
+            item->itemType = stack.itemType;
+        }
+        item->count += stack.count;
+        if (auto put = PutStockCount(db, *p, item); !put)
+            return put;
+    }
+    for (const NewRoleStart::Horse& horse : start.horses)
+        if (auto added = AddStockHorse(db, *p, Text(horse.name), horse.star); !added)
+            return added.error();
+    return {};
 }
 
 Result<std::vector<Ref<ZevPackageItemInfo>>> StockItems(Database& db, const PlayerScope& p)

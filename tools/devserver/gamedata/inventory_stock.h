@@ -23,6 +23,7 @@ namespace zev::devserver
 {
 class Database;
 struct HandlerReply;
+struct NewRoleStart;
 struct RequestContext;
 
 /// The gift box that hands out a custom-talent horse, and that horse.
@@ -47,6 +48,10 @@ inline constexpr int32_t TalentHorseStar = 5;
 /// Stores a new plain horse (level 1, no experience) and answers it with its id.
 [[nodiscard]] Result<Ref<ZevHorseBase>> AddStockHorse(Database& db, const PlayerScope& p, const Text& horseName,
                                                       int32_t star);
+
+/// Adds what a new role's purse holds beyond gold and silver to the session player's stock (seeded first): its
+/// stacks onto his own, its horses as new plain horses.
+[[nodiscard]] Result<void> AddNewRoleStock(RequestContext& context, const NewRoleStart& start);
 
 /// Puts the player's stacks into a main data reply, after the sample's, so the client's inventory cache
 /// starts from the stock the inventory requests work on.

@@ -22,9 +22,9 @@ std::string_view CommandLineUsage()
            "              default 0). A session script's \"server\" section names both: res/sessions/tour.json\n"
            "              plays against --new-role-level 40 --stages-passed 5\n"
            "  -h, --help  this text\n"
-           "A new player starts with the sample team, and a role named with 20000 gold and 2000000 silver, as\n"
-           "zev's in-process server gives them; the carnival runs and the tomorrow gift is due a day on. Runs\n"
-           "until SIGINT or SIGTERM.\n";
+           "A new player starts with the sample team, and a role named with 20000 gold, 2000000 silver, horse\n"
+           "refine stones, power potions, iron and a horse, as zev's in-process server gives them; the carnival\n"
+           "runs and the tomorrow gift is due a day on. Runs until SIGINT or SIGTERM.\n";
 }
 
 void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)

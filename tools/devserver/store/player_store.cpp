@@ -216,6 +216,13 @@ Result<void> NewRoleStart::Check() const
     if (gold < 0 || silver < 0)
         return MakeError("a new role's gold and silver are not negative, not " + std::to_string(gold) + " and " +
                          std::to_string(silver));
+    for (const Stack& stack : items)
+        if (stack.itemId.empty() || stack.count < 1)
+            return MakeError("a new role's stack \"" + stack.itemId +
+                             "\" needs an item and a count of 1 or more, not " + std::to_string(stack.count));
+    for (const Horse& horse : horses)
+        if (horse.name.empty() || horse.star < 1)
+            return MakeError("a new role's horse \"" + horse.name + "\" needs a name and a star of 1 or more");
     return {};
 }
 } // namespace zev::devserver

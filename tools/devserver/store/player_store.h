@@ -66,11 +66,28 @@ struct NewRoleStart
 
     int32_t level = 1;
     int32_t stagesPassed = 0;
-    /// The purse the role starts with, so that the paid steps of the roads it is to try can be paid.
+    /// The purse the role starts with, so that the paid steps of the roads it is to try can be paid: its gold
+    /// and silver, and stacks and horses added to the stock every player starts with.
     int32_t gold = 0;
     int64_t silver = 0;
+    struct Stack
+    {
+        std::string itemId;
+        int32_t itemType = 0;
+        int32_t count = 0;
+    };
+    struct Horse
+    {
+        std::string name;
+        int32_t star = 1;
+    };
+    std::vector<Stack> items;
+    std::vector<Horse> horses;
 
-    [[nodiscard]] bool IsFresh() const { return level <= 1 && stagesPassed <= 0 && gold <= 0 && silver <= 0; }
+    [[nodiscard]] bool IsFresh() const
+    {
+        return level <= 1 && stagesPassed <= 0 && gold <= 0 && silver <= 0 && items.empty() && horses.empty();
+    }
     /// An error naming the value out of range.
     [[nodiscard]] Result<void> Check() const;
 };

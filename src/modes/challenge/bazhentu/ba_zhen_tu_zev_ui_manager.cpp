@@ -35,7 +35,6 @@
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/popups/zev_received_item_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -539,16 +538,8 @@ void BaZhenTuZevUIManager::ShowItems(const List<Ref<ZevRewardItem>>& items, cons
                                      void (BaZhenTuZevUIManager::*closed)())
 {
     auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
-    if (CityHooks::showReceivedItems)
-    {
-        // A stand-in popup has no close button: the caller runs the close step itself.
-        ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names, keep, false);
-        return;
-    }
-    ZevReceivedItemView::ShowReceivedItemView(
-        &gameObject(), viewObj.Get(), items, names,
-        [keep](GameObject* view) { keep(view ? Handle<GameObject>(*view) : Handle<GameObject>()); },
-        WhileAlive(*this, [this, closed] { (this->*closed)(); }));
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names, keep, false,
+                      WhileAlive(*this, [this, closed] { (this->*closed)(); }));
 }
 
 void BaZhenTuZevUIManager::ZevOnSaoDangViewClosed()

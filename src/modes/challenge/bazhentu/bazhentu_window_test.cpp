@@ -290,7 +290,7 @@ TEST_F(BaZhenTuWindowTest, TheChestAnswersByStatusAndTheLastLayersClaimEndsWithI
     Settle();
     ASSERT_EQ(received.size(), 1u);
     alerts.clear();
-    mode->ZevOnRewardViewClosed();
+    received[0].close(); // the popup's close button
     EXPECT_EQ(mode->layerResp->status, 2);
     EXPECT_EQ(alerts, std::vector<std::string>{"tip/bazhentu_hasPassed"});
     EXPECT_EQ(server->Count("BaZhenTuNextLayer"), 0);
@@ -376,7 +376,7 @@ TEST_F(BaZhenTuWindowTest, APrayerNamesTheLayerByIndexAndASweepReadsTheStateAgai
     ASSERT_EQ(received[0].items.size(), 1u);
     EXPECT_EQ(received[0].items[0].first, "silver");
     const int before = server->Count("initBaZhenTu");
-    mode->ZevOnSaoDangViewClosed();
+    received[0].close();
     EXPECT_EQ(server->Count("initBaZhenTu"), before + 1);
 }
 } // namespace zev::testing
