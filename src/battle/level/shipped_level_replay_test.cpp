@@ -189,6 +189,26 @@ TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
         EXPECT_GT(damage, 0) << generalAndSkill;
 }
 
+// A skill's damage factor multiplies its owner's attack (1.8 deals 1.8 times it); one written per mille (1800)
+// makes a single general deal over a million and turns the level's outcome.
+TEST_F(ShippedLevelReplayTest, EveryShippedSkillsDamageFactorIsAPlainMultipleOfTheAttack)
+{
+    constexpr float MostTimesTheAttack = 10;
+    for (const std::string& name : ShippedLevels())
+    {
+        SCOPED_TRACE(name);
+        const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB(name);
+        ASSERT_TRUE(info);
+        for (const List<Ref<WarriorData>>& side : {info->playerWarrior, info->enemyWarrior})
+            for (const Ref<WarriorData>& wd : side)
+                if (wd && !wd->skill.IsNull())
+                    for (const Ref<SkillData>& skill : wd->skill)
+                        if (skill)
+                            EXPECT_LE(skill->damFactor, MostTimesTheAttack) << wd->warriorName.str() << " "
+                                                                            << skill->name.str();
+    }
+}
+
 TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
 {
     const auto text = Fs::ReadAllText(std::filesystem::path(ZEV_SAMPLE_INPUT_DIR) / "spec5_tap.json");
