@@ -209,6 +209,18 @@ TEST_F(ShippedLevelReplayTest, EveryShippedSkillsDamageFactorIsAPlainMultipleOfT
     }
 }
 
+// The summoner's main skill holds its release for its boot time, summons her fox and heals the ally with the lowest
+// share of life: a shipped level plays the skills' side routines.
+TEST_F(ShippedLevelReplayTest, TheSummonersLevelCallsHerFoxOntoTheRoad)
+{
+    const Played played = Play("level_summon", {{0, BattleInput::Action::AutoOn, {}}});
+    ASSERT_TRUE(played.finished);
+    EXPECT_EQ(played.mainSkillRan["wujiang_huangyueying"], "huangyueying2");
+    EXPECT_NE(std::find_if(played.lines.begin(), played.lines.end(),
+                           [](const std::string& e) { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
+              played.lines.end());
+}
+
 TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
 {
     const auto text = Fs::ReadAllText(std::filesystem::path(ZEV_SAMPLE_INPUT_DIR) / "spec5_tap.json");
