@@ -203,9 +203,13 @@ TEST_F(ShippedLevelReplayTest, EveryShippedSkillsDamageFactorIsAPlainMultipleOfT
             for (const Ref<WarriorData>& wd : side)
                 if (wd && !wd->skill.IsNull())
                     for (const Ref<SkillData>& skill : wd->skill)
+                    {
                         if (skill)
-                            EXPECT_LE(skill->damFactor, MostTimesTheAttack) << wd->warriorName.str() << " "
-                                                                            << skill->name.str();
+                        {
+                            EXPECT_LE(skill->damFactor, MostTimesTheAttack)
+                                << wd->warriorName.str() << " " << skill->name.str();
+                        }
+                    }
     }
 }
 
