@@ -217,9 +217,12 @@ TEST_F(ShippedLevelReplayTest, EveryShippedSkillsDamageFactorIsAPlainMultipleOfT
 // share of life: a shipped level plays the skills' side routines.
 TEST_F(ShippedLevelReplayTest, TheSummonersLevelCallsHerFoxOntoTheRoad)
 {
-    const Played played = Play("level_summon", {{0, BattleInput::Action::AutoOn, {}}});
+    const std::vector<BattleInput> autoRelease = {{0, BattleInput::Action::AutoOn, {}}};
+    const Played played = Play("level_summon", autoRelease);
     ASSERT_TRUE(played.finished);
-    EXPECT_EQ(played.mainSkillRan["wujiang_huangyueying"], "huangyueying2");
+    const auto ran = played.mainSkillRan.find("wujiang_huangyueying");
+    ASSERT_NE(ran, played.mainSkillRan.end());
+    EXPECT_EQ(ran->second, "huangyueying2");
     EXPECT_NE(std::find_if(played.lines.begin(), played.lines.end(),
                            [](const std::string& e) { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
               played.lines.end());
