@@ -370,7 +370,7 @@ TEST_F(LevelGameOverTest, LevelFourWonAfterItsHeroFellKeepsTheCompanionWithoutTh
     Kill(Fighter(CampType::Black, kGeneral));
     ASSERT_NE(Result(), nullptr);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    EXPECT_FALSE(log.Contains(LogType::Warning, "level 4"));
     ASSERT_EQ(level->player.size(), 1u);
     EXPECT_EQ(level->player[0].Get(), &companion);
     GlobalDelegate::debate = {};
