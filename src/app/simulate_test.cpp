@@ -293,12 +293,13 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
         {"level_limitboss.json", "Lose", ""},
         {"level_pvp.json", "Win", ""},
         {"level_showskill.json", "Win", ""},
+        {"level_summon.json", "TimeOut", ""},
         {"level_worldboss.json", "Lose", ""},
         {"showSkill.json", "Win", ""},
         {"spec1.json", "PrologueEnd", ""},
         {"spec2.json", "Win", ""},
-        {"spec3.json", "Lose", ""},
-        {"spec4.json", "Lose", ""},
+        {"spec3.json", "Win", ""},
+        {"spec4.json", "Win", ""},
         {"spec5.json", "PrologueEnd", "res/levels/inputs/spec5_tap.json"},
     };
     std::set<std::string> listed;
@@ -518,7 +519,7 @@ TEST(SimulateArgumentsTest, TheHelpNamesTheShippedLevelsFolderAndItsLevelsExist)
     const std::string usage(AppUsage());
     EXPECT_NE(usage.find("The shipped levels are in res/levels"), std::string::npos) << usage;
     for (const char* level : {"level_def", "level_endless", "level_limitboss", "level_pvp", "level_showskill",
-                              "level_worldboss", "spec1", "spec5", "showSkill"})
+                              "level_summon", "level_worldboss", "spec1", "spec5", "showSkill"})
     {
         EXPECT_NE(usage.find(level), std::string::npos) << level;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string("res/levels/") + level + ".json")) << level;

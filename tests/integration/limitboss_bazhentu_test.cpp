@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -135,6 +136,9 @@ TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayI
     KeepTheEnd();
     StartWith({Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")});
     ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200));
+    // The server's level carries both sides' ba-gua attributes; the shipped screen's cells show them from the table.
+    EXPECT_EQ(BaGuaCells(false), (std::vector<std::string>{"乾 攻击提高5%", "阴阳 全属性提高120"}));
+    EXPECT_EQ(BaGuaCells(true), (std::vector<std::string>{"坤 生命提高3%", "离 暴击提高2.5%"}));
     EXPECT_EQ(level->url.str(), "BaZhenTuFightStart");
     const auto start = level->info.AsShared<ZveBaZhenTuFightReq>();
     ASSERT_TRUE(start);

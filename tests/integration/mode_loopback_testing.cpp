@@ -1,6 +1,7 @@
 #include "mode_loopback_testing.h"
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
@@ -13,11 +14,13 @@
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
+#include "modes/challenge/bagua/battle_ba_gua_buff_prop.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
@@ -120,6 +123,21 @@ bool ModeLoopbackTest::FoughtTo(const char* screen, const char* endWindow)
 {
     battleEnd = nullptr;
     return Idle(screen, 1200) && Idle(endWindow, 30 * 200) && battleEnd != nullptr;
+}
+
+std::vector<std::string> ModeLoopbackTest::BaGuaCells(bool enemy) const
+{
+    std::vector<std::string> shown;
+    const auto* screen = Top<BattleBaseZevUIManager>();
+    if (!screen)
+        return shown;
+    for (const Handle<GameObject>& cell : enemy ? screen->enemyBuffList : screen->myBuffList)
+    {
+        const auto* prop = cell ? cell->GetComponent<battleBaGuaBuffProp>() : nullptr;
+        const bool visible = prop && cell->activeSelf() && prop->name && prop->attributeDes;
+        shown.push_back(visible ? prop->name->text() + " " + prop->attributeDes->text() : "");
+    }
+    return shown;
 }
 
 std::shared_ptr<BattleEndInfo> ModeLoopbackTest::RunLevel(const std::function<void()>& start)

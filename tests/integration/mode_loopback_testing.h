@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zev
 {
@@ -47,6 +48,9 @@ protected:
     /// A fight handed to the shipped launcher: the battle screen shows, then on the game clock the end window, with
     /// the battle's end kept in `battleEnd`.
     bool FoughtTo(const char* screen, const char* endWindow);
+    /// What the current battle screen's ba-gua cells of one side show: each shown cell's name and description, in
+    /// cell order; an empty text for a hidden cell.
+    [[nodiscard]] std::vector<std::string> BaGuaCells(bool enemy) const;
     template <class T> T* Top() const
     {
         return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -91,6 +92,10 @@ TEST_F(StageModesLoopbackTest, AHengsaoFightReportsItsKillsCountsThemUpAndSpends
     // The detail closes, the list answers event 125 and gives way; the chapter window to the launcher, whose battle
     // screen fights the server's level with the shipped tables on the game clock.
     detail->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_battle", 1200));
+    // The stage carries the role's ba-gua attributes and none of the enemy's: the enemy's cells stay hidden.
+    EXPECT_EQ(BaGuaCells(false), (std::vector<std::string>{"乾 攻击提高5%", "阴阳 全属性提高120"}));
+    EXPECT_EQ(BaGuaCells(true), (std::vector<std::string>{"", ""}));
     ASSERT_TRUE(FoughtTo("ui_win_battle", "ui_win_hengsaobattleend"))
         << "the current window is " << controller->currentWindow.str();
     EXPECT_EQ(level->url.str(), "startHengSao");

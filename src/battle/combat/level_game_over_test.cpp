@@ -3,6 +3,7 @@
 #include "battle/flock/flock.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
+#include "engine/base/log.h"
 #include "engine/time.h"
 #include "testing/step_until.h"
 
@@ -347,6 +348,31 @@ TEST_F(LevelGameOverTest, LevelFoursSpecialWinRunsTheCompanionToTheHeroAndKeepsT
     ASSERT_NE(Result(), nullptr);
     ASSERT_EQ(level->player.size(), 1u);
     EXPECT_EQ(level->player[0].Get(), &hero);
+    GlobalDelegate::debate = {};
+}
+
+// A win after the hero fell has no closing scene: the companion, not a soldier placed before her, stays for the win,
+// and nothing is logged as amiss, since the player may well win so.
+TEST_F(LevelGameOverTest, LevelFourWonAfterItsHeroFellKeepsTheCompanionWithoutTheScene)
+{
+    std::vector<std::string> shown;
+    std::vector<float> scales;
+    RecordDebates(shown, scales);
+    level->specId = 4;
+    Soldier& soldier = Fighter(CampType::Red);
+    soldier.gameObject().name = "wu_archer";
+    Soldier& hero = Fighter(CampType::Red, kGeneral);
+    hero.gameObject().name = "wujiang_sunjian";
+    Soldier& companion = Fighter(CampType::Red, kGeneral);
+    companion.gameObject().name = "wujiang_wangyi";
+    Kill(hero);
+    LogCapture log;
+    Kill(Fighter(CampType::Black, kGeneral));
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(log.Contains(LogType::Warning, "level 4"));
+    ASSERT_EQ(level->player.size(), 1u);
+    EXPECT_EQ(level->player[0].Get(), &companion);
     GlobalDelegate::debate = {};
 }
 } // namespace

@@ -189,6 +189,45 @@ TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
         EXPECT_GT(damage, 0) << generalAndSkill;
 }
 
+// A skill's damage factor multiplies its owner's attack (1.8 deals 1.8 times it); one written per mille (1800)
+// makes a single general deal over a million and turns the level's outcome.
+TEST_F(ShippedLevelReplayTest, EveryShippedSkillsDamageFactorIsAPlainMultipleOfTheAttack)
+{
+    constexpr float MostTimesTheAttack = 10;
+    for (const std::string& name : ShippedLevels())
+    {
+        SCOPED_TRACE(name);
+        const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB(name);
+        ASSERT_TRUE(info);
+        for (const List<Ref<WarriorData>>& side : {info->playerWarrior, info->enemyWarrior})
+            for (const Ref<WarriorData>& wd : side)
+                if (wd && !wd->skill.IsNull())
+                    for (const Ref<SkillData>& skill : wd->skill)
+                    {
+                        if (skill)
+                        {
+                            EXPECT_LE(skill->damFactor, MostTimesTheAttack)
+                                << wd->warriorName.str() << " " << skill->name.str();
+                        }
+                    }
+    }
+}
+
+// The summoner's main skill holds its release for its boot time, summons her fox and heals the ally with the lowest
+// share of life: a shipped level plays the skills' side routines.
+TEST_F(ShippedLevelReplayTest, TheSummonersLevelCallsHerFoxOntoTheRoad)
+{
+    const std::vector<BattleInput> autoRelease = {{0, BattleInput::Action::AutoOn, {}}};
+    const Played played = Play("level_summon", autoRelease);
+    ASSERT_TRUE(played.finished);
+    const auto ran = played.mainSkillRan.find("wujiang_huangyueying");
+    ASSERT_NE(ran, played.mainSkillRan.end());
+    EXPECT_EQ(ran->second, "huangyueying2");
+    EXPECT_NE(std::find_if(played.lines.begin(), played.lines.end(),
+                           [](const std::string& e) { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
+              played.lines.end());
+}
+
 TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
 {
     const auto text = Fs::ReadAllText(std::filesystem::path(ZEV_SAMPLE_INPUT_DIR) / "spec5_tap.json");

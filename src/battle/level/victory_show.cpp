@@ -9,7 +9,6 @@
 #include "battle/stage/special_fx.h"
 #include "battle/units/soldier.h"
 #include "boot/init_behaviour.h"
-#include "core/debuger.h"
 #include "core/global_delegate.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
@@ -58,11 +57,11 @@ int32_t ChooseCheering(LevelBehaviour& level)
         chosen = chosen != 0 ? 0 : (last >= 1 ? level.battleRandom().Range(1, last + 1) : -1);
     return chosen;
 }
-// Special level 4's closing scene: the last hero and the last companion among the player units; without both
-// the scene is skipped.
+// Special level 4's closing scene: the last hero and the last companion among the player units. Only a named hero
+// takes the first unit's place: a level won after its hero fell has nobody for the companion to run to.
 std::pair<Soldier*, Soldier*> LevelFourPair(const std::vector<Handle<Soldier>>& player)
 {
-    Soldier* hero = player.empty() ? nullptr : player[0].Get();
+    Soldier* hero = nullptr;
     Soldier* companion = nullptr;
     for (const Handle<Soldier>& h : player)
         if (Soldier* s = h.Get())
@@ -152,15 +151,16 @@ Routine VictoryShow::PlaySpecialWin()
     {
         Soldier* companion = nullptr;
         std::tie(hero, companion) = LevelFourPair(level.player);
-        if (hero && companion && hero != companion)
+        if (hero && companion)
         {
             const Handle<Soldier> kept(*hero);
             RoutineHandle scene = level.StartRoutine(LevelFourWinScene(level, kept, Handle<Soldier>(*companion)));
             co_await scene;
             hero = kept.Get();
         }
-        else
-            Debuger::Log("special level 4: no hero and companion for the closing scene", LogLevel::Warning);
+        else if (!hero)
+            // The hero fell: whoever of the pair still stands takes the win alone, else the first unit.
+            hero = companion ? companion : (level.player.empty() ? nullptr : level.player[0].Get());
     }
     else if (level.specId == 3)
     {
