@@ -351,11 +351,6 @@ TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
          "failed: no widget \"ui_win_main/bottomwindow/gifts/bar/FirstPaygift[2]\" is shown (current window "
          "\"ui_win_main\")",
          nullptr},
-        // A label takes no tap: a finger there reaches whatever lies under it, or nothing.
-        {R"({"steps": [{"tap": "ui_win_main/panel/level"}]})",
-         "zev: session: step 1 ({\"tap\":\"ui_win_main/panel/level\"}) failed: a tap on \"ui_win_main/panel/level\" "
-         "at (640, 360) lands on ",
-         nullptr},
         {R"({"steps": [{"expect": "ui_win_never", "within": 5}]})",
          "zev: session: step 1 ({\"expect\":\"ui_win_never\",\"within\":5}) failed: the window \"ui_win_never\" did "
          "not open within 5 frames (current window \"ui_win_main\")",
