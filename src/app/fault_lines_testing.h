@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zev::testing
 {
@@ -81,5 +82,42 @@ inline std::string StaleFaults(const std::string& output, FaultRoad road)
         if ((listed.roads & road) != 0 && output.find(listed.fragment) == std::string::npos)
             stale += std::string(listed.fragment) + " (" + listed.reason + ")\n";
     return stale;
+}
+/// Whether a shown text is a text key the language files do not resolve: one word of ASCII letters, digits and
+/// underscores that holds an underscore or starts in lower case ("bindStatus_0", "saodanglingnotenough"). A player's
+/// text is words, or a name in upper case.
+inline bool IsRawTextKey(std::string_view text)
+{
+    const auto keyChar = [](char c)
+    { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    if (text.empty() || !std::all_of(text.begin(), text.end(), keyChar))
+        return false;
+    return text.find('_') != std::string_view::npos || (text.front() >= 'a' && text.front() <= 'z');
+}
+
+/// The toast and alert lines of the output ("zev: toast: TEXT", "zev: alert: TITLE: CONTENT") whose title or text is
+/// a raw text key, one a line; empty when there are none.
+inline std::string RawTextKeys(const std::string& output)
+{
+    std::string raw;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::vector<std::string_view> shown;
+        const std::string_view view = line;
+        if (view.starts_with("zev: toast: "))
+            shown.push_back(view.substr(12));
+        else if (view.starts_with("zev: alert: "))
+        {
+            const std::string_view rest = view.substr(12);
+            const std::size_t colon = rest.find(": ");
+            shown.push_back(rest.substr(0, colon));
+            if (colon != std::string_view::npos)
+                shown.push_back(rest.substr(colon + 2));
+        }
+        if (std::any_of(shown.begin(), shown.end(), IsRawTextKey))
+            raw += line + "\n";
+    }
+    return raw;
 }
 } // namespace zev::testing

@@ -147,6 +147,15 @@ std::string RequestLog::FailureSince(std::size_t mark, std::initializer_list<std
     return {};
 }
 
+std::vector<RequestLog::Refusal> RequestLog::RefusalsSince(std::size_t mark) const
+{
+    std::vector<Refusal> refusals;
+    for (std::size_t i = mark; i < state->exchanges.size(); ++i)
+        if (const auto& exchange = state->exchanges[i]; exchange.ended && exchange.code != 0)
+            refusals.push_back({exchange.name, exchange.code, State::Describe(exchange)});
+    return refusals;
+}
+
 std::string RequestLog::FailureOf(std::string_view name) const
 {
     const auto last = std::find_if(state->exchanges.rbegin(), state->exchanges.rend(),

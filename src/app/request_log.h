@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zev
 {
@@ -27,6 +28,14 @@ public:
     /// The first failure after the mark among the named requests, "\"newRegister\": 931 (the name is taken)", with
     /// the server's text after a colon; empty when none failed.
     [[nodiscard]] std::string FailureSince(std::size_t mark, std::initializer_list<std::string_view> names) const;
+    /// Each request posted after the mark that ended refused: its name, its code and how it is said.
+    struct Refusal
+    {
+        std::string name;
+        int32_t code = 0;
+        std::string said;
+    };
+    [[nodiscard]] std::vector<Refusal> RefusalsSince(std::size_t mark) const;
     /// The failure of the last request of that name; empty when it did not fail.
     [[nodiscard]] std::string FailureOf(std::string_view name) const;
     /// The requests posted after the mark with how each stands, "\"sellItem\" ok, \"getMain\" pending, \"x\": 923 (an

@@ -33,10 +33,14 @@
 #include "ui/ui_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -55,6 +59,15 @@ constexpr const char* StageDetailWindow = "ui_win_pvexiaoguandetail";
 constexpr const char* ChallengeButton = "ui_win_pvexiaoguandetail/Window/btns/TiaoZhan";
 // The windows a battle step closes over the stage's detail at most (popups the map opens by itself).
 constexpr int32_t MostWindowsOverDetail = 4;
+
+/// The object's names from its root down, as a step names a widget.
+std::string HierarchyPath(const GameObject& object)
+{
+    std::string path = object.name;
+    for (const Transform* up = object.transform().parent(); up; up = up->parent())
+        path = up->gameObject().name + "/" + path;
+    return path;
+}
 
 /// Whether a shown label in the object's subtree reads the text, as a player picks a list's row by what it shows.
 bool ShowsText(GameObject& object, std::string_view text)
@@ -371,6 +384,19 @@ public:
                 return MakeError(done.error().message + "; the game's error: " + EscapedText(why->second));
             return done;
         }
+        // A refused request fails its step, as the player sees it refused, unless the step is there for that
+        // refusal; an expected refusal that did not come fails it too.
+        const std::vector<RequestLog::Refusal> refusals = requests.RefusalsSince(mark);
+        for (const RequestLog::Refusal& refusal : refusals)
+            if (std::find(step.refused.begin(), step.refused.end(), std::pair{refusal.name, refusal.code}) ==
+                step.refused.end())
+                return MakeError("the server refused a request of the step: " + refusal.said + " (" + *done + ")");
+        for (const auto& [name, code] : step.refused)
+            if (std::none_of(refusals.begin(), refusals.end(),
+                             [&](const RequestLog::Refusal& refusal)
+                             { return refusal.name == name && refusal.code == code; }))
+                return MakeError("the step expects \"" + EscapedText(name) + "\" refused with " + std::to_string(code) +
+                                 ", and it was not (requests: " + requests.StatusSince(mark) + ")");
         return *done + "; requests: " + requests.StatusSince(mark);
     }
 
@@ -421,21 +447,22 @@ private:
             return MakeError("no widget \"" + EscapedText(path) + "\" is shown (current window \"" +
                              EscapedText(CurrentWindow()) + "\")");
         ui::EventSystem& events = ui::UiSystem::For(engine).events();
-        // The step names the widget, not a point: where the screen's layout puts another one over it, the click
-        // goes to the named widget, and the line says what covers it.
+        // The step names the widget, not a point: where the screen's layout puts another one over it, or nothing
+        // takes a tap there, the click goes to the named widget, and the line says what a finger would have hit.
+        const Vector2 at = events.ScreenPointOf(*widget);
         std::string covered;
         if (!events.IsOnTop(*widget))
         {
-            const GameObject* hit = events.Raycast(events.ScreenPointOf(*widget));
-            covered = hit ? " (under \"" + EscapedText(hit->name) + "\": clicked straight)"
-                          : std::string(" (no tap lands on it: clicked straight)");
+            const GameObject* hit = events.Raycast(at);
+            covered = " (at (" + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)) + ") " +
+                      (hit ? "under \"" + EscapedText(HierarchyPath(*hit)) + "\"" : std::string("no tap lands on it")) +
+                      ": clicked straight)";
             events.SimulateClick(*widget);
         }
         else
         {
-            // On top, so a finger lands on it: a quick one through the input driver, down and up in the next
-            // frame's input phase, where the UI takes press, release and click as from a player.
-            const Vector2 at = events.ScreenPointOf(*widget);
+            // On top, so a finger lands on it: down and up in the next frame's input phase, where the UI takes
+            // press, release and click as from a player.
             InputDriver::PressTouch(SessionFinger, at);
             InputDriver::ReleaseTouch(SessionFinger, at);
             StepUntil(

@@ -67,7 +67,7 @@ Result<SessionStep> ParseFocus(const nlohmann::json& value)
     return parsed;
 }
 
-Result<SessionStep> ParseStep(const nlohmann::json& step)
+Result<SessionStep> ParseAction(const nlohmann::json& step)
 {
     if (!step.is_object())
         return MakeError("a step is an object with one of " + std::string(ActionList));
@@ -82,7 +82,7 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
         for (const char* candidate : actions)
             if (key == candidate)
                 named = candidate;
-        if (key == "within" || key == "note" || key == "text" || key == "slot")
+        if (key == "within" || key == "note" || key == "text" || key == "slot" || key == "refused")
             continue;
         if (!named)
             return MakeError("unknown key \"" + EscapedText(key) + "\"");
@@ -340,6 +340,25 @@ Result<std::vector<PathSegment>> SplitPath(std::string_view path)
         path.remove_prefix(slash + 1);
     }
 }
+/// A step's action, with the refusals it expects: {"refused": {"InitStore": 931}} names the request and the code the
+/// server answers it with, where that refusal is the step's point.
+Result<SessionStep> ParseStep(const nlohmann::json& step)
+{
+    auto parsed = ParseAction(step);
+    if (!parsed || !step.contains("refused"))
+        return parsed;
+    const nlohmann::json& refused = step.at("refused");
+    if (!refused.is_object() || refused.empty())
+        return MakeError("\"refused\" takes an object of request names and the codes they are refused with");
+    for (const auto& [name, code] : refused.items())
+    {
+        if (!code.is_number_integer() || code.get<int64_t>() <= 0 || code.get<int64_t>() > std::numeric_limits<int32_t>::max())
+            return MakeError("\"refused\": the code of \"" + EscapedText(name) + "\" is a whole number above 0");
+        parsed->refused.emplace_back(name, static_cast<int32_t>(code.get<int64_t>()));
+    }
+    return parsed;
+}
+
 
 Result<SessionScript> ParseSessionScript(std::string_view json)
 {

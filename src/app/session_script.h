@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -49,6 +50,8 @@ struct SessionStep
     std::string text;  ///< the step as written, for messages
     std::string state; ///< of DevState: the object as JSON text, as the request carries it
     bool hasFocus = true; ///< of Focus
+    /// The requests the step expects the server to refuse, each with its code; any other refusal fails the step.
+    std::vector<std::pair<std::string, int32_t>> refused;
 };
 
 /// What the script's "server" object asks of the in-process development server: the role this run creates

@@ -49,6 +49,12 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"waitFrames": 108001}]})", "\"waitFrames\" takes a whole number from 0 to 108000"},
         {R"({"steps": [{"expect": "w", "within": 2147483647}]})", "\"within\" takes a whole number from 1 to 108000"},
         {R"({"steps": [{"waitSeconds": 3601}]})", "\"waitSeconds\" takes a number of seconds from 0 to 3600"},
+        {R"({"steps": [{"tap": "a", "refused": 931}]})",
+         "\"refused\" takes an object of request names and the codes they are refused with"},
+        {R"({"steps": [{"tap": "a", "refused": {"InitStore": "931"}}]})",
+         "\"refused\": the code of \"InitStore\" is a whole number above 0"},
+        {R"({"steps": [{"tap": "a", "refused": {"InitStore": 0}}]})",
+         "\"refused\": the code of \"InitStore\" is a whole number above 0"},
         {R"({"steps": [{"show": ""}]})", "\"show\" takes a non-empty text"},
         {R"({"steps": [{"show": "w", "within": 3}]})", "\"within\" bounds only"},
         {R"({"steps": [{"waitFrames": 1.5}]})", "\"waitFrames\" takes a whole number"},
@@ -581,7 +587,7 @@ TEST_F(SessionRunTest, WaitsRunOnTheGameClockAndEachStepSaysItsLine)
     EXPECT_NE(run.out.find("zev: session: 2 steps played\nzev: holding session "), std::string::npos) << run.out;
 }
 
-TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
+TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentAndARefusalTheStepDoesNotExpectFailsIt)
 {
     UseSourceSettings();
     auto options = devserver::DevServerOptions::FromSettings();
@@ -589,37 +595,53 @@ TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
     options->starterGenerals = devserver::SampleStarterGenerals();
     devserver::DevServer server(std::move(*options));
     ASSERT_TRUE(server.Start());
-    const auto script = Script(R"({"steps": [{"tap": "ui_win_main/topwindow/topRight/bar/LimitWuJiang"}]})");
+    const auto plain = Script(R"({"steps": [{"tap": "ui_win_main/topwindow/topRight/bar/LimitWuJiang"}]})");
+    const auto expecting = Script(R"({"steps": [{"tap": "ui_win_main/topwindow/topRight/bar/LimitWuJiang",
+        "refused": {"InitLimitWuJiang": 923}}]})");
     struct Case
     {
+        const std::filesystem::path* script;
         int32_t refusal; // 0: none
-        const char* shown;
+        int exitCode;
+        const char* shown;  // on the output; null: the step fails
+        const char* failed; // on the error stream
     };
     const Case cases[] = {
-        // Refused, the window stays shut.
-        {923, "current window \"ui_win_main\"; requests: \"InitLimitWuJiang\": 923 (an error of the server)\n"},
-        {0, "current window \"ui_win_limitwujiang\"; requests: \"InitLimitWuJiang\" ok\n"},
+        {&plain, 0, 0, "current window \"ui_win_limitwujiang\"; requests: \"InitLimitWuJiang\" ok\n", ""},
+        // Refused, the window stays shut: the player's tap did nothing.
+        {&plain, 923, 1, nullptr,
+         "failed: the server refused a request of the step: \"InitLimitWuJiang\": 923 (an error of the server) "
+         "(tapped \"ui_win_main/topwindow/topRight/bar/LimitWuJiang\"; current window \"ui_win_main\")"},
+        {&expecting, 923, 0,
+         "current window \"ui_win_main\"; requests: \"InitLimitWuJiang\": 923 (an error of the server)\n", ""},
+        {&expecting, 0, 1, nullptr,
+         "failed: the step expects \"InitLimitWuJiang\" refused with 923, and it was not (requests: "
+         "\"InitLimitWuJiang\" ok)"},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(std::string(c.shown ? c.shown : c.failed));
         const ScopedDataRoot caseRoot{"zev-session-case"};
         testing::PlaceShippedPacks();
         if (c.refusal)
             server.SetNextReply("InitLimitWuJiang", devserver::ReplyOverride{c.refusal, {}, {}});
         AppArguments arguments;
         arguments.server = server.Url();
-        arguments.session = script;
+        arguments.session = *c.script;
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         const int exitCode = RunProgram(arguments, out, err).exitCode;
         const std::string shown = testing::ReadAll(out);
         const std::string failed = testing::ReadAll(err);
-        EXPECT_EQ(exitCode, 0) << failed;
-        EXPECT_NE(shown.find("zev: session: step 1: tapped \"ui_win_main/topwindow/topRight/bar/LimitWuJiang\""),
-                  std::string::npos)
-            << shown;
-        EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+        EXPECT_EQ(exitCode, c.exitCode) << failed;
+        if (c.shown)
+        {
+            EXPECT_NE(shown.find("zev: session: step 1: tapped \"ui_win_main/topwindow/topRight/bar/LimitWuJiang\""),
+                      std::string::npos)
+                << shown;
+            EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+        }
+        EXPECT_NE(failed.find(c.failed), std::string::npos) << failed;
     }
 }
 
@@ -793,6 +815,32 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     }
 }
 
+TEST(SessionFaultLinesTest, ARawTextKeyInAToastOrAnAlertIsFoundAndAPlayersTextIsNot)
+{
+    struct Case
+    {
+        const char* line;
+        bool raw;
+    };
+    const Case cases[] = {
+        {"zev: toast: bindStatus_0", true},
+        {"zev: alert: Note: saodanglingnotenough", true},
+        {"zev: alert: tip: The legion is founded.", true},
+        {"zev: alert: Note: legionboss_summonstatus_0", true},
+        {"zev: toast: The legion is founded.", false},
+        {"zev: toast: Registered", false},
+        {"zev: toast: VIP3", false},
+        {"zev: alert: Note: Found the legion now?", false},
+        {"zev: toast: 军团创建成功。", false},
+        {"zev: session: step 3: tapped \"a_b\"", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(testing::RawTextKeys(std::string(c.line) + "\n").empty(), !c.raw);
+    }
+}
+
 /// Each expect, page and close step of the script says it was done on the run's output, and the run played all.
 void ExpectEveryStepDone(const SessionScript& script, const CapturedRun& run)
 {
@@ -833,6 +881,7 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
     ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
     ExpectEveryStepDone(*script, run);
     EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
+    EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
     // An entry whose fault the tour no longer shows goes, so the list names only what still waits.
     EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::TourRoad), "");
 }
@@ -919,6 +968,7 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
         ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
         ExpectEveryStepDone(*script, run);
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
+        EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
     }
 }
 } // namespace
