@@ -5,6 +5,10 @@
 set -eu
 folder="$1"
 shift
+# A version manager's shims find their root under the home: keep the caller's.
+if [ -z "${PYENV_ROOT:-}" ] && [ -d "${HOME:-}/.pyenv" ]; then
+    export PYENV_ROOT="$HOME/.pyenv"
+fi
 rm -rf -- "$folder"
 mkdir -p -- "$folder/data"
 export HOME="$folder"
