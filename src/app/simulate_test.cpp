@@ -55,7 +55,7 @@ protected:
         if (run.exit == 0 || run.exit == 3)
         {
             EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::SimulateRoad), "")
-                << arguments.level << (arguments.inputs.empty() ? "" : " with " + arguments.inputs);
+                << arguments.level << (arguments.inputs.empty() ? "" : " with " + arguments.inputs.string());
         }
         return run;
     }
