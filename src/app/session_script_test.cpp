@@ -863,7 +863,6 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
 // prologue's start, which the command line has no option for).
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
 {
-    UseSourceSettings();
     std::vector<std::filesystem::path> sessions;
     for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
         if (entry.path().extension() == ".json")
@@ -888,6 +887,7 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         std::vector<const char*> arguments;
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
+        UseSourceSettings(); // the last run's end put the folders back
         const auto line = devserver::ParseCommandLine(arguments);
         ASSERT_TRUE(line) << line.error().message;
         auto options = devserver::DevServerOptions::FromSettings();
