@@ -6,7 +6,8 @@
 # starts (`--gtest_list_tests`, again whenever the binary is newer than the list), so a new test or suite needs
 # no reconfigure. THREADED labels the tests "threaded", which the ThreadSanitizer preset runs. SHARDS splits a
 # long suite into <count> CTest tests, `<suite>/shard-<i>-of-<count>`, each running every count-th of its tests
-# (GoogleTest's sharding), so that one suite does not hold the whole run back.
+# (GoogleTest's sharding), so that one suite does not hold the whole run back. Each test runs in a home of its own
+# (zev_add_test).
 function(zev_test_suites target)
     cmake_parse_arguments(ARG "THREADED" "" "SHARDS" ${ARGN})
     set(labels "")
@@ -26,7 +27,7 @@ function(zev_test_suites target)
         "      OR NOT \"\${zev_list}\" IS_NEWER_THAN [==[${script}]==])\n"
         "    include([==[${script}]==])\n"
         "    zev_write_suite_tests(\"\${zev_binary}\" [==[${PROJECT_SOURCE_DIR}]==] \"\${zev_list}\" [==[${labels}]==]\n"
-        "      [==[${ARG_SHARDS}]==])\n"
+        "      [==[${ARG_SHARDS}]==] [==[${ZEV_TEST_HOMES}]==])\n"
         "  endif()\n"
         "  include(\"\${zev_list}\")\n"
         "else()\n"
@@ -42,7 +43,7 @@ endfunction()
 # its own.
 set(ZEV_SUITE_GROUP_TESTS 24)
 set(ZEV_SUITE_GROUP_NAME 80)
-function(zev_write_suite_tests binary working_dir list labels shards)
+function(zev_write_suite_tests binary working_dir list labels shards homes)
     execute_process(COMMAND "${binary}" --gtest_list_tests WORKING_DIRECTORY "${working_dir}" TIMEOUT 60
         OUTPUT_VARIABLE output RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
@@ -85,7 +86,7 @@ function(zev_write_suite_tests binary working_dir list labels shards)
                 zev_close_suite_group()
             endif()
         else()
-            zev_suite_test(text "${suite}" ${count} "${binary}" "${working_dir}" "${labels}")
+            zev_suite_test(text "${suite}" ${count} "${binary}" "${working_dir}" "${labels}" "${homes}")
         endif()
     endforeach()
     zev_close_suite_group()
@@ -95,14 +96,14 @@ endfunction()
 # In zev_write_suite_tests: the open group's test, if it holds a suite, and a new group.
 macro(zev_close_suite_group)
     if(NOT group STREQUAL "")
-        zev_suite_test(text "${group}" 1 "${binary}" "${working_dir}" "${labels}")
+        zev_suite_test(text "${group}" 1 "${binary}" "${working_dir}" "${labels}" "${homes}")
     endif()
     set(group "")
     set(group_tests 0)
 endmacro()
 
 # Appends to `out` the add_test of `suites` (one suite when it is sharded into `count` tests, or disabled).
-function(zev_suite_test out suites count binary working_dir labels)
+function(zev_suite_test out suites count binary working_dir labels homes)
     # A test whose every test skipped passes nothing and lists only skips: CTest reports it as not run. Any
     # failure, or a sanitizer's report at exit, follows the list, so such a run does not match.
     set(skipped [=["\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [^\n]*\n(\\[  SKIPPED \\] [^\n]*\n)*$"]=])
@@ -134,11 +135,42 @@ function(zev_suite_test out suites count binary working_dir labels)
         if(NOT count EQUAL 1)
             set(environment " ENVIRONMENT [==[GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}]==]")
         endif()
+        zev_test_home(home "${homes}" "${test}")
         string(APPEND text
-            "add_test([==[${test}]==] [==[${binary}]==] [==[--gtest_filter=${filter}]==]${also_disabled})\n"
+            "add_test([==[${test}]==] bash [==[${working_dir}/scripts/in_test_home.sh]==] [==[${home}]==]"
+            " [==[${binary}]==] [==[--gtest_filter=${filter}]==]${also_disabled})\n"
             "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${working_dir}]==]"
-            " SKIP_REGULAR_EXPRESSION ${skipped}${label_property}${environment}${disabled})\n")
+            " SKIP_REGULAR_EXPRESSION ${skipped}${label_property}${environment}${disabled}"
+            " FIXTURES_REQUIRED real_home)\n")
         math(EXPR index "${index} + 1")
     endforeach()
     set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The home folder of test `name` under `homes`: its name with every character but letters, digits, ".", "-" and "_"
+# made "_".
+function(zev_test_home out homes name)
+    string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" folder "${name}")
+    set(${out} "${homes}/${folder}" PARENT_SCOPE)
+endfunction()
+
+# A CTest test run in a home of its own, emptied before it starts (scripts/in_test_home.sh: HOME, the XDG folders and
+# the data root ZEV_DATA_ROOT under ZEV_TEST_HOMES/<name>), after the real home's record and before its check:
+#   zev_add_test(NAME <name> COMMAND <program or target> [args...] [WORKING_DIRECTORY dir])
+# Every test of the build is added through it or zev_test_suites; `real_home.check` fails when a test wrote into the
+# user's home all the same.
+function(zev_add_test)
+    cmake_parse_arguments(ARG "" "NAME;WORKING_DIRECTORY" "COMMAND" ${ARGN})
+    list(POP_FRONT ARG_COMMAND program)
+    if(TARGET ${program})
+        set(program "$<TARGET_FILE:${program}>")
+    endif()
+    zev_test_home(home "${ZEV_TEST_HOMES}" "${ARG_NAME}")
+    set(directory "")
+    if(ARG_WORKING_DIRECTORY)
+        set(directory WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}")
+    endif()
+    add_test(NAME ${ARG_NAME} COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/in_test_home.sh ${home} ${program}
+        ${ARG_COMMAND} ${directory})
+    set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED real_home)
 endfunction()

@@ -10,12 +10,16 @@ and on a pinned entry whose level or input file is gone. --write plays them all 
 
 Each level is played with no inputs and with res/levels/inputs/auto_on.json (automatic release from
 the first frame); an input file <level>_<what>.json under res/levels/inputs is played on <level>.
+
+Every run also fails on a warning or error line of its output that the program tests' list
+(src/app/fault_lines_testing.h, its entries for SimulateRoad) does not name, as the simulate tests do.
 """
 
 import argparse
 import concurrent.futures
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -26,6 +30,8 @@ SHARED_INPUTS = "auto_on.json"  # played on every level
 # zev simulate's exit codes that still print the battle's line: it ended, or not within the frame limit.
 PLAYED_EXITS = (0, 3)
 MAX_CHANGES_SHOWN = 12
+FAULT_LIST = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src/app/fault_lines_testing.h")
+FAULT_STARTS = ("warning:", "error:", "zev: warning:", "zev: error:")
 
 
 class Failure(Exception):
@@ -63,6 +69,25 @@ def planned_runs(root):
     return sorted(runs, key=run_key)
 
 
+def listed_faults():
+    """The fragments the program tests' list names for simulated runs."""
+    with open(FAULT_LIST, encoding="utf-8") as f:
+        text = f.read()
+    body = text[text.index("ListedFaults[] = {"):]
+    body = body[:body.index("};")]
+    return [m.group(1) for m in re.finditer(r'\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*([^,]*),', body)
+            if "SimulateRoad" in m.group(2) and m.group(1)]
+
+
+def unlisted_faults(output, listed):
+    """The fault lines of the output that no listed fragment names (the rule of the program tests)."""
+    faults = []
+    for line in output.splitlines():
+        if (line.startswith(FAULT_STARTS) or "empty hook " in line) and not any(f in line for f in listed):
+            faults.append(line)
+    return faults
+
+
 def run_key(run):
     level, inputs = run
     return (level, inputs or "")
@@ -73,12 +98,16 @@ def describe(run):
     return f"{level} with {inputs}" if inputs else f"{level} with no inputs"
 
 
-def play(zev, root, run):
+def play(zev, root, run, listed):
     level, inputs = run
     command = [zev, "simulate", level] + (["--inputs", inputs] if inputs else [])
     done = subprocess.run(command, cwd=root, capture_output=True, text=True, check=False)
     if done.returncode not in PLAYED_EXITS:
         raise Failure(f"{describe(run)}: zev simulate exited {done.returncode}:\n{done.stderr.strip()}")
+    faults = unlisted_faults(done.stderr + done.stdout, listed)
+    if faults:
+        raise Failure(f"{describe(run)}: zev simulate printed a fault that src/app/fault_lines_testing.h does not "
+                      f"list:\n    " + "\n    ".join(faults))
     try:
         line = json.loads(done.stdout)
     except json.JSONDecodeError as e:
@@ -89,8 +118,9 @@ def play(zev, root, run):
 
 
 def play_all(zev, root, runs, jobs):
+    listed = listed_faults()
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [pool.submit(play, zev, root, run) for run in runs]
+        futures = [pool.submit(play, zev, root, run, listed) for run in runs]
         entries, failures = [], []
         for future in futures:
             try:

@@ -10,7 +10,8 @@ import tempfile
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pin_battles.py")
 
-# The stand-in prints the battle of battles.json under its level and inputs ("" for none); a missing one fails.
+# The stand-in prints the battle of battles.json under its level and inputs ("" for none), and its "stderr" to
+# stderr; a missing one fails.
 STAND_IN = """#!/usr/bin/env python3
 import json, os, sys
 args = sys.argv[1:]
@@ -23,6 +24,7 @@ battle = battles.get(level + "|" + inputs)
 if battle is None:
     print("zev: simulate: there is no level file", file=sys.stderr)
     sys.exit(1)
+print(battle.pop("stderr", ""), end="", file=sys.stderr)
 print(json.dumps(battle))
 sys.exit(0 if battle["finished"] else 3)
 """
@@ -67,6 +69,12 @@ PINNED_BATTLES = {A + "|": battle("0001"), A + "|" + AUTO: battle("0002"), A1 + 
                   A1 + "|" + AUTO: battle("0004", finished=False), A1 + "|" + TAP: battle("0005")}
 
 
+def printing(key, stderr):
+    out = json.loads(json.dumps(PINNED_BATTLES))
+    out[key]["stderr"] = stderr
+    return out
+
+
 def changed(key, **fields):
     out = json.loads(json.dumps(PINNED_BATTLES))
     out[key].update(fields)
@@ -98,6 +106,13 @@ CASES = [
      [f"{A1} with {TAP}: pinned, but it is not"]),
     ("an input file for no level", ["a.json", "a_1.json"], ["auto_on.json", "a_1_tap.json", "c_tap.json"],
      PINNED_BATTLES, ["res/levels/inputs/c_tap.json"]),
+    ("a warning beside the same battle", ["a.json", "a_1.json"], ["auto_on.json", "a_1_tap.json"],
+     printing(A1 + "|" + AUTO, "zev: warning: planted\n"),
+     [f"{A1} with {AUTO}: zev simulate printed a fault", "zev: warning: planted"]),
+    ("an engine error beside the same battle", ["a.json", "a_1.json"], ["auto_on.json", "a_1_tap.json"],
+     printing(A + "|", "error: planted\n"), [f"{A} with no inputs: zev simulate printed a fault", "error: planted"]),
+    ("other lines beside the same battle", ["a.json", "a_1.json"], ["auto_on.json", "a_1_tap.json"],
+     printing(A + "|", "zev: simulate: 1 ms\nthe warning: is not at the start\n"), []),
     ("a battle zev cannot play", ["a.json", "a_1.json"], ["auto_on.json", "a_1_tap.json"],
      {k: v for k, v in PINNED_BATTLES.items() if k != A + "|"},
      [f"{A} with no inputs: zev simulate exited 1", "there is no level file"]),

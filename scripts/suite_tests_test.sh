@@ -37,24 +37,26 @@ printf '#!/bin/sh\ncat %s\n' "$work/listing" >"$work/binary"
 chmod +x "$work/binary"
 cat >"$work/write.cmake" <<CMAKE
 include([==[$root/cmake/ZevTests.cmake]==])
-zev_write_suite_tests([==[$work/binary]==] [==[$work]==] [==[$work/tests.cmake]==] threaded "Long;2")
+zev_write_suite_tests([==[$work/binary]==] [==[$work]==] [==[$work/tests.cmake]==] threaded "Long;2" [==[$work/homes]==])
 CMAKE
 if ! cmake -P "$work/write.cmake"; then
     echo "suite_tests: writing the tests failed" >&2
     exit 1
 fi
 
-# NAME FILTER [PROPERTY...]: the test of that name runs that filter (and the arguments in `extra`, if set) and
-# carries those properties.
+# NAME FILTER [PROPERTY...]: the test of that name runs that filter (and the arguments in `extra`, if set) in its own
+# home under homes/ (its name with "/" and "+" made "_"), after the real home's record, and carries those properties.
 expected=()
 expect() {
     local name=$1 filter=$2
     shift 2
     expected+=("$name")
-    grep -qxF "add_test([==[$name]==] [==[$work/binary]==] [==[--gtest_filter=$filter]==]${extra:-})" "$work/tests.cmake" ||
-        fail "no test $name running $filter"
+    local home
+    home=$(printf '%s' "$name" | tr '/+' '__')
+    grep -qxF "add_test([==[$name]==] bash [==[$work/scripts/in_test_home.sh]==] [==[$work/homes/$home]==] [==[$work/binary]==] [==[--gtest_filter=$filter]==]${extra:-})" "$work/tests.cmake" ||
+        fail "no test $name running $filter in its home"
     local property
-    for property in "$@"; do
+    for property in 'FIXTURES_REQUIRED real_home' "$@"; do
         grep -F "set_tests_properties([==[$name]==]" "$work/tests.cmake" | grep -qF "$property" ||
             fail "test $name lacks $property"
     done

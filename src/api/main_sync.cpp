@@ -125,10 +125,8 @@ void ZevHttpWrapper::ZevClear()
     conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
     trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
     allConditionTradeDic.clear();
-    if (ApiHooks::ClearDestiny)
-        ApiHooks::ClearDestiny();
-    if (ApiHooks::RemoveAllLuaAction)
-        ApiHooks::RemoveAllLuaAction();
+    ApiHooks::ClearDestiny();
+    ApiHooks::RemoveAllLuaAction();
 }
 
 void ZevHttpWrapper::SwitchPlayerFields(const Text& id)
@@ -167,8 +165,7 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
         return nullptr;
     }
     const ZevMainPBRespExt& r = *reply;
-    if (ApiHooks::GetLuaMainMsgData)
-        ApiHooks::GetLuaMainMsgData(r.luaPbInfo);
+    ApiHooks::GetLuaMainMsgData(r.luaPbInfo);
     StopRoutine("RefreshTime");
     const Text playerId = r.resp && r.resp->playerInfo ? r.resp->playerInfo->playerId : Text();
     const bool samePlayer = !playerId.IsNullOrEmpty() && playerId == state.currentPlayerId();
@@ -252,12 +249,10 @@ void ZevHttpWrapper::TakeMainDataRecords(const ZevMainPBRespExt& r)
     if (player.skillNum < player.maxSkillNum)
         nextSkillNumTime = player.skillNumRecoverTime;
 
-    if (ApiHooks::SetIosPayItemInfo)
-        ApiHooks::SetIosPayItemInfo(r.submitTypeInfos);
-    if (ApiHooks::IsPlatformSubmit && ApiHooks::SetPlatformSubmit && ApiHooks::IsPlatformSubmit() != r.isMSPay)
+    ApiHooks::SetIosPayItemInfo(r.submitTypeInfos);
+    if (ApiHooks::IsPlatformSubmit() != r.isMSPay)
         ApiHooks::SetPlatformSubmit(r.isMSPay);
-    if (ApiHooks::SetPayType)
-        ApiHooks::SetPayType(r.payType);
+    ApiHooks::SetPayType(r.payType);
     ChatType = r.chatType;
     SnowmanHint = r.snowmanInitResp;
     CaoChuanJieJianHint = r.caoChuanJieJianInitResp;

@@ -7,6 +7,7 @@
 #include "app/popup_lines.h"
 #include "app/request_log.h"
 #include "app/session_script.h"
+#include "app/simulate_packs.h"
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
@@ -120,14 +121,6 @@ void UseScriptSources(const std::filesystem::path& res)
                             }};
     // Once the boot chain has loaded the packs, scripts come from them, hot update included.
     LuaHelper::sources().loadLua = LuaHelper::PackedScriptsOr(std::move(LuaHelper::sources().loadLua));
-}
-
-/// The packs an install ships: share/zev/StreamingAssets beside the program's folder.
-std::filesystem::path InstalledStreaming()
-{
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path() : program.parent_path().parent_path()) / "share" / "zev" / "StreamingAssets";
 }
 
 /// Points the writable folders at the data folder of --data, else of ZEV_DATA_ROOT; without either they stay the

@@ -469,39 +469,6 @@ TEST_F(SessionRunTest, AServerSectionAgainstAGivenServerIsSaidAndTheRunGoesOn)
     EXPECT_NE(failed.find("zev: first connect with http://127.0.0.1:9/ failed: "), std::string::npos) << failed;
 }
 
-TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayTheTourAsTheInProcessServerDoes)
-{
-    // The tour's start up to the bag, which opens from level 10 and stage 5: against zev_devserver as its command
-    // line sets it up for the tour.
-    UseSourceSettings();
-    const std::vector<const char*> given = {"--new-role-level", "40", "--stages-passed", "5"};
-    const auto line = devserver::ParseCommandLine(given);
-    ASSERT_TRUE(line) << line.error().message;
-    auto options = devserver::DevServerOptions::FromSettings();
-    ASSERT_TRUE(options) << options.error().message;
-    devserver::ApplyCommandLine(*line, *options);
-    devserver::DevServer server(std::move(*options));
-    ASSERT_TRUE(server.Start());
-    auto tour = nlohmann::json::parse(*Fs::ReadAllText("res/sessions/tour.json"));
-    auto& steps = tour.at("steps");
-    steps.erase(steps.begin() + 7, steps.end());
-    ASSERT_EQ(steps.back(), nlohmann::json::parse(R"({"close": "ui_win_package"})"));
-    AppArguments arguments;
-    arguments.server = server.Url();
-    arguments.session = Script(tour.dump());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int exitCode = RunProgram(arguments, out, err).exitCode;
-    const std::string shown = testing::ReadAll(out);
-    const std::string failed = testing::ReadAll(err);
-    EXPECT_EQ(exitCode, 0) << failed;
-    EXPECT_NE(shown.find("zev: main city: panel: Lv.40 "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("zev: team fight 11110 (3 generals in the battle team)"), std::string::npos)
-        << "the sample team, as the in-process server gives it" << shown;
-    EXPECT_NE(shown.find("window \"ui_win_package\" open after "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("zev: session: 7 steps played"), std::string::npos) << shown;
-}
-
 TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStates)
 {
     const auto script = Script(R"({"steps": [{"show": "ui_win_main"}, {"show": "ui_win_package"}]})");
@@ -970,6 +937,64 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
         EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
     }
+}
+// Against zev_devserver as its command line sets it up for each session's "server" section, each from a fresh
+// database: every shipped session that needs no state only the in-process server can set (a "devState" step, the
+// prologue's start, which the command line has no option for).
+TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
+{
+    std::vector<std::filesystem::path> sessions;
+    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
+        if (entry.path().extension() == ".json")
+            sessions.push_back(entry.path());
+    std::sort(sessions.begin(), sessions.end());
+    std::vector<std::string> played;
+    for (const auto& session : sessions)
+    {
+        SCOPED_TRACE(session.string());
+        const auto script = ReadSessionScript(session);
+        ASSERT_TRUE(script) << script.error().message;
+        const bool inProcessOnly =
+            script->start == SessionStart::Prologue ||
+            std::any_of(script->steps.begin(), script->steps.end(),
+                        [](const SessionStep& step) { return step.kind == SessionStep::Kind::DevState; });
+        if (inProcessOnly)
+            continue;
+        const SessionServer server = script->server.value_or(SessionServer{});
+        const std::vector<std::string> given = {"--new-role-level", std::to_string(server.newRoleLevel),
+                                                "--stages-passed",  std::to_string(server.stagesPassed),
+                                                "--review-tag",     std::to_string(server.reviewTag)};
+        std::vector<const char*> arguments;
+        for (const std::string& argument : given)
+            arguments.push_back(argument.c_str());
+        UseSourceSettings(); // the last run's end put the folders back
+        const auto line = devserver::ParseCommandLine(arguments);
+        ASSERT_TRUE(line) << line.error().message;
+        auto options = devserver::DevServerOptions::FromSettings();
+        ASSERT_TRUE(options) << options.error().message;
+        devserver::ApplyCommandLine(*line, *options);
+        ASSERT_TRUE(options->dataFolder.empty()) << "a database of its own, in memory";
+        devserver::DevServer standalone(std::move(*options));
+        ASSERT_TRUE(standalone.Start());
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments run;
+        run.server = standalone.Url();
+        run.session = session;
+        const CapturedRun result = testing::RunCaptured(run);
+        standalone.Stop();
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        EXPECT_EQ(testing::UnlistedFaults(result.out + result.err, testing::TourRoad), "");
+        played.push_back(session.filename().string());
+        if (session.filename() == "tour.json")
+        {
+            EXPECT_NE(result.out.find("zev: main city: panel: Lv.40 "), std::string::npos) << result.out;
+            EXPECT_NE(result.out.find("zev: team fight 11110 (3 generals in the battle team)"), std::string::npos)
+                << "the sample team, as the in-process server gives it" << result.out;
+        }
+    }
+    EXPECT_NE(std::find(played.begin(), played.end(), "tour.json"), played.end());
 }
 } // namespace
 } // namespace zev

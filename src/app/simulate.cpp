@@ -38,6 +38,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -161,6 +162,10 @@ struct ScopedSimulationFolders
         kept = Paths::Roots();
         AppFolders roots = kept;
         roots.packaged = res;
+        // The engine's reading of ZEV_DATA_ROOT looks for the shipped packs under it too: they stay the install's,
+        // as on the main road.
+        if (const char* data = std::getenv("ZEV_DATA_ROOT"); data != nullptr && *data != '\0')
+            roots.streaming = InstalledStreaming();
         static int runs = 0;
         const std::filesystem::path temporary = std::filesystem::temp_directory_path();
         RemoveAbandonedSimulationFolders(temporary);

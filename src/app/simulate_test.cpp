@@ -42,6 +42,8 @@ protected:
         std::string out;
         std::string err;
     };
+    /// A run that played its battle (it ended, or not within the frame limit) fails the test on a fault line the
+    /// list does not name, with inputs or without; a refused run is the test's to read.
     static Run Simulate(const AppArguments& arguments)
     {
         std::FILE* out = std::tmpfile();
@@ -50,6 +52,11 @@ protected:
         run.exit = RunSimulation(arguments, out, err);
         run.out = ReadAll(out);
         run.err = ReadAll(err);
+        if (run.exit == 0 || run.exit == 3)
+        {
+            EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::SimulateRoad), "")
+                << arguments.level << (arguments.inputs.empty() ? "" : " with " + arguments.inputs.string());
+        }
         return run;
     }
     AppArguments Level(const std::string& path)
@@ -319,10 +326,15 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
     {
         SCOPED_TRACE(c.file);
         AppArguments arguments = Level("res/levels/" + c.file);
+        // With release on from the first frame, as the pinned battles play every level too.
+        arguments.inputs = "res/levels/inputs/auto_on.json";
+        const Run automatic = Simulate(arguments);
+        EXPECT_TRUE(automatic.exit == 0 || automatic.exit == 3) << automatic.err;
+        EXPECT_TRUE(automatic.out.starts_with("{\"finished\":")) << automatic.out;
+        printed += automatic.out + automatic.err;
         arguments.inputs = c.inputs;
         const Run first = Simulate(arguments);
         ASSERT_EQ(first.exit, 0) << first.err;
-        EXPECT_EQ(testing::UnlistedFaults(first.out + first.err, testing::SimulateRoad), "");
         printed += first.out + first.err;
         EXPECT_TRUE(first.out.starts_with("{\"finished\":true,\"gameOver\":\"" + c.gameOver + "\",")) << first.out;
         if (c.gameOver == "Win" || c.gameOver == "Lose")

@@ -223,24 +223,19 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
     World& world = boot->world();
     SceneObjects::RemoveFrom(*boot, "LevelBehaviour");
 
-    if (SceneHooks::endNoticeMove)
-        SceneHooks::endNoticeMove();
+    SceneHooks::endNoticeMove();
     // Before the guide object goes: a pause step must not leave the next session paused.
-    if (SceneHooks::resetGuide)
-        SceneHooks::resetGuide();
+    SceneHooks::resetGuide();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (facade)
     {
         facade->DropWaitingRequests();
         facade->ZevClear();
     }
-    if (SceneHooks::clearChat)
-        SceneHooks::clearChat();
-    if (MainCityHooks::clear)
-        MainCityHooks::clear(true); // as at a login
-    for (const auto* hook : {&SceneHooks::clearCampaignStage, &SceneHooks::clearEvents})
-        if (*hook)
-            (*hook)();
+    SceneHooks::clearChat();
+    MainCityHooks::clear(true); // as at a login
+    SceneHooks::clearCampaignStage();
+    SceneHooks::clearEvents();
     if (HttpBehaviour* http = HttpBehaviour::instance())
         http->SetConnectState(false);
 

@@ -3,12 +3,16 @@
 #include "engine/platform/paths.h"
 #include "engine/prefs/prefs_store.h"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace zev
 {
 ScopedDataRoot::ScopedDataRoot(std::string_view prefix) : dir(prefix)
 {
+    if (const char* root = std::getenv("ZEV_DATA_ROOT"))
+        environmentRoot = root;
+    ::unsetenv("ZEV_DATA_ROOT");
     if (dir.path().empty())
         return;
     Paths::UseDataRoot(dir.path());
@@ -20,6 +24,8 @@ ScopedDataRoot::ScopedDataRoot(std::string_view prefix) : dir(prefix)
 ScopedDataRoot::~ScopedDataRoot()
 {
     Prefs::Close();
+    if (environmentRoot)
+        ::setenv("ZEV_DATA_ROOT", environmentRoot->c_str(), 1);
     Paths::ResetRoots();
 }
 } // namespace zev

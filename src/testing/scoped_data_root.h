@@ -3,13 +3,17 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zev
 {
 /// Points the application folders at a fresh temporary directory while it lives, then closes the
 /// preferences store, restores the default folders and removes the directory. For tests and
-/// benchmarks that must not touch the user's data. Main thread only.
+/// benchmarks that must not touch the user's data. While it lives ZEV_DATA_ROOT is unset, so that a run of the
+/// program inside the test takes this directory as the test gave it, not the data root of the test's
+/// environment. Main thread only.
 class ScopedDataRoot final
 {
 public:
@@ -23,5 +27,6 @@ public:
 
 private:
     ScopedTempDir dir; // first in, last out: the folders are reset before it goes
+    std::optional<std::string> environmentRoot; // ZEV_DATA_ROOT as it was; empty: it was unset
 };
 } // namespace zev

@@ -454,8 +454,7 @@ void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> b
                                             LogWarning("ZevHttpWrapper: a script battle's reply carries no level");
                                             return;
                                         }
-                                        if (ApiHooks::LuaStartLevel)
-                                            ApiHooks::LuaStartLevel(*request, obj->base64Val);
+                                        ApiHooks::LuaStartLevel(*request, obj->base64Val);
                                     });
     };
     if (!transport->IsReplaying())

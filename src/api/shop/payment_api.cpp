@@ -301,8 +301,7 @@ void ZevdoOnPayStatics(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& res
         report.productText = texts.desc;
         report.money = Decimal(item->price);
         report.point = Decimal(item->count);
-        if (ApiHooks::OnSubmit)
-            ApiHooks::OnSubmit(report);
+        ApiHooks::OnSubmit(report);
     }
 }
 

@@ -401,8 +401,7 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
                     report.productText = tab->desc;
                     report.money = StoreDecimal(tab->price);
                     report.point = Text("0");
-                    if (ApiHooks::OnSubmit)
-                        ApiHooks::OnSubmit(report);
+                    ApiHooks::OnSubmit(report);
                 }
                 if (onFinished)
                     onFinished(reply);

@@ -160,13 +160,12 @@ TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
     }
 }
 
-// A main skill's hits go to the total of its slot, and the total is the blows' and the skills' damage together. One
-// release may strike nobody (it was cut short, or its targets fell while it was prepared), so each general that
-// released a skill needs damage from it over all the levels.
+// A main skill's hits go to the total of its slot, and the total is the blows' and the skills' damage together: in
+// every level, for every general that released its skill there.
 TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
 {
     const std::vector<BattleInput> autoRelease = {{0, BattleInput::Action::AutoOn, {}}};
-    std::map<std::string, int64_t> skillDamageOf; // of every general's released skill, over all levels
+    int released = 0;
     for (const std::string& name : ShippedLevels())
     {
         if (name == "spec5") // the prologue's script plays its fight without hits
@@ -181,12 +180,13 @@ TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
             const int64_t skill = std::accumulate(p.skillTotalDams.begin(), p.skillTotalDams.end(), int64_t{0});
             EXPECT_EQ(p.totalDam, p.normalDam + skill);
             if (const auto ran = played.mainSkillRan.find(p.name); ran != played.mainSkillRan.end())
-                skillDamageOf[p.name + " " + ran->second] += skill;
+            {
+                ++released;
+                EXPECT_GT(skill, 0) << ran->second << " was released and recorded no damage";
+            }
         }
     }
-    EXPECT_FALSE(skillDamageOf.empty());
-    for (const auto& [generalAndSkill, damage] : skillDamageOf)
-        EXPECT_GT(damage, 0) << generalAndSkill;
+    EXPECT_GT(released, 0);
 }
 
 // A skill's damage factor multiplies its owner's attack (1.8 deals 1.8 times it); one written per mille (1800)

@@ -126,8 +126,7 @@ void ChooseFirstWujiang::ZevDoShowUI()
 
 void ChooseFirstWujiang::ZevDoEnable()
 {
-    if (PrologueHooks::closeBattleCamera)
-        PrologueHooks::closeBattleCamera();
+    PrologueHooks::closeBattleCamera();
     if (cfwCam)
         return;
     GameObject& object = gameObject().world().CreateObject(CameraName);

@@ -127,8 +127,7 @@ void prologueZevUIManager::ZevDoShowUI()
 Routine prologueZevUIManager::StartLevelNextFrame()
 {
     co_await WaitFrames(1);
-    if (PrologueHooks::startPrologueLevel)
-        PrologueHooks::startPrologueLevel();
+    PrologueHooks::startPrologueLevel();
 }
 
 void prologueZevUIManager::OnEnable()
@@ -145,8 +144,7 @@ void prologueZevUIManager::OnDisable()
     {
         for (const auto& [id, listener] : Listeners)
             bus->Unsubscribe(id, MsgAction(Handle<prologueZevUIManager>(*this), listener));
-        if (PrologueHooks::closeBattleCamera)
-            PrologueHooks::closeBattleCamera();
+        PrologueHooks::closeBattleCamera();
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
     }
     if (HUDTextManager* texts = HUDTextManager::instance())
@@ -158,8 +156,6 @@ void prologueZevUIManager::OnDisable()
 
 void prologueZevUIManager::OnSoldierCreate(const Variant& soldier)
 {
-    if (!PrologueHooks::describeSoldier)
-        return;
     const std::optional<PrologueSoldier> unit = PrologueHooks::describeSoldier(soldier);
     if (!unit || !unit->red || !unit->boss || unit->objectName.find(CardSoldierKey) == std::string::npos)
         return;
@@ -183,8 +179,7 @@ void prologueZevUIManager::AddCard(const Variant& soldier, const Text& wujiangId
     card->SetActive(true);
     card->transform().SetLocalPosition(Vector3{startX + static_cast<float>(cnt) * CardSpacing, 0, 0});
     ++cnt;
-    if (PrologueHooks::bindCard)
-        PrologueHooks::bindCard(*card, soldier, wujiangId);
+    PrologueHooks::bindCard(*card, soldier, wujiangId);
     fightWuJiangs.push_back({Handle<GameObject>(*card), soldier});
 }
 
@@ -198,7 +193,7 @@ prologueZevUIManager::Card* prologueZevUIManager::CardOf(const Variant& soldier)
 
 void prologueZevUIManager::OnSoldierVanish(const Variant& soldier)
 {
-    if (Card* c = CardOf(soldier); c && PrologueHooks::stopCard)
+    if (Card* c = CardOf(soldier))
         PrologueHooks::stopCard(*c->card);
 }
 
@@ -207,7 +202,7 @@ void prologueZevUIManager::OnDecreaseBlood(const Variant& info)
     const Variant lost = Element(info, 2);
     if (lost.kind() != Variant::Kind::Int && lost.kind() != Variant::Kind::Int64)
         return;
-    if (Card* c = CardOf(Element(info, 0)); c && PrologueHooks::decreaseBlood)
+    if (Card* c = CardOf(Element(info, 0)))
         PrologueHooks::decreaseBlood(*c->card, lost.AsInt());
 }
 
@@ -215,11 +210,9 @@ void prologueZevUIManager::OnSoldierDead(const Variant&) {}
 
 void prologueZevUIManager::OnLevelLoaded(const Variant& info)
 {
-    if (PrologueHooks::openBattleCamera)
-        PrologueHooks::openBattleCamera(false);
+    PrologueHooks::openBattleCamera(false);
     SetActive(battleWindow, true);
-    if (PrologueHooks::guideChangeWindow)
-        PrologueHooks::guideChangeWindow(Text(name()));
+    PrologueHooks::guideChangeWindow(Text(name()));
     if (const auto start = Element(info, 1).AsShared<std::function<void()>>(); start && *start)
         (*start)();
     HideLoading();
@@ -237,8 +230,6 @@ void prologueZevUIManager::OnSkillReleased(const Variant&)
 
 void prologueZevUIManager::StopCards()
 {
-    if (!PrologueHooks::stopCard)
-        return;
     for (Card& c : fightWuJiangs)
         if (GameObject* card = c.card.Get())
             PrologueHooks::stopCard(*card);
@@ -302,8 +293,7 @@ void prologueZevUIManager::Onbackground1ZevClick(const Variant&)
 
 void prologueZevUIManager::OnSkipBtnZevClick(const Variant&)
 {
-    if (PrologueHooks::stopLevelRoutines)
-        PrologueHooks::stopLevelRoutines();
+    PrologueHooks::stopLevelRoutines();
     if (GameObject* general = gameObject().world().Find("wujiang_zhaoyun"))
         general->world().Destroy(*general);
     ToNaming();

@@ -160,7 +160,7 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
 void startZevUIManager::ZevEnterMain()
 {
     const HomeWindow home = HomeWindowFor(currentZone);
-    if (!IsConfiguredHome(currentZone) && ZoneHooks::setShowSysNotice)
+    if (!IsConfiguredHome(currentZone))
         ZoneHooks::setShowSysNotice();
     GoHome(home);
 }

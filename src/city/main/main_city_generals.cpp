@@ -513,7 +513,7 @@ Routine mainZevUIManager::RandomSay(Handle<mainZevUIManager> self)
         mainZevUIManager* window = self.Get();
         if (!window)
             co_return;
-        if (CityHooks::chatWindowOverCity && CityHooks::chatWindowOverCity())
+        if (CityHooks::chatWindowOverCity())
         {
             co_await NextFrame();
             co_await WaitSeconds(1);

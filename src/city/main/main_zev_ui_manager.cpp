@@ -256,7 +256,7 @@ Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMa
     // The chat set-up comes with the chat row; its level gate is kept here. The chat asks after the city's own
     // side requests, so that they keep their place in the queue.
     window->ZevDoInit(onFinished);
-    if (const ZevHttpWrapper* facade = Facade(); facade && CityHooks::initChatInfo && reply->playerInfo &&
+    if (const ZevHttpWrapper* facade = Facade(); facade && reply->playerInfo &&
                                                  facade->state.sysInfo &&
                                                  reply->playerInfo->Level >= facade->state.sysInfo->unlockChat)
         CityHooks::initChatInfo();

@@ -27,8 +27,7 @@ bool ServicesHooks::RegisterWithEngine()
 
 void UpdateChatNickName(const Text& nickName)
 {
-    if (ServicesHooks::updateNickName)
-        ServicesHooks::updateNickName(nickName);
+    ServicesHooks::updateNickName(nickName);
 }
 
 void BindMsgVIPInfo(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label)

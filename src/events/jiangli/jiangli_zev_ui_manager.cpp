@@ -232,7 +232,7 @@ void jiangliZevUIManager::OnPanelShown(int32_t id, GameObject* panel)
         // bar back to the panel on show.
         panel->SetActive(false);
         if (GameObject* shown = currentObj.Get())
-            if (auto* current = shown->GetComponent<ZevJiangLiUIBaseCore>(); current && JiangLiHooks::bindTopBarUpdate)
+            if (auto* current = shown->GetComponent<ZevJiangLiUIBaseCore>(); current)
             {
                 const Handle<ZevJiangLiUIBaseCore> kept(*current);
                 JiangLiHooks::bindTopBarUpdate(

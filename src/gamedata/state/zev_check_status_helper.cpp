@@ -255,8 +255,7 @@ void ZevCheckStatusHelper::ShowRefusal(const CheckResult& result)
     // Buying comes first (the cancel position); the VIP upgrade is the other way to lift the limit.
     auto buy = [onUpdate = result.onUpdate, itemId = result.buyItemId]
     {
-        if (StateHooks::openWindow)
-            StateHooks::openWindow(Text("ui_win_buyConsumeGood"), false, onUpdate, itemId);
+        StateHooks::openWindow(Text("ui_win_buyConsumeGood"), false, onUpdate, itemId);
     };
     auto vipUp = [onUpdate = result.onUpdate, player = result.player] { VipUpRoute(onUpdate, player); };
     SysDelegate::showAlertView(Loc("tip"), result.text, Loc("sure"), buy, Loc("vipup"), vipUp, false, false, false,
@@ -292,8 +291,7 @@ void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate, const Ref<ZevPlaye
                     p ? p->VipLevel : 0);
         return;
     }
-    if (StateHooks::openWindow)
-        StateHooks::openWindow(Text("ui_win_pay"), true, onUpdate, Text());
+    StateHooks::openWindow(Text("ui_win_pay"), true, onUpdate, Text());
 }
 
 Text ZevCheckStatusHelper::ZevLevelTitle(int32_t levelId)

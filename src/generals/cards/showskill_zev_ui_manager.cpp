@@ -218,8 +218,7 @@ void ShowSkillWindow::ZevDeActive()
         titles->Clear();
     if (BattleCamera* camera = BattleCamera::instance())
         camera->Close();
-    if (SkillShowHooks::stopShowSkill)
-        SkillShowHooks::stopShowSkill();
+    SkillShowHooks::stopShowSkill();
 }
 
 void ShowSkillWindow::ZevDoDisable()
@@ -301,8 +300,7 @@ void ShowSkillWindow::ZevShowSkill(const Text& name, int32_t skillId, int32_t gr
     if (maxGrade > 0)
         if (const Localization* texts = Localization::instance())
             SetText(gradeLabel, texts->GetString(Text("show_grade"), {grade + 1}).str());
-    if (SkillShowHooks::showSkill)
-        (void)SkillShowHooks::showSkill(name, skillId, grade);
+    (void)SkillShowHooks::showSkill(name, skillId, grade);
 }
 
 void ShowSkillWindow::OnGradeBtnZevClick(const Variant&)

@@ -390,7 +390,7 @@ bool StarupPage::ZevCheckAwakeUp()
 void StarupPage::ReportSoulUse(int32_t amount) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!WuJiangDetailHooks::useItem || !facade || !facade->ZevPlayerInfo())
+    if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,

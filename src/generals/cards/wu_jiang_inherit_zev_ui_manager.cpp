@@ -591,8 +591,7 @@ void WuJiangInheritWindow::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
         if (const Ref<WuJiangBase> summary = ZevGetWuJiang(*facade, name))
             side->general = summary;
         side->later = Attributes(ZevGetWuJiangDetail(*facade, name));
-        if (WuJiangDetailHooks::refreshMainWuJiang)
-            WuJiangDetailHooks::refreshMainWuJiang(name);
+        WuJiangDetailHooks::refreshMainWuJiang(name);
     }
     StartRoutine("StartChangeAttributes", StartChangeAttributes(Handle<WuJiangInheritWindow>(*this), true));
     LoadConfirmPanelInfo();

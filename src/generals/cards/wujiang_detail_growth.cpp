@@ -212,14 +212,12 @@ void WujiangDetailWindow::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID
         Toast(LevelupStatusKey(status));
     if (status != 0 && status != 1)
         return;
-    if (WuJiangDetailHooks::useItem)
-        if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-        {
-            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-            WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId,
-                                        player.nickName, Text(""), Text("JingYanYaoShui_" + std::to_string(yaoshuiID)),
-                                        Text(""), 1);
-        }
+    if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+    {
+        const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+        WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
+                                    Text(""), Text("JingYanYaoShui_" + std::to_string(yaoshuiID)), Text(""), 1);
+    }
     ZevPropUpdate();
     if (UI3DFX* effect = uiFx.Get())
         effect->Play();
@@ -362,7 +360,7 @@ void WujiangDetailWindow::ZevPropUpdate()
     if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
         list->RebindVisible();
     const ZevHttpWrapper* facade = Facade();
-    if (WuJiangDetailHooks::refreshMainWuJiang && Current())
+    if (Current())
         WuJiangDetailHooks::refreshMainWuJiang(Current()->name);
     if (facade && BattleFormation(*facade))
         for (const Text& name : BattleFormation(*facade)->wuJiangs)

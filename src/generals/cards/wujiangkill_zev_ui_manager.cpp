@@ -187,14 +187,12 @@ void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)
     CityToast(CityLoc(key.c_str()));
     if (status != 0 && status != 4)
         return;
-    if (WuJiangDetailHooks::useItem)
-        if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevPlayerInfo())
-        {
-            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-            WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId,
-                                        player.nickName, Text(""), Text("ZhanZirIr_" + std::to_string(potionId)),
-                                        Text(""), 1);
-        }
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevPlayerInfo())
+    {
+        const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+        WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
+                                    Text(""), Text("ZhanZirIr_" + std::to_string(potionId)), Text(""), 1);
+    }
     ZevUpdateValue();
     if (updateWuJiang)
         updateWuJiang();

@@ -51,7 +51,7 @@ bool EquipCheckSilver(int32_t needSilver)
 void ReportEquipSilver(int32_t amount)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!WuJiangDetailHooks::useItem || !facade || !facade->ZevPlayerInfo())
+    if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,

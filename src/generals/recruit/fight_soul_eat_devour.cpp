@@ -158,7 +158,7 @@ void EatSoulWindow::Zeveatsoul()
         WhileAlive(*this,
                    [this, facade, name, at, ids]
                    {
-                       if (WuJiangDetailHooks::useItem && facade->ZevPlayerInfo())
+                       if (facade->ZevPlayerInfo())
                        {
                            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
                            for (int32_t id : ids)

@@ -285,7 +285,7 @@ void View::ClickEntry(Type entryType)
         return;
     }
     UIManager::Pars pars;
-    if (entryType == Type::liezhuan && CityHooks::guideIsHinting && CityHooks::guideIsHinting())
+    if (entryType == Type::liezhuan && CityHooks::guideIsHinting())
         pars = UIManager::Pars{Variant("wujiang_zhaoyun")};
     const Handle<GameObject> sender =
         e.barIsSender ? Handle<GameObject>(gameObject()) : Handle<GameObject>(window->gameObject());

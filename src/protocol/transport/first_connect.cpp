@@ -107,7 +107,7 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
         fail(Text(constants.error().message));
         co_return;
     }
-    auto draw = [self] { return self->sessionNumberSource ? self->sessionNumberSource() : SecureSessionNumber(); };
+    auto draw = [self] { return self->sessionNumberSource(); };
     const auto keyNumber = draw();
     const auto ivNumber = draw();
     if (!keyNumber || !ivNumber)

@@ -189,7 +189,7 @@ public:
 
     // What the transport reads of higher layers; start-up sets them (and binds `TransportHooks`).
     Text deviceUniqueIdentifier;                          // the engine's unique device identifier
-    std::function<Result<int32_t>()> sessionNumberSource; // empty: SecureSessionNumber
+    std::function<Result<int32_t>()> sessionNumberSource = SecureSessionNumber; // a test replaces the whole draw
     std::optional<SessionConstants> sessionConstants;     // empty: read from the configuration
 
     void Awake() override;

@@ -33,10 +33,7 @@ void ZevJiangLiUIBaseCore::ZevShow(std::function<void()> updateAction)
             panel->gameObject().SetActive(true);
         }
     onUpdate = std::move(updateAction);
-    if (JiangLiHooks::bindTopBarUpdate)
-    {
-        JiangLiHooks::bindTopBarUpdate(Weak(*this, &ZevJiangLiUIBaseCore::ZevUpdateValue));
-    }
+    JiangLiHooks::bindTopBarUpdate(Weak(*this, &ZevJiangLiUIBaseCore::ZevUpdateValue));
     ZevLoadValue();
 }
 
@@ -62,8 +59,7 @@ void ZevJiangLiUIBaseCore::OnCloseBtnZevClick(const Variant&)
 
 void ZevJiangLiUIBaseCore::OnDestroy()
 {
-    if (JiangLiHooks::bindTopBarUpdate)
-        JiangLiHooks::bindTopBarUpdate(nullptr);
+    JiangLiHooks::bindTopBarUpdate(nullptr);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->ClearGroup(Group, false);
 }

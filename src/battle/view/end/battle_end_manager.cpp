@@ -211,7 +211,7 @@ void BattleEndManager::ChangeToWuJiangDetail(int32_t link)
 {
     auto opened = [link]
     {
-        if (link == 2 || !BattleEndHooks::openDetailPage)
+        if (link == 2)
             return;
         UIController* controller = UIController::instance();
         // The hook checks the window's type: a dropped change leaves another window current.

@@ -268,7 +268,7 @@ void battleendZevUIManager::ShowContent()
         ZevShowWindow(sender, Text("ui_win_showwujiang"), pars, true, nullptr);
         return;
     }
-    if (info && info->info.AsShared<ZevStartPVEPB>() && BattleEndHooks::BackXiaoGuan)
+    if (info && info->info.AsShared<ZevStartPVEPB>())
         BattleEndHooks::BackXiaoGuan();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;

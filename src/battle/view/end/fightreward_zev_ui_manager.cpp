@@ -142,8 +142,7 @@ void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int
         }
     }
     ZevInitPayGift();
-    if (JiangLiHooks::updateTopBar)
-        JiangLiHooks::updateTopBar();
+    JiangLiHooks::updateTopBar();
     if (self && onUpdate)
         onUpdate();
     if (!self)

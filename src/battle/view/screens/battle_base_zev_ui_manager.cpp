@@ -99,10 +99,7 @@ void BattleBaseZevUIManager::SetIsLuaBattle(bool value)
 void BattleBaseZevUIManager::ZevInitOther()
 {
     BattleWiseskillZevUIManager::ZevInitOther();
-    if (MainCityHooks::setShowShadow)
-        MainCityHooks::setShowShadow();
-    else
-        Debuger::Log("BattleBaseZevUIManager: no main city to put its cover back", LogLevel::Info);
+    MainCityHooks::setShowShadow();
     hideTopWindow = true;
     GameObject& window = gameObject();
     time = At(window, &UILabelContainer::labels, 0);

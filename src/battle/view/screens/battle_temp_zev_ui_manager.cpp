@@ -78,10 +78,7 @@ void BattleTempZevUIManager::ZevDoDisable()
 
 void BattleTempZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    if (MainCityHooks::clear)
-        MainCityHooks::clear(false);
-    else
-        Debuger::Log("BattleTempZevUIManager: no main city to release", LogLevel::Info);
+    MainCityHooks::clear(false);
     if (ObjectCache* cache = ObjectCache::instance())
     {
         const ZevUI3DHelper* ui3d = ZevUI3DHelper::instance();

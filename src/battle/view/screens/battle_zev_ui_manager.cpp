@@ -481,10 +481,7 @@ void battleZevUIManager::SkipBattle()
     ReturnBackThen(2,
                    [](UIManager& current)
                    {
-                       if (BattleScreenHooks::reloadConquerBarrier)
-                           BattleScreenHooks::reloadConquerBarrier(current);
-                       else
-                           Debuger::Log("battleZevUIManager: no conquest barrier window to reload", LogLevel::Info);
+                       BattleScreenHooks::reloadConquerBarrier(current);
                    });
 }
 
@@ -534,10 +531,7 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
             LeaveSkippedBattle(*this);
             return;
         }
-        if (BattleScreenHooks::onLuaBattleEnd)
-            BattleScreenHooks::onLuaBattleEnd(Variant(VariantList{R, D, HurtRecordsValue()}));
-        else
-            Debuger::Log("battleZevUIManager: no script takes the battle's end", LogLevel::Warning);
+        BattleScreenHooks::onLuaBattleEnd(Variant(VariantList{R, D, HurtRecordsValue()}));
         return;
     }
     if (const auto stage = request.AsShared<ZevStartPVEPB>())

@@ -313,10 +313,8 @@ void pvpbattleZevUIManager::SkipBattle()
     ReturnBackThen(legion ? 3 : 2,
                    [legion](UIManager& current)
                    {
-                       if (legion && BattleScreenHooks::refreshLegionWar)
+                       if (legion)
                            BattleScreenHooks::refreshLegionWar(current);
-                       else if (legion)
-                           Debuger::Log("pvpbattleZevUIManager: no legion-war window to refresh", LogLevel::Info);
                    });
 }
 
@@ -377,11 +375,7 @@ void pvpbattleZevUIManager::ZevBattleEnd(const Variant& msg)
             LeaveSkippedBattle(*this);
             return;
         }
-        if (BattleScreenHooks::onLuaBattleEnd)
-            BattleScreenHooks::onLuaBattleEnd(
-                Variant(VariantList{InfoValue(), Variant(duaration), HurtRecordsValue()}));
-        else
-            Debuger::Log("pvpbattleZevUIManager: no script takes the battle's end", LogLevel::Warning);
+        BattleScreenHooks::onLuaBattleEnd(Variant(VariantList{InfoValue(), Variant(duaration), HurtRecordsValue()}));
         return;
     }
     ShowEnd("ui_win_pvpbattleend", Pars{InfoValue(), HurtRecordsValue()});
@@ -473,11 +467,8 @@ void pvpbattleZevUIManager::LegionWarEnd()
             gone ? 3 : 2,
             [gone](UIManager& current)
             {
-                auto& hook = gone ? BattleScreenHooks::refreshLegionWar : BattleScreenHooks::reloadLegionWarSelect;
-                if (hook)
-                    hook(current);
-                else
-                    Debuger::Log("pvpbattleZevUIManager: no legion-war window to refresh", LogLevel::Info);
+                const auto& hook = gone ? BattleScreenHooks::refreshLegionWar : BattleScreenHooks::reloadLegionWarSelect;
+                hook(current);
             });
     };
     const std::function<void()> failed = SkipWhenFailed(self);
