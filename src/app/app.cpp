@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
+#include "app/data_folder.h"
 #include "app/failure_text.h"
 #include "app/log_lines.h"
 #include "app/popup_lines.h"
@@ -123,28 +124,16 @@ void UseScriptSources(const std::filesystem::path& res)
     LuaHelper::sources().loadLua = LuaHelper::PackedScriptsOr(std::move(LuaHelper::sources().loadLua));
 }
 
-/// The packs an install ships: share/zev/StreamingAssets beside the program's folder.
-std::filesystem::path InstalledStreaming()
-{
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path() : program.parent_path().parent_path()) / "share" / "zev" / "StreamingAssets";
-}
-
 /// Points the writable folders at the data folder of --data, else of ZEV_DATA_ROOT; without either they stay the
 /// defaults. The read-only pair stays the install's: the data folder holds only what the client writes. An error
 /// when the folder cannot be made.
 Result<std::string> UseDataFolder(const AppArguments& arguments)
 {
-    const char* fromEnvironment = std::getenv("ZEV_DATA_ROOT");
-    const std::filesystem::path data = !arguments.data.empty() ? arguments.data
-                                       : fromEnvironment != nullptr && *fromEnvironment != '\0'
-                                           ? std::filesystem::path(fromEnvironment)
-                                           : std::filesystem::path();
+    const std::filesystem::path data = NamedDataFolder(arguments);
     auto roots = Paths::Roots();
     roots.packaged = arguments.res;
     // The engine's own reading of ZEV_DATA_ROOT looks for the shipped packs under it too: they stay the install's.
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+    if (const char* fromEnvironment = std::getenv("ZEV_DATA_ROOT"); fromEnvironment != nullptr && *fromEnvironment)
         roots.streaming = InstalledStreaming();
     if (!data.empty())
     {
@@ -163,9 +152,11 @@ Result<std::string> UseDataFolder(const AppArguments& arguments)
     return roots.persistent.string();
 }
 
-/// The accounts this data folder registered, by name, each with the player id its login answered: --account
-/// names one of them, whose credentials the start window remembers under that player.
-constexpr const char* RememberedAccountsKey = "zevAccounts";
+/// The accounts this data folder registered, per server and name: the player id its login answered and the
+/// credentials the start window kept for it, sealed as it keeps them. The start window keeps one set per player id,
+/// and two servers may both number a first player 100001: --account puts the named account's own set back before
+/// the start window logs in with it, so that a later run's registration elsewhere cannot overwrite it.
+constexpr const char* RememberedAccountsKey = "zevServerAccounts";
 
 nlohmann::json RememberedAccounts()
 {
@@ -173,38 +164,57 @@ nlohmann::json RememberedAccounts()
     return accounts.is_object() ? accounts : nlohmann::json::object();
 }
 
-void RememberAccount(const std::string& account, const Text& playerId)
+/// One server whatever the trailing slash.
+std::string ServerKey(std::string_view serverUrl)
+{
+    while (serverUrl.ends_with('/'))
+        serverUrl.remove_suffix(1);
+    return std::string(serverUrl);
+}
+
+/// Called after the login, while the start window's credentials of the new player are the current user's.
+void RememberAccount(const std::string& serverUrl, const std::string& account, const Text& playerId)
 {
     nlohmann::json accounts = RememberedAccounts();
-    accounts[account] = playerId.str();
-    LocalPrefs::SetString(RememberedAccountsKey, Text(accounts.dump()));
+    accounts[ServerKey(serverUrl)][account] = {
+        {"playerId", playerId.str()},
+        {"password", LocalPlayerData::GetString(LoginCredentials::PasswordKey, "")}, // sealed, never the clear text
+    };
+    LocalPrefs::SetString(RememberedAccountsKey, Text(accounts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     LocalPrefs::SaveToDisk();
 }
 
 /// Has the start window log in as the remembered account by itself, as it does for a returning player; an error
-/// naming the accounts remembered when it is not one of them.
-Result<void> RecallAccount(const std::string& account)
+/// naming the accounts remembered for the server when it is not one of them.
+Result<void> RecallAccount(const std::string& serverUrl, const std::string& account)
 {
     const nlohmann::json accounts = RememberedAccounts();
-    const auto found = accounts.find(account);
-    if (found == accounts.end() || !found->is_string() || found->get<std::string>().empty())
+    const auto server = accounts.find(ServerKey(serverUrl));
+    const bool known = server != accounts.end() && server->is_object() && server->contains(account);
+    const nlohmann::json entry = known ? server->at(account) : nlohmann::json();
+    if (!entry.is_object() || !entry.value("playerId", nlohmann::json()).is_string() ||
+        !entry.value("password", nlohmann::json()).is_string() || entry.at("playerId").get<std::string>().empty())
     {
         std::string names;
-        for (const auto& [name, id] : accounts.items())
-            names += (names.empty() ? "" : ", ") + EscapedText(name);
+        if (server != accounts.end() && server->is_object())
+            for (const auto& [name, kept] : server->items())
+                names += (names.empty() ? "" : ", ") + EscapedText(name);
         return MakeError("--account: this data folder (\"" + EscapedText(Paths::Persistent().string()) +
-                         "\") remembers no account \"" + EscapedText(account) + "\" (" +
-                         (names.empty() ? std::string("it remembers none: a run without --account registers one")
+                         "\") remembers no account \"" + EscapedText(account) + "\" of the server at " +
+                         EscapedText(serverUrl) + " (" +
+                         (names.empty() ? std::string("it remembers none of it: a run without --account registers one")
                                         : "it remembers " + names) +
                          ")");
     }
-    const std::string playerId = found->get<std::string>();
+    const std::string playerId = entry.at("playerId").get<std::string>();
     LocalPrefs::SetString("PlayerId", Text(playerId));
     LocalPrefs::SetBool("IsAnonLogin", false);
     LocalPlayerData::SetCurrentUser(playerId);
-    if (LoginCredentials::Account().str() != account || LoginCredentials::Digest().IsNullOrEmpty())
+    LocalPlayerData::SetString(LoginCredentials::AccountKey, Text(account));
+    LocalPlayerData::SetString(LoginCredentials::PasswordKey, Text(entry.at("password").get<std::string>()));
+    if (LoginCredentials::Digest().IsNullOrEmpty())
         return MakeError("--account: the credentials this data folder kept for \"" + EscapedText(account) +
-                         "\" are gone or do not open (another key store?)");
+                         "\" do not open (another key store?)");
     LocalPrefs::SetBool("IsLogin", true);
     LocalPrefs::SaveToDisk();
     return {};
@@ -502,7 +512,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     const bool returning = !arguments.account.empty();
     if (!returning)
         LocalPrefs::SetBool("IsLogin", false);
-    else if (auto recalled = RecallAccount(arguments.account); !recalled)
+    else if (auto recalled = RecallAccount(serverUrl, arguments.account); !recalled)
     {
         std::fprintf(err, "zev: %s\n", recalled.error().message.c_str());
         return 1;
@@ -536,7 +546,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     if (!login)
         return 1;
     if (!returning)
-        RememberAccount(account, login->playerId);
+        RememberAccount(serverUrl, account, login->playerId);
     ReportLogin(account, !returning, *login, out);
 
     const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
@@ -635,6 +645,13 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     if (!dataFolder)
     {
         std::fprintf(err, "zev: %s\n", dataFolder.error().message.c_str());
+        return {1, std::nullopt};
+    }
+    // Before anything reads or writes it: a second run on the folder is refused, not left to spoil its files.
+    const auto hold = DataFolderHold::Take(Paths::Persistent());
+    if (!hold)
+    {
+        std::fprintf(err, "zev: %s\n", hold.error().message.c_str());
         return {1, std::nullopt};
     }
     const LogLines logLines(err);
