@@ -60,6 +60,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace zev
 {
@@ -347,15 +348,24 @@ void StepBoot(Engine& engine)
 }
 
 /// Says why the boot did not reach the login, if it did not.
-bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::string& serverUrl, std::FILE* err)
+bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::string& serverUrl,
+                const std::vector<std::string>& transportFailures, std::FILE* err)
 {
+    // The transport's own words come last on the same line: one failure, one line.
+    std::string said;
+    if (!transportFailures.empty())
+    {
+        const std::string& last = transportFailures.back();
+        said = "; the transport said: " + EscapedText(last.substr(last.find(" failed: ") + 9));
+    }
     const HttpBehaviour* found = HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
     if (watch.refused && watch.refusedAt == "StartGame")
     {
         const std::string checked = requests.FailureOf(Requests::CheckResource.name);
-        std::fprintf(err, "zev: the resource update failed: %s\n",
-                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str());
+        std::fprintf(err, "zev: the resource update failed: %s%s\n",
+                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str(),
+                     said.c_str());
         return true;
     }
     if (!watch.refused && found && boot && boot->end() != BootEnd::Running && boot->end() != BootEnd::Stopped)
@@ -365,9 +375,10 @@ bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::s
                             : boot && !boot->stopReason().empty() ? boot->stopReason()
                                                                   : std::string("no answer");
     if (found && (watch.refused || !found->IsServerConnect()))
-        std::fprintf(err, "zev: first connect with %s failed: %s\n", EscapedText(serverUrl).c_str(), why.c_str());
+        std::fprintf(err, "zev: first connect with %s failed: %s%s\n", EscapedText(serverUrl).c_str(), why.c_str(),
+                     said.c_str());
     else
-        std::fprintf(err, "zev: the boot stopped: %s\n", why.c_str());
+        std::fprintf(err, "zev: the boot stopped: %s%s\n", why.c_str(), said.c_str());
     return true;
 }
 
@@ -457,6 +468,8 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
         }
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
+    // What the scripts hold, not the garbage the frames so far left: their count differs from run to run.
+    lua_gc(luaHelper.state(), LUA_GCCOLLECT);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
                  EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
 }
@@ -494,8 +507,8 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
 
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
-int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session, std::FILE* out,
-              std::FILE* err)
+int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session,
+              const LogLines& logLines, std::FILE* out, std::FILE* err)
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
@@ -524,11 +537,14 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
 
     BootWatch watch;
     RequestLog requests; // from the boot's binding of the transport's posts on
+    logLines.HoldTransportFailures(); // a first connect that fails says so in one line
     StartBoot(engine, serverUrl, watch, requests, out);
     const int maxFrames = StepFrames();
     StepBoot(engine);
-    if (BootFailed(watch, requests, serverUrl, err))
+    const std::vector<std::string> transportFailures = logLines.EndHold();
+    if (BootFailed(watch, requests, serverUrl, transportFailures, err))
         return 1;
+    logLines.PrintWarnings(transportFailures); // the boot went on: they were passing failures
     HttpBehaviour& http = *HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
     ReportFirstConnect(http, out);
@@ -592,6 +608,8 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     ReportMainData(wrapper, sync, luaHelper, out);
     if (session && !RunSessionScript(engine, requests, *session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
+    if (std::getenv("ZEV_H197_DEBUG"))
+        std::fprintf(err, "DEBUG %s\n", requests.StatusSince(0).c_str());
     return EndClient(engine, http, serverUrl, arguments, out);
 }
 } // namespace
@@ -707,7 +725,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     }
 
     RunOutcome outcome;
-    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, out, err);
+    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, logLines, out, err);
     ChatManager::SetBridgeOverride(std::nullopt);
     if (server)
     {
