@@ -608,8 +608,6 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     ReportMainData(wrapper, sync, luaHelper, out);
     if (session && !RunSessionScript(engine, requests, *session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
-    if (std::getenv("ZEV_H197_DEBUG"))
-        std::fprintf(err, "DEBUG %s\n", requests.StatusSince(0).c_str());
     return EndClient(engine, http, serverUrl, arguments, out);
 }
 } // namespace
