@@ -45,17 +45,20 @@ tsan: setup
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
-# clang-tidy with the root .clang-tidy over src/, on the compile commands of the tidy preset (the test
-# preset's, without the precompiled headers, which are g++'s; nothing is built) (CI runs it after the tests). A finding fails it. Slow when cold (each
-# file parses its whole include tree), so files unchanged since a clean run come from a cache
+# clang-tidy with the root .clang-tidy over src/, on the compile commands of the tidy preset: the test preset's, in
+# its batches (each header that a batch's files share is analysed once for all of them), without the precompiled
+# headers, which are g++'s; nothing is built. CI runs it after the tests. A finding fails it; a line every minute
+# says how far it is (scripts/tidy_run.py). Units unchanged since a clean run come from a cache
 # (scripts/clang_tidy_cached.py), which answers from the files a clean run read while no header was added or
-# removed (ZEV_TIDY_TREE: a digest of the headers' names); not part of `make test`. -Wno-error: the preset's -Werror would make
-# compiler warnings errors that NOLINT cannot take back; WarningsAsErrors still fails on the rest.
+# removed (ZEV_TIDY_TREE: a digest of the headers' names); not part of `make test`. -Wno-error: the preset's -Werror
+# would make compiler warnings errors that NOLINT cannot take back; WarningsAsErrors still fails on the rest.
+# One clang-tidy of the largest batch takes up to 1.5 GB: as many run at once as the free memory holds.
+TIDY_MIB ?= 1600
 tidy: setup
 	cmake --preset tidy >/dev/null
 	ZEV_TIDY_TREE=$$(find src tools tests build/tidy -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) | LC_ALL=C sort | sha256sum | cut -c1-64) \
-	run-clang-tidy -quiet -p build/tidy -j $(JOBS) -clang-tidy-binary '$(CURDIR)/scripts/clang_tidy_cached.py' \
-	    -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error '$(CURDIR)/src/'
+	python3 scripts/tidy_run.py -p build/tidy -j $$(ZEV_CORES=$(JOBS) bash scripts/build_jobs.sh $(TIDY_MIB) 1 | cut -d' ' -f1) --under src --under build/tidy/src \
+	    --tidy '$(CURDIR)/scripts/clang_tidy_cached.py' --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-error
 
 bench: setup
 	cmake --preset release >/dev/null

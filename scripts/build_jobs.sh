@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prints "<compile jobs> <link jobs>" for a build that starts now: as many as the cores allow and as
+# Prints "<compile jobs> <link jobs> <free MiB> <cores>" for a build that starts now: as many as the cores allow and as
 # the memory free at this moment holds, with one compile taking COMPILE_MIB and one link LINK_MIB at
 # most. Free memory is the smaller of the machine's (MemAvailable) and what the process's memory
 # cgroup (v1 or v2) still allows, so a build inside a container or a systemd scope sizes itself to
@@ -51,12 +51,13 @@ while IFS=: read -r _ controllers path; do
 done <<<"$cgroups"
 
 free_mib=$((free_kib / 1024))
-# Links come at the end of each test binary's chain, while compiles still run: a third of the
-# memory is kept for them, and at least one always runs.
+# Links come at the end of each test binary's chain, while compiles still run: up to a third of the
+# memory is kept for them, at least one always runs, and two at most, since lld uses every core for one.
 link_jobs=$((free_mib / 3 / link_mib))
 [ $link_jobs -lt 1 ] && link_jobs=1
+[ $link_jobs -gt 2 ] && link_jobs=2
 [ $link_jobs -gt "$cores" ] && link_jobs=$cores
 compile_jobs=$(((free_mib - link_jobs * link_mib) / compile_mib))
 [ $compile_jobs -lt 1 ] && compile_jobs=1
 [ $compile_jobs -gt "$cores" ] && compile_jobs=$cores
-echo "$compile_jobs $link_jobs"
+echo "$compile_jobs $link_jobs $free_mib $cores"
