@@ -9,6 +9,7 @@
 #include "app/request_log.h"
 #include "app/session_script.h"
 #include "app/start_login.h"
+#include "app/stepping.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
 #include "boot/init_manager.h"
@@ -181,7 +182,8 @@ void RememberAccount(const std::string& serverUrl, const std::string& account, c
         {"playerId", playerId.str()},
         {"password", LocalPlayerData::GetString(LoginCredentials::PasswordKey, "")}, // sealed, never the clear text
     };
-    LocalPrefs::SetString(RememberedAccountsKey, Text(accounts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    LocalPrefs::SetString(RememberedAccountsKey,
+                          Text(accounts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     LocalPrefs::SaveToDisk();
 }
 
@@ -259,8 +261,7 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
         const UIController* windows = UIController::instance();
         return windows && !windows->currentWindow.IsNullOrEmpty() && ZevAlertView::instance() && ZevLoading::instance();
     };
-    for (int frame = 0; frame < maxFrames && !opened(); ++frame)
-        engine.Step(Engine::DefaultStep);
+    StepUntil(engine, opened, maxFrames);
     if (!opened())
     {
         std::fprintf(err, "zev: the game scene set-up did not open its first window\n");
@@ -274,8 +275,7 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
     std::fprintf(out, "zev: first window \"%s\"\n", UIController::instance()->currentWindow.str().c_str());
     // The start window runs the completion once its connection stands.
     InitManager* boot = InitManager::instance();
-    for (int frame = 0; frame < maxFrames && !boot->BInitOver(); ++frame)
-        engine.Step(Engine::DefaultStep);
+    StepUntil(engine, [boot] { return boot->BInitOver(); }, maxFrames);
     if (!boot->BInitOver())
     {
         std::fprintf(err, "zev: the game scene completion did not end\n");
@@ -434,8 +434,7 @@ bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, RequestLog& requests,
             sync.data = answer;
         },
         [&sync] { sync.failed = true; });
-    for (int frame = 0; frame < maxFrames && !sync.synced && !sync.failed; ++frame)
-        engine.Step(Engine::DefaultStep);
+    StepUntil(engine, [&sync] { return sync.synced || sync.failed; }, maxFrames);
     if (sync.data)
         return true;
     // The request's own failure names it and its code; the warning's text may be a bare code or a text key.
@@ -561,7 +560,8 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
             : RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
     if (!login)
         return 1;
-    if (!returning)
+    // The in-process server keeps no accounts between runs: only a server of its own has one to log in to again.
+    if (!returning && !arguments.server.empty())
         RememberAccount(serverUrl, account, login->playerId);
     ReportLogin(account, !returning, *login, out);
 

@@ -16,7 +16,7 @@ constexpr std::string_view SimulateUsageLine =
     "usage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR] [--data DIR]";
 
 constexpr AppOption Options[] = {
-    {"--server", true, true, false},  {"--res", true, true, true},       {"--data", true, true, true},
+    {"--server", true, true, false},  {"--res", true, true, true},      {"--data", true, true, true},
     {"--account", true, true, false}, {"--session", true, true, false}, {"--json", false, true, false},
     {"--hooks", false, true, false},  {"--help", false, true, true},    {"-h", false, true, true},
     {"--inputs", true, false, true},  {"--seed", true, false, true},    {"--out", true, false, true},
@@ -241,8 +241,8 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
             parsed.level = arg;
             continue;
         }
-        const auto option = std::find_if(std::begin(Options), std::end(Options),
-                                         [&](const AppOption& o) { return o.name == arg; });
+        const auto option =
+            std::find_if(std::begin(Options), std::end(Options), [&](const AppOption& o) { return o.name == arg; });
         if (option == std::end(Options) || !(simulate ? option->simulate : option->run))
             return MakeError("unknown option \"" + EscapedText(arg) + "\"" + (simulate ? " of simulate" : ""));
         if (!option->takesValue)

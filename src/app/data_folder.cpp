@@ -39,8 +39,8 @@ Result<DataFolderHold> DataFolderHold::Take(const std::filesystem::path& folder)
     std::filesystem::create_directories(folder, made); // the user's default folder may not exist yet
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return MakeError("the data folder \"" + EscapedText(folder.string()) + "\" cannot be held: " +
-                         EscapedText(file.string()) + ": " + std::strerror(errno));
+        return MakeError("the data folder \"" + EscapedText(folder.string()) +
+                         "\" cannot be held: " + EscapedText(file.string()) + ": " + std::strerror(errno));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         const int why = errno;
@@ -48,8 +48,8 @@ Result<DataFolderHold> DataFolderHold::Take(const std::filesystem::path& folder)
         const ssize_t read = ::pread(fd, held, sizeof held - 1, 0);
         ::close(fd);
         if (why != EWOULDBLOCK)
-            return MakeError("the data folder \"" + EscapedText(folder.string()) + "\" cannot be held: " +
-                             EscapedText(file.string()) + ": " + std::strerror(why));
+            return MakeError("the data folder \"" + EscapedText(folder.string()) +
+                             "\" cannot be held: " + EscapedText(file.string()) + ": " + std::strerror(why));
         std::string holder(held, read > 0 ? static_cast<std::size_t>(read) : 0);
         holder = holder.substr(0, holder.find_first_not_of("0123456789"));
         return MakeError("the data folder \"" + EscapedText(folder.string()) + "\" is in use by another zev run" +

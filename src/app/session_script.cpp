@@ -19,8 +19,9 @@ namespace
 // A script is a short list of steps; a bigger file is not one.
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
-constexpr std::string_view ActionKeys[] = {"tap",  "waitFrames", "waitSeconds", "expect", "close",    "battle", "page",
-                                           "show", "type",       "place",       "devState", "scrollTo", "focus"};
+constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSeconds", "expect", "close",
+                                           "battle",   "page",       "show",        "type",   "place",
+                                           "devState", "scrollTo",   "focus"};
 constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot"};
 constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
 constexpr std::pair<std::string_view, SessionStart> Starts[] = {
@@ -49,8 +50,10 @@ std::string Listed(std::span<const std::string_view> names, std::string_view las
 {
     std::string listed;
     for (std::size_t i = 0; i < names.size(); ++i)
-        listed += std::string(i == 0 ? "" : i + 1 == names.size() ? " " + std::string(last) + " " : ", ") + "\"" +
-                  std::string(names[i]) + "\"";
+        listed += std::string(i == 0                  ? ""
+                              : i + 1 == names.size() ? " " + std::string(last) + " "
+                                                      : ", ") +
+                  "\"" + std::string(names[i]) + "\"";
     return listed;
 }
 

@@ -115,11 +115,10 @@ Result<std::string> SendNeighbourConvoy(RequestContext& context, const PlayerSco
 std::span<const std::string_view> SampleStateKeys()
 {
     static constexpr std::string_view keys[] = {
-        "legion",   "legionLevel",   "legionWarStep", "generals",     "sworn",        "descendants",
-        "mainGeneral", "bond",       "mail",          "chatType",     "payType",      "carnival",
-        "specialDrop", "friend",     "convoy",        "arenaAttacker", "kingAttacker", "trumpets",
-        "legionPacket", "cards",     "offers",        "levelUpIn",    "warEncounter", "conquered",
-        "reviewPay",   "platformPays"};
+        "legion",    "legionLevel",   "legionWarStep", "generals",  "sworn",        "descendants", "mainGeneral",
+        "bond",      "mail",          "chatType",      "payType",   "carnival",     "specialDrop", "friend",
+        "convoy",    "arenaAttacker", "kingAttacker",  "trumpets",  "legionPacket", "cards",       "offers",
+        "levelUpIn", "warEncounter",  "conquered",     "reviewPay", "platformPays"};
     return keys;
 }
 
@@ -295,8 +294,10 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         {
             std::string known;
             for (std::size_t i = 0; i < SampleStateKeys().size(); ++i)
-                known += std::string(i == 0 ? "" : i + 1 == SampleStateKeys().size() ? " and " : ", ") + "\"" +
-                         std::string(SampleStateKeys()[i]) + "\"";
+                known += std::string(i == 0                              ? ""
+                                     : i + 1 == SampleStateKeys().size() ? " and "
+                                                                         : ", ") +
+                         "\"" + std::string(SampleStateKeys()[i]) + "\"";
             return BadRequestReply(context, "the sample state has no key \"" + key + "\" (it takes " + known + ")");
         }
         if (key == "chatType" &&
