@@ -9,7 +9,6 @@
 #include "app/request_log.h"
 #include "app/session_script.h"
 #include "app/start_login.h"
-#include "app/stepping.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
 #include "boot/init_manager.h"
@@ -261,7 +260,8 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
         const UIController* windows = UIController::instance();
         return windows && !windows->currentWindow.IsNullOrEmpty() && ZevAlertView::instance() && ZevLoading::instance();
     };
-    StepUntil(engine, opened, maxFrames);
+    for (int frame = 0; frame < maxFrames && !opened(); ++frame)
+        engine.Step(Engine::DefaultStep);
     if (!opened())
     {
         std::fprintf(err, "zev: the game scene set-up did not open its first window\n");
@@ -275,7 +275,8 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
     std::fprintf(out, "zev: first window \"%s\"\n", UIController::instance()->currentWindow.str().c_str());
     // The start window runs the completion once its connection stands.
     InitManager* boot = InitManager::instance();
-    StepUntil(engine, [boot] { return boot->BInitOver(); }, maxFrames);
+    for (int frame = 0; frame < maxFrames && !boot->BInitOver(); ++frame)
+        engine.Step(Engine::DefaultStep);
     if (!boot->BInitOver())
     {
         std::fprintf(err, "zev: the game scene completion did not end\n");
@@ -434,7 +435,8 @@ bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, RequestLog& requests,
             sync.data = answer;
         },
         [&sync] { sync.failed = true; });
-    StepUntil(engine, [&sync] { return sync.synced || sync.failed; }, maxFrames);
+    for (int frame = 0; frame < maxFrames && !sync.synced && !sync.failed; ++frame)
+        engine.Step(Engine::DefaultStep);
     if (sync.data)
         return true;
     // The request's own failure names it and its code; the warning's text may be a bare code or a text key.

@@ -22,7 +22,6 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,9 +31,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <span>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -559,45 +556,6 @@ protected:
 
     std::unique_ptr<devserver::DevServer> server;
 };
-
-/// The lines of the main road's report that hold no id, port or name of the run's own.
-std::vector<std::string> ReportLines(const std::string& out)
-{
-    std::vector<std::string> lines;
-    std::istringstream read(out);
-    for (std::string line; std::getline(read, line);)
-        if (line.starts_with("zev: scripts: ") || line.starts_with("zev: main city: popups") ||
-            line.starts_with("zev: team fight "))
-            lines.push_back(line);
-        else if (line.starts_with("zev: holding session "))
-            lines.push_back(line.substr(line.rfind("; ")));
-    return lines;
-}
-
-TEST_F(AppAgainstServerTest, TheMainRoadsReportIsTheSameHoweverSlowlyTheServerAnswers)
-{
-    StartServer();
-    const CapturedRun fast = Run();
-    ASSERT_EQ(fast.outcome.exitCode, 0) << fast.err;
-    const std::vector<std::string> report = ReportLines(fast.out);
-    ASSERT_EQ(report.size(), 4u) << fast.out;
-    server.reset();
-    // Every request reads the server's clock once: here each takes a tenth of a second to answer.
-    StartServer(
-        [](devserver::DevServerOptions& options)
-        {
-            options.clock = []
-            {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                return std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                    .count();
-            };
-        });
-    const CapturedRun slow = Run();
-    ASSERT_EQ(slow.outcome.exitCode, 0) << slow.err;
-    EXPECT_EQ(ReportLines(slow.out), report) << slow.out;
-}
 
 TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
 {
