@@ -28,11 +28,17 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The locale tests need a German locale; generating it is quick and idempotent.
+# The locale tests need a German locale; generating it is quick and idempotent. It changes the system (one line
+# of /etc/locale.gen and the compiled locales), so it says so, and says what to run where it cannot.
+locale_gen=${ZEV_LOCALE_GEN:-/etc/locale.gen} # a test points it elsewhere
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    if [ "$(id -u)" -eq 0 ]; then
-        sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen 2>/dev/null || true
-        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "setup: the locale tests need the de_DE.UTF-8 locale; as root, enable it in $locale_gen and run" \
+            "locale-gen (or run this script as root)" >&2
+    else
+        echo "setup: enabling the de_DE.UTF-8 locale for the locale tests (a line of $locale_gen, then locale-gen)"
+        sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' "$locale_gen" 2>/dev/null || true
+        grep -q '^de_DE.UTF-8 UTF-8' "$locale_gen" 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >>"$locale_gen"
         locale-gen >/dev/null 2>&1 || true
     fi
 fi

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
+#include "app/data_folder.h"
 #include "app/failure_text.h"
 #include "app/log_lines.h"
 #include "app/popup_lines.h"
@@ -59,6 +60,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace zev
 {
@@ -128,15 +130,11 @@ void UseScriptSources(const std::filesystem::path& res)
 /// when the folder cannot be made.
 Result<std::string> UseDataFolder(const AppArguments& arguments)
 {
-    const char* fromEnvironment = std::getenv("ZEV_DATA_ROOT");
-    const std::filesystem::path data = !arguments.data.empty() ? arguments.data
-                                       : fromEnvironment != nullptr && *fromEnvironment != '\0'
-                                           ? std::filesystem::path(fromEnvironment)
-                                           : std::filesystem::path();
+    const std::filesystem::path data = NamedDataFolder(arguments);
     auto roots = Paths::Roots();
     roots.packaged = arguments.res;
     // The engine's own reading of ZEV_DATA_ROOT looks for the shipped packs under it too: they stay the install's.
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+    if (const char* fromEnvironment = std::getenv("ZEV_DATA_ROOT"); fromEnvironment != nullptr && *fromEnvironment)
         roots.streaming = InstalledStreaming();
     if (!data.empty())
     {
@@ -155,9 +153,11 @@ Result<std::string> UseDataFolder(const AppArguments& arguments)
     return roots.persistent.string();
 }
 
-/// The accounts this data folder registered, by name, each with the player id its login answered: --account
-/// names one of them, whose credentials the start window remembers under that player.
-constexpr const char* RememberedAccountsKey = "zevAccounts";
+/// The accounts this data folder registered, per server and name: the player id its login answered and the
+/// credentials the start window kept for it, sealed as it keeps them. The start window keeps one set per player id,
+/// and two servers may both number a first player 100001: --account puts the named account's own set back before
+/// the start window logs in with it, so that a later run's registration elsewhere cannot overwrite it.
+constexpr const char* RememberedAccountsKey = "zevServerAccounts";
 
 nlohmann::json RememberedAccounts()
 {
@@ -165,38 +165,58 @@ nlohmann::json RememberedAccounts()
     return accounts.is_object() ? accounts : nlohmann::json::object();
 }
 
-void RememberAccount(const std::string& account, const Text& playerId)
+/// One server whatever the trailing slash.
+std::string ServerKey(std::string_view serverUrl)
+{
+    while (serverUrl.ends_with('/'))
+        serverUrl.remove_suffix(1);
+    return std::string(serverUrl);
+}
+
+/// Called after the login, while the start window's credentials of the new player are the current user's.
+void RememberAccount(const std::string& serverUrl, const std::string& account, const Text& playerId)
 {
     nlohmann::json accounts = RememberedAccounts();
-    accounts[account] = playerId.str();
-    LocalPrefs::SetString(RememberedAccountsKey, Text(accounts.dump()));
+    accounts[ServerKey(serverUrl)][account] = {
+        {"playerId", playerId.str()},
+        {"password", LocalPlayerData::GetString(LoginCredentials::PasswordKey, "")}, // sealed, never the clear text
+    };
+    LocalPrefs::SetString(RememberedAccountsKey,
+                          Text(accounts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     LocalPrefs::SaveToDisk();
 }
 
 /// Has the start window log in as the remembered account by itself, as it does for a returning player; an error
-/// naming the accounts remembered when it is not one of them.
-Result<void> RecallAccount(const std::string& account)
+/// naming the accounts remembered for the server when it is not one of them.
+Result<void> RecallAccount(const std::string& serverUrl, const std::string& account)
 {
     const nlohmann::json accounts = RememberedAccounts();
-    const auto found = accounts.find(account);
-    if (found == accounts.end() || !found->is_string() || found->get<std::string>().empty())
+    const auto server = accounts.find(ServerKey(serverUrl));
+    const bool known = server != accounts.end() && server->is_object() && server->contains(account);
+    const nlohmann::json entry = known ? server->at(account) : nlohmann::json();
+    if (!entry.is_object() || !entry.value("playerId", nlohmann::json()).is_string() ||
+        !entry.value("password", nlohmann::json()).is_string() || entry.at("playerId").get<std::string>().empty())
     {
         std::string names;
-        for (const auto& [name, id] : accounts.items())
-            names += (names.empty() ? "" : ", ") + EscapedText(name);
+        if (server != accounts.end() && server->is_object())
+            for (const auto& [name, kept] : server->items())
+                names += (names.empty() ? "" : ", ") + EscapedText(name);
         return MakeError("--account: this data folder (\"" + EscapedText(Paths::Persistent().string()) +
-                         "\") remembers no account \"" + EscapedText(account) + "\" (" +
-                         (names.empty() ? std::string("it remembers none: a run without --account registers one")
+                         "\") remembers no account \"" + EscapedText(account) + "\" of the server at " +
+                         EscapedText(serverUrl) + " (" +
+                         (names.empty() ? std::string("it remembers none of it: a run without --account registers one")
                                         : "it remembers " + names) +
                          ")");
     }
-    const std::string playerId = found->get<std::string>();
+    const std::string playerId = entry.at("playerId").get<std::string>();
     LocalPrefs::SetString("PlayerId", Text(playerId));
     LocalPrefs::SetBool("IsAnonLogin", false);
     LocalPlayerData::SetCurrentUser(playerId);
-    if (LoginCredentials::Account().str() != account || LoginCredentials::Digest().IsNullOrEmpty())
+    LocalPlayerData::SetString(LoginCredentials::AccountKey, Text(account));
+    LocalPlayerData::SetString(LoginCredentials::PasswordKey, Text(entry.at("password").get<std::string>()));
+    if (LoginCredentials::Digest().IsNullOrEmpty())
         return MakeError("--account: the credentials this data folder kept for \"" + EscapedText(account) +
-                         "\" are gone or do not open (another key store?)");
+                         "\" do not open (another key store?)");
     LocalPrefs::SetBool("IsLogin", true);
     LocalPrefs::SaveToDisk();
     return {};
@@ -311,15 +331,24 @@ void StepBoot(Engine& engine)
 }
 
 /// Says why the boot did not reach the login, if it did not.
-bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::string& serverUrl, std::FILE* err)
+bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::string& serverUrl,
+                const std::vector<std::string>& transportFailures, std::FILE* err)
 {
+    // The transport's own words come last on the same line: one failure, one line.
+    std::string said;
+    if (!transportFailures.empty())
+    {
+        const std::string& last = transportFailures.back();
+        said = "; the transport said: " + EscapedText(last.substr(last.find(" failed: ") + 9));
+    }
     const HttpBehaviour* found = HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
     if (watch.refused && watch.refusedAt == "StartGame")
     {
         const std::string checked = requests.FailureOf(Requests::CheckResource.name);
-        std::fprintf(err, "zev: the resource update failed: %s\n",
-                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str());
+        std::fprintf(err, "zev: the resource update failed: %s%s\n",
+                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str(),
+                     said.c_str());
         return true;
     }
     if (!watch.refused && found && boot && boot->end() != BootEnd::Running && boot->end() != BootEnd::Stopped)
@@ -329,9 +358,10 @@ bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::s
                             : boot && !boot->stopReason().empty() ? boot->stopReason()
                                                                   : std::string("no answer");
     if (found && (watch.refused || !found->IsServerConnect()))
-        std::fprintf(err, "zev: first connect with %s failed: %s\n", EscapedText(serverUrl).c_str(), why.c_str());
+        std::fprintf(err, "zev: first connect with %s failed: %s%s\n", EscapedText(serverUrl).c_str(), why.c_str(),
+                     said.c_str());
     else
-        std::fprintf(err, "zev: the boot stopped: %s\n", why.c_str());
+        std::fprintf(err, "zev: the boot stopped: %s%s\n", why.c_str(), said.c_str());
     return true;
 }
 
@@ -421,6 +451,8 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
         }
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
+    // What the scripts hold, not the garbage the frames so far left: their count differs from run to run.
+    lua_gc(luaHelper.state(), LUA_GCCOLLECT);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
                  EscapedText(luaHelper.DataManagerSummary()).c_str()); // it holds the server's script data
 }
@@ -458,8 +490,8 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
 
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
-int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session, std::FILE* out,
-              std::FILE* err)
+int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session,
+              const LogLines& logLines, std::FILE* out, std::FILE* err)
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
@@ -476,7 +508,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     const bool returning = !arguments.account.empty();
     if (!returning)
         LocalPrefs::SetBool("IsLogin", false);
-    else if (auto recalled = RecallAccount(arguments.account); !recalled)
+    else if (auto recalled = RecallAccount(serverUrl, arguments.account); !recalled)
     {
         std::fprintf(err, "zev: %s\n", recalled.error().message.c_str());
         return 1;
@@ -488,11 +520,14 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
 
     BootWatch watch;
     RequestLog requests; // from the boot's binding of the transport's posts on
+    logLines.HoldTransportFailures(); // a first connect that fails says so in one line
     StartBoot(engine, serverUrl, watch, requests, out);
     const int maxFrames = StepFrames();
     StepBoot(engine);
-    if (BootFailed(watch, requests, serverUrl, err))
+    const std::vector<std::string> transportFailures = logLines.EndHold();
+    if (BootFailed(watch, requests, serverUrl, transportFailures, err))
         return 1;
+    logLines.PrintWarnings(transportFailures); // the boot went on: they were passing failures
     HttpBehaviour& http = *HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
     ReportFirstConnect(http, out);
@@ -509,8 +544,9 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
             : RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
     if (!login)
         return 1;
-    if (!returning)
-        RememberAccount(account, login->playerId);
+    // The in-process server keeps no accounts between runs: only a server of its own has one to log in to again.
+    if (!returning && !arguments.server.empty())
+        RememberAccount(serverUrl, account, login->playerId);
     ReportLogin(account, !returning, *login, out);
 
     const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
@@ -611,6 +647,13 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         std::fprintf(err, "zev: %s\n", dataFolder.error().message.c_str());
         return {1, std::nullopt};
     }
+    // Before anything reads or writes it: a second run on the folder is refused, not left to spoil its files.
+    const auto hold = DataFolderHold::Take(Paths::Persistent());
+    if (!hold)
+    {
+        std::fprintf(err, "zev: %s\n", hold.error().message.c_str());
+        return {1, std::nullopt};
+    }
     const LogLines logLines(err);
     const PopupLines popupLines(out);
     std::fprintf(out, "zev: data folder %s\n", EscapedText(*dataFolder).c_str());
@@ -664,7 +707,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     }
 
     RunOutcome outcome;
-    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, out, err);
+    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, logLines, out, err);
     ChatManager::SetBridgeOverride(std::nullopt);
     if (server)
     {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace zev
 {
@@ -12,13 +13,25 @@ namespace
 constexpr std::string_view RunUsageLine =
     "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json] [--hooks]";
 constexpr std::string_view SimulateUsageLine =
-    "usage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]";
+    "usage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR] [--data DIR]";
+
+constexpr AppOption Options[] = {
+    {"--server", true, true, false},  {"--res", true, true, true},      {"--data", true, true, true},
+    {"--account", true, true, false}, {"--session", true, true, false}, {"--json", false, true, false},
+    {"--hooks", false, true, false},  {"--help", false, true, true},    {"-h", false, true, true},
+    {"--inputs", true, false, true},  {"--seed", true, false, true},    {"--out", true, false, true},
+};
 } // namespace
+
+std::span<const AppOption> AppOptions()
+{
+    return Options;
+}
 
 std::string_view AppUsage()
 {
     return "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json] [--hooks]\n"
-           "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]\n"
+           "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR] [--data DIR]\n"
            "  Without --server, starts the development server in-process on a free loopback port; then\n"
            "  connects, registers and logs in a new account (or the one of --account), prints the zones, enters the\n"
            "  newest zone, names a new role, prints the main city and the main data, plays the session if one\n"
@@ -32,9 +45,10 @@ std::string_view AppUsage()
            "                packs (DIR/persistent) and its temporary files (DIR/temporary); made if missing.\n"
            "                Default: $ZEV_DATA_ROOT when set, else $XDG_DATA_HOME/zev (~/.local/share/zev) with\n"
            "                the temporary files in the system's temporary folder. Two runs with two data\n"
-           "                folders share nothing\n"
+           "                folders share nothing; a run on a folder another run is using is refused\n"
            "  --account NAME logs in as NAME, an account an earlier run registered with the same data folder\n"
-           "                and server (each run prints the account it registered), instead of registering one\n"
+           "                and server (each run prints the account it registered), instead of registering one;\n"
+           "                with --server only: the in-process development server keeps no accounts between runs\n"
            "  --session FILE after the main city, plays the session script FILE, a JSON object\n"
            "                {\"steps\": [...]} with an optional \"note\" (a text) and \"server\" section\n"
            "                {\"newRoleLevel\": N, \"stagesPassed\": N}: the level (1 to 100) and the campaign\n"
@@ -67,6 +81,11 @@ std::string_view AppUsage()
            "                    {\"legionWarStep\": STEP} moves its guild war to \"register\", \"prepare\" or \"fight\";\n"
            "                    {\"generals\": [NAME, ...]} grants those generals at the level of the role's best one;\n"
            "                    {\"sworn\": [NAME, ...]} marks those generals of the role sworn;\n"
+           "                    {\"descendants\": [STAGE, ...]} gives the role one descendant at each stage (0 a\n"
+           "                    newborn, 1 grown up, 2 in training, 3 trained, 4 married; 1 to 5 of them);\n"
+           "                    {\"mainGeneral\": NAME} has the main city show general NAME's preview at its start\n"
+           "                    (\"\" none); {\"bond\": [NAME, ...]} lists a bond of 2 to 5 generals in the main\n"
+           "                    data's rules ([] none);\n"
            "                    {\"payType\": N} gives the main data pay type N (0 to 4; 0 pays by the platform);\n"
            "                    {\"friend\": NAME} makes the sample player NAME the role's friend;\n"
            "                    {\"convoy\": NAME} puts a convoy of the sample player NAME on the escort's road;\n"
@@ -124,6 +143,8 @@ std::string_view AppUsage()
            "                auto_off, skip, timeout), frames counted from the battle's start\n"
            "  --seed N      replaces the level's random seed\n"
            "  --out FILE    writes the result there instead of to the standard output\n"
+           "  --data DIR    (or ZEV_DATA_ROOT) the simulation's own folder and its kept unpacked packs go in\n"
+           "                DIR/temporary instead of the system's temporary folder; the player's state is untouched\n"
            "  The shipped levels are in res/levels: the campaign's stages level_<chapter>_<stage>.json, one\n"
            "  level of each battle mode (level_def, level_endless, level_limitboss, level_pvp,\n"
            "  level_showskill, level_worldboss), the special levels spec1 to spec5 and the skill preview's\n"
@@ -217,11 +238,6 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
     for (; i < arguments.size(); ++i)
     {
         const std::string_view arg = arguments[i];
-        if (arg == "-h" || arg == "--help")
-        {
-            parsed.help = true;
-            continue;
-        }
         if (simulate && !arg.starts_with("-"))
         {
             if (!parsed.level.empty())
@@ -229,21 +245,15 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
             parsed.level = arg;
             continue;
         }
-        if (!simulate && arg == "--json")
-        {
-            parsed.json = true;
-            continue;
-        }
-        if (!simulate && arg == "--hooks")
-        {
-            parsed.hooks = true;
-            continue;
-        }
-        const bool known = arg == "--res" || (simulate ? arg == "--inputs" || arg == "--seed" || arg == "--out"
-                                                       : arg == "--server" || arg == "--session" || arg == "--data" ||
-                                                             arg == "--account");
-        if (!known)
+        const auto option =
+            std::find_if(std::begin(Options), std::end(Options), [&](const AppOption& o) { return o.name == arg; });
+        if (option == std::end(Options) || !(simulate ? option->simulate : option->run))
             return MakeError("unknown option \"" + EscapedText(arg) + "\"" + (simulate ? " of simulate" : ""));
+        if (!option->takesValue)
+        {
+            (arg == "--json" ? parsed.json : arg == "--hooks" ? parsed.hooks : parsed.help) = true;
+            continue;
+        }
         if (i + 1 == arguments.size())
             return MakeError(std::string(arg) + " needs a value");
         const std::string_view value = arguments[++i];
@@ -282,6 +292,9 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
     }
     if (simulate && parsed.level.empty() && !parsed.help)
         return MakeError("simulate needs a LEVEL file");
+    if (!parsed.account.empty() && parsed.server.empty() && !parsed.help)
+        return MakeError("--account logs in to an account that a server kept, and the in-process development server "
+                         "keeps no accounts between runs: start zev_devserver and give its address with --server URL");
     if (parsed.json && parsed.session.empty() && !parsed.help)
         return MakeError("--json shapes the lines of a session: it needs --session FILE");
     return parsed;

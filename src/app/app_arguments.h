@@ -24,7 +24,7 @@ struct AppArguments
     std::filesystem::path res = "res"; ///< the folder holding config/localconfig.json (and, to simulate, tables/)
     bool help = false;                 ///< -h or --help: print the usage and exit
     /// The folder of the client's whole state (key store, preferences, unpacked packs); empty: ZEV_DATA_ROOT when
-    /// set, else the user's data folder. Run only: a simulation keeps a folder of its own.
+    /// set, else the user's data folder. A simulation keeps a folder of its own in the temporary folder of this one.
     std::filesystem::path data;
     /// A session script played after the main city (run only); empty: none.
     std::filesystem::path session;
@@ -38,6 +38,18 @@ struct AppArguments
     std::optional<int32_t> seed;  ///< replaces the level's randomSeed
     std::filesystem::path out;    ///< where the result JSON goes; empty: the output stream
 };
+
+/// One option of the command line as the parser takes it: its name, whether a value follows it, and the commands
+/// that take it.
+struct AppOption
+{
+    std::string_view name;
+    bool takesValue = false;
+    bool run = false;
+    bool simulate = false;
+};
+/// Every option the parser takes.
+[[nodiscard]] std::span<const AppOption> AppOptions();
 
 /// "usage: zev ..." and what the program and each option do, one text ending in a newline.
 [[nodiscard]] std::string_view AppUsage();

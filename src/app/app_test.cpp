@@ -1,11 +1,13 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
+#include "app/data_folder.h"
 #include "app/failure_text.h"
 #include "app/fault_lines_testing.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
@@ -28,8 +30,10 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -229,6 +233,33 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
             << entry.hook << " is filled now or in the other part (" << entry.feature << ")";
     }
 
+    // docs/status.md names the same hooks in its two lists, no more and no fewer.
+    const auto documented = [](std::string_view opening)
+    {
+        const std::string status = Fs::ReadAllText("docs/status.md").value_or("");
+        const std::size_t from = status.find(opening);
+        const std::size_t to = std::min(status.find("\n- ", from + 1), status.size());
+        std::vector<std::string> names;
+        for (std::size_t tick = status.find('`', from); from != std::string::npos && tick < to;)
+        {
+            const std::size_t close = status.find('`', tick + 1);
+            const std::string name = status.substr(tick + 1, close - tick - 1);
+            const std::size_t dot = name.find('.');
+            if (dot != std::string::npos && dot > 0 && name.find_first_of(" -/") == std::string::npos)
+                names.push_back(name);
+            tick = status.find('`', close + 1);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto sorted = [](std::vector<std::string> names)
+    {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(documented("- These hooks are empty at the main city and wait for a feature"), sorted(waiting));
+    EXPECT_EQ(documented("- Left empty on purpose, because the caller answers itself"), sorted(seams));
+
     // The table of --hooks says the same of the same hooks: the empty ones as the last line sorts them, every
     // other one bound by a line of the tree.
     const auto table = HookTable(run.out);
@@ -367,10 +398,11 @@ TEST_F(AppRunTest, AServerThatCannotBeReachedIsReportedWithTheCodesMeaning)
     const CapturedRun run = RunWith(arguments);
     EXPECT_EQ(run.outcome.exitCode, 1);
     EXPECT_FALSE(run.outcome.devServer);
-    EXPECT_NE(run.err.find("first connect with http://127.0.0.1:1/ failed: 800 (no answer in time, or the server "
-                           "could not be reached)"),
-              std::string::npos)
+    EXPECT_TRUE(run.err.starts_with("zev: first connect with http://127.0.0.1:1/ failed: 800 (no answer in time, or "
+                                    "the server could not be reached)"))
         << run.err;
+    // That line alone: the run, not a player, declined the retry the boot offered.
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 /// A resource folder like the repository's whose local configuration has the edit applied; the rest of res/ is
@@ -455,6 +487,29 @@ TEST_F(AppRunTest, ZevDataRootWorksAsTheDataFolder)
     const std::vector<std::string> files = FilesUnder(root.path() / "persistent");
     EXPECT_NE(std::find(files.begin(), files.end(), "prefs.sqlite"), files.end());
     EXPECT_TRUE(FilesUnder(dataRoot.Root() / "persistent").empty());
+}
+
+TEST_F(AppRunTest, ARunOnADataFolderAnotherRunHoldsIsRefusedBeforeItTouchesIt)
+{
+    const ScopedTempDir data{"zev-data-held"};
+    AppArguments arguments;
+    arguments.data = data.path();
+    {
+        std::filesystem::create_directories(data.path() / "persistent");
+        const auto held = DataFolderHold::Take(data.path() / "persistent");
+        ASSERT_TRUE(held) << held.error().message;
+        const CapturedRun refused = RunWith(arguments);
+        EXPECT_EQ(refused.outcome.exitCode, 1);
+        EXPECT_FALSE(refused.outcome.devServer);
+        EXPECT_EQ(refused.err, "zev: the data folder \"" + (data.path() / "persistent").string() +
+                                   "\" is in use by another zev run (process " + std::to_string(::getpid()) +
+                                   "): wait for it to end, or give this run a folder of its own with --data DIR\n");
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(FilesUnder(data.path() / "persistent"), std::vector<std::string>{DataFolderHold::FileName});
+    }
+    // Once the other run has ended the folder is free again.
+    const CapturedRun after = RunWith(arguments);
+    EXPECT_EQ(after.outcome.exitCode, 0) << after.err;
 }
 
 TEST_F(AppRunTest, AMalformedServerAddressIsNamedBeforeAnythingStarts)
@@ -602,7 +657,17 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
     }
 }
 
-TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgain)
+/// The account a run registered, as its line names it.
+std::string RegisteredAccount(const CapturedRun& run)
+{
+    const std::string registering = "registering ";
+    const std::size_t at = run.out.find(registering);
+    if (at == std::string::npos)
+        return {};
+    return run.out.substr(at + registering.size(), run.out.find('\n', at) - at - registering.size());
+}
+
+TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgainEvenAfterAnotherServersFirstPlayer)
 {
     StartServer();
     const ScopedTempDir data{"zev-data-account"};
@@ -611,11 +676,21 @@ TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgain)
     arguments.data = data.path();
     const CapturedRun registered = RunWith(arguments);
     ASSERT_EQ(registered.outcome.exitCode, 0) << registered.err;
-    const std::string registering = "registering ";
-    const std::size_t at = registered.out.find(registering);
-    ASSERT_NE(at, std::string::npos) << registered.out;
-    const std::string account =
-        registered.out.substr(at + registering.size(), registered.out.find('\n', at) - at - registering.size());
+    const std::string account = RegisteredAccount(registered);
+    ASSERT_FALSE(account.empty()) << registered.out;
+
+    // Another server numbers its first player 100001 too: its account is kept beside the first, not over it.
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    options->starterGenerals = devserver::SampleStarterGenerals();
+    devserver::DevServer other(std::move(*options));
+    ASSERT_TRUE(other.Start());
+    AppArguments elsewhere = arguments;
+    elsewhere.server = other.Url();
+    const CapturedRun second = RunWith(elsewhere);
+    ASSERT_EQ(second.outcome.exitCode, 0) << second.err;
+    const std::string otherAccount = RegisteredAccount(second);
+    ASSERT_NE(second.out.find("(an account this run registered, player id 100001"), std::string::npos) << second.out;
 
     arguments.account = account;
     const CapturedRun again = RunWith(arguments);
@@ -630,12 +705,22 @@ TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgain)
     EXPECT_EQ(again.out.find("zev: naming window"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("; next window \"ui_win_main\""), std::string::npos) << again.out;
 
-    arguments.account = "player-unknown";
-    const CapturedRun unknown = RunWith(arguments);
-    EXPECT_EQ(unknown.outcome.exitCode, 1);
-    EXPECT_NE(unknown.err.find("remembers no account \"player-unknown\" (it remembers " + account + ")"),
-              std::string::npos)
-        << unknown.err;
+    // Each account belongs to its server: the other server's is not offered here, nor an unknown one.
+    for (const std::string& name : {otherAccount, std::string("player-unknown")})
+    {
+        SCOPED_TRACE(name);
+        arguments.account = name;
+        const CapturedRun unknown = RunWith(arguments);
+        EXPECT_EQ(unknown.outcome.exitCode, 1);
+        EXPECT_NE(unknown.err.find("remembers no account \"" + name + "\" of the server at " + server->Url() +
+                                   " (it remembers " + account + ")"),
+                  std::string::npos)
+            << unknown.err;
+    }
+    elsewhere.account = otherAccount;
+    const CapturedRun otherAgain = RunWith(elsewhere);
+    EXPECT_EQ(otherAgain.outcome.exitCode, 0) << otherAgain.err;
+    EXPECT_NE(otherAgain.out.find("zev: logged in as " + otherAccount), std::string::npos) << otherAgain.out;
 }
 
 TEST_F(AppAgainstServerTest, AFailedMainDataAfterTheNamingIsSaidAsTheMainDataRequestsFailure)
@@ -766,7 +851,8 @@ TEST(AppArgumentsTest, AnUnknownOptionOrAMissingValueIsNamed)
 
 TEST(AppArgumentsTest, TakesTheDataFolderTheAccountAndJson)
 {
-    const auto parsed = Parse({"--data", "d", "--account", "player-1", "--session", "s.json", "--json"});
+    const auto parsed =
+        Parse({"--server", "http://h:1/", "--data", "d", "--account", "player-1", "--session", "s.json", "--json"});
     ASSERT_TRUE(parsed) << parsed.error().message;
     EXPECT_EQ(parsed->data, "d");
     EXPECT_EQ(parsed->account, "player-1");
@@ -783,11 +869,12 @@ TEST(AppArgumentsTest, TakesTheDataFolderTheAccountAndJson)
     const Case cases[] = {
         {{"--json"}, "--json shapes the lines of a session: it needs --session FILE"},
         {{"--data", ""}, "--data needs a value, not an empty text"},
-        {{"--account", "a b"}, "--account \"a b\" holds a space"},
+        {{"--server", "http://h:1/", "--account", "a b"}, "--account \"a b\" holds a space"},
+        {{"--account", "player-1"}, "the in-process development server keeps no accounts between runs: start "
+                                    "zev_devserver and give its address with --server URL"},
         {{"--server", "localhost:80"}, "--server \"localhost:80\" is not a server address like"},
         {{"--server", "http://h:1/\x1b]0;x\x07"}, "--server \"http://h:1/\\x1b]0;x\\x07\" is not a server address"},
         {{"--\x1b[2J"}, "unknown option \"--\\x1b[2J\""},
-        {{"simulate", "a.json", "--data", "d"}, "unknown option \"--data\" of simulate"},
         {{"simulate", "a.json", "--hooks"}, "unknown option \"--hooks\" of simulate"},
     };
     for (const auto& c : cases)
@@ -804,7 +891,7 @@ TEST(AppArgumentsTest, ARefusedCommandLineShowsTheUsageOfItsCommand)
     const std::vector<const char*> simulate = {"simulate", "--bogus"};
     const std::string refusedSimulate = CommandLineRefusal(simulate, "unknown option");
     EXPECT_EQ(refusedSimulate, "zev: unknown option\nusage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] "
-                               "[--res DIR] (--help says more)\n");
+                               "[--res DIR] [--data DIR] (--help says more)\n");
     const std::vector<const char*> run = {"--bogus"};
     EXPECT_TRUE(CommandLineRefusal(run, "x").starts_with("zev: x\nusage: zev [--server URL] "));
 }
@@ -812,38 +899,47 @@ TEST(AppArgumentsTest, ARefusedCommandLineShowsTheUsageOfItsCommand)
 TEST(AppArgumentsTest, TheHelpNamesEveryOptionEveryStepAndTheScriptsKeys)
 {
     const std::string usage(AppUsage());
-    // Every option the parser takes is said, and each one said is taken.
-    struct Option
+    // Every option the parser's table holds is said at the start of a line of its own, and taken as the table says.
+    for (const AppOption& option : AppOptions())
     {
-        std::vector<const char*> arguments;
-        const char* said;
-    };
-    const Option options[] = {
-        {{"--server", "http://h:1/"}, "  --server URL "},
-        {{"--res", "r"}, "  --res DIR "},
-        {{"--data", "d"}, "  --data DIR "},
-        {{"--account", "a"}, "  --account NAME "},
-        {{"--session", "s"}, "  --session FILE "},
-        {{"--session", "s", "--json"}, "  --json "},
-        {{"--hooks"}, "  --hooks "},
-        {{"-h"}, "  -h, --help "},
-        {{"simulate", "l", "--inputs", "i"}, "  --inputs FILE "},
-        {{"simulate", "l", "--seed", "1"}, "  --seed N "},
-        {{"simulate", "l", "--out", "o"}, "  --out FILE "},
-    };
-    for (const auto& option : options)
-    {
-        SCOPED_TRACE(option.said);
-        EXPECT_TRUE(Parse(option.arguments)) << "taken";
-        EXPECT_NE(usage.find(option.said), std::string::npos) << usage;
+        SCOPED_TRACE(option.name);
+        const std::string name(option.name);
+        const bool said = usage.find("\n  " + name + " ") != std::string::npos ||
+                          usage.find("\n  -h, " + name + " ") != std::string::npos ||
+                          usage.find("\n  " + name + ", ") != std::string::npos;
+        EXPECT_TRUE(said) << usage;
+        for (const bool simulate : {false, true})
+        {
+            if (!(simulate ? option.simulate : option.run))
+                continue;
+            std::vector<const char*> arguments;
+            if (simulate)
+                arguments = {"simulate", "l.json"};
+            if (name == "--json")
+                arguments.insert(arguments.end(), {"--session", "s"});
+            if (name == "--account")
+                arguments.insert(arguments.end(), {"--server", "http://h:1/"});
+            arguments.push_back(option.name.data());
+            if (option.takesValue)
+                arguments.push_back(name == "--server" ? "http://h:1/" : "1");
+            const auto parsed = Parse(arguments);
+            EXPECT_TRUE(parsed) << (simulate ? "simulate: " : "") << parsed.error().message;
+        }
     }
-    // Every step the reader takes, and the script's own keys.
-    for (const char* said :
-         {"{\"tap\": PATH}", "{\"waitFrames\": N}", "{\"waitSeconds\": S}", "{\"expect\": WINDOW, \"within\": FRAMES}",
-          "{\"page\": \"WINDOW/PAGE\"", "{\"close\": WINDOW}", "{\"battle\": {\"daguan\": N, \"xiaoguan\": N}",
-          "{\"show\": WINDOW}", "\"note\"", "\"server\" section", "{\"newRoleLevel\": N, \"stagesPassed\": N}",
-          "\"reviewTag\": N", "An optional \"start\"", "\"startWindow\"", "\"prologue\"", "ZEV_DATA_ROOT",
-          "Exit status 0"})
+    // Every word a session script is written in, from the reader's tables and the development server's.
+    const std::pair<const char*, std::span<const std::string_view>> vocabularies[] = {
+        {"step action", SessionActionKeys()}, {"step key", SessionStepKeys()},
+        {"script key", SessionScriptKeys()},  {"start", SessionStartNames()},
+        {"server key", SessionServerKeys()},  {"sample-state key", devserver::SampleStateKeys()},
+    };
+    for (const auto& [what, words] : vocabularies)
+        for (const std::string_view word : words)
+        {
+            SCOPED_TRACE(std::string(what) + " " + std::string(word));
+            EXPECT_NE(usage.find("\"" + std::string(word) + "\""), std::string::npos);
+        }
+    for (const char* said : {"{\"tap\": PATH}", "{\"battle\": {\"daguan\": N, \"xiaoguan\": N}", "ZEV_DATA_ROOT",
+                             "Exit status 0"})
         EXPECT_NE(usage.find(said), std::string::npos) << said;
     for (const char* step : {R"({"tap": "w/b"})", R"({"waitFrames": 1})", R"({"waitSeconds": 1})",
                              R"({"expect": "w", "within": 2})", R"({"page": "w/p", "within": 2})", R"({"close": "w"})",

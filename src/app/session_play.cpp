@@ -214,7 +214,8 @@ nlohmann::json DescribeWidget(const GameObject& object, const std::string& path)
         else
             widget["hidden"] = true;
     }
-    if (const auto* sprite = object.GetComponent<ui::Sprite>())
+    // A sprite without a name draws nothing: not listed as one (its object may still be tapped).
+    if (const auto* sprite = object.GetComponent<ui::Sprite>(); sprite && !sprite->spriteName.empty())
     {
         kinds.push_back("sprite");
         widget["sprite"] = sprite->spriteName;
@@ -259,8 +260,10 @@ std::string WidgetLine(const nlohmann::json& widget)
     line += " " + kinds;
     if (widget.contains("text"))
         line += " \"" + EscapedText(widget.at("text").get<std::string>()) + "\"";
+    // The kinds already say "sprite": its name alone follows, unless a text stands before it.
     if (widget.contains("sprite"))
-        line += " sprite \"" + EscapedText(widget.at("sprite").get<std::string>()) + "\"";
+        line += std::string(widget.contains("text") ? " sprite" : "") + " \"" +
+                EscapedText(widget.at("sprite").get<std::string>()) + "\"";
     if (widget.contains("enabled"))
         line += widget.at("enabled").get<bool>() ? " enabled" : " disabled";
     if (widget.contains("on"))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -18,9 +19,49 @@ namespace
 // A script is a short list of steps; a bigger file is not one.
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
-constexpr std::string_view ActionList = "\"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", \"close\", "
-                                        "\"battle\", \"page\", \"show\", \"type\", \"place\", \"devState\", "
-                                        "\"scrollTo\", \"focus\"";
+constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSeconds", "expect", "close",
+                                           "battle",   "page",       "show",        "type",   "place",
+                                           "devState", "scrollTo",   "focus"};
+constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "refused"};
+constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
+constexpr std::pair<std::string_view, SessionStart> Starts[] = {
+    {"mainCity", SessionStart::MainCity},
+    {"startWindow", SessionStart::StartWindow},
+    {"prologue", SessionStart::Prologue},
+};
+constexpr std::string_view StartNames[] = {"mainCity", "startWindow", "prologue"};
+constexpr bool StartsAreNamed()
+{
+    for (std::size_t i = 0; i < std::size(Starts); ++i)
+        if (Starts[i].first != StartNames[i])
+            return false;
+    return std::size(Starts) == std::size(StartNames);
+}
+static_assert(StartsAreNamed(), "each start has its name, in the same order");
+constexpr std::string_view ServerKeys[] = {"newRoleLevel", "stagesPassed", "reviewTag"};
+
+bool IsOneOf(std::span<const std::string_view> names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// "a", "b" or "c" (with `last` in place of "or").
+std::string Listed(std::span<const std::string_view> names, std::string_view last)
+{
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        listed += std::string(i == 0                  ? ""
+                              : i + 1 == names.size() ? " " + std::string(last) + " "
+                                                      : ", ") +
+                  "\"" + std::string(names[i]) + "\"";
+    return listed;
+}
+
+const std::string& ActionList()
+{
+    static const std::string list = Listed(ActionKeys, "or");
+    return list;
+}
 
 Result<int32_t> Count(const nlohmann::json& value, const char* key, int32_t least,
                       int32_t most = std::numeric_limits<int32_t>::max())
@@ -70,28 +111,22 @@ Result<SessionStep> ParseFocus(const nlohmann::json& value)
 Result<SessionStep> ParseAction(const nlohmann::json& step)
 {
     if (!step.is_object())
-        return MakeError("a step is an object with one of " + std::string(ActionList));
+        return MakeError("a step is an object with one of " + ActionList());
     SessionStep parsed;
     const char* action = nullptr;
     for (const auto& [key, value] : step.items())
     {
-        const char* const actions[] = {"tap",  "waitFrames", "waitSeconds", "expect", "close",    "battle",
-                                       "page", "show",       "type",        "place",  "devState", "scrollTo",
-                                       "focus"};
-        const char* named = nullptr;
-        for (const char* candidate : actions)
-            if (key == candidate)
-                named = candidate;
-        if (key == "within" || key == "note" || key == "text" || key == "slot" || key == "refused")
+        if (IsOneOf(StepKeys, key))
             continue;
-        if (!named)
+        const auto named = std::find(std::begin(ActionKeys), std::end(ActionKeys), key);
+        if (named == std::end(ActionKeys))
             return MakeError("unknown key \"" + EscapedText(key) + "\"");
         if (action)
             return MakeError("two actions, \"" + std::string(action) + "\" and \"" + key + "\"");
-        action = named;
+        action = named->data(); // the table's texts end in a null
     }
     if (!action)
-        return MakeError("no action: a step has one of " + std::string(ActionList));
+        return MakeError("no action: a step has one of " + ActionList());
     const std::string_view kind = action;
     const nlohmann::json& value = step.at(action);
     if (step.contains("within"))
@@ -222,13 +257,13 @@ Result<SessionServer> ParseServer(const nlohmann::json& server)
     SessionServer parsed;
     for (const auto& [key, value] : server.items())
     {
-        int32_t* field = key == "newRoleLevel"   ? &parsed.newRoleLevel
-                         : key == "stagesPassed" ? &parsed.stagesPassed
-                         : key == "reviewTag"    ? &parsed.reviewTag
-                                                 : nullptr;
-        if (!field)
-            return MakeError("\"server\": unknown key \"" + EscapedText(key) +
-                             "\" (it takes \"newRoleLevel\", \"stagesPassed\" and \"reviewTag\")");
+        int32_t* const fields[] = {&parsed.newRoleLevel, &parsed.stagesPassed, &parsed.reviewTag};
+        static_assert(std::size(fields) == std::size(ServerKeys));
+        const auto named = std::find(std::begin(ServerKeys), std::end(ServerKeys), key);
+        if (named == std::end(ServerKeys))
+            return MakeError("\"server\": unknown key \"" + EscapedText(key) + "\" (it takes " +
+                             Listed(ServerKeys, "and") + ")");
+        int32_t* field = fields[named - std::begin(ServerKeys)];
         auto count = Count(value, key.c_str(), 0);
         if (!count)
             return MakeError("\"server\": " + count.error().message);
@@ -241,16 +276,11 @@ Result<SessionServer> ParseServer(const nlohmann::json& server)
 
 Result<SessionStart> ParseStart(const nlohmann::json& start)
 {
-    constexpr std::pair<std::string_view, SessionStart> starts[] = {
-        {"mainCity", SessionStart::MainCity},
-        {"startWindow", SessionStart::StartWindow},
-        {"prologue", SessionStart::Prologue},
-    };
     if (start.is_string())
-        for (const auto& [name, value] : starts)
+        for (const auto& [name, value] : Starts)
             if (start.get<std::string>() == name)
                 return value;
-    return MakeError("\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\"");
+    return MakeError("\"start\" takes " + Listed(StartNames, "or"));
 }
 
 /// Whether the text's arrays and objects nest deeper than MaxSessionNesting, judged on its brackets outside strings
@@ -285,6 +315,31 @@ bool NestsTooDeep(std::string_view json)
     return false;
 }
 } // namespace
+
+std::span<const std::string_view> SessionActionKeys()
+{
+    return ActionKeys;
+}
+
+std::span<const std::string_view> SessionStepKeys()
+{
+    return StepKeys;
+}
+
+std::span<const std::string_view> SessionScriptKeys()
+{
+    return ScriptKeys;
+}
+
+std::span<const std::string_view> SessionStartNames()
+{
+    return StartNames;
+}
+
+std::span<const std::string_view> SessionServerKeys()
+{
+    return ServerKeys;
+}
 
 std::string StepName(std::size_t index, const std::string& text)
 {
@@ -374,7 +429,7 @@ Result<SessionScript> ParseSessionScript(std::string_view json)
     if (!parsed.is_object() || !parsed.contains("steps") || !parsed.at("steps").is_array())
         return MakeError("a session script is an object {\"steps\": [...]}");
     for (const auto& [key, value] : parsed.items())
-        if (key != "steps" && key != "note" && key != "server" && key != "start")
+        if (!IsOneOf(ScriptKeys, key))
             return MakeError("unknown key \"" + EscapedText(key) + "\" beside \"steps\"");
     SessionScript script;
     if (parsed.contains("server"))

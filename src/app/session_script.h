@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,14 @@ struct PathSegment
     int32_t nth = 0;        ///< 0: no index written
     std::string_view shows; ///< of "name[=TEXT]": TEXT; empty otherwise
 };
+/// The words a script is written in, as its reader takes them: the action keys of a step (one each), the keys
+/// beside an action, the script's own keys, the names "start" takes and the keys of "server".
+[[nodiscard]] std::span<const std::string_view> SessionActionKeys();
+[[nodiscard]] std::span<const std::string_view> SessionStepKeys();
+[[nodiscard]] std::span<const std::string_view> SessionScriptKeys();
+[[nodiscard]] std::span<const std::string_view> SessionStartNames();
+[[nodiscard]] std::span<const std::string_view> SessionServerKeys();
+
 /// The segments of a tap's path; an error naming the segment that is no name nor "name[N]" nor "name[=TEXT]".
 /// TEXT runs to the first "]" that ends the path or stands before a "/", so it may hold a "/".
 [[nodiscard]] Result<std::vector<PathSegment>> SplitPath(std::string_view path);

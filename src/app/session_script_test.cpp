@@ -481,6 +481,10 @@ TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStat
         << run.out;
     EXPECT_EQ(run.out.find("ui_win_main/bottomwindow/bottom/buttons/Package"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: session:   ui_win_main/panel/level label \"Lv.1\"\n"), std::string::npos) << run.out;
+    // A sprite's line names its kind once, then its sprite; a sprite without one draws nothing and is no sprite.
+    EXPECT_NE(run.out.find(" sprite \""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("sprite sprite"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("sprite \"\""), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("step 2 ({\"show\":\"ui_win_package\"}) failed: no window \"ui_win_package\" is open"),
               std::string::npos)
         << run.err;

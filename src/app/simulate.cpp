@@ -1,5 +1,6 @@
 #include "app/simulate.h"
 
+#include "app/data_folder.h"
 #include "app/failure_text.h"
 #include "app/simulate_packs.h"
 #include "battle/combat/battle_end_info.h"
@@ -155,23 +156,26 @@ void RemoveAbandonedSimulationFolders(const std::filesystem::path& temporary)
 
 /// A data folder of its own, removed at the end: a run starts from the shipped packs alone and leaves the
 /// player's preferences and unpacked packs as they were. One a killed run left is removed by the next.
+/// Its folder and the store of unpacked packs go in the temporary folder of the named data folder (--data or
+/// ZEV_DATA_ROOT), else in the system's.
 struct ScopedSimulationFolders
 {
-    ScopedSimulationFolders(const std::filesystem::path& res)
+    explicit ScopedSimulationFolders(const AppArguments& arguments)
     {
         kept = Paths::Roots();
         AppFolders roots = kept;
-        roots.packaged = res;
-        // The engine's reading of ZEV_DATA_ROOT looks for the shipped packs under it too: they stay the install's,
-        // as on the main road.
-        if (const char* data = std::getenv("ZEV_DATA_ROOT"); data != nullptr && *data != '\0')
+        roots.packaged = arguments.res;
+        // The engine's own reading of ZEV_DATA_ROOT looks for the shipped packs under it: they stay the install's.
+        if (const char* fromEnvironment = std::getenv("ZEV_DATA_ROOT"); fromEnvironment != nullptr && *fromEnvironment)
             roots.streaming = InstalledStreaming();
         static int runs = 0;
-        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        std::error_code ec;
+        const std::filesystem::path data = NamedDataFolder(arguments);
+        temporary = data.empty() ? std::filesystem::temp_directory_path(ec) : data / "temporary";
+        std::filesystem::create_directories(temporary, ec);
         RemoveAbandonedSimulationFolders(temporary);
         root = temporary /
                (std::string(SimulationFolderPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-        std::error_code ec;
         std::filesystem::remove_all(root, ec);
         roots.persistent = root / "persistent";
         roots.temporary = root / "temporary";
@@ -188,6 +192,7 @@ struct ScopedSimulationFolders
         std::filesystem::remove_all(root, ec);
     }
     AppFolders kept;
+    std::filesystem::path temporary; ///< where the run's folder and the store of unpacked packs are
     std::filesystem::path root;
 };
 
@@ -226,7 +231,7 @@ template <class Done> bool StepUntilDone(Engine& engine, Done done, double secon
 
 /// The boot's resource steps without its connection: the shipped packs unpacked (or linked from the store of
 /// unpacked packs, and kept there after a first unpack), the configuration bundle read, the bundle manager started.
-Result<void> LoadPacks(Engine& engine)
+Result<void> LoadPacks(Engine& engine, const std::filesystem::path& temporary)
 {
     const std::filesystem::path shipped = Paths::Streaming();
     std::error_code ec;
@@ -248,7 +253,7 @@ Result<void> LoadPacks(Engine& engine)
                 return MakeError("the shipped pack \"" + (shipped / entry).string() +
                                  "\" that localFiles.txt lists is missing");
         }
-    const UnpackedPacksStore store(std::filesystem::temp_directory_path(ec));
+    const UnpackedPacksStore store(temporary);
     const std::optional<std::string> key = store.usable() ? UnpackedPacksStore::KeyOf(shipped) : std::nullopt;
     const auto placed = key ? store.Place(*key, Paths::Persistent()) : std::nullopt;
     if (placed)
@@ -363,6 +368,9 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
     if (!std::filesystem::is_regular_file(arguments.res / Settings::FileName, missing))
         return Fail(err, "there is no " + std::string(Settings::FileName) + " in \"" + arguments.res.string() +
                              "\": run zev from the repository's root, or pass --res DIR");
+    // The folders first: reading an enciphered level takes the settings of `res`.
+    QuietLog quiet(err);
+    ScopedSimulationFolders folders(arguments);
     // Everything the battle reads from outside is checked before any of it starts.
     auto level = ReadLevel(arguments.level);
     if (!level)
@@ -383,8 +391,6 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
     if (arguments.seed)
         (*level)->randomSeed = *arguments.seed;
 
-    QuietLog quiet(err);
-    ScopedSimulationFolders folders(arguments.res);
     struct UnboundAtEnd // the tables' loader is class-wide and would outlive the run's root
     {
         ~UnboundAtEnd()
@@ -399,7 +405,7 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
     {
         Engine engine(ClockMode::Virtual);
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        if (auto loaded = LoadPacks(engine); !loaded)
+        if (auto loaded = LoadPacks(engine, folders.temporary); !loaded)
             return Fail(err, loaded.error().message);
         if (auto tables = LoadTables(arguments.res / "tables"); !tables)
             return Fail(err, tables.error().message);

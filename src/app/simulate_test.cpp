@@ -12,7 +12,9 @@
 #include "protocol/messages/battle.h"
 #include "resources/update/unzip.h"
 #include "testing/scoped_data_root.h"
+#include "testing/scoped_temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +100,48 @@ TEST_F(SimulateTest, ASampleLevelRunsToItsResultTheSameEveryTimeWithoutAServer)
     ASSERT_EQ(toFile.exit, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(Fs::ReadAllText(arguments.out).value_or(""), first.out);
+}
+
+TEST_F(SimulateTest, TheDataFolderOfZevDataRootOrDataHoldsTheSimulationsFolderAndTheInstallsPacksPlay)
+{
+    // ZEV_DATA_ROOT names a data folder, not an install: the packs come from beside the program all the same.
+    const ScopedTempDir root{"zev-simulate-root"};
+    const ScopedTempDir data{"zev-simulate-data"};
+    const AppArguments plain = Level("res/levels/level_1_2.json");
+    const Run reference = Simulate(plain);
+    ASSERT_EQ(reference.exit, 0) << reference.err;
+    struct Case
+    {
+        const char* environment;
+        std::filesystem::path data;
+        std::filesystem::path holds;
+    };
+    const Case cases[] = {
+        {root.path().c_str(), {}, root.path()},
+        {nullptr, data.path(), data.path()},
+        {root.path().c_str(), data.path(), data.path()}, // --data wins
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.holds.string());
+        std::filesystem::remove_all(c.holds / "temporary");
+        if (c.environment)
+            ::setenv("ZEV_DATA_ROOT", c.environment, 1);
+        AppArguments arguments = plain;
+        arguments.data = c.data;
+        const Run run = Simulate(arguments);
+        ::unsetenv("ZEV_DATA_ROOT");
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_EQ(run.out, reference.out);
+        // The store of unpacked packs was kept there; the run's own folder is gone.
+        std::vector<std::string> kept;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(c.holds / "temporary", ec))
+            kept.push_back(entry.path().filename().string());
+        EXPECT_FALSE(kept.empty());
+        for (const std::string& name : kept)
+            EXPECT_FALSE(name.starts_with("zev-simulate-")) << name;
+    }
 }
 
 /// The system's temporary folder pointed at a folder of the test's own while it lives (the simulation's folders and
@@ -424,7 +468,9 @@ TEST_F(SimulateTest, ABadLevelBadInputsOrMissingPacksStopBeforeAnyBattle)
         const Run run = Simulate(arguments);
         EXPECT_EQ(run.exit, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("zev: simulate: "), std::string::npos) << run.err;
+        // What is wrong is the one line: no warning of the folders before it.
+        EXPECT_TRUE(run.err.starts_with("zev: simulate: ")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
     // Without the shipped packs nothing runs either.
@@ -511,13 +557,14 @@ Result<AppArguments> SimulateParse(std::vector<const char*> arguments)
 TEST(SimulateArgumentsTest, TakesTheLevelTheInputsTheSeedTheOutputAndTheResourceFolder)
 {
     const auto parsed = SimulateParse({"simulate", "--seed", "-12", "res/levels/level_1_1.json", "--inputs", "in.json",
-                                       "--out", "o.json", "--res", "../res"});
+                                       "--out", "o.json", "--res", "../res", "--data", "d"});
     ASSERT_TRUE(parsed) << parsed.error().message;
     EXPECT_EQ(parsed->command, AppArguments::Command::Simulate);
     EXPECT_EQ(parsed->level, "res/levels/level_1_1.json");
     EXPECT_EQ(parsed->inputs, "in.json");
     EXPECT_EQ(parsed->out, "o.json");
     EXPECT_EQ(parsed->res, "../res");
+    EXPECT_EQ(parsed->data, "d");
     EXPECT_EQ(parsed->seed, -12);
     const auto plain = SimulateParse({"simulate", "l.json"});
     ASSERT_TRUE(plain);

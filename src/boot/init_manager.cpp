@@ -42,6 +42,9 @@ namespace zev
 {
 namespace
 {
+// The stop when the failure prompt's retry is declined (by the player, or by a run that has no one to ask).
+constexpr const char* RetryDeclined = "the retry the failure prompt offered was declined";
+
 MsgCenter* Bus()
 {
     return static_cast<MsgCenter*>(MsgCenter::instance());
@@ -75,7 +78,10 @@ void InitManager::Stop(BootEnd why, std::string reason)
 {
     endValue = why;
     stopReasonValue = std::move(reason);
-    if (why == BootEnd::Stopped)
+    // A declined retry is the answer to a failure the prompt already told: no failure of its own.
+    if (why == BootEnd::Stopped && stopReasonValue == RetryDeclined)
+        LogInfo("InitManager: the boot stops: " + stopReasonValue);
+    else if (why == BootEnd::Stopped)
         LogError("InitManager: the boot stops: " + stopReasonValue);
     else if (why == BootEnd::NoGameSetUp)
         LogWarning("InitManager: " + stopReasonValue);
@@ -284,7 +290,7 @@ void InitManager::OfferRetry(int32_t kind, std::string text)
                                   {
                                       if (!confirmed)
                                       {
-                                          Stop(BootEnd::Stopped, "the player chose to quit");
+                                          Stop(BootEnd::Stopped, RetryDeclined);
                                           Application::Quit();
                                           return;
                                       }

@@ -110,6 +110,20 @@ Result<std::string> SendNeighbourConvoy(RequestContext& context, const PlayerSco
     return "\"" + name + "\" sent a convoy out";
 }
 
+} // namespace
+
+std::span<const std::string_view> SampleStateKeys()
+{
+    static constexpr std::string_view keys[] = {
+        "legion",    "legionLevel",   "legionWarStep", "generals",  "sworn",        "descendants", "mainGeneral",
+        "mainGeneralType", "bond",      "mail",          "chatType",      "payType",   "carnival",     "specialDrop", "friend",
+        "convoy",    "arenaAttacker", "kingAttacker",  "trumpets",  "legionPacket", "cards",       "offers",
+        "levelUpIn", "warEncounter",  "conquered",     "reviewPay", "platformPays"};
+    return keys;
+}
+
+namespace
+{
 HandlerReply SetState(ServerAccept& request, RequestContext& context)
 {
     const nlohmann::json state = nlohmann::json::parse(request.accStr.str(), nullptr, false);
@@ -284,14 +298,16 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                 return BadRequestReply(context, "\"platformPays\" takes true or false");
             continue;
         }
-        if (key != "legion" && key != "mail" && key != "chatType")
-            return BadRequestReply(context, "the sample state has no key \"" + key +
-                                                "\" (it takes \"legion\", \"legionLevel\", \"legionWarStep\", "
-                                                "\"generals\", \"sworn\", \"descendants\", \"mainGeneral\", "
-                                                "\"mainGeneralType\", \"bond\", \"mail\", \"chatType\", "
-                                                "\"payType\", \"carnival\", \"specialDrop\", \"friend\", "
-                                                "\"convoy\", \"arenaAttacker\", \"kingAttacker\", \"trumpets\", "
-                                                "\"legionPacket\", \"cards\", \"offers\", \"levelUpIn\", \"warEncounter\", \"conquered\", \"reviewPay\" and \"platformPays\")");
+        if (std::find(SampleStateKeys().begin(), SampleStateKeys().end(), key) == SampleStateKeys().end())
+        {
+            std::string known;
+            for (std::size_t i = 0; i < SampleStateKeys().size(); ++i)
+                known += std::string(i == 0                              ? ""
+                                     : i + 1 == SampleStateKeys().size() ? " and "
+                                                                         : ", ") +
+                         "\"" + std::string(SampleStateKeys()[i]) + "\"";
+            return BadRequestReply(context, "the sample state has no key \"" + key + "\" (it takes " + known + ")");
+        }
         if (key == "chatType" &&
             (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > MaxSampleChatType))
             return BadRequestReply(context, "\"chatType\" takes a whole number from 0 to 6");

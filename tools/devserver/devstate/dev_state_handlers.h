@@ -2,6 +2,9 @@
 
 #include "protocol/requests/dev_state.h"
 
+#include <span>
+#include <string_view>
+
 namespace zev::devserver
 {
 class HandlerTable;
@@ -20,4 +23,7 @@ inline constexpr const char* DevStateRequest = Requests::DevSampleState.name.dat
 /// `SampleCarnivalCatalogue` in place of the sample's own ([]: the sample's own again). The reply's text says what was
 /// done; an object that is not JSON, names an unknown key or a bad value is refused with 908, nothing changed.
 void RegisterDevStateHandlers(HandlerTable& table);
+
+/// Every key the sample-state object takes, in the order a refusal lists them.
+[[nodiscard]] std::span<const std::string_view> SampleStateKeys();
 } // namespace zev::devserver
