@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,8 +77,19 @@ struct Harness
         if (!message)
             return;
         const HeaderList headers = {{"URL", std::string(name)}, {"Session", sessionId}};
+        // The server's road around a login: asked and counted first, taken into the table after.
+        now += 1000;
+        if (entry->logsIn)
+        {
+            if (!sessions.MayLogIn(session, now))
+                return;
+            sessions.LoginTried(session, now);
+        }
+        const std::optional<int64_t> before = session.accountId;
         RequestContext context{name, *message, session, *accounts, *database, "127.0.0.1", headers};
         (void)entry->handler(context);
+        if (session.accountId && session.accountId != before)
+            (void)sessions.LoggedIn(session.id, now);
     }
 
     SessionConstants constants;
@@ -87,6 +99,7 @@ struct Harness
     std::unique_ptr<AccountStore> accounts;
     HandlerTable table;
     std::string sessionId;
+    int64_t now = 0; // the server's clock, a second a request
 };
 } // namespace
 
@@ -106,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const auto key = DefaultSessionKey(harness.constants.defaultKeyWord);
         const std::vector<uint8_t> body =
             seal ? Wire::SealRequest(rest, key) : std::vector<uint8_t>(rest.begin(), rest.end());
-        const auto reply =
-            AnswerFirstConnect(body, "null", false, harness.constants, harness.switches, harness.sessions);
+        const auto reply = AnswerFirstConnect(body, FirstConnectHeaders{"null"}, harness.constants, harness.switches,
+                                              harness.sessions);
         if (reply.empty())
             std::abort(); // every request gets a reply body
         return 0;

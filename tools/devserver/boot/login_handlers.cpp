@@ -449,6 +449,9 @@ void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<
         Requests::JovLogin,
         [realNameCheck](ZevJOVLoginReq& r, RequestContext& c) { return JovLogin(r, c, realNameCheck); },
         Access::Session);
+    for (const std::string_view login : {std::string_view(Requests::NewUserLogin.name), Requests::NewRegister.name,
+                                         Requests::NewAnonLogin.name, Requests::GenLogin.name, Requests::JovLogin.name})
+        table.LogsIn(login);
     table.RegisterTyped<ZevBindUserReq>(Requests::NewBindUser, NewBindUser);
     table.ReadsPasswordTyped<UserLoginRequest>(Requests::NewUserLogin.name,
                                                [](const UserLoginRequest& r) {

@@ -28,7 +28,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr uint32_t MaxFrameBytes = 1u << 20;
+constexpr std::size_t MaxFrameBytes = ChatBridge::MaxFrameBytes;
 constexpr size_t BacklogSize = 200;
 constexpr int PollMs = 100;
 constexpr std::size_t ReadChunk = 64 * 1024; // a frame's buffer grows only by what has arrived
@@ -55,6 +55,19 @@ template <class T> Ref<T> FromPayload(const std::string& text)
 bool StartsWith(const std::string& s, const std::string& prefix)
 {
     return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::size_t VarintBytes(std::size_t n)
+{
+    std::size_t bytes = 1;
+    for (; n >= 0x80; n >>= 7)
+        ++bytes;
+    return bytes;
+}
+
+std::size_t Base64Bytes(std::size_t n)
+{
+    return (n + 2) / 3 * 4;
 }
 } // namespace
 
@@ -168,6 +181,14 @@ struct ChatBridge::Impl
     {
         if (c.closed)
             return;
+        if (body.size() > MaxFrameBytes)
+        {
+            // Only a frame the peer can read goes out: an echo of a giant address would end its own link.
+            LogInfo("chat bridge: an answer of " + std::to_string(body.size()) + " bytes does not fit a frame");
+            nlohmann::ordered_json m{
+                {"type", "err"}, {"failureCode", -1}, {"message", "the answer does not fit a frame"}};
+            return WriteFrame(c, m.dump());
+        }
         uint32_t n = static_cast<uint32_t>(body.size());
         if (faults.length)
         {
@@ -281,7 +302,8 @@ struct ChatBridge::Impl
             WriteFrame(c, Message(replyAddress, payload));
     }
 
-    void Handle(Connection& c, const std::string& body)
+    // Called with `lock` held; it is let go only while the backlog answer is built, and held again on return.
+    void Handle(Connection& c, const std::string& body, std::unique_lock<std::mutex>& lock)
     {
         auto envelope = ReadEnvelope(body);
         if (!envelope)
@@ -322,19 +344,7 @@ struct ChatBridge::Impl
         if (type != "send" && type != "publish")
             return Refuse(c, address, "unknown type");
         if (address == ChatAddress::Backlog)
-        {
-            CheckChatContentResp resp;
-            resp.time = NowMs();
-            for (const auto& k : backlog)
-                if (Sees(l, k))
-                {
-                    auto r = MakeRef<ChatRecord>();
-                    r->chatType = k.group;
-                    *r->content = k.content;
-                    resp.contents.Add(r);
-                }
-            return Reply(c, replyAddress, Payload(resp));
-        }
+            return AnswerBacklog(c, l, replyAddress, lock);
         if (address == ChatAddress::Zone || address == ChatAddress::All || address == ChatAddress::Vip)
         {
             // The three share the fields the bridge reads; each is decoded as its own message.
@@ -356,6 +366,8 @@ struct ChatBridge::Impl
                 contentType = m->contentType;
                 text = m->content;
             }
+            if (text.size() > ChatBridge::MaxLineBytes)
+                return RefuseLong(c, address);
             const int32_t group = address == ChatAddress::Zone  ? ChatGroup::ChatGroup_Zone
                                   : address == ChatAddress::All ? ChatGroup::ChatGroup_AllZone
                                                                 : ChatGroup::ChatGroup_Vip;
@@ -376,6 +388,8 @@ struct ChatBridge::Impl
                 return Refuse(c, address, "bad payload");
             if (l.player.legionId.empty())
                 return Refuse(c, address, "not in a legion");
+            if (m->content.size() > ChatBridge::MaxLineBytes)
+                return RefuseLong(c, address);
             ChatContent content = Stamped(l, m->contentType, m->content);
             Keep(ChatGroup::ChatGroup_Legion, content, l.player.legionId);
             return Publish(std::string(ChatAddress::Legion) + "." + channel + "." + l.zone + "." + l.player.legionId,
@@ -386,6 +400,13 @@ struct ChatBridge::Impl
             auto m = FromPayload<ChatPrivateReq>(payload);
             if (!m)
                 return Refuse(c, address, "bad payload");
+            if (m->content.size() > ChatBridge::MaxLineBytes)
+                return RefuseLong(c, address);
+            if (m->friendZone.size() > ChatBridge::MaxNameBytes ||
+                m->friendPlayerId.size() > ChatBridge::MaxNameBytes ||
+                m->friendNickName.size() > ChatBridge::MaxNameBytes)
+                return Refuse(c, address,
+                              "a partner field over " + std::to_string(ChatBridge::MaxNameBytes) + " bytes");
             auto partner = directory ? directory(m->friendZone.str(), m->friendPlayerId.str()) : std::nullopt;
             ChatContent content = Stamped(l, m->contentType, m->content);
             content.friendZone = m->friendZone;
@@ -399,6 +420,70 @@ struct ChatBridge::Impl
             return Reply(c, replyAddress, text);
         }
         Refuse(c, address, "unknown address");
+    }
+
+    void RefuseLong(Connection& c, const std::string& address)
+    {
+        Refuse(c, address, "a line over " + std::to_string(ChatBridge::MaxLineBytes) + " bytes");
+    }
+
+    // The lines the player sees, newest first, as many as fit one frame with the envelope around them; in the order
+    // they were kept. Copied under the lock, serialised without it: the other connections go on meanwhile.
+    void AnswerBacklog(Connection& c, const Login& l, const std::string& replyAddress,
+                       std::unique_lock<std::mutex>& lock)
+    {
+        if (replyAddress.empty())
+            return;
+        std::vector<Kept> seen;
+        for (auto it = backlog.rbegin(); it != backlog.rend(); ++it)
+            if (Sees(l, *it))
+                seen.push_back(*it);
+        const int64_t time = NowMs();
+        std::string answer;
+        lock.unlock();
+        try
+        {
+            answer = BacklogAnswer(replyAddress, time, seen);
+        }
+        catch (const std::exception& e)
+        {
+            LogError(std::string("chat bridge: a backlog answer failed: ") + e.what());
+            answer.clear();
+        }
+        lock.lock();
+        if (answer.empty())
+            return Refuse(c, ChatAddress::Backlog, "the backlog cannot be answered");
+        WriteFrame(c, answer);
+    }
+
+    // Empty when not even the envelope fits a frame.
+    static std::string BacklogAnswer(const std::string& replyAddress, int64_t time,
+                                     const std::vector<Kept>& newestFirst)
+    {
+        const std::size_t envelope = Message(replyAddress, "").size();
+        if (envelope >= MaxFrameBytes)
+            return {};
+        const std::size_t room = MaxFrameBytes - envelope; // for the payload's Base64 text
+        CheckChatContentResp resp;
+        resp.time = time;
+        std::size_t bytes = Serialize(resp).size();
+        std::vector<Ref<ChatRecord>> records;
+        for (const auto& k : newestFirst)
+        {
+            auto r = MakeRef<ChatRecord>();
+            r->chatType = k.group;
+            *r->content = k.content;
+            const std::size_t size = Serialize(*r).size();
+            const std::size_t field = 1 + VarintBytes(size) + size; // tag 2, length, record
+            if (Base64Bytes(bytes + field) > room)
+                break;
+            bytes += field;
+            records.push_back(std::move(r));
+        }
+        for (auto it = records.rbegin(); it != records.rend(); ++it)
+            resp.contents.Add(*it);
+        std::string answer = Message(replyAddress, Payload(resp));
+        return answer.size() <= MaxFrameBytes ? answer : std::string();
     }
 
     void Register(Connection& c, const std::string& replyAddress, const std::string& payload)
@@ -420,11 +505,12 @@ struct ChatBridge::Impl
     // Threads.
 
     // Handles one whole frame's body; whatever it throws ends in a refusal, never in the thread.
-    void HandleGuarded(Connection& c, const std::string& body)
+    // Called with `lock` held; held again on return.
+    void HandleGuarded(Connection& c, const std::string& body, std::unique_lock<std::mutex>& lock)
     {
         try
         {
-            Handle(c, body);
+            Handle(c, body, lock);
         }
         catch (const std::exception& e)
         {
@@ -517,12 +603,43 @@ struct ChatBridge::Impl
             frame.clear();
             headed = false;
             frameBegun.reset();
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             if (c->closed)
                 break;
             if (!body.empty())
-                HandleGuarded(*c, body);
+                HandleGuarded(*c, body, lock);
         }
+    }
+
+    // Whether a new connection may be taken; with the lock held. Connections not logged in hold a small share of
+    // the cap: past it, or at the cap, the oldest of them goes, so only logged-in players ever fill the bridge.
+    bool MakeRoom()
+    {
+        int32_t open = 0;
+        int32_t pending = 0;
+        Connection* oldestPending = nullptr; // the list is in order of accept
+        for (const auto& c : connections)
+        {
+            if (c->closed)
+                continue;
+            ++open;
+            if (c->login)
+                continue;
+            ++pending;
+            if (!oldestPending)
+                oldestPending = c.get();
+        }
+        if (open < limits.maxConnections && pending < std::max(limits.maxPending, 1))
+            return true;
+        if (!oldestPending)
+        {
+            LogInfo("chat bridge: a connection refused, " + std::to_string(open) + " logged in already");
+            return false;
+        }
+        LogInfo("chat bridge: the oldest connection not logged in closed for a new one, " + std::to_string(open) +
+                " open, " + std::to_string(pending) + " not logged in");
+        Close(*oldestPending);
+        return true;
     }
 
     void Accept()
@@ -550,12 +667,8 @@ struct ChatBridge::Impl
                               ::close(c->fd);
                               return true;
                           });
-            const auto open = std::count_if(connections.begin(), connections.end(),
-                                            [](const std::shared_ptr<Connection>& c) { return !c->closed; });
-            if (faults.closeAtAccept || open >= limits.maxConnections)
+            if (faults.closeAtAccept || !MakeRoom())
             {
-                if (!faults.closeAtAccept)
-                    LogInfo("chat bridge: a connection refused, " + std::to_string(open) + " open already");
                 ::shutdown(fd, SHUT_RDWR);
                 ::close(fd);
                 continue;
@@ -631,10 +744,10 @@ Result<ChatEnvelope> ChatBridge::ReadEnvelope(std::string_view body)
 std::vector<std::string> ChatBridge::AnswerDetached(const std::vector<std::string>& bodies)
 {
     Impl::Connection c;
-    std::lock_guard lock(impl->mutex);
+    std::unique_lock lock(impl->mutex);
     for (const auto& body : bodies)
         if (!body.empty())
-            impl->HandleGuarded(c, body);
+            impl->HandleGuarded(c, body, lock);
     std::vector<std::string> written;
     std::string_view rest(c.waiting);
     while (rest.size() >= 4)

@@ -44,8 +44,11 @@ struct ChatBridgeFaults
 /// The bounds that keep hostile or stalled peers from holding the bridge; every deadline in milliseconds.
 struct ChatBridgeLimits
 {
-    int32_t maxConnections = 256;           ///< open at once; the next is closed at accept
-    int32_t loginMs = 10000;                ///< a connection not logged in by then is closed
+    int32_t maxConnections = 256; ///< open at once; past it the oldest not logged in goes, or the new one is closed
+    /// Open and not logged in yet, at most: past it the oldest of them goes, so that idle connections never keep a
+    /// player from logging in.
+    int32_t maxPending = 32;
+    int32_t loginMs = 5000;                 ///< a connection not logged in by then is closed
     int32_t frameMs = 10000;                ///< a frame whose first byte came must be whole by then
     int32_t sendMs = 10000;                 ///< a peer that takes none of its waiting bytes for this long is dropped
     std::size_t maxWaitingBytes = 1u << 20; ///< a peer with more bytes waiting for it is dropped
@@ -63,10 +66,19 @@ struct ChatEnvelope
 /// connection's own identity, a legion address only for the player's legion, zone addresses only for
 /// his zone) and send (nothing before the login; sender fields are stamped from the records).
 /// An accept thread and one thread per connection; all state sits under one lock, which no wait on a peer
-/// ever holds: frames to a peer wait in its own queue, which its thread sends as the peer takes them.
+/// ever holds: frames to a peer wait in its own queue, which its thread sends as the peer takes them. The backlog
+/// answer is built outside the lock from a copy of the lines the player sees.
 class ChatBridge final
 {
 public:
+    /// A line's text, at most (UTF-8 bytes): the client's input takes 24 UTF-16 units, 72 bytes at most, and scripts
+    /// get some room. A longer line is refused, so that the kept lines always fit one backlog answer.
+    static constexpr std::size_t MaxLineBytes = 256;
+    /// A private line's partner fields (zone, player id, nick name), each at most (UTF-8 bytes).
+    static constexpr std::size_t MaxNameBytes = 128;
+    /// A frame's body, at most, either way.
+    static constexpr std::size_t MaxFrameBytes = std::size_t(1) << 20;
+
     /// `clock` gives the lines' time in ms: the game server's one clock (the system clock when empty).
     explicit ChatBridge(ChatDirectory directory, std::string channel = "chat", ChatBridgeLimits limits = {},
                         std::function<int64_t()> clock = {});

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -408,13 +410,16 @@ TEST(ChatBridgeTest, APeerThatNeverReadsIsDroppedWhileTheOthersAreServed)
         deaf.Envelope("register", "chatZone.chat.s1");
         ASSERT_TRUE(deaf.Pong()); // registered; from now on it reads nothing
         ChatZoneReq line;
-        line.content = Text(std::string(64 * 1024, 'x'));
+        line.content = Text(std::string(ChatBridge::MaxLineBytes, 'x'));
         const std::string payload = Base64Encode(Serialize(line));
         // Far more than the bridge's socket buffer and the peer's window hold, so that lines wait in the bridge.
-        for (int i = 0; i < 64; ++i)
+        for (int i = 0; i < 8192; ++i)
         {
             talker.Envelope("send", "chatZone", payload);
-            ASSERT_TRUE(talker.Pong()) << "line " << i;
+            if (i % 128 == 127)
+            {
+                ASSERT_TRUE(talker.Pong()) << "line " << i;
+            }
         }
         // A bound, not an expectation: the drop comes at the deadline's next check.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -428,14 +433,14 @@ TEST(ChatBridgeTest, APeerThatNeverReadsIsDroppedWhileTheOthersAreServed)
 TEST(ChatBridgeTest, ConnectionsAreCappedAndThoseThatStallAreClosed)
 {
     {
-        SCOPED_TRACE("a connection past the cap is closed at accept; the others are served");
+        SCOPED_TRACE("a connection past a cap of logged-in players is closed at accept; the others are served");
         ChatBridgeLimits limits;
         limits.maxConnections = 2;
         BridgeFixture f(limits);
         auto first = std::make_unique<Client>(f.port);
         Client second(f.port);
-        ASSERT_TRUE(first->Pong());
-        ASSERT_TRUE(second.Pong());
+        ASSERT_TRUE(first->Login("s1", "p1"));
+        ASSERT_TRUE(second.Login("s1", "p2"));
         Client third(f.port);
         EXPECT_TRUE(third.Closed());
         EXPECT_TRUE(second.Pong());
@@ -484,6 +489,145 @@ TEST(ChatBridgeTest, EnvelopesAreReadOnlyFromFieldsOfTheirType)
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_NE(answers[0].find("\"err\""), std::string::npos);
     EXPECT_NE(answers[1].find("\"url\":\"p\""), std::string::npos);
+}
+// The frames of a detached connection, as the client writes them.
+std::string Frame(const std::string& type, const std::string& address, const std::string& payload,
+                  const std::string& reply = "")
+{
+    nlohmann::ordered_json j{{"type", type}, {"address", address}};
+    j["replyAddress"] = reply.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(reply);
+    j["body"] = nlohmann::ordered_json{{"msg", payload}};
+    j["headers"] = nlohmann::ordered_json::object();
+    return j.dump();
+}
+
+std::string LoginFrame(const std::string& zone, const std::string& player)
+{
+    LoginChatReq req;
+    req.channel = Text("chat");
+    req.zone = Text(zone);
+    req.playerId = Text(player);
+    return Frame("send", "registerChat", Base64Encode(Serialize(req)), "r-login");
+}
+
+std::string ZoneLineFrame(const std::string& text)
+{
+    ChatZoneReq req;
+    req.content = Text(text);
+    return Frame("send", "chatZone", Base64Encode(Serialize(req)));
+}
+
+std::string BacklogFrame(const std::string& reply)
+{
+    return Frame("send", "firstChat", Base64Encode(Serialize(CheckChatContentReq{})), reply);
+}
+
+// The backlog answer among a detached connection's frames (the one sent to that reply address).
+Ref<CheckChatContentResp> BacklogOf(const std::vector<std::string>& frames, const std::string& reply)
+{
+    for (const auto& frame : frames)
+    {
+        const auto j = nlohmann::json::parse(frame);
+        if (j.value("address", "") == reply && j["type"] == "message")
+            return *Parse<CheckChatContentResp>(*Base64Decode(j["body"]["msg"].get<std::string>()));
+    }
+    return nullptr;
+}
+
+TEST(ChatBridgeTest, ALineOverTheBoundIsRefusedAndKeptNowhere)
+{
+    BridgeFixture f;
+    const std::string longest(ChatBridge::MaxLineBytes, 'a');
+    const auto frames =
+        f.bridge.AnswerDetached({LoginFrame("s1", "p1"), ZoneLineFrame(std::string(700 * 1024, 'x')),
+                                 ZoneLineFrame(longest + "b"), ZoneLineFrame(longest), BacklogFrame("r-backlog")});
+    for (const auto& frame : frames)
+        EXPECT_LE(frame.size(), ChatBridge::MaxFrameBytes);
+    ASSERT_EQ(frames.size(), 4u); // the login's answer, two refusals, the backlog
+    for (int i : {1, 2})
+    {
+        const auto refusal = nlohmann::json::parse(frames[i]);
+        EXPECT_EQ(refusal["type"], "err");
+        EXPECT_EQ(refusal["address"], "chatZone");
+    }
+    const auto backlog = BacklogOf(frames, "r-backlog");
+    ASSERT_TRUE(backlog);
+    ASSERT_EQ(backlog->contents.Count(), 1u);
+    EXPECT_EQ(backlog->contents[0]->content->content.str(), longest);
+}
+
+TEST(ChatBridgeTest, TheBacklogAnswerHoldsTheNewestLinesThatFitOneFrame)
+{
+    BridgeFixture f;
+    std::vector<std::string> bodies = {LoginFrame("s1", "p1")};
+    for (int i = 0; i < 200; ++i)
+    {
+        std::string line = std::to_string(i) + ":";
+        line.resize(ChatBridge::MaxLineBytes, 'z');
+        bodies.push_back(ZoneLineFrame(line));
+    }
+    // A reply address that leaves room for a few dozen lines only.
+    const std::string reply = "r-" + std::string(ChatBridge::MaxFrameBytes - 20000, 'r');
+    bodies.push_back(BacklogFrame(reply));
+    bodies.push_back(BacklogFrame("r-all"));
+    const auto frames = f.bridge.AnswerDetached(bodies);
+    for (const auto& frame : frames)
+        EXPECT_LE(frame.size(), ChatBridge::MaxFrameBytes);
+
+    const auto all = BacklogOf(frames, "r-all");
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->contents.Count(), 200u);
+    const auto some = BacklogOf(frames, reply);
+    ASSERT_TRUE(some);
+    const std::size_t n = some->contents.Count();
+    ASSERT_GT(n, 10u);
+    ASSERT_LT(n, 200u);
+    // The newest ones, in the order they were said.
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const std::string said = some->contents[i]->content->content.str();
+        EXPECT_EQ(said.substr(0, said.find(':') + 1), std::to_string(200 - n + i) + ":");
+    }
+}
+
+TEST(ChatBridgeTest, IdleConnectionsNeverKeepAPlayerFromLoggingIn)
+{
+    {
+        SCOPED_TRACE("at the cap, the oldest connection not logged in makes room");
+        ChatBridgeLimits limits;
+        limits.maxConnections = 4;
+        BridgeFixture f(limits);
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < 4; ++i)
+        {
+            idle.push_back(std::make_unique<Client>(f.port));
+            ASSERT_TRUE(idle.back()->Pong());
+        }
+        Client liu(f.port);
+        EXPECT_TRUE(liu.Login("s1", "p1"));
+        EXPECT_TRUE(idle[0]->Closed());
+        EXPECT_TRUE(idle[1]->Pong());
+    }
+    {
+        SCOPED_TRACE("those not logged in hold only their share of the cap");
+        ChatBridgeLimits limits;
+        limits.maxConnections = 8;
+        limits.maxPending = 2;
+        BridgeFixture f(limits);
+        Client liu(f.port);
+        ASSERT_TRUE(liu.Login("s1", "p1"));
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < 3; ++i)
+        {
+            idle.push_back(std::make_unique<Client>(f.port));
+            ASSERT_TRUE(idle.back()->Pong());
+        }
+        EXPECT_TRUE(idle[0]->Closed());
+        EXPECT_EQ(f.bridge.ConnectionCount(), 3);
+        Client guan(f.port);
+        EXPECT_TRUE(guan.Login("s1", "p2"));
+        EXPECT_TRUE(liu.Pong());
+    }
 }
 } // namespace
 } // namespace zev::devserver

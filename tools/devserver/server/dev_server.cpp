@@ -154,7 +154,7 @@ std::vector<ZoneRecord> DevServerOptions::DefaultZones()
 struct DevServer::Impl
 {
     explicit Impl(DevServerOptions opts)
-        : options(std::move(opts)), sessions(options.maxSessions, options.maxAnonymousSessions)
+        : options(std::move(opts)), sessions(options.maxSessions, options.maxAnonymousSessions, options.logins)
     {
         if (options.zones.empty())
             options.zones = DevServerOptions::DefaultZones();
@@ -187,6 +187,8 @@ struct DevServer::Impl
             if (!session ||
                 !IsRequestSign(FindHeader(headers, "sign"), sessionId, FindHeader(headers, "zoneTag"), session->key))
                 return std::nullopt;
+            if (entry->logsIn && !sessions.MayLogIn(*session, Now()))
+                return std::nullopt; // refused unread below: a flood costs no hashing
             auto message = Wire::OpenRequest(body, session->key);
             std::optional<PasswordUse> read = message ? entry->passwordOf(*message) : std::nullopt;
             if (!read || read->digest.empty())
@@ -215,12 +217,18 @@ struct DevServer::Impl
 
         const std::optional<PreparedHash> prepared = PreparePassword(name, headers, body);
         std::unique_lock lock(mutex);
-        // A first connect is signed under the default key. One without a sign is still served: it only opens a
-        // session, and every request of that session must be signed.
+        const int64_t now = Now();
+        // A first connect is signed under the default key, or under the key of the session it names (and then ends).
+        // One without a sign is still served: it only opens a session, and every request of that session must be
+        // signed.
         if (name == Requests::FirstConnect.name && !header("sign").empty() &&
             !IsRequestSign(header("sign"), header("Session"), header("zoneTag"),
                            DefaultSessionKey(options.constants.defaultKeyWord)))
-            return RefuseSign(name, header("sign"));
+        {
+            const Session* named = sessions.Find(header("Session"));
+            if (!named || !IsRequestSign(header("sign"), header("Session"), header("zoneTag"), named->key))
+                return RefuseSign(name, header("sign"));
+        }
         if (name == Requests::FirstConnect.name && !options.refuseFirstConnects.empty())
         {
             const ReplyOverride refusal = options.refuseFirstConnects.front();
@@ -228,8 +236,9 @@ struct DevServer::Impl
             return Refuse(name, refusal.code, refusal.text);
         }
         if (name == Requests::FirstConnect.name)
-            return AnswerFirstConnect(body, header("Session"), IsTrue(header("IncludeOther")), options.constants,
-                                      options.switches, sessions);
+            return AnswerFirstConnect(
+                body, {header("Session"), header("sign"), header("zoneTag"), IsTrue(header("IncludeOther"))},
+                options.constants, options.switches, sessions, now, remote);
 
         const HandlerTable::Entry* entry = table.Find(name);
         if (!entry)
@@ -239,6 +248,7 @@ struct DevServer::Impl
             return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
         if (!IsRequestSign(header("sign"), session->id, header("zoneTag"), session->key))
             return RefuseSign(name, header("sign"));
+        SessionTable::Touch(*session, now);
         auto message = Wire::OpenRequest(body, session->key);
         if (!message)
             return Refuse(name, ServerCode::WRONG_PB, message.error().message);
@@ -270,12 +280,19 @@ struct DevServer::Impl
             if (!session)
                 return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
         }
+        if (entry->logsIn)
+        {
+            if (auto may = sessions.MayLogIn(*session, now); !may)
+                return Refuse(name, ServerCode::CLIENT_LOGIN_ERR, may.error().message);
+            sessions.LoginTried(*session, now);
+        }
         RequestContext context =
             ContextOn(*database, *accounts, name, *message, *session, headers, remote, prepared ? &*prepared : nullptr);
         const std::optional<int64_t> accountBefore = session->accountId;
         Answered answered = Finished(name, headers, AnswerInTransaction(entry->handler, context), next, session->key);
-        if (session->accountId && session->accountId != accountBefore)
-            sessions.LoggedIn(session->id); // ends the account's older sessions
+        // Ends the account's older sessions; refused when no place is free after all (nothing is pushed out).
+        if (session->accountId && session->accountId != accountBefore && !sessions.LoggedIn(session->id, now))
+            answered = Refuse(name, ServerCode::CLIENT_LOGIN_ERR, "the server holds as many players as it can");
         session->lastAnswer.reset();
         if (answered.body.size() <= MaxKeptAnswerBytes)
             session->lastAnswer =

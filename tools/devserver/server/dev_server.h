@@ -5,6 +5,7 @@
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/next_replies.h"
+#include "devserver/server/session_table.h"
 #include "devserver/setup/game_setup.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/log_keeper.h"
@@ -42,6 +43,9 @@ struct DevServerOptions
     std::size_t maxSessions = 4096; // logged in
     std::size_t maxAnonymousSessions =
         4096; // connected, not logged in: bounded apart, so that they never push a player out
+    /// Logins per client address and the idle time after which a logged-in session may give up its place; a live
+    /// one never does.
+    LoginLimits logins;
     ConnectionLimits connections;
     ChatBridgeLimits chat; // the chat bridge's connections
     LogLimits log;         // the database file's write-ahead log

@@ -227,14 +227,15 @@ TEST_F(DevServerTest, FirstConnectAnswersUnderTheSessionKeyWithTheIvEchoAndTheSw
     EXPECT_EQ(response->config->defaultLanguage, "en");
     EXPECT_EQ(client->cookie, response->sessionId.str());
 
-    // A second first connect makes another session and ends the one its "Session" header names.
+    // A second first connect makes another session; signed under the default key, everyone's, it ends nothing: the
+    // one its "Session" header names still answers (here: a login without a name).
     const std::string first = client->cookie;
     ASSERT_TRUE(client->FirstConnect());
     EXPECT_NE(client->cookie, first);
     TestClient stale(port);
     stale.key = client->key;
     stale.cookie = first;
-    EXPECT_EQ(stale.Request("newUserLogin", {}).Code(), 921);
+    EXPECT_EQ(stale.Request("newUserLogin", {}).Code(), 903);
 }
 
 TEST_F(DevServerTest, AFirstConnectThatFailsItsProofIsRefused)
@@ -393,24 +394,88 @@ TEST_F(DevServerTest, ARequestWhoseSignIsMissingOrWrongIsRefusedWith403AndStores
     EXPECT_TRUE(login->isNewPlayer);
 }
 
-TEST_F(DevServerTest, AFirstConnectIsCheckedWhenItIsSigned)
+TEST_F(DevServerTest, AFirstConnectEndsTheSessionItNamesOnlyWhenSignedUnderThatSessionsKey)
 {
-    ASSERT_TRUE(client->FirstConnect());
-    const std::string first = client->cookie;
-    const auto constants = testing::FixtureSessionConstants();
-    const auto body = client->FirstConnectBody(constants.certificateSalt, constants.defaultKeyWord);
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> (*sign)(const TestClient& victim); // nullopt: no sign
+        int httpStatus;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"unsigned", [](const TestClient&) { return std::optional<std::string>(); }, 200, false},
+        {"signed under the default key, everyone's",
+         [](const TestClient& v) { return std::optional(v.Sign(DefaultSessionKey(v.constants.defaultKeyWord))); }, 200,
+         false},
+        {"signed under another key", [](const TestClient& v) { return std::optional(v.Sign(Digest16{})); }, 403, false},
+        {"signed under the session's own key", [](const TestClient& v) { return std::optional(v.Sign(v.key)); }, 200,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestClient victim(port);
+        ASSERT_TRUE(victim.FirstConnect());
+        ASSERT_TRUE(victim.Login("weiyan", "ziwu")) << victim.last.httpStatus << " " << victim.last.Code();
 
-    // Signed under the session key instead of the default key: refused, and the session it names goes on.
-    const Reply wrong = client->Post(body, WithSign(client->Headers("firstConnect"), client->Sign(client->key)));
-    EXPECT_EQ(wrong.httpStatus, 403);
-    EXPECT_TRUE(wrong.body.empty());
-    ASSERT_TRUE(client->Login("weiyan", "ziwu")) << client->last.httpStatus << " " << client->last.Code();
+        // Another device's connect that carries the victim's "Session" header.
+        TestClient other(port);
+        other.deviceId = "device-0002";
+        other.cookie = victim.cookie;
+        const auto constants = testing::FixtureSessionConstants();
+        const auto body = other.FirstConnectBody(constants.certificateSalt, constants.defaultKeyWord);
+        const Reply answer = other.Post(body, WithSign(other.Headers("firstConnect"), c.sign(victim)));
+        EXPECT_EQ(answer.httpStatus, c.httpStatus);
+        LoginResponse response;
+        EXPECT_EQ(other.Open(answer, response), c.httpStatus == 200);
+        EXPECT_EQ(victim.Request("syncMainInfo", {}).Code(), c.ends ? 921 : 0);
+    }
+}
 
-    // A client whose bridge does not sign still connects.
-    const Reply unsigned_ = client->Post(body, WithSign(client->Headers("firstConnect"), std::nullopt));
-    LoginResponse response;
-    ASSERT_TRUE(client->Open(unsigned_, response)) << unsigned_.httpStatus << " " << unsigned_.Code();
-    EXPECT_NE(response.sessionId.str(), first);
+TEST(DevServerSessionsTest, AFloodOfRegistrationsEndsNoLiveSessionAndAnIdleOneGivesUpItsPlace)
+{
+    constexpr int64_t Start = 1'800'000'000'000;
+    auto now = std::make_shared<std::atomic<int64_t>>(Start);
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    options.maxSessions = 4;
+    options.clock = [now] { return now->load(); };
+    DevServer server(options);
+    auto started = server.Start();
+    ASSERT_TRUE(started) << started.error().message;
+    std::vector<std::unique_ptr<TestClient>> players;
+    for (int i = 0; i < 4; ++i)
+    {
+        players.push_back(std::make_unique<TestClient>(*started));
+        players.back()->deviceId = "player-" + std::to_string(i);
+        ASSERT_TRUE(players.back()->FirstConnect());
+        ASSERT_TRUE(players.back()->Login("player" + std::to_string(i), "secret"));
+    }
+    int refused = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        TestClient flood(*started);
+        flood.deviceId = "flood-" + std::to_string(i);
+        ASSERT_TRUE(flood.FirstConnect());
+        if (!flood.Login("flood" + std::to_string(i), "secret"))
+            refused += flood.last.Code() == 901 ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 20);
+    for (const auto& player : players)
+        EXPECT_EQ(player->Request("syncMainInfo", {}).Code(), 0) << player->deviceId;
+
+    // Once the first player has idled for long, a newcomer takes his place; the others stay.
+    *now += LoginLimits{}.idleMs;
+    for (std::size_t i = 1; i < players.size(); ++i)
+        EXPECT_EQ(players[i]->Request("syncMainInfo", {}).Code(), 0);
+    TestClient newcomer(*started);
+    newcomer.deviceId = "newcomer";
+    ASSERT_TRUE(newcomer.FirstConnect());
+    EXPECT_TRUE(newcomer.Login("newcomer", "secret")) << newcomer.last.Code();
+    EXPECT_EQ(players[0]->Request("syncMainInfo", {}).Code(), 921);
+    for (std::size_t i = 1; i < players.size(); ++i)
+        EXPECT_EQ(players[i]->Request("syncMainInfo", {}).Code(), 0);
 }
 
 TEST_F(DevServerTest, RegisteredHandlersAnswerByRequestNameWithEnvelopeAndScriptForms)

@@ -1,5 +1,6 @@
 #include "devserver/server/first_connect.h"
 
+#include "core/crypto/request_sign.h"
 #include "core/crypto/xxtea.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
@@ -29,9 +30,9 @@ bool Has16(const ByteArray& bytes)
 }
 } // namespace
 
-std::vector<uint8_t> AnswerFirstConnect(std::span<const uint8_t> body, std::string_view previousSession,
-                                        bool includeOther, const SessionConstants& constants,
-                                        const ConnectServer& switches, SessionTable& sessions)
+std::vector<uint8_t> AnswerFirstConnect(std::span<const uint8_t> body, const FirstConnectHeaders& headers,
+                                        const SessionConstants& constants, const ConnectServer& switches,
+                                        SessionTable& sessions, int64_t now, std::string_view address)
 {
     const auto defaultKey = DefaultSessionKey(constants.defaultKeyWord);
     auto plain = Wire::OpenRequest(body, defaultKey);
@@ -66,10 +67,11 @@ std::vector<uint8_t> AnswerFirstConnect(std::span<const uint8_t> body, std::stri
     Digest16 iv{};
     std::copy_n(encode.randomBytes->begin(), 16, key.begin());
     std::copy_n(request.randomBytes->begin(), 16, iv.begin());
-    // A new first connect ends the session the client held before.
-    if (!previousSession.empty())
-        sessions.Close(previousSession);
-    auto session = sessions.Open(key, iv, request.uniqueIdentifier.str());
+    // A new first connect ends the session the client held before, when it proves it held it.
+    if (const Session* previous = sessions.Find(headers.session);
+        previous && IsRequestSign(headers.sign, headers.session, headers.zoneTag, previous->key))
+        sessions.Close(headers.session);
+    auto session = sessions.Open(key, iv, request.uniqueIdentifier.str(), now, address);
     if (!session)
         return Refuse(ServerCode::unkownError, session.error().message);
 
@@ -78,7 +80,7 @@ std::vector<uint8_t> AnswerFirstConnect(std::span<const uint8_t> body, std::stri
     reply.randomBytes = std::vector<uint8_t>(iv.begin(), iv.end());
     reply.config = MakeRef<ConnectServer>(switches);
     auto message = Serialize(reply);
-    if (includeOther)
+    if (headers.includeOther)
         message = Wire::WrapInEnvelope(message);
     return Wire::MessageReply(message, key);
 }

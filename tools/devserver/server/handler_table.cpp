@@ -80,6 +80,12 @@ void HandlerTable::ReadsFirst(std::string_view name)
         it->second.readsFirst = true;
 }
 
+void HandlerTable::LogsIn(std::string_view name)
+{
+    if (const auto it = entries.find(name); it != entries.end())
+        it->second.logsIn = true;
+}
+
 const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
 {
     const auto it = entries.find(name);

@@ -132,6 +132,7 @@ public:
         Access access = Access::Account;
         PasswordReader passwordOf; // set for the requests that hash a password
         bool readsFirst = false;   // tried on a reader beside other readers before the writer answers it
+        bool logsIn = false;       // logs the session in: bounded per address and by the room for live sessions
     };
 
     /// Adds the handler of a request of the protocol; a request that has one already keeps it, and the refusal is
@@ -187,6 +188,8 @@ public:
 
     /// Says that a registered request usually only reads: it is tried on a reader first (see AnswerOnReader).
     void ReadsFirst(std::string_view name);
+    /// Says that a registered request logs its session in to an account (a registration among them).
+    void LogsIn(std::string_view name);
 
     /// The names a second registration was refused for, in order.
     [[nodiscard]] const std::vector<std::string>& Refused() const { return refused; }

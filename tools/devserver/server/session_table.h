@@ -3,11 +3,13 @@
 #include "core/crypto/session_keys.h"
 #include "engine/base/result.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,46 +38,66 @@ struct Session
         bool sealed = false; // the body is a plain reply still to be enciphered under the session key
     };
     std::optional<KeptAnswer> lastAnswer;
+    std::string address;    // the client's address at the first connect
+    int64_t lastUsedMs = 0; // the server's clock at the session's latest signed request (or its opening)
 };
 
-/// The live sessions. Those not logged in and those logged in are bounded apart, each dropping its oldest once
-/// full, so that a flood of first connects never pushes a player out. Not thread-safe.
+/// How logins are bounded; times on the server's clock, in milliseconds.
+struct LoginLimits
+{
+    /// A logged-in session unused this long is idle: it is the first to make room for a new login. A live one is
+    /// never pushed out (a full table refuses the login instead), so no flood of logins ends a player's session.
+    int64_t idleMs = 30 * 60 * 1000;
+    std::size_t perAddress = 256; ///< logins (registrations among them) one address may try within the window
+    int64_t windowMs = 60 * 1000;
+};
+
+/// The live sessions. Those not logged in and those logged in are bounded apart: the oldest not logged in is
+/// dropped once they are full, so that a flood of first connects never pushes a player out; logged-in ones make
+/// room only by idling. Not thread-safe.
 class SessionTable final
 {
 public:
     /// `anonymousCapacity` 0: as many as `capacity`.
-    explicit SessionTable(std::size_t capacity, std::size_t anonymousCapacity = 0)
-        : capacity(capacity), anonymousCapacity(anonymousCapacity == 0 ? capacity : anonymousCapacity)
+    explicit SessionTable(std::size_t capacity, std::size_t anonymousCapacity = 0, LoginLimits login = {})
+        : capacity(std::max<std::size_t>(capacity, 1)),
+          anonymousCapacity(anonymousCapacity == 0 ? this->capacity : anonymousCapacity), login(login)
     {
     }
 
-    /// A new session under a fresh random id.
-    [[nodiscard]] Result<Session*> Open(const Digest16& key, const Digest16& iv, std::string deviceId);
+    /// A new session under a fresh random id, opened at `now` by a client at `address`.
+    [[nodiscard]] Result<Session*> Open(const Digest16& key, const Digest16& iv, std::string deviceId, int64_t now = 0,
+                                        std::string_view address = {});
     /// Null for an unknown id (also "null", the cookie before a session exists).
     [[nodiscard]] Session* Find(std::string_view id);
+    /// The session answers a request at `now`: it is not idle.
+    static void Touch(Session& session, int64_t now) { session.lastUsedMs = now; }
     void Close(std::string_view id);
-    /// The session has just logged in to its `accountId`: it counts among the logged-in ones from now on (their
-    /// oldest is dropped when they are more than the capacity), and every other session of that account ends.
-    void LoggedIn(std::string_view id);
+    /// Whether the session may log in now: its address has logins left in the window, and there is room (it is
+    /// logged in already, a place is free, or an idle session can give up its place). The error says which not.
+    [[nodiscard]] Result<void> MayLogIn(const Session& session, int64_t now) const;
+    /// Counts a login the session tries at `now` against its address.
+    void LoginTried(const Session& session, int64_t now);
+    /// The session has just logged in to its `accountId`: it counts among the logged-in ones from now on, and every
+    /// other session of that account ends. Past the capacity the idle session unused longest goes; with none idle
+    /// the login is undone (false) and the session stays as it was before it.
+    [[nodiscard]] bool LoggedIn(std::string_view id, int64_t now = 0);
     [[nodiscard]] std::size_t Count() const { return sessions.size(); }
     /// The first live session that matches, or null.
     [[nodiscard]] const Session* FindIf(const std::function<bool(const Session&)>& match) const;
 
 private:
-    // An id in order of opening or login, with the login it was queued for (0: none); a stale one is skipped.
-    struct Aged
-    {
-        std::string id;
-        uint64_t login = 0;
-    };
-    void Drop(std::deque<Aged>& order, bool loggedInOnes);
-    void Compact(std::deque<Aged>& order) const;
+    void DropOldestAnonymous();
+    void CompactAnonymous();
+    // The logged-in session, other than `except`, unused longest and idle at `now`; null when none is.
+    [[nodiscard]] const Session* IdlestLoggedIn(int64_t now, std::string_view except) const;
 
     std::size_t capacity;          // logged-in sessions
     std::size_t anonymousCapacity; // the others
+    LoginLimits login;
     std::map<std::string, Session, std::less<>> sessions;
-    std::map<std::string, uint64_t, std::less<>> logins; // the logged-in sessions, with their latest login's number
-    uint64_t loginCount = 0;
-    std::deque<Aged> anonymousOrder, loggedInOrder;
+    std::set<std::string, std::less<>> logins; // the logged-in sessions
+    std::deque<std::string> anonymousOrder;    // in order of opening; an id logged in or closed since is stale
+    std::map<std::string, std::deque<int64_t>, std::less<>> loginTimes; // per address, within the window
 };
 } // namespace zev::devserver
