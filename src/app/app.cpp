@@ -451,8 +451,6 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
         }
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
-    // What the scripts hold, not the garbage the frames so far left: their count differs from run to run.
-    lua_gc(luaHelper.state(), LUA_GCCOLLECT);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
                  EscapedText(luaHelper.DataManagerSummary()).c_str()); // it holds the server's script data
 }
