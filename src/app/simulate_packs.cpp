@@ -15,13 +15,6 @@
 
 namespace zev
 {
-std::filesystem::path InstalledStreaming()
-{
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path() : program.parent_path().parent_path()) / "share" / "zev" / "StreamingAssets";
-}
-
 namespace
 {
 namespace fs = std::filesystem;

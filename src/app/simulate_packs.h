@@ -6,9 +6,6 @@
 
 namespace zev
 {
-/// The packs an install ships: share/zev/StreamingAssets beside the program's folder.
-[[nodiscard]] std::filesystem::path InstalledStreaming();
-
 /// The shipped packs as a first unpack left them, kept per content so that later simulations link them instead of
 /// unpacking them again. The store is a folder of this user's in the temporary folder (mode 0700, not a link); each
 /// entry is named by a digest of the streaming folder's pack list, the listed packs' bytes and the program's file,
