@@ -30,7 +30,7 @@ TEST(Utf8LossyTest, KeepsWellFormedSequencesAndReplacesEachMaximalSubpartWithOne
         {"a sequence cut by the end", {'x', 0xE2, 0x82}, "x" + bad},
         {"a sequence cut by ASCII", {0xE2, 'a'}, bad + "a"},
         {"a four-byte start cut by ASCII", {0xF0, 0x9F, 0x98, 'a'}, bad + "a"},
-        {"a start cut by another lead", {0xE2, 0x82, 0xC3, 0xA9}, bad + "Ã©"},
+        {"a start cut by another lead", {0xE2, 0x82, 0xC3, 0xA9}, bad + "\xC3\xA9"},
         // The standard's own example of maximal subparts.
         {"the standard's example",
          {0x61, 0xF1, 0x80, 0x80, 0xE1, 0x80, 0xC2, 0x62, 0x80, 0x63, 0x80, 0xBF, 0x64},

@@ -177,7 +177,7 @@ TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
     int released = 0;
     for (const std::string& name : ShippedLevels())
     {
-        if (name == "spec5") // the prologue's script plays its fight without hits
+        if (name == "spec5" || name == "spec1") // the prologues play their fights by script and end without a result
             continue;
         SCOPED_TRACE(name);
         const Played played = Play(name, autoRelease);

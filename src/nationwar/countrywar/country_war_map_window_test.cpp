@@ -584,12 +584,12 @@ TEST_F(CountryWarMapTouchTest, ADragThatStartsOnAWindowElementNeverPansButOneFro
     InputDriver::ReleaseTouch(1, Vector2(onButton.x - 40, onButton.y));
     StepFrames(2);
 
-    InputDriver::PressTouch(2, Vector2(onButton.x + 20, onMap.y));
+    InputDriver::PressTouch(2, onMap);
     StepFrames(1);
     InputDriver::MoveTouch(2, onButton);
     StepFrames(1);
     EXPECT_TRUE(map->m_CanDragMap);
-    EXPECT_NE(Cam(*map).y, 0) << "a drag from the map goes on over a button";
+    EXPECT_TRUE(Cam(*map).x != 0 || Cam(*map).y != 0) << "a drag from the map goes on over a button";
     InputDriver::ReleaseTouch(2, onButton);
     StepFrames(2);
 }

@@ -344,7 +344,9 @@ TEST_F(UnzipTest, TheFileLoaderRoutineQueuesEachPackAndCountsAMissingOne)
     EXPECT_EQ(unzip.finished(), 1);
     EXPECT_EQ(unzip.failed(), 1);
     EXPECT_EQ(record->fileNames, (std::vector<std::string>{"1.2.0-1.zip"}));
-    EXPECT_EQ(unzip.RecordJson(), R"({"fileNames":["1.2.0-1.zip"]})");
+    // The pack unpacked keeps its files' sizes and digests, so a later start sees one damaged.
+    EXPECT_EQ(unzip.RecordJson(),
+              R"({"fileNames":["1.2.0-1.zip"],"unpacked":{"1.2.0-1.zip":[["a.txt",1,"0cc175b9c0f1b6a831c399e269772661"]]}})");
 }
 
 TEST_F(UnzipTest, StoppingTheLoaderRoutineCountsTheUnqueuedPacksAsFailed)
