@@ -27,7 +27,7 @@ template <class T> std::string Payload(const T& msg)
     return Base64Encode(Serialize(msg));
 }
 
-struct Client
+struct ReaderClient
 {
     Engine engine;
     BridgePeer peer;
@@ -36,7 +36,7 @@ struct Client
     int64_t sentinels = 0;
     int64_t seen = 0;
 
-    Client()
+    ReaderClient()
     {
         ChatManager::SetBridgeOverride(std::make_pair(std::string("127.0.0.1"), peer.port()));
         chat = &engine.CreateObject("chatManager").AddComponent<ChatManager>();
@@ -98,7 +98,7 @@ struct Client
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     zev::fuzz::SilenceLog();
-    static Client client;
+    static ReaderClient client;
     const std::string input(reinterpret_cast<const char*>(data), size);
     for (std::size_t at = 0; at <= input.size();)
     {
