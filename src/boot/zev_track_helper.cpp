@@ -36,11 +36,12 @@ void ZevTrackHelper::Load(std::string_view jsonText)
     for (const auto& [key, value] : json.items())
     {
         const std::string folded = AsciiLower(key);
+        const std::string& named = key; // clang captures no structured binding
         // A key is unique within its own table: a switch and a number may share one.
         const auto keep = [&](auto& table, auto v)
         {
             if (!table.emplace(folded, v).second)
-                LogWarning("ZevTrackHelper: the key \"" + key + "\" is given twice; the later one is ignored");
+                LogWarning("ZevTrackHelper: the key \"" + named + "\" is given twice; the later one is ignored");
         };
         if (value.is_boolean())
             keep(config, value.get<bool>());
