@@ -394,12 +394,13 @@ public:
             if (std::find(step.refused.begin(), step.refused.end(), std::pair{refusal.name, refusal.code}) ==
                 step.refused.end())
                 return MakeError("the server refused a request of the step: " + refusal.said + " (" + *done + ")");
-        for (const auto& [name, code] : step.refused)
+        for (const auto& expected : step.refused)
             if (std::none_of(refusals.begin(), refusals.end(),
                              [&](const RequestLog::Refusal& refusal)
-                             { return refusal.name == name && refusal.code == code; }))
-                return MakeError("the step expects \"" + EscapedText(name) + "\" refused with " + std::to_string(code) +
-                                 ", and it was not (requests: " + requests.StatusSince(mark) + ")");
+                             { return refusal.name == expected.first && refusal.code == expected.second; }))
+                return MakeError("the step expects \"" + EscapedText(expected.first) + "\" refused with " +
+                                 std::to_string(expected.second) + ", and it was not (requests: " +
+                                 requests.StatusSince(mark) + ")");
         return *done + "; requests: " + requests.StatusSince(mark);
     }
 
