@@ -119,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const auto key = DefaultSessionKey(harness.constants.defaultKeyWord);
         const std::vector<uint8_t> body =
             seal ? Wire::SealRequest(rest, key) : std::vector<uint8_t>(rest.begin(), rest.end());
-        const auto reply = AnswerFirstConnect(body, FirstConnectHeaders{"null"}, harness.constants, harness.switches,
-                                              harness.sessions);
+        FirstConnectHeaders headers;
+        headers.session = "null";
+        const auto reply = AnswerFirstConnect(body, headers, harness.constants, harness.switches, harness.sessions);
         if (reply.empty())
             std::abort(); // every request gets a reply body
         return 0;

@@ -269,7 +269,10 @@ Result<SessionServer> ParseServer(const nlohmann::json& server)
             return MakeError("\"server\": " + count.error().message);
         *field = *count;
     }
-    if (auto checked = devserver::NewRoleStart{parsed.newRoleLevel, parsed.stagesPassed}.Check(); !checked)
+    devserver::NewRoleStart start;
+    start.level = parsed.newRoleLevel;
+    start.stagesPassed = parsed.stagesPassed;
+    if (auto checked = start.Check(); !checked)
         return MakeError("\"server\": " + checked.error().message);
     return parsed;
 }
