@@ -8,7 +8,6 @@
 #include "app/popup_lines.h"
 #include "app/request_log.h"
 #include "app/session_script.h"
-#include "app/simulate_packs.h"
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
