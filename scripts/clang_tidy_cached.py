@@ -24,7 +24,7 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIDY = os.environ.get("ZEV_CLANG_TIDY", "clang-tidy")
+TIDY = os.environ.get("ZEV_CLANG_TIDY", "clang-tidy-22")
 
 
 def cache_dir():

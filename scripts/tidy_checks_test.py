@@ -17,14 +17,12 @@ import unittest
 
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(SCRIPTS)
-TIDY = os.environ.get("ZEV_CLANG_TIDY", "clang-tidy")
+TIDY = os.environ.get("ZEV_CLANG_TIDY", "clang-tidy-22")
 
 QUIET = {
-    "bugprone-assert-side-effect": "libstdc++'s assert expands in a system header, whose findings tidy drops",
-    "bugprone-dangling-handle": "finds nothing on this standard library's string_view",
-    "bugprone-shared-ptr-array-mismatch": "not in clang-tidy 14",
-    "bugprone-signal-handler": "C only in clang-tidy 14",
-    "bugprone-unused-raii": "finds no braced temporary in clang-tidy 14",
+    "bugprone-signal-handler": "C only in this clang-tidy",
+    "bugprone-string-constructor": "finds nothing through libstdc++'s basic_string in this clang-tidy",
+    "bugprone-unused-raii": "finds no braced temporary in this clang-tidy",
 }
 
 PLANTED_A = r'''#include <algorithm>
@@ -53,7 +51,7 @@ struct Derived : Base {
 };
 
 int AssertSideEffect(int x) {
-    assert(x++ > 0); // quiet: bugprone-assert-side-effect
+    assert(x++ > 0); // bugprone-assert-side-effect
     return x;
 }
 
@@ -73,7 +71,7 @@ struct CopyInit : Copyable {
 };
 
 std::string_view DanglingHandle() {
-    std::string_view view = std::string("gone"); // quiet: bugprone-dangling-handle
+    std::string_view view = std::string("gone"); // bugprone-dangling-handle
     return view;
 }
 
@@ -183,7 +181,7 @@ int RedundantBranch(bool flag) {
 }
 
 void SharedArray() {
-    std::shared_ptr<int> values(new int[10]); // quiet: bugprone-shared-ptr-array-mismatch
+    std::shared_ptr<int> values(new int[10]); // bugprone-shared-ptr-array-mismatch
 }
 
 extern "C" void OnSignal(int) {
@@ -204,7 +202,7 @@ void SpuriousWake(std::condition_variable &cv, std::mutex &m, bool ready) {
 }
 
 std::string StringConstructor() {
-    return std::string('x', 10); // bugprone-string-constructor
+    return std::string('x', 10); // quiet: bugprone-string-constructor
 }
 
 void StringInteger(std::string &text) {

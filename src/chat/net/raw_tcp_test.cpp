@@ -4,6 +4,8 @@
 #include "engine/threads/thread.h"
 #include "testing/bytes_of.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -177,7 +179,9 @@ TEST(RawTcpTest, AConnectThatNeverCompletesReportsTheTimeOutText)
     for (int i = 0; i < 3; ++i)
     {
         int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        (void)::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        // Non-blocking: the first may complete at once, the rest stay in progress.
+        const int rc = ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ASSERT_TRUE(rc == 0 || errno == EINPROGRESS || errno == EAGAIN) << std::strerror(errno);
         fillers.push_back(f);
     }
     auto tcp = RawTCP::Create("127.0.0.1", ntohs(a.sin_port), 4096, 300);
