@@ -41,9 +41,16 @@ VARYING = [
 ]
 
 
+# The role's name is drawn anew each run: every mention of the name it created reads as ROLE.
+ROLE_CREATED = re.compile(r'role "([^"]+)" created')
+
+
 def normalized(lines):
+    role = next((m.group(1) for m in map(ROLE_CREATED.search, lines) if m), None)
     out = []
     for line in lines:
+        if role:
+            line = re.sub(r"(?<!\w)" + re.escape(role) + r"(?!\w)", "ROLE", line)
         for pattern, placeholder in VARYING:
             line = pattern.sub(placeholder, line)
         out.append(line.rstrip())
@@ -119,8 +126,12 @@ def main():
             got = apply_filters(run(options.zev, arguments, streams, cache), filters, where)
             pasted = lines[start + 1:end]
             if options.write:
-                if pasted != got:
-                    lines[start + 1:end] = got
+                # A pasted line that reads as the program's (ports, ids, paths aside) stays as it was written.
+                kept = normalized(pasted)
+                written = [pasted[kept.index(line)] if line in kept else raw
+                           for raw, line in zip(got, normalized(got))]
+                if pasted != written:
+                    lines[start + 1:end] = written
                     changed = True
                 continue
             if normalized(pasted) != normalized(got):

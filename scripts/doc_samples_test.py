@@ -19,6 +19,7 @@ if sys.argv[1:] == ["--help"]:
 print("zev: development server listening on http://127.0.0.1:40123/ (in-process, loopback only)")
 print("zev: registering player-0a1b2c3d")
 print("zev: holding session 0123abcd... (32 characters); 11 requests sent")
+print('zev: role "GuanYu" created; main city: Lv.1 GuanYu V0')
 print("zev: warning of its own", file=sys.stderr)
 """
 
@@ -32,10 +33,11 @@ usage: zev [--server URL]
   --server URL  the game server
 ```
 
-<!-- sample: zev | grep registering|requests -->
+<!-- sample: zev | grep registering|requests|role -->
 ```
 zev: registering player-99999999
 zev: holding session ffff0000... (32 characters); 11 requests sent
+zev: role "ZhangFei" created; main city: Lv.1 ZhangFei V0
 ```
 
 <!-- sample(both): zev | last 1 -->
@@ -76,6 +78,9 @@ with tempfile.TemporaryDirectory() as work:
     check("the failure shows the difference", "+zev: holding session ID... (N characters); 11 requests sent"
           in stale.stderr, stale.stderr)
 
+    renamed = run(PAGE.replace('"ZhangFei" created; main city: Lv.1 ZhangFei', '"ZhangFei" created; main city: Lv.1 GuanYu'))
+    check("a role named otherwise than the one the page created fails", renamed.returncode == 1, renamed.stderr)
+
     longer = run(PAGE.replace("  --server URL  the game server\n", ""))
     check("a sample missing a line of the output fails", longer.returncode == 1, longer.stderr)
 
@@ -84,8 +89,9 @@ with tempfile.TemporaryDirectory() as work:
     check("--write succeeds", written.returncode == 0, written.stderr)
     with open(page) as f:
         text = f.read()
-    check("--write pastes the program's output", "0a1b2c3d" in text and "  --server URL  the game server" in text
+    check("--write pastes the program's output", "0123abcd" in text and "  --server URL  the game server" in text
           and "12 requests" not in text, text)
+    check("--write keeps a pasted line that reads as the program's", "player-99999999" in text, text)
     check("--write leaves the rest of the page alone", text.startswith("# A page\n\nSome text.\n")
           and text.endswith("```\nThe end.\n"), text)
     again = subprocess.run([sys.executable, SCRIPT, "--zev", zev, page], capture_output=True, text=True)
