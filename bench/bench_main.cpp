@@ -37,13 +37,13 @@ std::string Seconds(double s)
     char text[32];
     const double size = s < 0 ? -s : s;
     if (size >= 1 || size == 0)
-        std::snprintf(text, sizeof text, "%g s", s);
+        std::snprintf(text, sizeof text, "%.4g s", s);
     else if (size >= 1e-3)
-        std::snprintf(text, sizeof text, "%g ms", s * 1e3);
+        std::snprintf(text, sizeof text, "%.4g ms", s * 1e3);
     else if (size >= 1e-6)
-        std::snprintf(text, sizeof text, "%g us", s * 1e6);
+        std::snprintf(text, sizeof text, "%.4g us", s * 1e6);
     else
-        std::snprintf(text, sizeof text, "%g ns", s * 1e9);
+        std::snprintf(text, sizeof text, "%.4g ns", s * 1e9);
     return text;
 }
 
