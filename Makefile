@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs first.
 # The fuzz smoke run comes before ctest so that ctest's summary closes the output.
-.PHONY: all run test fuzz tsan tidy bench pin-battles setup clean
+.PHONY: all run test fuzz tsan tidy bench bench-smoke pin-battles setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -64,6 +64,13 @@ bench: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Each benchmark once at its smallest size, as CI runs them: one that cannot set up its case, or prints no goal,
+# fails the command.
+bench-smoke: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	python3 scripts/bench_smoke.py --build build/release
 
 # Rewrites res/levels/pinned/battles.json (what `zev simulate` gives for every shipped level and its
 # recorded inputs; the test command's pinned_battles test compares against it) from the release zev.

@@ -3,6 +3,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_camera_level.h"
 #include "battle/stage/battle_camera_poses.h"
+#include "bench_goal.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -95,4 +96,6 @@ void BM_CamHalfLenZ(benchmark::State& state)
 BENCHMARK(BM_CamHalfLenZ)->Arg(0)->Arg(1);
 } // namespace
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_BattleCameraFrame", zev::bench::Reported()},
+                              {"BM_CamHalfLenZ", zev::bench::Reported()}};

@@ -14,6 +14,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/job_states_testing.h"
+#include "bench_goal.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
@@ -393,4 +394,7 @@ BENCHMARK(BM_CampaignBattleWithTappedMainSkills)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{
+    {"BM_CampaignBattleSimulated/4", zev::bench::Against("BM_CampaignBattleSimulated/1", 5)},
+    {"BM_CampaignBattleSimulated/10", zev::bench::Against("BM_CampaignBattleSimulated/1", 15)}};

@@ -5,6 +5,7 @@
 #include "battle/units/soldier.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
+#include "bench_goal.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/engine.h"
@@ -89,4 +90,6 @@ BENCHMARK(BM_DecreaseBloodThroughTheScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMi
 } // namespace
 } // namespace zev
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_DecreaseBloodThroughTheScreen/1", zev::bench::Ms(5)},
+                              {"BM_DecreaseBloodThroughTheScreen/0", zev::bench::Reported()}};

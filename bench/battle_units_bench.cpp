@@ -1,6 +1,7 @@
 // One battle frame of units stepping their state routines with empty message boxes and playing looping clips.
 // Target: one frame of 60 units at most 0.5 µs (a whole battle frame has about 1.8 µs).
 #include "battle/units/animation_behaviour.h"
+#include "bench_goal.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
@@ -78,4 +79,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_BattleUnitsFrame/60/3", zev::bench::Us(0.5)},
+                              {"BM_BattleUnitsFrame", zev::bench::Reported()},
+                              {"BM_EmptyFrame", zev::bench::Reported()}};

@@ -2,6 +2,7 @@
 // server in-process (no shipped packs to unpack): the whole chain with the first connect and the resource
 // check over loopback. Counters give the mean milliseconds of each step, up to the next one.
 #include "bench_goal.h"
+#include "api/facade_hooks.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
@@ -67,7 +68,10 @@ void BM_BootToTheGameSceneSetUp(benchmark::State& state)
     {
         SysDelegate::Clear();
         Engine engine;
+        // The composition's bindings that the chain reaches before the game scene: the host and the facade's
+        // (the hot update's resource check is sent through the facade).
         InstallDesktopSdkHost();
+        InstallFacadeHooks();
         BootSettings settings;
         settings.serverAddress = Text(server.Url());
         settings.initSceneClass = Text("bench.InitScene");

@@ -4,6 +4,7 @@
 #include "battle/buffs/buff.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/units/soldier.h"
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -99,4 +100,8 @@ BENCHMARK(BM_BareRoutinesFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_BuffContainer", zev::bench::Us(5)},
+                              {"BM_BuffEnable", zev::bench::Us(1)},
+                              {"BM_BuffFrame", zev::bench::Us(5)},
+                              {"BM_BareRoutinesFrame", zev::bench::Reported()}};

@@ -422,8 +422,11 @@ void RunLoad(benchmark::State& state, Road road)
     }
 }
 // Each figure beside its goal (bench_goal.h).
-const zev::bench::Goals goals{{"BM_DevServerUnderLoad", zev::bench::Reported()},
-                              {"BM_DevServerUnderLoadMixed", zev::bench::Reported()}};
+const zev::bench::Goals goals{
+    {"BM_DevServerUnderLoad", zev::bench::All({zev::bench::AtLeast("requests_per_s", "requests/s", 1000),
+                                               zev::bench::AtMost("p99_ms", "p99 ms", 100)})},
+    {"BM_DevServerUnderLoadMixed", zev::bench::All({zev::bench::AtLeast("requests_per_s", "requests/s", 1000),
+                                                    zev::bench::AtMost("p99_ms", "p99 ms", 100)})}};
 
 void BM_DevServerUnderLoad(benchmark::State& state)
 {

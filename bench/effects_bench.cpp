@@ -2,6 +2,7 @@
 // Targets: one frame of continue checks for 500 running effects of eight emitters each under 100 µs, and playing
 // and ending an effect from a warm pool under 5 µs.
 #include "battle/stage/fx_manager.h"
+#include "bench_goal.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
@@ -102,4 +103,8 @@ void BM_PlayAndEndFromWarmPool(benchmark::State& state)
 }
 BENCHMARK(BM_PlayAndEndFromWarmPool)->Unit(benchmark::kMicrosecond);
 } // namespace
-BENCHMARK_MAIN();
+
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_EffectChecksFrame/500", zev::bench::Us(100)},
+                              {"BM_EffectChecksFrame/0", zev::bench::Reported()},
+                              {"BM_PlayAndEndFromWarmPool", zev::bench::Us(5)}};

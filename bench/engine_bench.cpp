@@ -56,9 +56,10 @@ const zev::bench::Goals goals{{"BM_StepWithBehavioursAndRoutines/1000", zev::ben
                               {"BM_StepWithBehavioursAndRoutines/10000", zev::bench::Us(100)},
                               {"BM_StepWithBehavioursAndRoutines/100000", zev::bench::Ms(1)},
                               {"BM_StepWithSleepingRoutines", zev::bench::Reported()},
-                              {"BM_CreateAndDestroyFromTemplate/1000", zev::bench::Ms(5)},
-                              {"BM_CreateAndDestroyFromTemplate/10000", zev::bench::Ms(50)},
-                              {"BM_CreateAndDestroyFromTemplate/100000", zev::bench::Ms(500)}};
+                              // range(0) counts instances: 1,000 of them are the 10,000 objects of the goal.
+                              {"BM_CreateAndDestroyFromTemplate/1000", zev::bench::Ms(50)},
+                              {"BM_CreateAndDestroyFromTemplate/10000", zev::bench::Ms(500)},
+                              {"BM_CreateAndDestroyFromTemplate/100000", zev::bench::Ms(5000)}};
 BENCHMARK(BM_StepWithBehavioursAndRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The routine share alone: hosts without per-frame steps, each with one sleeping routine.

@@ -75,12 +75,12 @@ void BM_MainRoadToTheMainCity(benchmark::State& state)
     {
         state.counters["road_ms"] = totalMs / static_cast<double>(runs);
         state.counters["server_ms"] = static_cast<double>(serverMicros) / 1000.0 / static_cast<double>(runs);
-        // The goal is the road's wall time, the in-process server's share included.
-        zev::bench::ValueGoal(state, "road ms (wall)", totalMs / static_cast<double>(runs), 100);
     }
     state.counters["first_run_ms"] = firstMs;
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
 }
+// The goal is the road's wall time, the in-process server's share included.
+const zev::bench::Goals goals{{"BM_MainRoadToTheMainCity", zev::bench::AtMost("road_ms", "road ms (wall)", 100)}};
 BENCHMARK(BM_MainRoadToTheMainCity)->Unit(benchmark::kMillisecond)->Iterations(11);
 } // namespace

@@ -4,6 +4,7 @@
 // process's CPU time over the battle alone, as the run reports it. Goal: 20 ms (at least 4,500x real time).
 #include "app/app_arguments.h"
 #include "app/simulate.h"
+#include "bench_goal.h"
 #include "engine/platform/paths.h"
 #include "testing/scoped_data_root.h"
 
@@ -15,8 +16,6 @@
 namespace
 {
 using namespace zev;
-
-constexpr double GoalMs = 20;
 
 void BM_ShippedBattleSimulated(benchmark::State& state)
 {
@@ -56,16 +55,11 @@ void BM_ShippedBattleSimulated(benchmark::State& state)
     std::fclose(sink);
     if (runs == 0)
         return;
-    const double meanMs = cpu / static_cast<double>(runs) * 1e3;
-    state.counters["goal_ms"] = GoalMs;
-    state.counters["of_goal"] = meanMs / GoalMs;
     state.counters["x_real_time"] = play / cpu;
     state.counters["wall_per_cpu"] = wall / cpu;
-    char label[64];
-    std::snprintf(label, sizeof label, "goal %.0f ms, %.2fx of goal", GoalMs, meanMs / GoalMs);
-    state.SetLabel(label);
 }
 BENCHMARK(BM_ShippedBattleSimulated)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_ShippedBattleSimulated", zev::bench::Ms(20)}};

@@ -6,6 +6,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
+#include "bench_goal.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -117,4 +118,6 @@ BENCHMARK(BM_FrameOfProjectiles)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond)
 } // namespace
 } // namespace zev
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_FrameOfProjectiles/0", zev::bench::Reported()},
+                              {"BM_FrameOfProjectiles/40", zev::bench::Over("BM_FrameOfProjectiles/0", 3e-6)}};

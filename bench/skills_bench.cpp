@@ -6,6 +6,7 @@
 #include "battle/skills/camp_bodies.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/soldier.h"
+#include "bench_goal.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "engine/engine.h"
@@ -91,4 +92,5 @@ BENCHMARK(BM_SkillTickOwnReads)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
 
-BENCHMARK_MAIN();
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_SkillTick", zev::bench::Us(10)}, {"BM_SkillTickOwnReads", zev::bench::Reported()}};

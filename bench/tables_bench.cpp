@@ -131,11 +131,11 @@ void BM_LoadTableRoot(benchmark::State& state)
     state.counters["kept_MB"] = static_cast<double>(kept) / 1e6;
     const double keptPerDecoded = static_cast<double>(kept) / static_cast<double>(f.decodedSize);
     state.counters["kept_per_decoded"] = keptPerDecoded;
-    zev::bench::ValueGoal(state, "kept/decoded", keptPerDecoded, 1.5);
 }
 
 // Each figure beside its goal (bench_goal.h).
-const zev::bench::Goals goals{{"BM_RowLookUpByKey", zev::bench::Reported()},
+const zev::bench::Goals goals{{"BM_LoadTableRoot", zev::bench::AtMost("kept_per_decoded", "kept/decoded", 1.5)},
+                              {"BM_RowLookUpByKey", zev::bench::Reported()},
                               {"BM_CellByKeyAndColumn", zev::bench::Reported()}};
 BENCHMARK(BM_LoadTableRoot)->Unit(benchmark::kMillisecond);
 

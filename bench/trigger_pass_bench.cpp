@@ -1,6 +1,7 @@
 // One fixed step's trigger pass of a battle: 60 units (character controller, hit volume, one weapon each) and
 // 40 projectiles, 220 colliders, a third of them moving each step. Target: at most 10 µs per pass (the label gives the
 // goal and the ratio to it).
+#include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
@@ -183,4 +184,6 @@ void BM_MovesOnly(benchmark::State& state)
 BENCHMARK(BM_MovesOnly)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
-BENCHMARK_MAIN();
+
+// Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
+const zev::bench::Goals goals{{"BM_MovesOnly", zev::bench::Reported()}};

@@ -1,6 +1,7 @@
 // Unpacking shipped packs on the worker pool. Targets: at least 100 MB/s written per worker with
 // three packs of 100 MB and 2,000 files on three workers into the temporary folder; the main
-// thread's per-frame poll (IsDone and Progress) under 5 µs.
+// thread's per-frame poll (IsDone and Progress) under 5 µs. range(0): files a pack; the packs of 20 files
+// are the smallest case, which sets up in a moment.
 #include "bench_goal.h"
 #include "engine/assets/zip_writer.h"
 #include "engine/platform/paths.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,7 +23,6 @@ namespace zev
 namespace
 {
 constexpr int PackCount = 3;
-constexpr int FilesPerPack = 2000;
 constexpr size_t FileBytes = 50 * 1024; // 2,000 × 50 KiB ≈ 100 MB a pack
 
 // Half-compressible bytes, so deflate does real work, as it does on textures and tables.
@@ -36,65 +37,69 @@ std::vector<uint8_t> FileData(uint32_t seed)
     return data;
 }
 
-struct Fixture
+// The packs of each size, written once into the one data root of the run.
+const std::vector<std::string>& PacksOf(int filesPerPack)
 {
-    Fixture()
+    static ScopedDataRoot root{"zev-unzip-bench"};
+    static std::map<int, std::vector<std::string>> made;
+    std::vector<std::string>& packs = made[filesPerPack];
+    if (!packs.empty())
+        return packs;
+    for (int p = 0; p < PackCount; ++p)
     {
-        for (int p = 0; p < PackCount; ++p)
-        {
-            ZipWriter writer;
-            for (int f = 0; f < FilesPerPack; ++f)
-                writer.Add("pack" + std::to_string(p) + "/dir" + std::to_string(f % 50) + "/file" + std::to_string(f),
-                           FileData(static_cast<uint32_t>(p * FilesPerPack + f)));
-            const auto file = Paths::Temporary() / ("bench-" + std::to_string(p) + ".zip");
-            if (!writer.WriteFile(file))
-                std::abort();
-            packs.push_back(file.string());
-        }
+        ZipWriter writer;
+        for (int f = 0; f < filesPerPack; ++f)
+            writer.Add("pack" + std::to_string(p) + "/dir" + std::to_string(f % 50) + "/file" + std::to_string(f),
+                       FileData(static_cast<uint32_t>(p * filesPerPack + f)));
+        const auto file =
+            Paths::Temporary() / ("bench-" + std::to_string(filesPerPack) + "-" + std::to_string(p) + ".zip");
+        if (!writer.WriteFile(file))
+            std::abort();
+        packs.push_back(file.string());
     }
-    ScopedDataRoot root{"zev-unzip-bench"};
-    std::vector<std::string> packs;
-};
-
-Fixture& TheFixture()
-{
-    static Fixture fixture;
-    return fixture;
+    return packs;
 }
 
 void BM_UnzipThreePacksOnThreeWorkers(benchmark::State& state)
 {
-    auto& fixture = TheFixture();
+    const int filesPerPack = static_cast<int>(state.range(0));
+    const auto& packs = PacksOf(filesPerPack);
     double seconds = 0;
     for (auto _ : state)
     {
         std::filesystem::remove_all(Paths::Temporary() / "out");
         Client::Library::Unzip unzip;
         const auto start = std::chrono::steady_clock::now();
-        unzip.ThreadingUnzip(fixture.packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3,
-                             false, true);
+        unzip.ThreadingUnzip(packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3, false,
+                             true);
         while (!unzip.IsDone())
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (unzip.failed() != 0)
             state.SkipWithError("a pack failed");
     }
-    const double megabytes = static_cast<double>(PackCount * FilesPerPack * FileBytes) / 1e6;
+    const double megabytes = static_cast<double>(PackCount * static_cast<size_t>(filesPerPack) * FileBytes) / 1e6;
     const double perWorker = megabytes * static_cast<double>(state.iterations()) / seconds / 3.0;
     state.counters["MB_per_s_per_worker"] = perWorker;
-    zev::bench::ValueGoal(state, "MB/s a worker", perWorker, 100, false);
 }
 // Each figure beside its goal (bench_goal.h).
-const zev::bench::Goals goals{{"BM_PollWhileUnpacking", zev::bench::Us(5)}};
-BENCHMARK(BM_UnzipThreePacksOnThreeWorkers)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+const zev::bench::Goals goals{
+    {"BM_UnzipThreePacksOnThreeWorkers/2000", zev::bench::AtLeast("MB_per_s_per_worker", "MB/s a worker", 100)},
+    {"BM_UnzipThreePacksOnThreeWorkers/20", zev::bench::Reported()},
+    {"BM_PollWhileUnpacking", zev::bench::Us(5)}};
+BENCHMARK(BM_UnzipThreePacksOnThreeWorkers)
+    ->Arg(20)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 void BM_PollWhileUnpacking(benchmark::State& state)
 {
-    auto& fixture = TheFixture();
+    const auto& packs = PacksOf(static_cast<int>(state.range(0)));
     std::filesystem::remove_all(Paths::Temporary() / "out");
     Client::Library::Unzip unzip;
-    unzip.ThreadingUnzip(fixture.packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3, false,
-                         true);
+    unzip.ThreadingUnzip(packs, (Paths::Temporary() / "out").string(), std::make_shared<FileInfos>(), 3, false, true);
     float sum = 0;
     for (auto _ : state)
     {
@@ -105,6 +110,6 @@ void BM_PollWhileUnpacking(benchmark::State& state)
     while (!unzip.IsDone())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
-BENCHMARK(BM_PollWhileUnpacking)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PollWhileUnpacking)->Arg(20)->Arg(2000)->Unit(benchmark::kNanosecond);
 } // namespace
 } // namespace zev
