@@ -23,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_self_tween.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "protocol/messages/requests.h"
@@ -446,6 +447,17 @@ private:
     {
         // A player taps once the screen has come to rest.
         StepUntil(engine, Settled, maxFrames);
+        // Nor does a finger chase a row that is still sliding into its list.
+        const auto atRest = [&]
+        {
+            const GameObject* found = FindWidget(engine, path);
+            for (const Transform* t = found ? &found->transform() : nullptr; t; t = t->parent())
+                if (const auto* slide = t->gameObject().GetComponent<ui::UISelfTween>();
+                    slide && slide->enabled() && slide->isPlaying())
+                    return false;
+            return true;
+        };
+        StepUntil(engine, atRest, maxFrames);
         GameObject* widget = FindWidget(engine, path);
         if (!widget || widget->IsPendingDestroy())
             return MakeError("no widget \"" + EscapedText(path) + "\" is shown (current window \"" +
