@@ -445,7 +445,11 @@ private:
 
     Result<std::string> Tap(const std::string& path)
     {
-        // A player taps once the screen has come to rest.
+        // A player taps once the screen has come to rest, and no sooner than a frame after it changed: a window
+        // shows some of its content a frame after it opens.
+        StepUntil(engine, Settled, maxFrames);
+        StepUntil(
+            engine, [] { return false; }, 1);
         StepUntil(engine, Settled, maxFrames);
         // Nor does a finger chase a row that is still sliding into its list.
         const auto atRest = [&]
