@@ -139,7 +139,7 @@ const Action CheckedActions[] = {
     {"ui_win_meleepvp", "OnFightDecZevClick"},           // the melee's declaration
     {"ui_win_buygift", "OnPayBtnZevClick"},              // the day's gift bought
     {"ui_win_wujiangdetail", "OnStarupZevClick"},        // a general's star-up page
-    {"ui_win_legion", "OnLegionTecZevClick"},            // the legion's research
+    {"ui_win_legion", "OnLegionTecZevClick"},            // the legion research's window
     {"ui_win_huntsoul", "OngoldhuntsoulZevClick"},       // a hunt for gold
     {"ui_win_hunthorse", "OngoldhunthorsetenZevClick"},  // ten horse hunts for gold
     {"ui_win_bigMillionaire", "OnthrowBtnZevClick"},     // a throw of the dice
