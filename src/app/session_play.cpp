@@ -23,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_self_tween.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "protocol/messages/requests.h"
@@ -444,39 +445,49 @@ private:
 
     Result<std::string> Tap(const std::string& path)
     {
-        // A player taps once the screen has come to rest.
+        // A player taps once the screen has come to rest, and no sooner than a frame after it changed: a window
+        // shows some of its content a frame after it opens.
         StepUntil(engine, Settled, maxFrames);
+        StepUntil(
+            engine, [] { return false; }, 1);
+        StepUntil(engine, Settled, maxFrames);
+        // Nor does a finger chase a row that is still sliding into its list.
+        const auto atRest = [&]
+        {
+            const GameObject* found = FindWidget(engine, path);
+            for (const Transform* t = found ? &found->transform() : nullptr; t; t = t->parent())
+                if (const auto* slide = t->gameObject().GetComponent<ui::UISelfTween>();
+                    slide && slide->enabled() && slide->isPlaying())
+                    return false;
+            return true;
+        };
+        StepUntil(engine, atRest, maxFrames);
         GameObject* widget = FindWidget(engine, path);
         if (!widget || widget->IsPendingDestroy())
             return MakeError("no widget \"" + EscapedText(path) + "\" is shown (current window \"" +
                              EscapedText(CurrentWindow()) + "\")");
         ui::EventSystem& events = ui::UiSystem::For(engine).events();
-        // The step names the widget, not a point: where the screen's layout puts another one over it, or nothing
-        // takes a tap there, the click goes to the named widget, and the line says what a finger would have hit.
+        // The step names the widget, and a finger lands at its point: where the layout puts another one over it, or
+        // nothing takes a tap there, the tap does what a player's would, which is not to press the widget.
         const Vector2 at = events.ScreenPointOf(*widget);
-        std::string covered;
         if (!events.IsOnTop(*widget))
         {
             const GameObject* hit = events.Raycast(at);
-            covered = " (at (" + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)) + ") " +
-                      (hit ? "under \"" + EscapedText(HierarchyPath(*hit)) + "\"" : std::string("no tap lands on it")) +
-                      ": clicked straight)";
-            events.SimulateClick(*widget);
+            return MakeError("the tap on \"" + EscapedText(path) + "\" at (" + std::to_string(std::lround(at.x)) +
+                             ", " + std::to_string(std::lround(at.y)) + ") lands " +
+                             (hit ? "on \"" + EscapedText(HierarchyPath(*hit)) + "\", which covers it"
+                                  : std::string("on nothing: no widget there takes a tap")) +
+                             " (current window \"" + EscapedText(CurrentWindow()) + "\")");
         }
-        else
-        {
-            // On top, so a finger lands on it: down and up in the next frame's input phase, where the UI takes
-            // press, release and click as from a player.
-            InputDriver::PressTouch(SessionFinger, at);
-            InputDriver::ReleaseTouch(SessionFinger, at);
-            StepUntil(
-                engine, [] { return false; }, 1);
-        }
+        // Down and up in the next frame's input phase, where the UI takes press, release and click as from a player.
+        InputDriver::PressTouch(SessionFinger, at);
+        InputDriver::ReleaseTouch(SessionFinger, at);
+        StepUntil(
+            engine, [] { return false; }, 1);
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);
         StepUntil(engine, Settled, maxFrames);
-        return "tapped \"" + EscapedText(path) + "\"" + covered + "; current window \"" + EscapedText(CurrentWindow()) +
-               "\"";
+        return "tapped \"" + EscapedText(path) + "\"; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
     Result<std::string> WaitSeconds(double seconds)

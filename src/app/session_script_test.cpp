@@ -893,8 +893,39 @@ TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
     }
 }
 
-// A tap the session runner has to click straight means a player's finger would land on another widget: the general
-// detail's and the horse page's own buttons must take the generals session's taps themselves.
+TEST_F(SessionRunTest, ATapThatAFingerWouldNotLandOnTheWidgetFailsItsStepAndPressesNothing)
+{
+    struct Case
+    {
+        const char* steps;
+        const char* failed;
+    };
+    const Case cases[] = {
+        // The first visit's rules lie over the challenge hub, backdrop and all.
+        {R"({"tap": "ui_win_main/bottomwindow/second/buttons/HuoDong"}, {"expect": "ui_win_hengsao", "within": 300},
+            {"page": "ui_win_hengsao/ui_win_ruledialog", "within": 150},
+            {"tap": "ui_win_hengsao/Window/huodongbottom/bottom/buttons/XianRen"})",
+         "step 4 ({\"tap\":\"ui_win_hengsao/Window/huodongbottom/bottom/buttons/XianRen\"}) failed: the tap on "
+         "\"ui_win_hengsao/Window/huodongbottom/bottom/buttons/XianRen\" at (637, 50) lands on "
+         "\"root/ui_win_hengsao/ui_win_ruledialog/frame/stretch\", which covers it (current window \"ui_win_hengsao\")"},
+        // A label takes no tap, and nothing else lies at the screen's centre of the main city.
+        {R"({"tap": "ui_win_main/panel/level"})",
+         "step 1 ({\"tap\":\"ui_win_main/panel/level\"}) failed: the tap on \"ui_win_main/panel/level\" at (640, 360) "
+         "lands on nothing: no widget there takes a tap (current window \"ui_win_main\")"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.failed);
+        const CapturedRun run = RunWith(
+            Script(std::string(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)") + c.steps + "]}"));
+        EXPECT_EQ(run.outcome.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.failed), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("ui_win_xianren"), std::string::npos) << "the covered button opened nothing\n" << run.out;
+    }
+}
+
+// A tap whose finger would land on another widget fails its step: the general detail's and the horse page's own
+// buttons must take the generals session's taps themselves.
 TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUncovered)
 {
     const ScopedDataRoot caseRoot{"zev-session-case"};
@@ -915,7 +946,7 @@ TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUnco
         if (!own)
             continue;
         ++taps;
-        EXPECT_EQ(line.find("clicked straight"), std::string::npos) << line;
+        EXPECT_EQ(line.find("which covers it"), std::string::npos) << line;
     }
     EXPECT_GT(taps, 5) << "the session taps through the detail and the horse page";
 }

@@ -56,11 +56,17 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_activityJumpPublicity", NotBuilt,
      "the main city opens it by name once a login when the main data flags an activity jump: no behaviour, widgets "
      "or template of it are given to build it from, so the program says \"the window template is missing\""},
+    {"ui_win_bag", ByDesign,
+     "the script list tests' window: a bag of rows a script fills, which no window or shipped script of the game "
+     "opens"},
     {"ui_win_chat_detail", ByDesign,
      "cached with the chat's rows, but every line, the player's own too, is made from \"ui_win_chat_detail_left\""},
     {"ui_win_choosePayWay", ByDesign,
      "the payment hand-over opens it only behind its two web order switches, which are off in this configuration; "
      "pay type 3 opens \"ui_win_PayWay\" instead"},
+    {"ui_win_choosefirst", ByDesign,
+     "the first general's choice: no window opens it by name, only a window name map or a script may, and neither "
+     "the shipped name map nor a shipped script names it (a new role names itself and goes to the main city)"},
     {"ui_win_horsepackage", ByDesign,
      "its only opener is the horse tab of the inventory's bottom bar, and only the horse bag itself shows that bar "
      "(the horse page's bag button opens the bag on its own horse page, \"checkHorse\")"},
@@ -76,10 +82,13 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "no window opens the unlock popup: the level-up popup shows the level's first unlock in its own line"},
     {"ui_win_rewardwujiang", ByDesign,
      "no window opens it: nothing in the program or its shipped scripts names it, only its own behaviour"},
+    {"ui_win_sample", ByDesign,
+     "the object cache's and the strategist display's test template, which no window of the game opens"},
     {"ui_win_start_audit", ByDesign,
      "a first window a deployment's \"mainWindow\" setting may name, which the window manager compares with; the "
      "shipped configuration names \"ui_win_main\", no template of that name ships, and the review home window is "
      "\"ui_win_strategy\" (the review session opens it)"},
+    {"ui_win_testadd", ByDesign, "the debug window that adds generals; the program opens it from nowhere, by design"},
     {"ui_win_unhunter", ByDesign,
      "the in-game frame of a page the device shows over the game: nothing in the program opens it (the record and "
      "the payment pages open in the external browser)"},
@@ -88,7 +97,10 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "its own goods grid"},
 };
 
-/// Every quoted window template name ("ui_win_...") in the program's sources and shipped scripts, tests excluded.
+/// Every window the program may open: each quoted window template name ("ui_win_...") in the program's sources and
+/// shipped scripts, tests excluded, and each shipped window template, which a name computed in code or a window
+/// name map may open (the test fixtures' own packs, "ui_test_...", excluded). A registered class names a window
+/// through its template: one without a template is a page or a base of windows.
 std::set<std::string> NamedWindows()
 {
     const std::regex quoted(R"re("(ui_win_[A-Za-z0-9_]+)")re");
@@ -110,6 +122,15 @@ std::set<std::string> NamedWindows()
     for (const auto& entry : std::filesystem::directory_iterator("res/packs/lua"))
         if (entry.path().extension() == ".lua")
             scan(entry.path());
+    for (const auto& pack : std::filesystem::directory_iterator("res/packs"))
+    {
+        if (!pack.is_directory() || pack.path().filename().string().starts_with("ui_test_"))
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(pack.path()))
+            if (const std::string file = entry.path().filename().string();
+                file.starts_with("ui_win_") && entry.path().extension() == ".json")
+                names.insert(entry.path().stem().string());
+    }
     return names;
 }
 
@@ -163,13 +184,19 @@ std::string TemplateOf(const std::string& shown, const std::set<std::string>& na
     return named.contains(stem) ? stem : std::string();
 }
 
-/// The templates of the opened windows and pages.
+/// The templates of the opened windows and pages. A window whose name the code computes from a stem and a number
+/// ("ui_win_activity" + 23) opens that stem too, even when its own template ships under the whole name.
 std::set<std::string> OpenedTemplates(const std::set<std::string>& opened, const std::set<std::string>& named)
 {
     std::set<std::string> templates;
     for (const std::string& shown : opened)
         if (const std::string made = TemplateOf(shown, named); !made.empty())
+        {
             templates.insert(made);
+            const std::size_t digits = shown.find_last_not_of("0123456789") + 1;
+            if (made == shown && digits > 0 && digits < shown.size() && named.contains(shown.substr(0, digits)))
+                templates.insert(shown.substr(0, digits));
+        }
     return templates;
 }
 
@@ -196,6 +223,16 @@ TEST(WindowCensusTest, ARowThatCarriesItsIndexCountsForItsTemplateAndNoOther)
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(TemplateOf(c.shown, named), c.made);
     }
+}
+
+TEST(WindowCensusTest, AWindowOfAComputedNameOpensItsOwnTemplateAndTheNamedStem)
+{
+    const std::set<std::string> named = {"ui_win_mail_attachement", "ui_win_activity", "ui_win_activity23",
+                                         "ui_win_other"};
+    using Names = std::set<std::string>;
+    EXPECT_EQ(OpenedTemplates({"ui_win_activity23"}, named), (Names{"ui_win_activity", "ui_win_activity23"}));
+    EXPECT_EQ(OpenedTemplates({"ui_win_mail_attachement3"}, named), (Names{"ui_win_mail_attachement"}));
+    EXPECT_EQ(OpenedTemplates({"ui_win_other", "ui_win_unknown5"}, named), (Names{"ui_win_other"}));
 }
 
 TEST(WindowCensusTest, EveryWindowTheCodeNamesIsOpenedByAShippedSessionOrListedWithItsReason)

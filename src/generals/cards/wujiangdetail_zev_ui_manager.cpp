@@ -49,6 +49,7 @@
 #include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 
 #include <algorithm>
@@ -186,6 +187,9 @@ void WujiangDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 void WujiangDetailWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
+    // The growth pages and effect panels stack their depths on this base: above the detail's own panels.
+    if (const UIController* windows = UIController::instance())
+        depth = windows->CalcDepthOffset();
     if (!initResp || !initResp->detail)
         return;
     checkIndex = ZevFindIndex(initResp->detail->name);

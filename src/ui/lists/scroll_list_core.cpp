@@ -151,15 +151,16 @@ void ScrollListCore::Reposition()
     ui::Grid* g = grid.Get();
     if (!g)
         return;
-    // The rows were just laid out for the start; returning the content there is no drag, and
-    // recycling on it would reorder the rows under the grid's layout.
+    // The rows go to their slots before the view returns to its start: a row still sliding in lies a screen away,
+    // and the start is where the laid-out rows begin. Returning the content there is no drag, and recycling on it
+    // would reorder the rows under the grid's layout.
+    g->Reposition();
     if (ui::ScrollView* view = g->scrollView())
     {
         resetting = true;
         view->ResetToStart();
         resetting = false;
     }
-    g->Reposition();
 }
 
 void ScrollListCore::RepositionIfActive()

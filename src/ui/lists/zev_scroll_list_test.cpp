@@ -538,6 +538,25 @@ TEST_F(ScrollListTest, SlideInStartsRowsApartOnGameTimeAndEndsInPlace)
     EXPECT_NE(list.items[0], old);
 }
 
+TEST_F(ScrollListTest, RepositionDuringTheSlideInKeepsTheViewAtTheLaidOutStart)
+{
+    // A window repositions its list right after a fill that slides in, while the first row lies a screen below
+    // its slot: the view's start is where the laid-out rows begin, or the rows end out of the view.
+    auto& list = MakeList<IntList>("ui_list_test_v");
+    list.UpdateList(Numbers(4), 0, false);
+    list.Reposition();
+    const Vector3 start = View(list).transform().localPosition();
+    list.UpdateList(Numbers(4), 0, true);
+    ASSERT_FALSE(list.items.empty());
+    list.Reposition();
+    EXPECT_EQ(View(list).transform().localPosition(), start);
+    for (int i = 0; i < 60; ++i)
+        engine.Step(0.05f);
+    EXPECT_EQ(View(list).transform().localPosition(), start);
+    for (size_t k = 0; k < list.items.size(); ++k)
+        EXPECT_FLOAT_EQ(PlaceOf(list, *list.items[k]).along, static_cast<float>(k)) << k;
+}
+
 TEST_F(ScrollListTest, DisablingTheListDuringTheSlideInLeavesTheRestHiddenAndRecyclingOn)
 {
     auto& list = MakeList<IntList>("ui_list_test_v");

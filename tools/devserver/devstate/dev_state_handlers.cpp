@@ -96,6 +96,33 @@ Result<std::string> AddSampleFriend(RequestContext& context, const PlayerScope& 
     return "\"" + name + "\" is a friend";
 }
 
+Result<std::string> AddSampleLegionMember(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    LegionStore store(context.database, player.zone);
+    auto own = store.LegionOf(player.accountId);
+    if (!own)
+        return own.error();
+    if (!*own)
+        return MakeError("the player belongs to no legion for \"" + name + "\" to join");
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    auto theirs = store.LegionOf(*id);
+    if (!theirs)
+        return theirs.error();
+    if (*theirs)
+    {
+        if (**theirs == **own)
+            return "\"" + name + "\" is a member of the legion already";
+        return MakeError("\"" + name + "\" is a member of another legion");
+    }
+    if (auto withdrawn = store.RemoveApplicationsOf(*id); !withdrawn)
+        return withdrawn.error();
+    if (auto joined = store.AddMember(**own, *id, "Soldier"); !joined)
+        return joined.error();
+    return "\"" + name + "\" joined the legion as a soldier";
+}
+
 Result<std::string> SendNeighbourConvoy(RequestContext& context, const PlayerScope& player, const std::string& name)
 {
     if (player.state.generals.empty())
@@ -118,7 +145,7 @@ std::span<const std::string_view> SampleStateKeys()
         "legion",    "legionLevel",   "legionWarStep", "generals",  "sworn",        "descendants", "mainGeneral",
         "mainGeneralType", "bond",      "mail",          "chatType",      "payType",   "carnival",     "specialDrop", "friend",
         "convoy",    "arenaAttacker", "kingAttacker",  "trumpets",  "legionPacket", "cards",       "offers",
-        "levelUpIn", "warEncounter",  "conquered",     "reviewPay", "platformPays"};
+        "levelUpIn", "warEncounter",  "conquered",     "reviewPay", "platformPays", "legionMember"};
     return keys;
 }
 
@@ -212,7 +239,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
                                                     std::to_string(MaxSampleItemNameBytes) + " bytes");
             continue;
         }
-        if (key == "friend" || key == "convoy" || key == "arenaAttacker" || key == "kingAttacker")
+        if (key == "friend" || key == "convoy" || key == "arenaAttacker" || key == "kingAttacker" ||
+            key == "legionMember")
         {
             if (!value.is_string() || value.get<std::string>().empty() ||
                 value.get<std::string>().size() > MaxNeighbourNameBytes)
@@ -502,7 +530,8 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     }
     for (const auto& [key, act] : {std::pair{"friend", &AddSampleFriend}, std::pair{"convoy", &SendNeighbourConvoy},
                                    std::pair{"arenaAttacker", &RecordArenaAttack},
-                                   std::pair{"kingAttacker", &RecordKingDefenceLost}})
+                                   std::pair{"kingAttacker", &RecordKingDefenceLost},
+                                   std::pair{"legionMember", &AddSampleLegionMember}})
         if (state.contains(key))
         {
             auto done = act(context, *player, state.at(key).get<std::string>());

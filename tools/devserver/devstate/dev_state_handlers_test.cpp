@@ -37,6 +37,7 @@
 #include "protocol/messages/sys_info.h"
 #include "testing/scoped_temp_dir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -119,6 +120,27 @@ TEST_F(DevStateHandlersTest, ALegionOfTheStateIsFoundedFirstAndJoinedByTheNext)
     const auto other = Set(R"({"legion": "Yellow Turbans"})");
     EXPECT_EQ(other.code, 923) << "a member of another legion is refused";
     EXPECT_EQ(Init().legionInfo->legionInfo->name, "Peach Garden") << "nothing changed";
+}
+
+TEST_F(DevStateHandlersTest, ASampleMemberOfTheStateJoinsTheRolesLegionAndNoOther)
+{
+    Play("liubei");
+    const auto alone = Set(R"({"legionMember": "GuanYu"})");
+    EXPECT_EQ(alone.code, 923) << "a role in no legion has none to join";
+    EXPECT_EQ(Said(Set(R"({"legion": "Peach Garden", "legionMember": "GuanYu"})")),
+              "founded the legion \"Peach Garden\" as its chief; \"GuanYu\" joined the legion as a soldier");
+    const auto members = Init().legionInfo->members;
+    ASSERT_EQ(members.Count(), 2u);
+    EXPECT_TRUE(std::any_of(members.begin(), members.end(),
+                            [](const Ref<ZevLegionMember>& m) { return m && m->nickName == Text("GuanYu"); }));
+    EXPECT_EQ(Said(Set(R"({"legionMember": "GuanYu"})")), "\"GuanYu\" is a member of the legion already");
+    EXPECT_EQ(Init().legionInfo->members.Count(), 2u);
+
+    Play("caocao");
+    EXPECT_EQ(Said(Set(R"({"legion": "Wei"})")), "founded the legion \"Wei\" as its chief");
+    const auto taken = Set(R"({"legionMember": "GuanYu"})");
+    EXPECT_EQ(taken.code, 923) << "a member of another legion is refused";
+    EXPECT_EQ(Init().legionInfo->members.Count(), 1u) << "nothing changed";
 }
 
 TEST_F(DevStateHandlersTest, AMailOfTheStateIsInTheMailboxToReadAndCollect)
@@ -677,6 +699,7 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"trumpets": 0})", "a whole number from 1 to 99"},
         {R"({"trumpets": 100})", "a whole number from 1 to 99"},
         {R"({"trumpets": "5"})", "a whole number from 1 to 99"},
+        {R"({"legionMember": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"legionPacket": 0})", "a whole number from 1 to 10000"},
         {R"({"legionPacket": 10001})", "a whole number from 1 to 10000"},
     };

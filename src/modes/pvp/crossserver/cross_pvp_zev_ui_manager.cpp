@@ -499,7 +499,8 @@ void CrossPvpZevUIManager::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
     pars.Add(Variant(opp->OppScore));
     pars.Add(Variant::Shared(
         std::make_shared<std::function<bool()>>(Weak(*this, &CrossPvpZevUIManager::CheckHostingFightSummary))));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
+    // On this window's own side, in front of its arena, so that the opponents lie above it.
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, true,
                   WhileAlive(*this,
                              [this]
                              {
@@ -638,7 +639,7 @@ void CrossPvpZevUIManager::FightRecordDetail(const Ref<ZevFightRecord>& record)
                 pars.Add(Variant());
                 pars.Add(Variant(true));
                 pars.Add(Variant(stamp));
-                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false, nullptr);
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, true, nullptr);
             }),
         nullptr);
 }
