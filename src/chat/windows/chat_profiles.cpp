@@ -2,6 +2,7 @@
 
 #include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/component.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
@@ -16,7 +17,7 @@ void WithChatProfile(const Handle<Component>& owner, ChatProfiles& profiles, con
 {
     if (const auto cached = profiles.find(playerId.str()); cached != profiles.end())
         return then(cached->second);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return;
     ZevFriendDetail(

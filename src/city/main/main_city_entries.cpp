@@ -266,7 +266,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
     }
     if (handler == "OnZhuLuZevClick")
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         if (IsWindow("ui_win_conquer") || !facade)
             return true;
         // Once the configuration is cached the map opens at once; an empty reply opens nothing.
@@ -295,7 +295,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
         if (info && info->Level >= unlock)
             ZevChangeWindow(window, Text("ui_win_mowang"), Pars(), true, nullptr);
         else
-            CityToast(CityLocFormat("mowanghuodonglevel", FormatArg(unlock)));
+            kit::ToastText(kit::LocFormat("mowanghuodonglevel", FormatArg(unlock)));
         return true;
     }
     return false;
@@ -303,7 +303,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
 
 void mainZevUIManager::OnActivitypveZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     InitActivityPve(*facade, Text(""),
                     WhileAlive(*this,

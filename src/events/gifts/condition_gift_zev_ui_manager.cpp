@@ -5,6 +5,7 @@
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
@@ -109,7 +110,7 @@ void ConditionGiftZevUIManager::ZevInitOther()
 
 void ConditionGiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     allResps = facade ? ZevGetConditionGiftResps(*facade) : List<Ref<ZevConditionGiftResp>>::New();
     curResp = pars && pars.Count() > 0 ? pars[0].AsShared<ZevConditionGiftResp>() : nullptr;
     if (!curResp && allResps && allResps.Count() > 0)
@@ -183,7 +184,7 @@ void ConditionGiftZevUIManager::BindPack()
 {
     if (!curResp)
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const List<Ref<ZevConditionGiftTab>>& tiers = curResp->conditionGiftTabs;
     for (std::size_t i = 0; i < tabs.size(); ++i)
     {
@@ -323,7 +324,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
         Claim(false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const auto paid = facade->PlayerFields().allConditionTradeDic.find(curTabItem->tradeId);
     if (paid != facade->PlayerFields().allConditionTradeDic.end() && !paid->second)
@@ -346,7 +347,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
                     {
                         if (!resp || !resp->success)
                             return;
-                        if (ZevHttpWrapper* f = ZevHttpWrapper::instance())
+                        if (ZevHttpWrapper* f = kit::Facade())
                             f->PayConditionTrade(tradeId);
                         if (ConditionGiftZevUIManager* window = self.Get())
                             window->Claim(true);
@@ -355,7 +356,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
 
 void ConditionGiftZevUIManager::Claim(bool vipCheck)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !curTabItem)
         return;
     const Ref<ZevConditionGiftTab> tier = curTabItem;

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -69,7 +70,7 @@ void DayPayLittleZevUIManager::ZevDoEnable()
 
 void DayPayLittleZevUIManager::ZevAfterReloadValue()
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevInitDayPayLittle(*facade, [this](const Ref<ZevDayPayLittleResp>& resp) { myResp = resp; });
     Draw();
 }
@@ -128,7 +129,7 @@ void DayPayLittleZevUIManager::OnPayBtnZevClick(const Variant& sender)
         ZevChangeWindow(from, Text("ui_win_pay"), Pars::New(), false, nullptr);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     const Ref<ZevDayPayLittleItem> item = curTabItem;

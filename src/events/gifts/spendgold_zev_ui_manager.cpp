@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -63,7 +64,7 @@ void spendgoldZevUIManager::ZevLoadValue()
 
 void spendgoldZevUIManager::ZevInitValue()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevSpendGoldGift(*facade, WhileAlive(*this,
                                          [this](const Ref<ZevSpendGoldGiftResp>& state)
@@ -112,7 +113,7 @@ Routine spendgoldZevUIManager::ShowTime(Handle<spendgoldZevUIManager> self)
 
 void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!gift || !facade || !myResp)
         return;
     if (!(myResp->startTime <= 0 && myResp->endTime > 0))

@@ -1,6 +1,7 @@
 #include "events/jiangli/draw_steps.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -78,7 +79,7 @@ void ShowDrawTime(const Handle<ui::Label>& dayLabel, const Handle<ui::Label>& ti
 
 bool ZevCheckExploreVisitVIP(int32_t needVip)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= needVip)
         return true;

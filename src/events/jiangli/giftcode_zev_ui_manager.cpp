@@ -72,7 +72,7 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
         Toast("giftcodenull");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<giftcodeZevUIManager> self(*this);

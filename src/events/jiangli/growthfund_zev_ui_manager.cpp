@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -65,12 +66,12 @@ void growthfundZevUIManager::ZevLoadValue()
 
 void growthfundZevUIManager::ZevInitGrowthFund()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     zev::ZevInitGrowthFund(*facade, WhileAlive(*this,
                                                [this](const Ref<ZevGrowthFundResp>& fund)
                                                {
-                                                   ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                                   ZevHttpWrapper* f = kit::Facade();
                                                    if (!f)
                                                        return;
                                                    Ref<ZevGrowthFundResp>& own = growthFundResp;
@@ -92,7 +93,7 @@ void growthfundZevUIManager::ZevInitGrowthFund()
 
 void growthfundZevUIManager::BindGrowthFundList(const Ref<ZevGrowthFundResp>& fund)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZevGrowthFundList* list = growthFundList.Get();
     if (!facade || !list)
         return;
@@ -133,7 +134,7 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
         Toast("growthfundlevelnotenough");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !growthFundResp)
         return;
     const ClaimNote note = NoteClaim();

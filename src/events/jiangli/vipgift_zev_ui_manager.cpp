@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -75,7 +76,7 @@ void vipgiftZevUIManager::Awake()
 void vipgiftZevUIManager::ZevLoadValue()
 {
     ZevJiangLiUIBaseCore::ZevLoadValue();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const ZevSysInfo* rules = Rules();
     vipLimitShow = rules && rules->vipLimitShow ? rules->vipLimitShow.Clone() : List<int32_t>::New();
     std::ptrdiff_t last = -1;
@@ -96,7 +97,7 @@ void vipgiftZevUIManager::ZevLoadValue()
 
 void vipgiftZevUIManager::ZevInitVIPGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     zev::ZevInitVIPGift(*facade, WhileAlive(*this,
                                             [this](const Ref<ZevVIPGiftResp>& gift)
@@ -171,7 +172,7 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
     const Handle<vipgiftZevUIManager> self(*this);
     auto onSure = [self, item]
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevRewardVIPLevelGift(
@@ -204,7 +205,7 @@ void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
     }
     if (vipGiftResp && vipGiftResp->received)
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<vipgiftZevUIManager> self(*this);

@@ -132,7 +132,7 @@ bool TaskGoToHelper::ZevCheckLevelGuanQiaId(const Text& type)
 {
     if (type.IsNull())
         return true;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (IsWeekActivity(type.view()))
         return facade && WeekActivityOpen(*facade, type.view());
     for (const Rule& rule : GoToRules)

@@ -317,7 +317,7 @@ void StarupPage::ZevBindWujiangAwake()
     else
     {
         SetText(wujiangAwakeL, Loc(ActiveSlots() == AwakeSlots ? "wujiangAwakeup_1" : "wujiangAwakeup_0"));
-        SetText(awakeLevel, CityLocFormat("wujiangAwakeup_level", info.level).str());
+        SetText(awakeLevel, kit::LocFormat("wujiangAwakeup_level", info.level));
         // Without the server's material the need shows the souls alone rather than reading a missing count.
         std::string need = std::to_string(Souls());
         if (info.needMat)
@@ -359,9 +359,9 @@ bool StarupPage::ZevCheckStarUp() const
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (!ZevstarupUnlock())
-        CityToast(CityLocFormat("starupUnlock", rules.starupLevel));
+        kit::ToastText(kit::LocFormat("starupUnlock", rules.starupLevel));
     else if (!ZevunlockLevelId())
-        CityToast(CityLocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.starupLevelId)));
+        kit::ToastText(kit::LocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.starupLevelId)));
     else if (!ZevsoulEnough())
         Toast("starupsoulnotenough");
     else if (!ZevnotStarupMaxLevel())

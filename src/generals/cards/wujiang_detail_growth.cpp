@@ -88,12 +88,12 @@ bool WujiangDetailWindow::Refuse(int32_t level, int32_t stageId, const char* lev
         return true;
     if (facade->ZevPlayerInfo()->Level < level)
     {
-        CityToast(CityLocFormat(levelKey, level));
+        kit::ToastText(kit::LocFormat(levelKey, level));
         return true;
     }
     if (facade->state.CurrentLevelId() < stageId)
     {
-        CityToast(CityLocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
+        kit::ToastText(kit::LocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
         return true;
     }
     return false;

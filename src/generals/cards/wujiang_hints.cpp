@@ -2,13 +2,14 @@
 
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "protocol/messages/generals.h"
 
 namespace zev
 {
 bool ZevAnyWuJiangHint()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return false;
     const auto& source = facade->WuJiangSource();

@@ -359,7 +359,7 @@ void ExclusiveForgeWindow::AfterQuenching(const Text& tip)
     if (tip == Text("e_tips_quenchingSuccess"))
         ShowSuccessAnimation(tip);
     else
-        CityToast(Localization::Localize(tip));
+        kit::ToastText(Localization::Localize(tip));
     SetCurrentQuenchingMaterial();
     LoadQuenchingMaterialWindowInfo();
     if (_currentWeapon && _currentWeapon->weaponState != WeaponState::Quenching)

@@ -28,7 +28,7 @@ struct Facts
 Facts Read()
 {
     Facts facts;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, facts);
     facts.rules = facade->state.sysInfo.get();
     facts.playerLevel = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
@@ -39,7 +39,7 @@ Facts Read()
 // A missing item never suffices, not even for a need of 0.
 bool Enough(const Ref<ZevUseMaterial>& mat)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const auto held = mat && facade ? ZevGetPackageItem(*facade, mat->name) : nullptr;
     return held && held->count >= mat->needCount;
 }
@@ -163,7 +163,7 @@ const char* BreakUpFxName(int32_t b)
 
 Ref<ZevSkill> UnlockedSkill(const ZevWuJiang& w, int32_t b)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const ZevSysInfo* rules = facade ? facade->state.sysInfo.get() : nullptr;
     if (!rules)
         return nullptr;

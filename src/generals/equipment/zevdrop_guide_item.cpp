@@ -213,7 +213,7 @@ void ZevdropGuideItem::ZevDoBindValue(const Ref<ZevDropSourceItem>& item)
 void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
 {
     SetText(leaveCount, std::string());
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !item || !item->dropSource)
         return;
     // A recycled row may show another source by the time an asked count arrives.

@@ -91,7 +91,7 @@ void TavernInviteEventProp::ZevBindValue(const Ref<TavernItem>& value, ClickActi
         wrapper->onClick = Weak(*this, &TavernInviteEventProp::ZevOnClickEvent);
     }
     TavernInviteZevUIManager::ZevBindFrame(value->eventLevel, frame.Get());
-    const Text nameFormat = CityLoc(("tavern_nameColor_" + std::to_string(value->eventLevel)).c_str());
+    const Text nameFormat = kit::Loc(("tavern_nameColor_" + std::to_string(value->eventLevel)).c_str());
     if (tavern::IsGeneral(*value))
     {
         const Text& key = value->rewardItem->itemName;
@@ -109,7 +109,7 @@ void TavernInviteEventProp::ZevBindValue(const Ref<TavernItem>& value, ClickActi
     if (GameObject* button = chatBtn.Get())
         if (auto* b = button->GetComponent<ui::Button>())
             b->SetIsEnabled(!value->status);
-    SetText(lbChat, CityLoc(tavern::ChatCaptionKey(*value)).str());
+    SetText(lbChat, kit::Loc(tavern::ChatCaptionKey(*value)));
 }
 
 void TavernInviteEventProp::ZevOnClickEvent(Handle<GameObject>)

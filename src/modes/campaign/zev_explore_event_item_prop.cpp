@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "engine/base/vector.h"
@@ -59,9 +60,9 @@ Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
 {
     if (!result)
         return Text("");
-    const std::string jiangJun = CityLoc("explorejiangjun").str();
+    const std::string jiangJun = kit::Loc("explorejiangjun");
     if (result->eventId != -1)
-        return Text(Format(CityLoc("exploreeventresult"),
+        return Text(Format(kit::Loc("exploreeventresult"),
                            {FormatArg(ZevDropHelper::ZevDropTitle(result->wuJiang).str() + jiangJun),
                             FormatArg(result->city), FormatArg(ZevExploreEventTbl::getEventAndResult(
                                                           result->eventId, result->index, result->comboWuJiang)),
@@ -77,7 +78,7 @@ Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
     {
         const size_t comma = combo.find(',', start);
         const std::string general = combo.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        text += Format(CityLoc("exploreeventstartresult"),
+        text += Format(kit::Loc("exploreeventstartresult"),
                        {FormatArg(ZevDropHelper::ZevDropTitle(Text(general)).str() + jiangJun), FormatArg(result->city)});
         if (comma == std::string::npos)
             break;

@@ -1,6 +1,7 @@
 #include "modes/pvp/pvp_widgets.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "gamedata/tables/localization.h"
 
 namespace zev::pvp
@@ -19,6 +20,6 @@ Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 
 void Toast(const Text& text)
 {
-    CityToast(text);
+    kit::ToastText(text);
 }
 } // namespace zev::pvp

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -72,7 +73,7 @@ void ConquerRankWindow::ZevLoadValue()
     const bool unranked = info.rank > RankedPlaces;
     SetActive(unRank, unranked);
     SetText(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     SetText(myLevel, LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
     SetText(myPower, LocFormat("conquerRank_power", FormatArg(info.capacity)));

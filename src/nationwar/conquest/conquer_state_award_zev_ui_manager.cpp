@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -189,19 +190,19 @@ void ConquerStateAwardWindow::OnStateRewardClick(const Variant&)
             if (StatusAt(*entry, i) == 2)
             {
                 // The cities' rewards go first.
-                CityToast(Loc("conquerReward_GetAwardAll"));
+                kit::ToastText(Loc("conquerReward_GetAwardAll"));
                 return;
             }
         ZevReceiveAward(currentDifficultAward, state->stateSid, nullptr, 0);
         break;
     case 1:
-        CityToast(Loc("conquerReward_Passall"));
+        kit::ToastText(Loc("conquerReward_Passall"));
         break;
     case 3:
-        CityToast(Loc("conquerReward_received"));
+        kit::ToastText(Loc("conquerReward_received"));
         break;
     default:
-        CityToast(Loc("conquerReward_CurLocked"));
+        kit::ToastText(Loc("conquerReward_CurLocked"));
         break;
     }
 }
@@ -230,7 +231,7 @@ void ConquerStateAwardWindow::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& i
                       });
         return;
     }
-    CityToast(Loc("conquerReward_received"));
+    kit::ToastText(Loc("conquerReward_received"));
 }
 
 void ConquerStateAwardWindow::OncloseZevClick(const Variant& sender)
@@ -250,7 +251,7 @@ void ConquerStateAwardWindow::OncloseZevClick(const Variant& sender)
 void ConquerStateAwardWindow::ZevReceiveAward(int32_t difficultyId, int32_t stateSid,
                                               const Ref<ZevCityAward>& cityAward, int32_t citySid)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     // Taken before the reply merges its generals, so that a general it grants shows as new.
     const List<Text> ownedBefore = GetAllWuJiangNames(*facade);
@@ -265,10 +266,10 @@ void ConquerStateAwardWindow::OnAwardReceived(const Ref<ZevRespGetStatePassAward
 {
     if (!reply || !reply->success)
     {
-        CityToast(Loc("conquerReward_failure"));
+        kit::ToastText(Loc("conquerReward_failure"));
         return;
     }
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
     {
         if (reply->playerInfo && facade->ZevPlayerInfo())
         {

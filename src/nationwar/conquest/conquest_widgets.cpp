@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquest_widgets.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -76,7 +77,7 @@ std::string Trimmed(const std::string& s)
 
 int32_t MaxTitle()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
 }
 

@@ -122,7 +122,7 @@ void CountryWarCityDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinish
 
 void CountryWarCityDetailWindow::LoadCityDetailInfo(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (m_InRefresh || !facade)
         return;
     m_InRefresh = true;
@@ -214,7 +214,7 @@ void CountryWarCityDetailWindow::OnUpdate(const Ref<CountryWarFormation>& format
 
 void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !m_CityInfo)
         return;
     const Handle<CountryWarCityDetailWindow> self(*this);
@@ -269,7 +269,7 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 
 void CountryWarCityDetailWindow::OnDoActionBtn2ZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !m_CityInfo || !CheckAttack())
         return;
     const Handle<CountryWarCityDetailWindow> self(*this);

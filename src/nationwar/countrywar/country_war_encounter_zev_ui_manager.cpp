@@ -106,7 +106,7 @@ Text CountryWarEncounterZevUIManager::HeldTeamName() const
 
 void CountryWarEncounterZevUIManager::OnFightBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarStartPersonEventReq>();
     req->isCancel = false;
@@ -163,7 +163,7 @@ void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
         [self]
         {
             auto* w = self.Get();
-            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            ZevHttpWrapper* facade = kit::Facade();
             if (!w || !facade)
                 return;
             auto req = MakeRef<CountryWarStartPersonEventReq>();

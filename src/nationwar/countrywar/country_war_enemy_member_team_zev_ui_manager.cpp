@@ -82,7 +82,7 @@ Ref<CountryWarAttackReq> CountryWarEnemyMemberTeamZevUIManager::AttackReq(const 
 
 void CountryWarEnemyMemberTeamZevUIManager::OnFightClick(const Ref<CountryWarPlayerFormation>& team)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!team || !facade || !ArmyTokenEnough())
         return;
     const Ref<CountryWarAttackReq> req = AttackReq(*team, true);
@@ -136,7 +136,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPl
 
 void CountryWarEnemyMemberTeamZevUIManager::OnStrikeClick(const Ref<CountryWarPlayerFormation>& team)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!team || !facade || !ArmyTokenEnough())
         return;
     const Handle<CountryWarEnemyMemberTeamZevUIManager> self(*this);

@@ -2,6 +2,7 @@
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -115,7 +116,7 @@ void CountryWarRankWindow::OnCountryTabChange(int32_t index, const Handle<GameOb
 void CountryWarRankWindow::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
 {
     m_CurSummaryType = index;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarRankReq>();
     req->rankType = m_CurRankType;

@@ -134,7 +134,7 @@ bool CountryWarSituationWindow::ShowYesterdayReportToday()
 void CountryWarSituationWindow::InitSituationInfo(Action onFinished)
 {
     m_ShowYesterdayReport = ShowYesterdayReportToday();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCountryWarSituation(*facade, m_ShowYesterdayReport,
                            WhileAlive(*this,
@@ -294,7 +294,7 @@ void CountryWarSituationWindow::CountryWarGivePraise(const Ref<CountryWarRankPla
         kit::Toast("countryWar_praiseMax");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCountryWarLike(*facade, info->zone, info->playerBaseInfo ? info->playerBaseInfo->playerID : Text(""),
                       WhileAlive(*this,

@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -61,7 +62,7 @@ void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>&
         return;
     if (FormationTherionItem* beast = m_TherionItem.Get())
         beast->BindValue(MainBossId());
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const List<Text> names =
         team->formation && team->formation->wuJiangs ? team->formation->wuJiangs : List<Text>::New();
     for (size_t i = 0; i < m_WuJiangs.size(); ++i)

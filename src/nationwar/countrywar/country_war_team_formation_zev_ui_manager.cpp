@@ -164,7 +164,7 @@ void CountryWarTeamFormationWindow::OnFormationBtnClick(const Ref<CountryWarForm
 
 void CountryWarTeamFormationWindow::SendFastRevive(const Ref<CountryWarFormation>& team)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarFastReviveReq>();
     req->formationName = NameOf(team);
@@ -245,7 +245,7 @@ void CountryWarTeamFormationWindow::CheckFormation(const VariantList& values)
     UIManager* top = controller ? controller->uiManager.Get() : nullptr;
     auto send = [req]
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         ZevCountryWarChangeFormation(
             *facade, req,
@@ -276,7 +276,7 @@ void CountryWarTeamFormationWindow::OnOptimizeBtnZevClick(const Variant&)
         kit::Toast("haveNoFormationTips");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
@@ -289,7 +289,7 @@ void CountryWarTeamFormationWindow::OnOptimizeBtnZevClick(const Variant&)
                      WhileAlive(*this,
                                 [this]()
                                 {
-                                    ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                    ZevHttpWrapper* f = kit::Facade();
                                     if (!f)
                                         return;
                                     std::vector<List<Text>> teams;

@@ -54,7 +54,7 @@ void RefreshTopBar()
 
 List<Text> TaskWuJiangNames()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
@@ -66,7 +66,7 @@ ZevHttpWrapper* FacadeToClaim(bool activityOver, const Ref<ZevTaskVitalityBox>& 
         kit::Toast("huodongjieshu");
         return nullptr;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     return box && box->status == 1 ? facade : nullptr;
 }
 } // namespace

@@ -209,7 +209,7 @@ void DescendantBeginUIManager::ForChildName()
         Warn(failure.str().c_str());
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SetNickNameReq>();
     req->id = descendant->id;
@@ -314,14 +314,14 @@ void DescendantBeginUIManager::LoadApprenticeValue()
         return;
     }
     ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> master = facade ? ZevGetWuJiang(*facade, d.master) : nullptr;
     ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
 }
 
 void DescendantBeginUIManager::OnCountryClick(int32_t index)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZevApprenticeWujiangList* list = apprenticeList.Get();
     if (!facade || !list)
         return;
@@ -356,7 +356,7 @@ void DescendantBeginUIManager::OnApprenticeBtn()
         WhileAlive(*this,
                    [this, generalName, shownName]
                    {
-                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                       ZevHttpWrapper* facade = kit::Facade();
                        if (!facade || !descendant)
                            return;
                        auto req = MakeRef<ApprenticWujiangReq>();

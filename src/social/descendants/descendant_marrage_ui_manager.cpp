@@ -63,7 +63,7 @@ void RefreshTop()
 
 int64_t TopFight()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevTopFight(*facade) : 0;
 }
 
@@ -361,7 +361,7 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(postNeedGold))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !descendant)
         return;
     auto req = MakeRef<PostChildInfoReq>();
@@ -396,7 +396,7 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
         kit::Toast("Descendant_Notposting");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<RevokeChildInfoReq>();
     req->id = descendant->id;
@@ -445,7 +445,7 @@ void DescendantMarrageUIManager::OnSearchInfoClick()
         return;
     }
     ReMoveSearchItem();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SearchPartnerReq>();
     req->id = descendant->id;
@@ -471,7 +471,7 @@ void DescendantMarrageUIManager::OnInputToFindList()
         return;
     }
     ReMoveFindItem();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SearchPartnerReq>();
     req->id = Text(typed);
@@ -524,7 +524,7 @@ void DescendantMarrageUIManager::Marry(int32_t type)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(gold))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     oldFightVal = TopFight();
     auto req = MakeRef<MarriageReq>();

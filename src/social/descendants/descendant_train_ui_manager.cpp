@@ -116,7 +116,7 @@ void DescendantTrainUIManager::SetPanelDepth()
 
 int32_t DescendantTrainUIManager::MasterFight() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !descendant)
         return 0;
     const Ref<WuJiangBase> master = ZevGetWuJiang(*facade, descendant->master);
@@ -136,7 +136,7 @@ void DescendantTrainUIManager::Show(const Ref<Descendant>& d, ChangeStage change
         UIController* controller = UIController::instance();
         if (auto* window = controller ? dynamic_cast<DescendantZevUIManager*>(controller->uiManager.Get()) : nullptr)
             trainBookInfo = window->TrainBookInfo();
-        if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        if (const ZevHttpWrapper* facade = kit::Facade())
             sysInfo = facade->state.sysInfo;
     }
     KeepShown(d, std::move(change), std::move(closeAction), needShow);
@@ -175,7 +175,7 @@ void DescendantTrainUIManager::BindValue()
     ZevAtlasHelper::ZevBindSprite(childIcon.Get(), GetHeadAtlas(d, false), GetHeadIcon(d, false), false);
     ZevStarHelper::ZevBindHeadFrame(childFrame.Get(), GetColorID(d, false), false);
     ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> master = facade ? ZevGetWuJiang(*facade, d.master) : nullptr;
     ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
     if (!trainBookInfo)
@@ -240,7 +240,7 @@ void DescendantTrainUIManager::OnTrainBtnClick()
 {
     if (!descendant)
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t held =
         facade && currentBook && currentBook->useMat ? ZevGetPackageItemNum(*facade, currentBook->useMat->name) : 0;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -276,7 +276,7 @@ void DescendantTrainUIManager::OnTrainBtnClick()
 
 void DescendantTrainUIManager::DOTrain()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !descendant || !currentBook)
         return;
     oldTrainAptitude = MakeRef<Aptitude>();
@@ -402,7 +402,7 @@ Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIMan
 
 void DescendantTrainUIManager::OnRecoveringBtnClick()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !trainBookInfo)
         return;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
@@ -421,7 +421,7 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
 
 void DescendantTrainUIManager::BindBuyCountView()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !trainBookInfo)
         return;
     if (ui::Panel* p = buyCountPanel.Get())
@@ -454,7 +454,7 @@ void DescendantTrainUIManager::BindBuyCountView()
 
 void DescendantTrainUIManager::BuyCount(int32_t n)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<TrainBuyBookReq>();
     req->type = static_cast<int32_t>(EBuyTypes::ChildTrain);

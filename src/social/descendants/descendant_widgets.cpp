@@ -67,7 +67,7 @@ void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<Gam
 
 int32_t VipLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->state.playerInfo ? facade->state.playerInfo->VipLevel : 0;
 }
 

@@ -77,7 +77,7 @@ std::string LocalNow()
 // The facade's operation, while there is a facade; the window has no error path.
 template <class Op, class... Args> void Ask(Op op, Args&&... args)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         op(*facade, std::forward<Args>(args)..., nullptr);
 }
 
@@ -160,7 +160,7 @@ void friendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                              WhileAlive(*this,
                                         [this, onFinished]
                                         {
-                                            const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                            const ZevHttpWrapper* facade = kit::Facade();
                                             if (facade && facade->ZevPlayerInfo())
                                                 playerId = facade->ZevPlayerInfo()->playerId;
                                             if (ChatManager* manager = chatManager.Get())
@@ -257,7 +257,7 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
             ZevBindBlockPlayerNum();
             return;
         }
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         ZevBlockPlayer(*facade, Text(""), Text(""),
                        WhileAlive(*this,
@@ -289,7 +289,7 @@ void friendZevUIManager::ZevBindBlockPlayerNum()
 
 void friendZevUIManager::ZevUnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !player)
         return;
     zev::ZevUnBlockPlayer(*facade, player->playerID, facade->PlayerFields().ChatType == 0 ? player->serverId : Text(""),
@@ -343,11 +343,11 @@ void friendZevUIManager::ZevcheckFriendBtn()
     SetText(friendCount, Text(std::to_string(count) + "/" + std::to_string(maxCount)));
     const ZevFriendList* l = friendList.Get();
     const bool inDelete = l && l->ZevIsInDelete();
-    SetText(deleteText, CityLoc(inDelete ? "DeleteFriendSure" : "DeleteFriend"));
+    SetText(deleteText, kit::Loc(inDelete ? "DeleteFriendSure" : "DeleteFriend"));
     SetDeleteAction(inDelete ? &friendZevUIManager::OnCancelDeleteZevClick : &friendZevUIManager::OnDeleteZevClick);
     const bool canReward = ZevcanReward();
     const bool canGain = ZevcanGain();
-    SetText(reward, CityLoc(canReward ? "friend_rewardOnce" : "friend_gainOnce"));
+    SetText(reward, kit::Loc(canReward ? "friend_rewardOnce" : "friend_gainOnce"));
     ZevSetButtonActive(deleteBtn.Get(), ZevhasFriends(), deleteSprite.Get(), deleteLabel.Get(), Text("ui_com_anniu12"),
                        Text("ui_com_anniu8"), false);
     ZevSetButtonActive(rewardOnceBtn.Get(), canReward || canGain, rewardOnceSprite.Get(), reward.Get(),
@@ -369,7 +369,7 @@ void friendZevUIManager::ZevOnGain(const Ref<Friend>& record)
                        record->hasPower = false;
                        if (ZevFriendList* l = friendList.Get())
                            l->ZevRefresh();
-                       CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                       kit::ToastText(kit::LocFormat("GainPower", FormatArg(reply->count)));
                        ZevcheckFriendBtn();
                    }));
 }
@@ -391,7 +391,7 @@ void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
                                    f->canReward = false;
                        if (ZevFriendList* l = friendList.Get())
                            l->ZevUpdateValue(record);
-                       CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                       kit::ToastText(kit::LocFormat("RewardPower", FormatArg(reply->count)));
                        ZevcheckFriendBtn();
                    }));
 }
@@ -409,7 +409,7 @@ void friendZevUIManager::GainAll()
                                                     f->hasPower = false;
                                         if (ZevFriendList* l = friendList.Get())
                                             l->ZevRefresh();
-                                        CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                                        kit::ToastText(kit::LocFormat("GainPower", FormatArg(reply->count)));
                                         ZevcheckFriendBtn();
                                     }));
 }
@@ -444,7 +444,7 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
                                                           f->canReward = false;
                                               if (ZevFriendList* l = friendList.Get())
                                                   l->ZevRefresh();
-                                              CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                                              kit::ToastText(kit::LocFormat("RewardPower", FormatArg(reply->count)));
                                               ZevcheckFriendBtn();
                                           }));
     }
@@ -565,13 +565,13 @@ void friendZevUIManager::ZevOnChat(const Ref<Friend>& record)
     if (ZevFriendList* l = friendList.Get())
         l->SetZevIsSelected(false);
     record->hasChat = false;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ChatContent& content = *ClickStrangerMsg->content;
     content.playerId = record->playerId;
     content.nickName = record->nickName;
     content.zone = facade ? facade->ZevserverDbName : Text("");
     content.friendPlayerId = playerId;
-    SetText(title, CityLocFormat("ChatWith", FormatArg(StrFriend(record->nickName))));
+    SetText(title, kit::LocFormat("ChatWith", FormatArg(StrFriend(record->nickName))));
     record->isSelected = true;
     if (ZevFriendList* l = friendList.Get())
         l->ZevUpdateValue(record);
@@ -592,7 +592,7 @@ Routine friendZevUIManager::ShowChat(Handle<friendZevUIManager> self)
         co_return;
     SetActive(w->chat, true);
     if (ui::Input* i = w->input.Get())
-        i->placeholder = StrFriend(CityLoc("chatInputNormalDefault"));
+        i->placeholder = StrFriend(kit::Loc("chatInputNormalDefault"));
     w->ZevUpdateChatContent();
     w->isShowChatWindow = true;
     SetActive(w->friendListObj, true);
@@ -652,12 +652,12 @@ void friendZevUIManager::OnSendMessageZevClick(const Variant&)
         Toast("chat_sendingMsg");
         return;
     }
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {
-        CityToast(CityLocFormat("ChatUnlock", FormatArg(unlock)));
+        kit::ToastText(kit::LocFormat("ChatUnlock", FormatArg(unlock)));
         return;
     }
     const ui::Input* i = input.Get();
@@ -679,7 +679,7 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
         Toast("chat_frequencyTooFast");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     IsSendingMsg = true;
     auto req = MakeRef<ZevDoChatReq>();
@@ -704,7 +704,7 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
             else
                 w->IsSendingMsg = false;
             if (reply && reply->silenced)
-                CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                kit::ToastText(kit::LocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
         },
         WhileAlive(*this, [this] { IsSendingMsg = false; }));
 }

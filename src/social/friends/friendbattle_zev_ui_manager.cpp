@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/format.h"
 #include "engine/base/log.h"
@@ -102,7 +103,7 @@ void friendbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
         return;
     }
     ZevInitWiseSkillData(myInfo->wiseskillDatas, oppInfo->wiseskillDatas, ZevWiseskillDesPanelOffset::Friend);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevFormation> formation =
         facade && facade->state.wuJCache ? facade->state.wuJCache->formation : Ref<ZevFormation>();
     InitBossItemInfo(formation ? formation->bossID : Text(""), oppInfo->bossID);

@@ -147,7 +147,7 @@ void GiftGivingZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     currentWujName = Text(NameOf(param(0)));
     const auto callback = param(1).AsShared<GiftCallback>();
     OnUpdate = callback && *callback ? *callback : GiftCallback();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     currentWuj = ZevGetWuJiangDetail(*facade, currentWujName);
     if (!currentWuj)
@@ -433,7 +433,7 @@ void GiftGivingZevUIManager::OnconfirmUseZevClick(const Variant&)
         kit::Toast("SwornLevel_Max");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<UseGiftReq>();
     req->wujName = currentWujName;
@@ -568,7 +568,7 @@ void GiftGivingZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     InitInputNumEvent(true);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     InitGift(*facade, currentWujName,
              WhileAlive(*this,

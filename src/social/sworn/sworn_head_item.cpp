@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -35,7 +36,7 @@ Text ActorCell(const Text& name, const char* column)
 
 Ref<WuJiangBase> CachedGeneral(const Text& name)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetWuJiang(*facade, name) : nullptr;
 }
 } // namespace

@@ -89,11 +89,11 @@ std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEf
                                      effect->attributes.str() + "\", not a number; read as 0",
                                  LogLevel::Warning);
                 const double x = read.value_or(0);
-                lines.push_back(Format(format, {FormatArg(CityLoc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
+                lines.push_back(Format(format, {FormatArg(kit::Loc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
                                                 FormatArg(ZevPercentText(x))}));
                 continue;
             }
-            const Text kind = CityLoc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
+            const Text kind = kit::Loc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
                                           ? "bazhentu_add"
                                           : "bazhentu_reduce");
             for (const Text& id : effect->WuJiangIds())
@@ -102,7 +102,7 @@ std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEf
                                                   Text(ActorTable::tblName), id, Text(ActorTable::actorName)))}));
         }
     if (lines.empty())
-        return CityLoc("bazhentu_limit").str();
+        return kit::Loc("bazhentu_limit");
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i)
         text += (i ? "\n" : "") + lines[i];
@@ -155,7 +155,7 @@ void BaZhenTuZevUIManager::ZevInitOther()
     for (size_t i = 0; i < RingSize; ++i)
     {
         baguaLabels.push_back(At(root, &UILabelContainer::labels, 8 + i));
-        SetText(baguaLabels.back(), CityLoc(("bazhentu_zhen" + std::to_string(i)).c_str()).str());
+        SetText(baguaLabels.back(), kit::Loc(("bazhentu_zhen" + std::to_string(i)).c_str()));
     }
     startFx = At(root, &UI3DFxContainer::ui3dFx, 0);
     endFx = At(root, &UI3DFxContainer::ui3dFx, 1);
@@ -360,11 +360,11 @@ void BaZhenTuZevUIManager::ZevLoadLayerInfo()
 {
     const int32_t left = myResp ? myResp->leaveCount : 0;
     SetText(countLabel,
-            Format(CityLoc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
-    SetText(curFloorLabel, CityLoc("bazhentu_layer").str() + std::to_string(layerResp ? layerResp->layerId : 0));
+            Format(kit::Loc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
+    SetText(curFloorLabel, kit::Loc("bazhentu_layer") + std::to_string(layerResp ? layerResp->layerId : 0));
     if (left <= 0 && !isShowd)
     {
-        ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_noFightCount"), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("bazhentu_noFightCount"), kit::Loc("sure"), nullptr, false);
         isShowd = true;
     }
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
@@ -406,9 +406,9 @@ void BaZhenTuZevUIManager::ZevBindArrayInfo()
     const ZevBaZhenTuArray& a = arrayResp ? *arrayResp : empty;
     const int32_t arrays = layerResp ? static_cast<int32_t>(layerResp->arrayInfo.Count()) : 0;
     const int32_t zhen = arrays > 0 ? ((a.id + curLayerIndex) % arrays + arrays) % arrays : 0;
-    SetText(zhenLabel, CityLoc("bazhentu_zhen").str() + std::to_string(zhen));
+    SetText(zhenLabel, kit::Loc("bazhentu_zhen") + std::to_string(zhen));
     SetText(limitConditionLabel, ZevConditionText(a.buffOrDebuffEffects));
-    SetText(curGateLabel, CityLoc("bazhentu_gate").str() + std::to_string(a.gateId));
+    SetText(curGateLabel, kit::Loc("bazhentu_gate") + std::to_string(a.gateId));
     SetText(armyNameLabel, a.oppName.str());
     SetText(armyFightLabel, std::to_string(a.totalFight));
     for (size_t i = 0; i < wuJiangItems.size(); ++i)
@@ -434,7 +434,7 @@ void BaZhenTuZevUIManager::ZevCheckButton()
     const bool layerPassed = layerResp && layerResp->isPassLayer;
     const bool arrayPassed = arrayResp && arrayResp->isPass;
     const bool attempts = myResp && myResp->leaveCount > 0;
-    SetText(fightBtnLabel, CityLoc(layerPassed ? "saodang" : "fight").str());
+    SetText(fightBtnLabel, kit::Loc(layerPassed ? "saodang" : "fight"));
     SetEnabledOrange(fightButton, attempts && !(layerPassed && arrayPassed));
     ZevButtonHelper::ZevSetButtonEnabled(prayButton.Get(), attempts, Text("ui_com_anniu4"), Text("ui_com_anniu2"), false);
     ZevButtonHelper::ZevSetButtonSpeEnabled(lastFloorButton.Get(), curLayerIndex != 0, Text("ui_com_anniu12"),
@@ -496,7 +496,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
     {
         if (myResp->leaveCount < 1 || arrayResp->isPass)
             return;
-        ZevShowAlertView(CityLoc("tip"), CityLoc("bazhentu_saodangTips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("bazhentu_saodangTips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                          WhileAlive(*this,
                                     [this]
                                     {
@@ -529,7 +529,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
         Weak(*this, &BaZhenTuZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_BaZhenTuFormation"),
                   Pars{Variant::Shared(myFormation ? myFormation : MakeRef<ZevFormation>()), Variant::Shared(fight),
-                       Variant(CityLoc("fight").str()), Variant(),
+                       Variant(kit::Loc("fight")), Variant(),
                        Variant(limitConditionLabel ? limitConditionLabel->text() : std::string())},
                   true, nullptr);
 }
@@ -617,7 +617,7 @@ void BaZhenTuZevUIManager::OnPrayBtnZevClick(const Variant&)
         return;
     const int32_t price = myResp->price;
     ZevShowBuyCountAlertView(
-        CityLoc("tip"), CityLoc("bazhentu_prayTip"), price, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("tip"), kit::Loc("bazhentu_prayTip"), price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         WhileAlive(*this,
                    [this, price]
                    {
@@ -700,7 +700,7 @@ void BaZhenTuZevUIManager::ZevOnRewardViewClosed()
     if (layerResp->layerId != layerMaxIndex)
         return OnNextStoreyBtnZevClick(Variant());
     ZevLoadLayerInfo();
-    ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_hasPassed"), CityLoc("sure"), nullptr, false);
+    ZevShowWarning(kit::Loc("tip"), kit::Loc("bazhentu_hasPassed"), kit::Loc("sure"), nullptr, false);
 }
 
 void BaZhenTuZevUIManager::OnRuleZevClick(const Variant&)

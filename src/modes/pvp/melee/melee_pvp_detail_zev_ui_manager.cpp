@@ -71,7 +71,7 @@ void SetSlider(const Handle<ui::Slider>& slider, float value)
 
 const ZevSysInfo* Sys()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->ZevSysInfo().get() : nullptr;
 }
 
@@ -445,7 +445,7 @@ void MeleePvpDetailZevUIManager::ZevLoadDetail(const Ref<ZevWuJiang>& w)
         detail_expSlider,
         growing ? (w->nextLevelExp != 0 ? static_cast<float>(w->currentExp) / static_cast<float>(w->nextLevelExp) : 0.F)
                 : 1.F);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     SetText(detail_fight, std::to_string(facade ? w->GetFight(facade->WuJiangSource()) : d.fight));
     SetText(detail_life, std::to_string(d.life));
     SetText(detail_hurt, std::to_string(d.hurt));

@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/melee_pvp_rank_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -82,7 +83,7 @@ void MeleePvpRankZevUIManager::ShowList(const List<Ref<ZevMeleeRank>>& rows)
 
 void MeleePvpRankZevUIManager::BindOwnName()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const auto* player = facade ? facade->ZevPlayerInfo().get() : nullptr;
     SetText(playerName, player ? player->nickName.str() : std::string());
     SetSprite(headSprite, HeadOf(player ? player->headTexture : Text("")));

@@ -2,6 +2,7 @@
 
 #include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
@@ -80,7 +81,7 @@ void MeleedecZevUIManager::OnSureBtnZevClick(const Variant&)
                        pvp::Loc("sure"), nullptr, false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePVPDeclaration(*facade, ZevWordFilter::FilterInvalid(Text(text)),
                            WhileAlive(*this,

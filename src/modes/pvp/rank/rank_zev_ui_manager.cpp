@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
@@ -74,7 +75,7 @@ void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void rankZevUIManager::ZevLoadValue(int32_t index)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockWangZheLevel : 0;
     const GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -118,7 +119,7 @@ void rankZevUIManager::ZevOnPageChanged(int32_t index)
 
 void rankZevUIManager::ZevBindList(int32_t wanted)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoadLadder(*facade, wanted, count,
                   WhileAlive(*this, [this, wanted](const Ref<ZevRankResp>& reply) { ShowReply(wanted, reply); }),
@@ -163,7 +164,7 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
     if (type == 10 || !player || !player->playerBaseInfo)
         return;
     const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (type == 3)
     {
         if (base->playerID.IsNullOrEmpty())

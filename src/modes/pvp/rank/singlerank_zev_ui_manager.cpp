@@ -2,6 +2,7 @@
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/debuger.h"
 #include "core/fail.h"
 #include "core/parse.h"
@@ -105,7 +106,7 @@ void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& play
         OpenDetail(player);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<singlerankZevUIManager> self(*this);
     ZevRankPlayerDetail(
