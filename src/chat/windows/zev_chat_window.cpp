@@ -467,8 +467,9 @@ void ZevChatWindow::OnReceived(const Ref<ChatRecord>& record)
             input->SetValue("");
         chatContent = Text("");
         IsSendingMsg = false;
-        SetInputLabel(_currentChatType == 4 ? kit::LocFormat("chat_chatingWith", FormatArg(content.friendNickName.str()))
-                                            : InputDefault());
+        SetInputLabel(_currentChatType == 4
+                          ? kit::LocFormat("chat_chatingWith", FormatArg(content.friendNickName.str()))
+                          : InputDefault());
     }
     if (_curMsgType != 8)
     {
@@ -589,17 +590,16 @@ bool ZevChatWindow::CheckVipLevel()
         return true;
     if (!SysDelegate::showAlertView)
         return false;
-    SysDelegate::showAlertView(kit::Loc("tip"),
-                      kit::LocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)), kit::Loc("cancel"),
-                      std::function<void()>(), kit::Loc("sure"),
-                      std::function<void()>(
-                          []
-                          {
-                              if (UIController* controller = UIController::instance())
-                                  controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"), UIManager::Pars::New(),
-                                                      true, nullptr);
-                          }),
-                      false, false, false, nullptr);
+    SysDelegate::showAlertView(kit::Loc("tip"), kit::LocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)),
+                               kit::Loc("cancel"), std::function<void()>(), kit::Loc("sure"),
+                               std::function<void()>(
+                                   []
+                                   {
+                                       if (UIController* controller = UIController::instance())
+                                           controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"),
+                                                               UIManager::Pars::New(), true, nullptr);
+                                   }),
+                               false, false, false, nullptr);
     return false;
 }
 

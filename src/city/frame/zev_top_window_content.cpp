@@ -357,9 +357,9 @@ bool ZevTopWindowContent::OfferPurchase(bool enough, const char* messageKey, Pur
         return true;
     if (UIManager* window = CurrentWindow())
     {
-        window->ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc(messageKey), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-                                 WhileAlive(*this, [this, open] { (this->*open)(Handle<GameObject>(gameObject())); }),
-                                 false);
+        window->ZevShowAlertView(
+            kit::Loc("BuyTitle"), kit::Loc(messageKey), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+            WhileAlive(*this, [this, open] { (this->*open)(Handle<GameObject>(gameObject())); }), false);
     }
     return false;
 }

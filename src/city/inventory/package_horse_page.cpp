@@ -109,8 +109,8 @@ void packageZevUIManager::OndecomposeZevClick(const Variant&)
         ShowDecomposePreview();
         return;
     }
-    ZevShowAlertView(kit::Loc("tip"), kit::Loc("orangeHorseDecompose_tips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-                     Weak(*this, &packageZevUIManager::ShowDecomposePreview), false);
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc("orangeHorseDecompose_tips"), kit::Loc("cancel"), nullptr,
+                     kit::Loc("sure"), Weak(*this, &packageZevUIManager::ShowDecomposePreview), false);
 }
 
 void packageZevUIManager::ShowDecomposePreview()

@@ -167,7 +167,8 @@ void ZevPackageBottomView::OnHorseZevClick()
     }
     if (facade->state.CurrentLevelId() < rules.unlockHorseLevelId)
     {
-        kit::ToastText(kit::LocFormat("hengsaoClickLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.unlockHorseLevelId)));
+        kit::ToastText(
+            kit::LocFormat("hengsaoClickLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.unlockHorseLevelId)));
         return;
     }
     ChangeWindow("ui_win_horsepackage");

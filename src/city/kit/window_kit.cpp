@@ -35,12 +35,12 @@ void Toast(std::string_view key)
     ToastText(Text(Loc(key)));
 }
 
-void ToastText(const Text& text)
+void ToastText(const Text& text, float moveTime, float waitTime)
 {
     if (ZevFloatView* view = ZevFloatView::instance())
-        view->ZevShow(text, 2.0f, 0.5f);
+        view->ZevShow(text, moveTime, waitTime);
     else
-        StateHooks::showFloat(text, 2.0f, 0.5f);
+        StateHooks::showFloat(text, moveTime, waitTime);
 }
 
 std::string StatusKey(std::string_view name, int32_t status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format.h"
 #include "core/text.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 namespace zev
 {
 class ZevHttpWrapper;
-class FormatArg;
 
 /// What every window above the city frame reaches the same way: the facade, the toast, the localized texts and
 /// the "<Name>_<status>" key of a refusal's text. These are the only spellings window code uses for them; a window
@@ -26,9 +26,10 @@ namespace kit
 [[nodiscard]] std::string LocFormat(std::string_view key, const FormatArg& arg);
 [[nodiscard]] std::string LocFormat(std::string_view key, std::initializer_list<FormatArg> args);
 
-/// The floating toast of the localized key, or of a text already made: 2 s of float after 0.5 s of rest.
+/// The floating toast of the localized key, or of a text already made: 2 s of float after 0.5 s of rest unless
+/// the window asks for longer.
 void Toast(std::string_view key);
-void ToastText(const Text& text);
+void ToastText(const Text& text, float moveTime = 2.0f, float waitTime = 0.5f);
 
 /// "<name>_<status>": the key of a server answer's status text, as "wuJiangLevelupStatus_3".
 [[nodiscard]] std::string StatusKey(std::string_view name, int32_t status);

@@ -164,7 +164,6 @@ Handle<GameObject> SenderObject(const Variant& sender, GameObject& fallback)
     return Handle<GameObject>(fallback);
 }
 
-using kit::Toast;
 } // namespace
 
 std::vector<std::string> mainZevUIManager::EntryHandlerNames()
@@ -228,7 +227,7 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
     if (row->check && !row->check())
     {
         if (row->toast)
-            Toast(row->toast);
+            kit::Toast(row->toast);
         return true;
     }
     const Pars pars = EntryPars(row->pars, ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer)));
@@ -257,7 +256,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
     if (handler == "OnFreePowerZevClick")
     {
         if (!ZevFreePowerHint())
-            Toast("freepowernottimesup");
+            kit::Toast("freepowernottimesup");
         else if (freePowerType == 2)
             ZevChangeWindow(window, Text("ui_win_freepower"), Pars(), true, nullptr);
         else if (freePowerType == 1)
@@ -311,7 +310,7 @@ void mainZevUIManager::OnActivitypveZevClick(const Variant&)
                                {
                                    if (!reply)
                                    {
-                                       Toast("huodongjieshu");
+                                       kit::Toast("huodongjieshu");
                                        return;
                                    }
                                    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_ActivityPve"), Pars(),

@@ -151,7 +151,7 @@ void mainplayerinfoZevUIManager::BindPlayer()
     {
         const int32_t next = p.VipLevel < maxVip ? p.VipLevel + 1 : p.VipLevel;
         SetText(vip, Format(kit::Loc("mainplayerinfo_vipdes"),
-                             {p.VipLevel, Text(std::to_string(p.nextVipNeedMoney - p.currentMoney)), next}));
+                            {p.VipLevel, Text(std::to_string(p.nextVipNeedMoney - p.currentMoney)), next}));
         SetActive(objects[VipMaxMark], false);
     }
 }

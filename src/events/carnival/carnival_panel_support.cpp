@@ -68,6 +68,6 @@ void ShowClaimed(GameObject& panel, Handle<GameObject>& viewObj, bool received, 
     if (received)
         jiangli::ShowReceived(panel, viewObj, rewards, names, false);
     else
-        jiangli::Toast("jianianhua_notget");
+        kit::Toast("jianianhua_notget");
 }
 } // namespace zev::carnival

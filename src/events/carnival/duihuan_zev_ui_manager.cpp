@@ -114,7 +114,7 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
                 }
             }
             else
-                jiangli::Toast("jianianhua_notget");
+                kit::Toast("jianianhua_notget");
             if (thirdActivityList* list = panel->duihuanItemList.Get())
             {
                 list->ZevUpdateValue(row);

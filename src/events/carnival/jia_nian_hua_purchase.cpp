@@ -110,8 +110,8 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
             },
             nullptr);
     };
-    current->ZevShowAlertView(jiangli::Loc("tip"), jiangli::Loc("buyxiangou_tips"), jiangli::Loc("cancel"), nullptr,
-                              jiangli::Loc("sure"), onSure, false);
+    current->ZevShowAlertView(kit::Loc("tip"), kit::Loc("buyxiangou_tips"), kit::Loc("cancel"), nullptr,
+                              kit::Loc("sure"), onSure, false);
 }
 
 template class JiaNianHuaPurchase<xianshiZevUIManager>;

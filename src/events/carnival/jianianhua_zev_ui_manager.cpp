@@ -288,7 +288,7 @@ void jianianhuaZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             finished();
         if (jianianhuaZevUIManager* hub = self.Get())
             hub->ZevReturnBack(Handle<GameObject>(hub->gameObject()), nullptr);
-        jiangli::Toast("jianianhua_notopen");
+        kit::Toast("jianianhua_notopen");
     };
     auto loaded = WhileAlive(
         *this,
@@ -386,12 +386,12 @@ void jianianhuaZevUIManager::OnJiaNianHuaItemZevClick(const Ref<LeftSingledata>&
         SetText(timeDesp, "");
         SetText(dayDesp, "");
         SetText(dayLabel, "");
-        SetText(time, jiangli::Loc("caishen_end"));
+        SetText(time, kit::Loc("caishen_end"));
     }
     else
     {
-        SetText(timeDesp, jiangli::Loc("limitwujiang_time"));
-        SetText(dayDesp, jiangli::Loc("day"));
+        SetText(timeDesp, kit::Loc("limitwujiang_time"));
+        SetText(dayDesp, kit::Loc("day"));
         StartRoutine("ShowTime", ShowTime(Handle<jianianhuaZevUIManager>(*this)));
     }
     if ((val->activityType == 11 || val->activityType == 13) && JiaNianHuaState::isSocket)
@@ -478,7 +478,7 @@ Routine jianianhuaZevUIManager::ShowTime(Handle<jianianhuaZevUIManager> self)
             LeftDataFind::FindLeftSingledataType(reply ? reply->leftdata : nullptr, JiaNianHuaState::activityType);
         if (!record || record->endTime <= 0)
         {
-            SetText(hub->time, jiangli::Loc("caishen_end"));
+            SetText(hub->time, kit::Loc("caishen_end"));
             co_return;
         }
         const int64_t totalSeconds = record->endTime / 1000;

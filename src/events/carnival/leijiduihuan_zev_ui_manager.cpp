@@ -88,7 +88,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
                     jiangli::ShowReceived(panel->gameObject(), panel->viewObj, product, names, false);
                 }
                 else if (!carnival::Received(reply))
-                    jiangli::Toast("jianianhua_notget");
+                    kit::Toast("jianianhua_notget");
             }
             jianianhuaZevUIManager::updateplayerdata();
         },

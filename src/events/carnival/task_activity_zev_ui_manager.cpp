@@ -126,7 +126,7 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
                 panel->BindleijixiaofeiGift();
             }
             else
-                jiangli::Toast("jianianhua_notget");
+                kit::Toast("jianianhua_notget");
         },
         nullptr);
 }

@@ -229,8 +229,9 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
                            info->myBuildCount = reply->myBuildCount;
                            info->leaveTime = reply->leaveTime;
                        }
-                       kit::ToastText(reply->status == SnowmanStatus::Success ? kit::Loc("SnowmanBulid")
-                                                                         : donation::detail::StatusText(reply->status));
+                       kit::ToastText(reply->status == SnowmanStatus::Success
+                                          ? kit::Loc("SnowmanBulid")
+                                          : donation::detail::StatusText(reply->status));
                        if (reply->rewards.Count() > 0)
                            ShowItems(reply->rewards);
                        TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);

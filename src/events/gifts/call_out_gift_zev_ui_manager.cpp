@@ -135,7 +135,7 @@ void CallOutGiftZevUIManager::OnGoBtnZevClick(const Variant&)
 {
     if (!myResp || !myResp->timesup)
     {
-        jiangli::Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return;
     }
     UIController* controller = UIController::instance();

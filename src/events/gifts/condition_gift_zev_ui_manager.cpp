@@ -39,8 +39,6 @@ namespace zev
 {
 using namespace events;
 
-using jiangli::Loc;
-
 namespace
 {
 constexpr const char* TimeRoutine = "ShowTime";
@@ -51,7 +49,7 @@ constexpr float MoveSeconds = 0.3f;
 std::string LeaveText(const char* key, int64_t ms)
 {
     const int64_t total = ms / 1000;
-    return Format(Loc(key),
+    return Format(kit::Loc(key),
                   {FormatArg(static_cast<int32_t>(total / 3600)), FormatArg(static_cast<int32_t>(total / 60 % 60)),
                    FormatArg(static_cast<int32_t>(total % 60))});
 }
@@ -236,7 +234,7 @@ void ConditionGiftZevUIManager::OnPageChange(int32_t index, const Handle<GameObj
             {static_cast<float>((2 * static_cast<int32_t>(i) - (static_cast<int32_t>(n) - 1)) * 60), 0, 0});
     }
     SetText(descLabel, curTabItem->desc);
-    SetText(worthLabel, Format(Loc("conditionGift_worthDesc"), {FormatArg(curTabItem->worth)}));
+    SetText(worthLabel, Format(kit::Loc("conditionGift_worthDesc"), {FormatArg(curTabItem->worth)}));
     SetButton();
     const Text first = n > 0 && items[0] ? items[0]->itemName : Text("");
     if (StartsWith(first, "wujiang_"))
@@ -260,11 +258,11 @@ void ConditionGiftZevUIManager::SetButton()
     SetActive(boughtLabel, status != 0);
     if (status == 0)
     {
-        SetText(payLabel, Format(Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
-        SetText(oriPriceLabel, Format(Loc("condition_oriPrice"), {FormatArg(curTabItem->oriPrice)}));
+        SetText(payLabel, Format(kit::Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
+        SetText(oriPriceLabel, Format(kit::Loc("condition_oriPrice"), {FormatArg(curTabItem->oriPrice)}));
     }
     else
-        SetText(boughtLabel, Loc(status == 1 ? "conditionGift_receive" : "conditionGift_hasBuy"));
+        SetText(boughtLabel, kit::Loc(status == 1 ? "conditionGift_receive" : "conditionGift_hasBuy"));
     GameObject* button = payBtn.Get();
     if (!button)
         return;
@@ -309,14 +307,14 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
 {
     if (ZevIsNoPay())
     {
-        jiangli::Toast("payfunctionnotopen");
+        kit::Toast("payfunctionnotopen");
         return;
     }
     if (!curTabItem)
         return;
     if (curTabItem->status == 2)
     {
-        jiangli::Toast("conditionGift_hasReceivedTips");
+        kit::Toast("conditionGift_hasReceivedTips");
         return;
     }
     if (curTabItem->status == 1)
@@ -329,8 +327,8 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
     const auto paid = facade->PlayerFields().allConditionTradeDic.find(curTabItem->tradeId);
     if (paid != facade->PlayerFields().allConditionTradeDic.end() && !paid->second)
     {
-        ZevShowAlertView(Loc("tip"), Loc("condtionGift_hasPayTips"), Loc("cancel"), nullptr, Loc("sure"), nullptr,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("condtionGift_hasPayTips"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), nullptr, false);
         return;
     }
     // A payment still with the platform may never answer, so a second press starts a second order.
@@ -384,7 +382,7 @@ void ConditionGiftZevUIManager::Claim(bool vipCheck)
             if (GameObject* button = window->payBtn.Get())
                 if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
                     collider->SetEnabled(false);
-            SetText(window->timeLabel, Loc("conditionGift_hasBuy"));
+            SetText(window->timeLabel, kit::Loc("conditionGift_hasBuy"));
             const List<Ref<ZevRewardItem>> items =
                 window->curTabItem ? window->curTabItem->rewardItems : tier->rewardItems;
             Handle<GameObject>* kept = &window->viewObj;

@@ -88,7 +88,7 @@ void DayPayLittleZevUIManager::Draw()
         }
     for (std::size_t i = 0; i < priceLabels.size(); ++i)
         if (i < count && items[i])
-            SetText(priceLabels[i], Format(Loc("dayPayLittle_money"), {FormatArg(items[i]->accMoney)}));
+            SetText(priceLabels[i], Format(kit::Loc("dayPayLittle_money"), {FormatArg(items[i]->accMoney)}));
     if (count == 0)
         return;
     if (UIPageTable* table = pageTable.Get())
@@ -114,7 +114,7 @@ void DayPayLittleZevUIManager::SetButton()
 {
     if (!curTabItem)
         return;
-    SetText(btnLabel, Loc(curTabItem->status != 0 ? "dayPayLittle_CanReceive" : "dayPayLittle_CanNotReceive"));
+    SetText(btnLabel, kit::Loc(curTabItem->status != 0 ? "dayPayLittle_CanReceive" : "dayPayLittle_CanNotReceive"));
     ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), curTabItem->status != 2, false);
 }
 

@@ -110,15 +110,15 @@ void firstpaygiftZevUIManager::SetButton()
     switch (status)
     {
     case 0:
-        SetText(btnLabel, Loc("firstpaygift_goPay"));
+        SetText(btnLabel, kit::Loc("firstpaygift_goPay"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), true, false);
         break;
     case 1:
-        SetText(btnLabel, Loc("firstpaygift_gain"));
+        SetText(btnLabel, kit::Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), true, false);
         break;
     case 2:
-        SetText(btnLabel, Loc("firstpaygift_gain"));
+        SetText(btnLabel, kit::Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), false, false);
         break;
     default:

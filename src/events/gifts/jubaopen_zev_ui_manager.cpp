@@ -217,7 +217,7 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
     {
         const Handle<jubaopenZevUIManager> self(*this);
         ZevShowAlertView(
-            Loc("tip"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            kit::Loc("tip"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
             [self]
             {
                 const GenSDKHelper* sdk = GenSDKHelper::instance();

@@ -45,7 +45,7 @@ void spendgoldZevUIManager::Awake()
         auto* existing = holder->GetComponent<ZevHuoDongGiftList>();
         huoDongGiftList = Handle<ZevHuoDongGiftList>(existing ? *existing : holder->AddComponent<ZevHuoDongGiftList>());
         huoDongGiftList->SetOnBtnZevClick(Weak(*this, &spendgoldZevUIManager::OnGetBtnZevClick));
-        huoDongGiftList->ValStrFormat = jiangli::Loc("spendGoidGiftDesp");
+        huoDongGiftList->ValStrFormat = kit::Loc("spendGoidGiftDesp");
     }
     timeObj = services::ObjectAt(root, 1);
     endObj = services::ObjectAt(root, 2);
@@ -118,7 +118,7 @@ void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
         return;
     if (!(myResp->startTime <= 0 && myResp->endTime > 0))
     {
-        jiangli::Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return;
     }
     const jiangli::ClaimNote note = jiangli::NoteClaim();

@@ -61,7 +61,7 @@ void LoopTree(const Handle<SkeletonPlayer>& tree)
 
 std::string RecordText(const Text& playerName, int32_t useGold, int32_t rewardGold)
 {
-    return Format(Loc("caishenreward"), {FormatArg(playerName), FormatArg(useGold), FormatArg(rewardGold)});
+    return Format(kit::Loc("caishenreward"), {FormatArg(playerName), FormatArg(useGold), FormatArg(rewardGold)});
 }
 
 void ShowDrawTime(const Handle<ui::Label>& dayLabel, const Handle<ui::Label>& timeLabel,
@@ -83,7 +83,7 @@ bool ZevCheckExploreVisitVIP(int32_t needVip)
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= needVip)
         return true;
-    ZevCheckStatusHelper::ZevShowVip(Text(Format(Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr,
+    ZevCheckStatusHelper::ZevShowVip(Text(Format(kit::Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr,
                                      facade ? facade->state.playerInfo : nullptr);
     return false;
 }
@@ -92,12 +92,12 @@ bool CheckDraw(const DrawState& state)
 {
     if (state.startTime > 0 || state.endTime <= 0)
     {
-        Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return false;
     }
     if (state.allRecieved)
     {
-        Toast("caishenallreceived");
+        kit::Toast("caishenallreceived");
         return false;
     }
     return ZevCheckExploreVisitVIP(state.vipLevel);
@@ -109,7 +109,7 @@ void RunDrawCountdown(Behaviour& window, std::function<int64_t()> endTime, const
     events::Countdown countdown;
     countdown.remaining = std::move(endTime);
     countdown.enabled = WhileAlive(window, [&window] { return window.enabled(); });
-    countdown.show = [dayLabel, timeLabel, dayText = Loc("day")](events::CountdownParts parts)
+    countdown.show = [dayLabel, timeLabel, dayText = kit::Loc("day")](events::CountdownParts parts)
     { ShowDrawTime(dayLabel, timeLabel, parts, dayText); };
     countdown.finished = std::move(finished);
     window.StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(window), std::move(countdown)));

@@ -107,9 +107,9 @@ void growthfundZevUIManager::ZevBindGrowthFund(const Ref<ZevGiftItem>& giftItem)
     const bool bought = growthFundResp && growthFundResp->isBought;
     GameObject* button = buyBtn ? &buyBtn->gameObject() : nullptr;
     ZevButtonHelper::ZevSetButtonEnabledOrange(button, !bought, false);
-    SetText(buyBtnLb, Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
-    SetText(fundDesp, Format(Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
-                                                     FormatArg(giftItem ? giftItem->count : 0)}));
+    SetText(buyBtnLb, kit::Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
+    SetText(fundDesp, Format(kit::Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
+                                                          FormatArg(giftItem ? giftItem->count : 0)}));
 }
 
 void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLevelItem>& item)
@@ -119,10 +119,10 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
     switch (item->status)
     {
     case 0:
-        Toast("growthfundnotbought");
+        kit::Toast("growthfundnotbought");
         return;
     case 2:
-        Toast("growthfundreceived");
+        kit::Toast("growthfundreceived");
         return;
     case 1:
         break;
@@ -131,7 +131,7 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
     }
     if (PlayerLevel() < item->level)
     {
-        Toast("growthfundlevelnotenough");
+        kit::Toast("growthfundlevelnotenough");
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();

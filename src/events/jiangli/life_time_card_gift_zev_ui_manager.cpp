@@ -63,7 +63,7 @@ void LifeTimeCardGiftZevUIManager::LoadValue(Action onFinished)
         InitLifeTimeCard(*facade, [this](const Ref<LifeTimeCardResp>& card) { myResp = card; });
     const int32_t status = myResp ? myResp->lifeTimeCardGiftStatus : 0;
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(btn.Get(), status != 0, false);
-    SetText(btnlabel, Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
+    SetText(btnlabel, kit::Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
     BindValue();
     if (onFinished)
         onFinished();

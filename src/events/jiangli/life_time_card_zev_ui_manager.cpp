@@ -97,12 +97,12 @@ void LifeTimeCardZevUIManager::ZevLoadLifeTimeCard()
         return;
     if (myResp->isbuy)
     {
-        SetText(lbBtn, Loc("monthCard_lingqu"));
+        SetText(lbBtn, kit::Loc("monthCard_lingqu"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !myResp->received, false);
     }
     else
     {
-        SetText(lbBtn, Loc("monthCard_buy"));
+        SetText(lbBtn, kit::Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
     }
     const ZevHttpWrapper* facade = kit::Facade();

@@ -149,7 +149,7 @@ void monthcardZevUIManager::ZevLoadMonthCard()
     SetActive(welfareHint, ZevHasWelfareReward());
     if (card.remainDays < 0)
     {
-        SetText(lbBtn, Loc("monthCard_buy"));
+        SetText(lbBtn, kit::Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         SetActive(xufei, false);
     }
@@ -159,12 +159,12 @@ void monthcardZevUIManager::ZevLoadMonthCard()
         SetText(remainDay, std::to_string(card.remainDays) + "/30");
         if (card.remainDays != 0)
         {
-            SetText(lbBtn, Loc("monthCard_lingqu"));
+            SetText(lbBtn, kit::Loc("monthCard_lingqu"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !card.received, false);
         }
         else
         {
-            SetText(lbBtn, Loc("monthCard_xufei"));
+            SetText(lbBtn, kit::Loc("monthCard_xufei"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         }
     }
@@ -254,7 +254,7 @@ void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
     const ClaimNote note = NoteClaim();
     if (monthCardResp->remainDays < 0)
     {
-        Toast("monthCard_needbuy");
+        kit::Toast("monthCard_needbuy");
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();

@@ -83,8 +83,8 @@ void monthcardgiftZevUIManager::ZevLoadValue(Action onFinished)
         ZevInitMonthCard(*facade, [this](const Ref<ZevMonthCardResp>& card) { myResp = card; });
     const int32_t status = myResp ? myResp->monthCardGiftStatus : 0;
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(btn.Get(), status != 0, false);
-    SetText(btnlabel, Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
-    SetText(despCountLabel, LocFormat("monthcard_curBuyCount", std::to_string(myResp ? myResp->count : 0)));
+    SetText(btnlabel, kit::Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
+    SetText(despCountLabel, kit::LocFormat("monthcard_curBuyCount", std::to_string(myResp ? myResp->count : 0)));
     ZevBindValue();
     if (onFinished)
         onFinished();

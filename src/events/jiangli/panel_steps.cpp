@@ -79,16 +79,6 @@ void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
         };
 }
 
-Text Loc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
-
-std::string LocFormat(const char* key, const std::string& value)
-{
-    return Format(Loc(key), {FormatArg(value)});
-}
-
 ClaimNote NoteClaim()
 {
     ClaimNote note;

@@ -83,7 +83,7 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
             SetActive(cell, false);
         return;
     }
-    SetText(totalDesp, Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
+    SetText(totalDesp, Format(kit::Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
     const Handle<ui::Sprite> look = sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
     switch (total->ReceivedStatus)
     {

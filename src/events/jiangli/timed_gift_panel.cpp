@@ -63,7 +63,7 @@ void TimedGiftPanel::Awake()
     leaveTimeLabel = services::LabelAt(root, first + 1);
     if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
     {
-        list->ValStrFormat = Loc(traits().rowKey);
+        list->ValStrFormat = kit::Loc(traits().rowKey);
         list->SetOnBtnZevClick(Weak(*this, &TimedGiftPanel::OnGetBtnZevClick));
     }
     OnClick(events::ClickAt(root, 0), Weak(*this, &TimedGiftPanel::OnButton));
@@ -132,7 +132,7 @@ bool TimedGiftPanel::Ended() const
     const TimedGiftValues values = Values();
     if (values.startTime > 0 || values.endTime <= 0)
     {
-        Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return true;
     }
     return false;
@@ -182,12 +182,12 @@ void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, co
     const int32_t playerLevel = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (playerLevel < level)
     {
-        kit::ToastText(Text(Format(Loc(levelKey), {FormatArg(level)})));
+        kit::ToastText(Text(Format(kit::Loc(levelKey), {FormatArg(level)})));
         return;
     }
     if (facade && facade->CurrentLevelId() < stage)
     {
-        kit::ToastText(Text(Format(Loc(stageKey), {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(stage))})));
+        kit::ToastText(Text(Format(kit::Loc(stageKey), {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(stage))})));
         return;
     }
     UIController* controller = UIController::instance();

@@ -128,7 +128,7 @@ void vipgiftZevUIManager::ZevBindVipGiftList()
 void vipgiftZevUIManager::ZevLoadVIPGift()
 {
     const int32_t level = VipLevel();
-    SetText(vipLevel, LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
+    SetText(vipLevel, kit::LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
     const bool received = vipGiftResp && vipGiftResp->received;
     ZevButtonHelper::ZevSetButtonEnabled(vipLingquObj.Get(), level > 0 && !received, Text("ui_com_anniu1"),
                                          Text("ui_com_anniu2"), true);
@@ -191,16 +191,16 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
             },
             nullptr);
     };
-    current->ZevShowBuyCountAlertView(Loc("BuyTitle"),
-                                      Text(LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
-                                      Loc("cancel"), nullptr, Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
+    current->ZevShowBuyCountAlertView(
+        kit::Loc("BuyTitle"), Text(kit::LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
+        kit::Loc("cancel"), nullptr, kit::Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
 }
 
 void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
 {
     if (VipLevel() == 0)
     {
-        Toast("conquerVisit_tianziresp_3");
+        kit::Toast("conquerVisit_tianziresp_3");
         return;
     }
     if (vipGiftResp && vipGiftResp->received)

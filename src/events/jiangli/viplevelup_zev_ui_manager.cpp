@@ -90,7 +90,7 @@ void viplevelupZevUIManager::ZevBindValue(int32_t oldLevel)
         const int32_t need = player ? player->nextVipNeedMoney - player->currentMoney : 0;
         SetActive(needPayObj, true);
         SetText(spNextLevel,
-                        Format(Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
+                Format(kit::Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
         SetActive(maxLevel, false);
     }
     SetText(spOldLevel, "VIP" + std::to_string(oldLevel));

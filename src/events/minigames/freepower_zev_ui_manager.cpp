@@ -253,8 +253,7 @@ void FreepowerWindow::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
     }
     animator = nullptr;
     if (ui::Label* label = power.Get())
-        label->SetText(
-            kit::LocFormat("freepower_explain", std::to_string(ZevAssetHelper::ZevFreePowerCount(*wuJ))));
+        label->SetText(kit::LocFormat("freepower_explain", std::to_string(ZevAssetHelper::ZevFreePowerCount(*wuJ))));
     ZevLoad3DWuJiang();
 }
 

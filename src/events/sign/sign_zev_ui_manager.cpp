@@ -145,7 +145,7 @@ void signZevUIManager::BindValue()
 {
     if (!signInitResp)
         return;
-    SetText(month, Format(jiangli::Loc("signmonth"), {FormatArg(std::to_string(signInitResp->month))}));
+    SetText(month, Format(kit::Loc("signmonth"), {FormatArg(std::to_string(signInitResp->month))}));
     const Ref<TotalSignReward>& total = signInitResp->totalSignReward;
     const List<Ref<ZevRewardItem>> items = total ? total->rewarItemList : List<Ref<ZevRewardItem>>();
     for (std::size_t i = 0; i < totalRewardProps.size(); ++i)

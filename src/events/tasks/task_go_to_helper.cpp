@@ -91,8 +91,6 @@ Text Cell(const Text& type, const char* column)
     return Text(v);
 }
 
-using kit::Toast;
-
 void PressLegionButton(const Handle<GameObject>& obj)
 {
     UIController* controller = UIController::instance();
@@ -162,7 +160,7 @@ void TaskGoToHelper::ZevGoToMethed(const Handle<GameObject>& obj, const Text& ty
 {
     if (!ZevCheckLevelGuanQiaId(type))
     {
-        Toast(IsWeekActivity(type.view()) ? "huodongNotOpen" : "functionLocked");
+        kit::Toast(IsWeekActivity(type.view()) ? "huodongNotOpen" : "functionLocked");
         return;
     }
     if (type == "army" || type == "keYanLevel")

@@ -360,8 +360,8 @@ void WuJiangInheritWindow::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
         return;
     if (wuJ->isLocked)
     {
-        ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_lockedTip"), Text(), nullptr, kit::Loc("sure"), nullptr,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_lockedTip"), Text(), nullptr, kit::Loc("sure"),
+                         nullptr, false);
         return;
     }
     if (!item)
@@ -544,8 +544,8 @@ void WuJiangInheritWindow::OnInheritBtnZevClick(const Variant&)
     }
     if (left.general->isLocked || right.general->isLocked)
     {
-        ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_lockedTip"), Text(), nullptr, kit::Loc("sure"), nullptr,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_lockedTip"), Text(), nullptr, kit::Loc("sure"),
+                         nullptr, false);
         return;
     }
     if (GetForgeRestTime(left.general->name) || GetForgeRestTime(right.general->name))

@@ -448,12 +448,13 @@ void WujiangDetailWindow::OnStarupZevClickBack(int32_t index)
             kit::ToastText(kit::LocFormat("wujiangkillUnlock", rules->unlockKillLevel));
         else
             kit::ToastText(kit::LocFormat("wujiangkillUnlockLevelId",
-                                    ZevCheckStatusHelper::ZevLevelTitle(rules->unlockKillLevelId)));
+                                          ZevCheckStatusHelper::ZevLevelTitle(rules->unlockKillLevelId)));
         return;
     }
     if (index == 2)
     {
-        kit::ToastText(kit::LocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules->starupLevelId)));
+        kit::ToastText(
+            kit::LocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules->starupLevelId)));
         return;
     }
     kit::ToastText(Text(""));

@@ -184,7 +184,7 @@ void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& p
 
 void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)
 {
-    const std::string key = "UseWuJiangKillItemStatus_" + std::to_string(status);
+    const std::string key = kit::StatusKey("UseWuJiangKillItemStatus", status);
     kit::Toast(key);
     if (status != 0 && status != 4)
         return;

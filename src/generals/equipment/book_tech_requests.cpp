@@ -31,7 +31,7 @@ std::string FailTip(int32_t reason, int32_t kind)
 {
     const std::string key = "booktech_researchFailTip_" + std::to_string(reason);
     if (reason == 6)
-        return kit::LocFormat(key, kit::Loc(("booktech_researchMoneyType_" + std::to_string(kind)).c_str()));
+        return kit::LocFormat(key, kit::Loc("booktech_researchMoneyType_" + std::to_string(kind)));
     return kit::Loc(key);
 }
 

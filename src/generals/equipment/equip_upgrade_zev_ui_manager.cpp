@@ -283,7 +283,8 @@ bool EquipUpgradePage::ZevCheckEquipUp()
     }
     if (facade->CurrentLevelId() < rules.equipupLevelId)
     {
-        kit::ToastText(kit::LocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.equipupLevelId)));
+        kit::ToastText(
+            kit::LocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.equipupLevelId)));
         return false;
     }
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);

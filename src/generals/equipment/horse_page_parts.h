@@ -107,7 +107,7 @@ std::function<void(const Ref<RespT>&)> AcceptedReply(PageT& page, std::string re
                               return;
                           if (resp->status != 0)
                           {
-                              Warn(refusal + "_" + std::to_string(resp->status));
+                              Warn(kit::StatusKey(refusal, resp->status));
                               return;
                           }
                           onAccepted(resp);

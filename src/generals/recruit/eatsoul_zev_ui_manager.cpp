@@ -225,17 +225,16 @@ void EatSoulWindow::ZevLoadDetail()
     SetText(levelNum, std::to_string(soul.level));
     SetText(levelText, ZevStarHelper::ZevLevelFormat(soul.level).str());
     // The worn soul's value: an experience soul (type 6) shows its experience.
-    SetText(attr, soul.type == ExpType ? kit::LocFormat(("fightSoulValTitle_6_" + std::to_string(soul.subType)).c_str(),
-                                                       FormatArg(soul.totalExp))
+    SetText(attr, soul.type == ExpType ? kit::LocFormat("fightSoulValTitle_6_" + std::to_string(soul.subType),
+                                                        FormatArg(soul.totalExp))
                                        : FightSoulValueText(soul, 6).str());
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(soul.star).str();
     ZevFightSoulHelper::BindIconSprite(icon.Get(), soul.type, soul.star, soul.subType, false);
-    SetText(title,
-            kit::Loc(("fightsoul_" + std::to_string(soul.type) + "_" + std::to_string(soul.subType)).c_str()));
+    SetText(title, kit::Loc("fightsoul_" + std::to_string(soul.type) + "_" + std::to_string(soul.subType)));
     if (ui::Label* t = title.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(soul.type, false);
-    SetText(quality, kit::Loc(("fightsoulpinzhi_" + std::to_string(soul.star)).c_str()));
+    SetText(quality, kit::Loc("fightsoulpinzhi_" + std::to_string(soul.star)));
     if (ui::Label* q = quality.Get())
         q->color = ZevFightSoulHelper::ZevStarColor(soul.star, true);
     ZevEnableButton(selectBtn);
@@ -305,8 +304,8 @@ void EatSoulWindow::ZevDoItemClick(const Row& row)
     if (worn->soulItem->level == maxLevel - 1 &&
         static_cast<int64_t>(worn->curExp) + row->soulItem->totalExp > worn->needExp)
     {
-        ZevShowAlertView(kit::Loc("Hint"), kit::Loc("eatFightsoulExp_max"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-                         WhileAlive(*this, [this, row] { EatOneExp(row); }), false);
+        ZevShowAlertView(kit::Loc("Hint"), kit::Loc("eatFightsoulExp_max"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), WhileAlive(*this, [this, row] { EatOneExp(row); }), false);
         return;
     }
     EatOneExp(row);

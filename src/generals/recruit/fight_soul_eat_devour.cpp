@@ -266,7 +266,7 @@ void EatSoulWindow::ZevShowSuccess()
     ZevFightAdd();
     const FightSoulItem& before = *fromSoul->soulItem;
     SetText(successType,
-            kit::Loc(("fightsoul_" + std::to_string(before.type) + "_" + std::to_string(before.subType)).c_str()));
+            kit::Loc("fightsoul_" + std::to_string(before.type) + "_" + std::to_string(before.subType)));
     if (ui::Label* t = successType.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(before.type, false);
     BindSide(from, before);

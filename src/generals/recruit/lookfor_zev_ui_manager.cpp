@@ -283,7 +283,7 @@ void lookforZevUIManager::ZevShowSilverFree()
 {
     if (myInitResp)
         SetText(silverFreeCount,
-                 Format(kit::Loc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
+                Format(kit::Loc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
     SetActive(silverFree, true);
     SetActive(goSilverFreeTime, false);
     SetActive(goSilverMoney, false);

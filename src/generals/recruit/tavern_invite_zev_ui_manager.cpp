@@ -249,8 +249,8 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
     switch (tavern::Click(*myResp, *item, canBuy))
     {
     case tavern::ClickOutcome::NoGeneral:
-        ZevShowAlertView(kit::Loc("tip"), kit::Loc("tavern_nowujiangTips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-                         nullptr, false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("tavern_nowujiangTips"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), nullptr, false);
         return;
     case tavern::ClickOutcome::VipLimit:
         return; // the VIP prompt came with the check
@@ -274,8 +274,8 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
             };
             ZevBuyTavernChatCount(*facade, std::move(onReply), nullptr);
         };
-        ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("buytaverncountnotenough"), price, kit::Loc("cancel"), nullptr,
-                                 kit::Loc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
+        ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("buytaverncountnotenough"), price, kit::Loc("cancel"),
+                                 nullptr, kit::Loc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
         return;
     }
     case tavern::ClickOutcome::Chat:
@@ -293,7 +293,7 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
         const Text name = ResTableFullNameWrapper::GetItem(Text("giftItem"), item->rewardItem->itemName, Text("name"));
         SetText(chatText, Format(format, {name.str(), item->price}));
         SetText(chatPrice,
-                 kit::LocFormat(tavern::TalkPrice(*item).gold ? "tavern_chatGoldConst" : "tavern_chatSilverConst",
+                kit::LocFormat(tavern::TalkPrice(*item).gold ? "tavern_chatGoldConst" : "tavern_chatSilverConst",
                                item->price));
     }
     SetActive(chatWindow, true);
@@ -329,8 +329,9 @@ void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
                                   const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
                                   if (tavern::IsGeneral(*item))
                                   {
-                                      kit::ToastText(Text(Format(kit::Loc("tavern_addfavorability"),
-                                                            {TavernContent(item->rewardItem->itemName).str(), count})));
+                                      kit::ToastText(
+                                          Text(Format(kit::Loc("tavern_addfavorability"),
+                                                      {TavernContent(item->rewardItem->itemName).str(), count})));
                                   }
                                   else
                                   {

@@ -470,8 +470,8 @@ void saodangZevUIManager::OnSaoDangZevClick(const Variant&)
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
             ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
-                             kit::Loc("cancel"), nullptr, kit::Loc("sure"), WhileAlive(*this, [this] { Send(1, false); }),
-                             false);
+                             kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                             WhileAlive(*this, [this] { Send(1, false); }), false);
             return;
         }
         break;

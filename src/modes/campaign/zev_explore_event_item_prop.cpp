@@ -62,12 +62,11 @@ Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
         return Text("");
     const std::string jiangJun = kit::Loc("explorejiangjun");
     if (result->eventId != -1)
-        return Text(Format(kit::Loc("exploreeventresult"),
-                           {FormatArg(ZevDropHelper::ZevDropTitle(result->wuJiang).str() + jiangJun),
-                            FormatArg(result->city), FormatArg(ZevExploreEventTbl::getEventAndResult(
-                                                          result->eventId, result->index, result->comboWuJiang)),
-                            FormatArg(ZevDropHelper::ZevDropTitle(result->rewardName)),
-                            FormatArg(result->rewardCount)}));
+        return Text(Format(
+            kit::Loc("exploreeventresult"),
+            {FormatArg(ZevDropHelper::ZevDropTitle(result->wuJiang).str() + jiangJun), FormatArg(result->city),
+             FormatArg(ZevExploreEventTbl::getEventAndResult(result->eventId, result->index, result->comboWuJiang)),
+             FormatArg(ZevDropHelper::ZevDropTitle(result->rewardName)), FormatArg(result->rewardCount)}));
     std::string combo = result->comboWuJiang.IsNull() ? std::string() : result->comboWuJiang.str();
     while (!combo.empty() && combo.back() == ',')
         combo.pop_back();
@@ -78,8 +77,9 @@ Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
     {
         const size_t comma = combo.find(',', start);
         const std::string general = combo.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        text += Format(kit::Loc("exploreeventstartresult"),
-                       {FormatArg(ZevDropHelper::ZevDropTitle(Text(general)).str() + jiangJun), FormatArg(result->city)});
+        text +=
+            Format(kit::Loc("exploreeventstartresult"),
+                   {FormatArg(ZevDropHelper::ZevDropTitle(Text(general)).str() + jiangJun), FormatArg(result->city)});
         if (comma == std::string::npos)
             break;
         start = comma + 1;

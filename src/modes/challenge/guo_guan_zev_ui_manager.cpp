@@ -178,7 +178,7 @@ void GuoGuanZevUIManager::ZevLoadValue()
     if (!normal && stage)
     {
         SetText(conditionDesc, stage->conditionDesc.str());
-        const Text kind = kit::Loc(("debufftype" + std::to_string(stage->debuffType)).c_str());
+        const Text kind = kit::Loc("debufftype" + std::to_string(stage->debuffType));
         SetText(limittip,
                 Format(kit::Loc("guoguanhardlimit"), {FormatArg(kind), FormatArg(stage->debuffPersent * 100)}));
     }

@@ -165,7 +165,7 @@ bool mowangZevUIManager::ZevInTheBattleTime()
     const ZevMoWangResp& r = myResp ? *myResp : empty;
     kit::ToastText(
         Text(Format(kit::Loc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr),
-                                                  FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)})));
+                                                   FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)})));
     return false;
 }
 

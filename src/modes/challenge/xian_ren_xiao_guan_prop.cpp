@@ -76,7 +76,7 @@ void XianRenXiaoGuanProp::ZevDoBindValue(const XianRenXiaoGuan& stage)
     if (!stage.isLocked && level >= stage.unlockLevel)
     {
         SetActive(lockedObj, false);
-        SetText(title, kit::Loc(("xianrenguanqia_" + std::to_string(stage.xiaoguanId)).c_str()));
+        SetText(title, kit::Loc("xianrenguanqia_" + std::to_string(stage.xiaoguanId)));
         ZevButtonHelper::ZevSetButtonEnabled(button, true);
         return;
     }

@@ -121,7 +121,7 @@ bool xianrenxiaoguandetailZevUIManager::ZevInTheBattleTime()
     if (myResp && myResp->timesup)
         return true;
     kit::ToastText(Text(Format(kit::Loc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
-                                                              FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
+                                                               FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
     return false;
 }
 

@@ -280,8 +280,8 @@ void View::ClickEntry(Type entryType)
     }
     if (entryType == Type::HengSao && facade->state.CurrentLevelId() < rules.huodongLevelId)
     {
-        kit::ToastText(
-            kit::LocFormat("hengsaoClickLevelId", FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));
+        kit::ToastText(kit::LocFormat("hengsaoClickLevelId",
+                                      FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));
         return;
     }
     UIManager::Pars pars;

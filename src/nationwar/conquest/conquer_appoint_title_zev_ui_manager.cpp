@@ -141,7 +141,7 @@ void ConquerAppointTitleWindow::OnCityMangerZevClick(const Ref<ZevWujiangTeamInf
     const Text state = Cell("ConquerPve_State", currentStateID, "stateName");
     if (wuJiangManager->countryId == banCountryId)
     {
-        const Text country = kit::Loc(("conquerCountry_" + std::to_string(banCountryId)).c_str());
+        const Text country = kit::Loc("conquerCountry_" + std::to_string(banCountryId));
         kit::ToastText(Text(Format(kit::Loc("conquerAppointBanWujiang"), {FormatArg(state), FormatArg(country)})));
         return;
     }
@@ -150,11 +150,11 @@ void ConquerAppointTitleWindow::OnCityMangerZevClick(const Ref<ZevWujiangTeamInf
         ZevAppointWujiang(wuJiangManager);
         return;
     }
-    ZevShowAlertView(
-        kit::Loc("Hint"),
-        Text(Format(kit::Loc("conquerAppointWuJiangTip"), {FormatArg(general), FormatArg(governed), FormatArg(target)})),
-        kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        WhileAlive(*this, [this, wuJiangManager] { ZevAppointWujiang(wuJiangManager); }), false);
+    ZevShowAlertView(kit::Loc("Hint"),
+                     Text(Format(kit::Loc("conquerAppointWuJiangTip"),
+                                 {FormatArg(general), FormatArg(governed), FormatArg(target)})),
+                     kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                     WhileAlive(*this, [this, wuJiangManager] { ZevAppointWujiang(wuJiangManager); }), false);
 }
 
 void ConquerAppointTitleWindow::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)

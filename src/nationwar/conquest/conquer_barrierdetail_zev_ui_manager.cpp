@@ -130,7 +130,7 @@ void ConquerBarrierdetailWindow::ZevLoadValue(const Ref<ZevBarrierDso>&, const R
     if (barrier)
         SetText(daguanName,
                 Format("【{0}】{1}",
-                       {FormatArg(kit::Loc(("conquerDifficult_" + std::to_string(barrier->difficulty)).c_str())),
+                       {FormatArg(kit::Loc("conquerDifficult_" + std::to_string(barrier->difficulty))),
                         FormatArg(barrier->name)}));
     if (fightlimit)
         SetText(leaveCount, CountText(fightlimit->leaveFightCount, fightlimit->totalFightCount));

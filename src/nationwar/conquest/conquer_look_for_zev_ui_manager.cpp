@@ -709,7 +709,8 @@ void ConquerLookForWindow::UptoSpeed(const Ref<ZevSpendMat>& mat)
                                       if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
                                           SetActive(restTimeObj, false);
                                       if (reply->gold > 0)
-                                          kit::ToastText(kit::LocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
+                                          kit::ToastText(
+                                              kit::LocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
                                       if (next)
                                           initLookFor->silverLookFor->CopyFrom(next);
                                       ZevBindSliverLookforValue();

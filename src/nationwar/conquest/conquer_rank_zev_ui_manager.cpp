@@ -25,11 +25,6 @@ using ConquerRankWindow = ConquerRankZevUIManager;
 
 namespace
 {
-Text LocFormat(const char* key, const FormatArg& arg)
-{
-    const Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), {arg}) : Text(key);
-}
 } // namespace
 
 void ConquerRankWindow::ZevInitOther()
@@ -75,8 +70,8 @@ void ConquerRankWindow::ZevLoadValue()
     SetText(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
     const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    SetText(myLevel, LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
-    SetText(myPower, LocFormat("conquerRank_power", FormatArg(info.capacity)));
+    SetText(myLevel, kit::LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
+    SetText(myPower, kit::LocFormat("conquerRank_power", FormatArg(info.capacity)));
     if (ZevConquerRankList* list = conquerRankList.Get())
     {
         list->UpdateList(info.playerRankInfos.IsNull() ? List<Ref<ZevConquerRank>>::New() : info.playerRankInfos, 0,

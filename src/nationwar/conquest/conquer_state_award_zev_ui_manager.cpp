@@ -41,11 +41,6 @@ using ConquerStateAwardWindow = ConquerStateAwardZevUIManager;
 
 namespace
 {
-Text Loc(const char* key, std::initializer_list<FormatArg> args = {})
-{
-    const Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), args) : Text(key);
-}
 
 int32_t StatusAt(const ZevDifficultyStateAward& entry, std::size_t i)
 {
@@ -123,9 +118,9 @@ void ConquerStateAwardWindow::ZevLoadValue()
             }
     const Text stateName = ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::StateTbl),
                                                             Text(std::to_string(state->stateSid)), Text("stateName"));
-    SetText(title_label, Loc("conquerState_Pass", {FormatArg(stateName)}));
+    SetText(title_label, kit::LocFormat("conquerState_Pass", {FormatArg(stateName)}));
     const std::string difficultyKey = "conquerDifficult_" + std::to_string(currentDifficultAward);
-    SetText(difficulty, Loc(difficultyKey.c_str()));
+    SetText(difficulty, kit::Loc(difficultyKey.c_str()));
 
     const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
     const int32_t status = entry ? entry->stateAwardCanGet : 0;
@@ -136,16 +131,16 @@ void ConquerStateAwardWindow::ZevLoadValue()
     switch (status)
     {
     case 2:
-        SetText(state_label, Loc("conquerReward_CanReceive"));
+        SetText(state_label, kit::Loc("conquerReward_CanReceive"));
         break;
     case 1:
-        SetText(state_label, Loc("conquerReward_state"));
+        SetText(state_label, kit::Loc("conquerReward_state"));
         break;
     case 3:
-        SetText(state_label, Loc("conquerReward_received"));
+        SetText(state_label, kit::Loc("conquerReward_received"));
         break;
     default:
-        SetText(state_label, Loc("conquerReward_Locked"));
+        SetText(state_label, kit::Loc("conquerReward_Locked"));
         break;
     }
     ZevButtonHelper::ZevSetButtonEnabledOrange(stateBtn.Get(), status == 2, false);
@@ -190,19 +185,19 @@ void ConquerStateAwardWindow::OnStateRewardClick(const Variant&)
             if (StatusAt(*entry, i) == 2)
             {
                 // The cities' rewards go first.
-                kit::ToastText(Loc("conquerReward_GetAwardAll"));
+                kit::Toast("conquerReward_GetAwardAll");
                 return;
             }
         ZevReceiveAward(currentDifficultAward, state->stateSid, nullptr, 0);
         break;
     case 1:
-        kit::ToastText(Loc("conquerReward_Passall"));
+        kit::Toast("conquerReward_Passall");
         break;
     case 3:
-        kit::ToastText(Loc("conquerReward_received"));
+        kit::Toast("conquerReward_received");
         break;
     default:
-        kit::ToastText(Loc("conquerReward_CurLocked"));
+        kit::Toast("conquerReward_CurLocked");
         break;
     }
 }
@@ -231,7 +226,7 @@ void ConquerStateAwardWindow::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& i
                       });
         return;
     }
-    kit::ToastText(Loc("conquerReward_received"));
+    kit::Toast("conquerReward_received");
 }
 
 void ConquerStateAwardWindow::OncloseZevClick(const Variant& sender)
@@ -266,7 +261,7 @@ void ConquerStateAwardWindow::OnAwardReceived(const Ref<ZevRespGetStatePassAward
 {
     if (!reply || !reply->success)
     {
-        kit::ToastText(Loc("conquerReward_failure"));
+        kit::Toast("conquerReward_failure");
         return;
     }
     if (ZevHttpWrapper* facade = kit::Facade())

@@ -379,7 +379,7 @@ void ConquerWindow::OnQuickAppointTipBtnZevClick(const Variant&)
                            for (const Ref<ZevCityDso>& c : reply->stateDso->cityInfos)
                                short_ = short_ || (c && c->wuJiangName.IsNullOrEmpty());
                        kit::Toast(short_ ? "conquerAppoint_notEnough"
-                                                : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc"));
+                                         : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc"));
                        ZevrefreshAppointInfo(reply->stateDso->stateSid);
                    }),
         nullptr);

@@ -45,12 +45,6 @@ bool Begins(const Text& id, std::string_view prefix)
     return !id.IsNull() && id.str().starts_with(prefix);
 }
 
-Text Loc(const char* key, std::initializer_list<FormatArg> args)
-{
-    const Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), args) : Text(key);
-}
-
 Text Cell(const char* table, int32_t row, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));

@@ -134,7 +134,8 @@ void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEve
     {
         const int32_t status = reply->status;
         CloseThenMerge(Handle<GameObject>(gameObject()), reply,
-                       [status] { kit::ToastText(Loc("countryWar_encounterFightTips" + std::to_string(status))); });
+                       [status]
+                       { kit::Toast("countryWar_encounterFightTips" + std::to_string(status)); });
         return;
     }
     const Ref<LevelInfo> level = reply->levelInfo;
@@ -159,7 +160,7 @@ void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     const Handle<CountryWarEncounterZevUIManager> self(*this);
     ZevShowAlertView(
-        Loc("tip"), Loc("countryWar_encounterGiveUpTips"), Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("tip"), kit::Loc("countryWar_encounterGiveUpTips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self]
         {
             auto* w = self.Get();

@@ -110,7 +110,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPl
         const Ref<CountryWarCity> city = reply->city;
         const Ref<CountryWarFormation> formation = reply->formation;
         ZevShowWarning(
-            Loc("tip"), Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), Loc("sure"),
+            kit::Loc("tip"), kit::Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), kit::Loc("sure"),
             [self, city, formation]
             {
                 CountryWarHelper::UpdateCity(city);
@@ -163,7 +163,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStrike(const Ref<CountryWarAttackR
     const int32_t status = reply->battleInfo ? reply->battleInfo->status : 0;
     if (status != 0 && status != 1)
     {
-        kit::ToastText(Loc("countryWar_attackResultStatus" + std::to_string(status)));
+        kit::Toast("countryWar_attackResultStatus" + std::to_string(status));
         return;
     }
     CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);

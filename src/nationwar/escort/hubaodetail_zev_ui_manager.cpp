@@ -145,8 +145,8 @@ void HubaodetailWindow::OnSureZevClick(const Variant&)
     auto guard =
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &HubaodetailWindow::ZevOnFormationGuard));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
-                  Pars{Variant::Shared(huBaoItem->formation), Variant::Shared(guard),
-                       Variant(kit::Loc("hubaoshouwei")), Variant::Shared(filter)},
+                  Pars{Variant::Shared(huBaoItem->formation), Variant::Shared(guard), Variant(kit::Loc("hubaoshouwei")),
+                       Variant::Shared(filter)},
                   true, nullptr);
     // The grade shown on the chosen card is the one that starts.
     if (currentItem)

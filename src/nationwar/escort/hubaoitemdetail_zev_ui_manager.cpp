@@ -104,7 +104,7 @@ void HubaoitemdetailWindow::ZevLoadValue()
     ZevInitWiseSkillInfo(guards->wiseSkillIds, List<Text>::New(), ZevWiseskillDesPanelOffset::HubaoItem);
     const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(main ? main->bossID : Text(""));
-    SetText(title, kit::Loc(("hubaotitle_" + std::to_string(currentItem->type)).c_str()));
+    SetText(title, kit::Loc("hubaotitle_" + std::to_string(currentItem->type)));
     const int64_t power = facade ? ZevGetFormationFight(*facade, guards) : 0;
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(guards->wiseSkillIds);
     SetText(fight, std::to_string(static_cast<int64_t>(static_cast<float>(power) * coefficient)));

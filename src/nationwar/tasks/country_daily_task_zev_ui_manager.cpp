@@ -50,7 +50,7 @@ List<Text> WuJiangNames()
 
 void StatusToast(int32_t status)
 {
-    kit::ToastText(Loc("z" + std::to_string(status)));
+    kit::Toast("z" + std::to_string(status));
 }
 } // namespace
 

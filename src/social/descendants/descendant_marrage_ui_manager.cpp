@@ -76,7 +76,7 @@ void ShowPartnersFound(const Ref<SearchPartnerResp>& reply, const Handle<Marriag
         return;
     if (reply->status != 0)
     {
-        kit::ToastText(Loc(statusKey + std::to_string(reply->status)));
+        kit::Toast(statusKey + std::to_string(reply->status));
         return;
     }
     if (reply->descendant.IsNullOrEmpty())
@@ -224,7 +224,7 @@ void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
         OnClick(findBtn, act(&DescendantMarrageUIManager::OnInputToFindList));
         OnClick(findToMarrageBtn, WhileAlive(*this, [this](Handle<GameObject>) { Marry(2); }));
         if (ui::Input* input = idInput.Get())
-            input->placeholder = Str(Loc("Descendant_inputFindID"));
+            input->placeholder = Str(kit::Loc("Descendant_inputFindID"));
         const int32_t gold = OnFindMarriageItem && marriageGeneraldata
                                  ? GetMarragGold(*marriageGeneraldata, 2, OnFindMarriageItem->qulity)
                                  : 0;
@@ -379,8 +379,7 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
                                         return;
                                     if (reply->status != 0)
                                     {
-                                        kit::ToastText(
-                                            Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
+                                        kit::Toast("Descendant_PostChildInfoStatu" + std::to_string(reply->status));
                                         return;
                                     }
                                     if (changeStage)
@@ -408,8 +407,7 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
                                              return;
                                          if (changeStage)
                                              changeStage(true);
-                                         kit::ToastText(
-                                             Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
+                                         kit::Toast("Descendant_revokePostInfo" + std::to_string(reply->status));
                                      }));
 }
 
@@ -467,7 +465,8 @@ void DescendantMarrageUIManager::OnInputToFindList()
     if (typed.empty())
     {
         if (SysDelegate::showWarning)
-            SysDelegate::showWarning(Loc("tip"), Loc("Descendant_inputFindID"), Loc("sure"), nullptr, false);
+            SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("Descendant_inputFindID"), kit::Loc("sure"), nullptr,
+                                     false);
         return;
     }
     ReMoveFindItem();
@@ -538,8 +537,7 @@ void DescendantMarrageUIManager::Marry(int32_t type)
                                          if (!reply)
                                              return;
                                          if (reply->status != 0)
-                                             kit::ToastText(
-                                                 Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
+                                             kit::Toast("Descendant_MarriageStatus" + std::to_string(reply->status));
                                          else
                                          {
                                              if (reply->descendant)
@@ -627,9 +625,9 @@ Routine DescendantMarrageUIManager::ShowAni(Handle<DescendantMarrageUIManager> s
             w->updateDescendant(married);
     };
     if (SysDelegate::showAlertView)
-        SysDelegate::showAlertView(Loc("Descendant_congratulation"),
-                                   Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr, Loc("sure"),
-                                   done, false, false, false, done);
+        SysDelegate::showAlertView(kit::Loc("Descendant_congratulation"),
+                                   Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr,
+                                   kit::Loc("sure"), done, false, false, false, done);
 }
 
 ZEV_REGISTER_TYPE(DescendantMarrageUIManager).Base<DescendantStageManager>();

@@ -160,7 +160,7 @@ void DescendantTrainUIManager::BindValue()
     if (!descendant)
         return;
     const Descendant& d = *descendant;
-    SetText(childQuality, Str(Loc("Descendant_Quality" + std::to_string(d.qulity))));
+    SetText(childQuality, Str(kit::Loc("Descendant_Quality" + std::to_string(d.qulity))));
     SetText(childName, Str(d.name));
     SetText(masterName, Str(ZevDropHelper::ZevDropTitle(d.master)));
     SetText(leaderValue, std::to_string(d.aptitude ? d.aptitude->leader : 0));
@@ -293,7 +293,7 @@ void DescendantTrainUIManager::DOTrain()
                          return;
                      if (reply->status != 0)
                      {
-                         kit::ToastText(Loc("Descendant__trainStatus" + std::to_string(reply->status)));
+                         kit::Toast("Descendant__trainStatus" + std::to_string(reply->status));
                          return;
                      }
                      const int32_t f = v->MasterFight();
@@ -313,9 +313,9 @@ void DescendantTrainUIManager::DOTrain()
                              if (auto* w = self.Get(); w && w->changeStage)
                                  w->changeStage(true);
                          };
-                         SysDelegate::showAlertView(Loc("Descendant_congratulation"), Loc("Descendant_TrainSuccess"),
-                                                    Text(), nullptr, Loc("Descendant_openMarriage"), onward, false,
-                                                    false, false, onward);
+                         SysDelegate::showAlertView(
+                             kit::Loc("Descendant_congratulation"), kit::Loc("Descendant_TrainSuccess"), Text(),
+                             nullptr, kit::Loc("Descendant_openMarriage"), onward, false, false, false, onward);
                      }
                      else if (v->changeStage)
                          v->changeStage(true);
@@ -467,7 +467,7 @@ void DescendantTrainUIManager::BuyCount(int32_t n)
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       kit::ToastText(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
+                                       kit::Toast("Descendant_trainBuyStatus" + std::to_string(reply->status));
                                        return;
                                    }
                                    if (changeStage)

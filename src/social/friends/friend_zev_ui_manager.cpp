@@ -57,8 +57,6 @@ template <class L> Handle<L> AddList(const Handle<GameObject>& host)
     return Handle<L>(list ? *list : o->AddComponent<L>());
 }
 
-using kit::Toast;
-
 std::string StrFriend(const Text& text)
 {
     return text.IsNull() ? std::string() : text.str();
@@ -418,7 +416,7 @@ void friendZevUIManager::OnGainOnceZevClick(const Variant&)
 {
     if (!ZevhasFriends())
     {
-        Toast("NoFriend");
+        kit::Toast("NoFriend");
         return;
     }
     GainAll();
@@ -428,7 +426,7 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
 {
     if (!ZevhasFriends())
     {
-        Toast("NoFriend");
+        kit::Toast("NoFriend");
         return;
     }
     if (ZevcanReward())
@@ -649,7 +647,7 @@ void friendZevUIManager::OnSendMessageZevClick(const Variant&)
 {
     if (IsSendingMsg)
     {
-        Toast("chat_sendingMsg");
+        kit::Toast("chat_sendingMsg");
         return;
     }
     const ZevHttpWrapper* facade = kit::Facade();
@@ -676,7 +674,7 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
 {
     if (_isFrequently)
     {
-        Toast("chat_frequencyTooFast");
+        kit::Toast("chat_frequencyTooFast");
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();

@@ -202,8 +202,8 @@ void maildetailZevUIManager::ZevUpdateValue(const Ref<ZevPlayerMailDetail>& mail
     b->gameObject().SetActive(true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(b, true, false);
     if (ui::Label* caption = buttonCaption.Get())
-        caption->SetText(
-            kit::Loc(mail->status == ZevPlayerMailDetail::Status_Rewarded ? "MailAttach_delete" : "MailAttach_DoReward"));
+        caption->SetText(kit::Loc(mail->status == ZevPlayerMailDetail::Status_Rewarded ? "MailAttach_delete"
+                                                                                       : "MailAttach_DoReward"));
 }
 
 void maildetailZevUIManager::onAttachZevClick(const Variant&)

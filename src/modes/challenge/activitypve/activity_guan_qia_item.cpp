@@ -92,9 +92,8 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
     {
         SetActive(countRoot, false);
         SetActive(unlockLevel ? Handle<GameObject>(unlockLevel->gameObject()) : Handle<GameObject>(), true);
-        SetText(unlockLevel, level < val->unlockLevel
-                                 ? kit::LocFormat("unlockLevel", FormatArg(val->unlockLevel))
-                                 : kit::Loc("activityPveLocked"));
+        SetText(unlockLevel, level < val->unlockLevel ? kit::LocFormat("unlockLevel", FormatArg(val->unlockLevel))
+                                                      : kit::Loc("activityPveLocked"));
         SetGuanQiaButton(tiaozhanBtn, false);
     }
     else

@@ -50,7 +50,6 @@ using namespace challenge;
 
 namespace
 {
-using kit::Toast;
 
 Ref<ZevBaZhenTuArray> FirstArray(const Ref<ZevBaZhenTuLayer>& layer)
 {
@@ -94,8 +93,8 @@ std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEf
                 continue;
             }
             const Text kind = kit::Loc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
-                                          ? "bazhentu_add"
-                                          : "bazhentu_reduce");
+                                           ? "bazhentu_add"
+                                           : "bazhentu_reduce");
             for (const Text& id : effect->WuJiangIds())
                 lines.push_back(Format(
                     format, {FormatArg(kind), FormatArg(ResTableFullNameWrapper::GetItem(
@@ -155,7 +154,7 @@ void BaZhenTuZevUIManager::ZevInitOther()
     for (size_t i = 0; i < RingSize; ++i)
     {
         baguaLabels.push_back(At(root, &UILabelContainer::labels, 8 + i));
-        SetText(baguaLabels.back(), kit::Loc(("bazhentu_zhen" + std::to_string(i)).c_str()));
+        SetText(baguaLabels.back(), kit::Loc("bazhentu_zhen" + std::to_string(i)));
     }
     startFx = At(root, &UI3DFxContainer::ui3dFx, 0);
     endFx = At(root, &UI3DFxContainer::ui3dFx, 1);
@@ -454,18 +453,18 @@ void BaZhenTuZevUIManager::MoveTo(int32_t index, bool isNext)
 void BaZhenTuZevUIManager::OnLastStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex <= 0)
-        return Toast("bazhentu_lastLayerTip");
+        return kit::Toast("bazhentu_lastLayerTip");
     MoveTo(curLayerIndex - 1, false);
 }
 
 void BaZhenTuZevUIManager::OnNextStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex > layerMaxIndex - 1)
-        return Toast("bazhentu_nextLayerTip");
+        return kit::Toast("bazhentu_nextLayerTip");
     if (!layerResp || !layerResp->isPassLayer)
-        return Toast("bazhentu_curTips");
+        return kit::Toast("bazhentu_curTips");
     if (layerResp->status != 2)
-        return Toast("bazhentu_nextTips");
+        return kit::Toast("bazhentu_nextTips");
     if (LayerAt(curLayerIndex + 1))
         return MoveTo(curLayerIndex + 1, true);
     ZevHttpWrapper* facade = Facade();
@@ -496,7 +495,8 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
     {
         if (myResp->leaveCount < 1 || arrayResp->isPass)
             return;
-        ZevShowAlertView(kit::Loc("tip"), kit::Loc("bazhentu_saodangTips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("bazhentu_saodangTips"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"),
                          WhileAlive(*this,
                                     [this]
                                     {
@@ -511,7 +511,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
                                                                           if (!reply)
                                                                               return;
                                                                           if (!reply->isWin)
-                                                                              return Toast("saodang_failure");
+                                                                              return kit::Toast("saodang_failure");
                                                                           ShowItems(ZevConvertRewardItems(reply->items),
                                                                                     names,
                                                                                     &BaZhenTuZevUIManager::
@@ -668,7 +668,7 @@ void BaZhenTuZevUIManager::OnRewardBtnZevClick(const Variant&)
     if (!layerResp)
         return;
     if (layerResp->status == 0)
-        return Toast("bazhentu_rewardCanNotReceive");
+        return kit::Toast("bazhentu_rewardCanNotReceive");
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;

@@ -167,7 +167,7 @@ void tongtianZevUIManager::ZevLoadDetail()
         ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), false);
         return;
     }
-    SetText(floorTitle, kit::Loc(("TongTianFloor_" + std::to_string(currentItem->floorId)).c_str()));
+    SetText(floorTitle, kit::Loc("TongTianFloor_" + std::to_string(currentItem->floorId)));
     SetText(guarder, currentItem->guarderNickName.str());
     SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
                                {FormatArg(info->LeaveCount(TongTianVipRuns(runs))), FormatArg(runs)}));

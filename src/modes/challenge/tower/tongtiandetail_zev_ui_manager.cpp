@@ -105,7 +105,7 @@ void tongtiandetailZevUIManager::BindGuards(const Ref<ZevTongTianFloorItem>& flo
     const size_t guards = floorItem && floorItem->wuJiangs ? floorItem->wuJiangs.Count() : 0;
     if (floorItem)
     {
-        SetText(floor, kit::Loc(("TongTianFloor_" + std::to_string(floorItem->floorId)).c_str()));
+        SetText(floor, kit::Loc("TongTianFloor_" + std::to_string(floorItem->floorId)));
         SetText(guarder, floorItem->guarderNickName.str());
         SetText(guarderTitle, kit::LocFormat("TongTianOppFormationTitle", FormatArg(floorItem->guarderNickName)));
         SetText(guarderFight, std::to_string(floorItem->fight));

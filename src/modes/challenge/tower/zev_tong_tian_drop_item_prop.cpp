@@ -49,7 +49,7 @@ void ZevTongTianDropItemProp::ZevBindValue(const Text& dropName)
         return;
     }
     isFightSoul = true;
-    SetText(itemName, kit::Loc(("fightsoulpinzhi_" + std::to_string(star)).c_str()) + kit::Loc("fightsoul"));
+    SetText(itemName, kit::Loc("fightsoulpinzhi_" + std::to_string(star)) + kit::Loc("fightsoul"));
     if (ui::Sprite* icon = fightSoulIcon.Get())
     {
         icon->atlas = "atlas_wujiangDetail";

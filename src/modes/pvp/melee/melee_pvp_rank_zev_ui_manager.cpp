@@ -101,10 +101,10 @@ void MeleePvpRankZevUIManager::ZevBindValue(const Ref<ZevMeleePvpInfo>& info)
     if (info)
     {
         SetSprite(meleeIcon, GradeIcon(info->grade));
-        SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(info->score)}).str());
-        SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}).str());
-        SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(info->rank)}).str());
-        SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(info->percent)}).str());
+        SetText(score, kit::LocFormat("meleerankScore", {FormatArg(info->score)}));
+        SetText(winCount, kit::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}));
+        SetText(rank, kit::LocFormat("MeleePvpRank", {FormatArg(info->rank)}));
+        SetText(range, kit::LocFormat("MeleePvprange", {FormatArg(info->percent)}));
     }
     SetActive(lastSeasonObj, !lastRankList.IsNullOrEmpty());
 }
@@ -123,10 +123,10 @@ void MeleePvpRankZevUIManager::ZevBindLastSeasonValue()
     }
     const ZevMeleeLastSeasonInfo& last = *lastSeasonInfo;
     SetSprite(meleeIcon, GradeIcon(last.grade));
-    SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(last.score)}).str());
-    SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}).str());
-    SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(last.rank)}).str());
-    SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(last.percent)}).str());
+    SetText(score, kit::LocFormat("meleerankScore", {FormatArg(last.score)}));
+    SetText(winCount, kit::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}));
+    SetText(rank, kit::LocFormat("MeleePvpRank", {FormatArg(last.rank)}));
+    SetText(range, kit::LocFormat("MeleePvprange", {FormatArg(last.percent)}));
 }
 
 void MeleePvpRankZevUIManager::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
@@ -150,7 +150,7 @@ void MeleePvpRankZevUIManager::ZevClickDetail(const Ref<ZevMeleeRank>& ranked)
     const Ref<ZevPlayerBaseInfo> base = ranked->playerInfo->playerBaseInfo;
     if (base->wuJiangs.IsNullOrEmpty())
     {
-        pvp::Toast(pvp::Loc("meleerank_formationdetail"));
+        kit::Toast("meleerank_formationdetail");
         return;
     }
     Pars pars = Pars::New();

@@ -38,7 +38,7 @@ Text rankZevUIManager::ValueFormat(int32_t type)
 {
     if (type == 1 || type == 3 || type == 5 || type == 10)
         return Text("");
-    return pvp::Loc("rankformat_" + std::to_string(type));
+    return kit::Loc("rankformat_" + std::to_string(type));
 }
 
 void rankZevUIManager::ZevInitOther()
@@ -138,16 +138,16 @@ void rankZevUIManager::ShowReply(int32_t shown, const Ref<ZevRankResp>& reply)
     }
     SetText(myVal, type == 3 || type == 10
                        ? std::string()
-                       : pvp::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}).str());
+                       : kit::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}));
     const bool ranked = myResp->myRank >= 0;
     if (type == 10)
     {
         SetActive(unRank, false);
-        SetText(myArmyRank, pvp::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank").str());
+        SetText(myArmyRank, kit::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank"));
         SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
         return;
     }
-    SetText(myArmyRank, pvp::Loc("pvp_myRank").str());
+    SetText(myArmyRank, kit::Loc("pvp_myRank"));
     SetActive(unRank, !ranked);
     SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
 }

@@ -56,7 +56,7 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const auto rows = pars.Count() > 1 ? pars[1].AsShared<List<Ref<ZevRankPlayerInfo>>>() : nullptr;
     players = rows && *rows ? *rows : List<Ref<ZevRankPlayerInfo>>::New();
     valFormat = Text(pars.Count() > 2 ? pars[2].ToString() : std::string());
-    SetText(title, pvp::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank").str());
+    SetText(title, kit::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank"));
     const auto handler = pars.Count() > 3 ? pars[3].AsShared<DetailAction>() : nullptr;
     onDetailEvent = handler ? *handler : DetailAction();
     if (ZevSingleRankList* list = rankList.Get())
