@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "gamedata/state/state_hooks.h"
 #include "generals/cards/showlimitwujiang_zev_ui_manager.h"
@@ -47,8 +48,7 @@ BridgePayRoute& Route()
 bool LimitOfferIsOpen(int32_t curType)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade)
-        return false;
+    ZEV_FAIL_NULL(facade, false);
     switch (curType)
     {
     case 3:

@@ -12,6 +12,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -395,8 +396,7 @@ void chatZevUIManager::ShowPopup(bool shown)
 void chatZevUIManager::OnSpeakZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
     if (level < unlock)

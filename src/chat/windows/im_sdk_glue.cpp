@@ -3,6 +3,7 @@
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -286,8 +287,7 @@ void GenIMSDKHelper::RemoveFriend(const Text& friendPlayerId)
 void GenIMSDKHelper::GetChannelHistoryMsg(std::function<void()> onFinish)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevSysChatReq>();
     req->time = Text("");
     req->chatType = static_cast<int32_t>(ZevNewChatType::NativeServer);

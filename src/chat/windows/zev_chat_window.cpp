@@ -10,6 +10,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/services/zev_sys_notice_view.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -248,8 +249,7 @@ void ZevChatWindow::ZevInitChatInfo()
     if (const GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && sdk->IsPlatformSubmit())
         return;
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     std::function<void(const Ref<ZevChatInitInfo>&)> onReply =
         WhileAlive(*this,
                    [this](const Ref<ZevChatInitInfo>& info)
@@ -705,8 +705,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
 void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<void()> doFinish)
 {
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     IsSendingMsg = true;
     auto req = MakeRef<ZevDoChatReq>();
     req->time = LocalTimeText();
@@ -750,8 +749,7 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
     if (!reply || reply->status != 2)
         return;
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     if (reply->playerInfo && facade->state.playerInfo)
         *facade->state.playerInfo = *reply->playerInfo;
@@ -855,8 +853,7 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
             return;
         }
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevSingleApply(*facade, playerId,
                    WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { ZevShowInteractionWindow(false); }),
                    nullptr);
@@ -897,8 +894,7 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
     if (!ClickStrangerMsg || !ClickStrangerMsg->content)
         return;
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ChatContent& sender = *ClickStrangerMsg->content;
     const Text serverId = sender.zone.IsNullOrEmpty() ? facade->ZevserverDbName : sender.zone;
     const Text blockedId = sender.playerId;

@@ -118,8 +118,7 @@ void WujiangDetailWindow::ZevChangeFormation(const std::vector<Variant>& names)
 void WujiangDetailWindow::ReloadDetail(const Text& name, std::function<void(const ZevWuJiangInitResp&)> shown)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadInitWuJiangDetail(*facade, name,
                              WhileAlive(*this,
                                         [this, shown = std::move(shown)](const Ref<ZevWuJiangInitResp>& resp)

@@ -225,9 +225,9 @@ void EatSoulWindow::ZevLoadDetail()
     SetText(levelNum, std::to_string(soul.level));
     SetText(levelText, ZevStarHelper::ZevLevelFormat(soul.level).str());
     // The worn soul's value: an experience soul (type 6) shows its experience.
-    SetText(attr, soul.type == ExpType ? kit::LocFormat("fightSoulValTitle_6_" + std::to_string(soul.subType),
-                                                        FormatArg(soul.totalExp))
-                                       : FightSoulValueText(soul, 6).str());
+    SetText(attr, soul.type == ExpType
+                      ? kit::LocFormat("fightSoulValTitle_6_" + std::to_string(soul.subType), FormatArg(soul.totalExp))
+                      : FightSoulValueText(soul, 6).str());
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(soul.star).str();
     ZevFightSoulHelper::BindIconSprite(icon.Get(), soul.type, soul.star, soul.subType, false);

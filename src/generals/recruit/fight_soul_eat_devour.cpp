@@ -265,8 +265,7 @@ void EatSoulWindow::ZevShowSuccess()
         SkeletonReplay::For(*anim).playAnimation(false);
     ZevFightAdd();
     const FightSoulItem& before = *fromSoul->soulItem;
-    SetText(successType,
-            kit::Loc("fightsoul_" + std::to_string(before.type) + "_" + std::to_string(before.subType)));
+    SetText(successType, kit::Loc("fightsoul_" + std::to_string(before.type) + "_" + std::to_string(before.subType)));
     if (ui::Label* t = successType.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(before.type, false);
     BindSide(from, before);

@@ -129,9 +129,8 @@ void ConquerBarrierdetailWindow::ZevLoadValue(const Ref<ZevBarrierDso>&, const R
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     if (barrier)
         SetText(daguanName,
-                Format("【{0}】{1}",
-                       {FormatArg(kit::Loc("conquerDifficult_" + std::to_string(barrier->difficulty))),
-                        FormatArg(barrier->name)}));
+                Format("【{0}】{1}", {FormatArg(kit::Loc("conquerDifficult_" + std::to_string(barrier->difficulty))),
+                                      FormatArg(barrier->name)}));
     if (fightlimit)
         SetText(leaveCount, CountText(fightlimit->leaveFightCount, fightlimit->totalFightCount));
     SetText(myFightCapacity, std::to_string(FightOf(facade ? FormationFight(*facade) : 0, Coefficient(team))));

@@ -134,8 +134,7 @@ void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEve
     {
         const int32_t status = reply->status;
         CloseThenMerge(Handle<GameObject>(gameObject()), reply,
-                       [status]
-                       { kit::Toast("countryWar_encounterFightTips" + std::to_string(status)); });
+                       [status] { kit::Toast("countryWar_encounterFightTips" + std::to_string(status)); });
         return;
     }
     const Ref<LevelInfo> level = reply->levelInfo;

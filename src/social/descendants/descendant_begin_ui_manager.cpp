@@ -372,8 +372,7 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       kit::Toast("Descendant_WujiangApprenticeStatus" +
-                                                               std::to_string(reply->status));
+                                       kit::Toast("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status));
                                        return;
                                    }
                                    const auto onward = WhileAlive(*this,

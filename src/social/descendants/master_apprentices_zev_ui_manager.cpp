@@ -240,7 +240,7 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
                                                            if (reply->status != 0)
                                                            {
                                                                kit::Toast("Descendant_GraduateStatus" +
-                                                                                       std::to_string(reply->status));
+                                                                          std::to_string(reply->status));
                                                                return;
                                                            }
                                                            if (ZevMasterList* l = masterList.Get())

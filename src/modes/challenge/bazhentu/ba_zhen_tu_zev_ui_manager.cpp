@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -468,8 +469,7 @@ void BaZhenTuZevUIManager::OnNextStoreyBtnZevClick(const Variant&)
     if (LayerAt(curLayerIndex + 1))
         return MoveTo(curLayerIndex + 1, true);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevBaZhenTuNextLayer(*facade,
                          WhileAlive(*this,
                                     [this](const Ref<ZevBaZhenTuResp>& reply)
@@ -550,8 +550,7 @@ void BaZhenTuZevUIManager::ZevOnSaoDangViewClosed()
 void BaZhenTuZevUIManager::ZevChangeValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitBaZhenTu(*facade,
                     WhileAlive(*this,
                                [this](const Ref<ZevBaZhenTuResp>& reply)
@@ -622,8 +621,7 @@ void BaZhenTuZevUIManager::OnPrayBtnZevClick(const Variant&)
                    [this, price]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
                            return;
                        ZevBaZhenTuPray(*facade, Text(std::to_string(curLayerIndex)),
@@ -670,8 +668,7 @@ void BaZhenTuZevUIManager::OnRewardBtnZevClick(const Variant&)
     if (layerResp->status == 0)
         return kit::Toast("bazhentu_rewardCanNotReceive");
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevBaZhenTuReward(*facade, Text(std::to_string(curLayerIndex)),
                       WhileAlive(*this,
