@@ -3,10 +3,7 @@
 #include "core/hook_registry.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
-#include "gamedata/state/state_hooks.h"
-#include "gamedata/tables/localization.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/popups/zev_float_view.h"
 #include "ui/popups/zev_received_item_view.h"
 
 #include <memory>
@@ -69,24 +66,6 @@ void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, co
 void HideReceivedItems(Handle<GameObject> viewObj)
 {
     CityHooks::hideReceivedItems(std::move(viewObj));
-}
-
-void CityToast(const Text& text)
-{
-    if (ZevFloatView* view = ZevFloatView::instance())
-        view->ZevShow(text, 2.0f, 0.5f);
-    else
-        StateHooks::showFloat(text, 2.0f, 0.5f);
-}
-
-Text CityLoc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text CityLocFormat(const char* key, const FormatArg& arg)
-{
-    return Text(Format(CityLoc(key), std::span<const FormatArg>(&arg, 1)));
 }
 
 Variant ActionPar(std::function<void()> action)

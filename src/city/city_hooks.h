@@ -72,13 +72,6 @@ void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, co
                        CityHooks::CloseAction onClosed = {});
 void HideReceivedItems(Handle<GameObject> viewObj);
 
-/// The floating toast of these windows: 2 s of float after 0.5 s of rest.
-void CityToast(const Text& text);
-
-/// The text of a localization key, with {0} replaced by `arg` when given.
-[[nodiscard]] Text CityLoc(const char* key);
-[[nodiscard]] Text CityLocFormat(const char* key, const FormatArg& arg);
-
 /// A window parameter that carries an action (purchase windows keep it to refresh their opener).
 [[nodiscard]] Variant ActionPar(std::function<void()> action);
 /// The action a window parameter carries, or an empty one.

@@ -7,6 +7,7 @@
 #include "boot/start/zone_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/global_delegate.h"
@@ -39,7 +40,7 @@ void InstallCityHooks()
     };
     StateHooks::serverName = []
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         return facade ? facade->ZevserverName : Text();
     };
     SceneHooks::hideMainBackground = []

@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 
@@ -9,25 +10,25 @@ namespace zev::events
 {
 int32_t PlayerLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
 }
 
 int32_t PlayerGold()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 List<Text> WuJiangNames()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 const ZevSysInfo* Rules()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
 }
 } // namespace zev::events

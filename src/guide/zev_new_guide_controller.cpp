@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -51,7 +52,7 @@ void ZevNewGuideController::InitGuide()
 
 void ZevNewGuideController::CheckFinished(Action onFinished, Action onError)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         if (onError)
@@ -422,7 +423,7 @@ void ZevNewGuideController::OnGuideItemFinished()
     }
     if (guide->skilServer)
         return;
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         facade->ZevGuideStepFinished(TransToPB(guideList));
 }
 

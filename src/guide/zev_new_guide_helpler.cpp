@@ -6,6 +6,7 @@
 #include "api/generals/wise_skill_api.h"
 #include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -25,7 +26,7 @@ bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t
 {
     if (index == 1)
         return true;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlockLevel || CurrentLevelIdForGuide(*facade) < unLockLevelId)

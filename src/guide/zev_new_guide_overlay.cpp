@@ -3,6 +3,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/global_delegate.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
@@ -75,7 +76,7 @@ int32_t DepthBase()
 /// The first general of the main battle formation, or an empty text.
 Text PlayerWuJiang()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevFormation>& formation = facade ? BattleFormation(*facade) : Ref<ZevFormation>();
     if (!formation || formation->wuJiangs.Count() == 0)
         return Text("");

@@ -214,19 +214,19 @@ void AddLegionWindow::ZevBindDetail()
         detail->legion->checkIsApplied(info->appliedIds);
         ZevBindLegionFlag(icon.Get(), detail->flag);
         if (detail->declaration.IsNullOrEmpty())
-            SetText(declaration, Loc("Legion_NoDeclaration").str());
+            SetText(declaration, kit::Loc("Legion_NoDeclaration"));
         else
             SetPlayerText(declaration, detail->declaration.str());
-        SetText(needLevel, LocFormat("legionNeedLevel", {std::to_string(detail->needLevel)}).str());
-        SetText(cond, Loc("legioncond_" + std::to_string(detail->cond)).str());
-        SetText(addTitle, Loc(detail->legion->isApplied ? "cancelLegion" : "addLegion").str());
+        SetText(needLevel, kit::LocFormat("legionNeedLevel", {std::to_string(detail->needLevel)}));
+        SetText(cond, kit::Loc("legioncond_" + std::to_string(detail->cond)));
+        SetText(addTitle, kit::Loc(detail->legion->isApplied ? "cancelLegion" : "addLegion"));
         return;
     }
     ZevAtlasHelper::ZevBindSprite(icon.Get(), Text("atlas_general"), Text("ui_com_wupinbai2"), true);
-    SetText(declaration, Loc("Legion_NoDeclaration").str());
-    SetText(needLevel, LocFormat("legionNeedLevel", {std::to_string(EmptyDetailLevel)}).str());
-    SetText(cond, Loc("legioncond_0").str());
-    SetText(addTitle, Loc("addLegion").str());
+    SetText(declaration, kit::Loc("Legion_NoDeclaration"));
+    SetText(needLevel, kit::LocFormat("legionNeedLevel", {std::to_string(EmptyDetailLevel)}));
+    SetText(cond, kit::Loc("legioncond_0"));
+    SetText(addTitle, kit::Loc("addLegion"));
 }
 
 void AddLegionWindow::ZevBindList()
@@ -288,7 +288,7 @@ void AddLegionWindow::OnLegionDetail(const Ref<ZevLegion>& legion)
                                return;
                            if (reply->info && reply->info->legionId >= 1)
                            {
-                               ZevShowWarning(Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
+                               ZevShowWarning(kit::Loc("tip"), kit::Loc("hasAddLegion"), kit::Loc("sure"),
                                               WhileAlive(*this, [this]
                                                          { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
                                               false);
@@ -317,7 +317,7 @@ void AddLegionWindow::OnAddZevClick(const Variant&)
         detail->legion->checkIsApplied(info->appliedIds);
     if (!detail || !detail->legion)
     {
-        ZevShowWarning(Loc("warning"), Loc("NoLegion"), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("warning"), kit::Loc("NoLegion"), kit::Loc("sure"), nullptr, false);
         return;
     }
     const Ref<ZevLegion> target = detail->legion;
@@ -327,7 +327,7 @@ void AddLegionWindow::OnAddZevClick(const Variant&)
         *this,
         [this](const Text& key)
         {
-            ZevShowWarning(Loc("tip"), Loc(key.str()), Loc("sure"),
+            ZevShowWarning(kit::Loc("tip"), kit::Loc(key.str()), kit::Loc("sure"),
                            WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
                            false);
         });
@@ -360,7 +360,7 @@ void AddLegionWindow::OnAddZevClick(const Variant&)
                            if (reply->status == ZevAddLegionStatus::status_success)
                            {
                                LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
-                               ZevShowWarning(Loc("tip"), Loc("addStatus_0"), Loc("sure"),
+                               ZevShowWarning(kit::Loc("tip"), kit::Loc("addStatus_0"), kit::Loc("sure"),
                                               WhileAlive(*this,
                                                          [this]
                                                          {
@@ -389,10 +389,10 @@ void AddLegionWindow::OnAddZevClick(const Variant&)
                            if (reply->status == ZevAddLegionStatus::status_noLegion)
                                if (ZevLegionList* list = legionList.Get())
                                    RemoveLegion(list->ZevCheckedValue(), true);
-                           ZevShowWarning(
-                               Loc("tip"),
-                               LocFormat(kit::StatusKey("addStatus", reply->status), {std::to_string(reply->level)}),
-                               Loc("sure"), nullptr, false);
+                           ZevShowWarning(kit::Loc("tip"),
+                                          kit::LocFormat(kit::StatusKey("addStatus", reply->status),
+                                                         {std::to_string(reply->level)}),
+                                          kit::Loc("sure"), nullptr, false);
                        }));
 }
 
@@ -403,7 +403,7 @@ void AddLegionWindow::OnCreateZevClick(const Variant&)
     const int32_t price = info ? info->createMoney : 0;
     if (!player || player->gold < price)
     {
-        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+        ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                          WhileAlive(*this, [this] { RechargeRoute(*this, updateAction); }), false);
         return;
     }

@@ -95,7 +95,7 @@ void createLegionZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
         updateAction = pars[1];
     SetText(gold, std::to_string(goldCount));
     if (ui::Input* input = decInput.Get())
-        input->SetValue(Loc("declaration_legion").str());
+        input->SetValue(kit::Loc("declaration_legion"));
     flagName = Text("ui_skill_sunjian0");
     ShowFlagsCached(Group, legionList, std::move(onFinished));
 }
@@ -117,18 +117,18 @@ void createLegionZevUIManager::OncreatelegionZevClick(const Variant&)
     const std::string declaration = InputText(decInput);
     if (const Text refusal = CreateRefusal(name, declaration); !refusal.IsNullOrEmpty())
     {
-        ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc(refusal.str()), kit::Loc("sure"), nullptr, false);
         return;
     }
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (!player || player->gold < goldCount)
     {
-        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+        ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                          WhileAlive(*this, [this] { RechargeRoute(*this, updateAction); }), false);
         return;
     }
-    ZevShowAlertView(Loc("tip"), Loc("Create_hint"), Loc("cancel"), nullptr, Loc("sure"),
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc("Create_hint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                      WhileAlive(*this, [this, name, declaration] { Send(name, declaration); }), false);
 }
 
@@ -148,10 +148,11 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
                            {
                                if (ui::Input* input = nameInput.Get())
                                    input->SetValue("");
-                               ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
+                               ZevShowWarning(kit::Loc("tip"), kit::Loc("warning_samelegionName"), kit::Loc("sure"),
+                                              nullptr, false);
                                return;
                            }
-                           kit::ToastText(Loc(kit::StatusKey("createLegionStatus", reply->status)));
+                           kit::Toast(kit::StatusKey("createLegionStatus", reply->status));
                            const Handle<GameObject> sender(gameObject());
                            if (reply->status != ZevCreateLegionStatus::status_success)
                            {

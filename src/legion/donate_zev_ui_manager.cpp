@@ -77,8 +77,8 @@ void DonateWindow::ZevBindValue()
     for (int32_t type = 0; type < 3; ++type)
     {
         const Kind kind = legionInfo ? KindOf(*legionInfo, type) : Kind{};
-        SetText(labels[type * 3], LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str());
-        SetText(labels[type * 3 + 1], LocFormat("LegionExp", {std::to_string(kind.exp)}).str());
+        SetText(labels[type * 3], kit::LocFormat("LegionDonate", {std::to_string(kind.contribution)}));
+        SetText(labels[type * 3 + 1], kit::LocFormat("LegionExp", {std::to_string(kind.exp)}));
         SetText(labels[type * 3 + 2], std::to_string(kind.cost));
         // Greyed buttons still answer, with the reason as a toast.
         ZevButtonHelper::ZevSetButtonEnabled(buttons[type].Get(), enabled, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
@@ -109,7 +109,8 @@ void DonateWindow::ZevDonate(int32_t type)
     {
         const char* window = kind.gold ? "ui_win_pay" : "ui_win_buysilver";
         ZevShowAlertView(
-            Loc("BuyTitle"), Loc(kind.gold ? "buy_gold" : "buy_silver"), Loc("cancel"), nullptr, Loc("sure"),
+            kit::Loc("BuyTitle"), kit::Loc(kind.gold ? "buy_gold" : "buy_silver"), kit::Loc("cancel"), nullptr,
+            kit::Loc("sure"),
             WhileAlive(*this, [this, window]
                        { ZevShowWindowWithOthersHide(Self(*this), Text(window), Pars::New(), false, nullptr); }),
             false);
@@ -134,7 +135,8 @@ void DonateWindow::ZevDonate(int32_t type)
                     if (reply->status != ZevDonateStatus::status_Success)
                     {
                         const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
-                        ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("DonateStatus", reply->status)), Loc("sure"),
+                        ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("DonateStatus", reply->status)),
+                                       kit::Loc("sure"),
                                        WhileAlive(*this,
                                                   [this, reply, refusedMember]
                                                   {
@@ -148,10 +150,10 @@ void DonateWindow::ZevDonate(int32_t type)
                         return;
                     }
                     const std::string text =
-                        LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() +
-                        "\n" + LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
-                        LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
-                    ZevShowWarning(Loc("tip"), Text(text), Loc("sure"),
+                        kit::LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}) +
+                        "\n" + kit::LocFormat("LegionDonate", {std::to_string(kind.contribution)}) + "\n" +
+                        kit::LocFormat("LegionExp", {std::to_string(kind.exp)});
+                    ZevShowWarning(kit::Loc("tip"), Text(text), kit::Loc("sure"),
                                    WhileAlive(*this,
                                               [this, reply]
                                               {

@@ -22,7 +22,7 @@ void OpenLegionBoss(UIManager& from, const Ref<ZevLegionInfo>& legion, const Ref
     const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockLegionBossLevel : 0;
     if (legion->level < unlock)
     {
-        kit::ToastText(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
+        kit::ToastText(kit::LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
         return;
     }
     Request(Requests::InitLegionBoss, MakeRef<ServerAccept>(),

@@ -57,23 +57,12 @@ std::string InputText(const Handle<ui::Input>& input)
     return i ? i->value() : std::string();
 }
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text LocFormat(const std::string& key, std::vector<std::string> args)
-{
-    std::vector<FormatArg> formatArgs(args.begin(), args.end());
-    return Text(Format(Loc(key), std::span<const FormatArg>(formatArgs)));
-}
-
 void Warning(const Text& content, std::function<void()> onSure)
 {
     if (ZevAlertView* alert = ZevAlertView::instance())
-        alert->ZevShowWarning(Loc("tip"), content, Loc("sure"), std::move(onSure));
+        alert->ZevShowWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure));
     else if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Loc("tip"), content, Loc("sure"), std::move(onSure), false);
+        SysDelegate::showWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure), false);
 }
 
 Text PlayerId()

@@ -54,9 +54,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 void SetPlayerText(const Handle<ui::Label>& label, const std::string& text);
 [[nodiscard]] std::string InputText(const Handle<ui::Input>& input);
 
-[[nodiscard]] Text Loc(const std::string& key);
-/// The localized format of the key filled with the arguments.
-[[nodiscard]] Text LocFormat(const std::string& key, std::vector<std::string> args);
 /// The alert service's one-button warning titled "tip" with the caption "sure", for the legion's panels.
 void Warning(const Text& content, std::function<void()> onSure = {});
 

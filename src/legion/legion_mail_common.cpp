@@ -1,5 +1,6 @@
 #include "legion/legion_mail_common.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/utf16.h"
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
@@ -65,9 +66,9 @@ Ref<ZevSendMailReq> MailOf(const ZevLegionInfo& legion, const ZevSelfInfo* self,
     auto mail = MakeRef<ZevSendMailReq>();
     mail->armyId = legion.id;
     mail->sender = Text(name);
-    mail->title = Loc("Legion_mailTitle");
-    mail->abs = LocFormat("Legion_mailabstract",
-                          {Loc("legionMemberType_" + (self ? self->memberType.str() : std::string())).str(), name});
+    mail->title = kit::Loc("Legion_mailTitle");
+    mail->abs = kit::LocFormat("Legion_mailabstract",
+                               {kit::Loc("legionMemberType_" + (self ? self->memberType.str() : std::string())), name});
     mail->content = ZevWordFilter::FilterInvalid(Text(text));
     return mail;
 }

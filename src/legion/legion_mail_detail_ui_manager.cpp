@@ -33,7 +33,7 @@ void LegionMailDetailUIManager::Awake()
         clear->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnClearMailZevClick(); });
     if (ui::Input* i = input.Get())
     {
-        i->placeholder = Loc("InputMaildefault").str();
+        i->placeholder = kit::Loc("InputMaildefault");
         i->onChange.Clear();
         i->onChange.Add({*this, &LegionMailDetailUIManager::OnInputEvent});
     }
@@ -78,7 +78,7 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
     const std::string text = InputText(input);
     if (const Text refusal = MailRefusal(*legionInfo, text); !refusal.IsNullOrEmpty())
     {
-        Warning(Loc(refusal.str()));
+        Warning(kit::Loc(refusal.str()));
         return;
     }
     Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
@@ -98,7 +98,7 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
                                    OnFinish(legionInfo);
                            }
                            else
-                               Warning(Loc(kit::StatusKey("SendMailStatus", reply->status)));
+                               Warning(kit::Loc(kit::StatusKey("SendMailStatus", reply->status)));
                        }));
 }
 

@@ -78,7 +78,7 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
     const std::string text = InputText(input);
     if (const Text refusal = MailRefusal(*legionInfo, text); !refusal.IsNullOrEmpty())
     {
-        ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc(refusal.str()), kit::Loc("sure"), nullptr, false);
         return;
     }
     Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
@@ -110,7 +110,7 @@ void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)
                       });
         return;
     }
-    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("SendMailStatus", reply->status)), Loc("sure"),
+    ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("SendMailStatus", reply->status)), kit::Loc("sure"),
                    WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }), false);
 }
 

@@ -143,7 +143,7 @@ void LegionWindow::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
         return;
     if (!member->hasBattleCount)
     {
-        ZevShowWarning(Loc("tip"), Loc("LegionBattle_1"), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("LegionBattle_1"), kit::Loc("sure"), nullptr, false);
         return;
     }
     const std::string id = member->playerId.str();
@@ -206,11 +206,12 @@ void LegionWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlaye
             }
             if (reply->status == ZevLegionBattleStatus::status_NoCount)
             {
-                w->ZevShowWarning(Loc("tip"), Loc("LegionBattle_1"), Loc("sure"), HideBattleLoading, false);
+                w->ZevShowWarning(kit::Loc("tip"), kit::Loc("LegionBattle_1"), kit::Loc("sure"), HideBattleLoading,
+                                  false);
                 return;
             }
             w->ZevShowWarning(
-                Loc("tip"), Loc("LegionBattle_2"), Loc("sure"),
+                kit::Loc("tip"), kit::Loc("LegionBattle_2"), kit::Loc("sure"),
                 [self]
                 {
                     HideBattleLoading();
@@ -228,7 +229,7 @@ void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
         return;
     if (member->packets.Count() == 0 || !member->packets[0])
     {
-        ZevShowWarning(Loc("tip"), Loc("NoPacket"), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("NoPacket"), kit::Loc("sure"), nullptr, false);
         return;
     }
     ZevHttpWrapper* facade = Facade();
@@ -277,11 +278,12 @@ void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
                     }
                     if (status == ZevLegionPacketStatus::Status_NotInArmy)
                     {
-                        ZevShowWarning(Loc("tip"), Loc("pickPacket_2"), Loc("sure"),
+                        ZevShowWarning(kit::Loc("tip"), kit::Loc("pickPacket_2"), kit::Loc("sure"),
                                        WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
                         return;
                     }
-                    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("pickPacket", status)), Loc("sure"), nullptr, false);
+                    ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("pickPacket", status)), kit::Loc("sure"),
+                                   nullptr, false);
                 }));
 }
 } // namespace zev

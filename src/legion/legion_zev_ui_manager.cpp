@@ -180,7 +180,7 @@ void LegionWindow::ZevBindLegionInfo()
         if (ui::Label* label = declarationLabel.Get())
         {
             label->SetMarkup(true);
-            label->SetText(Loc("Legion_NoDeclaration").str());
+            label->SetText(kit::Loc("Legion_NoDeclaration"));
         }
     }
     else
@@ -246,7 +246,7 @@ void LegionWindow::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
         return;
     if (!reply->success)
     {
-        ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("hasLogoutLegion"), kit::Loc("sure"), nullptr, false);
         return;
     }
     logs = reply->logs;
@@ -277,7 +277,7 @@ void LegionWindow::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
         return;
     if (reply->status != 0)
     {
-        ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("hasLogoutLegion"), kit::Loc("sure"), nullptr, false);
         return;
     }
     applies = reply->records ? reply->records : List<Ref<ZevApplyRecord>>::New();
@@ -321,10 +321,10 @@ void LegionWindow::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
                            if ((status == ZevApplyStatus::Pass && accept) ||
                                (status == ZevApplyStatus::Deny && !accept))
                                return;
-                           const Text text = Loc(kit::StatusKey("LegionApplyStatus", status));
+                           const Text text = kit::Loc(kit::StatusKey("LegionApplyStatus", status));
                            if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
                            {
-                               ZevShowWarning(Loc("tip"), text, Loc("sure"),
+                               ZevShowWarning(kit::Loc("tip"), text, kit::Loc("sure"),
                                               WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
                                return;
                            }
@@ -454,7 +454,8 @@ void LegionWindow::OnExpZevClick(const Variant&)
 {
     const std::string limit = std::to_string(legionInfo ? legionInfo->dailyLimitExp : 0);
     const std::string today = std::to_string(selfInfo ? selfInfo->todayDonate : 0);
-    ZevShowWarning(Loc("tip"), LocFormat("LegionExpGZ", {limit, today, limit}), Loc("sure"), nullptr, false);
+    ZevShowWarning(kit::Loc("tip"), kit::LocFormat("LegionExpGZ", {limit, today, limit}), kit::Loc("sure"), nullptr,
+                   false);
 }
 
 void LegionWindow::OnShowDescZevClick(const Variant&)

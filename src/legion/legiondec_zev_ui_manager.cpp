@@ -70,8 +70,8 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     const std::size_t length = Utf16Length(text);
     if (length < DecMin || length > DecMax)
     {
-        ZevShowWarning(Loc("tip"), Loc(length < DecMin ? "Legion_decMin" : "Legion_decMax"), Loc("sure"), nullptr,
-                       false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc(length < DecMin ? "Legion_decMin" : "Legion_decMax"), kit::Loc("sure"),
+                       nullptr, false);
         return;
     }
     auto request = MakeRef<ZevChangeDecReq>();
@@ -98,7 +98,7 @@ void legiondecZevUIManager::OnChangeDecReply(const Ref<ZevChangeDecResp>& reply)
                       });
         return;
     }
-    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("LegionDecStatus", reply->status)), Loc("sure"),
+    ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("LegionDecStatus", reply->status)), kit::Loc("sure"),
                    WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr); }), false);
 }
 

@@ -38,7 +38,7 @@ constexpr Rule DimissRules[] = {{ZevDimissStatus::status_Success, Effect::Back1}
 
 Text Key(const char* name, int32_t status)
 {
-    return Loc(kit::StatusKey(name, status));
+    return kit::Loc(kit::StatusKey(name, status));
 }
 } // namespace
 
@@ -115,9 +115,9 @@ void LegionMemberDetailWindow::ZevBindValue()
     if (!m.headTexture.IsNullOrEmpty())
         ZevAtlasHelper::ZevBindDropSprite(headIcon.Get(), m.headTexture, false);
     SetPlayerText(nickNameLabel, m.nickName.str());
-    SetText(dutyLabel, Loc("legionMemberType_" + m.memberType.str()).str());
+    SetText(dutyLabel, kit::Loc("legionMemberType_" + m.memberType.str()));
     SetText(levelLabel, ZevStarHelper::ZevLevelFormat(m.level).str());
-    SetText(loginLabel, LocFormat("legionLoginTime", {m.loginTime.str()}).str());
+    SetText(loginLabel, kit::LocFormat("legionLoginTime", {m.loginTime.str()}));
     SetText(todayLabel, std::to_string(m.todayDonate));
     SetText(weekLabel, std::to_string(m.weekDonate));
 }
@@ -143,8 +143,8 @@ void LegionMemberDetailWindow::Confirm(const char* key, std::function<void()> se
 {
     if (!member)
         return;
-    ZevShowAlertView(Loc("tip"), LocFormat(key, {member->nickName.str()}), Loc("cancel"), nullptr, Loc("sure"),
-                     std::move(send), false);
+    ZevShowAlertView(kit::Loc("tip"), kit::LocFormat(key, {member->nickName.str()}), kit::Loc("cancel"), nullptr,
+                     kit::Loc("sure"), std::move(send), false);
 }
 
 void LegionMemberDetailWindow::OnCheifBtnZevClick(const Variant&)
@@ -203,10 +203,10 @@ void LegionMemberDetailWindow::Apply(const Rule* begin, const Rule* end, Effect 
         Back(1, std::move(followUp));
         return;
     case Effect::None:
-        ZevShowWarning(Loc("tip"), key, Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), key, kit::Loc("sure"), nullptr, false);
         return;
     case Effect::Warn:
-        ZevShowWarning(Loc("tip"), key, Loc("sure"), std::move(followUp), false);
+        ZevShowWarning(kit::Loc("tip"), key, kit::Loc("sure"), std::move(followUp), false);
         return;
     case Effect::WarnBack1:
     case Effect::Back2:
@@ -215,7 +215,7 @@ void LegionMemberDetailWindow::Apply(const Rule* begin, const Rule* end, Effect 
         const int32_t level = effect == Effect::WarnBack1 ? 1 : 2;
         if (level == 2)
             followUp = nullptr;
-        ZevShowWarning(Loc("tip"), key, Loc("sure"),
+        ZevShowWarning(kit::Loc("tip"), key, kit::Loc("sure"),
                        WhileAlive(*this, [this, level, followUp] { Back(level, followUp); }), false);
         return;
     }
@@ -251,7 +251,8 @@ void LegionMemberDetailWindow::SendAppoint(const Text& appointDuty)
                            {
                                if (appointDuty == ZevMemberType::DUTY_CHIEF)
                                {
-                                   Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                                   Apply(nullptr, nullptr, Effect::Back2, status, kit::Loc("ChangeCheifSuccess"),
+                                         nullptr);
                                    return;
                                }
                                const auto updateDuty = doUpdateDuty;
@@ -268,7 +269,7 @@ void LegionMemberDetailWindow::SendAppoint(const Text& appointDuty)
                            {
                                const auto remove = doDelete;
                                Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                                     Loc("AppointStatus_1"),
+                                     kit::Loc("AppointStatus_1"),
                                      [remove, target]
                                      {
                                          if (remove)

@@ -1,5 +1,6 @@
 #include "legion/legionpacket_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "legion/legion_common.h"
@@ -34,14 +35,14 @@ void LegionPacketWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const size_t n = pars ? pars.Count() : 0;
     const std::string sender = n > 0 ? pars[0].ToString() : std::string();
-    SetText(nickName, LocFormat("packagesender", {sender}).str());
+    SetText(nickName, kit::LocFormat("packagesender", {sender}));
     SetText(gold, n > 1 ? pars[1].ToString() : std::string("0"));
     const int32_t picked = n > 2 ? pars[2].AsInt() : 0;
     const int32_t all = n > 3 ? pars[3].AsInt() : 0;
-    SetText(count, LocFormat("pickedPacket", {std::to_string(picked), std::to_string(all)}).str());
+    SetText(count, kit::LocFormat("pickedPacket", {std::to_string(picked), std::to_string(all)}));
     const auto shared = n > 4 ? pars[4].AsShared<List<Ref<ZevLegionPacketLog>>>() : nullptr;
     logs = shared && *shared ? *shared : List<Ref<ZevLegionPacketLog>>::New();
-    SetText(totalGold, LocFormat("LegionPacketTotalGold", {std::to_string(n > 5 ? pars[5].AsInt() : 0)}).str());
+    SetText(totalGold, kit::LocFormat("LegionPacketTotalGold", {std::to_string(n > 5 ? pars[5].AsInt() : 0)}));
     auto bind = WhileAlive(*this,
                            [this, onFinished = std::move(onFinished)]
                            {

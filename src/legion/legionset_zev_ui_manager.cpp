@@ -108,7 +108,7 @@ void Panel::BindCond()
     const int32_t c = legionInfo ? legionInfo->addLegionCond : 0;
     SetActive(condLeft, c != ZevAddLegionCond::cond_verification);
     SetActive(condRight, c != ZevAddLegionCond::cond_nobody);
-    SetText(condLabel, Loc("addLegionCond_" + std::to_string(c)).str());
+    SetText(condLabel, kit::Loc("addLegionCond_" + std::to_string(c)));
 }
 
 void Panel::BindLevelCond()
@@ -191,19 +191,19 @@ void Panel::OnSureBtnZevClick()
 {
     if (!changed)
     {
-        Warning(Loc("Legion_noChange"));
+        Warning(kit::Loc("Legion_noChange"));
         return;
     }
     const std::string text = InputText(decInput);
     const std::size_t length = Utf16Length(text);
     if (length < DeclarationMin)
     {
-        Warning(Loc("Legion_decMin"));
+        Warning(kit::Loc("Legion_decMin"));
         return;
     }
     if (length >= DeclarationLimit)
     {
-        Warning(Loc("Legion_decMax"));
+        Warning(kit::Loc("Legion_decMax"));
         return;
     }
     if (!legionInfo)
@@ -228,7 +228,7 @@ void Panel::OnLegionSetReply(const Ref<LegionSetResp>& reply)
             doUpdate(reply->legion);
         return;
     }
-    Warning(Loc(kit::StatusKey("LegionSetStatus", reply->status)));
+    Warning(kit::Loc(kit::StatusKey("LegionSetStatus", reply->status)));
 }
 
 ZEV_REGISTER_TYPE(legionsetZevUIManager);

@@ -1,5 +1,6 @@
 #include "legion/zev_legion_member_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -52,7 +53,7 @@ void ZevLegionMemberItem::ZevDoBindValue(const Ref<ZevLegionMember>& val)
     if (!val->headTexture.IsNullOrEmpty())
         ZevAtlasHelper::ZevBindDropSprite(head.Get(), val->headTexture, false);
     SetPlayerText(nickName, val->nickName.str());
-    SetText(duty, Loc("legionMemberType_" + val->memberType.str()).str());
+    SetText(duty, kit::Loc("legionMemberType_" + val->memberType.str()));
     SetText(level, ZevStarHelper::ZevLevelFormat(val->level).str());
     SetText(loginTime, val->loginTime.str());
 

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
@@ -20,27 +21,27 @@ namespace zev::modekit
 {
 int32_t PlayerLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     return player ? player->Level : 0;
 }
 
 int32_t VipLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     return player ? player->VipLevel : 0;
 }
 
 int32_t Held(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
 std::optional<int32_t> Tickets(const Text& item)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? ZevGetPackageItem(*facade, item) : nullptr;
     if (!held)
         return std::nullopt;
@@ -49,7 +50,7 @@ std::optional<int32_t> Tickets(const Text& item)
 
 Ref<ActivityXiaoGuan> Previous(const ActivityXiaoGuan& stage)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? FindLastActivityPveXiaoGuan(*facade, stage.wuJiang, stage.guanqiaId) : nullptr;
 }
 

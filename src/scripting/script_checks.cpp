@@ -7,6 +7,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/base64.h"
 #include "engine/base/log.h"
@@ -102,7 +103,7 @@ void ChangeToJiaNianHua(int32_t activityType)
             if (!listed)
             {
                 if (ZevFloatView* toast = ZevFloatView::instance())
-                    toast->ZevShow(CityLoc("huodongNotOpen"), 2.0f, 0.5f);
+                    toast->ZevShow(kit::Loc("huodongNotOpen"), 2.0f, 0.5f);
                 return;
             }
             OpenFromCurrent(Text("ui_win_jianianhua"), ParsOf({Variant::Shared(reply), Variant(activityType)}), false,

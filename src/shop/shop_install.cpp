@@ -4,6 +4,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "gamedata/state/state_hooks.h"
 #include "generals/cards/showlimitwujiang_zev_ui_manager.h"
@@ -45,9 +47,8 @@ BridgePayRoute& Route()
 // The gifts the limited preview's gain button leads to; each offered while its own entry would show.
 bool LimitOfferIsOpen(int32_t curType)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return false;
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade, false);
     switch (curType)
     {
     case 3:

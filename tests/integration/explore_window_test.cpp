@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
@@ -182,7 +183,7 @@ TEST_F(ExploreWindowLoopbackTest, AJourneyIsStartedPlayedBackNearItsEndClaimedAn
     ASSERT_TRUE(w->myResp && w->Resp());
     EXPECT_EQ(w->Resp()->status, 0);
     EXPECT_EQ(w->myResp->dailyWuJiangs.Count(), 3u);
-    EXPECT_EQ(w->exploreBtnLabel->text(), CityLoc("explorestart").str());
+    EXPECT_EQ(w->exploreBtnLabel->text(), kit::Loc("explorestart"));
 
     // The start: two generals from the formation, the shortest grade.
     w->OnExploreBtnZevClick(Variant());
@@ -219,12 +220,12 @@ TEST_F(ExploreWindowLoopbackTest, AJourneyIsStartedPlayedBackNearItsEndClaimedAn
     // The time runs out on the server: the finished display, then the claim.
     serverMs += 10 * 1000;
     w->ZevReloadValue();
-    ASSERT_TRUE(RunUntil([w] { return w->exploreBtn->activeSelf() && w->exploreBtnLabel->text() == CityLoc("explorereward").str(); }, 90));
+    ASSERT_TRUE(RunUntil([w] { return w->exploreBtn->activeSelf() && w->exploreBtnLabel->text() == kit::Loc("explorereward"); }, 90));
     w->OnExploreBtnZevClick(Variant());
     ASSERT_TRUE(RunUntil([this] { return !Claimed().empty(); }));
     const std::vector<std::string> claimed = Claimed();
     EXPECT_NE(std::find(claimed.begin(), claimed.end(), "money_silver x200"), claimed.end());
-    ASSERT_TRUE(RunUntil([w] { return w->Resp()->status == 0 && w->exploreBtnLabel->text() == CityLoc("explorestart").str(); }));
+    ASSERT_TRUE(RunUntil([w] { return w->Resp()->status == 0 && w->exploreBtnLabel->text() == kit::Loc("explorestart"); }));
 
     // A free visit, then a paid one that asks first.
     ASSERT_LE(w->Resp()->nextFreeTime, 0);

@@ -2,6 +2,8 @@
 
 #include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/component.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
@@ -16,9 +18,8 @@ void WithChatProfile(const Handle<Component>& owner, ChatProfiles& profiles, con
 {
     if (const auto cached = profiles.find(playerId.str()); cached != profiles.end())
         return then(cached->second);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     ZevFriendDetail(
         *facade, playerId,
         [owner, kept = &profiles, key = playerId.str(), then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)

@@ -10,7 +10,9 @@
 #include "chat/windows/zev_chat_row_prop.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -52,7 +54,7 @@ constexpr const char* RowTemplate = "ui_win_chat_detail_left";
 
 ZevHttpWrapper* Facade()
 {
-    return ZevHttpWrapper::instance();
+    return kit::Facade();
 }
 
 void StyleButton(const Handle<GameObject>& button, bool enabled)
@@ -130,7 +132,7 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                                         if (isSysChat)
                                         {
                                             if (ui::Label* t = title.Get())
-                                                t->SetText(CityLoc("AllChat").str());
+                                                t->SetText(kit::Loc("AllChat"));
                                             if (UIPageTable* tabs = pageTable.Get())
                                             {
                                                 tabs->gameObject().SetActive(true);
@@ -140,7 +142,7 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                                         else
                                         {
                                             if (ui::Label* t = title.Get())
-                                                t->SetText(CityLocFormat("ChatWith", FormatArg(nickName.str())).str());
+                                                t->SetText(kit::LocFormat("ChatWith", FormatArg(nickName.str())));
                                             if (UIPageTable* tabs = pageTable.Get())
                                                 tabs->gameObject().SetActive(false);
                                         }
@@ -279,7 +281,7 @@ void chatZevUIManager::ZevOnPageShow(int32_t index)
             list->UpdateList(blockedPlayers, 0, false);
     }
     if (ui::Label* t = title.Get())
-        t->SetText(CityLoc(key).str());
+        t->SetText(kit::Loc(key));
     ZevdoSyncRequest();
     SetActive(channelSelector, false);
 }
@@ -394,18 +396,17 @@ void chatZevUIManager::ShowPopup(bool shown)
 void chatZevUIManager::OnSpeakZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
     if (level < unlock)
     {
-        CityToast(CityLocFormat("ChatUnlock", FormatArg(unlock)));
+        kit::ToastText(kit::LocFormat("ChatUnlock", FormatArg(unlock)));
         return;
     }
     if (!ITEM_XIAOLABA || ITEM_XIAOLABA->count <= 0)
     {
-        ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("chat_buyxiaolaba"), CityLoc("sure"), nullptr, Text(""),
+        ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("chat_buyxiaolaba"), kit::Loc("sure"), nullptr, Text(""),
                          nullptr, false);
         return;
     }
@@ -426,7 +427,7 @@ void chatZevUIManager::OnSpeakZevClick(const Variant&)
                                   if (ui::Input* box = input.Get())
                                       box->SetValue(std::string());
                                   if (reply->silenced && reply->silenceHour > 0)
-                                      CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                                      kit::ToastText(kit::LocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
                                   if (isSysChat)
                                       ZevCheckCallOutGift(reply);
                               });

@@ -2,6 +2,8 @@
 
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -34,7 +36,7 @@ Text TextOf(const nlohmann::json& object, const char* key)
 
 Text ServerClock()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return Text(std::to_string(facade ? facade->ZevServerTime() : 0));
 }
 } // namespace
@@ -76,7 +78,7 @@ void GenIMSDKHelper::OnLogin(const Text& zone, const Text& user, const Text& pla
 
 void GenIMSDKHelper::InitFriendIdList()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || (FriendsList && FriendsList.Count() > 0))
         return;
     ZevGetFriends(*facade, WhileAlive(*this, [this](const List<Ref<ZevFriendRecord>>& friends)
@@ -198,7 +200,7 @@ IMMessage GenIMSDKHelper::OwnMessage(const Text& text, int32_t type, ZevNewChatT
                                      const Text& targetNickname) const
 {
     IMMessage message = TransMessage(text, Text(""), RegenAttachMessage(), type, 0, 0, chatType, targetNickname);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (facade && facade->state.playerInfo)
     {
         const ZevPlayerInfo& me = *facade->state.playerInfo;
@@ -238,7 +240,7 @@ void GenIMSDKHelper::SendPrivateChatMsg(const Text& playerId, int32_t type, cons
 void GenIMSDKHelper::AddFriendMsg(const IMMessage& message)
 {
     _chatHistoryMessage.push_back(message);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const bool mine = facade && facade->state.playerInfo && message.info.playerId == facade->state.playerInfo->playerId;
     const std::string partner = (mine ? _currentPrivatChatPlayerId : message.info.playerId).str();
     std::vector<IMMessage>& history = _friendsChatMessage[partner];
@@ -284,9 +286,8 @@ void GenIMSDKHelper::RemoveFriend(const Text& friendPlayerId)
 
 void GenIMSDKHelper::GetChannelHistoryMsg(std::function<void()> onFinish)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevSysChatReq>();
     req->time = Text("");
     req->chatType = static_cast<int32_t>(ZevNewChatType::NativeServer);

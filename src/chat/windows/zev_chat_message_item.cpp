@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "chat/windows/chat_row_widgets.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -113,7 +114,7 @@ std::string ZevChatMessageItem::ZevGetNameStr(const ChatRecord& record)
     const ChatContent& c = *record.content;
     const bool isPrivate = record.chatType == ChatGroup::ChatGroup_Private;
     bool mine = false;
-    if (auto* facade = ZevHttpWrapper::instance())
+    if (auto* facade = kit::Facade())
     {
         const auto& me = facade->ZevPlayerInfo();
         mine = me && c.playerId == me->playerId && c.zone == facade->ZevserverDbName;

@@ -8,7 +8,9 @@
 #include "chat/windows/chat_profiles.h"
 #include "chat/windows/zev_chat_message_list.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/zev_sys_notice_view.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -55,7 +57,7 @@ bool Shown(const Handle<GameObject>& object)
 
 ZevHttpWrapper* ChatWindowFacade()
 {
-    return ZevHttpWrapper::instance();
+    return kit::Facade();
 }
 
 UIManager* CurrentWindow()
@@ -247,8 +249,7 @@ void ZevChatWindow::ZevInitChatInfo()
     if (const GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && sdk->IsPlatformSubmit())
         return;
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     std::function<void(const Ref<ZevChatInitInfo>&)> onReply =
         WhileAlive(*this,
                    [this](const Ref<ZevChatInitInfo>& info)
@@ -466,8 +467,9 @@ void ZevChatWindow::OnReceived(const Ref<ChatRecord>& record)
             input->SetValue("");
         chatContent = Text("");
         IsSendingMsg = false;
-        SetInputLabel(_currentChatType == 4 ? CityLocFormat("chat_chatingWith", FormatArg(content.friendNickName.str()))
-                                            : InputDefault());
+        SetInputLabel(_currentChatType == 4
+                          ? kit::LocFormat("chat_chatingWith", FormatArg(content.friendNickName.str()))
+                          : InputDefault());
     }
     if (_curMsgType != 8)
     {
@@ -493,9 +495,9 @@ void ZevChatWindow::ZevShowChooseSendMessageTypeWindow()
     if (_currentChatType != 4)
         SetInputLabel(InputDefault());
     else if (curPrivatePlayer && curPrivatePlayer->content)
-        SetInputLabel(CityLocFormat("chat_chatingWith", FormatArg(curPrivatePlayer->content->nickName.str())));
+        SetInputLabel(kit::LocFormat("chat_chatingWith", FormatArg(curPrivatePlayer->content->nickName.str())));
     else
-        SetInputLabel(CityLoc("chatInputPrivateDefault"));
+        SetInputLabel(kit::Loc("chatInputPrivateDefault"));
     SetActive(_noPrivateChatBtnWindow, false);
 }
 
@@ -529,7 +531,7 @@ void ZevChatWindow::ZevSwithCurrentSendMessageTypeBtn()
 
 Text ZevChatWindow::InputDefault() const
 {
-    return CityLoc("chatInputNormalDefault");
+    return kit::Loc("chatInputNormalDefault");
 }
 
 void ZevChatWindow::SetInputLabel(const Text& text)
@@ -573,7 +575,7 @@ bool ZevChatWindow::ZevCheckClickTime()
     const float now = Time::realTime();
     if (now - lastClickTime < ThrottleSeconds)
     {
-        CityToast(CityLoc("chat_frequencyTooFast"));
+        kit::Toast("chat_frequencyTooFast");
         return false;
     }
     lastClickTime = now;
@@ -588,17 +590,16 @@ bool ZevChatWindow::CheckVipLevel()
         return true;
     if (!SysDelegate::showAlertView)
         return false;
-    SysDelegate::showAlertView(CityLoc("tip"),
-                      CityLocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)), CityLoc("cancel"),
-                      std::function<void()>(), CityLoc("sure"),
-                      std::function<void()>(
-                          []
-                          {
-                              if (UIController* controller = UIController::instance())
-                                  controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"), UIManager::Pars::New(),
-                                                      true, nullptr);
-                          }),
-                      false, false, false, nullptr);
+    SysDelegate::showAlertView(kit::Loc("tip"), kit::LocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)),
+                               kit::Loc("cancel"), std::function<void()>(), kit::Loc("sure"),
+                               std::function<void()>(
+                                   []
+                                   {
+                                       if (UIController* controller = UIController::instance())
+                                           controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"),
+                                                               UIManager::Pars::New(), true, nullptr);
+                                   }),
+                               false, false, false, nullptr);
     return false;
 }
 
@@ -617,7 +618,7 @@ void ZevChatWindow::ZevShowAlertView(const char* key)
                        pars.Add(Variant("yuanbao"));
                        controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_store"), pars, true, nullptr);
                    });
-    SysDelegate::showAlertView(CityLoc("BuyTitle"), CityLoc(key), Text(""), std::function<void()>(), CityLoc("sure"),
+    SysDelegate::showAlertView(kit::Loc("BuyTitle"), kit::Loc(key), Text(""), std::function<void()>(), kit::Loc("sure"),
                                std::move(toStore), false, false, false, nullptr);
 }
 
@@ -625,7 +626,7 @@ void ZevChatWindow::ZevOnSendBtnZevClick()
 {
     if (IsSendingMsg)
     {
-        CityToast(CityLoc("chat_sendingMsg"));
+        kit::Toast("chat_sendingMsg");
         return;
     }
     const ZevHttpWrapper* facade = ChatWindowFacade();
@@ -633,7 +634,7 @@ void ZevChatWindow::ZevOnSendBtnZevClick()
     const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
     if (level < unlock)
     {
-        CityToast(CityLocFormat("ChatUnlock", FormatArg(unlock)));
+        kit::ToastText(kit::LocFormat("ChatUnlock", FormatArg(unlock)));
         return;
     }
     const ui::Input* input = _input.Get();
@@ -647,7 +648,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
 {
     if (_currentChatType == 7)
     {
-        CityToast(CityLoc("chat_canNotSend"));
+        kit::Toast("chat_canNotSend");
         return;
     }
     if (!ZevCheckClickTime())
@@ -680,7 +681,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
     case 4:
         if (!curPrivatePlayer || !curPrivatePlayer->content)
         {
-            CityToast(CityLoc("chatInputPrivateDefault"));
+            kit::Toast("chatInputPrivateDefault");
             return;
         }
         IsSendingMsg = true;
@@ -704,8 +705,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
 void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<void()> doFinish)
 {
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     IsSendingMsg = true;
     auto req = MakeRef<ZevDoChatReq>();
     req->time = LocalTimeText();
@@ -738,7 +738,7 @@ void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<voi
                                 else
                                     IsSendingMsg = false;
                                 if (reply->silenced)
-                                    CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                                    kit::ToastText(kit::LocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
                             }),
                  // A failed check must not leave the send button locked.
                  WhileAlive(*this, [this] { IsSendingMsg = false; }));
@@ -749,8 +749,7 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
     if (!reply || reply->status != 2)
         return;
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     if (reply->playerInfo && facade->state.playerInfo)
         *facade->state.playerInfo = *reply->playerInfo;
@@ -843,19 +842,18 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
     }
     if (!SameZone(*ClickStrangerMsg))
     {
-        CityToast(CityLoc("chat_notTheSameServer"));
+        kit::Toast("chat_notTheSameServer");
         return;
     }
     const Text playerId = ClickStrangerMsg->content->playerId;
     for (const Ref<ZevFriendRecord>& f : *friendList)
         if (f && f->playerId == playerId)
         {
-            CityToast(CityLoc("chat_hadBeenFriend"));
+            kit::Toast("chat_hadBeenFriend");
             return;
         }
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevSingleApply(*facade, playerId,
                    WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { ZevShowInteractionWindow(false); }),
                    nullptr);
@@ -875,7 +873,7 @@ void ZevChatWindow::ZevOnDetailBtnZevClick()
     }
     if (!SameZone(*ClickStrangerMsg))
     {
-        CityToast(CityLoc("chat_notTheSameServer"));
+        kit::Toast("chat_notTheSameServer");
         return;
     }
     WithChatProfile(Handle<Component>(*this), players, ClickStrangerMsg->content->playerId,
@@ -896,8 +894,7 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
     if (!ClickStrangerMsg || !ClickStrangerMsg->content)
         return;
     ZevHttpWrapper* facade = ChatWindowFacade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const ChatContent& sender = *ClickStrangerMsg->content;
     const Text serverId = sender.zone.IsNullOrEmpty() ? facade->ZevserverDbName : sender.zone;
     const Text blockedId = sender.playerId;
@@ -914,7 +911,7 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
                                   {
                                       curPrivatePlayer = nullptr;
                                       if (_curMsgType == 4)
-                                          SetInputLabel(CityLoc("chatInputPrivateDefault"));
+                                          SetInputLabel(kit::Loc("chatInputPrivateDefault"));
                                   }
                                   ClickStrangerMsg = nullptr;
                                   ZevShowInteractionWindow(false);
@@ -936,7 +933,7 @@ void ZevChatWindow::ZevOnBattleBtnZevClick()
     }
     if (!SameZone(*ClickStrangerMsg))
     {
-        CityToast(CityLoc("chat_notTheSameServer"));
+        kit::Toast("chat_notTheSameServer");
         return;
     }
     ZevShowInteractionWindow(false);
@@ -984,7 +981,7 @@ void ZevChatWindow::ZevOnInteractionPrivateBtnZevClick()
     }
     if (!SameZone(*ClickStrangerMsg))
     {
-        CityToast(CityLoc("chat_notTheSameServer"));
+        kit::Toast("chat_notTheSameServer");
         return;
     }
     curPrivatePlayer = ClickStrangerMsg;

@@ -53,12 +53,12 @@ bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* st
         return true;
     if (facade->ZevPlayerInfo()->Level < level)
     {
-        CityToast(CityLocFormat(levelKey, level));
+        kit::ToastText(kit::LocFormat(levelKey, level));
         return true;
     }
     if (stageKey && facade->state.CurrentLevelId() < stageId)
     {
-        CityToast(CityLocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
+        kit::ToastText(kit::LocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/battle_end_hooks.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
@@ -36,7 +37,7 @@ constexpr float MoveTime = 1.0f; // seconds of real time for one count-up
 
 Ref<ZevPlayerInfo> Player()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
@@ -263,7 +264,7 @@ Routine ZevTopWindowContent::powerAdd(Handle<ZevTopWindowContent> self)
     const Ref<ZevPlayerInfo> player = Player();
     while (self && player && player->power < player->maxPower)
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         const int32_t wait = SecondsComponent(facade ? facade->NextPowerTime() : 0);
         co_await WaitSeconds(static_cast<float>(wait));
         if (!self)
@@ -301,7 +302,7 @@ UIManager::Pars RefreshOnReturnPars(Handle<ZevTopWindowContent> bar)
 
 void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) ||
         AbovePurchaseWindow())
         return;
@@ -317,7 +318,7 @@ void ZevTopWindowContent::AddGold(const Handle<GameObject>&)
         return;
     if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         const Ref<ZevPlayerInfo> player = Player();
         if (facade && player)
             sdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId, player->nickName,
@@ -356,9 +357,9 @@ bool ZevTopWindowContent::OfferPurchase(bool enough, const char* messageKey, Pur
         return true;
     if (UIManager* window = CurrentWindow())
     {
-        window->ZevShowAlertView(CityLoc("BuyTitle"), CityLoc(messageKey), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                                 WhileAlive(*this, [this, open] { (this->*open)(Handle<GameObject>(gameObject())); }),
-                                 false);
+        window->ZevShowAlertView(
+            kit::Loc("BuyTitle"), kit::Loc(messageKey), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+            WhileAlive(*this, [this, open] { (this->*open)(Handle<GameObject>(gameObject())); }), false);
     }
     return false;
 }
@@ -366,7 +367,7 @@ bool ZevTopWindowContent::OfferPurchase(bool enough, const char* messageKey, Pur
 void ZevTopWindowContent::OfferPurchaseFrom(UIManager& window, const char* messageKey, PurchaseWindow open)
 {
     window.ZevShowAlertView(
-        CityLoc("BuyTitle"), CityLoc(messageKey), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("BuyTitle"), kit::Loc(messageKey), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [from = Handle<UIManager>(window), open]
         {
             if (ZevTopWindowContent* bar = instance(); bar && from)

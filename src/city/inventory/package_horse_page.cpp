@@ -11,6 +11,7 @@
 #include "city/inventory/package_zev_ui_manager.h"
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_package_left_info_prop.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -52,7 +53,7 @@ void packageZevUIManager::ZevClickHorsePage()
 
 void packageZevUIManager::ZevGetHorseInfo()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCheckHorse(*facade, WhileAlive(*this,
                                       [this](const Ref<ZevCheckHorseResp>& reply)
@@ -87,7 +88,7 @@ void packageZevUIManager::ResetToggle()
 void packageZevUIManager::OncompoundZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> item = state->currentHorse;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !item || item->isHorse || item->count < item->needCount)
         return;
     auto req = MakeRef<ZevHorseCompoundReq>();
@@ -108,13 +109,13 @@ void packageZevUIManager::OndecomposeZevClick(const Variant&)
         ShowDecomposePreview();
         return;
     }
-    ZevShowAlertView(CityLoc("tip"), CityLoc("orangeHorseDecompose_tips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                     Weak(*this, &packageZevUIManager::ShowDecomposePreview), false);
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc("orangeHorseDecompose_tips"), kit::Loc("cancel"), nullptr,
+                     kit::Loc("sure"), Weak(*this, &packageZevUIManager::ShowDecomposePreview), false);
 }
 
 void packageZevUIManager::ShowDecomposePreview()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !state->currentHorse)
         return;
     SetActive(sureDecompose, true);
@@ -134,7 +135,7 @@ void packageZevUIManager::OnSureDecomposeBtnZevClick(const Variant&)
 
 void packageZevUIManager::OnSureDecomposeZevClick()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !state->currentHorse || !state->currentHorse->isHorse)
         return;
     auto req = MakeRef<ZevHorseDecomposeReq>();
@@ -183,17 +184,17 @@ void packageZevUIManager::OnSureBatchDecomposeZevClick(const Variant&)
 {
     if (!IsOn(greenHorseToggle) && !IsOn(blueHorseToggle) && !IsOn(purpleHorseToggle))
     {
-        CityToast(CityLoc("horsepackage_choosehorsetips_1"));
+        kit::Toast("horsepackage_choosehorsetips_1");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevBatchHorseDecomposeReq>();
     req->horseType = BatchHorseTypes();
     state->allWuJiangNames = GetAllWuJiangNames(*facade);
     if (req->horseType.Count() == 0)
     {
-        CityToast(CityLoc("horsepackage_nohorsedecompose"));
+        kit::Toast("horsepackage_nohorsedecompose");
         return;
     }
     const Ref<PackageWindowState> s = state;
@@ -211,14 +212,14 @@ void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)
         isInReceiveHorseTalent = false;
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !state->currentItem)
         return;
     const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockTalentPlayerLevel : 0;
     const int32_t level = facade->state.playerInfo ? facade->state.playerInfo->Level : 0;
     if (level < unlock)
     {
-        CityToast(CityLocFormat("canNotCustomTalentTips", unlock));
+        kit::ToastText(kit::LocFormat("canNotCustomTalentTips", unlock));
         return;
     }
     ZevGetCustomHorseTalent(*facade, state->currentItem->itemId,

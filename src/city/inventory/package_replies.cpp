@@ -6,6 +6,7 @@
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
+#include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "protocol/messages/horses.h"
@@ -156,7 +157,7 @@ void OnHorseCompound(const Ref<PackageWindowState>& state, const Ref<ZevHorseCom
 {
     if (!state || !req || !reply || reply->status != 0)
         return;
-    CityToast(CityLoc("horsepackage_compoundsuccess"));
+    kit::Toast("horsepackage_compoundsuccess");
     auto& souls = state->horseSouls;
     const auto soul = std::find_if(souls.begin(), souls.end(),
                                    [&](const Ref<ZevHorseSoul>& s) { return s && s->horseName == req->horseName; });
@@ -193,7 +194,7 @@ void OnDecompose(const Ref<PackageWindowState>& state, const Ref<ZevHorseDecompo
         for (const auto& horse : reply->horse)
             if (horse)
                 SysDelegate::logUnlockedAchievementItem(horse->horseName);
-    CityToast(CityLoc("horsepackage_decomposesuccess"));
+    kit::Toast("horsepackage_decomposesuccess");
     auto& horses = state->horses;
     const auto found = std::find_if(horses.begin(), horses.end(),
                                     [&](const Ref<ZevHorseBase>& h) { return h && h->horseId == req->horseId; });
@@ -213,7 +214,7 @@ void OnBatchDecompose(const Ref<PackageWindowState>& state, const List<Text>& na
         return;
     if (reply->status != 0)
     {
-        CityToast(CityLoc("horsepackage_nohorsedecompose"));
+        kit::Toast("horsepackage_nohorsedecompose");
         return;
     }
     const auto merged = MergeFodders(reply->addFodders);

@@ -7,6 +7,7 @@
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
 #include "city/inventory/zev_package_use_detail_prop.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/horses.h"
@@ -182,7 +183,7 @@ void PackageWindowState::ZevinitInfo(bool forceFirst)
 
 void PackageWindowState::ZevUpdateAllList()
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevlistPackageItems(
             *facade, [this](const Ref<ZevPackagePlayerItems>& items) { all = items; }, nullptr);
     ZevinitInfo(false);
@@ -195,7 +196,7 @@ void PackageWindowState::ZevUpdateCurrentItem()
     if (!currentItem)
         return;
     Ref<ZevPackageItemInfo> fresh;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
     {
         const Text& id = currentItem->itemId;
         const bool soul = HasPrefix(id, "soul_");

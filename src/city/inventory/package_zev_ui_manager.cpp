@@ -302,7 +302,7 @@ void packageZevUIManager::OnUseBtnZevClick(const Variant&)
     }
     if (IsFightSoulBox(item->itemId) && FightSoulHeld() >= FightSoulLimit())
     {
-        CityToast(CityLocFormat("huntsoulfull", FightSoulLimit()));
+        kit::ToastText(kit::LocFormat("huntsoulfull", FightSoulLimit()));
         return;
     }
     const int32_t before = item->count;
@@ -324,13 +324,13 @@ void packageZevUIManager::OnBatchUseBtnZevClick(const Variant&)
     const bool fightSoul = IsFightSoulBox(item->itemId);
     if (fightSoul && held >= limit)
     {
-        CityToast(CityLocFormat("tongtian_soulfull", limit));
+        kit::ToastText(kit::LocFormat("tongtian_soulfull", limit));
         return;
     }
     if (!state->useDetail && fightSoul && item->count >= limit - held)
     {
-        ZevShowAlertView(CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr,
-                         CityLoc("sure"), Weak(*this, &packageZevUIManager::ZevBatchUse), false);
+        ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("tongtian_soulfull", limit), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), Weak(*this, &packageZevUIManager::ZevBatchUse), false);
         return;
     }
     ZevBatchUse();
@@ -392,8 +392,8 @@ void packageZevUIManager::OnconfirmBatchUseZevClick(const Variant&)
     const int32_t held = FightSoulHeld();
     if (HasPrefix(item->itemId, "box_fightsoul") && limit - held < total)
     {
-        ZevShowAlertView(CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr,
-                         CityLoc("sure"), Weak(*this, &packageZevUIManager::ZevSendBatchUseMsg), false);
+        ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("tongtian_soulfull", limit), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), Weak(*this, &packageZevUIManager::ZevSendBatchUseMsg), false);
         return;
     }
     if (!item->rewardItems || item->rewardItems.Count() == 0)
@@ -428,7 +428,7 @@ void packageZevUIManager::OnSureChooseRewardZevClick(const Variant&)
     const Ref<ZevRewardItem> chosen = list ? list->ZevCheckedValue() : state->chosenReward;
     if (!chosen || chosen->itemName.view().empty())
     {
-        CityToast(CityLoc("package_chooseRewardTips1"));
+        kit::Toast("package_chooseRewardTips1");
         return;
     }
     ZevHttpWrapper* facade = Facade();
@@ -459,7 +459,7 @@ void packageZevUIManager::OnSellBtnZevClick(const Variant&)
         return;
     if (!CanSell(item->itemId))
     {
-        CityToast(CityLoc("CanNotSellOut"));
+        kit::Toast("CanNotSellOut");
         return;
     }
     if (ZevPackageSellDetailProp* panel = state->sellDetail.Get())

@@ -3,6 +3,7 @@
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -103,7 +104,7 @@ void ZevPackageBottomView::OnDestroy()
 
 bool ZevPackageBottomView::IsUnlocked(std::string_view buttonName)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     const int32_t level = facade->ZevPlayerInfo()->Level;
@@ -139,7 +140,7 @@ void ZevPackageBottomView::Highlight(ZevEPackageType curType)
     }
     if (packageBtn && packageBtn->transform().childCount() > 0)
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         packageBtn->transform().GetChild(0)->gameObject().SetActive(facade && ZevHasBox(*facade));
     }
     PlayFxOnce(curFx.Get());
@@ -155,18 +156,19 @@ void ZevPackageBottomView::OnHorseZevClick()
     UIManager* window = CurrentWindow();
     if (window && window->gameObject().name == "ui_win_horsepackage")
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.unlockHorseLevel)
     {
-        CityToast(CityLocFormat("wangzheClick", rules.unlockHorseLevel));
+        kit::ToastText(kit::LocFormat("wangzheClick", rules.unlockHorseLevel));
         return;
     }
     if (facade->state.CurrentLevelId() < rules.unlockHorseLevelId)
     {
-        CityToast(CityLocFormat("hengsaoClickLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.unlockHorseLevelId)));
+        kit::ToastText(
+            kit::LocFormat("hengsaoClickLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.unlockHorseLevelId)));
         return;
     }
     ChangeWindow("ui_win_horsepackage");

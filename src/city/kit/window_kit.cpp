@@ -1,8 +1,12 @@
 #include "city/kit/window_kit.h"
 
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
 #include "core/format.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/tables/localization.h"
+#include "ui/popups/zev_float_view.h"
+
+#include <span>
 
 namespace zev::kit
 {
@@ -13,22 +17,30 @@ ZevHttpWrapper* Facade()
 
 std::string Loc(std::string_view key)
 {
-    return CityLoc(std::string(key).c_str()).str();
+    return Localization::Localize(Text(key)).str();
 }
 
 std::string LocFormat(std::string_view key, const FormatArg& arg)
 {
-    return CityLocFormat(std::string(key).c_str(), arg).str();
+    return Format(Localization::Localize(Text(key)), std::span<const FormatArg>(&arg, 1));
+}
+
+std::string LocFormat(std::string_view key, std::initializer_list<FormatArg> args)
+{
+    return Format(Localization::Localize(Text(key)), args);
 }
 
 void Toast(std::string_view key)
 {
-    CityToast(CityLoc(std::string(key).c_str()));
+    ToastText(Text(Loc(key)));
 }
 
-void ToastText(const Text& text)
+void ToastText(const Text& text, float moveTime, float waitTime)
 {
-    CityToast(text);
+    if (ZevFloatView* view = ZevFloatView::instance())
+        view->ZevShow(text, moveTime, waitTime);
+    else
+        StateHooks::showFloat(text, moveTime, waitTime);
 }
 
 std::string StatusKey(std::string_view name, int32_t status)

@@ -2,6 +2,7 @@
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/fail.h"
 #include "core/msg_center.h"
@@ -41,7 +42,7 @@ void mainZevUIManager::OnLiaotianZevClick(const Variant&)
 
 void mainZevUIManager::ZevLiaoTianClick(const Text& content, int32_t)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || facade->PlayerFields().ChatType == 0)
         return;
     Pars pars = Pars::New();
@@ -75,7 +76,7 @@ Routine mainZevUIManager::SyncChatDetail(Handle<mainZevUIManager> self)
     for (;;)
     {
         mainZevUIManager* window = self.Get();
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         if (!window)
             co_return;
         if (facade)
@@ -132,7 +133,7 @@ Routine mainZevUIManager::SyncChatFinished(Handle<mainZevUIManager> self)
 
 void mainZevUIManager::OnLegionZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitLegion(*facade, WhileAlive(*this,
                                       [this](const Ref<ZevInitLegionResp>& reply)

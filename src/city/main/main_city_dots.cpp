@@ -153,7 +153,7 @@ bool mainZevUIManager::ZevTherionBossHint()
 
 void mainZevUIManager::ZevLoadWiseskillHintItem()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !info || !sysInfo || !wiseskillHint)
         return;
     if (info->Level >= sysInfo->unlockWiseskillLevel && levelId >= sysInfo->unlockWiseskillLevelId)

@@ -164,7 +164,6 @@ Handle<GameObject> SenderObject(const Variant& sender, GameObject& fallback)
     return Handle<GameObject>(fallback);
 }
 
-using kit::Toast;
 } // namespace
 
 std::vector<std::string> mainZevUIManager::EntryHandlerNames()
@@ -228,7 +227,7 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
     if (row->check && !row->check())
     {
         if (row->toast)
-            Toast(row->toast);
+            kit::Toast(row->toast);
         return true;
     }
     const Pars pars = EntryPars(row->pars, ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer)));
@@ -257,7 +256,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
     if (handler == "OnFreePowerZevClick")
     {
         if (!ZevFreePowerHint())
-            Toast("freepowernottimesup");
+            kit::Toast("freepowernottimesup");
         else if (freePowerType == 2)
             ZevChangeWindow(window, Text("ui_win_freepower"), Pars(), true, nullptr);
         else if (freePowerType == 1)
@@ -266,7 +265,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
     }
     if (handler == "OnZhuLuZevClick")
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         if (IsWindow("ui_win_conquer") || !facade)
             return true;
         // Once the configuration is cached the map opens at once; an empty reply opens nothing.
@@ -295,7 +294,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
         if (info && info->Level >= unlock)
             ZevChangeWindow(window, Text("ui_win_mowang"), Pars(), true, nullptr);
         else
-            CityToast(CityLocFormat("mowanghuodonglevel", FormatArg(unlock)));
+            kit::ToastText(kit::LocFormat("mowanghuodonglevel", FormatArg(unlock)));
         return true;
     }
     return false;
@@ -303,7 +302,7 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
 
 void mainZevUIManager::OnActivitypveZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     InitActivityPve(*facade, Text(""),
                     WhileAlive(*this,
@@ -311,7 +310,7 @@ void mainZevUIManager::OnActivitypveZevClick(const Variant&)
                                {
                                    if (!reply)
                                    {
-                                       Toast("huodongjieshu");
+                                       kit::Toast("huodongjieshu");
                                        return;
                                    }
                                    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_ActivityPve"), Pars(),

@@ -1,6 +1,7 @@
 #include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -17,7 +18,7 @@ void mainZevUIManager::OpenDonateEvent(void (*ask)(ZevHttpWrapper&, std::functio
                                                    std::function<void()>),
                                        const char* window)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || IsWindow(window))
         return;
     const Text name(window);
@@ -29,7 +30,7 @@ void mainZevUIManager::OpenDonateEvent(void (*ask)(ZevHttpWrapper&, std::functio
                            return;
                        if (!reply->timesup)
                        {
-                           CityToast(CityLoc("Snowman_Timesout"));
+                           kit::Toast("Snowman_Timesout");
                            return;
                        }
                        Pars pars = Pars::New();

@@ -1,6 +1,7 @@
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -32,20 +33,20 @@ UIManager* CurrentManager()
 
 void mainZevUIManager::OnFormationZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto save = std::make_shared<FormationSave>(Weak(*this, &mainZevUIManager::ZevChangeFormation));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(save));
-    pars.Add(Variant(CityLoc("sure").str()));
+    pars.Add(Variant(kit::Loc("sure")));
     pars.Add(Variant());
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, false, nullptr);
 }
 
 void mainZevUIManager::ZevChangeFormation(const VariantList& names)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     List<Text> wuJiangs = List<Text>::New();
     if (!names.empty())
@@ -54,7 +55,7 @@ void mainZevUIManager::ZevChangeFormation(const VariantList& names)
     Handle<mainZevUIManager> self(*this);
     const auto reload = [self]
     {
-        ZevHttpWrapper* api = ZevHttpWrapper::instance();
+        ZevHttpWrapper* api = kit::Facade();
         if (!api)
             return;
         api->ZevLoadMain(

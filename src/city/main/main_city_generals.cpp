@@ -4,6 +4,7 @@
 #include "battle/units/animation_behaviour.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "core/anim/time_source.h"
@@ -151,7 +152,7 @@ void mainZevUIManager::ZevShowWuJiangs()
 void mainZevUIManager::ZevDoLoadWuJiangs()
 {
     showWuJiangs.clear();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const std::vector<Text> names = FormationNames(resp);
     std::vector<std::string> assets;
     for (const Text& name : names)
@@ -208,7 +209,7 @@ void mainZevUIManager::EndPlacement()
 void mainZevUIManager::ZevLoadWuJiang(const Text& wuj, Vector3 pos, Vector3 rotate, Vector3 scale, bool isLeft,
                                       bool sayHello, bool ShowHelloDialog)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, wuj) : nullptr;
     if (!general)
     {
@@ -461,7 +462,7 @@ void mainZevUIManager::ZevPlayAni(GameObject& obj, int32_t aniIndex)
 void mainZevUIManager::ZevSayHello(const Text& wuJiangName)
 {
     const Text title = Title(wuJiangName);
-    ZevSay(wuJiangName, title, CityLoc("SayHello"));
+    ZevSay(wuJiangName, title, kit::Loc("SayHello"));
     ZevMainDialogManager* dialogs = ZevMainDialogManager::instance();
     const Text voice = dialogs ? dialogs->CheckDubbing(title) : Text("");
     if (voice.IsNullOrEmpty())

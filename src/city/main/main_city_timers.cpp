@@ -160,7 +160,7 @@ Routine ShowTomorrowGiftsTime(Handle<mainZevUIManager> self, Ref<ZevConditionGif
             continue;
         }
         if (gift->delayTime <= 0)
-            SetText(window->tomorrowTime, CityLoc("TomorrowGift").str());
+            SetText(window->tomorrowTime, kit::Loc("TomorrowGift"));
         co_return;
     }
 }
@@ -260,7 +260,7 @@ void mainZevUIManager::BindCreateRoleGift()
         return;
     if (createRoleRewardinfo->nextTime <= 0)
     {
-        SetText(giftLeaveTime, CityLoc("CreateRolegift").str());
+        SetText(giftLeaveTime, kit::Loc("CreateRolegift"));
         if (createRoleGiftHint)
             createRoleGiftHint->SetActive(true);
         return;
@@ -280,7 +280,7 @@ void mainZevUIManager::OnCreateRoleRewardZevClick(const Variant& sender)
 {
     if (!createRoleRewardinfo || createRoleRewardinfo->allRecieved)
     {
-        CityToast(CityLoc("createRoleRewardreceived"));
+        kit::Toast("createRoleRewardreceived");
         return;
     }
     const auto refresh = Weak(*this, &mainZevUIManager::UpdateCreateRoleRewardInfo);
@@ -298,7 +298,7 @@ void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
     const Ref<ZevConditionGiftResp> gift = ZevGetTomarrowGift();
     if (!gift)
     {
-        CityToast(CityLoc("TomorrowGift_notOpen"));
+        kit::Toast("TomorrowGift_notOpen");
         return;
     }
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_TomorrowGift"),

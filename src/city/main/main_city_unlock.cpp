@@ -259,7 +259,7 @@ void mainZevUIManager::ZevDoUnlock()
             ZevAtlasHelper::ZevBindSprite(logo, Text(logo->atlas),
                                           Text(freePowerType == 2 ? "ui_main_shiqin" : "ui_main_chigua"), true);
         if (ui::Label* label = freePowerLabel.Get())
-            label->SetText(CityLoc(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua").str());
+            label->SetText(kit::Loc(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua"));
     }
     Handle<mainZevUIManager> self(*this);
     blockRunning = true;
@@ -517,7 +517,7 @@ void mainZevUIManager::ZevBindUnlock(const Ref<ZevPlayerInfo>&)
     const Text need = cell(0);
     if (need.IsNullOrEmpty() || need == "0")
     {
-        label->SetText(Format(CityLoc("nextUnlockTitle"), {FormatArg(rowLevel), FormatArg(cell(1))}));
+        label->SetText(Format(kit::Loc("nextUnlockTitle"), {FormatArg(rowLevel), FormatArg(cell(1))}));
         label->SetFontSize(20);
         return;
     }
@@ -526,7 +526,7 @@ void mainZevUIManager::ZevBindUnlock(const Ref<ZevPlayerInfo>&)
     const int32_t inChapter = c % 10 + 1;
     const Text key = ZevPVEHelper::GetXiaoGuanKey(chapter, inChapter);
     const Text title = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), key, Text("title"));
-    label->SetText(Format(CityLoc("nextUnlockTitle1"),
+    label->SetText(Format(kit::Loc("nextUnlockTitle1"),
                           {FormatArg(chapter), FormatArg(inChapter), FormatArg(title), FormatArg(cell(1))}));
     label->SetFontSize(18);
 }

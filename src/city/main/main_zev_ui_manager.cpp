@@ -216,7 +216,7 @@ void mainZevUIManager::OnMainDataFailed(Action onFinished)
         ZevDoInit(std::move(onFinished));
         return;
     }
-    ZevShowWarning(CityLoc("tips"), CityLoc("mainDataRetry"), CityLoc("retry"),
+    ZevShowWarning(kit::Loc("tips"), kit::Loc("mainDataRetry"), kit::Loc("retry"),
                    WhileAlive(*this, [this, onFinished] { LoadMainData(onFinished); }), false);
 }
 
@@ -430,7 +430,7 @@ void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)
                                                           Text("ui_win_jianianhua"), Of(Variant::Shared(reply)), false,
                                                           nullptr);
                                            else
-                                               CityToast(Localization::Localize(Text("jianianhua_notopen")));
+                                               kit::ToastText(Localization::Localize(Text("jianianhua_notopen")));
                                        }));
 }
 

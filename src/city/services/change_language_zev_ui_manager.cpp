@@ -1,6 +1,7 @@
 #include "city/services/change_language_zev_ui_manager.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
@@ -87,7 +88,7 @@ void ChangeLanguageZevUIManager::ShowView()
     LanguageStr.clear();
     for (const auto& [code, nameKey] : ListedLanguages())
     {
-        const Text name = CityLoc(nameKey.str().c_str());
+        const Text name = kit::Loc(nameKey.str());
         LanguageStr.emplace_back(code.str(), name);
         GameObject* cell = cache->CreateObject(CellName, true, &cells->transform());
         if (!cell)
@@ -121,8 +122,8 @@ void ChangeLanguageZevUIManager::ChooseLanguage(const Text& code)
     Handle<ChangeLanguageZevUIManager> self(*this);
     auto back = WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); });
     ZevShowAlertView(
-        CityLoc("changelanTitle"), CityLocFormat("changelanTips", DisplayName(code)), CityLoc("cancel"), back,
-        CityLoc("sure"),
+        kit::Loc("changelanTitle"), kit::LocFormat("changelanTips", DisplayName(code)), kit::Loc("cancel"), back,
+        kit::Loc("sure"),
         [self, code]
         {
             ChangeLanguageZevUIManager* window = self.Get();

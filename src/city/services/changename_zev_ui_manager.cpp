@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/start/nick_names.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/time_source.h"
 #include "engine/assets/asset.h"
@@ -33,7 +34,7 @@ std::string_view AssetText(ObjectCache& cache, const char* name)
 
 const ZevPlayerInfo* Player()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 } // namespace
@@ -109,7 +110,7 @@ void changenameZevUIManager::BindPrice()
     const ZevPlayerInfo* p = Player();
     const int32_t price = p ? p->changenamePrice : 0;
     if (ui::Label* label = consumeTip.Get())
-        label->SetText((price == 0 ? CityLoc("ThisTimeForFree") : CityLocFormat("MoneyForChangeName", price)).str());
+        label->SetText(price == 0 ? kit::Loc("ThisTimeForFree") : kit::LocFormat("MoneyForChangeName", price));
 }
 
 void changenameZevUIManager::OnRandomNickNameZevClick(const Variant&)
@@ -122,10 +123,10 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
     const Text name = Name();
     if (const Text failed = RenameFailure(name); !failed.IsNull())
     {
-        ZevShowWarning(CityLoc("tip"), CityLoc(failed.str().c_str()), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc(failed.str()), kit::Loc("sure"), nullptr, false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const ZevPlayerInfo* p = Player();
     if (!facade || !p)
         return;
@@ -141,11 +142,11 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
                       nullptr);
         return;
     }
-    ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+    ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                      WhileAlive(*this,
                                 [this]
                                 {
-                                    const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                    const ZevHttpWrapper* f = kit::Facade();
                                     const ZevPlayerInfo* player = Player();
                                     if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
                                     {
@@ -166,14 +167,14 @@ void changenameZevUIManager::OnRenamed(const ZevChangeNicknameResp& reply)
 {
     if (reply.changenameStatus != 0)
     {
-        CityToast(CityLoc(("changenameStatus" + std::to_string(reply.changenameStatus)).c_str()));
+        kit::Toast(("changenameStatus" + std::to_string(reply.changenameStatus)));
         return;
     }
     if (onUpdate)
         onUpdate();
     if (onUpdatePlayerName)
         onUpdatePlayerName();
-    CityToast(CityLoc("changenameSuccess"));
+    kit::Toast("changenameSuccess");
     BindPrice();
 }
 

@@ -3,6 +3,7 @@
 #include "api/city/player_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "city/services/zev_chat_head_prop.h"
 #include "core/fail.h"
@@ -49,7 +50,7 @@ void chooseheadZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void chooseheadZevUIManager::FillGrid(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ObjectCache* cache = ObjectCache::instance();
     ui::Grid* cells = grid.Get();
     if (!facade || !cache || !cells)
@@ -115,7 +116,7 @@ void chooseheadZevUIManager::ZevDoAfterEnable()
 
 void chooseheadZevUIManager::ChooseHead(const Text& wujiangId)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ZevChooseHeadReq>();
     req->wuJiangId = wujiangId;

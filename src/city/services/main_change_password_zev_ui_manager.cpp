@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/start/zev_login_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
@@ -77,10 +78,10 @@ void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)
     const Text typed = Typed(newPassword);
     if (const Text failed = PasswordChangeFailure(old, typed, Typed(repeatPassword)); !failed.IsNull())
     {
-        ZevShowWarning(CityLoc("error"), CityLoc(failed.str().c_str()), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("error"), kit::Loc(failed.str()), kit::Loc("sure"), nullptr, false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     // The server takes the account from the session; the id is sent as the request has it.
     const Text userName = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
     Ref<ZevChangePasswordReq> req = MakeChangePasswordReq(userName, old, typed);
@@ -97,10 +98,10 @@ void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)
                 return;
             if (reply->success)
                 ZevShowWarning(
-                    CityLoc("Hint"), CityLoc("changepassword_success"), CityLoc("sure"),
+                    kit::Loc("Hint"), kit::Loc("changepassword_success"), kit::Loc("sure"),
                     WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr); }), false);
             else
-                ZevShowWarning(CityLoc("error"), CityLoc("changepassword_fail"), CityLoc("sure"), nullptr, false);
+                ZevShowWarning(kit::Loc("error"), kit::Loc("changepassword_fail"), kit::Loc("sure"), nullptr, false);
         });
     ZevRepassword(*facade, std::move(req), std::move(handler));
 }

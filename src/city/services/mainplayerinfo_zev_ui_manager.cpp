@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_manager.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
@@ -122,7 +123,7 @@ void mainplayerinfoZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
 
 void mainplayerinfoZevUIManager::BindPlayer()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
@@ -143,21 +144,21 @@ void mainplayerinfoZevUIManager::BindPlayer()
     SetText(playerId, p.playerId.str());
     if (p.VipLevel == maxVip)
     {
-        SetText(vip, CityLocFormat("mainplayerinfo_vip", p.VipLevel).str());
+        SetText(vip, kit::LocFormat("mainplayerinfo_vip", p.VipLevel));
         SetActive(objects[VipMaxMark], true);
     }
     else
     {
         const int32_t next = p.VipLevel < maxVip ? p.VipLevel + 1 : p.VipLevel;
-        SetText(vip, Format(CityLoc("mainplayerinfo_vipdes"),
-                             {p.VipLevel, Text(std::to_string(p.nextVipNeedMoney - p.currentMoney)), next}));
+        SetText(vip, Format(kit::Loc("mainplayerinfo_vipdes"),
+                            {p.VipLevel, Text(std::to_string(p.nextVipNeedMoney - p.currentMoney)), next}));
         SetActive(objects[VipMaxMark], false);
     }
 }
 
 void mainplayerinfoZevUIManager::BindHead()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const Text& texture = facade->ZevPlayerInfo()->headTexture;
@@ -198,7 +199,7 @@ Routine mainplayerinfoZevUIManager::ServerClock(Handle<mainplayerinfoZevUIManage
         ui::Label* label = self->serverTime.Get();
         if (!label)
             co_return;
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         const Text clock = facade ? ServerClockText(facade->ZevServerTime()) : Text();
         if (clock.IsNull() || !self->isActiveAndEnabled())
         {
@@ -212,7 +213,7 @@ Routine mainplayerinfoZevUIManager::ServerClock(Handle<mainplayerinfoZevUIManage
 
 void mainplayerinfoZevUIManager::UpdatePlayerName()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo())
         return;
     UpdateChatNickName(facade->ZevPlayerInfo()->nickName);
@@ -253,7 +254,7 @@ void mainplayerinfoZevUIManager::OnChangePswBtnZevClick(const Variant& sender)
 
 void mainplayerinfoZevUIManager::OnBindUserZevClick(const Variant& sender)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevIsAnonLogin())
         return;
     auto pars = Pars::New();
@@ -272,7 +273,7 @@ void mainplayerinfoZevUIManager::onUserBtnZevClick(const Variant&)
     LocalPrefs::SetBool("IsLogin", false);
     LocalPrefs::SetString("PlayerId", Text(""));
     GenSDKHelper* sdk = GenSDKHelper::instance();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!sdk || !facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/player_level_up_common.h"
 #include "city/services/playerlevelupunlock_zev_ui_manager.h"
 #include "city/services/services_widgets.h"
@@ -36,7 +37,7 @@ using Tbl = playerlevelupunlockZevUIManager::PlayerLevelUpTbl;
 void ReportLevelUpToSdk()
 {
     GenSDKHelper* sdk = GenSDKHelper::instance();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!sdk || !facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
@@ -63,7 +64,7 @@ void playerlevelupZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     closed = false;
     resTable = ResTableContainer::GetTable(Text(Tbl::TableName));
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevgetPlayerLevelUp(*facade,
                         WhileAlive(*this,
@@ -73,7 +74,7 @@ void playerlevelupZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
                                            return;
                                        ReportLevelUpToSdk();
                                        Bind(*x);
-                                       if (ZevHttpWrapper* f = ZevHttpWrapper::instance())
+                                       if (ZevHttpWrapper* f = kit::Facade())
                                            f->ZevUpdateCache(nullptr, nullptr);
                                        if (onFinished)
                                            onFinished();
@@ -83,7 +84,7 @@ void playerlevelupZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 
 void playerlevelupZevUIManager::Bind(const ZevPlayerLevelUpInfo& x)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t now = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->power : 0;
     SetText(nowLevel, std::to_string(x.level - 1));
     SetText(nowWujiangLevel, std::to_string(x.level - 1));
@@ -107,7 +108,7 @@ void playerlevelupZevUIManager::Bind(const ZevPlayerLevelUpInfo& x)
     }
     SetActive(unlock, true);
     LoadIcon(unlockIcon, resTable->Get(key, Text(Tbl::Atlas)), Text(iconName), nullptr);
-    SetText(unlockTitle, CityLocFormat("playerinfoUnclock", resTable->Get(key, Text(Tbl::Desc))).str());
+    SetText(unlockTitle, kit::LocFormat("playerinfoUnclock", resTable->Get(key, Text(Tbl::Desc))));
     StartRoutine("TimedClose", TimedClose(self, true));
 }
 

@@ -3,6 +3,7 @@
 #include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -30,7 +31,7 @@ void SetHint(const Handle<ui::Input>& input, const char* key)
     ui::Input* field = input.Get();
     if (!field)
         return;
-    field->placeholder = CityLoc(key).str();
+    field->placeholder = kit::Loc(key);
     if (ui::Label* label = field->label.Get(); label && field->value().empty())
         label->SetText(field->placeholder);
 }
@@ -68,10 +69,10 @@ void updatebugZevUIManager::OnSendZevClick(const Variant&)
     const Text message = Typed(input_text);
     if (subject.IsNullOrEmpty() || message.IsNullOrEmpty())
     {
-        CityToast(CityLoc("bug_hint"));
+        kit::Toast("bug_hint");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<UpdateBugReq>();
     req->title = subject;
@@ -95,10 +96,10 @@ void updatebugZevUIManager::OnSent(const UpdateBugRes& reply)
 {
     if (!reply.result)
     {
-        CityToast(CityLoc("bug_fail"));
+        kit::Toast("bug_fail");
         return;
     }
-    CityToast(CityLoc("bug_success"));
+    kit::Toast("bug_success");
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 

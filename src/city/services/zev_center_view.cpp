@@ -2,6 +2,7 @@
 
 #include "api/city/city_services_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -46,7 +47,7 @@ void ZevCenterView::ZevHide()
 
 void ZevCenterView::ZevDoGetNotice()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     std::function<void(const Ref<ZevCenterNotice>&)> handler = Weak(*this, &ZevCenterView::OnNotice);
     ZevGetCenterNotice(*facade, std::move(handler));

@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/scene_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
@@ -63,7 +64,7 @@ void ZevSysNoticeView::DoGetNotice()
 {
     if (const GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && (sdk->HideActivity() || sdk->HideChannel))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ServerAccept>();
     req->accStr = lastNoticeTime;

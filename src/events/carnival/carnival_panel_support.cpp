@@ -4,6 +4,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "events/carnival/dui_huan_item_reward_prop.h"
 #include "events/jiangli/panel_steps.h"
@@ -15,7 +16,7 @@ namespace zev::carnival
 void FoldGrants(const List<Ref<WuJiangBase>>& generals, const List<Ref<ZevPackageItemInfo>>& items,
                 const Ref<ZevPlayerInfo>& player)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevUpdateWuJiangs(*facade, generals);
     ZevUpdatePackageItems(*facade, items);
@@ -67,6 +68,6 @@ void ShowClaimed(GameObject& panel, Handle<GameObject>& viewObj, bool received, 
     if (received)
         jiangli::ShowReceived(panel, viewObj, rewards, names, false);
     else
-        jiangli::Toast("jianianhua_notget");
+        kit::Toast("jianianhua_notget");
 }
 } // namespace zev::carnival

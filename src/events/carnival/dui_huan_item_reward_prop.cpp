@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
@@ -41,7 +42,7 @@ int64_t DuiHuanItemRewardProp::OwnedCount(const Text& itemId)
         const auto food = data ? data->FindFood(itemId) : nullptr;
         return food ? food->count : 0;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, 0);
     if (id.starts_with("money_gold"))
         return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;

@@ -6,6 +6,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_support.h"
@@ -26,7 +27,7 @@ namespace
 {
 void FoldExchange(const DuiHuanGiftResp& reply)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevUpdateWuJiangs(*facade, reply.infos);
     ZevUpdatePackageItems(*facade, reply.packageItems);
@@ -78,7 +79,7 @@ void duihuanZevUIManager::BindDuiHuanGift()
 
 void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Ref<ThirdActivity> record = JiaNianHuaState::duihuanItems;
     if (!facade || !row || !record)
         return;
@@ -113,7 +114,7 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
                 }
             }
             else
-                jiangli::Toast("jianianhua_notget");
+                kit::Toast("jianianhua_notget");
             if (thirdActivityList* list = panel->duihuanItemList.Get())
             {
                 list->ZevUpdateValue(row);

@@ -4,6 +4,7 @@
 #include "api/events/tasks_api.h"
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -60,7 +61,7 @@ template <class D> void JiaNianHuaAccumulation<D>::BindGift()
 
 template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<FirstSingleActivity>& row)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Ref<FirstActivity> record = D::Record();
     if (!facade || !row || !record)
         return;

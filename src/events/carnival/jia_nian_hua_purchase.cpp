@@ -4,6 +4,7 @@
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -64,7 +65,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
     if (!row || !D::Record())
         return;
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (bar ? !bar->CheckGold(row->yuanbao) : (!player || player->gold < row->yuanbao))
         return;
@@ -75,7 +76,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
     const Handle<JiaNianHuaPurchase> self(*this);
     auto onSure = [self, row]
     {
-        ZevHttpWrapper* f = ZevHttpWrapper::instance();
+        ZevHttpWrapper* f = kit::Facade();
         const Ref<FourthActivity> record = D::Record();
         if (!f || !record)
             return;
@@ -109,8 +110,8 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
             },
             nullptr);
     };
-    current->ZevShowAlertView(jiangli::Loc("tip"), jiangli::Loc("buyxiangou_tips"), jiangli::Loc("cancel"), nullptr,
-                              jiangli::Loc("sure"), onSure, false);
+    current->ZevShowAlertView(kit::Loc("tip"), kit::Loc("buyxiangou_tips"), kit::Loc("cancel"), nullptr,
+                              kit::Loc("sure"), onSure, false);
 }
 
 template class JiaNianHuaPurchase<xianshiZevUIManager>;

@@ -2,6 +2,7 @@
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -86,7 +87,7 @@ template <class D> void JiaNianHuaRanking<D>::OnDetailZevClick(const Ref<SecondS
         return;
     if (val->playerBaseInfo->wuJiangs && val->playerBaseInfo->wuJiangs.Count() > 0)
         return OpenDetail(val);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<JiaNianHuaRanking> self(*this);
     ZevRankPlayerDetail(

@@ -2,6 +2,7 @@
 
 #include "api/events/carnival_windows_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/crypto/base64.h"
 #include "core/fail.h"
 #include "engine/base/log.h"
@@ -66,7 +67,7 @@ void JiaNianHuaLuaUI::Awake()
 void JiaNianHuaLuaUI::LoadValue()
 {
     JiaNianHuaUIBase::LoadValue();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevGetSigleActivity(*facade, curActivityType, Weak(*this, &JiaNianHuaLuaUI::OnReply));
 }

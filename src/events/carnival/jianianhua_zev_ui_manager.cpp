@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
@@ -156,7 +157,7 @@ const char* jianianhuaZevUIManager::PanelClassOf(int32_t activityType)
 
 void jianianhuaZevUIManager::updateplayerdata()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     JiaNianHuaState::playInfo_gold = player ? player->gold : 0;
     JiaNianHuaState::playInfo_silver = player ? player->silver : 0;
@@ -188,7 +189,7 @@ void jianianhuaZevUIManager::addJiaNianHuaList(const Ref<TotalDataResp>& reply)
     if (reply->leftdata)
         for (const Ref<LeftSingledata>& left : reply->leftdata->leftsingledata)
             any = any || (left && left->IsGet);
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         facade->SetJiaNianHuaHint(any);
 }
 
@@ -205,7 +206,7 @@ void jianianhuaZevUIManager::Select(const Ref<LeftSingledata>& record)
 
 void jianianhuaZevUIManager::UpdateAll()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (!facade || !player)
         return;
@@ -231,7 +232,7 @@ void jianianhuaZevUIManager::UpdateAll()
 
 void jianianhuaZevUIManager::UpdateDuiHuan()
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         SendActivityList(*facade,
                          [](const Ref<TotalDataResp>& reply)
                          {
@@ -287,7 +288,7 @@ void jianianhuaZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             finished();
         if (jianianhuaZevUIManager* hub = self.Get())
             hub->ZevReturnBack(Handle<GameObject>(hub->gameObject()), nullptr);
-        jiangli::Toast("jianianhua_notopen");
+        kit::Toast("jianianhua_notopen");
     };
     auto loaded = WhileAlive(
         *this,
@@ -301,7 +302,7 @@ void jianianhuaZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                 ShowViewData(selectIn(given), std::move(onFinished));
                 return;
             }
-            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            ZevHttpWrapper* facade = kit::Facade();
             ZEV_FAIL_NULL(facade);
             SendActivityList(*facade, WhileAlive(*this,
                                                  [this, selectIn, notOpen, onFinished](const Ref<TotalDataResp>& reply)
@@ -385,12 +386,12 @@ void jianianhuaZevUIManager::OnJiaNianHuaItemZevClick(const Ref<LeftSingledata>&
         SetText(timeDesp, "");
         SetText(dayDesp, "");
         SetText(dayLabel, "");
-        SetText(time, jiangli::Loc("caishen_end"));
+        SetText(time, kit::Loc("caishen_end"));
     }
     else
     {
-        SetText(timeDesp, jiangli::Loc("limitwujiang_time"));
-        SetText(dayDesp, jiangli::Loc("day"));
+        SetText(timeDesp, kit::Loc("limitwujiang_time"));
+        SetText(dayDesp, kit::Loc("day"));
         StartRoutine("ShowTime", ShowTime(Handle<jianianhuaZevUIManager>(*this)));
     }
     if ((val->activityType == 11 || val->activityType == 13) && JiaNianHuaState::isSocket)
@@ -477,7 +478,7 @@ Routine jianianhuaZevUIManager::ShowTime(Handle<jianianhuaZevUIManager> self)
             LeftDataFind::FindLeftSingledataType(reply ? reply->leftdata : nullptr, JiaNianHuaState::activityType);
         if (!record || record->endTime <= 0)
         {
-            SetText(hub->time, jiangli::Loc("caishen_end"));
+            SetText(hub->time, kit::Loc("caishen_end"));
             co_return;
         }
         const int64_t totalSeconds = record->endTime / 1000;

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/events/carnival_windows_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -57,7 +58,7 @@ void leijiduihuanZevUIManager::BindLeiJiDuiHuanGift()
 
 void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Ref<ThirdActivity> record = JiaNianHuaState::leijiduihuanItems;
     if (!facade || !row || !record)
         return;
@@ -87,7 +88,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
                     jiangli::ShowReceived(panel->gameObject(), panel->viewObj, product, names, false);
                 }
                 else if (!carnival::Received(reply))
-                    jiangli::Toast("jianianhua_notget");
+                    kit::Toast("jianianhua_notget");
             }
             jianianhuaZevUIManager::updateplayerdata();
         },

@@ -4,6 +4,7 @@
 #include "api/events/carnival_windows_api.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -88,7 +89,7 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
         TaskGoToHelper::ZevGoToMethed(Handle<GameObject>(gameObject()), where, true);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Ref<FifthActivity> record = JiaNianHuaState::taskItems;
     if (!facade || !record)
         return;
@@ -125,7 +126,7 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
                 panel->BindleijixiaofeiGift();
             }
             else
-                jiangli::Toast("jianianhua_notget");
+                kit::Toast("jianianhua_notget");
         },
         nullptr);
 }

@@ -1,6 +1,7 @@
 #include "events/donation/donaterank_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -49,7 +50,7 @@ void DonaterankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     const auto rewards = n > 2 ? pars[2].AsShared<List<Ref<ZevRewardItem>>>() : nullptr;
     personalRankRewards = rewards ? *rewards : List<Ref<ZevRewardItem>>();
 
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (facade && facade->ZevPlayerInfo())
         ZevAtlasHelper::ZevBindDropSprite(myHead.Get(), facade->ZevPlayerInfo()->headTexture, true);
     SetText(myRank, myRanking < 1 ? events::Localized("CantGetOnRank").str() : std::to_string(myRanking));

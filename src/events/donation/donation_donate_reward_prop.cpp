@@ -1,6 +1,7 @@
 #include "events/donation/donation_donate_reward_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "events/donation/donation_cell_steps.h"
@@ -30,7 +31,7 @@ void DonationDonateRewardProp::BindRow(const Text& donateItem, int32_t donateSco
                                        const List<Ref<ZevRewardItem>>& rewards)
 {
     if (ui::Label* label = _scoreLabel.Get())
-        label->SetText(CityLocFormat("Snowman_GetScore", donateScore).str());
+        label->SetText(kit::LocFormat("Snowman_GetScore", donateScore));
     if (auto* donated = PropOn<ZevPayGiftItemRewardProp>(_donateReward))
     {
         auto item = MakeRef<ZevRewardItem>();

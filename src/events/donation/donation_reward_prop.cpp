@@ -1,6 +1,7 @@
 #include "events/donation/donation_reward_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -86,7 +87,7 @@ void DonationRewardProp::BindBox(int32_t boxId, int32_t status, int32_t needCoun
         wrapper->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoClick(); });
     }
     if (ui::Label* hint = starHint.Get())
-        hint->SetText(CityLocFormat("Snowman_Rewardhint", needCount).str());
+        hint->SetText(kit::LocFormat("Snowman_Rewardhint", needCount));
 }
 
 void DonationRewardProp::DoClick()

@@ -53,7 +53,7 @@ template <class Info> std::vector<Threshold> Thresholds(const Info& info)
 
 inline Text StatusText(int32_t status)
 {
-    return CityLoc(kit::StatusKey("SnowmanStatus", status).c_str());
+    return kit::Loc(kit::StatusKey("SnowmanStatus", status));
 }
 } // namespace donation::detail
 
@@ -150,7 +150,7 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
     if (gameObject().activeInHierarchy())
         this->StartRoutine("showLeaveTime", showLeaveTime(Handle<DonationWindow>(*this)));
 
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     matList = List<Ref<ZevPackageItemInfo>>::New();
     for (const auto& row : info->singleReward)
         if (row && facade)
@@ -174,8 +174,8 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
         if (shown)
             cell->BindValue(info->rewards[i], Weak(*this, &DonationWindow::ClickTargetReward));
     }
-    SetText(myBuild, CityLocFormat("Snowman_BuildOne", info->myBuildCount).str());
-    SetText(allBuild, CityLocFormat("Snowman_BuildAll", info->curCount).str());
+    SetText(myBuild, kit::LocFormat("Snowman_BuildOne", info->myBuildCount));
+    SetText(allBuild, kit::LocFormat("Snowman_BuildAll", info->curCount));
     if (facade)
         Traits::SetHint(*facade, info);
 }
@@ -183,38 +183,38 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
 template <class Traits> Routine DonationWindow<Traits>::showLeaveTime(Handle<DonationWindow> self)
 {
     using namespace donation::detail;
-    const std::string dayWord = CityLoc("day").str();
+    const std::string dayWord = kit::Loc("day");
     while (self && self->info && self->info->leaveTime > 0 && self->gameObject().activeInHierarchy())
     {
         self->info->leaveTime -= 1000;
         const donation::LeaveTimeParts parts = donation::LeaveTime(self->info->leaveTime, dayWord);
-        SetText(self->leaveTime, Format(CityLoc("Snowman_leaveTime"), {parts.days, parts.clock}));
+        SetText(self->leaveTime, Format(kit::Loc("Snowman_leaveTime"), {parts.days, parts.clock}));
         co_await WaitSeconds(1);
     }
     if (self && self->info && self->info->leaveTime <= 0)
-        SetText(self->leaveTime, CityLoc(Traits::TimeOutKey).str());
+        SetText(self->leaveTime, kit::Loc(Traits::TimeOutKey));
 }
 
 template <class Traits> void DonationWindow<Traits>::OnBulidSonwmanZevClick(const Variant&)
 {
     if (!info || !info->timesup)
     {
-        CityToast(CityLoc("SnowmanStatus_1"));
+        kit::Toast("SnowmanStatus_1");
         return;
     }
     if (matList.Count() == 0)
     {
-        CityToast(CityLoc("Snowman_notEnough"));
+        kit::Toast("Snowman_notEnough");
         return;
     }
-    ZevShowAlertView(CityLoc("tip"), Text(donation::ConfirmationText(matList, CityLoc("SnowmanBulidTips"))),
-                     CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &DonationWindow::SendDonation), false);
+    ZevShowAlertView(kit::Loc("tip"), Text(donation::ConfirmationText(matList, kit::Loc("SnowmanBulidTips"))),
+                     kit::Loc("cancel"), nullptr, kit::Loc("sure"), Weak(*this, &DonationWindow::SendDonation), false);
 }
 
 template <class Traits> void DonationWindow<Traits>::SendDonation()
 {
     using BuildResp = typename Traits::BuildResp;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto onReply =
         WhileAlive(*this,
@@ -229,8 +229,9 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
                            info->myBuildCount = reply->myBuildCount;
                            info->leaveTime = reply->leaveTime;
                        }
-                       CityToast(reply->status == SnowmanStatus::Success ? CityLoc("SnowmanBulid")
-                                                                         : donation::detail::StatusText(reply->status));
+                       kit::ToastText(reply->status == SnowmanStatus::Success
+                                          ? kit::Loc("SnowmanBulid")
+                                          : donation::detail::StatusText(reply->status));
                        if (reply->rewards.Count() > 0)
                            ShowItems(reply->rewards);
                        TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
@@ -252,10 +253,10 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
     using ClaimResp = typename Traits::ClaimResp;
     if (!info || !info->timesup)
     {
-        CityToast(CityLoc("SnowmanStatus_1"));
+        kit::Toast("SnowmanStatus_1");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto request = MakeRef<ClaimReq>();
     request->activityID = info->activityID;
@@ -266,7 +267,7 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
                                   if (!reply || !info)
                                       return;
                                   if (reply->status != SnowmanStatus::Success)
-                                      CityToast(donation::detail::StatusText(reply->status));
+                                      kit::ToastText(donation::detail::StatusText(reply->status));
                                   if (reply->status != SnowmanStatus::TimeOut)
                                   {
                                       info->curCount = reply->curCount;
@@ -291,7 +292,7 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
 
 template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<ZevRewardItem>>& items)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items,
                       facade ? GetAllWuJiangNames(*facade) : List<Text>::New(),
                       WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
@@ -301,7 +302,7 @@ template <class Traits>
 void DonationWindow<Traits>::TakeCommon(const Ref<ZevPlayerInfo>& player, const List<Ref<ZevPackageItemInfo>>& items,
                                         const List<Ref<WuJiangBase>>& generals)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
     {
         if (player && facade->ZevPlayerInfo())
             facade->ZevPlayerInfo()->CopyFrom(player);
@@ -337,7 +338,7 @@ template <class Traits> void DonationWindow<Traits>::OnCloseDetailBtnZevClick(co
 
 template <class Traits> void DonationWindow<Traits>::OnRankBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto open = WhileAlive(
         *this,

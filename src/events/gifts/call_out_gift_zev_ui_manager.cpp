@@ -2,6 +2,7 @@
 
 #include "api/events/events_api.h"
 #include "chat/windows/zev_chat_window.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -51,7 +52,7 @@ void CallOutGiftZevUIManager::ZevLoadValue()
 
 void CallOutGiftZevUIManager::ZevInitPayGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitCallOutGift(*facade, Weak(*this, &CallOutGiftZevUIManager::OnCallOutGiftReply), nullptr);
 }
@@ -62,7 +63,7 @@ void CallOutGiftZevUIManager::OnCallOutGiftReply(const Ref<ZevCallOutGiftResp>& 
         return;
     myResp = state;
     ZevBindPayGift();
-    ZevHttpWrapper* f = ZevHttpWrapper::instance();
+    ZevHttpWrapper* f = kit::Facade();
     if (!state->timesup || !f)
         return;
     ZevRefreshCallOutGift(*f,
@@ -114,7 +115,7 @@ Routine CallOutGiftZevUIManager::ShowTime(Handle<CallOutGiftZevUIManager> self)
         panel->ZevLoadCallOutGift();
         co_return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         co_return;
     ZevInitCallOutGift(
@@ -134,7 +135,7 @@ void CallOutGiftZevUIManager::OnGoBtnZevClick(const Variant&)
 {
     if (!myResp || !myResp->timesup)
     {
-        jiangli::Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return;
     }
     UIController* controller = UIController::instance();

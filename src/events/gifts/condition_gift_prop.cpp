@@ -1,5 +1,6 @@
 #include "events/gifts/condition_gift_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/type_registry.h"
 #include "events/gifts/condition_gift_steps.h"
@@ -11,8 +12,6 @@
 namespace zev
 {
 using namespace events;
-
-using jiangli::Loc;
 
 void ConditionGiftProp::Awake()
 {
@@ -48,7 +47,7 @@ void ConditionGiftProp::ZevUpdateTime()
             SetText(time, TwoDigitFormat("condition_itemTime", myVal->leaveTime));
     }
     else
-        SetText(time, Loc("conditionGift_timesOut"));
+        SetText(time, kit::Loc("conditionGift_timesOut"));
 }
 
 ZEV_REGISTER_TYPE(ConditionGiftProp);

@@ -5,6 +5,7 @@
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
@@ -38,8 +39,6 @@ namespace zev
 {
 using namespace events;
 
-using jiangli::Loc;
-
 namespace
 {
 constexpr const char* TimeRoutine = "ShowTime";
@@ -50,7 +49,7 @@ constexpr float MoveSeconds = 0.3f;
 std::string LeaveText(const char* key, int64_t ms)
 {
     const int64_t total = ms / 1000;
-    return Format(Loc(key),
+    return Format(kit::Loc(key),
                   {FormatArg(static_cast<int32_t>(total / 3600)), FormatArg(static_cast<int32_t>(total / 60 % 60)),
                    FormatArg(static_cast<int32_t>(total % 60))});
 }
@@ -109,7 +108,7 @@ void ConditionGiftZevUIManager::ZevInitOther()
 
 void ConditionGiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     allResps = facade ? ZevGetConditionGiftResps(*facade) : List<Ref<ZevConditionGiftResp>>::New();
     curResp = pars && pars.Count() > 0 ? pars[0].AsShared<ZevConditionGiftResp>() : nullptr;
     if (!curResp && allResps && allResps.Count() > 0)
@@ -183,7 +182,7 @@ void ConditionGiftZevUIManager::BindPack()
 {
     if (!curResp)
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const List<Ref<ZevConditionGiftTab>>& tiers = curResp->conditionGiftTabs;
     for (std::size_t i = 0; i < tabs.size(); ++i)
     {
@@ -235,7 +234,7 @@ void ConditionGiftZevUIManager::OnPageChange(int32_t index, const Handle<GameObj
             {static_cast<float>((2 * static_cast<int32_t>(i) - (static_cast<int32_t>(n) - 1)) * 60), 0, 0});
     }
     SetText(descLabel, curTabItem->desc);
-    SetText(worthLabel, Format(Loc("conditionGift_worthDesc"), {FormatArg(curTabItem->worth)}));
+    SetText(worthLabel, Format(kit::Loc("conditionGift_worthDesc"), {FormatArg(curTabItem->worth)}));
     SetButton();
     const Text first = n > 0 && items[0] ? items[0]->itemName : Text("");
     if (StartsWith(first, "wujiang_"))
@@ -259,11 +258,11 @@ void ConditionGiftZevUIManager::SetButton()
     SetActive(boughtLabel, status != 0);
     if (status == 0)
     {
-        SetText(payLabel, Format(Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
-        SetText(oriPriceLabel, Format(Loc("condition_oriPrice"), {FormatArg(curTabItem->oriPrice)}));
+        SetText(payLabel, Format(kit::Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
+        SetText(oriPriceLabel, Format(kit::Loc("condition_oriPrice"), {FormatArg(curTabItem->oriPrice)}));
     }
     else
-        SetText(boughtLabel, Loc(status == 1 ? "conditionGift_receive" : "conditionGift_hasBuy"));
+        SetText(boughtLabel, kit::Loc(status == 1 ? "conditionGift_receive" : "conditionGift_hasBuy"));
     GameObject* button = payBtn.Get();
     if (!button)
         return;
@@ -308,14 +307,14 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
 {
     if (ZevIsNoPay())
     {
-        jiangli::Toast("payfunctionnotopen");
+        kit::Toast("payfunctionnotopen");
         return;
     }
     if (!curTabItem)
         return;
     if (curTabItem->status == 2)
     {
-        jiangli::Toast("conditionGift_hasReceivedTips");
+        kit::Toast("conditionGift_hasReceivedTips");
         return;
     }
     if (curTabItem->status == 1)
@@ -323,13 +322,13 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
         Claim(false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const auto paid = facade->PlayerFields().allConditionTradeDic.find(curTabItem->tradeId);
     if (paid != facade->PlayerFields().allConditionTradeDic.end() && !paid->second)
     {
-        ZevShowAlertView(Loc("tip"), Loc("condtionGift_hasPayTips"), Loc("cancel"), nullptr, Loc("sure"), nullptr,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("condtionGift_hasPayTips"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), nullptr, false);
         return;
     }
     // A payment still with the platform may never answer, so a second press starts a second order.
@@ -346,7 +345,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
                     {
                         if (!resp || !resp->success)
                             return;
-                        if (ZevHttpWrapper* f = ZevHttpWrapper::instance())
+                        if (ZevHttpWrapper* f = kit::Facade())
                             f->PayConditionTrade(tradeId);
                         if (ConditionGiftZevUIManager* window = self.Get())
                             window->Claim(true);
@@ -355,7 +354,7 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
 
 void ConditionGiftZevUIManager::Claim(bool vipCheck)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !curTabItem)
         return;
     const Ref<ZevConditionGiftTab> tier = curTabItem;
@@ -383,7 +382,7 @@ void ConditionGiftZevUIManager::Claim(bool vipCheck)
             if (GameObject* button = window->payBtn.Get())
                 if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
                     collider->SetEnabled(false);
-            SetText(window->timeLabel, Loc("conditionGift_hasBuy"));
+            SetText(window->timeLabel, kit::Loc("conditionGift_hasBuy"));
             const List<Ref<ZevRewardItem>> items =
                 window->curTabItem ? window->curTabItem->rewardItems : tier->rewardItems;
             Handle<GameObject>* kept = &window->viewObj;

@@ -5,6 +5,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -66,7 +67,7 @@ void CreateRoleRewardWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         if (onFinished)
             onFinished();
         CreateRoleRewardWindow* w = self.Get();
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         if (!w || !facade)
             return;
         w->myResp = GetCreateRoleGift(*facade);
@@ -125,12 +126,12 @@ Routine CreateRoleRewardWindow::CreateRoleGiftTime()
 
 void CreateRoleRewardWindow::OnLingquBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!myResp || !facade)
         return;
     if (myResp->allRecieved)
     {
-        CityToast(Localized("createRoleRewardreceived"));
+        kit::ToastText(Localized("createRoleRewardreceived"));
         return;
     }
     auto snapshot = List<Ref<ZevRewardItem>>::New();
@@ -173,7 +174,7 @@ void CreateRoleRewardWindow::OnLingquBtnZevClick(const Variant&)
 
 void CreateRoleRewardWindow::OnRewardBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCheckRankReward(*facade, RankRewardType, Weak(*this, &CreateRoleRewardWindow::OnCheckRewardReply));
 }

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -69,7 +70,7 @@ void DayPayLittleZevUIManager::ZevDoEnable()
 
 void DayPayLittleZevUIManager::ZevAfterReloadValue()
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevInitDayPayLittle(*facade, [this](const Ref<ZevDayPayLittleResp>& resp) { myResp = resp; });
     Draw();
 }
@@ -87,7 +88,7 @@ void DayPayLittleZevUIManager::Draw()
         }
     for (std::size_t i = 0; i < priceLabels.size(); ++i)
         if (i < count && items[i])
-            SetText(priceLabels[i], Format(Loc("dayPayLittle_money"), {FormatArg(items[i]->accMoney)}));
+            SetText(priceLabels[i], Format(kit::Loc("dayPayLittle_money"), {FormatArg(items[i]->accMoney)}));
     if (count == 0)
         return;
     if (UIPageTable* table = pageTable.Get())
@@ -113,7 +114,7 @@ void DayPayLittleZevUIManager::SetButton()
 {
     if (!curTabItem)
         return;
-    SetText(btnLabel, Loc(curTabItem->status != 0 ? "dayPayLittle_CanReceive" : "dayPayLittle_CanNotReceive"));
+    SetText(btnLabel, kit::Loc(curTabItem->status != 0 ? "dayPayLittle_CanReceive" : "dayPayLittle_CanNotReceive"));
     ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), curTabItem->status != 2, false);
 }
 
@@ -128,7 +129,7 @@ void DayPayLittleZevUIManager::OnPayBtnZevClick(const Variant& sender)
         ZevChangeWindow(from, Text("ui_win_pay"), Pars::New(), false, nullptr);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     const Ref<ZevDayPayLittleItem> item = curTabItem;

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -55,7 +56,7 @@ void firstpaygiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
                {
                    if (firstpaygiftZevUIManager* window = self.Get())
                    {
-                       if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                       if (ZevHttpWrapper* facade = kit::Facade())
                            ZevFirstPayGift(*facade, [window](const Ref<ZevFirstPayGiftResp>& gift)
                                            { window->firstPayGiftResp = gift; });
                        window->BindValue();
@@ -109,15 +110,15 @@ void firstpaygiftZevUIManager::SetButton()
     switch (status)
     {
     case 0:
-        SetText(btnLabel, Loc("firstpaygift_goPay"));
+        SetText(btnLabel, kit::Loc("firstpaygift_goPay"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), true, false);
         break;
     case 1:
-        SetText(btnLabel, Loc("firstpaygift_gain"));
+        SetText(btnLabel, kit::Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), true, false);
         break;
     case 2:
-        SetText(btnLabel, Loc("firstpaygift_gain"));
+        SetText(btnLabel, kit::Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), false, false);
         break;
     default:
@@ -135,7 +136,7 @@ void firstpaygiftZevUIManager::OnPayBtnZevClick(const Variant& sender)
         ZevChangeWindow(from, Text("ui_win_pay"), Pars::New(), false, nullptr);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (status != 1 || !facade)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
@@ -130,7 +131,7 @@ void jubaopenZevUIManager::ZevLoadValue()
 
 void jubaopenZevUIManager::ZevInitValue()
 {
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
         if (Ref<ZevJuBaoPenResp> cached = ZevGetJuBaoPenResp(*facade))
         {
             myResp = cached;
@@ -141,7 +142,7 @@ void jubaopenZevUIManager::ZevInitValue()
 
 void jubaopenZevUIManager::ZevRefreshJuBaoPen()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ::zev::ZevRefreshJuBaoPen(*facade,
                               WhileAlive(*this,
@@ -216,7 +217,7 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
     {
         const Handle<jubaopenZevUIManager> self(*this);
         ZevShowAlertView(
-            Loc("tip"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            kit::Loc("tip"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
             [self]
             {
                 const GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -230,7 +231,7 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
             false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevRewardJuBaoPen(*facade,

@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
@@ -59,7 +60,7 @@ void LeiJiLoginGiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void LeiJiLoginGiftWindow::ZevInit(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitLeiJiLoginGift(*facade,
                           WhileAlive(*this,
@@ -145,7 +146,7 @@ void LeiJiLoginGiftWindow::ZevUpdateList()
 
 void LeiJiLoginGiftWindow::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!item || !curTabItem || !facade || item->status == 2)
         return;
     const int32_t vip = PlayerVip();

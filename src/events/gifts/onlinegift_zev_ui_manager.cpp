@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -80,7 +81,7 @@ void OnlinegiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void OnlinegiftWindow::ZevAfterReloadValue()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitOnlineGift(*facade,
                       WhileAlive(*this,
@@ -153,17 +154,17 @@ void OnlinegiftWindow::ZevUpdateValue()
 
 void OnlinegiftWindow::OnLingquBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!myResp || !facade)
         return;
     if (myResp->allRecieved)
     {
-        CityToast(Localized("onlinegiftallreceived"));
+        kit::ToastText(Localized("onlinegiftallreceived"));
         return;
     }
     if (myResp->nextTime > 0)
     {
-        CityToast(Localized("onlinegifttime"));
+        kit::ToastText(Localized("onlinegifttime"));
         return;
     }
     const int32_t goldBefore = PlayerGold();

@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -44,7 +45,7 @@ void spendgoldZevUIManager::Awake()
         auto* existing = holder->GetComponent<ZevHuoDongGiftList>();
         huoDongGiftList = Handle<ZevHuoDongGiftList>(existing ? *existing : holder->AddComponent<ZevHuoDongGiftList>());
         huoDongGiftList->SetOnBtnZevClick(Weak(*this, &spendgoldZevUIManager::OnGetBtnZevClick));
-        huoDongGiftList->ValStrFormat = jiangli::Loc("spendGoidGiftDesp");
+        huoDongGiftList->ValStrFormat = kit::Loc("spendGoidGiftDesp");
     }
     timeObj = services::ObjectAt(root, 1);
     endObj = services::ObjectAt(root, 2);
@@ -63,7 +64,7 @@ void spendgoldZevUIManager::ZevLoadValue()
 
 void spendgoldZevUIManager::ZevInitValue()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevSpendGoldGift(*facade, WhileAlive(*this,
                                          [this](const Ref<ZevSpendGoldGiftResp>& state)
@@ -112,12 +113,12 @@ Routine spendgoldZevUIManager::ShowTime(Handle<spendgoldZevUIManager> self)
 
 void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!gift || !facade || !myResp)
         return;
     if (!(myResp->startTime <= 0 && myResp->endTime > 0))
     {
-        jiangli::Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return;
     }
     const jiangli::ClaimNote note = jiangli::NoteClaim();

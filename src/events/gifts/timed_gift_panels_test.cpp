@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "chat/windows/zev_chat_window.h"
+#include "city/kit/window_kit.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
@@ -128,7 +129,7 @@ TEST_F(TimedGiftTest, ASpendGoldClaimGoesOutOnlyInsideTheActivitysWindow)
         EXPECT_EQ(toasts.empty(), c.sends);
         if (!c.sends)
         {
-            EXPECT_EQ(toasts, (std::vector<std::string>{jiangli::Loc("huodongjieshu").str()}));
+            EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("huodongjieshu")}));
         }
     }
 }
@@ -280,7 +281,7 @@ TEST_F(CallOutTest, AReusedPanelTurnsItsGoButtonOnWhenTheGiftRunsAndOffOnceRecei
     EXPECT_TRUE(Shown(panel->endObj.Get()));
     EXPECT_EQ(panel->contentLabel->text(), "Long live the emperor");
     panel->OnGoBtnZevClick(Variant());
-    EXPECT_EQ(toasts, (std::vector<std::string>{jiangli::Loc("huodongjieshu").str()}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("huodongjieshu")}));
 
     // The same cached record starts running; the reused panel shows it on its next load.
     facade->state.payCache->callOutGiftResp->CopyFrom(CallOut(true, 0));

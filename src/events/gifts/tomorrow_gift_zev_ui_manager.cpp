@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -160,7 +161,7 @@ void TomorrowGiftWindow::ZevLoadGift()
         return;
     if (items && items->status == 2)
     {
-        SetText(btnDesp, jiangli::Loc("TomorrowGift_received"));
+        SetText(btnDesp, kit::Loc("TomorrowGift_received"));
         return;
     }
     if (delay <= 0)
@@ -170,7 +171,7 @@ void TomorrowGiftWindow::ZevLoadGift()
         SetActive(desp, true);
         StartRoutine("TomarrowGiftTime", TomarrowGiftTime(Handle<TomorrowGiftWindow>(*this)));
     }
-    SetText(btnDesp, jiangli::Loc("TomorrowGift_receive"));
+    SetText(btnDesp, kit::Loc("TomorrowGift_receive"));
 }
 
 Routine TomorrowGiftWindow::TomarrowGiftTime(Handle<TomorrowGiftWindow> self)
@@ -180,9 +181,9 @@ Routine TomorrowGiftWindow::TomarrowGiftTime(Handle<TomorrowGiftWindow> self)
         TomorrowGiftWindow* w = self.Get();
         if (!w || DelayOf(w->curResp) <= 0 || !w->gameObject().activeInHierarchy())
             break;
-        SetText(w->desp, Format(jiangli::Loc("TomorrowGift_tips"),
-                                {FormatArg(TotalHours(DelayOf(w->curResp))),
-                                 FormatArg(ZevDropHelper::ZevDropTitle(w->wuJiangName).str())}));
+        SetText(w->desp,
+                Format(kit::Loc("TomorrowGift_tips"), {FormatArg(TotalHours(DelayOf(w->curResp))),
+                                                       FormatArg(ZevDropHelper::ZevDropTitle(w->wuJiangName).str())}));
         co_await WaitSeconds(1);
     }
     if (TomorrowGiftWindow* w = self.Get(); w && DelayOf(w->curResp) <= 0)
@@ -197,12 +198,12 @@ void TomorrowGiftWindow::ZevInitFirstPayGift()
 
 void TomorrowGiftWindow::OnReceiveZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!items || !facade)
         return;
     if (items->status == 2)
     {
-        jiangli::Toast("TomorrowGift_received");
+        kit::Toast("TomorrowGift_received");
         return;
     }
     const List<Text> names = GetAllWuJiangNames(*facade);

@@ -3,6 +3,7 @@
 
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -117,10 +118,10 @@ TEST_F(TomorrowGiftTest, TheClaimOpensWhenTheDelayRunsOutOnTheFacadeClock)
     ASSERT_TRUE(w);
     EXPECT_FALSE(ClaimOpen(*w));
     EXPECT_TRUE(Shown(&w->desp->gameObject()));
-    EXPECT_EQ(w->desp->text(), Format(jiangli::Loc("TomorrowGift_tips"),
-                                      {FormatArg(std::string("00:00:02")),
-                                       FormatArg(ZevDropHelper::ZevDropTitle(Text("caocao")).str())}));
-    EXPECT_EQ(w->btnDesp->text(), jiangli::Loc("TomorrowGift_receive").str());
+    EXPECT_EQ(w->desp->text(),
+              Format(kit::Loc("TomorrowGift_tips"), {FormatArg(std::string("00:00:02")),
+                                                     FormatArg(ZevDropHelper::ZevDropTitle(Text("caocao")).str())}));
+    EXPECT_EQ(w->btnDesp->text(), kit::Loc("TomorrowGift_receive"));
     facade->StartRoutine("clock", TomorrowGiftFacadeClock(facade));
     ASSERT_TRUE(engine.RunUntil([&] { return ClaimOpen(*w); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(&w->desp->gameObject()));
@@ -147,12 +148,12 @@ TEST_F(TomorrowGiftTest, AClaimRereadsItsTabByTradeIdAndShowsThePopupOnlyOnSucce
     ASSERT_TRUE(w->items);
     EXPECT_EQ(w->items->status, 2);
     EXPECT_EQ(w->items, gift->conditionGiftTabs[0]);
-    EXPECT_EQ(w->btnDesp->text(), jiangli::Loc("TomorrowGift_received").str());
+    EXPECT_EQ(w->btnDesp->text(), kit::Loc("TomorrowGift_received"));
 
     toasts.clear();
     w->OnReceiveZevClick(Variant());
     EXPECT_FALSE(server->Open("getConditionalReward"));
-    EXPECT_EQ(toasts, (std::vector<std::string>{jiangli::Loc("TomorrowGift_received").str()}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("TomorrowGift_received")}));
 
     w->items->status = 0;
     w->OnReceiveZevClick(Variant());

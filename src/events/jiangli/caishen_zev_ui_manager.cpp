@@ -3,6 +3,7 @@
 #include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
@@ -83,7 +84,7 @@ void caishenZevUIManager::ZevLoadValue()
 
 void caishenZevUIManager::ZevInitValue()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitCaiShen(
         *facade, [this](const Ref<ZevCaiShenResp>& resp) { myResp = resp; }, nullptr);
@@ -93,7 +94,7 @@ void caishenZevUIManager::ZevInitValue()
 
 void caishenZevUIManager::ZevRefreshCaiShen()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ::zev::ZevRefreshCaiShen(*facade,
                              WhileAlive(*this,
@@ -155,7 +156,7 @@ void caishenZevUIManager::OnCountdownFinished(bool ended)
     }
     if (!enabled())
         return;
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevInitCaiShen(
             *facade, [this](const Ref<ZevCaiShenResp>& resp) { myResp = resp; }, nullptr);
     ZevBindValue();
@@ -169,7 +170,7 @@ void caishenZevUIManager::OnGetBtnZevClick(const Variant&)
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
     if (bar && !bar->CheckGold(myResp->needGold))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<caishenZevUIManager> self(*this);

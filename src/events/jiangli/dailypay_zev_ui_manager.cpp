@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -34,7 +35,7 @@ TimedGiftValues dailypayZevUIManager::Values() const
 
 void dailypayZevUIManager::Read(bool)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevDailyPayGift(*facade, WhileAlive(*this,
                                         [this](const Ref<ZevDailyPayGiftResp>& resp)

@@ -1,6 +1,7 @@
 #include "events/jiangli/draw_steps.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -60,7 +61,7 @@ void LoopTree(const Handle<SkeletonPlayer>& tree)
 
 std::string RecordText(const Text& playerName, int32_t useGold, int32_t rewardGold)
 {
-    return Format(Loc("caishenreward"), {FormatArg(playerName), FormatArg(useGold), FormatArg(rewardGold)});
+    return Format(kit::Loc("caishenreward"), {FormatArg(playerName), FormatArg(useGold), FormatArg(rewardGold)});
 }
 
 void ShowDrawTime(const Handle<ui::Label>& dayLabel, const Handle<ui::Label>& timeLabel,
@@ -78,11 +79,11 @@ void ShowDrawTime(const Handle<ui::Label>& dayLabel, const Handle<ui::Label>& ti
 
 bool ZevCheckExploreVisitVIP(int32_t needVip)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= needVip)
         return true;
-    ZevCheckStatusHelper::ZevShowVip(Text(Format(Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr,
+    ZevCheckStatusHelper::ZevShowVip(Text(Format(kit::Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr,
                                      facade ? facade->state.playerInfo : nullptr);
     return false;
 }
@@ -91,12 +92,12 @@ bool CheckDraw(const DrawState& state)
 {
     if (state.startTime > 0 || state.endTime <= 0)
     {
-        Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return false;
     }
     if (state.allRecieved)
     {
-        Toast("caishenallreceived");
+        kit::Toast("caishenallreceived");
         return false;
     }
     return ZevCheckExploreVisitVIP(state.vipLevel);
@@ -108,7 +109,7 @@ void RunDrawCountdown(Behaviour& window, std::function<int64_t()> endTime, const
     events::Countdown countdown;
     countdown.remaining = std::move(endTime);
     countdown.enabled = WhileAlive(window, [&window] { return window.enabled(); });
-    countdown.show = [dayLabel, timeLabel, dayText = Loc("day")](events::CountdownParts parts)
+    countdown.show = [dayLabel, timeLabel, dayText = kit::Loc("day")](events::CountdownParts parts)
     { ShowDrawTime(dayLabel, timeLabel, parts, dayText); };
     countdown.finished = std::move(finished);
     window.StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(window), std::move(countdown)));

@@ -69,10 +69,10 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
     const std::string code = Trimmed(field ? field->value() : std::string());
     if (code.empty())
     {
-        Toast("giftcodenull");
+        kit::Toast("giftcodenull");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<giftcodeZevUIManager> self(*this);
@@ -84,7 +84,7 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
                 return;
             if (resp->status != 0)
             {
-                Toast(kit::StatusKey("giftcode", resp->status).c_str());
+                kit::ToastStatus("giftcode", resp->status);
                 return;
             }
             ReportGain(note, Format("GiftCode_{0}", {FormatArg(code)}));

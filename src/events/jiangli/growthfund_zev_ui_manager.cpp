@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -65,12 +66,12 @@ void growthfundZevUIManager::ZevLoadValue()
 
 void growthfundZevUIManager::ZevInitGrowthFund()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     zev::ZevInitGrowthFund(*facade, WhileAlive(*this,
                                                [this](const Ref<ZevGrowthFundResp>& fund)
                                                {
-                                                   ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                                   ZevHttpWrapper* f = kit::Facade();
                                                    if (!f)
                                                        return;
                                                    Ref<ZevGrowthFundResp>& own = growthFundResp;
@@ -92,7 +93,7 @@ void growthfundZevUIManager::ZevInitGrowthFund()
 
 void growthfundZevUIManager::BindGrowthFundList(const Ref<ZevGrowthFundResp>& fund)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZevGrowthFundList* list = growthFundList.Get();
     if (!facade || !list)
         return;
@@ -106,9 +107,9 @@ void growthfundZevUIManager::ZevBindGrowthFund(const Ref<ZevGiftItem>& giftItem)
     const bool bought = growthFundResp && growthFundResp->isBought;
     GameObject* button = buyBtn ? &buyBtn->gameObject() : nullptr;
     ZevButtonHelper::ZevSetButtonEnabledOrange(button, !bought, false);
-    SetText(buyBtnLb, Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
-    SetText(fundDesp, Format(Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
-                                                     FormatArg(giftItem ? giftItem->count : 0)}));
+    SetText(buyBtnLb, kit::Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
+    SetText(fundDesp, Format(kit::Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
+                                                          FormatArg(giftItem ? giftItem->count : 0)}));
 }
 
 void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLevelItem>& item)
@@ -118,10 +119,10 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
     switch (item->status)
     {
     case 0:
-        Toast("growthfundnotbought");
+        kit::Toast("growthfundnotbought");
         return;
     case 2:
-        Toast("growthfundreceived");
+        kit::Toast("growthfundreceived");
         return;
     case 1:
         break;
@@ -130,10 +131,10 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
     }
     if (PlayerLevel() < item->level)
     {
-        Toast("growthfundlevelnotenough");
+        kit::Toast("growthfundlevelnotenough");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !growthFundResp)
         return;
     const ClaimNote note = NoteClaim();

@@ -2,6 +2,7 @@
 
 #include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -36,13 +37,13 @@ TimedGiftValues huntsoulgiftZevUIManager::Values() const
 
 List<Ref<ZevHuoDongGift>> huntsoulgiftZevUIManager::Rows()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetHuntSoulGiftItems(*facade) : Values().gifts;
 }
 
 void huntsoulgiftZevUIManager::Read(bool onLoad)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto bind = WhileAlive(*this,
                            [this](const Ref<ZevHuntSoulGiftResp>& resp)
@@ -62,7 +63,7 @@ void huntsoulgiftZevUIManager::SendClaim(int32_t giftId, std::function<void(bool
 
 void huntsoulgiftZevUIManager::OnHuntSoulBtnZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const ZevSysInfo* info = facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
     GoTo(info ? info->unlockFightSoulLevel : 0, info ? info->unlockFightSoulLevelId : -1, "huntSoulClick",
          "huntSoulClickLevelId", "ui_win_huntsoul", &huntsoulgiftZevUIManager::ZevChangeToHuntSoulGift);

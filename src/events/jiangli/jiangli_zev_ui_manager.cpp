@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightreward_zev_ui_manager.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
@@ -101,7 +102,7 @@ void jiangliZevUIManager::SetDepth(int32_t value)
 
 bool jiangliZevUIManager::IsTabShown(int32_t id)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (id == 12 || id == 13)
         return false;
     ZEV_FAIL_NULL(facade, id != 0 && id != 5 && !(id >= 7 && id <= 11) && id != 14 && id != 17);

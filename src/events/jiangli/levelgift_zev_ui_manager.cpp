@@ -2,6 +2,7 @@
 
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -43,7 +44,7 @@ void levelgiftZevUIManager::ZevLoadValue()
 
 void levelgiftZevUIManager::ZevInitPayGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevLevelGift(
         *facade, [this](const Ref<ZevLevelGiftResp>& resp) { levelGiftResp = resp; }, nullptr);
@@ -52,7 +53,7 @@ void levelgiftZevUIManager::ZevInitPayGift()
 
 void levelgiftZevUIManager::ZevBindPayGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZevLevelGiftList* list = levelGiftList.Get();
     if (!facade || !list || !levelGiftResp)
         return;
@@ -62,7 +63,7 @@ void levelgiftZevUIManager::ZevBindPayGift()
 
 void levelgiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLevelGiftItem>& item)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !item)
         return;
     const ClaimNote note = NoteClaim();

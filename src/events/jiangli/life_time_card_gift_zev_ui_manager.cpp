@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/type_registry.h"
@@ -58,11 +59,11 @@ void LifeTimeCardGiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
 
 void LifeTimeCardGiftZevUIManager::LoadValue(Action onFinished)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         InitLifeTimeCard(*facade, [this](const Ref<LifeTimeCardResp>& card) { myResp = card; });
     const int32_t status = myResp ? myResp->lifeTimeCardGiftStatus : 0;
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(btn.Get(), status != 0, false);
-    SetText(btnlabel, Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
+    SetText(btnlabel, kit::Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
     BindValue();
     if (onFinished)
         onFinished();
@@ -99,7 +100,7 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
     if (status != 2)
     {
         const ZevPaySdk* sdk = StateHooks::paySdk;
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         if (sdk && sdk->is3rdSubmit())
         {
             const ZevPlayerInfo* player = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
@@ -118,7 +119,7 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
                         });
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<LifeTimeCardGiftZevUIManager> self(*this);

@@ -4,6 +4,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -65,7 +66,7 @@ void LifeTimeCardZevUIManager::ZevLoadValue()
 
 void LifeTimeCardZevUIManager::ZevInitLifeTimeCard()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     InitLifeTimeCard(*facade, [this](const Ref<LifeTimeCardResp>& card) { myResp = card; });
     ZevBindLifeTimeCard();
@@ -96,15 +97,15 @@ void LifeTimeCardZevUIManager::ZevLoadLifeTimeCard()
         return;
     if (myResp->isbuy)
     {
-        SetText(lbBtn, Loc("monthCard_lingqu"));
+        SetText(lbBtn, kit::Loc("monthCard_lingqu"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !myResp->received, false);
     }
     else
     {
-        SetText(lbBtn, Loc("monthCard_buy"));
+        SetText(lbBtn, kit::Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
     }
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const bool offered = facade && ShowLifeTimeCardGift(*facade);
     if (TextureLoader* loader = texture.Get())
         loader->reload(Text(offered ? "ui_background_zhongshenka_01" : "ui_background_zhongshenka"), nullptr);
@@ -124,7 +125,7 @@ void LifeTimeCardZevUIManager::OnLingquBtnZevClick(const Variant&)
             bar->AddGold(Handle<GameObject>(gameObject()));
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<LifeTimeCardZevUIManager> self(*this);

@@ -2,6 +2,7 @@
 
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -42,7 +43,7 @@ void logingiftZevUIManager::ZevLoadValue()
 
 void logingiftZevUIManager::ZevInitLoginGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoginGift(
         *facade, [this](const Ref<ZevLoginGiftResp>& resp) { loginGiftResp = resp; }, nullptr);
@@ -51,7 +52,7 @@ void logingiftZevUIManager::ZevInitLoginGift()
 
 void logingiftZevUIManager::ZevBindLoginGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZevLoginGiftList* list = LoginGiftList.Get();
     if (!facade || !list || !loginGiftResp)
         return;
@@ -61,7 +62,7 @@ void logingiftZevUIManager::ZevBindLoginGift()
 
 void logingiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLoginGiftItem>& item)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !item)
         return;
     const ClaimNote note = NoteClaim();

@@ -3,6 +3,7 @@
 #include "api/events/events_api.h"
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -37,13 +38,13 @@ TimedGiftValues lookforgiftZevUIManager::Values() const
 
 List<Ref<ZevHuoDongGift>> lookforgiftZevUIManager::Rows()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetLookForGiftItems(*facade) : Values().gifts;
 }
 
 void lookforgiftZevUIManager::Read(bool onLoad)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitLookForGift(*facade,
                        WhileAlive(*this,
@@ -72,7 +73,7 @@ void lookforgiftZevUIManager::SendClaim(int32_t giftId, std::function<void(bool)
 
 void lookforgiftZevUIManager::OnLookForBtnZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const ZevSysInfo* info = facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
     GoTo(info ? info->lookForLevel : 0, info ? info->lookForLevelId : -1, "lookForClick", "lookForClickLevelId",
          "ui_win_lookfor", &lookforgiftZevUIManager::ChangeToLookForGift);

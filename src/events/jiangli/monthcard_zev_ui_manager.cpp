@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -118,7 +119,7 @@ void monthcardZevUIManager::ZevLoadValue()
 
 void monthcardZevUIManager::ZevInitMonthCard()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevRefreshMonthCard(*facade,
                         WhileAlive(*this,
@@ -148,7 +149,7 @@ void monthcardZevUIManager::ZevLoadMonthCard()
     SetActive(welfareHint, ZevHasWelfareReward());
     if (card.remainDays < 0)
     {
-        SetText(lbBtn, Loc("monthCard_buy"));
+        SetText(lbBtn, kit::Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         SetActive(xufei, false);
     }
@@ -158,17 +159,17 @@ void monthcardZevUIManager::ZevLoadMonthCard()
         SetText(remainDay, std::to_string(card.remainDays) + "/30");
         if (card.remainDays != 0)
         {
-            SetText(lbBtn, Loc("monthCard_lingqu"));
+            SetText(lbBtn, kit::Loc("monthCard_lingqu"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !card.received, false);
         }
         else
         {
-            SetText(lbBtn, Loc("monthCard_xufei"));
+            SetText(lbBtn, kit::Loc("monthCard_xufei"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         }
     }
     SetActive(monthCardHint, ZevMonthCardHint());
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const bool offered = facade && ZevShowMonthCardGift(*facade);
     const Text picture(offered ? "ui_background_yueka_01" : "ui_background_yueka");
     if (TextureLoader* loader = texture.Get(); loader && loader->mTextureName != picture)
@@ -223,7 +224,7 @@ void monthcardZevUIManager::OnLingquBtnZevClick(const Variant&)
         OnPayBtnZevClick(Variant());
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<monthcardZevUIManager> self(*this);
@@ -253,10 +254,10 @@ void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
     const ClaimNote note = NoteClaim();
     if (monthCardResp->remainDays < 0)
     {
-        Toast("monthCard_needbuy");
+        kit::Toast("monthCard_needbuy");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<monthcardZevUIManager> self(*this);
     ZevGetWelfareReward(

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -32,7 +33,7 @@ void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
     const ZevPaySdk* sdk = StateHooks::paySdk;
     if (sdk && sdk->is3rdSubmit())
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         const ZevPlayerInfo* player = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
         if (player && StateHooks::paySdk)
             StateHooks::paySdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId,
@@ -77,13 +78,13 @@ void monthcardgiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinishe
 
 void monthcardgiftZevUIManager::ZevLoadValue(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (facade)
         ZevInitMonthCard(*facade, [this](const Ref<ZevMonthCardResp>& card) { myResp = card; });
     const int32_t status = myResp ? myResp->monthCardGiftStatus : 0;
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(btn.Get(), status != 0, false);
-    SetText(btnlabel, Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
-    SetText(despCountLabel, LocFormat("monthcard_curBuyCount", std::to_string(myResp ? myResp->count : 0)));
+    SetText(btnlabel, kit::Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
+    SetText(despCountLabel, kit::LocFormat("monthcard_curBuyCount", std::to_string(myResp ? myResp->count : 0)));
     ZevBindValue();
     if (onFinished)
         onFinished();
@@ -108,7 +109,7 @@ void monthcardgiftZevUIManager::OnLingquBtnZevClick(const Variant&)
     const int32_t status = myResp ? myResp->monthCardGiftStatus : 0;
     if (status == 2)
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevGetMonthCardGift(*facade,

@@ -79,20 +79,10 @@ void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
         };
 }
 
-Text Loc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
-
-std::string LocFormat(const char* key, const std::string& value)
-{
-    return Format(Loc(key), {FormatArg(value)});
-}
-
 ClaimNote NoteClaim()
 {
     ClaimNote note;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
     {
         note.gold = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
         note.names = GetAllWuJiangNames(*facade);
@@ -102,7 +92,7 @@ ClaimNote NoteClaim()
 
 void ReportGain(const ClaimNote& note, const std::string& reason)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     GenSDKHelper* sdk = GenSDKHelper::instance();
     if (!facade || !sdk)
         return;

@@ -39,11 +39,6 @@ Handle<UIPageTable> PageTableAt(GameObject& root, std::size_t i);
 Handle<TextureLoader> TextureAt(GameObject& root, std::size_t i);
 void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
 
-[[nodiscard]] Text Loc(const char* key);
-/// The localized format key filled with one value.
-[[nodiscard]] std::string LocFormat(const char* key, const std::string& value);
-using kit::Toast;
-
 /// Shows the paged panel P from its template with its row template, back on its first page; the panel takes the
 /// opener's refresh, and the opener keeps the panel's object.
 template <class P>

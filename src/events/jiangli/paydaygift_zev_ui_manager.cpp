@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -57,7 +58,7 @@ TimedGiftValues paydaygiftZevUIManager::Values() const
 
 void paydaygiftZevUIManager::Read(bool)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevPayDayGift(*facade, WhileAlive(*this,
                                       [this](const Ref<ZevPayDayGiftResp>& resp)
@@ -82,7 +83,7 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
             SetActive(cell, false);
         return;
     }
-    SetText(totalDesp, Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
+    SetText(totalDesp, Format(kit::Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
     const Handle<ui::Sprite> look = sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
     switch (total->ReceivedStatus)
     {
@@ -113,7 +114,7 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
 
 void paydaygiftZevUIManager::SendClaim(int32_t giftId, std::function<void(bool)> done)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevGetPayDayGift(*facade, giftId, false, std::move(done), nullptr);
 }
 
@@ -124,7 +125,7 @@ void paydaygiftZevUIManager::OnPayBtnZevClick(const Variant&)
 
 void paydaygiftZevUIManager::OnRewardTotalZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !myResp || !myResp->totalGift || Ended())
         return;
     const ClaimNote note = NoteClaim();

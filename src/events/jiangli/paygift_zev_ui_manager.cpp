@@ -2,6 +2,7 @@
 
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -34,7 +35,7 @@ TimedGiftValues paygiftZevUIManager::Values() const
 
 void paygiftZevUIManager::Read(bool)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevPayGift(*facade, WhileAlive(*this,
                                    [this](const Ref<ZevPayGiftResp>& resp)

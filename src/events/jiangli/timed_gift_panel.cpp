@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -39,7 +40,7 @@ void OpenRecharge(GameObject& panel)
 
 void Send(Claim claim, int32_t giftId, std::function<void(bool)> done)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         claim(*facade, giftId, std::move(done), nullptr);
 }
 } // namespace timed_gift
@@ -62,7 +63,7 @@ void TimedGiftPanel::Awake()
     leaveTimeLabel = services::LabelAt(root, first + 1);
     if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
     {
-        list->ValStrFormat = Loc(traits().rowKey);
+        list->ValStrFormat = kit::Loc(traits().rowKey);
         list->SetOnBtnZevClick(Weak(*this, &TimedGiftPanel::OnGetBtnZevClick));
     }
     OnClick(events::ClickAt(root, 0), Weak(*this, &TimedGiftPanel::OnButton));
@@ -131,7 +132,7 @@ bool TimedGiftPanel::Ended() const
     const TimedGiftValues values = Values();
     if (values.startTime > 0 || values.endTime <= 0)
     {
-        Toast("huodongjieshu");
+        kit::Toast("huodongjieshu");
         return true;
     }
     return false;
@@ -177,16 +178,16 @@ void TimedGiftPanel::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& item)
 void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, const char* stageKey, const char* window,
                           std::function<void()> back)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t playerLevel = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (playerLevel < level)
     {
-        CityToast(Text(Format(Loc(levelKey), {FormatArg(level)})));
+        kit::ToastText(Text(Format(kit::Loc(levelKey), {FormatArg(level)})));
         return;
     }
     if (facade && facade->CurrentLevelId() < stage)
     {
-        CityToast(Text(Format(Loc(stageKey), {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(stage))})));
+        kit::ToastText(Text(Format(kit::Loc(stageKey), {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(stage))})));
         return;
     }
     UIController* controller = UIController::instance();

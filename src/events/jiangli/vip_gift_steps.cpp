@@ -1,13 +1,14 @@
 #include "events/jiangli/vip_gift_steps.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "protocol/messages/player_info.h"
 
 namespace zev::events
 {
 const ZevPlayerInfo* Player()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 

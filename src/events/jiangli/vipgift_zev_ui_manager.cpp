@@ -3,6 +3,7 @@
 #include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -75,7 +76,7 @@ void vipgiftZevUIManager::Awake()
 void vipgiftZevUIManager::ZevLoadValue()
 {
     ZevJiangLiUIBaseCore::ZevLoadValue();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const ZevSysInfo* rules = Rules();
     vipLimitShow = rules && rules->vipLimitShow ? rules->vipLimitShow.Clone() : List<int32_t>::New();
     std::ptrdiff_t last = -1;
@@ -96,7 +97,7 @@ void vipgiftZevUIManager::ZevLoadValue()
 
 void vipgiftZevUIManager::ZevInitVIPGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     zev::ZevInitVIPGift(*facade, WhileAlive(*this,
                                             [this](const Ref<ZevVIPGiftResp>& gift)
@@ -127,7 +128,7 @@ void vipgiftZevUIManager::ZevBindVipGiftList()
 void vipgiftZevUIManager::ZevLoadVIPGift()
 {
     const int32_t level = VipLevel();
-    SetText(vipLevel, LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
+    SetText(vipLevel, kit::LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
     const bool received = vipGiftResp && vipGiftResp->received;
     ZevButtonHelper::ZevSetButtonEnabled(vipLingquObj.Get(), level > 0 && !received, Text("ui_com_anniu1"),
                                          Text("ui_com_anniu2"), true);
@@ -171,7 +172,7 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
     const Handle<vipgiftZevUIManager> self(*this);
     auto onSure = [self, item]
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevRewardVIPLevelGift(
@@ -190,21 +191,21 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
             },
             nullptr);
     };
-    current->ZevShowBuyCountAlertView(Loc("BuyTitle"),
-                                      Text(LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
-                                      Loc("cancel"), nullptr, Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
+    current->ZevShowBuyCountAlertView(
+        kit::Loc("BuyTitle"), Text(kit::LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
+        kit::Loc("cancel"), nullptr, kit::Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
 }
 
 void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
 {
     if (VipLevel() == 0)
     {
-        Toast("conquerVisit_tianziresp_3");
+        kit::Toast("conquerVisit_tianziresp_3");
         return;
     }
     if (vipGiftResp && vipGiftResp->received)
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
     const Handle<vipgiftZevUIManager> self(*this);

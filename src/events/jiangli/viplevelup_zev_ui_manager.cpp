@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/parse.h"
@@ -53,7 +54,7 @@ void viplevelupZevUIManager::ZevInitOther()
 
 void viplevelupZevUIManager::ZevDoInitShow(const Pars& objs, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const ZevPlayerInfo* player = Player();
     if (GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && facade && player)
         sdk->vipLevelup(
@@ -71,7 +72,7 @@ void viplevelupZevUIManager::ZevDoInitShow(const Pars& objs, Action onFinished)
 
 void viplevelupZevUIManager::ZevBindValue(int32_t oldLevel)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t level = VipLevel();
     const Ref<ZevVIPLevelGiftItem> gift = facade ? ZevGetVIPLevelGiftItem(*facade, level) : nullptr;
     if (!gift)
@@ -89,7 +90,7 @@ void viplevelupZevUIManager::ZevBindValue(int32_t oldLevel)
         const int32_t need = player ? player->nextVipNeedMoney - player->currentMoney : 0;
         SetActive(needPayObj, true);
         SetText(spNextLevel,
-                        Format(Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
+                Format(kit::Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
         SetActive(maxLevel, false);
     }
     SetText(spOldLevel, "VIP" + std::to_string(oldLevel));

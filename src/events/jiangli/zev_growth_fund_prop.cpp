@@ -1,5 +1,6 @@
 #include "events/jiangli/zev_growth_fund_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/parse.h"
 #include "engine/type_registry.h"
@@ -57,18 +58,18 @@ void ZevGrowthFundProp::ZevDoBindValue(const Ref<ZevGrowthFundLevelItem>& item)
     {
         events::SetSprite(btnBg, "ui_com_anniu1", false);
         SetActive(btnBg, true);
-        SetText(btnDesp, Loc("gift_CAN_RECEIVE"));
+        SetText(btnDesp, kit::Loc("gift_CAN_RECEIVE"));
     }
     else if (item->status == 2 && reached)
     {
         SetActive(btnBg, false);
-        SetText(btnDesp, Loc("gift_RECEIVED"));
+        SetText(btnDesp, kit::Loc("gift_RECEIVED"));
     }
     else
     {
         events::SetSprite(btnBg, "ui_com_anniu2", false);
         SetActive(btnBg, true);
-        SetText(btnDesp, Loc("gift_CANNOT_RECEIVE"));
+        SetText(btnDesp, kit::Loc("gift_CANNOT_RECEIVE"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "events/jiangli/zev_vip_gift_item_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
@@ -32,14 +33,14 @@ void ZevVIPGiftItemProp::ZevDoBindValue(const Ref<ZevVIPLevelGiftItem>& item)
     BindCells(cells, item->rewardItems);
     SetText(oriPrice, std::to_string(item->oriPrice));
     SetText(nowPrice, std::to_string(item->nowPrice));
-    SetText(lbTitle, LocFormat("VIPGiftTitle", std::to_string(item->vipLevel)));
+    SetText(lbTitle, kit::LocFormat("VIPGiftTitle", std::to_string(item->vipLevel)));
     const char* key = item->status == 2   ? "VIPGift_IsBuy"
                       : item->status == 1 ? "VIPGift_Buy"
                       : item->status == 0 ? "VIPGift_CanNotBuy"
                                           : nullptr;
     if (!key)
         return;
-    SetText(btnText, Loc(key));
+    SetText(btnText, kit::Loc(key));
     ZevButtonHelper::ZevSetButtonEnabled(btnGet.Get(), item->status == 1, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
                                          false);
 }

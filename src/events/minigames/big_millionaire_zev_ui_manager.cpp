@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
@@ -110,7 +111,7 @@ void BigMillionaireWindow::ZevAfterReloadValue()
 
 void BigMillionaireWindow::ZevInitValue(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitBigMillionaire(*facade, WhileAlive(*this,
                                               [this, onFinished](const Ref<ZevDiceResp>& board)
@@ -208,12 +209,12 @@ void BigMillionaireWindow::ZevLoadValue()
         return;
     const ZevDiceResp& board = *curResp;
     SetText(activitTime, board.startTimeString.str() + "-" + board.endTimeString.str());
-    SetText(myRank, board.myRank < 1 ? CityLoc("unladder").str() : std::to_string(board.myRank));
+    SetText(myRank, board.myRank < 1 ? kit::Loc("unladder") : std::to_string(board.myRank));
     SetText(curMySteps, std::to_string(board.pos + board.laps * Cells));
     const int32_t left = ThrowsLeft(board);
     SetText(curCanThrowTimes, std::to_string(left));
-    SetText(progressLabel, Format(CityLoc("bigMillionaire_progress"), {board.progressCur, board.progressNeed}));
-    SetText(tips, CityLocFormat("bigmillionare_getThrowCountTips", board.diceNeedGold).str());
+    SetText(progressLabel, Format(kit::Loc("bigMillionaire_progress"), {board.progressCur, board.progressNeed}));
+    SetText(tips, kit::LocFormat("bigmillionare_getThrowCountTips", board.diceNeedGold));
 
     events::ShowIntegralLimit(integralLimit, 2);
 
@@ -238,7 +239,7 @@ void BigMillionaireWindow::ZevLoadValue()
         chest->ZevBindValue(0, board.lapRewardItem,
                             Weak(*this, &BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick));
 
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
     const bool unlocked = player && player->Level >= board.unlockLevel;
     ZevButtonHelper::ZevSetButtonEnabledOrange(throwBtnGo.Get(), unlocked && left > 0, true);
@@ -257,18 +258,18 @@ void BigMillionaireWindow::OnthrowTenBtnZevClick(const Variant&)
 
 void BigMillionaireWindow::Throw(bool ten)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !curResp)
         return;
     const Ref<ZevPlayerInfo> player = facade->state.playerInfo;
     if (!player || player->Level < curResp->unlockLevel)
     {
-        CityToast(CityLocFormat("bigmillionaire_levelNotEnounghTips", curResp->unlockLevel));
+        kit::ToastText(kit::LocFormat("bigmillionaire_levelNotEnounghTips", curResp->unlockLevel));
         return;
     }
     if (ThrowsLeft(*curResp) < (ten ? 10 : 1))
     {
-        CityToast(CityLoc("bigmillionaire_NoThrowCount"));
+        kit::Toast("bigmillionaire_NoThrowCount");
         return;
     }
     allWuJiangNames = GetAllWuJiangNames(*facade);
@@ -306,7 +307,7 @@ Routine BigMillionaireWindow::OnThrowedAction(Handle<BigMillionaireWindow> self,
         die->Stop();
     if (resp->steps == 6 && resp->resp->sixCount <= resp->resp->sixRewardMaxCount)
     {
-        CityToast(CityLoc("bigmillionaire_getSixRewardTips"));
+        kit::Toast("bigmillionaire_getSixRewardTips");
         if (UI3DFX* chest = self->sixBox.Get())
             chest->Play();
         co_await WaitSeconds(1);
@@ -367,7 +368,7 @@ Routine BigMillionaireWindow::PlayerMoving(Handle<BigMillionaireWindow> self, Re
         }
         if (g == Cells - 1)
         {
-            CityToast(CityLoc("bigmillionaire_finishOneLapTip"));
+            kit::Toast("bigmillionaire_finishOneLapTip");
             Handle<BigMillionaireWindow> owner = self;
             if (ZevBoxRewardProp* chest = self->boxReward.Get())
                 chest->ZevBindValue(0, resp->resp->lapRewardItem,
@@ -449,7 +450,7 @@ void BigMillionaireWindow::ShowPopup(Handle<GameObject> BigMillionaireWindow::*s
 
 void BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !val || val->status != 1)
         return;
     auto rewards = List<Ref<ZevRewardItem>>::New();
@@ -476,7 +477,7 @@ void BigMillionaireWindow::OnRankBtnZevClick(const Variant&)
     const Ref<ZevSingleRankResp> ranks = curResp ? curResp->singleRankResp : nullptr;
     pars.Add(Variant::Shared(
         std::make_shared<List<Ref<ZevRankPlayerInfo>>>(ranks ? ranks->players : List<Ref<ZevRankPlayerInfo>>::New())));
-    pars.Add(Variant(CityLoc("bigMillionaireRankFormat").str()));
+    pars.Add(Variant(kit::Loc("bigMillionaireRankFormat")));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"), pars, true, nullptr);
 }
 

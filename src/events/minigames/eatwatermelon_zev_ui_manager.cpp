@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -104,7 +105,7 @@ void EatwatermelonWindow::ZevInitOther()
 
 void EatwatermelonWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
     {
         ZevInitFreePower(*facade, WhileAlive(*this, [this](const Ref<ZevFreePowerResp>& state) { myResp = state; }),
                          nullptr);
@@ -169,7 +170,7 @@ void EatwatermelonWindow::ZevDeActive()
 
 void EatwatermelonWindow::ZevAfterReloadValue()
 {
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
         myResp = ZevFreePowerInit(*facade);
 }
 
@@ -392,7 +393,7 @@ void EatwatermelonWindow::EndGame()
 
 void EatwatermelonWindow::SendTaps()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     Handle<EatwatermelonWindow> self(*this);
     // The grant is shown whatever the reply's success flag says; the server decides the power.
@@ -487,7 +488,7 @@ Routine EatwatermelonWindow::Success(Handle<EatwatermelonWindow> self, int32_t p
     for (const Handle<GameObject>* part : {&self->comboObj, &self->hint, &self->eatBtn})
         SetActive(*part, false);
     SetActive(self->successPanel, true);
-    SetText(self->addPower, CityLocFormat("freepower_addpower_chigua", power).str());
+    SetText(self->addPower, kit::LocFormat("freepower_addpower_chigua", power));
     if (SkeletonPlayer* ani = self->skeleton.Get(); ani && !ani->animationName.empty())
         ani->Play(0, ani->animationName, false);
     co_return;

@@ -7,6 +7,7 @@
 #include "battle/stage/battle_camera.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -54,7 +55,7 @@ void SetLayerDeep(GameObject& object, int32_t layer)
 
 Ref<ZevFreePowerResp> FacadeState()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevFreePowerInit(*facade) : nullptr;
 }
 } // namespace
@@ -103,7 +104,7 @@ void FreepowerWindow::ZevInitOther()
 void FreepowerWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     myResp = FacadeState();
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
         wujiangs = ZevGetFreePowerWuJiangs(*facade);
     std::vector<std::string> assets{"ui_item_liezhuanwujiang", "ui_item_freepowerdialog"};
     ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Night);
@@ -252,8 +253,7 @@ void FreepowerWindow::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
     }
     animator = nullptr;
     if (ui::Label* label = power.Get())
-        label->SetText(
-            CityLocFormat("freepower_explain", std::to_string(ZevAssetHelper::ZevFreePowerCount(*wuJ))).str());
+        label->SetText(kit::LocFormat("freepower_explain", std::to_string(ZevAssetHelper::ZevFreePowerCount(*wuJ))));
     ZevLoad3DWuJiang();
 }
 
@@ -356,7 +356,7 @@ Routine FreepowerWindow::DoAni(Handle<FreepowerWindow> self, std::shared_ptr<Det
     co_await NextFrame();
     if (!self || !anim)
         co_return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (self->showDialog && facade && ZevShowFreePower(*facade))
         self->CreateBubble();
     const size_t n = actions.Count();
@@ -413,7 +413,7 @@ Routine FreepowerWindow::DoAni(Handle<FreepowerWindow> self, std::shared_ptr<Det
 
 void FreepowerWindow::OnSleepBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !myResp || !currentWuJiang)
         return;
     Handle<FreepowerWindow> self(*this);
@@ -457,7 +457,7 @@ Routine FreepowerWindow::Success(Handle<FreepowerWindow> self, int32_t gained)
         co_return;
     SetActive(self->powerObj, true);
     if (ui::Label* label = self->addPower.Get())
-        label->SetText(CityLocFormat("freepower_addpower_shiqin", gained).str());
+        label->SetText(kit::LocFormat("freepower_addpower_shiqin", gained));
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
     self->SelectInList(self->currentWuJiang);

@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -80,7 +81,7 @@ void MinigameItemCell::ShowItem(const Text& name, int32_t amount)
 
 void ShowRankRewards(UIManager& window, int32_t rankRewardType)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCheckRankReward(*facade, rankRewardType,
                        WhileAlive(window,
@@ -98,7 +99,7 @@ void ShowRankRewards(UIManager& window, int32_t rankRewardType)
 void ShowIntegralLimit(const Handle<ui::Label>& label, int32_t rankType)
 {
     int32_t needScore = 0;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevSysInfo())
+    if (const ZevHttpWrapper* facade = kit::Facade(); facade && facade->ZevSysInfo())
         for (const Ref<RankNeedScore>& entry : facade->ZevSysInfo()->rankNeedScoreList)
             if (entry && entry->rankType == rankType)
             {
@@ -109,7 +110,7 @@ void ShowIntegralLimit(const Handle<ui::Label>& label, int32_t rankType)
     {
         limit->gameObject().SetActive(needScore >= 1);
         if (needScore >= 1)
-            limit->SetText(CityLocFormat("integralLimit", needScore).str());
+            limit->SetText(kit::LocFormat("integralLimit", needScore));
     }
 }
 } // namespace zev::events

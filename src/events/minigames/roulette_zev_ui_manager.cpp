@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -42,7 +43,7 @@ using LocalUtils::Animations::MyTween;
 
 Ref<ZevPlayerInfo> Player()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->state.playerInfo : nullptr;
 }
 
@@ -107,7 +108,7 @@ bool RouletteWindow::IsFree() const
 void RouletteWindow::ZevInitOther()
 {
     resetTopWindow = true;
-    dayStr = CityLoc("day");
+    dayStr = kit::Loc("day");
     GameObject& root = gameObject();
     if (const auto* objects = root.GetComponent<ObjectListContainer>())
     {
@@ -171,7 +172,7 @@ void RouletteWindow::ZevDoShowUI()
 
 void RouletteWindow::ZevInitValue(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         if (onFinished)
@@ -226,7 +227,7 @@ void RouletteWindow::ZevLoadValue()
     SetText(money, std::to_string(myResp->money));
     SetText(tenMoney, std::to_string(myResp->tenMoney));
     SetText(myCount, std::to_string(myResp->rouletteCount));
-    SetText(myRank, myResp->myRank < 1 ? CityLoc("unladder").str() : std::to_string(myResp->myRank));
+    SetText(myRank, myResp->myRank < 1 ? kit::Loc("unladder") : std::to_string(myResp->myRank));
     SetText(refreshSilver, std::to_string(myResp->refreshMoney));
 
     ShowIntegralLimit(integralLimit, 3);
@@ -290,7 +291,7 @@ void RouletteWindow::ZevUpdateItems(int32_t index)
 
 void RouletteWindow::ZevRefreshRoulette()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevClearItems();
     zev::ZevRefreshRoulette(*facade,
@@ -319,7 +320,7 @@ void RouletteWindow::OnRouletteTenBtnZevClick(const Variant&)
 
 void RouletteWindow::Spin(bool isOne)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!myResp || !facade)
         return;
     if (GameObject* view = viewObj.Get(); view && view->activeSelf())
@@ -417,7 +418,7 @@ Routine RouletteWindow::Refresh(Handle<RouletteWindow> self)
 {
     while (self)
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         if (!facade || !facade->ZevShowRouletteActivity())
         {
             ReturnBack(*self);
@@ -480,7 +481,7 @@ Routine RouletteWindow::ShowActivityRefreshTime(Handle<RouletteWindow> self)
 
 void RouletteWindow::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!box || box->status != 1 || !facade)
         return;
     allWuJiangNames = GetAllWuJiangNames(*facade);

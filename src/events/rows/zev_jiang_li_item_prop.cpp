@@ -2,6 +2,7 @@
 
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
@@ -26,7 +27,7 @@ void ZevJiangLiItemProp::Awake()
 
 bool ZevJiangLiItemProp::HasHint(int32_t id)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const ZevHttpWrapper& f = *facade;
     switch (id)

@@ -1,6 +1,7 @@
 #include "events/rows/zev_level_gift_item_prop.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
 #include "events/rows/reward_row_steps.h"
@@ -25,7 +26,7 @@ void ZevLevelGiftItemProp::ZevDoBindValue(const Ref<ZevLevelGiftItem>& gift)
     if (!gift)
         return;
     BindCells(view.cells, gift->rewardItems);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     ShowClaim(view, gift->received         ? ClaimState::Received
                     : level >= gift->level ? ClaimState::Claimable

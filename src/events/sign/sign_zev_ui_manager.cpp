@@ -4,6 +4,7 @@
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -79,7 +80,7 @@ void signZevUIManager::ZevDoEnable()
 
 void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     Ref<SignInitResp> state;
     if (facade)
         ZevGetSignInitResp(
@@ -104,7 +105,7 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 
 void signZevUIManager::ZevAfterReloadValue()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevGetSignInitResp(
         *facade, [this](const Ref<SignInitResp>& s) { signInitResp = s; }, nullptr);
@@ -144,7 +145,7 @@ void signZevUIManager::BindValue()
 {
     if (!signInitResp)
         return;
-    SetText(month, Format(jiangli::Loc("signmonth"), {FormatArg(std::to_string(signInitResp->month))}));
+    SetText(month, Format(kit::Loc("signmonth"), {FormatArg(std::to_string(signInitResp->month))}));
     const Ref<TotalSignReward>& total = signInitResp->totalSignReward;
     const List<Ref<ZevRewardItem>> items = total ? total->rewarItemList : List<Ref<ZevRewardItem>>();
     for (std::size_t i = 0; i < totalRewardProps.size(); ++i)
@@ -165,7 +166,7 @@ void signZevUIManager::BindValue()
 
 void signZevUIManager::OnSignBtnZevClick(const Ref<SignReward>& reward)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!reward || reward->signStatus != 1 || !facade)
         return;
     const jiangli::ClaimNote note = jiangli::NoteClaim();
@@ -190,7 +191,7 @@ Ref<ZevRewardItem> signZevUIManager::getRewardItem(const Ref<SignReward>& reward
     if (!reward || !reward->rewardItem)
         return copy;
     copy->CopyFrom(reward->rewardItem);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (reward->vipLevel > 0 && vip >= reward->vipLevel)
         copy->count *= 2;
@@ -216,7 +217,7 @@ void signZevUIManager::ShowReward(const Ref<ZevRewardItem>& item)
 
 void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !signInitResp || !signInitResp->totalSignReward || signInitResp->totalSignReward->status != 1)
         return;
     const List<Ref<ZevRewardItem>> items = signInitResp->totalSignReward->rewarItemList;

@@ -7,6 +7,7 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -48,7 +49,7 @@ namespace
 {
 Ref<ZevInitTaskVitalityBox> BoxCache()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->PlayerFields().dailyTaskBoxCache : nullptr;
 }
 
@@ -217,7 +218,7 @@ void DailyTaskWindow::ZevShowBoxReward()
 
 void DailyTaskWindow::ZevloadDailyTask(bool slideIn)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevsyncDailyTask(*facade, curType,
                      WhileAlive(*this,
@@ -238,7 +239,7 @@ void DailyTaskWindow::ZevloadDailyTask(bool slideIn)
 
 void DailyTaskWindow::ZevLoadHint()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevsyncDailyTask(*facade, -1, Weak(*this, &DailyTaskWindow::OnHintTasksReply), nullptr);
 }
@@ -278,7 +279,7 @@ bool DailyTaskWindow::ShowHint(const Variant&) const
 
 void DailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!box || box->status != 1 || !facade)
         return;
     const List<Text> names = WuJiangNames();
@@ -299,7 +300,7 @@ void DailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalit
 
 void DailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!content || !facade)
         return;
     const List<Ref<ZevRewardItem>> items = ZevgetRewardItems(content);

@@ -8,6 +8,7 @@
 #include "boot/general_sdk_def.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -119,7 +120,7 @@ void GoaltaskWindow::ZevInitOther()
 
 void GoaltaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     // Only a reply finishes the opening: a failed load is left to the framework's opening time-out.
     ZevInitGoalTask(*facade,
@@ -222,7 +223,7 @@ void GoaltaskWindow::ZevshowTaskPanel()
     if (ZevGoalList* l = goalList.Get())
     {
         const bool hint = l->ZevLoadHint(myResp);
-        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        if (ZevHttpWrapper* facade = kit::Facade())
             facade->SetGoalTaskHint(hint);
     }
 }
@@ -285,10 +286,10 @@ void GoaltaskWindow::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
         return;
     if (myResp->currentDay < item->day)
     {
-        CityToast(Localized("goalstatus_4"));
+        kit::ToastText(Localized("goalstatus_4"));
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const int32_t goldBefore = PlayerGold();
     const List<Text> names = WuJiangNames();
@@ -329,7 +330,7 @@ void GoaltaskWindow::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(item->price))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const List<Text> names = WuJiangNames();
     facade->ZevRewardGoalTaskLimitTimeBuy(item->taskId,
@@ -357,7 +358,7 @@ void GoaltaskWindow::OnBoxZevClick(const Variant&)
         WhileAlive(*this,
                    [this]
                    {
-                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                       ZevHttpWrapper* facade = kit::Facade();
                        ZEV_FAIL_NULL(facade);
                        const List<Text> names = WuJiangNames();
                        ZevRewardGoalTaskTotal(

@@ -2,6 +2,7 @@
 
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "engine/game_object.h"
@@ -69,7 +70,7 @@ void huodongZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 void huodongZevUIManager::ZevLoadValue()
 {
     const ZevSysInfo* rules = Rules();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const bool reached = rules && PlayerLevel() >= rules->mainHuoDongLevel;
     SetActive(monthcardBtn, reached && facade && ZevShowMonthCardGift(*facade));
     SetActive(logingiftBtn, reached);

@@ -3,6 +3,7 @@
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "core/parse.h"
@@ -28,7 +29,7 @@ using namespace events;
 
 int32_t huodongguideZevUIManager::StatusOf(int32_t id)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     switch (id)
     {
     case 4:
@@ -137,7 +138,7 @@ void huodongguideZevUIManager::OnBtnZevClick(const Ref<ZevHuoDongGuideItem>& ent
         return;
     if (entry->status != 1)
     {
-        CityToast(Text(Format(Localized(entry->status == 2 ? "explorelocked" : "caishen_end").str(), {})));
+        kit::ToastText(Text(Format(Localized(entry->status == 2 ? "explorelocked" : "caishen_end").str(), {})));
         return;
     }
     const int32_t id = entry->id;

@@ -91,8 +91,6 @@ Text Cell(const Text& type, const char* column)
     return Text(v);
 }
 
-using kit::Toast;
-
 void PressLegionButton(const Handle<GameObject>& obj)
 {
     UIController* controller = UIController::instance();
@@ -132,7 +130,7 @@ bool TaskGoToHelper::ZevCheckLevelGuanQiaId(const Text& type)
 {
     if (type.IsNull())
         return true;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (IsWeekActivity(type.view()))
         return facade && WeekActivityOpen(*facade, type.view());
     for (const Rule& rule : GoToRules)
@@ -162,7 +160,7 @@ void TaskGoToHelper::ZevGoToMethed(const Handle<GameObject>& obj, const Text& ty
 {
     if (!ZevCheckLevelGuanQiaId(type))
     {
-        Toast(IsWeekActivity(type.view()) ? "huodongNotOpen" : "functionLocked");
+        kit::Toast(IsWeekActivity(type.view()) ? "huodongNotOpen" : "functionLocked");
         return;
     }
     if (type == "army" || type == "keYanLevel")

@@ -1,6 +1,7 @@
 #include "generals/cards/attribute_breakdown.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "generals/cards/bonus_effects.h"
 #include "generals/cards/bonus_records.h"
@@ -330,7 +331,7 @@ WuJiangDetailAddVal WuJiangDetailBreakdown::Sum(const ZevWuJiang& wuJiang, const
 WuJiangDetailAddVal WuJiangDetailBreakdown::ZevLoadDetailAddVal(const ZevWuJiang& wuJiang, const ZevWuJiang& shown,
                                                                 const WuJiangBonusRecords& records)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const List<Ref<LegionTechInfo>> techs =
         facade ? facade->state.wuJCache->ZevcheckLegionTechInfoList() : List<Ref<LegionTechInfo>>();
     return Sum(wuJiang, shown, records, ZevDestinyHelper::ZevGetDestinies(wuJiang.name, true), techs);

@@ -3,6 +3,7 @@
 #include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -35,7 +36,7 @@ using DestinyUpGradePage = DestinyUpGradePro;
 
 int32_t MaxLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->destinyMaxLevel : 0;
 }
 
@@ -162,7 +163,7 @@ void DestinyUpGradePage::ZevLoadValue()
 std::string DestinyUpGradePage::AttributeLines(const ZevDestinyLvItem& level)
 {
     const auto line = [](const char* key, const std::string& value) {
-        return Format(format, {FormatArg(CityLoc(key)), FormatArg(value)});
+        return Format(format, {FormatArg(kit::Loc(key)), FormatArg(value)});
     };
     std::string text = level.hurt >= 1 ? line("hurt", Percent(level.hurt)) : std::string();
     if (level.life > 0)
@@ -198,7 +199,7 @@ void DestinyUpGradePage::BindValue(const Ref<ZevDestiny>& destiny)
             if (GameObject* o = info->Get())
                 o->transform().SetLocalPosition(Vector3{0, 0, 0});
         SetActive(nextInfo, true);
-        SetText(btnLabel, CityLoc("levelUP").str());
+        SetText(btnLabel, kit::Loc("levelUP"));
         if (destiny->nextdestinyLv)
         {
             SetText(nextLV, Level(destiny->nextdestinyLv->lv));
@@ -210,7 +211,7 @@ void DestinyUpGradePage::BindValue(const Ref<ZevDestiny>& destiny)
     {
         SetPositionX(currentInfo, 150);
         SetActive(nextInfo, false);
-        SetText(btnLabel, CityLoc("dentinyUpGrade_levelMax").str());
+        SetText(btnLabel, kit::Loc("dentinyUpGrade_levelMax"));
         isMeet = false;
     }
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(upgradeBtn.Get(), current.lv < maxLevel && isMeet, true);
@@ -218,17 +219,17 @@ void DestinyUpGradePage::BindValue(const Ref<ZevDestiny>& destiny)
 
 void DestinyUpGradePage::DestinyUpBtn()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !curDestiny || !curDestiny->currentdestinyLv)
         return;
     if (curDestiny->currentdestinyLv->lv >= MaxLevel())
     {
-        CityToast(CityLocFormat("dentinyUpGrade_Max", curDestiny->currentdestinyLv->name));
+        kit::ToastText(kit::LocFormat("dentinyUpGrade_Max", curDestiny->currentdestinyLv->name));
         return;
     }
     if (!isMeet)
     {
-        CityToast(CityLoc("dentinyUpGrade_noStarCount"));
+        kit::Toast("dentinyUpGrade_noStarCount");
         return;
     }
     auto req = MakeRef<ZevDestinyUpReq>();
@@ -247,7 +248,7 @@ void DestinyUpGradePage::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& d
     if (status == 0 && destiny)
     {
         // The rule record's own destiny takes the new level, so fight power follows without a rebuild.
-        if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevSysInfo())
+        if (const ZevHttpWrapper* facade = kit::Facade(); facade && facade->ZevSysInfo())
             for (const auto& stored : facade->ZevSysInfo()->destinyItems)
                 if (stored && stored->id == destiny->id && stored != destiny)
                     stored->CopyFrom(destiny);
@@ -259,7 +260,7 @@ void DestinyUpGradePage::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& d
             curDestiny = destiny;
     }
     const std::string key = "dentinyUpGrade_status" + std::to_string(status);
-    CityToast(CityLoc(key.c_str()));
+    kit::Toast(key);
 }
 
 void DestinyUpGradePage::ShowSuccessView(const Ref<ZevDestinyLvItem>& level)
@@ -269,7 +270,7 @@ void DestinyUpGradePage::ShowSuccessView(const Ref<ZevDestinyLvItem>& level)
         SkeletonReplay::For(*player).playAnimation(false);
     if (!level)
         return;
-    SetText(successLV, level->lv < MaxLevel() ? Level(level->lv) : CityLoc("dentinyUpGrade_levelMax").str());
+    SetText(successLV, level->lv < MaxLevel() ? Level(level->lv) : kit::Loc("dentinyUpGrade_levelMax"));
     SuccessValue(successHurt, level->hurt, Percent(level->hurt));
     SuccessValue(successLife, level->life, Percent(level->life));
     SuccessValue(successCrit, level->crit, Plus(level->crit));

@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -45,7 +46,7 @@ void DestinyUpgradeWujiangItem::ZevBindValue(const Text& wuJiangName, int32_t ne
     for (std::size_t i = 0; i < MaxStars; ++i)
         if (ui::Sprite* star = stars[i].Get())
             star->gameObject().SetActive(static_cast<int32_t>(i) < needStar);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, wuJiangName) : nullptr;
     const bool enough = general && general->isWuJiang && general->star >= needStar;
     if (ui::Sprite* picture = head.Get())

@@ -1,6 +1,7 @@
 #include "generals/cards/inherit_attribute.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/wrapping.h"
 #include "engine/base/log.h"
 #include "generals/cards/attribute_breakdown.h"
@@ -291,7 +292,7 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
 WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang& wuJiang,
                                                                 const WuJiangBonusRecords& records)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const List<Ref<LegionTechInfo>> techs =
         facade ? facade->state.wuJCache->ZevcheckLegionTechInfoList() : List<Ref<LegionTechInfo>>();
     return GetWuJiangAttributeInfo(wuJiang, records, ZevDestinyHelper::ZevGetDestinies(wuJiang.name, true), techs);

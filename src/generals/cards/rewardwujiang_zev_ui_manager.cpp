@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -114,7 +115,7 @@ void RewardWujiangWindow::ZevInitOther()
 
 void RewardWujiangWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     myResp = facade ? facade->ZevGetRewardWuJiangInit() : nullptr;
     std::vector<std::string> assets;
     const Text scene = ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
@@ -137,7 +138,7 @@ void RewardWujiangWindow::ZevDoInitShow(const Pars&, Action onFinished)
 
 void RewardWujiangWindow::ZevAfterReloadValue()
 {
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
         myResp = facade->ZevGetRewardWuJiangInit();
     ZevLoadValue();
 }
@@ -275,7 +276,7 @@ void RewardWujiangWindow::OnCloseBtnZevClick(const Variant&)
 
 void RewardWujiangWindow::OnRewardBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevRewardWuJiang(*facade,
                      WhileAlive(*this,

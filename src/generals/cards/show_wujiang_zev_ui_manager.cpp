@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
@@ -298,7 +299,7 @@ void ShowWujiangWindow::ZevLoadValue(const ZevShowWuJiangItem& item)
     if (ui::Sprite* s = qualityIcon.Get())
         s->spriteName = ShowWujiangCell("actor", name, "qualityIcon");
     SetText(qualityLv, ShowWujiangCell("actor", name, "quality"));
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (facade && ZevIsWuJiang(*facade, name) && !item.isNew)
     {
         MoveLocal(newDes, 20);

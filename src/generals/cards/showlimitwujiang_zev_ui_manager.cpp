@@ -2,6 +2,7 @@
 
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
@@ -163,7 +164,7 @@ void ShowLimitWujiangWindow::ZevLoadValue(Action onFinished)
 
 bool ShowLimitWujiangWindow::ZevShowHuoDong() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     switch (curType)
     {
     case 1:

@@ -232,9 +232,9 @@ void SkillUpgradePage::ZevBindValue()
     SetActive(levelUpWindow, levelFace);
     SetActive(breakWindow, !levelFace);
     SetText(efficeDes, ZevSkillUpgradeDesp::checkSkillDesp(resName.view(), s.skillLevel));
-    SetText(notNeedBreakupL, CityLoc(levelFace ? "Skill_levelUp" : "Skill_breakUp").str());
+    SetText(notNeedBreakupL, kit::Loc(levelFace ? "Skill_levelUp" : "Skill_breakUp"));
     SetText(levelupTitle, SkillCell(resName, "title"));
-    SetText(level, CityLocFormat("equipupgrade_level", s.skillLevel).str());
+    SetText(level, kit::LocFormat("equipupgrade_level", s.skillLevel));
     SetText(effice, SkillCell(resName, "effect"));
     ZevAtlasHelper::ZevBindSkillSprite(levelupIcon.Get(), resName, true);
     ZevStarHelper::ZevBindItemFrame(levelupStar.Get(), s.skillBreakLevel, true);
@@ -242,7 +242,7 @@ void SkillUpgradePage::ZevBindValue()
     if (levelFace)
     {
         SetText(silver, std::to_string(slot.cost));
-        SetText(levelupLevel, CityLocFormat("equipupgrade_level", s.skillLevel).str());
+        SetText(levelupLevel, kit::LocFormat("equipupgrade_level", s.skillLevel));
     }
     else if (!slot.mat || slot.mat->name.IsNullOrEmpty())
     {
@@ -303,7 +303,7 @@ bool SkillUpgradePage::Refused(bool breakup) const
     const SkillRefusal refusal = breakup ? SkillBreakupRefusal(s, rules, stage) : SkillLevelupRefusal(s, rules, stage);
     if (!refusal.Refused())
         return false;
-    CityToast(refusal.formatted ? CityLocFormat(refusal.key.c_str(), refusal.arg) : CityLoc(refusal.key.c_str()));
+    kit::ToastText(refusal.formatted ? kit::LocFormat(refusal.key, refusal.arg) : kit::Loc(refusal.key));
     return true;
 }
 
@@ -317,7 +317,7 @@ void SkillUpgradePage::OnSkillZevClick(int32_t skillType)
     if (locked)
     {
         const std::string colourKey = "equipbreakcolor_" + std::to_string(slot.unlockBreakLevel);
-        CityToast(CityLocFormat("skilllocked", CityLoc(colourKey.c_str())));
+        kit::ToastText(kit::LocFormat("skilllocked", kit::Loc(colourKey)));
         if (skillType != 1)
             return;
     }
@@ -354,8 +354,8 @@ void SkillUpgradePage::LevelUp(bool levelAll)
     UIManager* window = gameObject().GetComponentInParent<UIManager>(true);
     if (!window || !player)
         return;
-    window->ZevShowBuyCountAlertView(CityLoc("BuyTitle"), CityLocFormat("skillresetskillnum", player->maxSkillNum),
-                                     player->resetSkillNumMoney, CityLoc("cancel"), nullptr, CityLoc("sure"),
+    window->ZevShowBuyCountAlertView(kit::Loc("BuyTitle"), kit::LocFormat("skillresetskillnum", player->maxSkillNum),
+                                     player->resetSkillNumMoney, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                                      Weak(*this, &SkillUpgradePage::ResetSkillNum), false, Text("ui_com_yuanbao"));
 }
 
@@ -440,7 +440,7 @@ void SkillUpgradePage::OnTalentSkillZevClick()
     if (wuJiang->CurBreakLevel() < unlockAt)
     {
         const std::string colourKey = "equipbreakcolor_" + std::to_string(unlockAt);
-        CityToast(CityLocFormat("skilllocked", CityLoc(colourKey.c_str())));
+        kit::ToastText(kit::LocFormat("skilllocked", kit::Loc(colourKey)));
         return;
     }
     if (!controller)

@@ -46,9 +46,6 @@ using kit::Facade;
 
 using namespace page_widgets;
 
-using kit::Loc;
-using kit::Toast;
-
 // The general format: at most 7 significant digits, no trailing zeros.
 std::string Short(float value)
 {
@@ -298,7 +295,7 @@ void StarupPage::ZevCalcPosition(bool isMaxLevel)
     }
     if (ui::Button* button = starupBtn.Get())
         if (auto* caption = button->gameObject().GetComponentInChildren<ui::Label>(true))
-            caption->SetText(Loc(Star() < wuJiangMaxStar ? "StarUp" : "wujiangAwakeup_1"));
+            caption->SetText(kit::Loc(Star() < wuJiangMaxStar ? "StarUp" : "wujiangAwakeup_1"));
 }
 
 void StarupPage::ZevBindWujiangAwake()
@@ -307,8 +304,8 @@ void StarupPage::ZevBindWujiangAwake()
     ZevButtonHelper::ZevSetButtonEnabledOrange(awakeupBtn.Get(), ZevcanAwakeupWuJiang(), true);
     if (ZevIsAwakeupmax())
     {
-        SetText(wujiangAwakeL, Loc("wujiangAwakeup_1"));
-        SetText(awakeLevel, Loc("Awakeupmaxlevel"));
+        SetText(wujiangAwakeL, kit::Loc("wujiangAwakeup_1"));
+        SetText(awakeLevel, kit::Loc("Awakeupmaxlevel"));
         SetText(awakeNeedhun, "");
         for (const auto& cell : wujiangAwakeItem)
             if (ZevWuJiangAwakeItem* c = cell.Get())
@@ -316,8 +313,8 @@ void StarupPage::ZevBindWujiangAwake()
     }
     else
     {
-        SetText(wujiangAwakeL, Loc(ActiveSlots() == AwakeSlots ? "wujiangAwakeup_1" : "wujiangAwakeup_0"));
-        SetText(awakeLevel, CityLocFormat("wujiangAwakeup_level", info.level).str());
+        SetText(wujiangAwakeL, kit::Loc(ActiveSlots() == AwakeSlots ? "wujiangAwakeup_1" : "wujiangAwakeup_0"));
+        SetText(awakeLevel, kit::LocFormat("wujiangAwakeup_level", info.level));
         // Without the server's material the need shows the souls alone rather than reading a missing count.
         std::string need = std::to_string(Souls());
         if (info.needMat)
@@ -359,13 +356,13 @@ bool StarupPage::ZevCheckStarUp() const
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (!ZevstarupUnlock())
-        CityToast(CityLocFormat("starupUnlock", rules.starupLevel));
+        kit::ToastText(kit::LocFormat("starupUnlock", rules.starupLevel));
     else if (!ZevunlockLevelId())
-        CityToast(CityLocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.starupLevelId)));
+        kit::ToastText(kit::LocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.starupLevelId)));
     else if (!ZevsoulEnough())
-        Toast("starupsoulnotenough");
+        kit::Toast("starupsoulnotenough");
     else if (!ZevnotStarupMaxLevel())
-        Toast("starupmaxlevel");
+        kit::Toast("starupmaxlevel");
     else
         return true;
     return false;
@@ -374,14 +371,14 @@ bool StarupPage::ZevCheckStarUp() const
 bool StarupPage::ZevCheckAwakeUp()
 {
     if (Star() < wuJiangMaxStar)
-        Toast("notstarupmaxlevel");
+        kit::Toast("notstarupmaxlevel");
     else if (ZevIsAwakeupmax())
-        Toast("Awakeupmaxlevel");
+        kit::Toast("Awakeupmaxlevel");
     else if (ZevCanAwake() || ZevsoulawakeEnough())
         return true;
     else
     {
-        Toast("Awakeupsoulnotenough");
+        kit::Toast("Awakeupsoulnotenough");
         OnAddZevClick();
     }
     return false;

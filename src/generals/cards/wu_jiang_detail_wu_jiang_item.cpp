@@ -2,6 +2,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -58,7 +59,7 @@ void WuJiangDetailWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
                                    Vector3{10, 0, 0}, 13, true, true);
     if (ui::Sprite* mark = talent.Get())
         mark->spriteName = ZevAssetHelper::ZevTalentIcon(val->name).str();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     SetActive(hint, facade && val->Hint(facade->WuJiangSource()));
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
     SetActive(yishangzhen, facade && InFormation(*facade, val->name));

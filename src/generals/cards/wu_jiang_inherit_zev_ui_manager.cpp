@@ -360,8 +360,8 @@ void WuJiangInheritWindow::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
         return;
     if (wuJ->isLocked)
     {
-        ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_lockedTip"), Text(), nullptr, CityLoc("sure"), nullptr,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_lockedTip"), Text(), nullptr, kit::Loc("sure"),
+                         nullptr, false);
         return;
     }
     if (!item)
@@ -480,7 +480,7 @@ void WuJiangInheritWindow::LoadAttributesInfo(Side& side, const WuJiangAttribute
     const auto values = LineValues(att);
     for (std::size_t i = 0; i < Lines; ++i)
         SetText(side.values[i],
-                Format(CityLoc("wujiangInhert_attrColor"), {FormatArg(CityLoc(LineKeys[i])), FormatArg(values[i])}));
+                Format(kit::Loc("wujiangInhert_attrColor"), {FormatArg(kit::Loc(LineKeys[i])), FormatArg(values[i])}));
 }
 
 void WuJiangInheritWindow::FillDifferences(Side& side)
@@ -504,7 +504,7 @@ std::string WuJiangInheritWindow::GetAttributeValue(float before, float later)
 Text WuJiangInheritWindow::GetWuJiangName(const WuJiangBase& wuJiang)
 {
     const std::string key = "breakcolorwhite_" + std::to_string(wuJiang.breakLevel);
-    return CityLocFormat(key.c_str(), ResTableFullNameWrapper::GetItem(Text("actor"), wuJiang.name, Text("title")));
+    return kit::LocFormat(key, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiang.name, Text("title")));
 }
 
 int32_t WuJiangInheritWindow::GetWuJiangInheritCost() const
@@ -539,30 +539,30 @@ void WuJiangInheritWindow::OnInheritBtnZevClick(const Variant&)
         return;
     if (!left.general || !right.general)
     {
-        CityToast(CityLoc("wujiangInhert_isNotSelcect"));
+        kit::Toast("wujiangInhert_isNotSelcect");
         return;
     }
     if (left.general->isLocked || right.general->isLocked)
     {
-        ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_lockedTip"), Text(), nullptr, CityLoc("sure"), nullptr,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_lockedTip"), Text(), nullptr, kit::Loc("sure"),
+                         nullptr, false);
         return;
     }
     if (GetForgeRestTime(left.general->name) || GetForgeRestTime(right.general->name))
     {
-        CityToast(CityLoc("wujiangInhert_isForging"));
+        kit::Toast("wujiangInhert_isForging");
         return;
     }
     const ZevHttpWrapper* facade = Facade();
     const int32_t cost = GetWuJiangInheritCost();
     if (facade && ZevGetPackageItemNum(*facade, _inheritItemId) >= cost)
     {
-        ZevShowAlertView(CityLoc("tip"), CityLocFormat("wujiangInhert_tips", cost), CityLoc("cancel"), nullptr,
-                         CityLoc("sure"), Weak(*this, &WuJiangInheritWindow::OnConfirmBtnClick), false);
+        ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("wujiangInhert_tips", cost), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), Weak(*this, &WuJiangInheritWindow::OnConfirmBtnClick), false);
         return;
     }
-    ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_costNotEnough"), CityLoc("cancel"), nullptr,
-                     CityLoc("sure"), WhileAlive(*this, [this] { OnBuyBtnZevClick(Variant()); }), false);
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc("wujiangInhert_costNotEnough"), kit::Loc("cancel"), nullptr,
+                     kit::Loc("sure"), WhileAlive(*this, [this] { OnBuyBtnZevClick(Variant()); }), false);
 }
 
 void WuJiangInheritWindow::OnConfirmBtnClick()
@@ -579,10 +579,10 @@ void WuJiangInheritWindow::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
     const ZevHttpWrapper* facade = Facade();
     if (!resp || !resp->success || !facade)
     {
-        CityToast(CityLoc("wujiangInhert_inhertFail"));
+        kit::Toast("wujiangInhert_inhertFail");
         return;
     }
-    CityToast(CityLoc("wujiangInhert_inhertsuc"));
+    kit::Toast("wujiangInhert_inhertsuc");
     bonus.isTempData = false;
     UpdateWeaponCache(resp->exclusiveWeaponsInfo);
     for (Side* side : {&left, &right})

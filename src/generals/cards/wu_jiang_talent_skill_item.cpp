@@ -66,7 +66,7 @@ void WuJiangTalentSkillItem::ZevBindValue(const Ref<FactionSkillInfo>& skill, in
     ZevAtlasHelper::ZevBindSkillSprite(icon.Get(), name, false);
     bool parsed = false;
     const std::string colourKey = "wuJiangTS_framColor" + std::to_string(current);
-    const int32_t colour = TalentFrameColour(CityLoc(colourKey.c_str()).str(), &parsed);
+    const int32_t colour = TalentFrameColour(kit::Loc(colourKey), &parsed);
     if (!parsed)
         LogWarning("skill page: " + colourKey + " is not a frame colour; the white frame stands");
     ZevStarHelper::ZevBindItemFrame(frame.Get(), colour, false);

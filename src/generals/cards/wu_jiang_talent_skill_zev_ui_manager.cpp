@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -45,7 +46,7 @@ int32_t WuJiangTalentSkillWindow::FrameColour(int32_t level)
 {
     const std::string key = "wuJiangTS_framColor" + std::to_string(level);
     bool parsed = false;
-    const int32_t colour = TalentFrameColour(CityLoc(key.c_str()).str(), &parsed);
+    const int32_t colour = TalentFrameColour(kit::Loc(key), &parsed);
     if (!parsed)
         LogWarning("talent window: " + key + " is not a frame colour; the white frame stands");
     return colour;
@@ -92,7 +93,7 @@ void WuJiangTalentSkillWindow::ZevInitOther()
 
 int32_t WuJiangTalentSkillWindow::FightNow() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return _wuJiang && facade ? _wuJiang->Fight(facade->WuJiangSource()) : 0;
 }
 
@@ -133,7 +134,7 @@ void WuJiangTalentSkillWindow::LoadValue()
     ZevStarHelper::ZevBindItemFrame(_skillFrame.Get(), FrameColour(talent.currentLevel), true);
     SetText(_skillName, TalentSkillCell(talent.factionSkillName, "title"));
     SetText(_skillEffect, TalentSkillCell(talent.factionSkillName, "effect"));
-    const std::string levelText = CityLocFormat("equipupgrade_level", talent.currentLevel).str();
+    const std::string levelText = kit::LocFormat("equipupgrade_level", talent.currentLevel);
     SetText(_skillLevel, levelText);
     SetText(_skillCurLevel, levelText);
     SetText(_skillDesc, talent.allLevelDes.IsNull() ? std::string() : talent.allLevelDes.str());
@@ -142,7 +143,7 @@ void WuJiangTalentSkillWindow::LoadValue()
     SetText(_skillSilverCost, std::to_string(talent.lvUpConsumeYinBi));
     SetActive(_levelUpObj, !talent.isMaxLevel);
     SetActive(_maxLevelObj, talent.isMaxLevel);
-    SetText(_btnLabel, CityLoc(talent.currentLevel < 1 ? "wuJiangTS_btnLabel1" : "wuJiangTS_btnLabel2").str());
+    SetText(_btnLabel, kit::Loc(talent.currentLevel < 1 ? "wuJiangTS_btnLabel1" : "wuJiangTS_btnLabel2"));
 }
 
 void WuJiangTalentSkillWindow::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
@@ -158,7 +159,7 @@ void WuJiangTalentSkillWindow::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
 
 void WuJiangTalentSkillWindow::OnLevelUpZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !_wuJiang || !_wuJiang->factionSkill)
         return;
     const int32_t oldLevel = _wuJiang->factionSkill->currentLevel;
@@ -175,12 +176,12 @@ void WuJiangTalentSkillWindow::OnLevelUpZevClick(const Variant&)
                 return;
             if (reply->status != 0)
             {
-                CityToast(CityLoc(("wuJiangTS_LvUpStatus" + std::to_string(reply->status)).c_str()));
+                kit::Toast(("wuJiangTS_LvUpStatus" + std::to_string(reply->status)));
                 return;
             }
             const int32_t newLevel = w->_wuJiang->factionSkill->currentLevel;
             if (oldLevel == 0 && newLevel == 1)
-                CityToast(CityLoc("wuJiangTS_activeSuccess"));
+                kit::Toast("wuJiangTS_activeSuccess");
             w->BindSkillInfo(oldLevel, newLevel);
             w->StartRoutine("ShowSuccess", ShowSuccess(self));
             if (w->FightNow() != w->_oldFightVal)

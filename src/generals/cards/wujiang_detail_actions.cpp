@@ -82,7 +82,7 @@ bool WujiangDetailWindow::RefuseLevel(int32_t level, const char* levelKey) const
         return true;
     if (facade->ZevPlayerInfo()->Level >= level)
         return false;
-    CityToast(CityLocFormat(levelKey, level));
+    kit::ToastText(kit::LocFormat(levelKey, level));
     return true;
 }
 
@@ -260,7 +260,7 @@ void WujiangDetailWindow::OnMagicWeaponBtnZevClick(const Variant& sender)
     // Its refusal names the stage id itself, not the stage's title.
     if (facade->state.CurrentLevelId() < rules->unLockMagicWeaponLevelId)
     {
-        CityToast(CityLocFormat("magicWeaponUnlockLevelId", rules->unLockMagicWeaponLevelId));
+        kit::ToastText(kit::LocFormat("magicWeaponUnlockLevelId", rules->unLockMagicWeaponLevelId));
         return;
     }
     VariantList generals;
@@ -293,7 +293,7 @@ void WujiangDetailWindow::OnWujiangInhertBtnZevClick(const Variant& sender)
         return;
     if (facade->ZevPlayerInfo()->VipLevel < rules->unlockWujiangInhertVIPLv)
     {
-        CityToast(CityLocFormat("wujiangInhertUnlockVipLV", rules->unlockWujiangInhertVIPLv));
+        kit::ToastText(kit::LocFormat("wujiangInhertUnlockVipLV", rules->unlockWujiangInhertVIPLv));
         return;
     }
     Pars pars = Pars::New();
@@ -308,7 +308,7 @@ void WujiangDetailWindow::OnDescendantBtnZevClick(const Variant& sender)
     ZEV_FAIL_NULL(facade);
     if (!facade->PlayerFields().ZevIsOpenDescendent)
     {
-        CityToast(CityLoc("Descendant_notOpen"));
+        kit::Toast("Descendant_notOpen");
         return;
     }
     ZevTransTo(SenderOf(sender, gameObject()), Text("ui_win_Descendant"), Pars::New(), false, nullptr);

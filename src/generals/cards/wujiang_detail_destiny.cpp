@@ -1,6 +1,7 @@
 // The detail window's destiny page: the general's destinies, sorted, and the upgrade page of a tapped one.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/cards/destiny_up_grade_pro.h"
@@ -19,7 +20,7 @@ using WujiangDetailWindow = wujiangdetailZevUIManager;
 
 List<Ref<ZevDestiny>>& WujiangDetailWindow::SortDestinyList(List<Ref<ZevDestiny>>& destinies)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!destinies || !facade)
         return destinies;
     const DestinyCheckSource& source = facade->WuJiangSource();
@@ -48,12 +49,12 @@ void WujiangDetailWindow::ZevLoadDestinyList()
 
 void WujiangDetailWindow::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevSysInfo() || !destiny || !destiny->currentdestinyLv || !initResp)
         return;
     if (destiny->currentdestinyLv->lv >= facade->ZevSysInfo()->destinyMaxLevel)
     {
-        CityToast(CityLocFormat("dentinyUpGrade_Max", destiny->currentdestinyLv->name));
+        kit::ToastText(kit::LocFormat("dentinyUpGrade_Max", destiny->currentdestinyLv->name));
         return;
     }
     DestinyUpGradePro::Show(PageParent(), destinyUpOnj, initResp->detail, destiny,

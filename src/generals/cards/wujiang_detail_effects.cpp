@@ -2,6 +2,7 @@
 // result, and the battle-spirit level-up. All on real time.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "core/util/utils.h"
@@ -202,9 +203,9 @@ Routine WujiangDetailWindow::ShowAni(Handle<WujiangDetailWindow> self)
         }
         if (UI3DFX* effect = self->anifx.Get())
             effect->setFxName(fxName);
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         const Text nick = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->nickName : Text("");
-        text = Format(CityLoc(key), {FormatArg(nick), FormatArg(title)});
+        text = Format(kit::Loc(key), {FormatArg(nick), FormatArg(title)});
     }
     PlayFxOnce(self->anifx.Get());
     RoutineHandle typing = self->StartRoutineAlongside("ShowTitle", ShowTitle(label, std::move(text)));

@@ -51,8 +51,6 @@ bool IsGrowthShown(const Handle<GameObject>& object)
     return o && o->activeSelf();
 }
 
-using kit::Toast;
-
 // The rules, the unlock checks and the player's level that the growth buttons show, once the facade has them.
 template <class F> void WithGrowthUnlocks(F show)
 {
@@ -88,12 +86,12 @@ bool WujiangDetailWindow::Refuse(int32_t level, int32_t stageId, const char* lev
         return true;
     if (facade->ZevPlayerInfo()->Level < level)
     {
-        CityToast(CityLocFormat(levelKey, level));
+        kit::ToastText(kit::LocFormat(levelKey, level));
         return true;
     }
     if (facade->state.CurrentLevelId() < stageId)
     {
-        CityToast(CityLocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
+        kit::ToastText(kit::LocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
         return true;
     }
     return false;
@@ -196,7 +194,7 @@ void WujiangDetailWindow::ZevLevelUp(int32_t yaoshuiID)
                        facade->ZevPlayerInfo()->Level, wuJiang->detail->level, facade->ZevSysInfo()->maxWuJiangLevel);
     if (!refusal.empty())
     {
-        Toast(refusal);
+        kit::Toast(refusal);
         return;
     }
     ZevWuJiangLevelup(*facade, wuJiang->name, wuJiang->detail->level, yaoshuiID,
@@ -209,7 +207,7 @@ void WujiangDetailWindow::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID
     if (status == 1)
         StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<WujiangDetailWindow>(*this)));
     else
-        Toast(LevelupStatusKey(status));
+        kit::Toast(LevelupStatusKey(status));
     if (status != 0 && status != 1)
         return;
     if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
@@ -307,7 +305,7 @@ void WujiangDetailWindow::ZevWujiangLevelUP(bool isAuto)
         facade->ZevPlayerInfo()->Level, wuJiang->detail->level, facade->ZevSysInfo()->maxWuJiangLevel);
     if (!refusal.empty())
     {
-        Toast(refusal);
+        kit::Toast(refusal);
         return;
     }
     auto onStatus = Weak(*this, &WujiangDetailWindow::OnLevelupManyReply);
@@ -321,7 +319,7 @@ void WujiangDetailWindow::OnLevelupManyReply(int32_t status)
 {
     if (status != 0 && status != 1)
     {
-        Toast(LevelupStatusKey(status));
+        kit::Toast(LevelupStatusKey(status));
         return;
     }
     ZevPropUpdate();
@@ -330,7 +328,7 @@ void WujiangDetailWindow::OnLevelupManyReply(int32_t status)
     if (status == 1)
         StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<WujiangDetailWindow>(*this)));
     else
-        Toast(LevelupStatusKey(0));
+        kit::Toast(LevelupStatusKey(0));
     AfterLevelupList();
 }
 

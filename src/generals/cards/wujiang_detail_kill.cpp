@@ -2,6 +2,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -60,7 +61,7 @@ void WujiangDetailWindow::OnCloseWujiangkillDetailZevClick(const Variant&)
 
 bool WujiangDetailWindow::ZevHasKillItem() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const WuJiangDetailChecks checks(facade->WuJiangSource());
     for (const auto& potion : ZevgetWuJiangKillYaoShuiItems(*facade))
@@ -75,26 +76,26 @@ void WujiangDetailWindow::ZevSetVal(int32_t val, const char* desp, int32_t& coun
         return;
     ++count;
     const Handle<ui::Label>& label = count % 2 == 1 ? killAddVal1 : killAddVal2;
-    SetText(label, LabelText(label) + Format("{0} +{1}", {FormatArg(CityLoc(desp)), FormatArg(val)}) + "\n");
+    SetText(label, LabelText(label) + Format("{0} +{1}", {FormatArg(kit::Loc(desp)), FormatArg(val)}) + "\n");
 }
 
 void WujiangDetailWindow::OnKillUpBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const ZevWuJiang* wuJiang = Current();
     if (!facade || !wuJiang || !facade->ZevSysInfo())
         return;
     const int32_t beforLevel = wuJiang->killLevel;
     if (wuJiang->killLevel >= facade->ZevSysInfo()->maxKillLevel)
     {
-        CityToast(CityLoc("wujiangKillLevelMax"));
+        kit::Toast("wujiangKillLevelMax");
         return;
     }
     // Held potions let the request go short of points: the server spends them.
     const Ref<ZevKillDetail> next = wuJiang->NextKillDetail(facade->WuJiangSource());
     if (!ZevHasKillItem() && wuJiang->killNum < (next ? next->killNum : 0))
     {
-        CityToast(CityLoc("wujiangKillNotEnough"));
+        kit::Toast("wujiangKillNotEnough");
         return;
     }
     oldFightVal = wuJiang->GetFight(facade->WuJiangSource());
@@ -104,12 +105,12 @@ void WujiangDetailWindow::OnKillUpBtnZevClick(const Variant&)
         WhileAlive(*this,
                    [this, beforLevel, oldKillFightVal](const Ref<ZevUpgradeWuJiangKillResp>& resp)
                    {
-                       const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                       const ZevHttpWrapper* f = kit::Facade();
                        if (!f || !resp || !Current())
                            return;
                        ZevPropUpdate();
                        const ZevWuJiang& general = *Current();
-                       SetText(killDesp, Format(CityLoc("wujiangdetailkilldesp"),
+                       SetText(killDesp, Format(kit::Loc("wujiangdetailkilldesp"),
                                                 {FormatArg(ZevDropHelper::ZevDropTitle(general.name)),
                                                  FormatArg(WuJiangKillTbl::getTitle(general.killLevel, true))}));
                        SetText(killAddVal1, "");

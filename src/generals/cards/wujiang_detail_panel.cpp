@@ -46,8 +46,6 @@ Text Actor(const Text& name, const char* column)
     return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text(column));
 }
 
-using kit::LocFormat;
-
 // The breakdown labels' texts in member order (the breakdown panel's label list).
 constexpr std::array<Text WuJiangDetailLabels::*, 33> BreakdownMembers = {
     &WuJiangDetailLabels::lifeAdd,
@@ -130,8 +128,8 @@ void WuJiangDetailPanel::Fill(wujiangdetailZevUIManager& w, const ZevWuJiang& wu
         SetActive(w.backStars[i], static_cast<int32_t>(i) < rules->maxWuJiangStar);
     for (std::size_t i = 0; i < w.stars.size(); ++i)
         SetActive(w.stars[i], static_cast<int32_t>(i) < detail->star);
-    SetText(w.detail_level, LocFormat("equipupgrade_level", detail->level));
-    SetText(w.pos, LocFormat("wujiangdetail_dingwei1", Actor(wuJiang.name, "orientation")));
+    SetText(w.detail_level, kit::LocFormat("equipupgrade_level", detail->level));
+    SetText(w.pos, kit::LocFormat("wujiangdetail_dingwei1", Actor(wuJiang.name, "orientation")));
     SetSprite(w.qualityIcon, Actor(wuJiang.name, "qualityIcon").str());
     SetText(w.qualityLv, Actor(wuJiang.name, "quality"));
     const WuJiangStateSource& source = facade.WuJiangSource();
@@ -150,8 +148,9 @@ void WuJiangDetailPanel::Fill(wujiangdetailZevUIManager& w, const ZevWuJiang& wu
         if (g >= w.grateInfoLabels.size())
             break;
         if (grade)
-            SetText(w.grateInfoLabels[g], LocFormat("fightGrade_" + std::to_string(grade->type),
-                                                    ZevWuJiangGradeHelper::ZevGetFightGrade(grade->percent / 100)));
+            SetText(w.grateInfoLabels[g],
+                    kit::LocFormat("fightGrade_" + std::to_string(grade->type),
+                                   ZevWuJiangGradeHelper::ZevGetFightGrade(grade->percent / 100)));
         ++g;
     }
     if (const std::string country = CountrySprite(wuJiang.county); !country.empty())
@@ -166,9 +165,9 @@ void WuJiangDetailPanel::Fill(wujiangdetailZevUIManager& w, const ZevWuJiang& wu
     }
     const bool awakened = wuJiang.wujiangAwakeInfo && wuJiang.wujiangAwakeInfo->ZevWuJiangIsAwake();
     SetText(w.starUpL, Localization::Localize(Text(awakened || detail->star > 6 ? "wujiangAwakeup_1" : "StarUp")));
-    SetText(w.wuJiangNameLabel, LocFormat(std::string(awakened ? "breakcolorAwake_" : "breakcolorwhite_") +
-                                              std::to_string(wuJiang.CurBreakLevel()),
-                                          Actor(wuJiang.name, "title")));
+    SetText(w.wuJiangNameLabel, kit::LocFormat(std::string(awakened ? "breakcolorAwake_" : "breakcolorwhite_") +
+                                                   std::to_string(wuJiang.CurBreakLevel()),
+                                               Actor(wuJiang.name, "title")));
     SetActive(w.killTitleObj, wuJiang.killLevel >= 1);
     if (wuJiang.killLevel >= 1)
     {

@@ -89,7 +89,7 @@ void WujiangDetailWindow::OnFormationBtnZevClick(const Variant& sender)
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(confirm));
-    pars.Add(Variant(CityLoc("sure").str()));
+    pars.Add(Variant(kit::Loc("sure")));
     pars.Add(Variant());
     pars.Add(Variant());
     pars.Add(Variant::Shared(optimised));
@@ -118,8 +118,7 @@ void WujiangDetailWindow::ZevChangeFormation(const std::vector<Variant>& names)
 void WujiangDetailWindow::ReloadDetail(const Text& name, std::function<void(const ZevWuJiangInitResp&)> shown)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevLoadInitWuJiangDetail(*facade, name,
                              WhileAlive(*this,
                                         [this, shown = std::move(shown)](const Ref<ZevWuJiangInitResp>& resp)
@@ -170,15 +169,15 @@ void WujiangDetailWindow::OnFavorability_BtnZevClick(const Variant&)
     {
         SetActive(Sworn_Panel, true);
         const Text title = ResTableFullNameWrapper::GetItem(Text("actor"), wuJiang->name, Text("title"));
-        SetPanelLabel(Sworn_Panel, 0, CityLocFormat(female ? "SwornDesp_Female" : "SwornDesp_Male", title));
-        SetPanelLabel(Sworn_Panel, 1, CityLoc(female ? "SwornTitle_Female" : "SwornTitle_Male"));
+        SetPanelLabel(Sworn_Panel, 0, kit::LocFormat(female ? "SwornDesp_Female" : "SwornDesp_Male", title));
+        SetPanelLabel(Sworn_Panel, 1, kit::Loc(female ? "SwornTitle_Female" : "SwornTitle_Male"));
         return;
     }
     SetActive(Favorability_panel, true);
     SetPanelLabel(Favorability_panel, 0,
-                  Format(CityLoc("BeforeSwornGift_Count"),
+                  Format(kit::Loc("BeforeSwornGift_Count"),
                          {FormatArg(favor.maxGiftCount - favor.curGiftCount), FormatArg(favor.maxGiftCount)}));
-    SetPanelLabel(Favorability_panel, 1, CityLoc(female ? "BeforeMarried_Max" : "BeforeSworn_Max"));
+    SetPanelLabel(Favorability_panel, 1, kit::Loc(female ? "BeforeMarried_Max" : "BeforeSworn_Max"));
     if (ui::Slider* slider = Favorability_Slider.Get())
         if (const ui::Sprite* fill = degreeOfFavorability_Sprite.Get())
             slider->SetValue(fill->fillAmount());
@@ -196,7 +195,7 @@ void WujiangDetailWindow::OnGift_BtnZevClick(const Variant& sender)
         return;
     if (wuJiang->favorInfo->curGiftCount >= wuJiang->favorInfo->maxGiftCount)
     {
-        CityToast(CityLoc("BeforeSwornGift_NoCount"));
+        kit::Toast("BeforeSwornGift_NoCount");
         return;
     }
     auto onGift = std::make_shared<std::function<void(const Ref<UseGiftResp>&)>>(
@@ -257,8 +256,8 @@ void WujiangDetailWindow::OnLockWuJiangZevClick(const Variant&)
     if (!checked || !Current())
         return;
     const Text name = Current()->name;
-    ZevShowAlertView(CityLoc("tip"), CityLoc(checked->isLocked ? "unlockWuJiang_Tips" : "lockWuJiang_Tips"),
-                     CityLoc("cancel"), nullptr, CityLoc("sure"),
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc(checked->isLocked ? "unlockWuJiang_Tips" : "lockWuJiang_Tips"),
+                     kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                      WhileAlive(*this,
                                 [this, name]
                                 {
@@ -294,6 +293,6 @@ void WujiangDetailWindow::OnLockReply(const Ref<ZevLockWuJiangResp>& resp)
     const bool locked = resp->wuJiang->isLocked;
     if (ui::Sprite* sprite = lockSprite.Get())
         sprite->spriteName = locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
-    CityToast(CityLoc(locked ? "lockWuJiangSuccess" : "unlockWuJiangSuccess"));
+    kit::Toast(locked ? "lockWuJiangSuccess" : "unlockWuJiangSuccess");
 }
 } // namespace zev

@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
@@ -59,7 +60,7 @@ void WuJiangDetailPage::ShowDropGuide(const Text& item, int32_t count, std::func
 
 void WuJiangDetailPage::ReportPageSpend(int32_t amount, const Text& reason, int32_t balance)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();

@@ -449,18 +449,19 @@ void WujiangDetailWindow::OnStarupZevClickBack(int32_t index)
     if (index == 3)
     {
         if (facade->ZevPlayerInfo()->Level < rules->unlockKillLevel)
-            CityToast(CityLocFormat("wujiangkillUnlock", rules->unlockKillLevel));
+            kit::ToastText(kit::LocFormat("wujiangkillUnlock", rules->unlockKillLevel));
         else
-            CityToast(CityLocFormat("wujiangkillUnlockLevelId",
-                                    ZevCheckStatusHelper::ZevLevelTitle(rules->unlockKillLevelId)));
+            kit::ToastText(kit::LocFormat("wujiangkillUnlockLevelId",
+                                          ZevCheckStatusHelper::ZevLevelTitle(rules->unlockKillLevelId)));
         return;
     }
     if (index == 2)
     {
-        CityToast(CityLocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules->starupLevelId)));
+        kit::ToastText(
+            kit::LocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules->starupLevelId)));
         return;
     }
-    CityToast(Text(""));
+    kit::ToastText(Text(""));
 }
 
 void WujiangDetailWindow::ZevChangeWindow(const Handle<GameObject>& activeWindow)

@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -87,7 +88,7 @@ void wujiangkillZevUIManager::ZevBindValue(const std::function<void()>& onFinish
 
 Ref<ZevKillDetail> wujiangkillZevUIManager::NextOrFirst() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!wuJiang || !facade)
         return nullptr;
     if (Ref<ZevKillDetail> next = wuJiang->NextKillDetail(facade->WuJiangSource()))
@@ -120,7 +121,7 @@ void wujiangkillZevUIManager::ZevUpdateValue()
 
 void wujiangkillZevUIManager::BindPotions()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const List<Ref<ZevYaoShuiItem>>& potions = ZevgetWuJiangKillYaoShuiItems(*facade);
     const std::size_t count = potions ? potions->size() : 0;
@@ -153,7 +154,7 @@ void wujiangkillZevUIManager::OnKillItemZevClick(const Ref<ZevKillDetail>& detai
         const int32_t nextVal = (*detail).*attribute.value;
         if (!(rightAlot ? nextVal > 0 : val >= 1))
             continue;
-        lines += Format("[e2c9b7]{0}     [dc8e6c]{1}[-]", {FormatArg(CityLoc(attribute.key)), FormatArg(val)});
+        lines += Format("[e2c9b7]{0}     [dc8e6c]{1}[-]", {FormatArg(kit::Loc(attribute.key)), FormatArg(val)});
         lines += "\n";
         nextLines += std::to_string(nextVal) + "\n";
         ++count;
@@ -173,7 +174,7 @@ void wujiangkillZevUIManager::OnKillItemZevClick(const Ref<ZevKillDetail>& detai
 
 void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& potion)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !potion || !wuJiang)
         return;
     const int32_t id = potion->id;
@@ -183,11 +184,11 @@ void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& p
 
 void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)
 {
-    const std::string key = "UseWuJiangKillItemStatus_" + std::to_string(status);
-    CityToast(CityLoc(key.c_str()));
+    const std::string key = kit::StatusKey("UseWuJiangKillItemStatus", status);
+    kit::Toast(key);
     if (status != 0 && status != 4)
         return;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevPlayerInfo())
+    if (const ZevHttpWrapper* facade = kit::Facade(); facade && facade->ZevPlayerInfo())
     {
         const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
         WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,

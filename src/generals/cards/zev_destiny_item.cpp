@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -28,7 +29,7 @@ namespace
 {
 int32_t MaxLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->destinyMaxLevel : 0;
 }
 } // namespace
@@ -80,7 +81,7 @@ void ZevDestinyItem::ZevBindValue(const Ref<ZevDestiny>& destiny, bool normalSiz
             const auto add = [&bonus](int32_t value, const char* key, const char* format)
             {
                 if (value > 0)
-                    bonus += Format(format, {FormatArg(CityLoc(key)), FormatArg(value)});
+                    bonus += Format(format, {FormatArg(kit::Loc(key)), FormatArg(value)});
             };
             add(current->hurt, "hurt", "{0}+{1}%  ");
             add(current->life, "life", "{0}+{1}% ");

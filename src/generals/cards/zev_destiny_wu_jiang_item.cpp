@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -30,14 +31,14 @@ namespace
 
 bool DestinyOwns(const Text& wuJiangName)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, wuJiangName) : nullptr;
     return general && general->isWuJiang;
 }
 
 bool DestinyMeets(const ZevDestiny& destiny, int32_t stars)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     for (const Text& name : destiny.wuJiangs)
     {
@@ -73,7 +74,7 @@ void ZevDestinyWuJiangItem::ZevBindValue(const Text& name, bool normalSize)
     itemName = name;
     gameObject().SetActive(true);
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, normalSize);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, name) : nullptr;
     const bool owned = general && general->isWuJiang;
     SetActive(hei, !owned);

@@ -38,8 +38,6 @@ namespace
 {
 using namespace page_widgets;
 
-using kit::Loc;
-
 // The general format: at most 7 significant digits, no trailing zeros.
 std::string Short(float value)
 {
@@ -79,7 +77,7 @@ void ZevWuJiangAwakeItem::BindValue(const Ref<ZevAwakeItemMat>& item)
         return;
     }
     const char* key = SlotNameKey(item->id);
-    const std::string name = key ? Loc(key) : std::string();
+    const std::string name = key ? kit::Loc(key) : std::string();
     const std::string value = ValueText(item->id, item->addVal);
     if (mark)
         mark->gameObject().SetActive(item->isActive);

@@ -1,13 +1,14 @@
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "protocol/messages/generals_detail.h"
 
 namespace zev
 {
 Text ZevWuJiangGradeHelper::ZevGetFightGrade(float percent)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return ZevGetFightGrade(facade ? facade->PlayerFields().gradeFightDicInfos : List<Ref<GradeFightDicInfo>>(),
                             percent);
 }

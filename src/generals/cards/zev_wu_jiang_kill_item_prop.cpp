@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -33,7 +34,7 @@ namespace
 
 int32_t HeldCount(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
@@ -75,7 +76,7 @@ void ZevWuJiangKillItemProp::ZevBindValue(const Ref<ZevYaoShuiItem>& val, KillPo
         return;
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), PotionIcon(*val), true);
     SetText(title, ZevDropHelper::ZevDropTitle(val->name).str());
-    SetText(addVal, CityLocFormat("KillneedMat", val->exp).str());
+    SetText(addVal, kit::LocFormat("KillneedMat", val->exp));
     const int32_t held = HeldCount(val->name);
     if (ui::Sprite* sprite = icon.Get())
         sprite->color = held > 0 ? ui::Color::White() : ui::Color(0.5f, 0.5f, 0.5f, 1);

@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -48,7 +49,7 @@ void ZevYaoShuiPropItem::Awake()
 
 int32_t ZevYaoShuiPropItem::Held() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!val || !facade)
         return 0;
     const Ref<ZevPackageItemInfo> item = ZevGetPackageItem(*facade, val->name);

@@ -1,6 +1,7 @@
 #include "generals/cards/zevgetexpresult_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -46,7 +47,7 @@ void ZevgetexpresultProp::ZevBindValue(int32_t exp, int32_t multiple, bool stop)
     if (!Addexp || !baoji)
         TakeLabels();
     if (ui::Label* label = baoji.Get())
-        label->SetText(multiple > 1 ? CityLocFormat("legiontech_baoji", multiple).str() : std::string());
+        label->SetText(multiple > 1 ? kit::LocFormat("legiontech_baoji", multiple) : std::string());
     if (ui::Label* label = Addexp.Get())
         label->SetText(std::to_string(exp));
     StopRoutine("ObjFloat");

@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
@@ -88,7 +89,7 @@ List<Ref<ZevWiseSkillData>> RecordsOf(const Variant& value)
 void ShowFormation(const ZevFormation& formation, const std::vector<Handle<WuJiangItem>>& icons,
                    const std::vector<Handle<GameObject>>& skills, const Handle<ui::Label>& fightLabel)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     int64_t fight = 0;
     for (int32_t slot = 0; slot < SlotCount; ++slot)
     {
@@ -204,7 +205,7 @@ void StartTestBattle(StartPlan& plan)
         req->oppwujiangs = copy(second.wuJiangs);
         req->oppwiseskillids = copy(second.wiseSkillIds);
         SaveSetUp(plan.info);
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         const Text head = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->headTexture : Text("");
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant::Shared(req));

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -31,7 +32,7 @@ namespace
 /// Whether the research material is in the inventory at all.
 bool HasStack(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && ZevGetPackageItem(*facade, itemId) != nullptr;
 }
 } // namespace
@@ -92,8 +93,8 @@ void BookTechZevUIManager::ZevBindValueOfBookTechDetail()
 void BookTechZevUIManager::BindBookStatus()
 {
     const ZevBookTech* tech = currentBookTech.get();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    SetText(bookResearchVal, CityLoc(curBookReseachType == 0 ? "bookTech_silver" : "bookTech_gold").str());
+    const ZevHttpWrapper* facade = kit::Facade();
+    SetText(bookResearchVal, kit::Loc(curBookReseachType == 0 ? "bookTech_silver" : "bookTech_gold"));
     if (tech && facade)
     {
         SetText(bookCostSilver, "X" + std::to_string(tech->researchSilver));

@@ -31,9 +31,8 @@ std::string FailTip(int32_t reason, int32_t kind)
 {
     const std::string key = "booktech_researchFailTip_" + std::to_string(reason);
     if (reason == 6)
-        return CityLocFormat(key.c_str(), CityLoc(("booktech_researchMoneyType_" + std::to_string(kind)).c_str()))
-            .str();
-    return CityLoc(key.c_str()).str();
+        return kit::LocFormat(key, kit::Loc("booktech_researchMoneyType_" + std::to_string(kind)));
+    return kit::Loc(key);
 }
 
 void PlayerChanged()
@@ -46,14 +45,14 @@ void PlayerChanged()
 
 void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     const int32_t reason = BookResearchRefusal(*currentBookTech, kind, OwnedMaterialCount(currentBookTech->researchMat),
                                                player.silver, player.gold);
     if (reason != 0)
-        return CityToast(Text(FailTip(reason, kind)));
+        return kit::ToastText(Text(FailTip(reason, kind)));
     const ZevBookTech& tech = *currentBookTech;
     oldLevel = tech.level;
     oldFill = tech.needExp > 0 ? float(tech.exp) / float(tech.needExp) : 0.f;
@@ -97,7 +96,7 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
         BindBookStatus();
     }
     if (scan.failStatus != 0)
-        CityToast(Text(FailTip(scan.failStatus, curBookReseachType)));
+        kit::ToastText(Text(FailTip(scan.failStatus, curBookReseachType)));
     if (scan.levelUp)
         StartRoutine("ShowBookupPanel", ShowBookupPanel(self, oldLevel, oldBonus));
     if (scan.shown > 0)
@@ -106,7 +105,7 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
 
 void BookTechZevUIManager::SendActivation()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !currentBookTech || !wuJiang)
         return;
     auto req = MakeRef<ZevBookTechActiveReq>();
@@ -124,7 +123,7 @@ void BookTechZevUIManager::SendActivation()
 void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& resp)
 {
     // The operation has folded the spent stack and the general's detail.
-    if (resp->status == 0 && ZevHttpWrapper::instance() && resp->bookTech)
+    if (resp->status == 0 && kit::Facade() && resp->bookTech)
     {
         // The list shows the general's own records, so one copy serves both.
         if (wuJiang)
@@ -142,7 +141,7 @@ void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& r
 
 bool BookTechZevUIManager::ZevBookCanBreakUP() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!currentBookTech || !facade)
         return false;
     for (const auto& mat : currentBookTech->breakUpMats)
@@ -159,9 +158,9 @@ void BookTechZevUIManager::OnbookBreakupBtnZevClick()
     if (!currentBookTech || !wuJiang)
         return;
     if (!ZevBookCanBreakUP())
-        return CityToast(CityLoc("booktech_breakup_1"));
+        return kit::Toast("booktech_breakup_1");
     if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
-        return CityToast(CityLoc("booktech_breakup_2"));
+        return kit::Toast("booktech_breakup_2");
     const Handle<BookTechZevUIManager> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
@@ -170,7 +169,7 @@ void BookTechZevUIManager::OnbookBreakupBtnZevClick()
         [self](const Ref<ZevBookTechIntensifyResp>& resp)
         {
             if (resp && resp->status)
-                CityToast(CityLoc("booktech_breakup_0"));
+                kit::Toast("booktech_breakup_0");
             if (BookTechZevUIManager* page = self.Get())
             {
                 page->ZevUpdateValue();

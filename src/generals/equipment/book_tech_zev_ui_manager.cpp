@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
@@ -217,13 +218,13 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
         if (held > 0)
         {
             if (SysDelegate::showAlertView)
-                SysDelegate::showAlertView(CityLoc("tip"), Text(Format(CityLoc("isactivebookTech"), {techName, held})),
-                                           CityLoc("cancel"), nullptr, CityLoc("sure"),
-                                           Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false,
-                                           nullptr);
+                SysDelegate::showAlertView(
+                    kit::Loc("tip"), Text(Format(kit::Loc("isactivebookTech"), {techName, held})), kit::Loc("cancel"),
+                    nullptr, kit::Loc("sure"), Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false,
+                    nullptr);
         }
         else
-            CityToast(CityLocFormat("booktech_activestatus_2", techName));
+            kit::ToastText(kit::LocFormat("booktech_activestatus_2", techName));
     }
     isFirstTimeOfBooktech = false;
 }
@@ -236,7 +237,7 @@ void BookTechZevUIManager::ShowCount()
 
 void BookTechZevUIManager::OnAddResearchBtnZevClick()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!currentBookTech || !facade)
         return;
     const auto held = ZevGetPackageItem(*facade, currentBookTech->researchMat);
@@ -283,7 +284,7 @@ void BookTechZevUIManager::OnResearchBtnZevClick()
     if (CurBookReseachCount > 0)
         DoResearchBook(curBookReseachType, CurBookReseachCount);
     else
-        CityToast(CityLoc("booktech_notsetCount"));
+        kit::Toast("booktech_notsetCount");
 }
 
 void BookTechZevUIManager::OnBooktechRuleBtnZevClick()

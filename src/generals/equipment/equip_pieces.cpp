@@ -101,7 +101,7 @@ std::string EquipLevelupStatusKey(int32_t status)
 
 bool CanLevelUpPiece(const ZevWuJiang& wuJiang, const EquipPiece& piece)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const WuJiangStateSource& source = facade->WuJiangSource();
     const WuJiangDetailChecks checks(source);
@@ -115,7 +115,7 @@ bool CanLevelUpPiece(const ZevWuJiang& wuJiang, const EquipPiece& piece)
 
 bool CanBreakupPiece(const ZevWuJiang& wuJiang, const EquipPiece& piece)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const WuJiangStateSource& source = facade->WuJiangSource();
     const WuJiangDetailChecks checks(source);

@@ -43,14 +43,14 @@ bool EquipCheckSilver(int32_t needSilver)
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         return top->CheckSilver(needSilver);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     return player && player->silver >= static_cast<int64_t>(needSilver);
 }
 
 void ReportEquipSilver(int32_t amount)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
@@ -235,7 +235,7 @@ void EquipUpgradePage::ZevBindValue()
     ZevButtonHelper::ZevSetButtonEnabledOrange(levelupBtn.Get(), can, !can);
     ZevButtonHelper::ZevSetButtonEnabledOrange(autoLevelupBtn.Get(), can, !can);
 
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevSysInfo> rules = facade ? facade->state.sysInfo : nullptr;
     const bool atTop = rules && now.level >= rules->maxEquipLevel;
     const Handle<GameObject> beforeObject =
@@ -261,7 +261,7 @@ void EquipUpgradePage::ZevLoadTab()
 
 bool EquipUpgradePage::ZevCanLevelUp() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
         return false;
     const ZevSysInfo& rules = *facade->state.sysInfo;
@@ -272,24 +272,25 @@ bool EquipUpgradePage::ZevCanLevelUp() const
 
 bool EquipUpgradePage::ZevCheckEquipUp()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
         return false;
     const ZevSysInfo& rules = *facade->state.sysInfo;
     if (facade->ZevPlayerInfo()->Level < rules.equipupLevel)
     {
-        CityToast(CityLocFormat("equipupUnlock", rules.equipupLevel));
+        kit::ToastText(kit::LocFormat("equipupUnlock", rules.equipupLevel));
         return false;
     }
     if (facade->CurrentLevelId() < rules.equipupLevelId)
     {
-        CityToast(CityLocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.equipupLevelId)));
+        kit::ToastText(
+            kit::LocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.equipupLevelId)));
         return false;
     }
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     if (!piece.equip || !piece.equip->detail || piece.equip->detail->level >= wuJiang->detail->level)
     {
-        CityToast(CityLoc("equipupmaxlevel"));
+        kit::Toast("equipupmaxlevel");
         return false;
     }
     return true;
@@ -312,7 +313,7 @@ void EquipUpgradePage::OnLevelupZevClick()
     if (!equip)
         return;
     ReportEquipSilver(equip->nextLevelMoney);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Handle<EquipUpgradePage> self(*this);
     ZevLevelupEquip(
         *facade, wuJiang->name, equip->detail->level, equipType,

@@ -51,8 +51,6 @@ int32_t OwnedQuenching(const Text& itemId)
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
-using kit::Toast;
-
 // Silver is 64-bit; the top bar's check takes 32 bits, so a larger price is judged here and only the offer
 // to buy is left to the bar.
 bool EnoughSilver(int64_t cost)
@@ -337,13 +335,13 @@ void ExclusiveForgeWindow::OnConfirmQuenchingBtnZevClick(const Variant&)
     const int32_t n = _selectItemInputNum;
     const int32_t already = _currentWeapon->alreadyInputNum;
     if (_limitNum < n + already || _limitNum == already)
-        return Toast("e_tips_inputNumLack");
+        return kit::Toast("e_tips_inputNumLack");
     if (ForgeRules::OverTheTop(_currentWeapon->currentQuenchingExp, _maxQuenchingExp, material->expAddition, n))
-        return Toast("e_tips_expMaxOverTooMuch");
+        return kit::Toast("e_tips_expMaxOverTooMuch");
     if (!EnoughSilver(int64_t{n} * material->cost))
-        return Toast("e_tips_silverLack");
+        return kit::Toast("e_tips_silverLack");
     if (n <= 0)
-        return Toast("e_tips_inputNumZero");
+        return kit::Toast("e_tips_inputNumZero");
     auto req = MakeRef<QuenchingReq>();
     req->wuJiangName = _currentWeapon->wuJiangName;
     req->item = MakeRef<ZevPackageItemInfo>();
@@ -359,7 +357,7 @@ void ExclusiveForgeWindow::AfterQuenching(const Text& tip)
     if (tip == Text("e_tips_quenchingSuccess"))
         ShowSuccessAnimation(tip);
     else
-        CityToast(Localization::Localize(tip));
+        kit::ToastText(Localization::Localize(tip));
     SetCurrentQuenchingMaterial();
     LoadQuenchingMaterialWindowInfo();
     if (_currentWeapon && _currentWeapon->weaponState != WeaponState::Quenching)

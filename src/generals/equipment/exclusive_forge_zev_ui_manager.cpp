@@ -74,9 +74,6 @@ void SetFill(const Handle<ui::Sprite>& sprite, float fill)
         s->SetFillAmount(fill);
 }
 
-using kit::Loc;
-using kit::Toast;
-
 float UiScale()
 {
     const ScaleManager* scale = ScaleManager::instance();
@@ -211,7 +208,7 @@ void ExclusiveForgeWindow::ZevDoEnable()
         }
         LocalUtils::Utils::SetLayer(fxObject, LayerManager::After3DUILayer());
     }
-    _inputTips = Loc("exclusiveForge_tips2");
+    _inputTips = kit::Loc("exclusiveForge_tips2");
     CreateCameras();
 }
 
@@ -334,7 +331,7 @@ void ExclusiveForgeWindow::ZevLoadCurrentWeaponInfo()
     ZevAtlasHelper::ZevBindEquipSprite(_weaponIcon.Get(), weapon->weaponName, false);
     ZevStarHelper::ZevBindHeadFrame(_weaponFrame.Get(), weapon->breakLevel, false);
     SetText(_wuJiangName,
-            Loc("e_tips_belong") +
+            kit::Loc("e_tips_belong") +
                 ResTableFullNameWrapper::GetItem(Text("actor"), weapon->wuJiangName, Text("title")).str());
 }
 
@@ -428,7 +425,7 @@ void ExclusiveForgeWindow::OnForgeBtnZevClick(const Variant&)
         return;
     for (const auto& material : ZevGetForgeMaterialItemInfos(*facade, _currentWeapon))
         if (material && ZevGetPackageItemNum(*facade, material->itemId) < material->requireNum)
-            return Toast("e_tips_materialLack");
+            return kit::Toast("e_tips_materialLack");
     ZevSendForgeReq(*facade, _currentWeapon->wuJiangName,
                     WhileAlive(*this,
                                [this](const Text& tip)
@@ -436,7 +433,7 @@ void ExclusiveForgeWindow::OnForgeBtnZevClick(const Variant&)
                                    if (tip == Text("e_tips_startForge"))
                                        ShowSuccessAnimation(tip);
                                    else
-                                       Toast(tip.str());
+                                       kit::Toast(tip.str());
                                    LoadExclusiveWeaponListInfo();
                                }));
 }
@@ -447,8 +444,8 @@ void ExclusiveForgeWindow::OnFastForgeBtnZevClick(const Variant&)
         return;
     const int64_t cost = GetTotalCost();
     const int32_t shown = static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()));
-    ZevShowBuyCountAlertView(Loc("tip"), Loc("e_tips_fastForgeTips"), shown, Loc("cancel"), nullptr, Loc("sure"),
-                             Weak(*this, &ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick), false,
+    ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("e_tips_fastForgeTips"), shown, kit::Loc("cancel"), nullptr,
+                             kit::Loc("sure"), Weak(*this, &ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick), false,
                              Text("ui_com_yuanbao"));
 }
 
@@ -467,7 +464,7 @@ void ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick()
                                    {
                                        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                                            bar->UpdateValue();
-                                       Toast(tip.str());
+                                       kit::Toast(tip.str());
                                        LoadExclusiveWeaponListInfo();
                                    }));
 }
@@ -484,7 +481,7 @@ void ExclusiveForgeWindow::OnForgeCompleteBtnZevClick(const Variant&)
                                            if (tip == Text("e_tips_forgeSuccess"))
                                                ShowSuccessAnimation(tip);
                                            else
-                                               Toast(tip.str());
+                                               kit::Toast(tip.str());
                                            LoadExclusiveWeaponListInfo();
                                        }));
 }

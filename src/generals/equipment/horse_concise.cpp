@@ -41,20 +41,20 @@ bool ReplyAwake(const Ref<ZevHorseConciseResp>& resp)
 
 void CopyPlayer(const Ref<ZevPlayerInfo>& info)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (facade && info && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(info);
 }
 
 void UpdateStone(const Ref<ZevPackageItemInfo>& item)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && item)
+    if (ZevHttpWrapper* facade = kit::Facade(); facade && item)
         ZevUpdatePackageItem(*facade, item);
 }
 
 void UpdateConciseGeneral(const Ref<ZevWuJiang>& general)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevupdateWuJiang(*facade, general);
 }
 
@@ -67,7 +67,7 @@ void Broadcast134()
 
 Ref<ZevPackageItemInfo> HorsePage::Stone() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && horseResp ? ZevGetPackageItem(*facade, horseResp->horseConcise) : nullptr;
 }
 
@@ -79,7 +79,7 @@ bool HorsePage::HoldsStone() const
 
 int32_t HorsePage::Gold() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -125,7 +126,7 @@ void HorseDropWindow::ZevLoadHorses()
 
 void HorseDropWindow::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !horse)
         return;
     const Text horseName = horse->horseName;
@@ -153,10 +154,10 @@ void HorseDropWindow::ZevloadSelectVaue(const Text& horseName)
     if (ui::Sprite* s = frame.Get())
         ZevStarHelper::ZevBindItemFrame(s, ZevDropHelper::ZevDropColor(horseName), true);
     int32_t owned = 0;
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         if (const auto item = ZevGetPackageItemIncludeSoul(*facade, horseName))
             owned = item->count;
-    SetText(count, CityLocFormat("dropCount", FormatArg(owned)).str());
+    SetText(count, kit::LocFormat("dropCount", FormatArg(owned)));
 }
 
 std::optional<HorseDropWindow::SourceWindow> HorseDropWindow::WindowOf(const Ref<ZevDropSourceItem>& source,

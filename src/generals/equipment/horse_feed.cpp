@@ -27,7 +27,7 @@ namespace
 {
 void UpdateFedGeneral(const Ref<ZevWuJiang>& general)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevupdateWuJiang(*facade, general);
 }
 } // namespace

@@ -84,7 +84,7 @@ BlockerGuard::~BlockerGuard()
 
 void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<ServerAccept>();
     if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())

@@ -4,6 +4,7 @@
 
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -91,7 +92,7 @@ void Request(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t
              std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished,
              std::function<void()> onError = nullptr)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         mode_request::PassThrough(*facade, request, std::move(req), std::move(onFinished), std::move(onError));
 }
 /// A reply handler for a request a page sends: onAccepted runs only while the page lives and the reply came
@@ -106,7 +107,7 @@ std::function<void(const Ref<RespT>&)> AcceptedReply(PageT& page, std::string re
                               return;
                           if (resp->status != 0)
                           {
-                              Warn(refusal + "_" + std::to_string(resp->status));
+                              Warn(kit::StatusKey(refusal, resp->status));
                               return;
                           }
                           onAccepted(resp);

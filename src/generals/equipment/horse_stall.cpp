@@ -45,7 +45,7 @@ void CopyIntoOverview(const Ref<ZevInitHorseResp>& resp, const Ref<ZevHorseBase>
 
 void UpdateStalledGeneral(const Ref<ZevWuJiang>& general)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         ZevupdateWuJiang(*facade, general);
 }
 } // namespace

@@ -98,7 +98,7 @@ void HorseTalentBatchRefreshWindow::ZevDoInitShow(const Pars& pars, Action onFin
         selectedTalentIds = locks;
     else
         selectedTalentIds = MakeRef<std::vector<int32_t>>();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     sysInfo = facade ? facade->ZevSysInfo() : nullptr;
     isInRefresh = false;
     kit::CacheThenBind(*this, {RowTemplate}, &HorseTalentBatchRefreshWindow::ZevLoadValue, std::move(onFinished));
@@ -123,7 +123,7 @@ void HorseTalentBatchRefreshWindow::ZevBindInfo()
 {
     Shown(btn1, true);
     Shown(btn2, false);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t scrolls = facade ? ZevGetPackageItemNum(*facade, useMatName) : 0;
     const auto locks = static_cast<int32_t>(selectedTalentIds->size());
     goldLockCost = LockPrice(sysInfo, locks).lockCost;
@@ -148,7 +148,7 @@ void HorseTalentBatchRefreshWindow::ZevOnLockClick(HorseTalentBatchRefreshOwnIte
 
 void HorseTalentBatchRefreshWindow::OnRefreshBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !wuJiang)
         return;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -218,7 +218,7 @@ void HorseTalentBatchRefreshWindow::OnSureBtnZevClick(const Variant&)
 
 void HorseTalentBatchRefreshWindow::KeepChecked()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
     if (!facade || !list || !list->ZevCheckedValue() || !wuJiang)
         return;
@@ -275,7 +275,7 @@ void HorseTalentBatchRefreshWindow::OnCloseBtnZevClick(const Variant&)
 
 int32_t HorseTalentBatchRefreshWindow::FightNow() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return wuJiang && facade ? wuJiang->Fight(facade->WuJiangSource()) : 0;
 }
 

@@ -114,7 +114,7 @@ void HorsePage::OnTalentBtnZevClick()
         kit::Toast("horseTalent_unEquipHorseTips");
         return;
     }
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (sys && player &&
@@ -158,7 +158,7 @@ void HorsePage::BindTalentSlots()
 
 void HorsePage::ZevUpdateTalentCostInfo()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
     const int32_t scrolls = facade && horseResp ? ZevGetPackageItemNum(*facade, horseResp->talentRefreshUseMat) : 0;
     const auto locks = static_cast<int32_t>(selectedTalentIds->size());
@@ -186,7 +186,7 @@ void HorsePage::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
     std::vector<int32_t>& locked = *selectedTalentIds;
     if (!TapLock(locked, cell.pos, cell.isSelected))
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const LockPrices prices = LockPrice(facade ? facade->ZevSysInfo() : nullptr, static_cast<int32_t>(locked.size()));
     goldRefreshCost = prices.refreshCost;
     goldLockCost = prices.lockCost;
@@ -297,7 +297,7 @@ void HorsePage::KeepRefresh()
                    {
                        if (!resp || !resp->success || !resp->wuJiang)
                            return;
-                       if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                       if (ZevHttpWrapper* facade = kit::Facade())
                            ZevupdateWuJiang(*facade, resp->wuJiang);
                        if (wuJiang && wuJiang != resp->wuJiang)
                            wuJiang->CopyFrom(resp->wuJiang);

@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/log.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -57,7 +58,7 @@ void ToggleLock(std::vector<int32_t>& locked, int32_t pos, bool lock)
 
 bool TapLock(std::vector<int32_t>& locked, int32_t pos, bool& isSelected)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
                                        facade->state, static_cast<int32_t>(locked.size())))))
         return false;
@@ -86,7 +87,7 @@ bool LosesTopTalent(const List<Ref<ZevHorseTalentInfo>>& present, const std::vec
 
 void TakeRefreshReply(const ZevHorseTalentRefreshResp& resp)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     if (resp.playerInfo && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(resp.playerInfo);

@@ -6,6 +6,7 @@
 #include "city/inventory/package_records.h"
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_package_bottom_view.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -148,7 +149,7 @@ void HorsePackageWindow::ZevDoInitShow(const Pars&, Action onFinished)
         else
             cached();
     };
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         show(List<Ref<ZevHorseBase>>::New());
@@ -273,7 +274,7 @@ void HorsePackageWindow::ZevUpdateValue()
         ShowSouls();
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCheckHorseSoul(*facade, WhileAlive(*this,
                                           [this](const Ref<ZevCheckHorseSoulResp>& reply)
@@ -298,7 +299,7 @@ void HorsePackageWindow::ShowSouls()
 void HorsePackageWindow::OncompoundZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || IsBlank(entry) || entry->isHorse || entry->count < entry->needCount)
         return;
     const Text name = entry->horseName;
@@ -308,7 +309,7 @@ void HorsePackageWindow::OncompoundZevClick(const Variant&)
                                 {
                                     if (!reply || reply->status != 0)
                                         return;
-                                    CityToast(CityLoc("horsepackage_compoundsuccess"));
+                                    kit::Toast("horsepackage_compoundsuccess");
                                     auto& souls = horseSoulList;
                                     const auto found = std::find_if(souls.begin(), souls.end(),
                                                                     [&name](const Ref<ZevHorseSoul>& s)
@@ -329,7 +330,7 @@ void HorsePackageWindow::OncompoundZevClick(const Variant&)
 void HorsePackageWindow::OndecomposeZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || IsBlank(entry) || !entry->isHorse)
         return;
     SetActive(sureDecompose, true);
@@ -357,7 +358,7 @@ void HorsePackageWindow::OnSureDecomposeBtnZevClick(const Variant&)
 {
     SetActive(sureDecompose, false);
     const Ref<ZevHorsePackageItem> entry = currentItem;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || IsBlank(entry) || !entry->isHorse)
         return;
     const int32_t horseId = entry->horseId;
@@ -367,7 +368,7 @@ void HorsePackageWindow::OnSureDecomposeBtnZevClick(const Variant&)
                                  {
                                      if (!reply || reply->status != 0)
                                          return;
-                                     CityToast(CityLoc("horsepackage_decomposesuccess"));
+                                     kit::Toast("horsepackage_decomposesuccess");
                                      auto& horses = horseList;
                                      const auto found = std::find_if(horses.begin(), horses.end(),
                                                                      [horseId](const Ref<ZevHorseBase>& h)

@@ -28,7 +28,7 @@ struct Facts
 Facts Read()
 {
     Facts facts;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, facts);
     facts.rules = facade->state.sysInfo.get();
     facts.playerLevel = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
@@ -39,7 +39,7 @@ Facts Read()
 // A missing item never suffices, not even for a need of 0.
 bool Enough(const Ref<ZevUseMaterial>& mat)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const auto held = mat && facade ? ZevGetPackageItem(*facade, mat->name) : nullptr;
     return held && held->count >= mat->needCount;
 }
@@ -64,8 +64,6 @@ int32_t PieceLevel(const EquipPiece& piece)
     return piece.equip && piece.equip->detail ? piece.equip->detail->level : 0;
 }
 
-using kit::Loc;
-using kit::LocFormat;
 } // namespace
 
 bool WeaponUpgradeRules::AllMatEnough() const
@@ -80,30 +78,30 @@ std::string WeaponUpgradeRules::BreakupRefusal(bool isAll) const
 {
     const Facts f = Read();
     if (!f.rules)
-        return Loc("breakupmaxlevel");
+        return kit::Loc("breakupmaxlevel");
     if (f.playerLevel < f.rules->weaponupLevel)
-        return LocFormat("weaponupUnlock", f.rules->weaponupLevel);
+        return kit::LocFormat("weaponupUnlock", f.rules->weaponupLevel);
     if (f.stage < f.rules->weaponupLevelId)
-        return LocFormat("weaponupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(f.rules->weaponupLevelId));
+        return kit::LocFormat("weaponupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(f.rules->weaponupLevelId));
     const int32_t generalBreak = wuJiang.CurBreakLevel();
     if (isAll)
     {
         const int32_t lowest = ZevAllEquipBreakLevel(wuJiang);
         if (lowest >= f.rules->maxEquipStar)
-            return Loc("breakupmaxlevel");
+            return kit::Loc("breakupmaxlevel");
         if (GeneralLevel(wuJiang) < ZevAllNextBreakUpLevel(wuJiang))
-            return LocFormat("unlockBreakupLevel", ZevAllNextBreakUpLevel(wuJiang));
+            return kit::LocFormat("unlockBreakupLevel", ZevAllNextBreakUpLevel(wuJiang));
         if (generalBreak < lowest)
-            return Loc("breakupbreakleveltoohigh");
+            return kit::Loc("breakupbreakleveltoohigh");
         return {};
     }
     const EquipPiece piece = ZevPiece(wuJiang, equipType);
     if (PieceBreakLevel(piece) >= f.rules->maxEquipStar)
-        return Loc("breakupmaxlevel");
+        return kit::Loc("breakupmaxlevel");
     if (GeneralLevel(wuJiang) < piece.nextBreakupLevel)
-        return LocFormat("unlockBreakupLevel", piece.nextBreakupLevel);
+        return kit::LocFormat("unlockBreakupLevel", piece.nextBreakupLevel);
     if (generalBreak < PieceBreakLevel(piece))
-        return Loc("breakupbreakleveltoohigh");
+        return kit::Loc("breakupbreakleveltoohigh");
     return {};
 }
 
@@ -111,20 +109,20 @@ std::string WeaponUpgradeRules::LevelupRefusal(bool isAll) const
 {
     const Facts f = Read();
     if (!f.rules)
-        return Loc("equipupmaxlevel");
+        return kit::Loc("equipupmaxlevel");
     if (f.playerLevel < f.rules->equipupLevel)
-        return LocFormat("equipupUnlock", f.rules->equipupLevel);
+        return kit::LocFormat("equipupUnlock", f.rules->equipupLevel);
     if (f.stage < f.rules->equipupLevelId)
-        return LocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(f.rules->equipupLevelId));
+        return kit::LocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(f.rules->equipupLevelId));
     if (isAll)
     {
         const int32_t lowest = ZevCheckAllEquipLevel(wuJiang);
         if (lowest >= GeneralLevel(wuJiang))
-            return Loc(lowest >= f.rules->maxEquipLevel ? "equipupallmaxlevel" : "equipupmaxlevel");
+            return kit::Loc(lowest >= f.rules->maxEquipLevel ? "equipupallmaxlevel" : "equipupmaxlevel");
         return {};
     }
     if (PieceLevel(ZevPiece(wuJiang, equipType)) >= GeneralLevel(wuJiang))
-        return Loc("equipupmaxlevel");
+        return kit::Loc("equipupmaxlevel");
     return {};
 }
 
@@ -163,7 +161,7 @@ const char* BreakUpFxName(int32_t b)
 
 Ref<ZevSkill> UnlockedSkill(const ZevWuJiang& w, int32_t b)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const ZevSysInfo* rules = facade ? facade->state.sysInfo.get() : nullptr;
     if (!rules)
         return nullptr;

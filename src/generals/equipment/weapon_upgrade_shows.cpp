@@ -1,6 +1,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -60,7 +61,7 @@ void SetScale(const Handle<GameObject>& object, float s)
 
 int32_t FightOf(const ZevWuJiang& w)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? w.Fight(facade->WuJiangSource()) : 0;
 }
 

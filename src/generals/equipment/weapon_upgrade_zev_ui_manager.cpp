@@ -202,7 +202,7 @@ void WeaponUpgradePage::ZevLoadValue()
 
 void WeaponUpgradePage::ZevBindValue()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!wuJiang || !facade || !facade->state.sysInfo)
         return;
     const ZevSysInfo& rules = *facade->state.sysInfo;
@@ -215,7 +215,7 @@ void WeaponUpgradePage::ZevBindValue()
         card->ZevBindBreakUp(piece.id, d.breakLevel, d.star, d.level);
     SetAttributes(*this, d);
     SetGains(*this, nullptr, nullptr);
-    SetText(curLevel, CityLocFormat("equipupgrade_level", d.level).str());
+    SetText(curLevel, kit::LocFormat("equipupgrade_level", d.level));
     SetText(needSilver, std::to_string(piece.equip->nextLevelMoney));
     const WeaponUpgradeRules check(*wuJiang, equipType);
     const bool notMax = d.breakLevel < rules.maxEquipStar;
@@ -318,7 +318,7 @@ void WeaponUpgradePage::OnBreakupReply(int32_t status, bool isAll)
         {
             const int32_t need =
                 isAll ? ZevAllNextBreakUpLevel(*wuJiang) : ZevPiece(*wuJiang, equipType).nextBreakupLevel;
-            kit::ToastText(CityLocFormat("unlockBreakupLevel", need));
+            kit::ToastText(kit::LocFormat("unlockBreakupLevel", need));
         }
         else
             kit::ToastStatus("WeaponBreak", status);

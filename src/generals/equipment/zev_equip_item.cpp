@@ -27,7 +27,6 @@ Text EquipCell(const Text& equipId, const char* column)
     return ResTableFullNameWrapper::GetItem(Text("equip"), equipId, Text(column));
 }
 
-using kit::LocFormat;
 } // namespace
 
 void ZevEquipItem::Awake()
@@ -53,9 +52,9 @@ void ZevEquipItem::Bind(const Text& equipId, int32_t newBreakLevel, int32_t newL
     breakLevel = newBreakLevel;
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), newBreakLevel, true);
     ZevAtlasHelper::ZevBindEquipSprite(logo.Get(), equipId, true);
-    SetText(level, LocFormat("equipupgrade_level", newLevel));
+    SetText(level, kit::LocFormat("equipupgrade_level", newLevel));
     const Text desp = EquipCell(equipId, "desp");
-    SetText(effice, desp.IsNullOrEmpty() ? std::string() : LocFormat("equipupgrade_effect", desp.str()));
+    SetText(effice, desp.IsNullOrEmpty() ? std::string() : kit::LocFormat("equipupgrade_effect", desp.str()));
 }
 
 void ZevEquipItem::ZevBindLevelUp(const Text& equipId, int32_t newBreakLevel, int32_t newLevel)

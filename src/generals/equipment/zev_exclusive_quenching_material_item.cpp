@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -28,7 +29,7 @@ namespace
 {
 int32_t OwnedMaterial(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 } // namespace

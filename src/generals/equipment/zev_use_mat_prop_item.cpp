@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -33,7 +34,7 @@ std::string MaterialCountText(int32_t owned, int32_t needed)
 
 int32_t OwnedMaterialCount(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPackageItemInfo> item = facade ? ZevGetPackageItem(*facade, itemId) : Ref<ZevPackageItemInfo>();
     return item ? item->count : 0;
 }

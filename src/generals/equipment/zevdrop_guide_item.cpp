@@ -37,8 +37,6 @@ bool IsOpen(int32_t status)
            status == ZevGuanQiaStatus::ThreeStar;
 }
 
-using kit::Loc;
-
 std::string DropGuideCell(const char* table, const Text& key, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(table), key, Text(column)).str();
@@ -56,8 +54,8 @@ std::string Bracketed(const std::string& text)
 
 std::string CampaignTitle(const ZevDropTableItem& s)
 {
-    return Format("【{0}】  {1}",
-                  {FormatArg(Loc("ZhuXian")), FormatArg(Loc(ZevdropGuideItem::ZevDifficultyKey(Number(s.id1))))});
+    return Format("【{0}】  {1}", {FormatArg(kit::Loc("ZhuXian")),
+                                   FormatArg(kit::Loc(ZevdropGuideItem::ZevDifficultyKey(Number(s.id1))))});
 }
 
 void SetLabelActive(const Handle<ui::Label>& label, bool active)
@@ -95,15 +93,16 @@ std::string ZevdropGuideItem::ZevDropTitle(const ZevDropTableItem& s)
     case ZevDropSourceType::PVEStarBox:
         return CampaignTitle(s);
     case ZevDropSourceType::LIEZHUAN:
-        return Format("【{0}】  {1}", {FormatArg(Loc("LieZhuan")), FormatArg(DropGuideCell("actor", s.id1, "title"))});
+        return Format("【{0}】  {1}",
+                      {FormatArg(kit::Loc("LieZhuan")), FormatArg(DropGuideCell("actor", s.id1, "title"))});
     case ZevDropSourceType::PVP:
-        return Bracketed(Loc("LeiTai"));
+        return Bracketed(kit::Loc("LeiTai"));
     case ZevDropSourceType::AlwaysAttack:
-        return Bracketed(Loc("GongChengLueDi"));
+        return Bracketed(kit::Loc("GongChengLueDi"));
     case ZevDropSourceType::JJCExchange:
-        return Bracketed(Loc("JJCExchange"));
+        return Bracketed(kit::Loc("JJCExchange"));
     case ZevDropSourceType::GCBZExchange:
-        return Bracketed(Loc("GCBZExchange"));
+        return Bracketed(kit::Loc("GCBZExchange"));
     case ZevDropSourceType::HengSao:
         return Bracketed(
             DropGuideCell(ZevHengSaoTbl::HengSao_tbl, ZevHengSaoTbl::GetDaGuanKey(Number(s.id1)), "title"));
@@ -111,17 +110,17 @@ std::string ZevdropGuideItem::ZevDropTitle(const ZevDropTableItem& s)
         return Bracketed(
             DropGuideCell(ZevQunXiongTbl::QunXiong_tbl, ZevQunXiongTbl::GetDaGuanKey(Number(s.id1)), "title"));
     case ZevDropSourceType::HuntHorse:
-        return Bracketed(Loc("HorseHunt_Get"));
+        return Bracketed(kit::Loc("HorseHunt_Get"));
     case ZevDropSourceType::YYBG:
-        return Bracketed(Loc("baguayinyang_Get"));
+        return Bracketed(kit::Loc("baguayinyang_Get"));
     case ZevDropSourceType::huntSoul:
-        return Bracketed(Loc("fightSoulHunt_Get"));
+        return Bracketed(kit::Loc("fightSoulHunt_Get"));
     case ZevDropSourceType::MeleeExchange:
-        return Bracketed(Loc("MELEEPVPStore"));
+        return Bracketed(kit::Loc("MELEEPVPStore"));
     case ZevDropSourceType::Special:
         return Bracketed(DropGuideCell("specialChange", s.id1, "title"));
     default:
-        return " " + Loc("NoWayToGet");
+        return " " + kit::Loc("NoWayToGet");
     }
 }
 
@@ -140,9 +139,9 @@ std::string ZevdropGuideItem::ZevDropXiaoGuanTitle(const ZevDropTableItem& s)
     case ZevDropSourceType::LIEZHUAN:
         return DropGuideCell("pve_liezhuan", ZevPVEHelper::GetLieZhuanKey(s.id1, Number(s.id2)), "name");
     case ZevDropSourceType::JJCExchange:
-        return Loc("JJCExchange_xiaoguan");
+        return kit::Loc("JJCExchange_xiaoguan");
     case ZevDropSourceType::GCBZExchange:
-        return Loc("GCBZExchange_xiaoguan");
+        return kit::Loc("GCBZExchange_xiaoguan");
     case ZevDropSourceType::HengSao:
         return Bracketed(DropGuideCell(ZevHengSaoTbl::HengSao_tbl,
                                        ZevHengSaoTbl::GetXiaoGuanKey(Number(s.id1), Number(s.id2)), "title"));
@@ -151,11 +150,11 @@ std::string ZevdropGuideItem::ZevDropXiaoGuanTitle(const ZevDropTableItem& s)
                                        ZevQunXiongTbl::GetXiaoGuanKey(Number(s.id1), Number(s.id2)), "title"));
     case ZevDropSourceType::HuntHorse:
     case ZevDropSourceType::huntSoul:
-        return Bracketed(Loc("main_hunt_xiaoguan"));
+        return Bracketed(kit::Loc("main_hunt_xiaoguan"));
     case ZevDropSourceType::YYBG:
-        return Loc("main_bagua_xiaoguan");
+        return kit::Loc("main_bagua_xiaoguan");
     case ZevDropSourceType::MeleeExchange:
-        return Loc("MELEEPVPStore_xiaoguan");
+        return kit::Loc("MELEEPVPStore_xiaoguan");
     case ZevDropSourceType::PVEStarBox:
     {
         std::string chapter = DropGuideCell("pve_daguan", ZevPVEHelper::GetDaGuanKey(Number(s.id1)), "title");
@@ -163,7 +162,7 @@ std::string ZevdropGuideItem::ZevDropXiaoGuanTitle(const ZevDropTableItem& s)
             chapter.erase(at, std::string("【").size());
         for (std::size_t at; (at = chapter.find("】")) != std::string::npos;)
             chapter.replace(at, std::string("】").size(), " ");
-        return Format("{0} [ffb68d]{1}", {FormatArg(chapter), FormatArg(Loc("dropGuidePveStar"))});
+        return Format("{0} [ffb68d]{1}", {FormatArg(chapter), FormatArg(kit::Loc("dropGuidePveStar"))});
     }
     case ZevDropSourceType::Special:
         return DropGuideCell("specialChange", s.id1, "desc");
@@ -213,7 +212,7 @@ void ZevdropGuideItem::ZevDoBindValue(const Ref<ZevDropSourceItem>& item)
 void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
 {
     SetText(leaveCount, std::string());
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !item || !item->dropSource)
         return;
     // A recycled row may show another source by the time an asked count arrives.

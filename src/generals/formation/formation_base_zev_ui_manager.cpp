@@ -29,7 +29,6 @@ namespace zev
 namespace
 {
 using kit::Facade;
-using kit::Toast;
 
 const WuJiangBase* GeneralOf(const FormationWuJiangEx* entry)
 {
@@ -443,12 +442,12 @@ template <class T> void FormationBaseZevUIManager<T>::OnOptimizeBtnZevClick(cons
     (void)sender;
     if (canNotOptimize)
     {
-        Toast("CanNotOptimize");
+        kit::Toast("CanNotOptimize");
         return;
     }
     if (!formationInfo || !formationInfo->formationWuJiangs || formationInfo->formationWuJiangs->empty())
     {
-        Toast("haveNoFormationTips");
+        kit::Toast("haveNoFormationTips");
         return;
     }
     // Read at the confirm: the line-up may have changed while the alert was up.
@@ -494,7 +493,7 @@ template <class T> void FormationBaseZevUIManager<T>::OnWuJiangChecked(const Row
             OnFormationWuJiangChecked(row->wuJiangEx, pos);
         return;
     }
-    Toast("formationwujiangfull");
+    kit::Toast("formationwujiangfull");
 }
 
 template <class T> void FormationBaseZevUIManager<T>::OnPageChanged(int32_t index, const Handle<GameObject>& target)

@@ -3,6 +3,7 @@
 #include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -32,7 +33,7 @@ namespace
 
 bool FeedLow()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && ZevTherionFeedLow(*facade);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "generals/formation/formation_widgets.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -109,7 +110,7 @@ template <class T> void ZevFormationBaseWuJiang<T>::ZevBindValue(const Ref<T>& d
     if (!data || !data->wuJiang)
     {
         look.Clear();
-        Write(title.Get(), CityLoc("waitForBattle").str());
+        Write(title.Get(), kit::Loc("waitForBattle"));
         if (ui::Sprite* frame = spItemFrame.Get())
         {
             frame->spriteName = "ui_com_wupinbai2";

@@ -1,5 +1,6 @@
 #include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
+#include "city/kit/window_kit.h"
 #include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_wise_skill_formation_item.h"
@@ -69,7 +70,7 @@ TEST_F(PveFormationScreenTest, TheMainCityEntryOpensTheScreenAndItsSavedLineUpCo
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Slots(*screen), (Names{"zhaoyun", "-", "-", "-", "-"}));
     EXPECT_EQ(Rows(*screen), (Names{"zhaoyun", "liubei", "guanyu"})); // fight descending
-    EXPECT_EQ(screen->btnLabel->text(), CityLoc("sure").str());
+    EXPECT_EQ(screen->btnLabel->text(), kit::Loc("sure"));
     EXPECT_EQ(screen->fight->text(), "300");
 
     TapRow(*screen, "liubei");

@@ -1,6 +1,7 @@
 #include "generals/formation/zev_formation_ex.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"
@@ -32,7 +33,7 @@ Ref<WuJiangBase> ZevFormationEx::formationWuJiang(const Text& name) const
 int64_t ZevFormationEx::formationFight() const
 {
     int64_t sum = 0;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ForEachNamed(*this, [&](const WuJiangBase& general)
                  { sum += facade ? general.GetFight(facade->WuJiangSource()) : general.fight; });
     return sum;

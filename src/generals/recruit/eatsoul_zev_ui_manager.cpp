@@ -192,7 +192,7 @@ void EatSoulWindow::ShowWornWidgets(bool shown)
 
 void EatSoulWindow::ZevLoadDetail()
 {
-    SetText(equipBtnL, CityLoc("FightSoul_unload").str());
+    SetText(equipBtnL, kit::Loc("FightSoul_unload"));
     SetEquipEnabled(true);
     SetText(tip, "");
     const Ref<FightSoul> worn = Worn();
@@ -201,7 +201,7 @@ void EatSoulWindow::ZevLoadDetail()
         if (ui::Sprite* f = frame.Get())
             f->spriteName = "ui_com_yuankuang1";
         ShowWornWidgets(false);
-        SetText(title, "[e52c2c]" + CityLoc("fightsoul_0_0").str() + "[-]");
+        SetText(title, "[e52c2c]" + kit::Loc("fightsoul_0_0") + "[-]");
         ZevDisableButton(selectBtn);
         return;
     }
@@ -225,18 +225,16 @@ void EatSoulWindow::ZevLoadDetail()
     SetText(levelNum, std::to_string(soul.level));
     SetText(levelText, ZevStarHelper::ZevLevelFormat(soul.level).str());
     // The worn soul's value: an experience soul (type 6) shows its experience.
-    SetText(attr, soul.type == ExpType ? CityLocFormat(("fightSoulValTitle_6_" + std::to_string(soul.subType)).c_str(),
-                                                       FormatArg(soul.totalExp))
-                                             .str()
-                                       : FightSoulValueText(soul, 6).str());
+    SetText(attr, soul.type == ExpType
+                      ? kit::LocFormat("fightSoulValTitle_6_" + std::to_string(soul.subType), FormatArg(soul.totalExp))
+                      : FightSoulValueText(soul, 6).str());
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(soul.star).str();
     ZevFightSoulHelper::BindIconSprite(icon.Get(), soul.type, soul.star, soul.subType, false);
-    SetText(title,
-            CityLoc(("fightsoul_" + std::to_string(soul.type) + "_" + std::to_string(soul.subType)).c_str()).str());
+    SetText(title, kit::Loc("fightsoul_" + std::to_string(soul.type) + "_" + std::to_string(soul.subType)));
     if (ui::Label* t = title.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(soul.type, false);
-    SetText(quality, CityLoc(("fightsoulpinzhi_" + std::to_string(soul.star)).c_str()).str());
+    SetText(quality, kit::Loc("fightsoulpinzhi_" + std::to_string(soul.star)));
     if (ui::Label* q = quality.Get())
         q->color = ZevFightSoulHelper::ZevStarColor(soul.star, true);
     ZevEnableButton(selectBtn);
@@ -300,14 +298,14 @@ void EatSoulWindow::ZevDoItemClick(const Row& row)
         return;
     if (worn->soulItem->level >= maxLevel)
     {
-        CityToast(CityLoc("fightsoul_maxlevel"));
+        kit::Toast("fightsoul_maxlevel");
         return;
     }
     if (worn->soulItem->level == maxLevel - 1 &&
         static_cast<int64_t>(worn->curExp) + row->soulItem->totalExp > worn->needExp)
     {
-        ZevShowAlertView(CityLoc("Hint"), CityLoc("eatFightsoulExp_max"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                         WhileAlive(*this, [this, row] { EatOneExp(row); }), false);
+        ZevShowAlertView(kit::Loc("Hint"), kit::Loc("eatFightsoulExp_max"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), WhileAlive(*this, [this, row] { EatOneExp(row); }), false);
         return;
     }
     EatOneExp(row);
@@ -323,21 +321,21 @@ void EatSoulWindow::ZevCheckBtnStatus(const Row& row)
             checked += r && r->isChecked ? 1 : 0;
         if (checked == 0)
         {
-            SetText(equipBtnL, CityLoc("FightSoul_unload").str());
+            SetText(equipBtnL, kit::Loc("FightSoul_unload"));
             SetEquipEnabled(true);
         }
         else if (checked == 1)
         {
-            SetText(equipBtnL, CityLoc("FightSoul_Change").str());
+            SetText(equipBtnL, kit::Loc("FightSoul_Change"));
             const bool clash = row && row->soulItem && TypeWorn(row->soulItem->type, pos);
             if (clash)
-                SetText(tip, CityLoc("fightsoul_existtype").str());
+                SetText(tip, kit::Loc("fightsoul_existtype"));
             SetEquipEnabled(!clash);
         }
         else
         {
-            SetText(equipBtnL, CityLoc("FightSoul_equip").str());
-            SetText(tip, CityLoc("fightsoul_morethanone").str());
+            SetText(equipBtnL, kit::Loc("FightSoul_equip"));
+            SetText(tip, kit::Loc("fightsoul_morethanone"));
             SetEquipEnabled(false);
         }
         return;
@@ -351,8 +349,8 @@ void EatSoulWindow::ZevCheckBtnStatus(const Row& row)
         }
     const bool clash = row && row->soulItem && TypeWorn(row->soulItem->type, -1);
     if (clash)
-        SetText(tip, CityLoc("fightsoul_existtypeequip").str());
-    SetText(equipBtnL, CityLoc("FightSoul_equip").str());
+        SetText(tip, kit::Loc("fightsoul_existtypeequip"));
+    SetText(equipBtnL, kit::Loc("FightSoul_equip"));
     SetEquipEnabled(!clash && row && row->isChecked);
 }
 
@@ -361,7 +359,7 @@ void EatSoulWindow::ZevcheckEatBtnStatus()
     const Ref<FightSoul> worn = Worn();
     if (!worn)
     {
-        SetText(eatBtnL, CityLoc("eatsoul_eat").str());
+        SetText(eatBtnL, kit::Loc("eatsoul_eat"));
         SetEatEnabled(false);
         return;
     }
@@ -376,11 +374,11 @@ void EatSoulWindow::ZevcheckEatBtnStatus()
         }
     if (anyChecked)
     {
-        SetText(eatBtnL, CityLoc("eatsoul_eat").str());
+        SetText(eatBtnL, kit::Loc("eatsoul_eat"));
         SetEatEnabled(fed);
         return;
     }
-    SetText(eatBtnL, CityLoc("eatsoul_eatExp").str());
+    SetText(eatBtnL, kit::Loc("eatsoul_eatExp"));
     SetEatEnabled(fed && expFood);
 }
 
@@ -421,7 +419,7 @@ void EatSoulWindow::OnEquipBtnZevClick()
     // The bag's own count decides, as the capacity label shows it, not the rows of the page on show.
     if (ZevZevFightSoulCount(*facade) >= Capacity())
     {
-        CityToast(CityLoc("FightSoul_maxCount"));
+        kit::Toast("FightSoul_maxCount");
         return;
     }
     ZevUnloadFightSoul(*facade, wuJiang->name, pos,
@@ -430,7 +428,7 @@ void EatSoulWindow::OnEquipBtnZevClick()
                                   {
                                       if (!ok)
                                       {
-                                          CityToast(CityLoc("FightSoul_unloadFail"));
+                                          kit::Toast("FightSoul_unloadFail");
                                           return;
                                       }
                                       ShowSoulChanged();

@@ -74,7 +74,7 @@ void EatSoulWindow::ZevShowEatExp()
     const Ref<FightSoul> worn = Worn();
     if (!worn)
     {
-        SetText(eatExp, CityLoc("fightsoul_eatnotexistsoul").str());
+        SetText(eatExp, kit::Loc("fightsoul_eatnotexistsoul"));
         return;
     }
     bool anyChecked = false;
@@ -87,13 +87,13 @@ void EatSoulWindow::ZevShowEatExp()
         }
     if (anyChecked && worn->soulItem->level >= maxLevel)
     {
-        SetText(eatExp, CityLoc("fightsoul_maxlevel").str());
+        SetText(eatExp, kit::Loc("fightsoul_maxlevel"));
         return;
     }
     const auto eaten = static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
     if (anyChecked && eaten > 0)
     {
-        SetText(eatExp, CityLocFormat("fightsoul_eatexp", FormatArg(eaten)).str());
+        SetText(eatExp, kit::LocFormat("fightsoul_eatexp", FormatArg(eaten)));
         ZevupdateLevel(eaten);
         return;
     }
@@ -187,7 +187,7 @@ void EatSoulWindow::Zeveatsoul()
         send();
         return;
     }
-    ZevShowAlertView(CityLoc("tip"), CityLoc(alert.str().c_str()), CityLoc("cancel"), nullptr, CityLoc("sure"), send,
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc(alert.str()), kit::Loc("cancel"), nullptr, kit::Loc("sure"), send,
                      false);
 }
 
@@ -199,7 +199,7 @@ void EatSoulWindow::ZevautoEatExp()
         return;
     if (worn->soulItem->level >= maxLevel)
     {
-        CityToast(CityLoc("fightsoul_maxlevel"));
+        kit::Toast("fightsoul_maxlevel");
         return;
     }
     ZevautoEatFightSoulExp(
@@ -226,7 +226,7 @@ void EatSoulWindow::AfterExpEat(bool success, bool levelled, const std::vector<R
         ZevShowSuccess();
     if (!success)
     {
-        CityToast(CityLoc("FightSoul_eatExpFail"));
+        kit::Toast("FightSoul_eatExpFail");
         return;
     }
     PlayExpEffect();
@@ -265,8 +265,7 @@ void EatSoulWindow::ZevShowSuccess()
         SkeletonReplay::For(*anim).playAnimation(false);
     ZevFightAdd();
     const FightSoulItem& before = *fromSoul->soulItem;
-    SetText(successType,
-            CityLoc(("fightsoul_" + std::to_string(before.type) + "_" + std::to_string(before.subType)).c_str()).str());
+    SetText(successType, kit::Loc("fightsoul_" + std::to_string(before.type) + "_" + std::to_string(before.subType)));
     if (ui::Label* t = successType.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(before.type, false);
     BindSide(from, before);

@@ -160,14 +160,14 @@ void FightSoulPage::ZevcheckEquipBtnStatus()
 {
     if (!wuJiang)
         return;
-    SetText(equipBtnL, CityLoc(AllOpenPositionsListed() ? "fightsoul_yijianunload" : "fightsoul_yijianequip").str());
+    SetText(equipBtnL, kit::Loc(AllOpenPositionsListed() ? "fightsoul_yijianunload" : "fightsoul_yijianequip"));
 }
 
 void FightSoulPage::ZevDoFightSoulClick(const Ref<FightSoul>&, int32_t pos, int32_t unLockLevel)
 {
     if (PlayerLevel() < unLockLevel)
     {
-        CityToast(CityLocFormat("UnLockLevel", FormatArg(unLockLevel)));
+        kit::ToastText(kit::LocFormat("UnLockLevel", FormatArg(unLockLevel)));
         return;
     }
     UIController* controller = UIController::instance();
@@ -203,7 +203,7 @@ void FightSoulPage::OnEquipBtnZevClick()
                                          return;
                                      }
                                      if (unload)
-                                         CityToast(CityLoc("unLoadFightSoulError"));
+                                         kit::Toast("unLoadFightSoulError");
                                  });
     if (unload)
         ZevunloadFightSoulOne(*facade, wuJiang->name, done, nullptr);

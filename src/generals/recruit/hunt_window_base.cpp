@@ -178,7 +178,7 @@ void HuntWindowBase::LoadPrices()
         return;
     SetText(money, std::to_string(prices.money));
     SetText(tenmoney, std::to_string(prices.tenMoney));
-    SetText(nextBestLabel, Format(CityLoc(Names().nextBest).str(), {FormatArg(color), FormatArg(prices.nextBest)}));
+    SetText(nextBestLabel, Format(kit::Loc(Names().nextBest), {FormatArg(color), FormatArg(prices.nextBest)}));
 }
 
 void HuntWindowBase::ShowPaidState()
@@ -324,7 +324,7 @@ void HuntWindowBase::OnHuntSucceeded(int32_t count)
     // Priced when it was sent: the reply may turn the free hunt back on.
     if (const int32_t spent = std::exchange(pendingSpend, 0); spent > 0)
         GenSDKHelper::ReportSpend(spent, Text(Format(Names().spendReason, {FormatArg(count)})));
-    SetText(huntAgain, CityLoc(count > 1 ? Names().againTen : Names().againOne).str());
+    SetText(huntAgain, kit::Loc(count > 1 ? Names().againTen : Names().againOne));
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
     if (SkeletonPlayer* joy = joySkeleton.Get())

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -18,7 +19,7 @@ void huntZevUIManager::ZevInitOther()
     if (auto* effects = gameObject().GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty())
         if (UI3DFX* first = effects->ui3dFx.front().Get())
             fx = Handle<Component>(*first);
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
     {
         info = facade->state.playerInfo;
         sysInfo = facade->state.sysInfo;
@@ -42,7 +43,7 @@ void huntZevUIManager::OpenHunt(int32_t unlockLevel, int32_t unlockStage, const 
         return;
     }
     // The toast names the level alone, also when the stage is what is missing.
-    CityToast(CityLocFormat(toastKey, unlockLevel));
+    kit::ToastText(kit::LocFormat(toastKey, unlockLevel));
 }
 
 void huntZevUIManager::OnHorseBtnZevClick(const Variant&)

@@ -2,6 +2,7 @@
 
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -32,7 +33,7 @@ HuntPrices hunthorseZevUIManager::Prices() const
 
 void hunthorseZevUIManager::LoadState()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitHuntHorseResp(*facade,
                          WhileAlive(*this, [this](const Ref<ZevHuntHorseInitResp>& state) { myInitResp = state; }));
@@ -40,7 +41,7 @@ void hunthorseZevUIManager::LoadState()
 
 void hunthorseZevUIManager::SendHunt(int32_t count)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     DoHuntHorse(*facade, count,
                 WhileAlive(*this, [this, count](const Ref<ZevHuntHorseResp>& reply) { TakeReply(reply, count); }),

@@ -4,6 +4,7 @@
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -33,7 +34,7 @@ HuntPrices huntsoulZevUIManager::Prices() const
 
 void huntsoulZevUIManager::LoadState()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevInitHuntSoulResp(*facade,
                         WhileAlive(*this, [this](const Ref<ZevHuntSoulInitResp>& state) { myInitResp = state; }));
@@ -41,7 +42,7 @@ void huntsoulZevUIManager::LoadState()
 
 void huntsoulZevUIManager::SendHunt(int32_t count)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     DoHuntSoul(*facade, count,
                WhileAlive(*this, [this, count](const Ref<ZevHuntSoulResp>& reply) { TakeReply(reply, count); }),
@@ -50,7 +51,7 @@ void huntsoulZevUIManager::SendHunt(int32_t count)
 
 int32_t huntsoulZevUIManager::FightSoulMaxCount() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, 0);
     const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
     return vip ? vip->vipFightSoulNum : 0;
@@ -58,7 +59,7 @@ int32_t huntsoulZevUIManager::FightSoulMaxCount() const
 
 bool huntsoulZevUIManager::ZevCheckFightSoulCount(int32_t count) const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && ZevZevFightSoulCount(*facade) + count <= FightSoulMaxCount();
 }
 
@@ -66,7 +67,7 @@ bool huntsoulZevUIManager::CheckCapacity(int32_t count)
 {
     if (ZevCheckFightSoulCount(count))
         return true;
-    CityToast(CityLocFormat("huntsoulfull", FightSoulMaxCount()));
+    kit::ToastText(kit::LocFormat("huntsoulfull", FightSoulMaxCount()));
     return false;
 }
 

@@ -263,7 +263,7 @@ void limitwujiangZevUIManager::ZevLoadValue()
     SetText(tenMoney, std::to_string(tokens >= 1 ? tokens : myResp->tenMoney));
     const Ref<ZevPlayerInfo> player = Player();
     SetText(myCount, std::to_string(player ? player->gold : 0));
-    SetText(myRank, myResp->myRank >= 1 ? std::to_string(myResp->myRank) : CityLoc("limitwujiang_unrank").str());
+    SetText(myRank, myResp->myRank >= 1 ? std::to_string(myResp->myRank) : kit::Loc("limitwujiang_unrank"));
     ZevBindFreeTime();
     ZevBindProgress();
 }

@@ -283,7 +283,7 @@ void lookforZevUIManager::ZevShowSilverFree()
 {
     if (myInitResp)
         SetText(silverFreeCount,
-                 Format(CityLoc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
+                Format(kit::Loc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
     SetActive(silverFree, true);
     SetActive(goSilverFreeTime, false);
     SetActive(goSilverMoney, false);
@@ -311,7 +311,7 @@ std::string lookforZevUIManager::CountdownText(int64_t milliseconds)
     const int64_t seconds = milliseconds / 1000;
     const int64_t hours = seconds / 3600;
     const int64_t minutes = seconds / 60 % 60;
-    return Format(CityLoc("NextLookForFreeTime"),
+    return Format(kit::Loc("NextLookForFreeTime"),
                   {mainZevUIManager::ZevCompleteZero(hours), mainZevUIManager::ZevCompleteZero(minutes),
                    mainZevUIManager::ZevCompleteZero(seconds % 60)});
 }

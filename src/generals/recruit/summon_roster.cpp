@@ -1,6 +1,7 @@
 #include "generals/recruit/summon_roster.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/util/zev_sort.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -126,7 +127,7 @@ std::string SummonRoster::TitleText(const WuJiangBase& general)
     {
         const std::string key = general.isAwake ? std::string("breakcolorAwake_0")
                                                 : "breakcolorwhite_" + std::to_string(general.breakLevel);
-        return Format(CityLoc(key.c_str()), {title});
+        return Format(kit::Loc(key), {title});
     }
     return Format("[ffffff]{0}[-]", {title});
 }
@@ -135,7 +136,7 @@ std::string SummonRoster::CellProgress(const WuJiangBase& general)
 {
     if (general.soulCount < general.soulRescruit)
         return Format("[FEFCDD]{0}/{1}[-]", {general.soulCount, general.soulRescruit});
-    return CityLoc("canSummonWuJiang").str();
+    return kit::Loc("canSummonWuJiang");
 }
 
 SummonRoster::Progress SummonRoster::SoulProgress(const WuJiangBase& general, int32_t maxWuJiangStar)
@@ -151,12 +152,12 @@ SummonRoster::Progress SummonRoster::SoulProgress(const WuJiangBase& general, in
             p.text = std::to_string(general.soulCount) + "/" + std::to_string(general.nextStarupSoul);
             p.slider = ratio(general.soulCount, general.nextStarupSoul);
         }
-        p.button = CityLoc("summon_haswujiang").str();
+        p.button = kit::Loc("summon_haswujiang");
         return p;
     }
     p.text = std::to_string(general.soulCount) + "/" + std::to_string(general.soulRescruit);
     p.slider = ratio(general.soulCount, general.soulRescruit);
-    p.button = CityLoc("summon").str();
+    p.button = kit::Loc("summon");
     p.enabledLook = Summonable(general);
     p.clickable = true;
     return p;

@@ -209,7 +209,7 @@ bool SummonWindow::ZevCheckSoul()
 {
     if (currentWuJiang && SummonRoster::Summonable(*currentWuJiang))
         return true;
-    CityToast(CityLoc("summonsoulnotenough"));
+    kit::Toast("summonsoulnotenough");
     return false;
 }
 

@@ -39,20 +39,18 @@ void BindHead(const Handle<ui::Sprite>& sprite, const Text& name)
     ZevAtlasHelper::ZevBindSprite(sprite.Get(), Text("atlas_head"), name, true);
 }
 
-using kit::Loc;
-
 // Without his record the general has no relation yet; a sworn one shows the relation's title.
 std::string GeneralDescription(const TavernItem& item)
 {
     const Ref<ZevFavorInfo> favour = item.detail ? item.detail->favorInfo : nullptr;
     if (!item.detail || !favour)
-        return Loc("BeforeSworn_level0");
+        return kit::Loc("BeforeSworn_level0");
     if (favour->isSworn)
     {
         const int32_t level = favour->swornInfo ? favour->swornInfo->curSwornLevel : 0;
         return SwornHelper::GetRelationTxt(level, favour->sex).str();
     }
-    return Loc("BeforeSworn_level" + std::to_string(SwornHelper::GetBeforeSwornResultInfo(*favour)));
+    return kit::Loc("BeforeSworn_level" + std::to_string(SwornHelper::GetBeforeSwornResultInfo(*favour)));
 }
 } // namespace
 
@@ -91,7 +89,7 @@ void TavernInviteEventProp::ZevBindValue(const Ref<TavernItem>& value, ClickActi
         wrapper->onClick = Weak(*this, &TavernInviteEventProp::ZevOnClickEvent);
     }
     TavernInviteZevUIManager::ZevBindFrame(value->eventLevel, frame.Get());
-    const Text nameFormat = CityLoc(("tavern_nameColor_" + std::to_string(value->eventLevel)).c_str());
+    const Text nameFormat = kit::Loc("tavern_nameColor_" + std::to_string(value->eventLevel));
     if (tavern::IsGeneral(*value))
     {
         const Text& key = value->rewardItem->itemName;
@@ -103,13 +101,13 @@ void TavernInviteEventProp::ZevBindValue(const Ref<TavernItem>& value, ClickActi
     {
         const std::string kind = std::to_string(value->eventId);
         BindHead(head, Text("ui_head_jiuguan_" + kind));
-        SetText(lbName, Format(nameFormat, {Loc("tavern_eventType_" + kind)}));
-        SetText(lbDesc, Loc("tavern_eventQuality_" + std::to_string(value->eventLevel)));
+        SetText(lbName, Format(nameFormat, {kit::Loc("tavern_eventType_" + kind)}));
+        SetText(lbDesc, kit::Loc("tavern_eventQuality_" + std::to_string(value->eventLevel)));
     }
     if (GameObject* button = chatBtn.Get())
         if (auto* b = button->GetComponent<ui::Button>())
             b->SetIsEnabled(!value->status);
-    SetText(lbChat, CityLoc(tavern::ChatCaptionKey(*value)).str());
+    SetText(lbChat, kit::Loc(tavern::ChatCaptionKey(*value)));
 }
 
 void TavernInviteEventProp::ZevOnClickEvent(Handle<GameObject>)

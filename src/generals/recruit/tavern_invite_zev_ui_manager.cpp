@@ -160,7 +160,7 @@ void TavernInviteZevUIManager::ZevLoadValue()
 {
     if (!myResp)
         return;
-    SetText(leaveCount, Format(CityLoc("tavern_leaveCount"), {myResp->talkLeaveCount, myResp->talkTotalCount}));
+    SetText(leaveCount, Format(kit::Loc("tavern_leaveCount"), {myResp->talkLeaveCount, myResp->talkTotalCount}));
     const tavern::Price drink = tavern::DrinkPrice(*myResp);
     SetText(drinkPrice, std::to_string(drink.amount));
     if (ui::Sprite* icon = drinkIcon.Get())
@@ -181,7 +181,7 @@ void TavernInviteZevUIManager::ZevLoadValue()
         }
         SetActive(tavernItems[i], tavern::Shown(item));
         if (item && i < chatCaptions.size())
-            SetText(chatCaptions[i], CityLoc(tavern::ChatCaptionKey(*item)).str());
+            SetText(chatCaptions[i], kit::Loc(tavern::ChatCaptionKey(*item)));
     }
 }
 
@@ -232,8 +232,8 @@ void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
                                                 });
                                  ZevRefreshTavern(*facade, curType, std::move(onReply), nullptr);
                              });
-    ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("refreshTavern"), needPrice, CityLoc("cancel"), nullptr,
-                             CityLoc("sure"), std::move(onSure), false,
+    ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("refreshTavern"), needPrice, kit::Loc("cancel"), nullptr,
+                             kit::Loc("sure"), std::move(onSure), false,
                              Text(gold ? tavern::ICON_YUANBAO : tavern::ICON_YINBI));
 }
 
@@ -249,8 +249,8 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
     switch (tavern::Click(*myResp, *item, canBuy))
     {
     case tavern::ClickOutcome::NoGeneral:
-        ZevShowAlertView(CityLoc("tip"), CityLoc("tavern_nowujiangTips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                         nullptr, false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("tavern_nowujiangTips"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"), nullptr, false);
         return;
     case tavern::ClickOutcome::VipLimit:
         return; // the VIP prompt came with the check
@@ -274,8 +274,8 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
             };
             ZevBuyTavernChatCount(*facade, std::move(onReply), nullptr);
         };
-        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("buytaverncountnotenough"), price, CityLoc("cancel"), nullptr,
-                                 CityLoc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
+        ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("buytaverncountnotenough"), price, kit::Loc("cancel"),
+                                 nullptr, kit::Loc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
         return;
     }
     case tavern::ClickOutcome::Chat:
@@ -286,16 +286,15 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
     if (tavern::IsGeneral(*item))
     {
         SetText(chatText, Format(format, {TavernContent(item->rewardItem->itemName).str(), count}));
-        SetText(chatPrice, CityLocFormat("tavern_chatAdd", count).str());
+        SetText(chatPrice, kit::LocFormat("tavern_chatAdd", count));
     }
     else
     {
         const Text name = ResTableFullNameWrapper::GetItem(Text("giftItem"), item->rewardItem->itemName, Text("name"));
         SetText(chatText, Format(format, {name.str(), item->price}));
         SetText(chatPrice,
-                 CityLocFormat(tavern::TalkPrice(*item).gold ? "tavern_chatGoldConst" : "tavern_chatSilverConst",
-                               item->price)
-                     .str());
+                kit::LocFormat(tavern::TalkPrice(*item).gold ? "tavern_chatGoldConst" : "tavern_chatSilverConst",
+                               item->price));
     }
     SetActive(chatWindow, true);
     if (TavernChatRewardProp* cell = chatReward.Get())
@@ -330,8 +329,9 @@ void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
                                   const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
                                   if (tavern::IsGeneral(*item))
                                   {
-                                      CityToast(Text(Format(CityLoc("tavern_addfavorability"),
-                                                            {TavernContent(item->rewardItem->itemName).str(), count})));
+                                      kit::ToastText(
+                                          Text(Format(kit::Loc("tavern_addfavorability"),
+                                                      {TavernContent(item->rewardItem->itemName).str(), count})));
                                   }
                                   else
                                   {

@@ -122,7 +122,7 @@ void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const 
                    {
                        if (!reply)
                            return;
-                       CityToast(CityLocFormat("wiseSkillIntensify_totalAddExp", FormatArg(reply->totalAddExp)));
+                       kit::ToastText(kit::LocFormat("wiseSkillIntensify_totalAddExp", FormatArg(reply->totalAddExp)));
                        const Ref<ZevWiseSkillData>& data = reply->wiseSkillData;
                        if (data && data->intensifyLevel > oldLevel)
                        {
@@ -184,8 +184,8 @@ void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqT
     // Only shared materials: the player confirms spending them.
     const char* content =
         mode == EIntensifyReqType::LevelUpOnce ? "wiseSkill_levelUpOnceTips" : "wiseSkill_oneKeyIntensifyTips";
-    ZevShowAlertView(CityLoc("wiseSkill_tips"), CityLoc(content), CityLoc("cancel"),
-                     WhileAlive(*this, [this] { ZevShowIntensifyWindow(false); }), CityLoc("sure"),
+    ZevShowAlertView(kit::Loc("wiseSkill_tips"), kit::Loc(content), kit::Loc("cancel"),
+                     WhileAlive(*this, [this] { ZevShowIntensifyWindow(false); }), kit::Loc("sure"),
                      WhileAlive(*this, [this, mode] { ZevIntensifyWiseSkill(mode, nullptr, nullptr); }), false);
 }
 

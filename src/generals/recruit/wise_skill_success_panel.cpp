@@ -2,6 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -34,7 +35,7 @@ void WiseSkillSuccessPanel::Awake()
 void WiseSkillSuccessPanel::ZevBindValue(const Text& skillId)
 {
     ZevWiseSkillInfo info;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (const ZevHttpWrapper* facade = kit::Facade())
     {
         info.skillData = ZevGetWiseskillData(*facade, skillId);
         info.skillPassiveInfo = ZevGetWiseskillPassiveInfo(*facade, skillId);

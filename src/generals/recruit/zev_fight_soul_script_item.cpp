@@ -1,6 +1,7 @@
 #include "generals/recruit/zev_fight_soul_script_item.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -36,7 +37,7 @@ Text ScriptLoc(const std::string& key, std::initializer_list<FormatArg> args)
 
 int32_t PlayerLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -129,7 +130,7 @@ float ZevSelectedWiseSkillPanel::Fill(int32_t count, int32_t need)
 void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
 {
     const Ref<ZevWiseSkillData>& data = _wiseSkillInfo.skillData;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!data || !facade)
         return;
     const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
@@ -142,7 +143,7 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     case ZevWiseSkillState::inactive:
     {
         const int32_t count = ZevGetWiseSkillActiveItemNum(*facade, data->skillId);
-        SetText(_own, std::to_string(count) + CityLoc("wiseSkill_fragment").str());
+        SetText(_own, std::to_string(count) + kit::Loc("wiseSkill_fragment"));
         SetText(_pencentage, std::to_string(count) + "/" + std::to_string(skill->activateItemNum));
         fill = Fill(count, skill->activateItemNum);
         break;
@@ -151,14 +152,14 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     case ZevWiseSkillState::advance:
     {
         const int32_t need = skill->expCoefficient * ZevGetWiseSkillIntensifyRequiredExp(*facade, data->intensifyLevel);
-        SetText(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
+        SetText(_own, std::to_string(data->intensifyLevel) + kit::Loc("wiseSkill_level"));
         SetText(_pencentage, std::to_string(data->exp) + "/" + std::to_string(need));
         fill = Fill(data->exp, need);
         break;
     }
     case ZevWiseSkillState::maxLevel:
-        SetText(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
-        SetText(_pencentage, CityLoc("wiseSkill_maxLevel").str());
+        SetText(_own, std::to_string(data->intensifyLevel) + kit::Loc("wiseSkill_level"));
+        SetText(_pencentage, kit::Loc("wiseSkill_maxLevel"));
         break;
     }
     if (ui::Sprite* front = _front.Get())
@@ -188,7 +189,7 @@ void ZevSelectedWiseSkillPanel::ZevLoadDataByState()
 
 void ZevSelectedWiseSkillPanel::ZevLoadAdvanceItemInfo()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevAdvanceConsume> cost =
         facade ? ZevGetWiseSkillAdvanceConsume(*facade, _wiseSkillInfo.skillData) : nullptr;
     if (!cost)

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -28,7 +29,7 @@ namespace
 {
 int32_t Owned(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 

@@ -29,7 +29,7 @@ namespace
 {
 int32_t OwnedIntensify(const Text& itemId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 

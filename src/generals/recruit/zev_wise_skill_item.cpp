@@ -2,6 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -60,7 +61,7 @@ void ZevWiseSkillItem::ZevDoBindValue(const Ref<ZevWiseSkillData>& data)
     if (ui::Label* level = _level.Get(); level && !inactive)
         level->SetText(std::to_string(data->intensifyLevel));
     bool canActivate = false;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && inactive)
+    if (const ZevHttpWrapper* facade = kit::Facade(); facade && inactive)
         canActivate = ZevGetWiseSkillActiveItemNum(*facade, data->skillId) >=
                       ZevGetWiseSkill(*facade, data->skillId)->activateItemNum;
     SetActive(_hint, canActivate);

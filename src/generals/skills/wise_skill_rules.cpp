@@ -2,6 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "core/wise_skill_hooks.h"
@@ -43,7 +44,7 @@ WiseskillItemPressHelper* HelperOn(GameObject* target)
 float WiseSkillRules::GetWiseskillFightAddCoefficient(const List<Text>& skillIds)
 {
     float sum = 0;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     for (const Text& id : skillIds)
         if (const Ref<ZevWiseSkillData> data = facade ? ZevGetWiseskillData(*facade, id) : nullptr)
             sum += static_cast<float>(data->intensifyLevel) * WISESKILL_FIGHT_ADD_COEFFICIENT;

@@ -3,6 +3,7 @@
 #include "api/city/hint_checks.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -44,7 +45,7 @@ void HideFrom(const Slots& slots, size_t count)
 
 void WhenLoaded(std::function<void()> then)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCheckWiseSkillResp(*facade,
                           [then = std::move(then)](const Ref<ZevInitWiseSkillResp>&)
@@ -75,7 +76,7 @@ void FillSlot(const Handle<GameObject>& slotHandle, const Text& skillId, const R
 
 int32_t OwnAdvanceLevel(const Text& skillId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevWiseSkillData> own = facade ? ZevGetWiseskillData(*facade, skillId) : nullptr;
     return own ? own->advanceLevel : 0;
 }
@@ -96,7 +97,7 @@ void BindBoss(const Handle<GameObject>& slotHandle, const Text& bossId)
     ui::Sprite* icon = ChildSprite(slot, "Sprite_icon");
     ui::Sprite* frame = ChildSprite(slot, "Sprite_frame");
     ZevStarHelper::ZevBindHeadFrame(frame, quality, false);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     // The grey state follows the player's own beast, on the enemy side as well.
     if (facade && ZevTherionFeedLow(*facade))
     {

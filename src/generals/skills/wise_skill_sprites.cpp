@@ -2,6 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "gamedata/tables/general_tables.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
@@ -34,7 +35,7 @@ Text WiseSkillSprites::TypeSpriteName(int32_t type)
 
 int32_t WiseSkillSprites::CachedType(const Text& skillId)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevInitWiseSkillResp>& resp = facade ? ZevCheckWiseSkillResp(*facade) : nullptr;
     if (!resp)
         return -1;

@@ -2,6 +2,7 @@
 
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -48,7 +49,7 @@ void WiseskillDesView::AfterAwake()
 
 void WiseskillDesView::Show(const Text& skillId, GameObject* pressed, Vector3 offset)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevWiseSkillData> own = facade ? ZevGetWiseskillData(*facade, skillId) : nullptr;
     // Without a record of the player's the tip describes the skill as not yet active.
     const Text effect = own ? WiseSkillRules::GetWiseSkillDes(own) : ZevWiseSkillTbl::getInactiveDes(skillId);

@@ -194,11 +194,11 @@ void LegionBossWindow::ZevLoadValue()
         list->UpdateList(boss.players, 0, false);
         list->Reposition();
     }
-    SetText(myRank, boss.myRank < 1 ? Loc("unladder").str() : std::to_string(boss.myRank));
+    SetText(myRank, boss.myRank < 1 ? kit::Loc("unladder") : std::to_string(boss.myRank));
     SetText(myHurt, std::to_string(boss.myHurt));
     if (ui::Sprite* bar = progress.Get())
         bar->SetFillAmount(LifeFill(boss.leaveLife, boss.totalLife));
-    SetText(life, LocFormat("legionboss_life", {LifeText(boss.leaveLife, boss.totalLife).str()}).str());
+    SetText(life, kit::LocFormat("legionboss_life", {LifeText(boss.leaveLife, boss.totalLife).str()}));
     SetText(leaveCount, std::to_string(boss.leaveCount));
     SetText(totalCount, std::to_string(boss.totalCount));
     ZevSetButtonEnabled(fightBtn.Get(), boss.leaveCount > 0, Text("ui_zd_btn01"), Text("ui_zd_btn02"), false);
@@ -235,7 +235,7 @@ Routine LegionBossWindow::ShowFreeTime(Handle<legionbossZevUIManager> self)
             co_return;
         }
         const std::array<Text, 2> parts = FreeTimeParts(self->currentBoss->leaveTime);
-        SetText(self->nextActiveTime, LocFormat("legionboss_activetime", {parts[0].str(), parts[1].str()}).str());
+        SetText(self->nextActiveTime, kit::LocFormat("legionboss_activetime", {parts[0].str(), parts[1].str()}));
         co_await WaitRealSeconds(1.0f);
     }
 }
@@ -302,8 +302,9 @@ void LegionBossWindow::OnactivebtnZevClick(const Variant&)
         return;
     if (!IsLeader())
     {
-        ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("legionboss_summonstatus", ZevSummonStatus::NoAuthority)),
-                       Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"),
+                       kit::Loc(kit::StatusKey("legionboss_summonstatus", ZevSummonStatus::NoAuthority)),
+                       kit::Loc("sure"), nullptr, false);
         return;
     }
     auto request = MakeRef<ZevActiveLegionBossReq>();
@@ -320,7 +321,7 @@ void LegionBossWindow::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp
         currentBoss->CopyFrom(reply->legionBossItem);
     ZevLoadValue();
     const int32_t status = reply->status;
-    ZevShowWarning(Loc("tip"), Loc(kit::StatusKey("legionboss_summonstatus", status)), Loc("sure"),
+    ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("legionboss_summonstatus", status)), kit::Loc("sure"),
                    WhileAlive(*this,
                               [this, status]
                               {
@@ -339,7 +340,7 @@ void LegionBossWindow::OnfightbtnZevClick(const Variant&)
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(currentBoss->formation ? currentBoss->formation : MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(fight));
-    pars.Add(Variant(Loc("fight").str()));
+    pars.Add(Variant(kit::Loc("fight")));
     pars.Add(Variant());
     ZevShowWindow(Self(), Text("ui_win_limitbossformation"), pars, true, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "api/social/mail_chat_api.h"
 #include "battle/combat/battle_end_info.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -117,16 +118,14 @@ void LegionBossBattleEndWindow::LoadEnd()
     if (status == ZevAttackStatus::NotActive)
     {
         SetActive(killObj, true);
-        SetText(kill, legion::LocFormat("legionboss_killedbyother",
-                                                   {battleEndResp->lastAttackNickName.str()})
-                                     .str());
+        SetText(kill, kit::LocFormat("legionboss_killedbyother", {battleEndResp->lastAttackNickName.str()}));
         SetActive(moneyObj, false);
         return;
     }
     if (status == ZevAttackStatus::Kill)
     {
         SetActive(killObj, true);
-        SetText(kill, legion::Loc("legionboss_killed").str());
+        SetText(kill, kit::Loc("legionboss_killed"));
         SetActive(moneyObj, true);
         StartRoutine(AddCount(money, battleEndResp->jt));
         return;

@@ -174,12 +174,10 @@ template <class Base> void LegionTechPanel<Base>::ZevbindTechDetail()
     SetText(fromLevel, std::to_string(tech->level));
     const int32_t tokens = legiontech::TokenCount();
     SetText(lingpaiNeedVal, "[ffdf7f]" + std::to_string(tokens) + "[-]");
-    SetText(yuanbaoNeedVal, LocFormat("legiontech_Totalvalue",
-                                      {std::to_string(yuanbao->leaveCount), std::to_string(yuanbao->totalCount)})
-                                .str());
-    SetText(gongxianNeedVal, LocFormat("legiontech_Totalvalue",
-                                       {std::to_string(gongxian->leaveCount), std::to_string(gongxian->totalCount)})
-                                 .str());
+    SetText(yuanbaoNeedVal, kit::LocFormat("legiontech_Totalvalue",
+                                           {std::to_string(yuanbao->leaveCount), std::to_string(yuanbao->totalCount)}));
+    SetText(gongxianNeedVal, kit::LocFormat("legiontech_Totalvalue", {std::to_string(gongxian->leaveCount),
+                                                                      std::to_string(gongxian->totalCount)}));
     switch (legionResearchType)
     {
     case ZevLegionResearchType::Contribution:
@@ -230,7 +228,7 @@ template <class Base> void LegionTechPanel<Base>::ZevrefreshResearchBtnStatus()
                                      : legionResearchType == ZevLegionResearchType::Token      ? lingpai
                                                                                                : nullptr;
     const bool on = legiontech::CanResearch(currentTech.get(), legionInfo ? legionInfo->level : 0, r.get());
-    SetText(researchLabe, Loc("legiontech_research_" + std::to_string(legionResearchType)).str());
+    SetText(researchLabe, kit::Loc("legiontech_research_" + std::to_string(legionResearchType)));
     ZevButtonHelper::ZevSetButtonEnabled(research.Get(), on, Text("ui_com_anniu1"), Text("ui_com_anniu2"), true);
 }
 

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/rounding.h"
 #include "gamedata/tables/social_tables.h"
 #include "legion/legion_common.h"
@@ -147,17 +148,17 @@ bool CanResearch(const ZevLegionTech* tech, int32_t legionLevel, const ZevLegion
 
 Text WayName(int32_t researchType)
 {
-    return legion::Loc("legiontech_researchtype_" + std::to_string(researchType));
+    return kit::Loc("legiontech_researchtype_" + std::to_string(researchType));
 }
 
 Text StatusText(int32_t key, int32_t researchType, int32_t total)
 {
     const std::string name = "legiontech_" + std::to_string(key);
     if (key == ZevLegionResearchStatus::MoneyNotEnough)
-        return legion::LocFormat(name, {WayName(researchType).str()});
+        return kit::LocFormat(name, {WayName(researchType).str()});
     if (key == ZevLegionResearchStatus::AddExp)
-        return legion::LocFormat(name, {std::to_string(total)});
-    return legion::Loc(name);
+        return kit::LocFormat(name, {std::to_string(total)});
+    return kit::Loc(name);
 }
 
 void BindIcon(ui::Sprite* icon, const Text& techType)

@@ -1,5 +1,6 @@
 #include "legion/tech/zev_legion_tech_research.h"
 
+#include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -50,7 +51,7 @@ void ZevLegionTechResearch::ZevBindValue(const Ref<ZevLegionResearch>& research,
         return;
     const int32_t n = research->totalCount == -1 ? legiontech::TokenCount() : research->leaveCount;
     const std::string way = std::to_string(research->researchType);
-    SetText(title, LocFormat("legiontech_researchbtn_" + way, {std::to_string(n)}).str());
+    SetText(title, kit::LocFormat("legiontech_researchbtn_" + way, {std::to_string(n)}));
     SetText(title1, research->researchType == ZevLegionResearchType::Token ? std::string("+") : "X" + std::to_string(n));
     SetText(needVal, std::to_string(research->needVal));
     const bool ok = legiontech::CanResearch(tech.get(), legionLevel, research.get());

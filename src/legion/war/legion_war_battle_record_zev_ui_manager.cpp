@@ -1,5 +1,6 @@
 #include "legion/war/legion_war_battle_record_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -101,8 +102,9 @@ void Records::ZevLoadValue()
             list->UpdateList(*shown[t - 1][p - 1], 0, false);
         const auto own = LaneDetail(mine, p) ? LaneDetail(mine, p) : MakeRef<ZevLegionWarPosDetail>();
         const auto their = LaneDetail(enemy, p) ? LaneDetail(enemy, p) : MakeRef<ZevLegionWarPosDetail>();
-        auto counts = [](int32_t left, int32_t total)
-        { return LocFormat("legionwar_leaveTeam", {std::to_string(left), std::to_string(total)}).str(); };
+        auto counts = [](int32_t left, int32_t total) {
+            return kit::LocFormat("legionwar_leaveTeam", {std::to_string(left), std::to_string(total)});
+        };
         if (t == 1)
         {
             SetText(myLegionLeaveTeam, counts(own->leaveAttackCount, own->totalAttackCount));
@@ -115,9 +117,9 @@ void Records::ZevLoadValue()
         }
     }
     SetPlayerText(myLegionName, mine ? mine->legionName.str() : std::string());
-    SetPlayerText(enemyLegionName,
-                  enemy ? LocFormat("legionwar_enemyLegionNameFormat", {enemy->zone.str(), enemy->legionName.str()}).str()
-                        : std::string());
+    SetPlayerText(enemyLegionName, enemy ? kit::LocFormat("legionwar_enemyLegionNameFormat",
+                                                          {enemy->zone.str(), enemy->legionName.str()})
+                                         : std::string());
     for (const Handle<ui::Label>& label : {myLegionLevel, enemyLegionLevel})
         if (ui::Label* l = label.Get())
             l->gameObject().SetActive(false);

@@ -235,7 +235,7 @@ void LegionWarWindow::BindRounds()
         for (const Ref<ZevLegionWarSchedule>& s : myLegionWarInfo->schedule->schedules)
             if (s && s->step >= ZevLegionWarStep::Register && s->step <= ZevLegionWarStep::Fight)
             {
-                title = LocFormat("legionwar_currentRound", {std::to_string(s->round)}).str();
+                title = kit::LocFormat("legionwar_currentRound", {std::to_string(s->round)});
                 break;
             }
     SetText(titleRound, title);
@@ -243,7 +243,7 @@ void LegionWarWindow::BindRounds()
 
 void LegionWarWindow::BindRegisterButton()
 {
-    SetText(mutilFuncitonLbl, Loc("legionwar_register"));
+    SetText(mutilFuncitonLbl, kit::Loc("legionwar_register"));
     const bool leader = selfInfo && selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
     ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), leader && !myLegionWarInfo->registered, true);
 }
@@ -254,7 +254,7 @@ void LegionWarWindow::ZevLoadValue()
         return;
     const ZevInitLegionWarResp& war = *myLegionWarInfo;
     BindRounds();
-    SetText(optimizeLbl, Loc("legionwar_warRecord"));
+    SetText(optimizeLbl, kit::Loc("legionwar_warRecord"));
     const bool enemy = HasEnemy();
     switch (war.step)
     {
@@ -265,14 +265,14 @@ void LegionWarWindow::ZevLoadValue()
         else
             StartRoutine("RegisterShowTime", RegisterShowTime(Handle<LegionWarWindow>(*this)));
         if (war.registered)
-            SetText(mutilFuncitonLbl, Loc("legionwar_registered"));
+            SetText(mutilFuncitonLbl, kit::Loc("legionwar_registered"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), false, false);
         break;
     case ZevLegionWarStep::Prepare:
         SetActive(teamObj, war.registered);
-        SetText(mutilFuncitonLbl, Loc("legionwar_setTeam"));
+        SetText(mutilFuncitonLbl, kit::Loc("legionwar_setTeam"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.registered, false);
-        SetText(optimizeLbl, Loc("optimizeEquip"));
+        SetText(optimizeLbl, kit::Loc("optimizeEquip"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.registered, false);
         if (war.registered)
             for (size_t lane = 0; lane < laneFx.size(); ++lane)
@@ -298,7 +298,7 @@ void LegionWarWindow::ZevLoadValue()
             StartRoutine("FightShowTime", FightShowTime(Handle<LegionWarWindow>(*this)));
             break;
         }
-        SetText(mutilFuncitonLbl, Loc("leigonwar_fight"));
+        SetText(mutilFuncitonLbl, kit::Loc("leigonwar_fight"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.matched && enemy && war.registered, false);
         break;
@@ -364,7 +364,7 @@ Routine LegionWarWindow::RegisterShowTime(Handle<legionWarZevUIManager> self)
     }
     if (!self || !self->myLegionWarInfo)
         co_return;
-    SetText(self->mutilFuncitonLbl, Loc("legionwar_register"));
+    SetText(self->mutilFuncitonLbl, kit::Loc("legionwar_register"));
     const bool leader = self->selfInfo && self->selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), leader && !self->myLegionWarInfo->registered,
                                                false);
@@ -386,7 +386,7 @@ Routine LegionWarWindow::FightShowTime(Handle<legionWarZevUIManager> self)
         co_return;
     const ZevInitLegionWarResp& war = *self->myLegionWarInfo;
     const bool enemy = self->HasEnemy();
-    SetText(self->mutilFuncitonLbl, Loc("leigonwar_fight"));
+    SetText(self->mutilFuncitonLbl, kit::Loc("leigonwar_fight"));
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->recordBtnObj.Get(), war.matched && enemy && war.registered, false);
     self->ZevRefreshValue();
@@ -433,7 +433,7 @@ void LegionWarWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChan
         return;
     if (reply->status != ZevLegionWarChangeFormationStatus::Success)
     {
-        kit::ToastText(Loc("legionwar_ChangeFormationStatus" + std::to_string(reply->status)));
+        kit::Toast("legionwar_ChangeFormationStatus" + std::to_string(reply->status));
         return;
     }
     if (myLegionWarInfo && myLegionWarInfo->myLegionDetail)
@@ -490,7 +490,7 @@ void LegionWarWindow::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterRes
     if (!reply)
         return;
     const int32_t status = reply->status;
-    kit::ToastText(status >= 0 && status <= 3 ? Loc(kit::StatusKey("legionwar_register", status)) : Text(""));
+    kit::ToastText(status >= 0 && status <= 3 ? kit::Loc(kit::StatusKey("legionwar_register", status)) : Text(""));
     if (status == ZevLegionWarRegisterStatus::Success || status == ZevLegionWarRegisterStatus::Registered)
     {
         myLegionWarInfo->registered = true;
@@ -609,12 +609,12 @@ void LegionWarWindow::Optimize()
     const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unLockOptimize : 0;
     if (level < unlock)
     {
-        kit::ToastText(LocFormat("LockOptimize", {std::to_string(level)}));
+        kit::ToastText(kit::LocFormat("LockOptimize", {std::to_string(level)}));
         return;
     }
     const Handle<LegionWarWindow> self(*this);
     ZevShowAlertView(
-        Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("tip"), kit::Loc("optimize_tips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self, teams]
         {
             if (ZevHttpWrapper* api = Facade())
@@ -634,7 +634,7 @@ void LegionWarWindow::OnWarRecordBtnZevClick(const Variant&)
 {
     if (Step() == ZevLegionWarStep::Prepare)
     {
-        ZevShowAlertView(Loc("tip"), Loc("optimizeLegionTeam"), Loc("cancel"), nullptr, Loc("sure"),
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("optimizeLegionTeam"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                          Weak(*this, &LegionWarWindow::Optimize), false);
         return;
     }

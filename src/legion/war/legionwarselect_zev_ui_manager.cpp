@@ -225,7 +225,7 @@ void LegionWarSelectWindow::UpdateAttackButton()
 
 void LegionWarSelectWindow::ZevBindBattleDetail()
 {
-    SetText(posTitleLbl, Loc("legionwar_pos_" + std::to_string(LegionWarSelectStatics::pos)).str());
+    SetText(posTitleLbl, kit::Loc("legionwar_pos_" + std::to_string(LegionWarSelectStatics::pos)));
     if (myTeam)
     {
         SetActive(myTeamObj, true);
@@ -306,9 +306,9 @@ Routine LegionWarSelectWindow::ShowTime(Handle<legionwarselectZevUIManager> self
 {
     while (self && self->enemyTeam && self->enemyTeam->leaveFightTime > 0)
     {
-        SetPlayerText(self->timeLbl, LocFormat("legionwar_leavefighttime", {self->enemyTeam->attackNickName.str(),
-                                                                            LockText(self->enemyTeam->leaveFightTime)})
-                                         .str());
+        SetPlayerText(self->timeLbl,
+                      kit::LocFormat("legionwar_leavefighttime", {self->enemyTeam->attackNickName.str(),
+                                                                  LockText(self->enemyTeam->leaveFightTime)}));
         self->UpdateAttackButton();
         co_await WaitRealSeconds(1.0f);
     }
@@ -334,12 +334,12 @@ void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
         return;
     if (myTeam->AllDead())
     {
-        kit::ToastText(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::AllDead)));
+        kit::Toast("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::AllDead));
         return;
     }
     if (!enemyTeam->CanSelect())
     {
-        kit::ToastText(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::Locked)));
+        kit::Toast("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::Locked));
         return;
     }
     CloseBattleWindow();
@@ -357,7 +357,7 @@ void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
                 }
                 if (reply->status != ZevStartLegionWarStatus::Success)
                 {
-                    kit::ToastText(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
+                    kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
                     if (reply->allTeam)
                         w->allTeam = reply->allTeam;
                     w->ZevLoadValue();

@@ -1,5 +1,6 @@
 #include "legion/war/zev_assign_team_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "generals/skills/wise_skill_rules.h"
@@ -74,8 +75,8 @@ void ZevAssignTeamItem::ZevDoBindValue(const Ref<ZevUnAssignTeamFormation>& team
         SetActive(detailObj, true);
         const int32_t first = team->pos == 1 ? 2 : 1;
         const int32_t second = team->pos == 3 ? 2 : 3;
-        SetText(move1Lbl, Loc("legionwar_sendpos_" + std::to_string(first)).str());
-        SetText(move2Lbl, Loc("legionwar_sendpos_" + std::to_string(second)).str());
+        SetText(move1Lbl, kit::Loc("legionwar_sendpos_" + std::to_string(first)));
+        SetText(move2Lbl, kit::Loc("legionwar_sendpos_" + std::to_string(second)));
         SetText(fight, std::to_string(team->teamFight));
         for (size_t i = 0; i < cells.size(); ++i)
         {

@@ -1,5 +1,6 @@
 #include "legion/war/zev_legion_war_round_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -31,12 +32,12 @@ Routine PanelCountdown(Handle<ZevLegionWarRoundProp> self, Ref<ZevInitLegionWarR
     while (self && left() > 0)
     {
         const auto parts = ZevLegionWarRoundProp::SplitTime(self->leaveTime);
-        const Text text = LocFormat("legionwar_leaveTime", {parts[0], parts[1], parts[2]});
+        const Text text = kit::LocFormat("legionwar_leaveTime", {parts[0], parts[1], parts[2]});
         switch (state->step)
         {
         case ZevLegionWarStep::Register:
             Put(self->start_register_leaveTime,
-                state->schedule->leaveRegisterTime <= 0 ? text : Loc("legionwar_register_notStart"));
+                state->schedule->leaveRegisterTime <= 0 ? text : kit::Loc("legionwar_register_notStart"));
             break;
         case ZevLegionWarStep::Prepare:
             Put(self->start_prepare_leaveTime, text);
@@ -103,7 +104,7 @@ Text ZevLegionWarRoundProp::GetDateFormat(const Text& time)
         LogWarning("legion war: unreadable date \"" + time.str() + "\"");
         return Text("");
     }
-    return LocFormat("legionwar_timeformat", {std::to_string((*parts)[0]), std::to_string((*parts)[1])});
+    return kit::LocFormat("legionwar_timeformat", {std::to_string((*parts)[0]), std::to_string((*parts)[1])});
 }
 
 void ZevLegionWarRoundProp::ShowForm(const Handle<GameObject>& shown)
@@ -151,7 +152,7 @@ void ZevLegionWarRoundProp::BindNotStartValue(const ZevLegionWarSchedule& schedu
 {
     ShowForm(notStartObj);
     Height = LegionWarStatuHight::NotStart;
-    Put(notStart_round, LocFormat("legionwar_currentRound", {std::to_string(schedule.round)}));
+    Put(notStart_round, kit::LocFormat("legionwar_currentRound", {std::to_string(schedule.round)}));
     Put(notStart_time, GetDateFormat(schedule.startTimeStr));
 }
 
@@ -159,13 +160,14 @@ void ZevLegionWarRoundProp::ZevBindEndValue(const ZevLegionWarSchedule& schedule
 {
     ShowForm(endObj);
     Height = LegionWarStatuHight::End;
-    Put(end_round, LocFormat("legionwar_currentRound", {std::to_string(schedule.round)}));
+    Put(end_round, kit::LocFormat("legionwar_currentRound", {std::to_string(schedule.round)}));
     Put(end_time, GetDateFormat(schedule.startTimeStr));
-    Put(end_reslut, LocFormat("legionwar_end", {Loc(schedule.win ? "pvprecordwin" : "pvprecordlose").str()}));
+    Put(end_reslut, kit::LocFormat("legionwar_end", {kit::Loc(schedule.win ? "pvprecordwin" : "pvprecordlose")}));
     if (schedule.zone.IsNullOrEmpty() && schedule.legionName.IsNullOrEmpty())
         Put(end_enemyName, Text(""));
     else
-        Put(end_enemyName, LocFormat("legionwar_enemyLegionNameFormat", {schedule.zone.str(), schedule.legionName.str()}));
+        Put(end_enemyName,
+            kit::LocFormat("legionwar_enemyLegionNameFormat", {schedule.zone.str(), schedule.legionName.str()}));
 }
 
 void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
@@ -173,15 +175,16 @@ void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
 {
     ShowForm(startObj);
     Height = LegionWarStatuHight::Start;
-    Put(start_round, LocFormat("legionwar_currentRound", {std::to_string(schedule.round)}));
+    Put(start_round, kit::LocFormat("legionwar_currentRound", {std::to_string(schedule.round)}));
     Put(start_time, GetDateFormat(schedule.startTimeStr));
     Put(start_register_time, StepDate(*state, ZevLegionWarStep::Register));
     Put(start_prepare_time, StepDate(*state, ZevLegionWarStep::Prepare));
     Put(start_fight_time, StepDate(*state, ZevLegionWarStep::Fight));
 
     const Text empty("");
-    const Text count = LocFormat("legionwar_assignedTeamsCount",
-                                 {std::to_string(state->myLegionDetail ? state->myLegionDetail->allAttackTeamCount() : 0)});
+    const Text count =
+        kit::LocFormat("legionwar_assignedTeamsCount",
+                       {std::to_string(state->myLegionDetail ? state->myLegionDetail->allAttackTeamCount() : 0)});
     const bool enemy = state->enemyLegionDetail != nullptr;
     const Text enemyName = enemy ? state->enemyLegionDetail->legionName : empty;
     if (!state->registered)
@@ -193,7 +196,7 @@ void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
         Put(start_prepare_leaveTime, empty);
         Put(start_fight_leaveTime, empty);
         if (state->step != ZevLegionWarStep::Register)
-            Put(start_register_leaveTime, Loc("legionwar_registeredEndTip_unRegister"));
+            Put(start_register_leaveTime, kit::Loc("legionwar_registeredEndTip_unRegister"));
     }
     else if (state->step == ZevLegionWarStep::Register)
     {
@@ -214,31 +217,31 @@ void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
         else if (state->matched)
         {
             Shown(start_prepare_enemyLegionName, true);
-            Put(start_prepare_enemyLegionName, Loc("legionwar_DnotFindEnemyLegion"));
+            Put(start_prepare_enemyLegionName, kit::Loc("legionwar_DnotFindEnemyLegion"));
         }
         else
             Shown(start_prepare_enemyLegionName, false);
         Shown(start_enemyTips, true);
-        Put(start_enemyTips, Loc(enemy ? "legionwar_enemyTips"
-                                 : state->matched ? "legionwar_DnotFindEnemyLegionTip"
-                                                  : "legionwar_matching"));
-        Put(start_prepare_tips, Loc("legionwar_preparing"));
+        Put(start_enemyTips, kit::Loc(enemy            ? "legionwar_enemyTips"
+                                      : state->matched ? "legionwar_DnotFindEnemyLegionTip"
+                                                       : "legionwar_matching"));
+        Put(start_prepare_tips, kit::Loc("legionwar_preparing"));
         Put(start_prepare_attackTeams, count);
         Shown(start_prepare_attackTeams, enemy);
         Put(start_fight_leaveTime, empty);
-        Put(start_register_leaveTime, Loc("legionwar_registeredEndTip_registed"));
+        Put(start_register_leaveTime, kit::Loc("legionwar_registeredEndTip_registed"));
     }
     else if (state->step == ZevLegionWarStep::Fight)
     {
         if (enemy)
             Put(start_prepare_enemyLegionName, enemyName);
         else if (state->matched)
-            Put(start_prepare_enemyLegionName, Loc("legionwar_DnotFindEnemyLegion"));
+            Put(start_prepare_enemyLegionName, kit::Loc("legionwar_DnotFindEnemyLegion"));
         else
             Shown(start_prepare_enemyLegionName, false);
-        Put(start_enemyTips, Loc(enemy ? "legionwar_enemyTips"
-                                 : state->matched ? "legionwar_DnotFindEnemyLegionTip"
-                                                  : "legionwar_matching"));
+        Put(start_enemyTips, kit::Loc(enemy            ? "legionwar_enemyTips"
+                                      : state->matched ? "legionwar_DnotFindEnemyLegionTip"
+                                                       : "legionwar_matching"));
         if (!enemy && state->matched)
         {
             Shown(start_prepare_tips, false);
@@ -246,11 +249,11 @@ void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
         }
         else
         {
-            Put(start_prepare_tips, Loc("legionwar_prepared"));
+            Put(start_prepare_tips, kit::Loc("legionwar_prepared"));
             Put(start_prepare_attackTeams, count);
         }
         Put(start_prepare_leaveTime, empty);
-        Put(start_register_leaveTime, Loc("legionwar_registeredEndTip_registed"));
+        Put(start_register_leaveTime, kit::Loc("legionwar_registeredEndTip_registed"));
     }
     StartRoutine("RefreshTime", PanelCountdown(Handle<ZevLegionWarRoundProp>(*this), state, std::move(next)));
 }

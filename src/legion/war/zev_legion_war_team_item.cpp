@@ -1,5 +1,6 @@
 #include "legion/war/zev_legion_war_team_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -46,9 +47,9 @@ void ZevLegionWarTeamItem::ZevDoBindValue(const Ref<ZevLegionWarTeam>& team)
     }
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), first->name, true);
     if (team->playerId.IsNullOrEmpty())
-        SetPlayerText(title, LocFormat("legionwar_teamName",
-                                       {ResTableFullNameWrapper::GetItem(Text("actor"), first->name, Text("title")).str()})
-                                 .str());
+        SetPlayerText(
+            title, kit::LocFormat("legionwar_teamName",
+                                  {ResTableFullNameWrapper::GetItem(Text("actor"), first->name, Text("title")).str()}));
     else
         SetPlayerText(title, team->nickName.str());
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), first->breakLevel, true);

@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "generals/skills/wise_skill_rules.h"
 #include "protocol/messages/generals.h"
@@ -18,7 +19,7 @@ namespace
 {
 Ref<WuJiangBase> Cached(const Text& key)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     Ref<WuJiangBase> general = facade && !key.IsNullOrEmpty() ? ZevGetWuJiang(*facade, key) : nullptr;
     if (!general)
         LogWarning("legion war: general " + key.str() + " of an own team is not in the cache; skipped");
@@ -27,14 +28,14 @@ Ref<WuJiangBase> Cached(const Text& key)
 
 int32_t FightOf(const WuJiangBase& general, float coefficient)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t fight = facade ? general.Fight(facade->WuJiangSource()) : 0;
     return static_cast<int32_t>(static_cast<float>(fight) * coefficient);
 }
 
 Text Nickname()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo>& player = facade ? facade->ZevPlayerInfo() : nullptr;
     return player ? player->nickName : Text("");
 }

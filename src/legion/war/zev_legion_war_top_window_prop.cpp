@@ -1,5 +1,6 @@
 #include "legion/war/zev_legion_war_top_window_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -56,7 +57,7 @@ void ZevLegionWarTopWindowProp::BindValue(const Ref<ZevInitLegionWarResp>& state
         if (ui::Label* name = enemyLegionName.Get())
             name->gameObject().SetActive(true);
         SetPlayerText(enemyLegionName,
-                      LocFormat("legionwar_enemyLegionNameFormat", {enemy->zone.str(), enemy->legionName.str()}).str());
+                      kit::LocFormat("legionwar_enemyLegionNameFormat", {enemy->zone.str(), enemy->legionName.str()}));
         SetText(enemyLegionIntegral, std::to_string(enemy->score));
         ZevBindLegionFlag(enemyLegionIcon.Get(), enemy->icon);
         SetActive(pregrassBarObj, true);

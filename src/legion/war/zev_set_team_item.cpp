@@ -1,6 +1,7 @@
 #include "legion/war/zev_set_team_item.h"
 
 #include "api/generals/generals_api.h"
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "generals/skills/wise_skill_rules.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
@@ -48,7 +49,7 @@ void ZevSetTeamItem::ZevDoBindValue(const Ref<ZevLegionWarFormation>& f)
     {
         SetActive(detailObj, true);
         SetActive(emptyObj, false);
-        SetText(laneTitle, Loc("legionwar_pos_" + std::to_string(f->pos)).str());
+        SetText(laneTitle, kit::Loc("legionwar_pos_" + std::to_string(f->pos)));
         const ZevHttpWrapper* facade = Facade();
         int64_t sum = 0;
         for (size_t i = 0; i < cells.size(); ++i)

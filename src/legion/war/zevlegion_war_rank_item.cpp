@@ -1,5 +1,6 @@
 #include "legion/war/zevlegion_war_rank_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -43,7 +44,7 @@ void ZevlegionWarRankItem::ZevDoBindValue(const Ref<LegionWarRankItem>& item)
     else
         SetText(rankLbl, std::to_string(item->rank));
     SetPlayerText(legionName,
-                  LocFormat("legionwar_enemyLegionNameFormat", {item->zone.str(), item->legionName.str()}).str());
+                  kit::LocFormat("legionwar_enemyLegionNameFormat", {item->zone.str(), item->legionName.str()}));
     SetText(legionWinCount, std::to_string(item->winCount));
     ZevBindLegionFlag(legionPic.Get(), item->icon);
     SetActive(selectObj, item->zone.str() + "#" + std::to_string(item->legionId) == myLegionID.str());

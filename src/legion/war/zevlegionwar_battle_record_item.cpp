@@ -1,5 +1,6 @@
 #include "legion/war/zevlegionwar_battle_record_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -33,9 +34,9 @@ void ZevlegionwarBattleRecordItem::ZevDoBindValue(const Ref<ZevLegionWarFightRec
     const Ref<ZevLegionWarFightRecordPlayer> player = record->player ? record->player : MakeRef<ZevLegionWarFightRecordPlayer>();
     const Ref<ZevLegionWarFightRecordPlayer> enemy = record->enemy ? record->enemy : MakeRef<ZevLegionWarFightRecordPlayer>();
     SetPlayerText(friendNameLbl, player->nickName.str());
-    SetText(friendLevelLbl, LocFormat("legionwar_record_playerLevel", {std::to_string(player->level)}).str());
+    SetText(friendLevelLbl, kit::LocFormat("legionwar_record_playerLevel", {std::to_string(player->level)}));
     SetPlayerText(enemyNameLbl, enemy->nickName.str());
-    SetText(enemyLevelLbl, LocFormat("legionwar_record_playerLevel", {std::to_string(enemy->level)}).str());
+    SetText(enemyLevelLbl, kit::LocFormat("legionwar_record_playerLevel", {std::to_string(enemy->level)}));
     ZevAtlasHelper::ZevBindDropSprite(friendIcon.Get(), player->headTexture, false);
     ZevAtlasHelper::ZevBindDropSprite(enemyIcon.Get(), enemy->headTexture, false);
     if (ui::Sprite* mark = isWinIcon.Get())

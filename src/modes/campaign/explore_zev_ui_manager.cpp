@@ -275,7 +275,7 @@ void exploreZevUIManager::ZevLoadValue()
         BindSlots(false);
         SetText(time, Text(""));
         SetActive(exploreBtn, true);
-        SetText(exploreBtnLabel, CityLoc("explorestart"));
+        SetText(exploreBtnLabel, kit::Loc("explorestart"));
         SetText(startedLabel, Text(""));
         SetText(exp, Text("0"));
         SetText(silver, Text("0"));
@@ -303,7 +303,7 @@ void exploreZevUIManager::ZevLoadValue()
             list->Reposition();
         }
         SetActive(exploreBtn, false);
-        SetText(startedLabel, CityLoc("explorestarted"));
+        SetText(startedLabel, kit::Loc("explorestarted"));
     }
     else
     {
@@ -475,7 +475,7 @@ Routine exploreZevUIManager::ShowEvent(Handle<exploreZevUIManager> self)
     const Ref<ZevExploreResp> first = w->Resp();
     const int64_t totalSeconds =
         first && first->status != 0 ? static_cast<int64_t>(ZevExploreGradeTbl::getHour(first->grade)) * 3600 : 0;
-    const std::string startedString = CityLoc("explorestarted").str();
+    const std::string startedString = kit::Loc("explorestarted");
     while (true)
     {
         w = self.Get();
@@ -491,7 +491,7 @@ Routine exploreZevUIManager::ShowEvent(Handle<exploreZevUIManager> self)
         }
         const int64_t elapsed = totalSeconds - resp->leaveTime / 1000;
         SetText(w->time,
-                Text(Format(CityLoc("exploretime"), {FormatArg(elapsed / 3600), FormatArg(elapsed % 3600 / 60)})));
+                Text(Format(kit::Loc("exploretime"), {FormatArg(elapsed / 3600), FormatArg(elapsed % 3600 / 60)})));
         const int64_t dots = ((elapsed % 4) + 4) % 4;
         SetText(w->startedLabel, Text(startedString + std::string(static_cast<size_t>(dots), '.')));
         if (!w->resultList.IsNullOrEmpty() && w->resultList[0]->seconds < elapsed)
@@ -528,9 +528,9 @@ Routine exploreZevUIManager::ShowEvent(Handle<exploreZevUIManager> self)
 
 void exploreZevUIManager::ZevShowExploreDone()
 {
-    SetText(time, CityLoc("exploredone"));
+    SetText(time, kit::Loc("exploredone"));
     SetActive(exploreBtn, true);
-    SetText(exploreBtnLabel, CityLoc("explorereward"));
+    SetText(exploreBtnLabel, kit::Loc("explorereward"));
     SetText(startedLabel, Text(""));
     const List<Ref<ZevEventResult>> all = ZevgetResults(true);
     if (ZevExploreEventList* list = eventList.Get())
@@ -832,8 +832,8 @@ void exploreZevUIManager::OnVisitBtnZevClick(const Variant&)
     }
     if (!CheckGold(myResp->exploreVisitMoney))
         return;
-    ZevShowBuyCountAlertView(CityLoc("BuyTitle"), CityLoc("explorevisithint"), myResp->exploreVisitMoney,
-                             CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &exploreZevUIManager::Visit),
+    ZevShowBuyCountAlertView(kit::Loc("BuyTitle"), kit::Loc("explorevisithint"), myResp->exploreVisitMoney,
+                             kit::Loc("cancel"), nullptr, kit::Loc("sure"), Weak(*this, &exploreZevUIManager::Visit),
                              false, Text("ui_com_yuanbao"));
 }
 
@@ -898,7 +898,7 @@ void exploreZevUIManager::Visit()
             if (anyGeneral)
             {
                 if (!ownedTitles.empty())
-                    CityToast(CityLocFormat("lookforexistwujiang", FormatArg(ownedTitles)));
+                    kit::ToastText(kit::LocFormat("lookforexistwujiang", FormatArg(ownedTitles)));
                 if (fresh.Count() > 0)
                     ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
             }

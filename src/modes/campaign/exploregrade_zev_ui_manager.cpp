@@ -3,6 +3,7 @@
 #include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
@@ -81,7 +82,7 @@ void exploregradeZevUIManager::ZevOnItemZevClick(int32_t grade)
 {
     if (PlayerLevel() < ZevExploreGradeTbl::getUnlockLevel(grade))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevStartExplore(*facade, grade, wuJiangs,
                     WhileAlive(*this,

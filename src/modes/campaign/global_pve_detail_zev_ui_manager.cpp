@@ -2,6 +2,7 @@
 
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -79,7 +80,7 @@ void GlobalPVEDetailZevUIManager::ZevAfterReloadValue()
 
 int32_t GlobalPVEDetailZevUIManager::TeamFight() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int64_t sum = facade ? FormationFight(*facade) : 0;
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(formation->wiseSkillIds);
     return static_cast<int32_t>(static_cast<float>(sum) * coefficient);
@@ -87,7 +88,7 @@ int32_t GlobalPVEDetailZevUIManager::TeamFight() const
 
 void GlobalPVEDetailZevUIManager::ZevLoadValue()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZevInitWiseSkillData(formation->wiseSkillDatas, List<Ref<ZevWiseSkillData>>(),
                          ZevWiseskillDesPanelOffset::PveXiaoguan);
     const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
@@ -141,7 +142,7 @@ void GlobalPVEDetailZevUIManager::SendFightReq(const VariantList& team)
     auto start = MakeRef<ZevStartGlobalPVEPB>();
     start->levelID = LevelInfo->levelID;
     start->activityID = LevelInfo->activityID;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = cached ? cached->bossID : Text("");
     start->wuJiangs = team.size() > 0 ? TextListOf(team[0]) : List<Text>::New();

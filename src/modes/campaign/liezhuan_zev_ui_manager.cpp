@@ -350,7 +350,7 @@ void liezhuanZevUIManager::ShowName(const Ref<ZevLieZhuanItem>& detail)
                                     : "breakcolorwhite_" + std::to_string(general->breakLevel));
     const Ref<IResTable> actors = ResTableContainer::GetTable(Text("actor"));
     const Text title = actors && actors->HasKey(general->name) ? actors->Get(general->name, Text("title")) : Text("");
-    label->SetText(Format(CityLoc(key.str().c_str()), {FormatArg(title)}));
+    label->SetText(Format(kit::Loc(key.str()), {FormatArg(title)}));
 }
 
 void liezhuanZevUIManager::ZevLoadWuJiangDetail(const Ref<ZevLieZhuanItem>& detail)
@@ -481,7 +481,7 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
     }
     if (PlayerLevel() < stage->unlockLevel)
     {
-        CityToast(CityLocFormat("UnLockLevel", FormatArg(stage->unlockLevel)));
+        kit::ToastText(kit::LocFormat("UnLockLevel", FormatArg(stage->unlockLevel)));
         return;
     }
     const Handle<liezhuanZevUIManager> self(*this);
@@ -504,9 +504,9 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
         return;
     const int32_t limit = ZevLieZhuanGuanQiaItem::VipLimit();
     ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"),
-        Text(Format(CityLoc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
-        stage->buyMoney, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("BuyTitle"),
+        Text(Format(kit::Loc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
+        stage->buyMoney, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self, stage]
         {
             ZevHttpWrapper* f = Facade();

@@ -87,7 +87,7 @@ void liezhuanxiaoguandetailZevUIManager::LoadValue()
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    const std::string who = Format(CityLoc("LieZhuanXX"), {FormatArg(Text(ActorTitleString(wuJiangName)))});
+    const std::string who = Format(kit::Loc("LieZhuanXX"), {FormatArg(Text(ActorTitleString(wuJiangName)))});
     const Text stageName = ResTableFullNameWrapper::GetItem(
         Text("pve_liezhuan"), ZevPVEHelper::GetLieZhuanKey(wuJiangName, stage->xiaoguanId), Text("name"));
     SetText(daguanName, Format("【{0}】  {1}", {FormatArg(Text(who)), FormatArg(stageName)}));
@@ -182,9 +182,9 @@ void liezhuanxiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
     const Ref<ZevLieZhuanXiaoGuan> stage = xiaoguanData;
     const Text general = wuJiangName;
     ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"),
-        Text(Format(CityLoc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
-        stage->buyMoney, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("BuyTitle"),
+        Text(Format(kit::Loc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
+        stage->buyMoney, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [stage, general, onBought = RefreshOnSuccess()]
         {
             ZevHttpWrapper* facade = Facade();

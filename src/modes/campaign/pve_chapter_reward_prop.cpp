@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "engine/game_object.h"
@@ -65,9 +66,9 @@ void PveChapterRewardProp::ZevBindValue(const Ref<ZevPveChapterRewardResp>& val,
     if (!val)
         return;
     if (mode == ChapterRewardMode::GUOGUAN)
-        SetText(passTitle, CityLocFormat("pveChapterReward_guoguanRewardDes", FormatArg(val->daGuan % 1000 + 1)));
+        SetText(passTitle, kit::LocFormat("pveChapterReward_guoguanRewardDes", FormatArg(val->daGuan % 1000 + 1)));
     else if (mode == ChapterRewardMode::PVE)
-        SetText(passTitle, CityLocFormat("pveChapterReward_rewardDes", FormatArg(val->daGuan)));
+        SetText(passTitle, kit::LocFormat("pveChapterReward_rewardDes", FormatArg(val->daGuan)));
     const Ref<ZevRewardItem> first = FirstItem(val);
     const Text firstName = first && !first->itemName.IsNull() ? first->itemName : Text("");
     if (count)

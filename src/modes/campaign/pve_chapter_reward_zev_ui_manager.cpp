@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/hook_registry.h"
@@ -127,7 +128,7 @@ void PveChapterRewardZevUIManager::ZevOnRewardBoxClick(const Ref<ZevPveChapterRe
 {
     if (!entry || entry->status != 1)
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetPvePassReward(

@@ -543,7 +543,7 @@ void pveZevUIManager::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
     }
     if (PlayerLevel() < stage->level)
     {
-        CityToast(CityLocFormat("UnLockLevel", FormatArg(stage->level)));
+        kit::ToastText(kit::LocFormat("UnLockLevel", FormatArg(stage->level)));
         return;
     }
     currentXiaoGuan = stage->id;

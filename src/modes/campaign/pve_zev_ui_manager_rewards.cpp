@@ -6,6 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -160,7 +161,7 @@ void pveZevUIManager::OnStarBoxZevClick(int32_t star, int32_t)
     const List<int32_t>& statuses = pveInfo->currentDaGuan->info->boxStatusList;
     if (statuses.IsNull() || std::none_of(statuses.begin(), statuses.end(), [](int32_t s) { return s == 1; }))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     const List<Text> names = GetAllWuJiangNames(*facade);
@@ -170,7 +171,7 @@ void pveZevUIManager::OnStarBoxZevClick(int32_t star, int32_t)
         WhileAlive(*this,
                    [this, chapter, star, goldBefore, names](bool success)
                    {
-                       const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                       const ZevHttpWrapper* f = kit::Facade();
                        if (!success || !f)
                            return;
                        const int32_t gold = f->ZevPlayerInfo() ? f->ZevPlayerInfo()->gold : 0;
@@ -211,7 +212,7 @@ const std::vector<int32_t>* pveZevUIManager::ZevGetRewardId() const
 
 void pveZevUIManager::ZevLoadChapterRewardBtn()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const std::vector<int32_t>* ids = ZevGetRewardId();
     rewardResps = List<Ref<ZevPveChapterRewardResp>>();
     if (facade && ids)
@@ -323,7 +324,7 @@ Routine pveZevUIManager::OpenChapterRewardWhenShown()
 void pveZevUIManager::ZevLoadNextRewardInfo()
 {
     SetActive(nextRewardPanel, false);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     if (!pveInfo || facade->CurrentLevelId() > LastHintedLevel || currentDaGuan != pveInfo->currentDaGuanIndex)
         return;

@@ -189,9 +189,9 @@ void pvexiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
     const int32_t limit = VipPveLimit();
     const Ref<ZevXiaoGuan> stage = xiaoguanData;
     ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"),
-        Text(Format(CityLoc("PVEBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})), stage->gold,
-        CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("BuyTitle"),
+        Text(Format(kit::Loc("PVEBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})), stage->gold,
+        kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [stage, onBought = RefreshOnSuccess()]
         {
             ZevHttpWrapper* facade = Facade();

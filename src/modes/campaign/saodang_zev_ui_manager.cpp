@@ -275,10 +275,10 @@ void saodangZevUIManager::SetButtonActive(int32_t leaveCount, int32_t needPower,
             if (auto* fx = marker->GetComponentInChildren<UI3DFX>(true))
                 fx->Play();
     CalcSaodangCount();
-    SetText(saodang10Title, Format(CityLoc("saodangTitle"), {FormatArg(leaveCount)}));
-    SetText(saodangTitle, Format(CityLoc("saodangTitle"), {FormatArg(1)}));
+    SetText(saodang10Title, Format(kit::Loc("saodangTitle"), {FormatArg(leaveCount)}));
+    SetText(saodangTitle, Format(kit::Loc("saodangTitle"), {FormatArg(1)}));
     const bool activityMode = saodangType == ZevESaodangType::activityPve;
-    SetText(desTitle, CityLoc(activityMode ? "saodang_count2" : "activityPveHaveCount").str());
+    SetText(desTitle, kit::Loc(activityMode ? "saodang_count2" : "activityPveHaveCount"));
     SetText(leaveCountLabel, CountLabel(activityMode ? activityCount : leaveCount, totalCount).str());
     if (ui::Label* cost = cunsume.Get())
     {
@@ -399,7 +399,7 @@ void saodangZevUIManager::Answered(const Ref<ZevBattleEndResp>& result, bool mul
         return;
     }
     if (multi)
-        CityToast(CityLocFormat("saodangCount", FormatArg(result->count)));
+        kit::ToastText(kit::LocFormat("saodangCount", FormatArg(result->count)));
     LoadValue(result);
 }
 
@@ -469,9 +469,9 @@ void saodangZevUIManager::OnSaoDangZevClick(const Variant&)
             return;
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
-            ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
-                             CityLoc("cancel"), nullptr, CityLoc("sure"), WhileAlive(*this, [this] { Send(1, false); }),
-                             false);
+            ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
+                             kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                             WhileAlive(*this, [this] { Send(1, false); }), false);
             return;
         }
         break;
@@ -516,8 +516,8 @@ void saodangZevUIManager::OnSaoDang10ZevClick(const Variant&)
             return;
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
-            ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
-                             CityLoc("cancel"), nullptr, CityLoc("sure"),
+            ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
+                             kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                              WhileAlive(*this, [this] { Send(activityleaveCount, true); }), false);
             return;
         }
@@ -547,9 +547,9 @@ void saodangZevUIManager::OnResetZevClick(const Variant&)
     const Ref<ZevBuyCount> limits = VipLimits();
     const int32_t limit = limits ? (pve ? limits->pveGuanQiaCount : limits->liezhuanGuanQiaCount) : 0;
     ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"),
-        Text(Format(CityLoc(pve ? "PVEBuyHint" : "LieZhuanBuyHint"), {FormatArg(limit - buyCount), FormatArg(limit)})),
-        price, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("BuyTitle"),
+        Text(Format(kit::Loc(pve ? "PVEBuyHint" : "LieZhuanBuyHint"), {FormatArg(limit - buyCount), FormatArg(limit)})),
+        price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         WhileAlive(*this,
                    [this, pve, price, limits]
                    {

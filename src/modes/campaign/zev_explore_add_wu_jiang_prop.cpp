@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "engine/base/log.h"
@@ -48,7 +49,7 @@ constexpr const char* BlankFrame = "ui_com_wupinbai2";
 
 Text ZevExploreStartCity()
 {
-    return CityLoc("explorestartcity");
+    return kit::Loc("explorestartcity");
 }
 
 void ZevExploreAddWuJiangProp::Awake()

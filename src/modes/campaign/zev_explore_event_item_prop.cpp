@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "engine/base/vector.h"
@@ -59,14 +60,13 @@ Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
 {
     if (!result)
         return Text("");
-    const std::string jiangJun = CityLoc("explorejiangjun").str();
+    const std::string jiangJun = kit::Loc("explorejiangjun");
     if (result->eventId != -1)
-        return Text(Format(CityLoc("exploreeventresult"),
-                           {FormatArg(ZevDropHelper::ZevDropTitle(result->wuJiang).str() + jiangJun),
-                            FormatArg(result->city), FormatArg(ZevExploreEventTbl::getEventAndResult(
-                                                          result->eventId, result->index, result->comboWuJiang)),
-                            FormatArg(ZevDropHelper::ZevDropTitle(result->rewardName)),
-                            FormatArg(result->rewardCount)}));
+        return Text(Format(
+            kit::Loc("exploreeventresult"),
+            {FormatArg(ZevDropHelper::ZevDropTitle(result->wuJiang).str() + jiangJun), FormatArg(result->city),
+             FormatArg(ZevExploreEventTbl::getEventAndResult(result->eventId, result->index, result->comboWuJiang)),
+             FormatArg(ZevDropHelper::ZevDropTitle(result->rewardName)), FormatArg(result->rewardCount)}));
     std::string combo = result->comboWuJiang.IsNull() ? std::string() : result->comboWuJiang.str();
     while (!combo.empty() && combo.back() == ',')
         combo.pop_back();
@@ -77,8 +77,9 @@ Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
     {
         const size_t comma = combo.find(',', start);
         const std::string general = combo.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        text += Format(CityLoc("exploreeventstartresult"),
-                       {FormatArg(ZevDropHelper::ZevDropTitle(Text(general)).str() + jiangJun), FormatArg(result->city)});
+        text +=
+            Format(kit::Loc("exploreeventstartresult"),
+                   {FormatArg(ZevDropHelper::ZevDropTitle(Text(general)).str() + jiangJun), FormatArg(result->city)});
         if (comma == std::string::npos)
             break;
         start = comma + 1;

@@ -3,6 +3,7 @@
 #include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "engine/base/weak.h"
@@ -51,7 +52,7 @@ void ZevExploreGradeItemProp::ZevBindValue(int32_t value, std::function<void(int
     {
         click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { ZevOnClickEvent(); });
     }
-    SetText(desp, CityLocFormat("exploregradehour", FormatArg(ZevExploreGradeTbl::getHour(grade))));
+    SetText(desp, kit::LocFormat("exploregradehour", FormatArg(ZevExploreGradeTbl::getHour(grade))));
     if (ui::Sprite* sprite = icon.Get())
     {
         sprite->spriteName = ZevExploreGradeTbl::getLogo(grade).str();
@@ -61,7 +62,7 @@ void ZevExploreGradeItemProp::ZevBindValue(int32_t value, std::function<void(int
     const bool locked = PlayerLevel() < unlockLevel;
     if (GameObject* mark = lockedObj.Get())
         mark->SetActive(locked);
-    SetText(title, locked ? CityLocFormat("exploregradeunlock", FormatArg(unlockLevel))
+    SetText(title, locked ? kit::LocFormat("exploregradeunlock", FormatArg(unlockLevel))
                           : ZevExploreGradeTbl::getTitle(grade));
 }
 

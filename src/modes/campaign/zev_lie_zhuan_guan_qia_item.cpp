@@ -3,6 +3,7 @@
 #include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -58,7 +59,7 @@ void ZevLieZhuanGuanQiaItem::Awake()
 
 int32_t ZevLieZhuanGuanQiaItem::VipLimit()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
     return row ? row->liezhuanGuanQiaCount : 0;
 }
@@ -67,7 +68,7 @@ bool ZevLieZhuanGuanQiaItem::Locked(const ZevLieZhuanXiaoGuan& stage)
 {
     if (PlayerLevel() < stage.unlockLevel)
         return true;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevLieZhuanXiaoGuan> previous =
         facade ? ZevFindLieZhuanXiaoGuan(*facade, stage.wuJiang, stage.xiaoguanId - 1) : nullptr;
     return previous && !previous->isPassed;
@@ -88,9 +89,9 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
         if (ui::Label* l = unlockText.Get())
         {
             l->gameObject().SetActive(true);
-            l->SetText(CityLocFormat("unlockLevel", FormatArg(val->unlockLevel)).str());
+            l->SetText(kit::LocFormat("unlockLevel", FormatArg(val->unlockLevel)));
         }
-        SetText(btnCaption, CityLoc("tiaozhan").str());
+        SetText(btnCaption, kit::Loc("tiaozhan"));
         challenge = false;
     }
     else
@@ -102,11 +103,11 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
             l->gameObject().SetActive(false);
         if (val->leaveCount < 1)
         {
-            SetText(btnCaption, CityLoc("reset").str());
+            SetText(btnCaption, kit::Loc("reset"));
             challenge = val->buyCount < VipLimit();
         }
         else
-            SetText(btnCaption, CityLoc("tiaozhan").str());
+            SetText(btnCaption, kit::Loc("tiaozhan"));
     }
     ZevButtonHelper::ZevSetButtonEnabledOrange(challengeBtn.Get(), challenge, false);
     ZevButtonHelper::ZevSetButtonEnabledOrange(

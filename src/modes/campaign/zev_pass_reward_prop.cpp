@@ -1,6 +1,7 @@
 #include "modes/campaign/zev_pass_reward_prop.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
@@ -84,7 +85,7 @@ void ZevPassRewardProp::ZevBindValue(int32_t, const Ref<ZevPassReward>& val, Cli
         i->atlas = "atlas_item_1";
         i->spriteName = "ui_item_box3";
     }
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     int32_t next = 0;
     bool allTaken = false;
     if (facade)

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "engine/game_object.h"
@@ -59,7 +60,7 @@ void ZevPVEDaGuanItem::ZevDoBindValue(const Ref<ZevDaGuanIndex>& value)
     {
         label->gameObject().SetActive(closed && levelShort);
         if (levelShort)
-            label->SetText(CityLocFormat("UnLockLevel", FormatArg(value->unLockLevel)).str());
+            label->SetText(kit::LocFormat("UnLockLevel", FormatArg(value->unLockLevel)));
     }
     bool canTake = false;
     if (value->boxStatusList)

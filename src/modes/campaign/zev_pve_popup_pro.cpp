@@ -69,7 +69,7 @@ void ZevPvePopupPro::ZevBindValue(const Ref<ZevInitPVEResp>& info, int32_t model
     difficulty = model;
     if (ui::Label* l = label.Get())
     {
-        l->SetText(CityLoc(("pveModel_" + std::to_string(model)).c_str()).str());
+        l->SetText(kit::Loc("pveModel_" + std::to_string(model)));
         l->color = selected && IsAvailable() ? ui::Color{235 / 255.f, 198 / 255.f, 154 / 255.f, 1}
                                              : ui::Color{229 / 255.f, 212 / 255.f, 199 / 255.f, 1};
     }

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -65,7 +66,7 @@ void ZevPVEXiaoGuanItem::ZevBindValue(const Ref<ZevXiaoGuan>& stage, bool curren
     const Text key = ZevPVEHelper::GetXiaoGuanKey(stage->daguanID, stage->id);
     const Text table("pve_xiaoguan");
     if (ui::Label* label = nameLabel.Get())
-        label->SetText(Format(CityLoc("pve_xiaoguanTitleFormat"),
+        label->SetText(Format(kit::Loc("pve_xiaoguanTitleFormat"),
                               {FormatArg(ResTableFullNameWrapper::GetItem(table, key, Text("ID"))),
                                FormatArg(ResTableFullNameWrapper::GetItem(table, key, Text("title")))}));
     const bool closed = stage->locked || PlayerLevel() < stage->level;

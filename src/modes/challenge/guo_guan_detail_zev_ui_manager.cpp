@@ -2,6 +2,7 @@
 
 #include "api/modes/guoguan_api.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/list.h"
 #include "engine/base/weak.h"
@@ -77,8 +78,8 @@ bool GuoGuanDetailZevUIManager::CheckStatus()
         return false;
     if (guanQiaInfo->GuanQia == current)
         return true;
-    ZevShowWarning(CityLoc("warning"), CityLoc(guanQiaInfo->GuanQia < current ? "GuoGuan_before" : "GuoGuan_after"),
-                   CityLoc("sure"), nullptr, false);
+    ZevShowWarning(kit::Loc("warning"), kit::Loc(guanQiaInfo->GuanQia < current ? "GuoGuan_before" : "GuoGuan_after"),
+                   kit::Loc("sure"), nullptr, false);
     return false;
 }
 
@@ -100,7 +101,7 @@ void GuoGuanDetailZevUIManager::OnResetZevClick(const Variant&)
     if (!CheckStatus())
         return;
     const int32_t at = current;
-    ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+    ZevShowAlertView(kit::Loc("Hint"), kit::Loc("GuoGuan_resetHint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                      WhileAlive(*this,
                                 [this, at]
                                 {

@@ -166,8 +166,8 @@ void GuoGuanZevUIManager::ZevLoadValue()
     auto holder = [](const Ref<GuoGuanPlayerInfo>& p, const char* key)
     {
         if (!p || p->name.IsNullOrEmpty())
-            return CityLoc("nobodyPassLevel").str();
-        return Format(CityLoc(key), {FormatArg(p->name), FormatArg(p->fight)});
+            return kit::Loc("nobodyPassLevel");
+        return Format(kit::Loc(key), {FormatArg(p->name), FormatArg(p->fight)});
     };
     SetText(fastestTime, holder(stage ? stage->fastestPlayer : nullptr, "fastestTimePass"));
     SetText(lowestFight, holder(stage ? stage->lowestPlayer : nullptr, "lowestFightPass"));
@@ -178,9 +178,9 @@ void GuoGuanZevUIManager::ZevLoadValue()
     if (!normal && stage)
     {
         SetText(conditionDesc, stage->conditionDesc.str());
-        const Text kind = CityLoc(("debufftype" + std::to_string(stage->debuffType)).c_str());
+        const Text kind = kit::Loc("debufftype" + std::to_string(stage->debuffType));
         SetText(limittip,
-                Format(CityLoc("guoguanhardlimit"), {FormatArg(kind), FormatArg(stage->debuffPersent * 100)}));
+                Format(kit::Loc("guoguanhardlimit"), {FormatArg(kind), FormatArg(stage->debuffPersent * 100)}));
     }
 
     const size_t chest = info->rewards.Count();
@@ -369,16 +369,16 @@ void GuoGuanZevUIManager::OnRewardZevClick(const Variant&)
         return;
     if (info->todayRewarded)
     {
-        ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_rewarded"), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("warning"), kit::Loc("GuoGuan_rewarded"), kit::Loc("sure"), nullptr, false);
         return;
     }
     if (currentInfo->current == 0)
     {
-        ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_cantreward"), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("warning"), kit::Loc("GuoGuan_cantreward"), kit::Loc("sure"), nullptr, false);
         return;
     }
     ZevShowAlertView(
-        CityLoc("Hint"), CityLoc("GuoGuan_giftHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("Hint"), kit::Loc("GuoGuan_giftHint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         WhileAlive(*this,
                    [this]
                    {
@@ -403,8 +403,8 @@ void GuoGuanZevUIManager::OnRewardZevClick(const Variant&)
                                                   top->UpdateValue();
                                           }
                                           else if (reply->status == 1)
-                                              ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_rewarded"),
-                                                             CityLoc("sure"), nullptr, false);
+                                              ZevShowWarning(kit::Loc("warning"), kit::Loc("GuoGuan_rewarded"),
+                                                             kit::Loc("sure"), nullptr, false);
                                           ZevLoadValue();
                                       }));
                    }),
@@ -417,7 +417,7 @@ void GuoGuanZevUIManager::OnResetZevClick(const Variant&)
     if (!currentInfo)
         return;
     const int32_t current = currentInfo->current;
-    ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+    ZevShowAlertView(kit::Loc("Hint"), kit::Loc("GuoGuan_resetHint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                      WhileAlive(*this,
                                 [this, current]
                                 {
@@ -453,7 +453,7 @@ void GuoGuanZevUIManager::OnRankBtnZevClick(const Variant&)
                                      Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
                                      Pars{Variant(type),
                                           Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->infos)),
-                                          Variant(CityLoc("bigMillionaireRankFormat").str())},
+                                          Variant(kit::Loc("bigMillionaireRankFormat"))},
                                      true, nullptr);
                              }),
                   nullptr);
@@ -469,7 +469,7 @@ void GuoGuanZevUIManager::OnGiftRewardZevClick(const Variant&)
                                                {
                                                    if (!reply)
                                                        return;
-                                                   rankrewardZevUIManager::title = CityLoc("GuoGuanRankTitle");
+                                                   rankrewardZevUIManager::title = kit::Loc("GuoGuanRankTitle");
                                                    ZevShowWindow(
                                                        Handle<GameObject>(gameObject()), Text("ui_win_rankreward"),
                                                        Pars{Variant::Shared(reply), Variant(std::string("GuoGuanRank")),

@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/rounding.h"
@@ -109,7 +110,7 @@ void mowangZevUIManager::ZevLoadValue()
     if (!myResp)
         return;
     const ZevMoWangResp& r = *myResp;
-    const Text format = CityLoc("mowangtime");
+    const Text format = kit::Loc("mowangtime");
     SetText(battleTime,
             Format("{0}\n{1}",
                    {FormatArg(Format(format, {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr)})),
@@ -124,7 +125,7 @@ void mowangZevUIManager::ZevLoadValue()
         return;
     }
     SetActive(buffLayout, true);
-    const Text addbuff = CityLoc("addbuff");
+    const Text addbuff = kit::Loc("addbuff");
     SetText(attackLimit, Format(addbuff, {FormatArg(r.attackLowerLimit), FormatArg(r.attackHigherLimit)}));
     SetText(lifeLimit, Format(addbuff, {FormatArg(r.lifeLowerLimit), FormatArg(r.lifeHigherLimit)}));
     SetText(attackMoney, "x" + std::to_string(r.attackMoney));
@@ -136,7 +137,7 @@ void mowangZevUIManager::ZevLoadValue()
         SetActive(line, shown);
         if (shown)
             SetText(label,
-                    Format(CityLoc("currentaddbuff"), {FormatArg(ZevRoundBuff(value)), FormatArg(CityLoc(kind))}));
+                    Format(kit::Loc("currentaddbuff"), {FormatArg(ZevRoundBuff(value)), FormatArg(kit::Loc(kind))}));
     };
     showBuff(currentAttackObj, currentAttack, r.buffValueAttack, "addAttack");
     showBuff(currentLifeObj, currentLife, r.buffValueLife, "addLife");
@@ -162,9 +163,9 @@ bool mowangZevUIManager::ZevInTheBattleTime()
         return true;
     const ZevMoWangResp empty;
     const ZevMoWangResp& r = myResp ? *myResp : empty;
-    CityToast(
-        Text(Format(CityLoc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr),
-                                                  FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)})));
+    kit::ToastText(
+        Text(Format(kit::Loc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr),
+                                                   FormatArg(r.secondStartTimeStr), FormatArg(r.secondEndTimeStr)})));
     return false;
 }
 
@@ -178,7 +179,7 @@ bool mowangZevUIManager::ZevInTheCheckOutTime()
 {
     if (!myResp || myResp->startTime <= 0 || myResp->checkOutTime > 0)
         return true;
-    CityToast(CityLoc("mowangcheckouttime"));
+    kit::Toast("mowangcheckouttime");
     return false;
 }
 
@@ -190,7 +191,7 @@ void mowangZevUIManager::OnFightZevClick(const Variant&)
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &mowangZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(myResp ? myResp->formation : MakeRef<ZevFormation>()), Variant::Shared(fight),
-                       Variant(CityLoc("fight").str()), Variant()},
+                       Variant(kit::Loc("fight")), Variant()},
                   true, nullptr);
 }
 
@@ -236,13 +237,13 @@ void mowangZevUIManager::BuyBuff(int32_t kind)
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
         return;
     const double bought = attack ? myResp->buffValueAttack : myResp->buffValueLife;
-    const Text content = Text(Format(CityLoc(ZevBuffDialogKey(bought)),
-                                     {FormatArg(CityLoc(attack ? "addAttack" : "addLife")),
+    const Text content = Text(Format(kit::Loc(ZevBuffDialogKey(bought)),
+                                     {FormatArg(kit::Loc(attack ? "addAttack" : "addLife")),
                                       FormatArg(attack ? myResp->attackLowerLimit : myResp->lifeLowerLimit),
                                       FormatArg(attack ? myResp->attackHigherLimit : myResp->lifeHigherLimit)}));
     const Handle<mowangZevUIManager> self(*this);
     ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"), content, price, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("BuyTitle"), content, price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self, kind, price]
         {
             ZevHttpWrapper* facade = Facade();

@@ -5,6 +5,7 @@
 #include "battle/stage/battle_camera.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "core/msg_center.h"
@@ -75,15 +76,15 @@ void XianRenXiaoGuanProp::ZevDoBindValue(const XianRenXiaoGuan& stage)
     if (!stage.isLocked && level >= stage.unlockLevel)
     {
         SetActive(lockedObj, false);
-        SetText(title, CityLoc(("xianrenguanqia_" + std::to_string(stage.xiaoguanId)).c_str()).str());
+        SetText(title, kit::Loc("xianrenguanqia_" + std::to_string(stage.xiaoguanId)));
         ZevButtonHelper::ZevSetButtonEnabled(button, true);
         return;
     }
     SetActive(lockedObj, true);
     SetText(title, "");
     ZevButtonHelper::ZevSetButtonEnabled(button, false);
-    SetText(lockedLabel, level < stage.unlockLevel ? CityLocFormat("UnLockLevel", FormatArg(stage.unlockLevel)).str()
-                                                   : CityLoc("xianren_lockedtitle").str());
+    SetText(lockedLabel, level < stage.unlockLevel ? kit::LocFormat("UnLockLevel", FormatArg(stage.unlockLevel))
+                                                   : kit::Loc("xianren_lockedtitle"));
 }
 
 ZEV_REGISTER_TYPE(XianRenXiaoGuanProp);

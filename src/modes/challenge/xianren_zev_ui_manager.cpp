@@ -4,6 +4,7 @@
 #include "api/modes/stage_modes_api.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -108,7 +109,7 @@ void xianrenZevUIManager::LoadValue()
     const ZevHttpWrapper* facade = Facade();
     SetActive(activityObj, facade && facade->ZevShowXianRenActivity());
     SetText(battleTime,
-            Format(CityLoc("xianrentime"), {FormatArg(myResp->startTimeStr), FormatArg(myResp->endTimeStr)}));
+            Format(kit::Loc("xianrentime"), {FormatArg(myResp->startTimeStr), FormatArg(myResp->endTimeStr)}));
     SetText(leaveCount, std::to_string(myResp->leaveCount));
     SetText(totalCount, std::to_string(myResp->totalCount));
 }
@@ -176,8 +177,8 @@ bool xianrenZevUIManager::InTheBattleTime()
 {
     if (myResp && myResp->timesup)
         return true;
-    CityToast(Text(Format(CityLoc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
-                                                         FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
+    kit::ToastText(Text(Format(kit::Loc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
+                                                               FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
     return false;
 }
 

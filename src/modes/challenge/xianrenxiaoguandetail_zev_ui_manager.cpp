@@ -120,8 +120,8 @@ bool xianrenxiaoguandetailZevUIManager::ZevInTheBattleTime()
 {
     if (myResp && myResp->timesup)
         return true;
-    kit::ToastText(Text(Format(CityLoc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
-                                                              FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
+    kit::ToastText(Text(Format(kit::Loc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
+                                                               FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
     return false;
 }
 

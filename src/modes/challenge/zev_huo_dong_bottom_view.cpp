@@ -275,13 +275,13 @@ void View::ClickEntry(Type entryType)
     const int32_t required = rules.*e.level;
     if (facade->ZevPlayerInfo()->Level < required)
     {
-        CityToast(CityLocFormat(e.lockedKey, FormatArg(required)));
+        kit::ToastText(kit::LocFormat(e.lockedKey, FormatArg(required)));
         return;
     }
     if (entryType == Type::HengSao && facade->state.CurrentLevelId() < rules.huodongLevelId)
     {
-        CityToast(
-            CityLocFormat("hengsaoClickLevelId", FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));
+        kit::ToastText(kit::LocFormat("hengsaoClickLevelId",
+                                      FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));
         return;
     }
     UIManager::Pars pars;

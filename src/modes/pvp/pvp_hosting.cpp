@@ -78,6 +78,6 @@ void pvp::ShowHostingTips(UIManager& window, const Text& text, const std::functi
         stop();
         return;
     }
-    window.ZevShowWarning(Loc("tip"), text, Loc("sure"), stop, false);
+    window.ZevShowWarning(kit::Loc("tip"), text, kit::Loc("sure"), stop, false);
 }
 } // namespace zev

@@ -26,10 +26,4 @@ using modekit::Ensure;
 /// The atlas of the PVP windows' medals and arrows.
 inline constexpr const char* Atlas = "atlas_pvp";
 
-/// The localized text of a key (the key itself without a localization).
-Text Loc(const std::string& key);
-/// The localized text of a key used as a format.
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args);
-/// The floating toast of the PVP windows (2 s of float after 0.5 s of rest).
-void Toast(const Text& text);
 } // namespace zev::pvp

@@ -54,7 +54,7 @@ void pvp::ConfirmPurchase(UIManager& window, const Text& hint, int32_t price, co
                           PurchaseRequest request, std::function<void(bool)> answered)
 {
     window.ZevShowBuyCountAlertView(
-        Loc("BuyTitle"), hint, price, Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("BuyTitle"), hint, price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [price, spendName, request, answered = std::move(answered)]
         {
             ZevHttpWrapper* facade = kit::Facade();
@@ -77,7 +77,7 @@ void pvp::ConfirmPurchase(UIManager& window, const Text& hint, int32_t price, co
 void pvp::ShowGoldShort(UIManager& window, const Text& content)
 {
     window.ZevShowAlertView(
-        Loc("BuyTitle"), content, Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("BuyTitle"), content, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         []
         {
             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -95,7 +96,7 @@ void pvpbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
 
 void pvpbattleendZevUIManager::SendArena(const List<Text>& names, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const auto req = info->info.AsShared<ZevStartPVPReq>();
     if (!facade || !req)
     {
@@ -120,7 +121,7 @@ void pvpbattleendZevUIManager::SendArena(const List<Text>& names, Action onFinis
 
 void pvpbattleendZevUIManager::SendKing(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevWangZheBattleEnd(
         *facade, oppId, winCount, loseCount, hurtRecords,
@@ -151,7 +152,7 @@ void pvpbattleendZevUIManager::ZevLoadBattleEndValue(bool isWin, const List<Text
 
 void pvpbattleendZevUIManager::ShowHighest(const ZevPVPBattleEndResp& resp)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!resp.rankMail || !facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo() ||
         facade->ZevPlayerInfo()->Level < facade->ZevSysInfo()->otherLevel)
         return;
@@ -189,7 +190,7 @@ void pvpbattleendZevUIManager::ShowScore(int32_t change, bool isWin)
 List<Text> pvpbattleendZevUIManager::ZevGetWangZheWuJiangNames()
 {
     List<Text> names = List<Text>::New();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevWangZhePB> king = facade ? ZevGetWangZheInfo(*facade) : nullptr;
     if (!king)
         return names;

@@ -1,5 +1,6 @@
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -69,7 +70,7 @@ void rankrewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     rankHint = count > 1 ? ParText(pars[1]) : Text("");
     rankLabel = count > 2 ? ParText(pars[2]) : Text("");
     if (title.IsNullOrEmpty())
-        title = pvp::Loc("mailmain_jiangli");
+        title = kit::Loc("mailmain_jiangli");
     const Handle<rankrewardZevUIManager> self(*this);
     auto loaded = [self, onFinished]
     {
@@ -112,7 +113,7 @@ void rankrewardZevUIManager::ZevDoAfterEnable()
 
 void rankrewardZevUIManager::ZevDeActive()
 {
-    title = pvp::Loc("mailmain_jiangli");
+    title = kit::Loc("mailmain_jiangli");
 }
 
 void rankrewardZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -226,13 +226,13 @@ void ZevPVPBottomView::OnPVPZevClick(const Handle<GameObject>&)
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.unlockPvpLadderLevel)
     {
-        pvp::Toast(pvp::LocFormat("leitaiUnlock", {FormatArg(rules.unlockPvpLadderLevel)}));
+        kit::ToastText(kit::LocFormat("leitaiUnlock", {FormatArg(rules.unlockPvpLadderLevel)}));
         return;
     }
     if (facade->CurrentLevelId() < rules.unlockPvpLadderLevelId)
     {
-        pvp::Toast(
-            pvp::LocFormat("leitaiUnlockLevelId",
+        kit::ToastText(
+            kit::LocFormat("leitaiUnlockLevelId",
                            {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.unlockPvpLadderLevelId).str())}));
         return;
     }
@@ -249,7 +249,7 @@ void ZevPVPBottomView::OnWangZheZevClick(const Handle<GameObject>&)
     const int32_t needed = facade->ZevSysInfo()->unlockWangZheLevel;
     if (facade->ZevPlayerInfo()->Level < needed)
     {
-        pvp::Toast(pvp::LocFormat("wangzheClick", {FormatArg(needed)}));
+        kit::ToastText(kit::LocFormat("wangzheClick", {FormatArg(needed)}));
         return;
     }
     ChangeWindow("ui_win_wangzhe", false);
@@ -266,7 +266,7 @@ void ZevPVPBottomView::OnHuangChengZevClick(const Handle<GameObject>&)
     if (facade->ZevPlayerInfo()->Level < needed)
     {
         // The cross-server tab uses the king's text.
-        pvp::Toast(pvp::LocFormat("wangzheClick", {FormatArg(needed)}));
+        kit::ToastText(kit::LocFormat("wangzheClick", {FormatArg(needed)}));
         return;
     }
     ChangeWindow("ui_win_crosspvp", true);
@@ -282,7 +282,7 @@ void ZevPVPBottomView::OnMeleeZevClick(const Handle<GameObject>&)
     const int32_t needed = facade->ZevSysInfo()->unlockMeleeLevel;
     if (facade->ZevPlayerInfo()->Level < needed)
     {
-        pvp::Toast(pvp::LocFormat("meleeClick", {FormatArg(needed)}));
+        kit::ToastText(kit::LocFormat("meleeClick", {FormatArg(needed)}));
         return;
     }
     ChangeWindow("ui_win_meleepvp", true);

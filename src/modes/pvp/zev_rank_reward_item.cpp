@@ -1,5 +1,6 @@
 #include "modes/pvp/zev_rank_reward_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -68,9 +69,9 @@ std::vector<Ref<ZevRewardItem>> ZevRankRewardItem::Cells(const ZevRewardRecord& 
 
 Text ZevRankRewardItem::MinutesText(int32_t minutes)
 {
-    std::string text = minutes > 59 ? pvp::LocFormat("createRole_hours", {FormatArg(minutes / 60)}).str() : "";
+    std::string text = minutes > 59 ? kit::LocFormat("createRole_hours", {FormatArg(minutes / 60)}) : "";
     if (minutes % 60 > 0)
-        text += pvp::LocFormat("createRole_minutes", {FormatArg(minutes % 60)}).str();
+        text += kit::LocFormat("createRole_minutes", {FormatArg(minutes % 60)});
     return Text(text);
 }
 
@@ -88,7 +89,7 @@ void ZevRankRewardItem::ZevDoBindValue(const Ref<ZevRewardRecord>& val)
     {
         SetActive(rankObj, true);
         SetActive(firstRankObj, false);
-        SetText(rankTitle, pvp::LocFormat(ZevRankHint.str(), {FormatArg(MinutesText(band.minRank).str())}).str());
+        SetText(rankTitle, kit::LocFormat(ZevRankHint.str(), {FormatArg(MinutesText(band.minRank).str())}));
     }
     else if (medal)
     {
@@ -102,10 +103,9 @@ void ZevRankRewardItem::ZevDoBindValue(const Ref<ZevRewardRecord>& val)
         SetActive(rankObj, true);
         SetActive(firstRankObj, false);
         if (band.minRank == band.maxRank)
-            SetText(rankTitle, pvp::LocFormat(RankLabel().str(), {FormatArg(band.minRank)}).str());
+            SetText(rankTitle, kit::LocFormat(RankLabel().str(), {FormatArg(band.minRank)}));
         else
-            SetText(rankTitle,
-                    pvp::LocFormat(RankHint().str(), {FormatArg(band.minRank), FormatArg(band.maxRank)}).str());
+            SetText(rankTitle, kit::LocFormat(RankHint().str(), {FormatArg(band.minRank), FormatArg(band.maxRank)}));
     }
     const std::vector<Ref<ZevRewardItem>> cells = Cells(band);
     for (size_t i = 0; i < items.size(); ++i)

@@ -3,6 +3,7 @@
 #include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -140,8 +141,8 @@ void ConquerAppointTitleWindow::OnCityMangerZevClick(const Ref<ZevWujiangTeamInf
     const Text state = Cell("ConquerPve_State", currentStateID, "stateName");
     if (wuJiangManager->countryId == banCountryId)
     {
-        const Text country = CityLoc(("conquerCountry_" + std::to_string(banCountryId)).c_str());
-        CityToast(Text(Format(CityLoc("conquerAppointBanWujiang"), {FormatArg(state), FormatArg(country)})));
+        const Text country = kit::Loc("conquerCountry_" + std::to_string(banCountryId));
+        kit::ToastText(Text(Format(kit::Loc("conquerAppointBanWujiang"), {FormatArg(state), FormatArg(country)})));
         return;
     }
     if (wuJiangManager->citySid < 1)
@@ -149,16 +150,16 @@ void ConquerAppointTitleWindow::OnCityMangerZevClick(const Ref<ZevWujiangTeamInf
         ZevAppointWujiang(wuJiangManager);
         return;
     }
-    ZevShowAlertView(
-        CityLoc("Hint"),
-        Text(Format(CityLoc("conquerAppointWuJiangTip"), {FormatArg(general), FormatArg(governed), FormatArg(target)})),
-        CityLoc("cancel"), nullptr, CityLoc("sure"),
-        WhileAlive(*this, [this, wuJiangManager] { ZevAppointWujiang(wuJiangManager); }), false);
+    ZevShowAlertView(kit::Loc("Hint"),
+                     Text(Format(kit::Loc("conquerAppointWuJiangTip"),
+                                 {FormatArg(general), FormatArg(governed), FormatArg(target)})),
+                     kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                     WhileAlive(*this, [this, wuJiangManager] { ZevAppointWujiang(wuJiangManager); }), false);
 }
 
 void ConquerAppointTitleWindow::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !wuJiangManager)
         return;
     const Text name = NameOf(wuJiangManager);
@@ -175,7 +176,7 @@ void ConquerAppointTitleWindow::OnAppointReply(bool removal, const Ref<ZevRespAp
         return;
     if (!reply->result)
     {
-        CityToast(CityLoc(removal ? "conquerCity_UntitleManagerFailure" : "conquerCity_titleManagerFailure"));
+        kit::Toast(removal ? "conquerCity_UntitleManagerFailure" : "conquerCity_titleManagerFailure");
         return;
     }
     auto refresh = appointEvent;

@@ -169,7 +169,7 @@ Routine ConquerBarrierWindow::ShowPass()
     SetActive(passObj, true);
     if (SkeletonPlayer* player = successFx.Get())
         player->Play(0, player->animationName, false);
-    SetText(val, CityLocFormat("conquerBarrier_Pass", FormatArg(city ? city->name : Text(""))));
+    SetText(val, kit::LocFormat("conquerBarrier_Pass", FormatArg(city ? city->name : Text(""))));
     co_await NextFrame();
 }
 

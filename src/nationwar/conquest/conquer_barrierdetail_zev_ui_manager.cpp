@@ -129,9 +129,8 @@ void ConquerBarrierdetailWindow::ZevLoadValue(const Ref<ZevBarrierDso>&, const R
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     if (barrier)
         SetText(daguanName,
-                Format("【{0}】{1}",
-                       {FormatArg(CityLoc(("conquerDifficult_" + std::to_string(barrier->difficulty)).c_str())),
-                        FormatArg(barrier->name)}));
+                Format("【{0}】{1}", {FormatArg(kit::Loc("conquerDifficult_" + std::to_string(barrier->difficulty))),
+                                      FormatArg(barrier->name)}));
     if (fightlimit)
         SetText(leaveCount, CountText(fightlimit->leaveFightCount, fightlimit->totalFightCount));
     SetText(myFightCapacity, std::to_string(FightOf(facade ? FormationFight(*facade) : 0, Coefficient(team))));
@@ -179,15 +178,15 @@ void ConquerBarrierdetailWindow::NoFightLeft()
     const ZevHttpWrapper* facade = Facade();
     if (fightlimit && fightlimit->isCanBuy)
     {
-        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("conquerBarrier_leavecountnotenough"), fightlimit->costGold,
-                                 CityLoc("cancel"), nullptr, CityLoc("sure"),
+        ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("conquerBarrier_leavecountnotenough"), fightlimit->costGold,
+                                 kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                                  Weak(*this, &ConquerBarrierdetailWindow::ZevRestTimes), false, Text("ui_com_yuanbao"));
         return;
     }
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
     if ((player ? player->VipLevel : 0) < (sys ? sys->maxVipLevel : 0))
-        ZevShowWarning(CityLoc("BuyTitle"), CityLoc("countnotenough"), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("BuyTitle"), kit::Loc("countnotenough"), kit::Loc("sure"), nullptr, false);
     else
         kit::Toast("conquerBarrier_TodayNoTimes");
 }

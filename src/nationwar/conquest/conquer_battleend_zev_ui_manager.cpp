@@ -8,6 +8,7 @@
 #include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -170,7 +171,7 @@ void ConquerBattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
     for (const Handle<GameObject>* object : {&sureBtn, &hurtInfoBtn, &activityObj, &soulWeekActivity})
         SetActive(*object, false);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     const auto begin = info->info.AsShared<ZevreqConquerBattleBegin>();
     if (!facade || !begin)

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
@@ -112,7 +113,7 @@ constexpr Single Singles[] = {
 
 std::string ValueFormat(const FormatArg& arg)
 {
-    return Format(CityLoc("conquerTeamAttributeValue"), {arg});
+    return Format(kit::Loc("conquerTeamAttributeValue"), {arg});
 }
 } // namespace
 
@@ -280,7 +281,7 @@ void ConquerCenterDetailWindow::OnwujiangTeamDetailZevClick(const Variant&)
 
 void ConquerCenterDetailWindow::ZevBindTeamAtrribute()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevGetZlzyAttribute(*facade, Weak(*this, &ConquerCenterDetailWindow::OnZlzyAttribute));
 }
@@ -380,7 +381,7 @@ Routine ConquerCenterDetailWindow::ChangeAttribute(Ref<ZevZlzyAttribute> fromAtt
 
 void ConquerCenterDetailWindow::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevZlzySummaryInfo(*facade,
                        WhileAlive(*this,

@@ -5,6 +5,7 @@
 #include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
@@ -191,7 +192,7 @@ void ConquerCenterDetailWindow::ZevDoOnPageShow(int32_t index, const Handle<Game
                 list->UpdateList(stateItems, 0, false);
                 list->Reposition();
             }
-            CityToast(CityLoc("conquerState_NoPass"));
+            kit::Toast("conquerState_NoPass");
         }
         return;
     }
@@ -256,7 +257,7 @@ void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangT
     const ZevWuJiangTeamAttribute& title = *info->wuJiangTeamAttribute;
     SetLabel(WujiangName, ZevDropHelper::ZevDropTitle(title.name));
     SetLabel(Manager, info->citySid < 1
-                          ? CityLoc("conquerWujiang_NoAppoint")
+                          ? kit::Loc("conquerWujiang_NoAppoint")
                           : Text(Cell("ConquerPve", std::to_string(info->citySid), "CityName").str() + "太守"));
     SetLabel(WujiangLevel,
              Text(TitleCell(title.titleSid, "des").str() + "【" + TitleCell(title.titleSid, "titleName").str() + "】"));
@@ -267,7 +268,7 @@ void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangT
     if (const Ref<ZevWuJiangTeamAttribute>& next = info->nextWuJiangTeamAttribute)
     {
         const std::string note =
-            Fill(CityLoc("conquerstate_unlockTitle"),
+            Fill(kit::Loc("conquerstate_unlockTitle"),
                  FormatArg(TitleCell(next->titleSid, "titleName").str() + TitleCell(next->titleSid, "des").str()));
         for (const Named& b : std::span(TitleBonuses).subspan(6))
             if (next.get()->*b.member > 0)
@@ -295,7 +296,7 @@ void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangT
                                          false);
     if (GameObject* button = levelUpBtn.Get())
         if (auto* caption = button->GetComponentInChildren<ui::Label>(true))
-            caption->SetText(CityLoc(belowTop ? "conquerWujiang_levelup" : "conquerWuJiang_titleMax").str());
+            caption->SetText(kit::Loc(belowTop ? "conquerWujiang_levelup" : "conquerWuJiang_titleMax"));
 }
 
 void ConquerCenterDetailWindow::OnlevelUpZevClick(const Variant&)
@@ -303,17 +304,17 @@ void ConquerCenterDetailWindow::OnlevelUpZevClick(const Variant&)
     const ui::Slider* slider = wujiangLevelSlider.Get();
     if (!slider || slider->value() < 1 || !currentWujiangTeamInfo)
     {
-        CityToast(CityLoc("conquerNotEnoughJiangling"));
+        kit::Toast("conquerNotEnoughJiangling");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const int64_t oldFight = ZevTopFight(*facade);
     ZevWuJiangUpTitle(*facade, NameOf(currentWujiangTeamInfo),
                       WhileAlive(*this,
                                  [this, oldFight](const Ref<ZevRespWujiangUpTitle>& reply)
                                  {
-                                     ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                     ZevHttpWrapper* f = kit::Facade();
                                      if (!f || !reply || !reply->success || !reply->wujiangTeamInfo)
                                          return;
                                      // Read after the reply's generals were stored, so a rise that they carry shows.
@@ -379,10 +380,10 @@ void ConquerCenterDetailWindow::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamIn
             if (row < grown.size())
             {
                 const ZevAttributeChange& c = grown[row];
-                SetLabel(at, CityLoc(c.attrbuteName.str().c_str()));
+                SetLabel(at, kit::Loc(c.attrbuteName.str()));
                 const bool percent = c.attrbuteName.str().find("Percent") != std::string::npos;
                 const auto shown = [percent](int32_t v)
-                { return percent ? Fill(CityLoc("conquerTeamAttributeValue"), FormatArg(v)) : std::to_string(v); };
+                { return percent ? Fill(kit::Loc("conquerTeamAttributeValue"), FormatArg(v)) : std::to_string(v); };
                 SetLabel(at + 1, Text(shown(c.fromValue)));
                 SetLabel(at + 2, Text(shown(c.toValue)));
                 if (arrow)

@@ -4,6 +4,7 @@
 #include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -100,7 +101,7 @@ void ConquerCenterDetailWindow::OnStateZevClick(const Ref<ZevStateItem>& stateIt
     if (!stateItem || !stateItem->state || !stateItem->stateFull || !stateItem->stateFull->stateDeo ||
         !stateItem->stateFull->stateDeo->isPass)
     {
-        CityToast(CityLoc("conquerstate_NotPass"));
+        kit::Toast("conquerstate_NotPass");
         return;
     }
     ZevUpdateStateDetailInfo(stateItem);
@@ -145,7 +146,7 @@ void ConquerCenterDetailWindow::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>
     const Ref<ZevStateDso>& dso = stateItem->stateFull->stateDeo;
     SetLabel(CityName, state.name);
     currentStateID = state.id;
-    SetLabel(AppointText, CityLoc(HasGovernor(dso) ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
+    SetLabel(AppointText, kit::Loc(HasGovernor(dso) ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
 
     const List<Ref<ZevStateAttribute>>& entries = stateItem->stateFull->stateAttribute;
     if (entries.IsNull() || entries.Count() == 0)
@@ -159,7 +160,7 @@ void ConquerCenterDetailWindow::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>
             if (!entry)
                 continue;
             const std::string step = std::to_string(entry->titleSid);
-            const std::string note = Fill(CityLoc("conquerstate_unlockTitle"),
+            const std::string note = Fill(kit::Loc("conquerstate_unlockTitle"),
                                           FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
                                                     Cell("ConquerPve_wuJiang", step, "des").str())) +
                                      "\n";
@@ -236,7 +237,7 @@ void ConquerCenterDetailWindow::ZevOnCityManager(int32_t cityID, bool isExitWuji
         for (const Ref<ZevState>& s : conquerConfigInfo->states)
             if (s && s->id == currentStateID)
                 banned = s->banCountry;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevGetWujiangTeamInfo(
         *facade, WhileAlive(*this,
@@ -269,7 +270,7 @@ void ConquerCenterDetailWindow::OnQuickAppointTipBtnZevClick(const Variant&)
         for (const Ref<ZevStateFull>& full : conquerSummaryInfo->states)
             if (full && full->stateDeo && full->stateDeo->stateSid == state->id)
                 dso = full->stateDeo;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!state || !dso || !facade)
         return;
     const bool appointing = !HasGovernor(dso);
@@ -282,7 +283,7 @@ void ConquerCenterDetailWindow::OnQuickAppointTipBtnZevClick(const Variant&)
                            return;
                        if (!reply->result || !reply->stateDso)
                        {
-                           CityToast(CityLoc(appointing ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
+                           kit::Toast(appointing ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail");
                            return;
                        }
                        if (appointing)
@@ -291,10 +292,10 @@ void ConquerCenterDetailWindow::OnQuickAppointTipBtnZevClick(const Variant&)
                            if (!reply->stateDso->cityInfos.IsNull())
                                for (const Ref<ZevCityDso>& city : reply->stateDso->cityInfos)
                                    empty = empty || !city || city->wuJiangName.IsNullOrEmpty();
-                           CityToast(CityLoc(empty ? "conquerAppoint_notEnough" : "conquerAppoint_enough"));
+                           kit::Toast(empty ? "conquerAppoint_notEnough" : "conquerAppoint_enough");
                        }
                        else
-                           CityToast(CityLoc("conquerAppoint_unLoadSucc"));
+                           kit::Toast("conquerAppoint_unLoadSucc");
                        ZevrefreshAppointInfo(reply->stateDso->stateSid);
                    }),
         nullptr);

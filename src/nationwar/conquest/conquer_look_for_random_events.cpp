@@ -5,6 +5,7 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/debuger.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -41,7 +42,7 @@ Text QuestionCell(int32_t questionID, const std::string& column)
 
 void ConquerLookForWindow::GetRandomEvent()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevZlzyRandomEvent(*facade, Weak(*this, &ConquerLookForWindow::OnRandomEvents), nullptr);
 }
@@ -111,7 +112,7 @@ void ConquerLookForWindow::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& 
     }
     if (val->type != Chest)
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     allWuJiangs = GetAllWuJiangNames(*facade);
     ZevGetRandomEventReward(*facade, val->posID, val->type,
@@ -123,7 +124,7 @@ void ConquerLookForWindow::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& 
                                            if (reply->success)
                                                ShowEventRewards(reply->rewards);
                                            else
-                                               CityToast(CityLoc("conquerReward_failure"));
+                                               kit::Toast("conquerReward_failure");
                                            GetRandomEvent();
                                        }),
                             nullptr);
@@ -131,7 +132,7 @@ void ConquerLookForWindow::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& 
 
 void ConquerLookForWindow::OnAnswerZevClick(int32_t answerID)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !curEventItem)
         return;
     allWuJiangs = GetAllWuJiangNames(*facade);
@@ -146,7 +147,7 @@ void ConquerLookForWindow::OnAnswerZevClick(int32_t answerID)
                                                    if (reply->isCorrect)
                                                        ShowEventRewards(reply->rewards);
                                                    else
-                                                       CityToast(CityLoc("conquerVisit_randomQuestionFalse"));
+                                                       kit::Toast("conquerVisit_randomQuestionFalse");
                                                    GetRandomEvent();
                                                }),
                                     nullptr);

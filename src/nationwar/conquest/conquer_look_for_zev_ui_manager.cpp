@@ -100,7 +100,7 @@ std::optional<Vector3> RoutePoint(int32_t stateID)
 Text Keyed(const char* prefix, int32_t number)
 {
     const std::string key = prefix + std::to_string(number);
-    return CityLoc(key.c_str());
+    return kit::Loc(key);
 }
 
 std::string TwoDigits(int64_t v)
@@ -281,18 +281,18 @@ void ConquerLookForWindow::OnGoldLookForBtnZevClick(const Variant&)
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
     if (gold.leaveCount <= 0)
     {
-        CityToast(CityLoc("conquerVisit_GoldLookingForNoCount"));
+        kit::Toast("conquerVisit_GoldLookingForNoCount");
         return;
     }
     if (EnoughGold(gold.needGold))
     {
-        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("ConquerLookFor_GoldLookforTip"), gold.needGold,
-                                 CityLoc("cancel"), nullptr, CityLoc("sure"),
+        ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("ConquerLookFor_GoldLookforTip"), gold.needGold,
+                                 kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                                  Weak(*this, &ConquerLookForWindow::StartGoldLookFor), false, Text("ui_com_yuanbao"));
         return;
     }
-    ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("NotEnoughMoneyToGlodLookFor"), CityLoc("cancel"), nullptr,
-                     CityLoc("sure"),
+    ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("NotEnoughMoneyToGlodLookFor"), kit::Loc("cancel"), nullptr,
+                     kit::Loc("sure"),
                      WhileAlive(*this,
                                 [this]
                                 {
@@ -359,7 +359,7 @@ void ConquerLookForWindow::UpSpeedFive(Handle<GameObject>)
     const Ref<ZevSpendMat> mat = MatAt(initLookFor->silverLookFor, 0);
     if (!mat || BagCount(mat) < mat->needCount)
     {
-        CityToast(CityLoc("conquerVisit_jiasu5LingpaiNotEnough"));
+        kit::Toast("conquerVisit_jiasu5LingpaiNotEnough");
         return;
     }
     UptoSpeed(mat);
@@ -370,7 +370,7 @@ void ConquerLookForWindow::UpSpeedTen(Handle<GameObject>)
     const Ref<ZevSpendMat> mat = MatAt(initLookFor->silverLookFor, 1);
     if (!mat || BagCount(mat) < mat->needCount)
     {
-        CityToast(CityLoc("conquerVisit_jiasu10LingpaiNotEnough"));
+        kit::Toast("conquerVisit_jiasu10LingpaiNotEnough");
         return;
     }
     UptoSpeed(mat);
@@ -386,7 +386,7 @@ void ConquerLookForWindow::UpSpeedNow(Handle<GameObject>)
 void ConquerLookForWindow::ZevBindGoldLookforValue()
 {
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
-    SetLabel(leaveCount, Text(Format(CityLoc("conquerVisit_Leavecount"),
+    SetLabel(leaveCount, Text(Format(kit::Loc("conquerVisit_Leavecount"),
                                      {FormatArg(gold.leaveCount), FormatArg(gold.totalCount)})));
     SetLabel(goldCount, Text(std::to_string(gold.needGold)));
 }
@@ -407,7 +407,7 @@ void ConquerLookForWindow::StartGoldLookFor()
                            return;
                        if (reply->status != 0)
                        {
-                           CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
+                           kit::ToastText(Keyed("conquerVisit_tianziresp_", reply->status));
                            return;
                        }
                        GenSDKHelper::ReportSpend(price, Text("ZlzyGoldVisit"));
@@ -444,7 +444,7 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
     SetActive(reloadBtn, isCanReload);
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
     SetLabel(reGold, Text(std::to_string(gold.needGold)));
-    SetLabel(reLevelCount, Text(Format(CityLoc("conquerVisit_Leavecount"),
+    SetLabel(reLevelCount, Text(Format(kit::Loc("conquerVisit_Leavecount"),
                                        {FormatArg(gold.leaveCount), FormatArg(gold.totalCount)})));
     const List<Ref<ZevRewardItem>> rewards = items.IsNull() ? List<Ref<ZevRewardItem>>::New() : items;
     int32_t fightSouls = 0;
@@ -576,7 +576,7 @@ void ConquerLookForWindow::ZevBindSliverLookforValue()
         SetActive(timeObj, false);
         SetActive(silverObj, true);
     }
-    SetLabel(lookForLable, CityLoc("conquerVisit"));
+    SetLabel(lookForLable, kit::Loc("conquerVisit"));
     const Ref<ZevSpendMat> five = MatAt(initLookFor->silverLookFor, 0);
     const Ref<ZevSpendMat> ten = MatAt(initLookFor->silverLookFor, 1);
     SetLabel(lingpai5, Text(std::to_string(BagCount(five))));
@@ -601,11 +601,11 @@ Routine ConquerLookForWindow::ShowLookForTime(Handle<ConquerLookForWindow> self)
         const int64_t left = silver->nextRecoverTime > 0 ? silver->nextRecoverTime : 0;
         const Text time = ZevTimeText(left);
         self->SetLabel(leaveTime, time);
-        self->SetLabel(lookForLable, Text(CityLoc("conquerVisit").str() + "\n" + time.str()));
+        self->SetLabel(lookForLable, Text(kit::Loc("conquerVisit") + "\n" + time.str()));
         self->SetLabel(upToTime, time);
         const int64_t minutes = left / 60000;
         self->curSpendGoldCount = ZevCalculateSpendGold(static_cast<int32_t>(minutes));
-        self->SetLabel(curSpendGold, CityLocFormat("conquerVisit_UPtoNowGold", FormatArg(self->curSpendGoldCount)));
+        self->SetLabel(curSpendGold, kit::LocFormat("conquerVisit_UPtoNowGold", FormatArg(self->curSpendGoldCount)));
         co_await WaitRealSeconds(1.0f);
         if (!self)
             co_return;
@@ -628,7 +628,7 @@ Routine ConquerLookForWindow::ShowLookForTime(Handle<ConquerLookForWindow> self)
                 if (reply->goldLookFor)
                     w->initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
                 w->ZevBindSliverLookforValue();
-                w->SetLabel(lookForLable, CityLoc("conquerVisit"));
+                w->SetLabel(lookForLable, kit::Loc("conquerVisit"));
                 SetActive(w->restTimeObj, false);
             },
             nullptr);
@@ -672,7 +672,7 @@ void ConquerLookForWindow::RewardSilverLookFor()
                            return;
                        if (reply->status != 0)
                        {
-                           CityToast(Keyed("conquerVisit_Lingdiresp_", reply->status));
+                           kit::ToastText(Keyed("conquerVisit_Lingdiresp_", reply->status));
                            return;
                        }
                        if (reply->silverLookFor)
@@ -709,7 +709,8 @@ void ConquerLookForWindow::UptoSpeed(const Ref<ZevSpendMat>& mat)
                                       if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
                                           SetActive(restTimeObj, false);
                                       if (reply->gold > 0)
-                                          CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
+                                          kit::ToastText(
+                                              kit::LocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
                                       if (next)
                                           initLookFor->silverLookFor->CopyFrom(next);
                                       ZevBindSliverLookforValue();

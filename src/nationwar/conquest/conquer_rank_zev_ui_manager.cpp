@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -24,11 +25,6 @@ using ConquerRankWindow = ConquerRankZevUIManager;
 
 namespace
 {
-Text LocFormat(const char* key, const FormatArg& arg)
-{
-    const Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), {arg}) : Text(key);
-}
 } // namespace
 
 void ConquerRankWindow::ZevInitOther()
@@ -72,10 +68,10 @@ void ConquerRankWindow::ZevLoadValue()
     const bool unranked = info.rank > RankedPlaces;
     SetActive(unRank, unranked);
     SetText(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    SetText(myLevel, LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
-    SetText(myPower, LocFormat("conquerRank_power", FormatArg(info.capacity)));
+    SetText(myLevel, kit::LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
+    SetText(myPower, kit::LocFormat("conquerRank_power", FormatArg(info.capacity)));
     if (ZevConquerRankList* list = conquerRankList.Get())
     {
         list->UpdateList(info.playerRankInfos.IsNull() ? List<Ref<ZevConquerRank>>::New() : info.playerRankInfos, 0,

@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -40,11 +41,6 @@ using ConquerStateAwardWindow = ConquerStateAwardZevUIManager;
 
 namespace
 {
-Text Loc(const char* key, std::initializer_list<FormatArg> args = {})
-{
-    const Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), args) : Text(key);
-}
 
 int32_t StatusAt(const ZevDifficultyStateAward& entry, std::size_t i)
 {
@@ -122,9 +118,9 @@ void ConquerStateAwardWindow::ZevLoadValue()
             }
     const Text stateName = ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::StateTbl),
                                                             Text(std::to_string(state->stateSid)), Text("stateName"));
-    SetText(title_label, Loc("conquerState_Pass", {FormatArg(stateName)}));
+    SetText(title_label, kit::LocFormat("conquerState_Pass", {FormatArg(stateName)}));
     const std::string difficultyKey = "conquerDifficult_" + std::to_string(currentDifficultAward);
-    SetText(difficulty, Loc(difficultyKey.c_str()));
+    SetText(difficulty, kit::Loc(difficultyKey.c_str()));
 
     const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
     const int32_t status = entry ? entry->stateAwardCanGet : 0;
@@ -135,16 +131,16 @@ void ConquerStateAwardWindow::ZevLoadValue()
     switch (status)
     {
     case 2:
-        SetText(state_label, Loc("conquerReward_CanReceive"));
+        SetText(state_label, kit::Loc("conquerReward_CanReceive"));
         break;
     case 1:
-        SetText(state_label, Loc("conquerReward_state"));
+        SetText(state_label, kit::Loc("conquerReward_state"));
         break;
     case 3:
-        SetText(state_label, Loc("conquerReward_received"));
+        SetText(state_label, kit::Loc("conquerReward_received"));
         break;
     default:
-        SetText(state_label, Loc("conquerReward_Locked"));
+        SetText(state_label, kit::Loc("conquerReward_Locked"));
         break;
     }
     ZevButtonHelper::ZevSetButtonEnabledOrange(stateBtn.Get(), status == 2, false);
@@ -189,19 +185,19 @@ void ConquerStateAwardWindow::OnStateRewardClick(const Variant&)
             if (StatusAt(*entry, i) == 2)
             {
                 // The cities' rewards go first.
-                CityToast(Loc("conquerReward_GetAwardAll"));
+                kit::Toast("conquerReward_GetAwardAll");
                 return;
             }
         ZevReceiveAward(currentDifficultAward, state->stateSid, nullptr, 0);
         break;
     case 1:
-        CityToast(Loc("conquerReward_Passall"));
+        kit::Toast("conquerReward_Passall");
         break;
     case 3:
-        CityToast(Loc("conquerReward_received"));
+        kit::Toast("conquerReward_received");
         break;
     default:
-        CityToast(Loc("conquerReward_CurLocked"));
+        kit::Toast("conquerReward_CurLocked");
         break;
     }
 }
@@ -230,7 +226,7 @@ void ConquerStateAwardWindow::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& i
                       });
         return;
     }
-    CityToast(Loc("conquerReward_received"));
+    kit::Toast("conquerReward_received");
 }
 
 void ConquerStateAwardWindow::OncloseZevClick(const Variant& sender)
@@ -250,7 +246,7 @@ void ConquerStateAwardWindow::OncloseZevClick(const Variant& sender)
 void ConquerStateAwardWindow::ZevReceiveAward(int32_t difficultyId, int32_t stateSid,
                                               const Ref<ZevCityAward>& cityAward, int32_t citySid)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     // Taken before the reply merges its generals, so that a general it grants shows as new.
     const List<Text> ownedBefore = GetAllWuJiangNames(*facade);
@@ -265,10 +261,10 @@ void ConquerStateAwardWindow::OnAwardReceived(const Ref<ZevRespGetStatePassAward
 {
     if (!reply || !reply->success)
     {
-        CityToast(Loc("conquerReward_failure"));
+        kit::Toast("conquerReward_failure");
         return;
     }
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
     {
         if (reply->playerInfo && facade->ZevPlayerInfo())
         {

@@ -87,7 +87,7 @@ bool AnyAward(const Ref<ZevConquerSummaryInfo>& summary)
 
 Text LocFmt(const char* key, std::initializer_list<FormatArg> args)
 {
-    return Text(Format(CityLoc(key), args));
+    return Text(Format(kit::Loc(key), args));
 }
 } // namespace
 
@@ -207,7 +207,7 @@ void ConquerWindow::OnStateLevelUpZevClick(const Variant&)
                                        return;
                                    if (!reply->success || !reply->stateFull || !reply->stateFull->stateDeo)
                                    {
-                                       CityToast(Text("升级失败"));
+                                       kit::ToastText(Text("升级失败"));
                                        return;
                                    }
                                    const int32_t sid = reply->stateFull->stateDeo->stateSid;
@@ -251,14 +251,14 @@ void ConquerWindow::OnGetRewardZevClick(const Variant&)
     if (currentStateDso && currentStateDso->currentAward > 0)
         getReward(false);
     else
-        CityToast(CityLoc("conquerState_NoneReward"));
+        kit::Toast("conquerState_NoneReward");
 }
 
 void ConquerWindow::OnGetAllRewardZevClick(const Variant&)
 {
     if (!AnyAward(conquerSummaryInfo))
     {
-        CityToast(CityLoc("conquerState_NoneReward"));
+        kit::Toast("conquerState_NoneReward");
         return;
     }
     const Ref<ZevState> first =
@@ -267,7 +267,7 @@ void ConquerWindow::OnGetAllRewardZevClick(const Variant&)
     if (PlayerVip() >= vip)
         getReward(true);
     else
-        CityToast(LocFmt("conquerState_UpVip", {FormatArg(vip)}));
+        kit::ToastText(LocFmt("conquerState_UpVip", {FormatArg(vip)}));
 }
 
 void ConquerWindow::getReward(bool isAll)
@@ -282,11 +282,11 @@ void ConquerWindow::getReward(bool isAll)
                                         return;
                                     if (!reply->success)
                                     {
-                                        CityToast(CityLoc("conquerState_GetRewardFailure"));
+                                        kit::Toast("conquerState_GetRewardFailure");
                                         return;
                                     }
                                     ZevLoadStatusInfo(false, currentStateID);
-                                    CityToast(LocFmt("conquerState_GetReward", {FormatArg(reply->getAwardCount)}));
+                                    kit::ToastText(LocFmt("conquerState_GetReward", {FormatArg(reply->getAwardCount)}));
                                 }),
                      nullptr);
 }
@@ -306,7 +306,7 @@ void ConquerWindow::OnStateRewardBtnZevClick(const Variant&)
         }
     if (difficulty < 1)
     {
-        CityToast(Text("没有奖励可领"));
+        kit::ToastText(Text("没有奖励可领"));
         return;
     }
     ZevHttpWrapper* facade = Facade();
@@ -371,15 +371,15 @@ void ConquerWindow::OnQuickAppointTipBtnZevClick(const Variant&)
                            return;
                        if (!reply->stateDso || !reply->result)
                        {
-                           CityToast(CityLoc(appoint ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
+                           kit::Toast(appoint ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail");
                            return;
                        }
                        bool short_ = false;
                        if (appoint && !reply->stateDso->cityInfos.IsNull())
                            for (const Ref<ZevCityDso>& c : reply->stateDso->cityInfos)
                                short_ = short_ || (c && c->wuJiangName.IsNullOrEmpty());
-                       CityToast(CityLoc(short_ ? "conquerAppoint_notEnough"
-                                                : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc")));
+                       kit::Toast(short_ ? "conquerAppoint_notEnough"
+                                         : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc"));
                        ZevrefreshAppointInfo(reply->stateDso->stateSid);
                    }),
         nullptr);

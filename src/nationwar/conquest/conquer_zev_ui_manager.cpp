@@ -353,7 +353,7 @@ void ConquerWindow::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevSta
     (void)state;
     if (!status)
     {
-        CityToast(ConquerLoc("conquerState_Locked"));
+        kit::ToastText(ConquerLoc("conquerState_Locked"));
         return;
     }
     if (status->stateSid != currentStateID)
@@ -374,7 +374,7 @@ void ConquerWindow::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDs
         return;
     if (!HasUnpassedBarrier(cityStatus))
     {
-        CityToast(ConquerLoc("conquerCity_passTip"));
+        kit::ToastText(ConquerLoc("conquerCity_passTip"));
         return;
     }
     currentStateDso = SummaryState(conquerSummaryInfo, city->stateSid);

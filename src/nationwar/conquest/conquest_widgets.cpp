@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquest_widgets.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -44,12 +45,6 @@ bool Begins(const Text& id, std::string_view prefix)
     return !id.IsNull() && id.str().starts_with(prefix);
 }
 
-Text Loc(const char* key, std::initializer_list<FormatArg> args)
-{
-    const Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), args) : Text(key);
-}
-
 Text Cell(const char* table, int32_t row, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
@@ -76,7 +71,7 @@ std::string Trimmed(const std::string& s)
 
 int32_t MaxTitle()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
 }
 

@@ -24,9 +24,6 @@ namespace conquest_widgets
 {
 [[nodiscard]] bool Begins(const Text& id, std::string_view prefix);
 
-/// The localized text of a key used as a format (the key itself without a localization).
-[[nodiscard]] Text Loc(const char* key, std::initializer_list<FormatArg> args = {});
-
 /// A cell of a table row keyed by number.
 [[nodiscard]] Text Cell(const char* table, int32_t row, const char* column);
 /// A cell of a table row keyed by text.

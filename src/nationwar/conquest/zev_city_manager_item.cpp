@@ -1,6 +1,7 @@
 #include "nationwar/conquest/zev_city_manager_item.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/game_object.h"
@@ -49,7 +50,7 @@ void ZevCityManagerItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value)
     {
         SetActive(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(), true);
         SetText(titlelevel, Text(""));
-        SetText(wujiangName, CityLoc("conquerAppoint_unloadOne"));
+        SetText(wujiangName, kit::Loc("conquerAppoint_unloadOne"));
         if (ui::Sprite* head = logo.Get())
             head->spriteName.clear();
         SetText(cityName, Text(""));

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/zev_city_wujiang_item.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -29,7 +30,7 @@ Handle<GameObject> ObjectOf(const Handle<ui::Label>& label)
 
 int32_t MaxTitle()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
 }
 } // namespace

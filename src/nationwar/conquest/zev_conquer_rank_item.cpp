@@ -1,5 +1,6 @@
 #include "nationwar/conquest/zev_conquer_rank_item.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -21,7 +22,6 @@ namespace zev
 namespace
 {
 using conquest_widgets::FirstClick;
-using conquest_widgets::Loc;
 } // namespace
 
 void ZevConquerRankItem::Awake()
@@ -62,10 +62,11 @@ void ZevConquerRankItem::ZevDoBindValue(const Ref<ZevConquerRank>& entry)
     else
         ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), ZevDropHelper::ZevDropIconKey(entry->headTexture),
                                       false);
-    SetText(playerName, Loc("conquerRank_playerFormat", {FormatArg(entry->zoneId), FormatArg(entry->playerName)}));
+    SetText(playerName,
+            kit::LocFormat("conquerRank_playerFormat", {FormatArg(entry->zoneId), FormatArg(entry->playerName)}));
     SetText(level, ZevStarHelper::ZevLevelFormat(entry->level));
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), entry->breakLevel, false);
-    SetText(valLb, Loc("conquerRank_power", {FormatArg(entry->capacity)}));
+    SetText(valLb, kit::LocFormat("conquerRank_power", {FormatArg(entry->capacity)}));
 }
 
 ZEV_REGISTER_TYPE(ZevConquerRankItem);

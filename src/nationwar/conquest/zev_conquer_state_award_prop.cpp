@@ -1,5 +1,6 @@
 #include "nationwar/conquest/zev_conquer_state_award_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -27,7 +28,6 @@ constexpr ui::Color Brown{85 / 255.0f, 43 / 255.0f, 11 / 255.0f, 1};
 constexpr ui::Color Grey{177 / 255.0f, 169 / 255.0f, 168 / 255.0f, 1};
 
 using conquest_widgets::FirstClick;
-using conquest_widgets::Loc;
 } // namespace
 
 List<Ref<ZevRewardItem>> ZevConquerRewardsOf(const List<Text>& awardId, const List<int32_t>& num)
@@ -87,11 +87,11 @@ void ZevConquerStateAwardProp::ZevDoBindValue(const Ref<ZevCityAwardItem>& item)
     SetActive(btnSprit, true);
     ui::Label* label = cityReward_label.Get();
     if (status == 2)
-        SetText(cityReward_label, Loc("conquerReward_CanReceive"));
+        SetText(cityReward_label, kit::Loc("conquerReward_CanReceive"));
     else if (status == 3)
-        SetText(cityReward_label, Loc("conquerReward_received"));
+        SetText(cityReward_label, kit::Loc("conquerReward_received"));
     else
-        SetText(cityReward_label, Loc("conquerReward_NoReceive", {FormatArg(cityName)}));
+        SetText(cityReward_label, kit::LocFormat("conquerReward_NoReceive", {FormatArg(cityName)}));
     if (label)
         label->color = status == 1 || status == 2 ? Brown : Grey;
     if (status == 3)

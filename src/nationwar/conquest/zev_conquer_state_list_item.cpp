@@ -1,6 +1,7 @@
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -155,7 +156,7 @@ void ZevConquerStateListItem::ZevDoStateClick(Handle<GameObject>)
     if (stateStatus)
         clickStatAction(state, stateStatus);
     else
-        CityToast(Localization::Localize(Text("conquerState_Locked")));
+        kit::ToastText(Localization::Localize(Text("conquerState_Locked")));
 }
 
 ZEV_REGISTER_TYPE(ZevConquerStateListItem).Base<Behaviour>();

@@ -6,6 +6,7 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/zev_battle_end_item_list.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -87,7 +88,7 @@ void CountryWarBattleEndZevUIManager::ZevLoadValue(const Ref<CountryWarBattleEnd
     SetActive(m_WinWindow, reply->isWin);
     SetActive(m_LoseWindow, !reply->isWin);
     auto rows = List<Ref<ZevBattleEndWuJiang>>::New();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     for (const Text& name : m_WuJiangs)
     {
         // An empty slot or a general the cache does not hold has no row.

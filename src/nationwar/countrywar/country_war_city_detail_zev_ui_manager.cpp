@@ -30,7 +30,6 @@
 
 namespace zev
 {
-using situation::Loc;
 
 namespace
 {
@@ -38,7 +37,7 @@ using CountryWarCityDetailWindow = CountryWarCityDetailZevUIManager;
 
 Text CityDetailLocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
-    return Text(Format(Loc(key), args));
+    return Text(Format(kit::Loc(key), args));
 }
 
 Text FormationName(const Ref<CountryWarFormation>& team)
@@ -54,7 +53,7 @@ void OpenCityTeamList(const Handle<CountryWarCityDetailWindow>& self, const Ref<
     if (reply->status != 0)
     {
         CountryWarCityDetailWindow::OnUpdate(reply->formation, reply->city);
-        kit::ToastText(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
+        kit::Toast("countryWar_showPlayerStatus" + std::to_string(reply->status));
         return;
     }
     CountryWarCityDetailWindow* w = self.Get();
@@ -122,7 +121,7 @@ void CountryWarCityDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinish
 
 void CountryWarCityDetailWindow::LoadCityDetailInfo(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (m_InRefresh || !facade)
         return;
     m_InRefresh = true;
@@ -149,10 +148,10 @@ void CountryWarCityDetailWindow::BindValue()
     if (m_CityInfo)
     {
         SetText(m_CityName, CountryWarCityTableHelper::CityName(m_CityInfo->cityId));
-        SetText(m_CityOwner, Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
+        SetText(m_CityOwner, kit::Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
         SetText(m_CityStatus, m_CityInfo->status == 2
-                                  ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
-                                  : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
+                                  ? kit::Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
+                                  : kit::Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
     }
     SetText(m_CityForce, CityDetailLocFormat("countryWar_sliderProgress",
                                              {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
@@ -163,7 +162,7 @@ void CountryWarCityDetailWindow::BindValue()
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
     SetText(m_DefenseOrMoveBtnLabel,
-            Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
+            kit::Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
     SetText(m_MoveCostTime, CityDetailLocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
     SetText(m_AttackCostArmyToken, CityDetailLocFormat("countryWar_attackCosArmyToken",
                                                        {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
@@ -186,10 +185,9 @@ bool CountryWarCityDetailWindow::CheckMove() const
     if (status == 0)
         return true;
     if (status == 5)
-        kit::ToastText(
-            Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
+        kit::Toast("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0));
     else
-        kit::ToastText(Loc("countryWar_moveStatus" + std::to_string(status)));
+        kit::Toast("countryWar_moveStatus" + std::to_string(status));
     return false;
 }
 
@@ -199,10 +197,9 @@ bool CountryWarCityDetailWindow::CheckAttack() const
     if (status == 0)
         return true;
     if (status == 2)
-        kit::ToastText(
-            Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
+        kit::Toast("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0));
     else
-        kit::ToastText(Loc("countryWar_attackStatus" + std::to_string(status)));
+        kit::Toast("countryWar_attackStatus" + std::to_string(status));
     return false;
 }
 
@@ -214,7 +211,7 @@ void CountryWarCityDetailWindow::OnUpdate(const Ref<CountryWarFormation>& format
 
 void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !m_CityInfo)
         return;
     const Handle<CountryWarCityDetailWindow> self(*this);
@@ -249,7 +246,7 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
                     return;
                 }
                 merge();
-                kit::ToastText(Loc("countryWar_moveStatus" + std::to_string(reply->status)));
+                kit::Toast("countryWar_moveStatus" + std::to_string(reply->status));
             },
             nullptr);
         return;
@@ -269,7 +266,7 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 
 void CountryWarCityDetailWindow::OnDoActionBtn2ZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !m_CityInfo || !CheckAttack())
         return;
     const Handle<CountryWarCityDetailWindow> self(*this);

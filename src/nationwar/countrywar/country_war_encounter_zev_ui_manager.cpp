@@ -106,7 +106,7 @@ Text CountryWarEncounterZevUIManager::HeldTeamName() const
 
 void CountryWarEncounterZevUIManager::OnFightBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarStartPersonEventReq>();
     req->isCancel = false;
@@ -134,7 +134,7 @@ void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEve
     {
         const int32_t status = reply->status;
         CloseThenMerge(Handle<GameObject>(gameObject()), reply,
-                       [status] { kit::ToastText(Loc("countryWar_encounterFightTips" + std::to_string(status))); });
+                       [status] { kit::Toast("countryWar_encounterFightTips" + std::to_string(status)); });
         return;
     }
     const Ref<LevelInfo> level = reply->levelInfo;
@@ -159,11 +159,11 @@ void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     const Handle<CountryWarEncounterZevUIManager> self(*this);
     ZevShowAlertView(
-        Loc("tip"), Loc("countryWar_encounterGiveUpTips"), Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("tip"), kit::Loc("countryWar_encounterGiveUpTips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self]
         {
             auto* w = self.Get();
-            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            ZevHttpWrapper* facade = kit::Facade();
             if (!w || !facade)
                 return;
             auto req = MakeRef<CountryWarStartPersonEventReq>();

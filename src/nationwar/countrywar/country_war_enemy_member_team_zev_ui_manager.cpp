@@ -82,7 +82,7 @@ Ref<CountryWarAttackReq> CountryWarEnemyMemberTeamZevUIManager::AttackReq(const 
 
 void CountryWarEnemyMemberTeamZevUIManager::OnFightClick(const Ref<CountryWarPlayerFormation>& team)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!team || !facade || !ArmyTokenEnough())
         return;
     const Ref<CountryWarAttackReq> req = AttackReq(*team, true);
@@ -110,7 +110,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPl
         const Ref<CountryWarCity> city = reply->city;
         const Ref<CountryWarFormation> formation = reply->formation;
         ZevShowWarning(
-            Loc("tip"), Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), Loc("sure"),
+            kit::Loc("tip"), kit::Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), kit::Loc("sure"),
             [self, city, formation]
             {
                 CountryWarHelper::UpdateCity(city);
@@ -136,7 +136,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPl
 
 void CountryWarEnemyMemberTeamZevUIManager::OnStrikeClick(const Ref<CountryWarPlayerFormation>& team)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!team || !facade || !ArmyTokenEnough())
         return;
     const Handle<CountryWarEnemyMemberTeamZevUIManager> self(*this);
@@ -163,7 +163,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStrike(const Ref<CountryWarAttackR
     const int32_t status = reply->battleInfo ? reply->battleInfo->status : 0;
     if (status != 0 && status != 1)
     {
-        kit::ToastText(Loc("countryWar_attackResultStatus" + std::to_string(status)));
+        kit::Toast("countryWar_attackResultStatus" + std::to_string(status));
         return;
     }
     CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_event_detail_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -69,7 +70,7 @@ void CountryWarEventDetailZevUIManager::BindValue()
         SetText(m_EventTitle, m_WorldEvent->eventTitle);
         SetText(m_EventDesc, m_WorldEvent->eventDesc);
         m_TargetCityId = m_WorldEvent->cityId;
-        SetText(m_EventTips, Loc("countryWar_worldEventTips" + std::to_string(m_WorldEvent->eventType)));
+        SetText(m_EventTips, kit::Loc("countryWar_worldEventTips" + std::to_string(m_WorldEvent->eventType)));
         m_NeedOpenCity = true;
     }
     else if (m_PersonalEvent)
@@ -77,7 +78,7 @@ void CountryWarEventDetailZevUIManager::BindValue()
         SetText(m_EventTitle, m_PersonalEvent->eventTitle);
         SetText(m_EventDesc, m_PersonalEvent->eventDesc);
         m_TargetCityId = m_PersonalEvent->city1;
-        SetText(m_EventTips, Loc("countryWar_personalEventTips"));
+        SetText(m_EventTips, kit::Loc("countryWar_personalEventTips"));
         m_NeedOpenCity = false;
     }
     UpdateTime(Variant());
@@ -89,9 +90,9 @@ void CountryWarEventDetailZevUIManager::UpdateTime(const Variant&)
         return;
     m_LeaveTime = m_WorldEvent ? m_WorldEvent->leaveTime : m_PersonalEvent ? m_PersonalEvent->leaveTime : 0;
     const int64_t seconds = std::max<int64_t>(0, m_LeaveTime / 1000);
-    SetText(m_EventDuration, LocFormat("countryWar_eventDurationTime",
-                                       {FormatArg(TwoDigits(seconds / 3600 % 24)),
-                                        FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
+    SetText(m_EventDuration, kit::LocFormat("countryWar_eventDurationTime", {FormatArg(TwoDigits(seconds / 3600 % 24)),
+                                                                             FormatArg(TwoDigits(seconds / 60 % 60)),
+                                                                             FormatArg(TwoDigits(seconds % 60))}));
 }
 
 void CountryWarEventDetailZevUIManager::OnCheckBtnZevClick(const Variant&)
@@ -107,8 +108,9 @@ void CountryWarEventDetailZevUIManager::OnCheckBtnZevClick(const Variant&)
                                        {
                                            UIController* controller = UIController::instance();
                                            if (UIManager* top = controller ? controller->uiManager.Get() : nullptr)
-                                               top->ZevShowWarning(Loc("tip"), Loc("countryWar_eventOutOfDateTips"),
-                                                                   Loc("sure"), nullptr, false);
+                                               top->ZevShowWarning(kit::Loc("tip"),
+                                                                   kit::Loc("countryWar_eventOutOfDateTips"),
+                                                                   kit::Loc("sure"), nullptr, false);
                                            return;
                                        }
                                        if (action)

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_fight_record_item.h"
 
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -46,7 +47,7 @@ void CountryWarFightRecordItem::Awake()
     m_OpponentLevel = LabelAt(root, 2);
     m_FightDesc = LabelAt(root, 3);
     m_BattleSituationDesc = LabelAt(root, 4);
-    m_ResultBattle = ResultTexts(Loc("PVP_resultBattle").str());
+    m_ResultBattle = ResultTexts(kit::Loc("PVP_resultBattle"));
 }
 
 void CountryWarFightRecordItem::ZevDoBindValue(const Ref<CountryWarFightRecord>& val)
@@ -54,14 +55,14 @@ void CountryWarFightRecordItem::ZevDoBindValue(const Ref<CountryWarFightRecord>&
     if (!val)
         return;
     SetText(m_OpponentName, val->enemyNickName);
-    const Text level = val->enemyLevel < 1 ? LocFormat("level", {FormatArg(Loc("countryWar_NPCUnknown"))})
-                                           : LocFormat("level", {FormatArg(val->enemyLevel)});
+    const Text level = val->enemyLevel < 1 ? kit::LocFormat("level", {FormatArg(kit::Loc("countryWar_NPCUnknown"))})
+                                           : kit::LocFormat("level", {FormatArg(val->enemyLevel)});
     SetText(m_OpponentLevel, level);
     SetText(m_BattleResult, Text(m_ResultBattle[val->isWin ? 0 : 1]));
-    SetText(m_FightDesc, LocFormat(val->isAttack ? "pvprecordattackdesp" : "pvprecorddefenddesp",
-                                   {FormatArg(val->timeString), FormatArg(val->enemyNickName)}));
-    SetText(m_BattleSituationDesc, LocFormat("countryWar_fightRecordSituationDesc",
-                                             {FormatArg(val->loseForce), FormatArg(val->enemyLoseForce)}));
+    SetText(m_FightDesc, kit::LocFormat(val->isAttack ? "pvprecordattackdesp" : "pvprecorddefenddesp",
+                                        {FormatArg(val->timeString), FormatArg(val->enemyNickName)}));
+    SetText(m_BattleSituationDesc, kit::LocFormat("countryWar_fightRecordSituationDesc",
+                                                  {FormatArg(val->loseForce), FormatArg(val->enemyLoseForce)}));
 }
 
 ZEV_REGISTER_TYPE(CountryWarFightRecordItem);

@@ -2,6 +2,7 @@
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -40,7 +41,7 @@ void CountryWarFightRecordZevUIManager::ZevDoInitShow(const Pars&, Action onFini
     auto loaded = WhileAlive(*this,
                              [this, onFinished = std::move(onFinished)]
                              {
-                                 ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                 ZevHttpWrapper* facade = kit::Facade();
                                  ZEV_FAIL_NULL(facade);
                                  // No error callback: a failed request leaves the opening to the framework's time-out.
                                  CountryWarFightRecords(

@@ -51,7 +51,7 @@ void CountryWarFightRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action o
 
 void CountryWarFightRewardZevUIManager::BindValue()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     m_RewardItems = facade ? CountryWarFightRewards(*facade, m_FightBoxIds) : List<Ref<ZevRewardItem>>::New();
     if (!m_RewardItems)
         m_RewardItems = List<Ref<ZevRewardItem>>::New();
@@ -65,7 +65,7 @@ void CountryWarFightRewardZevUIManager::BindValue()
 
 void CountryWarFightRewardZevUIManager::OnOpenBtnZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (m_RewardItems.Count() == 0 || !facade)
         return;
     // The facade merges the new generals before calling back: read the names now so they count as new.

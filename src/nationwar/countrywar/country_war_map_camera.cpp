@@ -1,6 +1,7 @@
 // The war map's view side: its own camera over the map plane, panned by one finger and zoomed by two, eased
 // to a target on real time, and the selected war team's marker standing or marching.
 
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
@@ -72,10 +73,6 @@ void BlockInput(bool on)
         SysDelegate::hideLoadCollider();
 }
 
-Text Loc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
 } // namespace
 
 void CountryWarWindow::ZevDoEnable()
@@ -299,9 +296,9 @@ void CountryWarWindow::CheckFormationRevive(const Ref<CountryWarFormation>& team
     if (!team || team->status != 2)
         return;
     if (ZevAlertView* alert = ZevAlertView::instance())
-        alert->ZevShowWarning(Loc("tip"), Loc("countryWar_reviveTips"), Loc("sure"), nullptr, false);
+        alert->ZevShowWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
     else if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Loc("tip"), Loc("countryWar_reviveTips"), Loc("sure"), nullptr, false);
+        SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
 }
 
 void CountryWarWindow::BindFormationInfo()

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_member_team_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -32,17 +33,17 @@ void CountryWarMemberTeamItem::ZevDoBindValue(const Ref<CountryWarPlayerFormatio
     SetText(m_PlayerName, team->nickName);
     if (team->playerId.IsNullOrEmpty())
     {
-        const Text unknown = Loc("countryWar_NPCUnknown");
-        SetText(m_PlayerLevel, LocFormat("level", {FormatArg(unknown.str())}));
-        SetText(m_PlayeFight, LocFormat("countryWar_formationFight", {FormatArg(unknown.str())}));
+        const Text unknown = kit::Loc("countryWar_NPCUnknown");
+        SetText(m_PlayerLevel, kit::LocFormat("level", {FormatArg(unknown.str())}));
+        SetText(m_PlayeFight, kit::LocFormat("countryWar_formationFight", {FormatArg(unknown.str())}));
     }
     else
     {
-        SetText(m_PlayerLevel, LocFormat("level", {FormatArg(team->level)}));
-        SetText(m_PlayeFight, LocFormat("countryWar_formationFight", {FormatArg(team->fight)}));
+        SetText(m_PlayerLevel, kit::LocFormat("level", {FormatArg(team->level)}));
+        SetText(m_PlayeFight, kit::LocFormat("countryWar_formationFight", {FormatArg(team->fight)}));
     }
     SetText(m_PlayerForce,
-            LocFormat("countryWar_memberForceDesc", {FormatArg(team->force), FormatArg(team->maxForce)}));
+            kit::LocFormat("countryWar_memberForceDesc", {FormatArg(team->force), FormatArg(team->maxForce)}));
     ZevAtlasHelper::ZevBindDropSprite(m_PlayerIcon.Get(), team->headTexture, true);
 }
 

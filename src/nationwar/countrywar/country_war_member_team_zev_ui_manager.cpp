@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_member_team_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -58,8 +59,8 @@ void CountryWarMemberTeamZevUIManager::ZevDoInitShow(const Pars& pars, Action on
 void CountryWarMemberTeamZevUIManager::BindValue()
 {
     SetText(m_CityTitle, m_CityInfo ? CountryWarCityTableHelper::CityName(m_CityInfo->cityId) : Text(""));
-    SetText(m_TeamCount, LocFormat("countryWar_memberTeamCount" + std::to_string(m_MemberType),
-                                   {FormatArg(m_MemberTeamResp->formationCount)}));
+    SetText(m_TeamCount, kit::LocFormat("countryWar_memberTeamCount" + std::to_string(m_MemberType),
+                                        {FormatArg(m_MemberTeamResp->formationCount)}));
     if (CountryWarMemberTeamList* list = m_MemberList.Get())
     {
         list->UpdateList(m_MemberTeamResp->formations ? m_MemberTeamResp->formations

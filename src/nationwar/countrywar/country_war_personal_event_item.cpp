@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_personal_event_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -57,7 +58,7 @@ void CountryWarPersonalEventItem::ShowTime()
                                    : Text(h.str() + ":" + m.str() + ":" + s.str()));
     }
     else if (m_MyVal->leaveTime <= 0)
-        SetText(m_TimeLabel, Loc("conditionGift_timesOut"));
+        SetText(m_TimeLabel, kit::Loc("conditionGift_timesOut"));
 }
 
 ZEV_REGISTER_TYPE(CountryWarPersonalEventItem);

@@ -2,6 +2,7 @@
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -95,7 +96,7 @@ void CountryWarRankWindow::OnRankBtnClick(const Ref<CountryWarRankBtnInfo>& info
     if (!info)
         return;
     m_CurRankType = info->rankType;
-    SetText(m_RankValTitle1, Loc("countryWarRank_val1Title" + std::to_string(m_CurRankType)));
+    SetText(m_RankValTitle1, kit::Loc("countryWarRank_val1Title" + std::to_string(m_CurRankType)));
     if (UIPageTable* tabs = m_CountryTab.Get())
         tabs->Check(m_CurCountryType, true);
 }
@@ -109,13 +110,13 @@ void CountryWarRankWindow::OnCountryTabChange(int32_t index, const Handle<GameOb
     const bool own = mine && index == mine->countryId;
     if (CountryWarRankList* list = m_PlayerRankList.Get())
         list->BMyCountry = own;
-    SetText(m_RankValTitle2, Loc(own && m_CurRankType != 1 ? "countryWarRank_praise1" : "countryWarRank_praise2"));
+    SetText(m_RankValTitle2, kit::Loc(own && m_CurRankType != 1 ? "countryWarRank_praise1" : "countryWarRank_praise2"));
 }
 
 void CountryWarRankWindow::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
 {
     m_CurSummaryType = index;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarRankReq>();
     req->rankType = m_CurRankType;
@@ -135,9 +136,9 @@ void CountryWarRankWindow::OnRankReply(const Ref<CountryWarRankResp>& reply)
 {
     m_CurRankPlayers = reply->rankPlayers ? reply->rankPlayers : List<Ref<CountryWarRankPlayer>>::New();
     UpdateRankPlayerList();
-    SetText(m_MyRankInfoLabel, LocFormat("countryWarRank_myRankInfo", {FormatArg(reply->myRank)}));
+    SetText(m_MyRankInfoLabel, kit::LocFormat("countryWarRank_myRankInfo", {FormatArg(reply->myRank)}));
     SetText(m_MyPraiseInfoLabel,
-            LocFormat("countryWarRank_rankTypeVal" + std::to_string(m_CurRankType), {FormatArg(reply->myVal)}));
+            kit::LocFormat("countryWarRank_rankTypeVal" + std::to_string(m_CurRankType), {FormatArg(reply->myVal)}));
 }
 
 void CountryWarRankWindow::UpdateRankPlayerList()

@@ -2,6 +2,7 @@
 
 #include "api/generals/facade_wujiang_source.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/skills/wise_skill_rules.h"
@@ -27,7 +28,7 @@ int32_t FormationFight(const CountryWarFormation& team, const WuJiangStateSource
 
 int32_t FormationFight(const CountryWarFormation& team)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, 0);
     return FormationFight(team, FacadeWuJiangSource(*facade));
 }
@@ -42,7 +43,7 @@ Text FormationCaptainName(const CountryWarFormation& team, const WuJiangStateSou
 
 Text FormationCaptainName(const CountryWarFormation& team)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade,
                   team.formation && team.formation->wuJiangs.Count() > 0 ? team.formation->wuJiangs[0] : Text(""));
     return FormationCaptainName(team, FacadeWuJiangSource(*facade));
@@ -56,7 +57,7 @@ bool InStartCity(const CountryWarFormation& team)
 
 Text MainBossId()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevFormation>& main = facade ? facade->state.wuJCache->formation : Ref<ZevFormation>();
     return main ? main->bossID : Text("");
 }

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_result_summary.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -24,9 +25,10 @@ void CountryWarResultSummary::BindValue(const Ref<CountryWarReport>& val)
     if (!val)
         return;
     CountryWarSummary::BindValue(val);
-    SetText(m_ResultTitle, Loc(val->isWin ? "countryWar_resultSummaryWinTitle" : "countryWar_resultSummaryLoseTitle"));
+    SetText(m_ResultTitle,
+            kit::Loc(val->isWin ? "countryWar_resultSummaryWinTitle" : "countryWar_resultSummaryLoseTitle"));
     const int32_t taken = val->occupiedCities ? static_cast<int32_t>(val->occupiedCities.Count()) : 0;
-    SetText(m_OccupiedCityDesc, LocFormat("countryWar_summaryOccupyDesc", {FormatArg(taken)}));
+    SetText(m_OccupiedCityDesc, kit::LocFormat("countryWar_summaryOccupyDesc", {FormatArg(taken)}));
 }
 
 ZEV_REGISTER_TYPE(CountryWarResultSummary);

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_select_team_info.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -37,8 +38,8 @@ void CountryWarSelectTeamInfo::BindValue(const Ref<CountryWarFormation>& team)
     if (!team)
         return;
     SetText(m_ForceNumber,
-             LocFormat("countryWar_sliderProgress", {FormatArg(team->force), FormatArg(team->maxForce)}));
-    SetText(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(FormationFight(*team))}));
+            kit::LocFormat("countryWar_sliderProgress", {FormatArg(team->force), FormatArg(team->maxForce)}));
+    SetText(m_Fight, kit::LocFormat("countryWar_formationFight", {FormatArg(FormationFight(*team))}));
     if (ui::Slider* slider = m_ForceSlider.Get())
         slider->SetValue(team->maxForce == 0 ? 0.0f
                                              : static_cast<float>(team->force) / static_cast<float>(team->maxForce));
@@ -48,15 +49,14 @@ void CountryWarSelectTeamInfo::BindValue(const Ref<CountryWarFormation>& team)
     {
         const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(team->currentCity);
         if (city && city->buff)
-            buff += LocFormat("countryWar_formationBuffDesc",
-                              {FormatArg(Loc("countryWar_cityBuff").str() + std::to_string(city->buff->buffType)),
-                               FormatArg(city->buff->buffVal)})
-                        .str() +
+            buff += kit::LocFormat("countryWar_formationBuffDesc",
+                                   {FormatArg(kit::Loc("countryWar_cityBuff") + std::to_string(city->buff->buffType)),
+                                    FormatArg(city->buff->buffVal)}) +
                     "\n";
     }
     const Ref<CountryWarCountry>& country = CountryWarSituationZevUIManager::m_MyCountryInfo;
     if (country && country->protectBuff > 0)
-        buff += LocFormat("countryWar_countryBuffDesc", {FormatArg(country->protectBuff)}).str() + "\n";
+        buff += kit::LocFormat("countryWar_countryBuffDesc", {FormatArg(country->protectBuff)}) + "\n";
     SetText(m_FormationBuff, Text(buff));
     m_HasBuff = !buff.empty();
     SetActive(m_BuffBtn, m_HasBuff);

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_situation_country_info_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -25,8 +26,8 @@ void CountryWarSituationCountryInfoProp::BindValue(const Ref<CountryWarCountry>&
         return;
     SetActive(m_AlliedCountryObj, country->alliedCountry != 0);
     SetActive(m_ProtectBuffObj, country->protectBuff > 0);
-    SetText(m_DescLabel,
-            LocFormat("countryWar_situationCountryDesc", {FormatArg(CountryName(*country)), FormatArg(occupationCount)}));
+    SetText(m_DescLabel, kit::LocFormat("countryWar_situationCountryDesc",
+                                        {FormatArg(CountryName(*country)), FormatArg(occupationCount)}));
 }
 
 ZEV_REGISTER_TYPE(CountryWarSituationCountryInfoProp);

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_situation_log_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -23,7 +24,7 @@ void CountryWarSituationLogItem::ZevDoBindValue(const Ref<CountryWarLog>& val)
         SetText(m_LogInfoDesc, Text(""));
         return;
     }
-    SetText(m_LogInfoDesc, LocFormat("countryWar_logFormat", {FormatArg(val->time), FormatArg(val->content)}));
+    SetText(m_LogInfoDesc, kit::LocFormat("countryWar_logFormat", {FormatArg(val->time), FormatArg(val->content)}));
 }
 
 ZEV_REGISTER_TYPE(CountryWarSituationLogItem);

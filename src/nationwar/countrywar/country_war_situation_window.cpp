@@ -134,7 +134,7 @@ bool CountryWarSituationWindow::ShowYesterdayReportToday()
 void CountryWarSituationWindow::InitSituationInfo(Action onFinished)
 {
     m_ShowYesterdayReport = ShowYesterdayReportToday();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCountryWarSituation(*facade, m_ShowYesterdayReport,
                            WhileAlive(*this,
@@ -247,8 +247,8 @@ void CountryWarSituationWindow::BindOtherInfo()
     otherInfoBound = true;
     const Ref<CountryWarTime>& time = m_InitResp->timeInfo;
     SetText(m_TruceDescLabel,
-            LocFormat("countryWar_truceDesc", {FormatArg(time ? time->fightEndTimeStr : Text("")),
-                                               FormatArg(time ? time->fightStartTimeStr : Text(""))}));
+            kit::LocFormat("countryWar_truceDesc", {FormatArg(time ? time->fightEndTimeStr : Text("")),
+                                                    FormatArg(time ? time->fightStartTimeStr : Text(""))}));
     GameObject* root = m_CityRootObj.Get();
     ObjectCache* cache = ObjectCache::instance();
     if (!root || !cache || !m_InitResp->citySituations)
@@ -294,7 +294,7 @@ void CountryWarSituationWindow::CountryWarGivePraise(const Ref<CountryWarRankPla
         kit::Toast("countryWar_praiseMax");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevCountryWarLike(*facade, info->zone, info->playerBaseInfo ? info->playerBaseInfo->playerID : Text(""),
                       WhileAlive(*this,
@@ -310,7 +310,7 @@ void CountryWarSituationWindow::OnLikeReply(const Ref<CountryWarRankPlayer>& inf
                                             const CountryWarLikeAction& onFinished)
 {
     if (reply->status != 0)
-        kit::ToastText(Loc("countryWar_praiseResultTips" + std::to_string(reply->status)));
+        kit::Toast("countryWar_praiseResultTips" + std::to_string(reply->status));
     else
     {
         info->val2 = reply->totalLike;
@@ -385,9 +385,10 @@ Text CountryWarSituationWindow::TimeText(int64_t curTime, bool inStartFight)
     if (inStartFight || curTime <= 0)
         return Text("");
     const int64_t seconds = curTime / 1000;
-    return LocFormat("countryWar_levaveTimeFormat", {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
-                                                     FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
-                                                     FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
+    return kit::LocFormat("countryWar_levaveTimeFormat",
+                          {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
+                           FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
+                           FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
 }
 
 Routine CountryWarSituationWindow::RefreshTime(Handle<CountryWarSituationWindow> self)

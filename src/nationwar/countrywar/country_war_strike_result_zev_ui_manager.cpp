@@ -1,6 +1,7 @@
 #include "nationwar/countrywar/country_war_strike_result_zev_ui_manager.h"
 
 #include "city/kit/cached_open.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -47,7 +48,7 @@ void CountryWarStrikeResultZevUIManager::ZevDoInitShow(const Pars& pars, Action 
 void CountryWarStrikeResultZevUIManager::BindValue()
 {
     const CountryWarBattleEndResp& end = *m_StrikeResultResp->battleInfo;
-    SetText(m_ResultTitle, Loc(end.isWin ? "countryWar_strikeWin" : "countryWar_strikeDefeat"));
+    SetText(m_ResultTitle, kit::Loc(end.isWin ? "countryWar_strikeWin" : "countryWar_strikeDefeat"));
     ShowLosses(m_SelfDamageInfo, m_EnemyDamageInfo, end);
     auto rewards = List<Ref<ZevRewardItem>>::New();
     if (end.reward)

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_summary.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"
 #include "nationwar/countrywar/country_war_occupy_city_list.h"
@@ -45,11 +46,11 @@ void CountryWarSummary::BindValue(const Ref<CountryWarReport>& val)
 {
     if (!val)
         return;
-    SetText(m_FightDescLabel, LocFormat("countryWar_summaryBattleDesc", {FormatArg(val->fightCount)}));
-    SetText(m_AttackDescLabel, LocFormat("countryWar_summaryAttackDesc", {FormatArg(val->leadAttakCount)}));
-    SetText(m_DefenseDescLabel, LocFormat("countryWar_summaryDefenceDesc", {FormatArg(val->againstAttakCount)}));
-    SetText(m_KillCountDescLabel, LocFormat("countryWar_summaryKillDesc", {FormatArg(val->killCount)}));
-    SetText(m_DeadDescLabel, LocFormat("countryWar_summaryDamageDesc", {FormatArg(val->deadCount)}));
+    SetText(m_FightDescLabel, kit::LocFormat("countryWar_summaryBattleDesc", {FormatArg(val->fightCount)}));
+    SetText(m_AttackDescLabel, kit::LocFormat("countryWar_summaryAttackDesc", {FormatArg(val->leadAttakCount)}));
+    SetText(m_DefenseDescLabel, kit::LocFormat("countryWar_summaryDefenceDesc", {FormatArg(val->againstAttakCount)}));
+    SetText(m_KillCountDescLabel, kit::LocFormat("countryWar_summaryKillDesc", {FormatArg(val->killCount)}));
+    SetText(m_DeadDescLabel, kit::LocFormat("countryWar_summaryDamageDesc", {FormatArg(val->deadCount)}));
     FillCityList(m_OccupyCityList, val->occupiedCities);
 }
 

@@ -1,10 +1,11 @@
 #include "nationwar/countrywar/country_war_super_rank_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "gamedata/state/war_record_reads.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/state/war_record_reads.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/situation_widgets.h"
@@ -78,7 +79,7 @@ void CountryWarSuperRankItem::ZevDoBindValue(const Ref<CountryWarRank>& val)
         SetText(m_RankTitle, Text(""));
         return;
     }
-    SetText(m_RankTitle, Loc("countryWarRank_superTitle" + std::to_string(val->rankType)));
+    SetText(m_RankTitle, kit::Loc("countryWarRank_superTitle" + std::to_string(val->rankType)));
     const Ref<CountryWarRankPlayer>& player = val->rankPlayer;
     const Ref<ZevPlayerBaseInfo> base = player ? player->playerBaseInfo : nullptr;
     if (!player || !base || base->playerName.IsNullOrEmpty())
@@ -90,10 +91,10 @@ void CountryWarSuperRankItem::ZevDoBindValue(const Ref<CountryWarRank>& val)
     SetActive(m_PlayerObj, true);
     SetActive(m_NoneObj, false);
     SetText(m_PlayerName, base->playerName);
-    SetText(m_Level, LocFormat("level", {FormatArg(base->level)}));
-    SetText(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(base->GetFight())}));
+    SetText(m_Level, kit::LocFormat("level", {FormatArg(base->level)}));
+    SetText(m_Fight, kit::LocFormat("countryWar_formationFight", {FormatArg(base->GetFight())}));
     SetText(m_RankValue,
-            LocFormat("countryWarRank_rankTypeVal" + std::to_string(val->rankType), {FormatArg(player->val1)}));
+            kit::LocFormat("countryWarRank_rankTypeVal" + std::to_string(val->rankType), {FormatArg(player->val1)}));
     SetText(m_PraiseCount, Text(std::to_string(player->val2)));
     ZevAtlasHelper::ZevBindSprite(m_PraiseSprite.Get(), Text(Praised(player) ? "atlas_legion_1" : "atlas_legion"),
                                   Text(IsMyCountry(player->countryId) ? "ui_gz_zan" : "ui_gz_cai"), true);

@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -61,7 +62,7 @@ void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>&
         return;
     if (FormationTherionItem* beast = m_TherionItem.Get())
         beast->BindValue(MainBossId());
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const List<Text> names =
         team->formation && team->formation->wuJiangs ? team->formation->wuJiangs : List<Text>::New();
     for (size_t i = 0; i < m_WuJiangs.size(); ++i)
@@ -89,7 +90,7 @@ void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>&
     {
         if (button)
             button->SetActive(false);
-        SetText(m_FormationStatus, Loc("countryWar_inBattle"));
+        SetText(m_FormationStatus, kit::Loc("countryWar_inBattle"));
     }
     else
     {
@@ -98,7 +99,7 @@ void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>&
         if (ui::Sprite* s = m_BtnSprite.Get())
             s->spriteName = team->status == 0 ? "ui_com_anniu1" : "ui_com_anniu4";
         if (team->status == 0)
-            SetText(m_FormationStatus, Loc("countryWar_changeFormation"));
+            SetText(m_FormationStatus, kit::Loc("countryWar_changeFormation"));
     }
     SetText(m_FormationNum, Text(std::to_string(team->FormationNumber())));
     SetText(m_FormationFight, Text(std::to_string(FormationFight(*team))));
@@ -110,9 +111,9 @@ void CountryWarTeamFormationItem::RefreshTime()
     if (!m_FormationInfo || m_FormationInfo->reviveTime <= 0)
         return;
     const int64_t seconds = m_FormationInfo->reviveTime / 1000;
-    SetText(m_FormationStatus, LocFormat("countryWar_inRevive",
-                                         {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
-                                          FormatArg(TwoDigits(seconds % 60))}));
+    SetText(m_FormationStatus, kit::LocFormat("countryWar_inRevive", {FormatArg(TwoDigits(seconds / 3600)),
+                                                                      FormatArg(TwoDigits(seconds / 60 % 60)),
+                                                                      FormatArg(TwoDigits(seconds % 60))}));
 }
 
 ZEV_REGISTER_TYPE(CountryWarTeamFormationItem);

@@ -150,7 +150,7 @@ void CountryWarTeamFormationWindow::OnFormationBtnClick(const Ref<CountryWarForm
     const int32_t price = CountryWarZevUIManager::m_ReviveCostGold;
     const Handle<CountryWarTeamFormationWindow> self(*this);
     ZevShowBuyCountAlertView(
-        Loc("tip"), Loc("countryWar_speedUpReviveTips"), price, Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("tip"), kit::Loc("countryWar_speedUpReviveTips"), price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self, team, price]
         {
             ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -164,7 +164,7 @@ void CountryWarTeamFormationWindow::OnFormationBtnClick(const Ref<CountryWarForm
 
 void CountryWarTeamFormationWindow::SendFastRevive(const Ref<CountryWarFormation>& team)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<CountryWarFastReviveReq>();
     req->formationName = NameOf(team);
@@ -176,7 +176,7 @@ void CountryWarTeamFormationWindow::SendFastRevive(const Ref<CountryWarFormation
                 return;
             CountryWarHelper::UpdateFormation(reply->formation);
             if (reply->status != 0)
-                kit::ToastText(Loc("countryWar_reviveResultTips" + std::to_string(reply->status)));
+                kit::Toast("countryWar_reviveResultTips" + std::to_string(reply->status));
         },
         nullptr);
 }
@@ -225,7 +225,7 @@ void CountryWarTeamFormationWindow::ChangeFormation(const Ref<CountryWarFormatio
     pars.Add(Variant::Shared(team->formation));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
         Weak(*this, &CountryWarTeamFormationWindow::CheckFormation))));
-    pars.Add(Variant(Loc("sure").str()));
+    pars.Add(Variant(kit::Loc("sure")));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
     pars.Add(Variant());
@@ -245,7 +245,7 @@ void CountryWarTeamFormationWindow::CheckFormation(const VariantList& values)
     UIManager* top = controller ? controller->uiManager.Get() : nullptr;
     auto send = [req]
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         ZevCountryWarChangeFormation(
             *facade, req,
@@ -256,7 +256,7 @@ void CountryWarTeamFormationWindow::CheckFormation(const VariantList& values)
                 if (reply->status == 0)
                     CountryWarHelper::UpdateFormation(reply->formation);
                 else
-                    kit::ToastText(Loc("countryWar_changeFormationStatus" + std::to_string(reply->status)));
+                    kit::Toast("countryWar_changeFormationStatus" + std::to_string(reply->status));
             },
             nullptr);
     };
@@ -276,20 +276,20 @@ void CountryWarTeamFormationWindow::OnOptimizeBtnZevClick(const Variant&)
         kit::Toast("haveNoFormationTips");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {
-        kit::ToastText(LocFormat("LockOptimize", {FormatArg(unlock)}));
+        kit::ToastText(kit::LocFormat("LockOptimize", {FormatArg(unlock)}));
         return;
     }
-    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc("optimize_tips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                      WhileAlive(*this,
                                 [this]()
                                 {
-                                    ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                    ZevHttpWrapper* f = kit::Facade();
                                     if (!f)
                                         return;
                                     std::vector<List<Text>> teams;

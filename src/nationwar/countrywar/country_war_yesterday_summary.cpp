@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_yesterday_summary.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -36,9 +37,9 @@ void CountryWarYesterdaySummary::BindValue(const Ref<CountryWarReport>& val)
     if (!val)
         return;
     CountryWarSummary::BindValue(val);
-    SetText(m_AlliedCountryDesc, val->alliedCountry < 1
-                                     ? Text("")
-                                     : LocFormat("countryWar_summaryAlliedDesc", {FormatArg(AlliedCountryName(*val))}));
+    SetText(m_AlliedCountryDesc, val->alliedCountry < 1 ? Text("")
+                                                        : kit::LocFormat("countryWar_summaryAlliedDesc",
+                                                                         {FormatArg(AlliedCountryName(*val))}));
     SetActive(m_ShowChooseObj, notShowValue);
     FillCityList(m_LostCityList, val->lostCities);
 }

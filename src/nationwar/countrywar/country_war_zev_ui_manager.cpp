@@ -49,7 +49,6 @@
 
 namespace zev
 {
-using situation::Loc;
 
 namespace
 {
@@ -57,7 +56,7 @@ using CountryWarWindow = countrywar::CountryWarZevUIManager;
 
 Text CountryWarLocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
-    return Text(Format(Loc(key), args));
+    return Text(Format(kit::Loc(key), args));
 }
 
 std::string CountdownTwoDigits(int64_t value)
@@ -681,7 +680,7 @@ void CountryWarWindow::OnCountryTaskZevClick(const Variant&)
                                   return;
                               if (reply->status != 1)
                               {
-                                  kit::ToastText(Loc("CountryWar_ContryTaskStatus" + std::to_string(reply->status)));
+                                  kit::Toast("CountryWar_ContryTaskStatus" + std::to_string(reply->status));
                                   return;
                               }
                               UIController* windows = UIController::instance();

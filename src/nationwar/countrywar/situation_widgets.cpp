@@ -30,18 +30,6 @@ void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
         s->spriteName = name;
 }
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
-Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
-{
-    if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
-        return loc->GetString(Text(key), args);
-    return Text(Format(key, args));
-}
-
 int32_t DayOfYear(int32_t year, int32_t month, int32_t day)
 {
     static constexpr std::array<int32_t, 12> before{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -58,7 +46,7 @@ int32_t TodayOfYear()
 
 void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, const CountryWarBattleEndResp& end)
 {
-    SetText(mine, LocFormat("countryWar_strikeResultMyLose", {FormatArg(end.myLoseForce)}));
-    SetText(theirs, LocFormat("countryWar_strikeResultEnemyLose", {FormatArg(end.enemyLoseForce)}));
+    SetText(mine, kit::LocFormat("countryWar_strikeResultMyLose", {FormatArg(end.myLoseForce)}));
+    SetText(theirs, kit::LocFormat("countryWar_strikeResultEnemyLose", {FormatArg(end.enemyLoseForce)}));
 }
 } // namespace zev::situation

@@ -40,10 +40,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);
 
-/// The localized text of a key (the key itself without a localization).
-[[nodiscard]] Text Loc(const std::string& key);
-/// The localized text of a key used as a format.
-[[nodiscard]] Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args);
 /// Both sides' lost force of a fought battle.
 void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, const CountryWarBattleEndResp& end);
 /// Day of the year (1 to 366) of the wall clock's local date.

@@ -1,6 +1,7 @@
 #include "nationwar/escort/escort_widgets.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/war_record_reads.h"
 #include "generals/cards/wu_jiang_item.h"
@@ -17,7 +18,7 @@ void SetActive(GameObject* object, bool on)
 
 bool Locked(const ZevHuBaoItem& item)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? IsLocked(item, facade->state) : item.vipLevel > 0;
 }
 

@@ -397,7 +397,7 @@ void HubaoWindow::OnSearchZevClick(const Variant&)
                                       return;
                                   if (!reply->success)
                                   {
-                                      CityToast(CityLoc("hubaosearchfail"));
+                                      kit::Toast("hubaosearchfail");
                                       return;
                                   }
                                   GenSDKHelper::ReportItemUse(Text("Silver"), cost);

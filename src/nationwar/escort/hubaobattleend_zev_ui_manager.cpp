@@ -5,6 +5,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -36,7 +37,7 @@ namespace
 {
 int32_t BattleEndPlayerGold()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 } // namespace
@@ -63,7 +64,7 @@ void HubaobattleendWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const auto start = info->info.AsShared<ZevHuBaoBattleReq>();
     if (info->bSkip || !facade)
     {

@@ -4,6 +4,7 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -90,7 +91,7 @@ void HubaodetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     huBaoItem = pars && pars.Count() > 0 ? pars[0].AsShared<ZevHuBaoItem>() : nullptr;
     updateValue = pars && pars.Count() > 1 ? ParAction(pars[1]) : nullptr;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     items = facade ? ZevGetHuSongItems(*facade) : List<Ref<ZevHuSongItem>>();
     if (!items)
         items = List<Ref<ZevHuSongItem>>::New();
@@ -130,22 +131,22 @@ void HubaodetailWindow::OnItemZevClick(const Ref<ZevHuSongItem>& item)
 
 void HubaodetailWindow::OnSureZevClick(const Variant&)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     // Without a convoy on offer there is nothing the guards could start.
     if (!facade || !huBaoItem || !currentItem)
         return;
     auto filter = std::make_shared<pveformationZevUIManager::Condition>(
         [](const Ref<WuJiangBase>& general)
         {
-            const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            const ZevHttpWrapper* f = kit::Facade();
             return general && general->isWuJiang && f && !ZevHuBaoWuJiangExist(*f, general->name);
         });
     pveformationZevUIManager::OtherFormationWiseSkillId() = ZevGetHubaoItemsWiseskillIds(*facade);
     auto guard =
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &HubaodetailWindow::ZevOnFormationGuard));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
-                  Pars{Variant::Shared(huBaoItem->formation), Variant::Shared(guard),
-                       Variant(CityLoc("hubaoshouwei").str()), Variant::Shared(filter)},
+                  Pars{Variant::Shared(huBaoItem->formation), Variant::Shared(guard), Variant(kit::Loc("hubaoshouwei")),
+                       Variant::Shared(filter)},
                   true, nullptr);
     // The grade shown on the chosen card is the one that starts.
     if (currentItem)
@@ -170,7 +171,7 @@ void HubaodetailWindow::ZevOnFormationGuard(const VariantList& obj)
                 skills.Add(Text(v.AsString()));
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !huBaoItem || !currentItem)
         return;
     auto req = MakeRef<ZevStartHuSongReq>();

@@ -5,6 +5,7 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
@@ -79,7 +80,7 @@ void HubaoitemdetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 int32_t HubaoitemdetailWindow::ZevGetHour(int32_t type, int32_t grade)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, 0);
     const List<Ref<ZevHuSongItem>>& choices = ZevGetHuSongItems(*facade);
     if (choices)
@@ -96,14 +97,14 @@ int32_t HubaoitemdetailWindow::PerHour(int32_t val, int32_t hours)
 
 void HubaoitemdetailWindow::ZevLoadValue()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!currentItem)
         return;
     const Ref<ZevFormation> guards = currentItem->formation ? currentItem->formation : MakeRef<ZevFormation>();
     ZevInitWiseSkillInfo(guards->wiseSkillIds, List<Text>::New(), ZevWiseskillDesPanelOffset::HubaoItem);
     const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(main ? main->bossID : Text(""));
-    SetText(title, CityLoc(("hubaotitle_" + std::to_string(currentItem->type)).c_str()).str());
+    SetText(title, kit::Loc("hubaotitle_" + std::to_string(currentItem->type)));
     const int64_t power = facade ? ZevGetFormationFight(*facade, guards) : 0;
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(guards->wiseSkillIds);
     SetText(fight, std::to_string(static_cast<int64_t>(static_cast<float>(power) * coefficient)));
@@ -140,7 +141,7 @@ Routine HubaoitemdetailWindow::ShowTime(Handle<HubaoitemdetailWindow> self)
         {
             if (GameObject* caption = self->timeTitle.Get())
                 caption->SetActive(false);
-            SetText(self->time, CityLoc("hubaodone").str());
+            SetText(self->time, kit::Loc("hubaodone"));
             co_return;
         }
         SetText(self->time, mainZevUIManager::CountdownText(item->leaveTime));

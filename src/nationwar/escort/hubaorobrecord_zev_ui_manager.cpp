@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -27,7 +28,7 @@ namespace
 {
 int64_t RobRecordPlayerSilver()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
 }
 
@@ -65,11 +66,11 @@ void HubaorobrecordWindow::ZevDoShowUI()
 
 void HubaorobrecordWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     myResp = ZevGetHuBaoResp(*facade);
     // Said once per opening, not once per row.
-    if (const std::string results = CityLoc("PVP_resultBattle").str(); results.find('_') == std::string::npos)
+    if (const std::string results = kit::Loc("PVP_resultBattle"); results.find('_') == std::string::npos)
         LogWarning("escort: the robbery outcome text has no held and lost part: " + results);
     const Handle<HubaorobrecordWindow> self(*this);
     // No error action: a failed fetch leaves the opening unfinished and the window manager gives it up.
@@ -115,14 +116,14 @@ void HubaorobrecordWindow::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
-    ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("hubaorevengesearch"), cost, CityLoc("cancel"), nullptr,
-                             CityLoc("sure"), WhileAlive(*this, [this, record]() { Revenge(record); }), false,
+    ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("hubaorevengesearch"), cost, kit::Loc("cancel"), nullptr,
+                             kit::Loc("sure"), WhileAlive(*this, [this, record]() { Revenge(record); }), false,
                              Text("ui_com_yinbi1"));
 }
 
 void HubaorobrecordWindow::Revenge(const Ref<ZevRobRecord>& record)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !myResp)
         return;
     const Text robber = record->playerId;
@@ -135,7 +136,7 @@ void HubaorobrecordWindow::Revenge(const Ref<ZevRobRecord>& record)
                                       return;
                                   if (!reply->success)
                                   {
-                                      CityToast(CityLoc("hubaosearchfail"));
+                                      kit::Toast("hubaosearchfail");
                                       return;
                                   }
                                   GenSDKHelper::ReportItemUse(Text("Silver"), cost);

@@ -151,7 +151,7 @@ void HubaosearchWindow::ZevLoadValue()
     BindBossItemSprite(opp->bossID);
     SetText(level, ZevStarHelper::ZevLevelFormat(opp->level).str());
     const std::string titleKey = "hubaosearchtitle_" + std::to_string(myResp->type);
-    SetText(title, CityLocFormat(titleKey.c_str(), FormatArg(opp->playerName)).str());
+    SetText(title, kit::LocFormat(titleKey, FormatArg(opp->playerName)));
     SetText(fight, std::to_string(opp->GetFight()));
     SetText(searchMoney, std::to_string(myResp->searchMoney));
     SetText(canRobVal, std::to_string(myResp->canRobVal));
@@ -191,7 +191,7 @@ Routine HubaosearchWindow::ShowTime(Handle<HubaosearchWindow> self)
             ZevButtonHelper::ZevSetButtonEnabledOrange(self->robBtn.Get(), false, false);
             co_return;
         }
-        SetText(self->time, CityLocFormat("hubaorobtime", FormatArg(TimeText(self->endTime))).str());
+        SetText(self->time, kit::LocFormat("hubaorobtime", FormatArg(TimeText(self->endTime))));
         co_await WaitSeconds(1.0f);
     }
 }
@@ -234,7 +234,7 @@ void HubaosearchWindow::OnRobZevClick(const Variant&)
     pars.Add(Variant::Shared(ZevHuBaoFormation(*facade)));
     pars.Add(Variant::Shared(
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &HubaosearchWindow::ZevOnFormationFight))));
-    pars.Add(Variant(CityLoc("fight").str()));
+    pars.Add(Variant(kit::Loc("fight")));
     pars.Add(Variant());
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "nationwar/escort/zev_hu_bao_item_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -81,7 +82,7 @@ void ZevHuBaoItemProp::ZevBindValue(const Ref<ZevHuBaoItem>& item, ClickEvent cl
         SetActive(ObjectOf(vipLevel), true);
         BindSlotSprite(icon, Text(EmptySlotSprite));
         PlayFxOnce(addFx.Get());
-        SetText(vipLevel, CityLocFormat("hubaovip", FormatArg(item->vipLevel)).str());
+        SetText(vipLevel, kit::LocFormat("hubaovip", FormatArg(item->vipLevel)));
         return;
     }
     SetActive(ObjectOf(vipLevel), false);
@@ -118,7 +119,7 @@ Routine ZevHuBaoItemProp::ShowTime(Handle<ZevHuBaoItemProp> self)
             co_return;
         if (item->leaveTime <= 0)
         {
-            SetText(self->time, CityLoc("hubaodone").str());
+            SetText(self->time, kit::Loc("hubaodone"));
             PlayFxOnce(self->uiFx.Get());
             co_return;
         }

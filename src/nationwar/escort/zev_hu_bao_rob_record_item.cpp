@@ -1,6 +1,7 @@
 #include "nationwar/escort/zev_hu_bao_rob_record_item.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -54,7 +55,7 @@ void ZevHuBaoRobRecordItem::Awake()
     onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
     if (OnClickWrapper* click = onBtnZevClick.Get())
         revengeObj = Handle<GameObject>(click->gameObject());
-    resultBattle = SplitResults(CityLoc("PVP_resultBattle").str());
+    resultBattle = SplitResults(kit::Loc("PVP_resultBattle"));
 }
 
 void ZevHuBaoRobRecordItem::ZevDoBindValue(const Ref<ZevRobRecord>& record)
@@ -83,7 +84,7 @@ void ZevHuBaoRobRecordItem::ZevDoBindValue(const Ref<ZevRobRecord>& record)
     SetText(level, ZevStarHelper::ZevLevelFormat(record->level).str());
     const Text name = ResTableFullNameWrapper::GetItem(
         Text(ZevHuBaoTbl::HuBao_tbl), ZevHuBaoTbl::GetKey(record->type, record->grade), Text(ZevHuBaoTbl::HuBao_name));
-    SetText(desp, Format(CityLoc("hubaorobdesp").str(), {FormatArg(record->time), FormatArg(name)}));
+    SetText(desp, Format(kit::Loc("hubaorobdesp"), {FormatArg(record->time), FormatArg(name)}));
     SetActive(revengeObj, !record->revenged);
 }
 

@@ -38,19 +38,19 @@ constexpr const char* BoxTemplate = "ui_item_TaskReward";
 
 int32_t PlayerGold()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 List<Text> WuJiangNames()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 void StatusToast(int32_t status)
 {
-    kit::ToastText(Loc("z" + std::to_string(status)));
+    kit::Toast("z" + std::to_string(status));
 }
 } // namespace
 
@@ -75,7 +75,7 @@ void CountryDailyTaskWindow::ZevDoAfterEnable()
 
 void CountryDailyTaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<CountryDailyTaskWindow> self(*this);
     // A failed load never calls back: the framework's opening time-out then discards the window.
@@ -170,7 +170,7 @@ std::vector<float> CountryDailyTaskWindow::GetProgressVals(int32_t count)
 
 void CountryDailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!box || box->status != 1 || !facade)
         return;
     const List<Text> names = WuJiangNames();
@@ -208,7 +208,7 @@ void CountryDailyTaskWindow::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTask
 
 void CountryDailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!task || !facade)
         return;
     const List<Text> names = WuJiangNames();

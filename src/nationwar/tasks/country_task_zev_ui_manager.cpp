@@ -54,7 +54,7 @@ void RefreshTopBar()
 
 List<Text> TaskWuJiangNames()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
@@ -66,7 +66,7 @@ ZevHttpWrapper* FacadeToClaim(bool activityOver, const Ref<ZevTaskVitalityBox>& 
         kit::Toast("huodongjieshu");
         return nullptr;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     return box && box->status == 1 ? facade : nullptr;
 }
 } // namespace
@@ -144,7 +144,7 @@ void CountryTaskWindow::SetCountryTaskBoxView(const Ref<ZevCountryTaskVitalityBo
     SetText(title, rowTitle);
     StopRoutine(CountdownName);
     StartRoutine(CountdownName, ActivityLeaveTimeShow(record->leaveTime));
-    const Text country = Loc("CountryWar_Country" + std::to_string(record->aimCountry));
+    const Text country = kit::Loc("CountryWar_Country" + std::to_string(record->aimCountry));
     SetText(desc, Text(Format(Cell(record->taskID, "desc"), {FormatArg(country)})));
     SetText(subTitle, Cell(record->taskID, "suntitle"));
     SetText(activityPower, Text(Format(Cell(record->taskID, "targetUnit"), {FormatArg(record->countryVitality)})));
@@ -158,7 +158,7 @@ void CountryTaskWindow::SetSingleBoxView(const Ref<ZevSingleTaskVitalityBox>& re
 {
     if (!record)
         return;
-    SetText(singleActivityPower, LocFormat("CountryWar_CurSingleKill", {FormatArg(record->singleVitality)}));
+    SetText(singleActivityPower, kit::LocFormat("CountryWar_CurSingleKill", {FormatArg(record->singleVitality)}));
     ZevBindSingleProgress(record);
     MakeBoxes(singleRewards, sigleRewardsParent, static_cast<int32_t>(record->singleTaskVitalityBoxes.Count()));
     ZevSetSingleInfo(record->singleTaskVitalityBoxes);
@@ -312,7 +312,7 @@ Routine CountryTaskWindow::ActivityLeaveTimeShow(int64_t time)
         startTime += static_cast<float>(lastTime);
     }
     if (time <= 0)
-        SetText(leaveTime, Loc("huodongjieshu"));
+        SetText(leaveTime, kit::Loc("huodongjieshu"));
 }
 
 ZEV_REGISTER_TYPE(CountryTaskZevUIManager)

@@ -1,5 +1,6 @@
 #include "nationwar/tasks/zev_country_daily_task_item.h"
 
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -42,8 +43,8 @@ Text ZevCountryDailyTaskItem::GetRewardDesp(const Ref<ZevTaskContent::ZevReward>
 {
     if (!reward)
         return Text("");
-    return LocFormat("CountryWar_TaskReward",
-                     {FormatArg(ZevDropHelper::ZevDropTitle(reward->id)), FormatArg(reward->count)});
+    return kit::LocFormat("CountryWar_TaskReward",
+                          {FormatArg(ZevDropHelper::ZevDropTitle(reward->id)), FormatArg(reward->count)});
 }
 
 void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
@@ -55,7 +56,7 @@ void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
     SetText(desc, Text(Format(ResTableFullNameWrapper::GetItem(table, val->taskId, Text("desc")),
                               {FormatArg(val->totalTime)})));
     SetText(activityPower,
-            val->activityPower < 1 ? Text("") : Text(Loc("activityPower").str() + std::to_string(val->activityPower)));
+            val->activityPower < 1 ? Text("") : Text(kit::Loc("activityPower") + std::to_string(val->activityPower)));
     std::string rewardsText;
     if (val->rewards)
         for (const auto& reward : val->rewards)

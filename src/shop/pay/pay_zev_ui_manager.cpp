@@ -5,6 +5,7 @@
 #include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
@@ -56,13 +57,13 @@ bool PayIs3rdSubmit()
 
 const ZevPlayerInfo* PayPlayer()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
 const ZevSysInfo* PayRules()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
 }
 
@@ -147,7 +148,7 @@ void payZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     auto withItems = [self, onFinished](const List<Ref<ZevGiftItem>>& items)
     {
         auto then = [self, onFinished, items]
@@ -234,7 +235,7 @@ void payZevUIManager::OnVipBtnZevClick(const Variant&)
         }
         isVipRight = true;
         const ZevPlayerInfo* player = PayPlayer();
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && player && facade)
             sdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId, player->nickName,
                         player->Level, player->VipLevel);
@@ -335,7 +336,7 @@ void payZevUIManager::ZevLoadRightInfo()
         PlayFxOnce(effects[1].Get());
     if (ZevVIPRightProp* prop = rightProp.Get())
     {
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevHttpWrapper* facade = kit::Facade();
         prop->ZevBindValue(facade ? ZevGetVIPLevelGiftItem(*facade, selectedLevel) : nullptr,
                            Weak(*this, &payZevUIManager::ReceiveVIPLevelGift));
     }
@@ -393,7 +394,7 @@ bool payZevUIManager::IsNoPay()
 
 bool payZevUIManager::hasVipReward()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const List<Ref<ZevVIPLevelGiftItem>> gifts = ZevGetVIPLevelGiftItems(*facade);
     if (!gifts)
@@ -422,7 +423,7 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
     const int32_t level = item->vipLevel;
     auto onSure = [self, item, level]
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const List<Text> names = GetAllWuJiangNames(*facade);
         ZevRewardVIPLevelGift(
@@ -486,7 +487,7 @@ void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
     }
     if (PayIs3rdSubmit())
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<payZevUIManager> self(*this);
     ZevStartPayment(*facade, item, [self, item](const Ref<ZevCheckOrderResp>& resp) { OnPayReply(self, item, resp); });

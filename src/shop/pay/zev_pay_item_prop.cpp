@@ -2,6 +2,7 @@
 
 #include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/type_registry.h"
@@ -48,7 +49,7 @@ void ZevPayItemProp::ZevDoBindValue(const Ref<ZevGiftItem>& item)
 {
     if (!item)
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Text key = facade ? ZevGetPayItemMapID(*facade, item->itemId) : item->itemId;
     ZevAtlasHelper::ZevBindSprite(icon.Get(), PayCell(key, "atlasName"), PayCell(key, "logo"), true);
     if (ui::Label* label = nameLabel.Get())

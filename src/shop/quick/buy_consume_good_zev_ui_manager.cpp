@@ -6,6 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
@@ -216,11 +217,11 @@ void buyConsumeGoodZevUIManager::OnBuyBtnZevClick(const Variant&)
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
     if (bar ? !bar->CheckGold(cost) : Gold() < cost)
         return;
-    ZevShowBuyCountAlertView(Loc("tip"),
-                             Text(Format(Loc("confirmbuyConsume").view(),
-                                         {FormatArg(count), FormatArg(ZevDropHelper::ZevDropTitle(itemId))})),
-                             cost, Loc("cancel"), nullptr, Loc("sure"), Weak(*this, &buyConsumeGoodZevUIManager::Buy),
-                             false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(
+        kit::Loc("tip"),
+        Text(Format(kit::Loc("confirmbuyConsume"), {FormatArg(count), FormatArg(ZevDropHelper::ZevDropTitle(itemId))})),
+        cost, kit::Loc("cancel"), nullptr, kit::Loc("sure"), Weak(*this, &buyConsumeGoodZevUIManager::Buy), false,
+        Text("ui_com_yuanbao"));
 }
 
 void buyConsumeGoodZevUIManager::Buy()

@@ -5,6 +5,7 @@
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -105,8 +106,8 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
     {
         ZevButtonHelper::ZevSetButtonEnabled(payBtn.Get(), true, Text("ui_com_anniu1"), Text("ui_com_anniu2"), false);
         const ZevBuyGiftShowItem& gift = *resp->showItem;
-        SetText(titleLabel, Format(Loc("buygift_title").view(), {FormatArg(gift.price)}));
-        SetText(descLabel, Format(Loc("buygift_desp").view(), {FormatArg(gift.price), FormatArg(gift.point)}));
+        SetText(titleLabel, Format(kit::Loc("buygift_title"), {FormatArg(gift.price)}));
+        SetText(descLabel, Format(kit::Loc("buygift_desp"), {FormatArg(gift.price), FormatArg(gift.point)}));
         if (ZevReceivedItemScrollList* list = rewardList.Get())
         {
             list->UpdateList(gift.items ? gift.items.Clone() : List<Ref<ZevRewardItem>>::New(), 0, false);
@@ -115,8 +116,8 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
     }
     else if (!hasGrant)
     {
-        ZevShowWarning(Loc("Hint"), Loc("noTodayBuyGift"), Loc("sure"), Weak(*this, &buygiftZevUIManager::ZevdoBack),
-                       false);
+        ZevShowWarning(kit::Loc("Hint"), kit::Loc("noTodayBuyGift"), kit::Loc("sure"),
+                       Weak(*this, &buygiftZevUIManager::ZevdoBack), false);
         return;
     }
     else
@@ -162,13 +163,13 @@ void buygiftZevUIManager::OnPayBtnZevClick(const Variant&)
 {
     if (ZevIsNoPay())
     {
-        Toast(Loc("payfunctionnotopen"));
+        kit::Toast("payfunctionnotopen");
         return;
     }
     ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->PlayerFields().showBuyGift || !resp || !resp->showItem)
     {
-        Toast(Loc("todaynoGift"));
+        kit::Toast("todaynoGift");
         return;
     }
     const ZevPlayerInfo* p = Player();

@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -104,8 +105,8 @@ void buypowerZevUIManager::InitValue()
     const int32_t num = buyResp ? buyResp->num : 0;
     const int32_t price = buyResp ? buyResp->price : 0;
     const int32_t bought = buyResp ? buyResp->buyCount : 0;
-    SetText(descLabel, Format(Loc("buyPower_des").view(), {FormatArg(num), FormatArg(price)}));
-    SetText(countLabel, Format(Loc("buyPower_todayCount").view(), {FormatArg(limit - bought), FormatArg(limit)}));
+    SetText(descLabel, Format(kit::Loc("buyPower_des"), {FormatArg(num), FormatArg(price)}));
+    SetText(countLabel, Format(kit::Loc("buyPower_todayCount"), {FormatArg(limit - bought), FormatArg(limit)}));
     ZevButtonHelper::ZevSetButtonEnabledOrange(buyBtn.Get(), bought < limit, true);
 }
 
@@ -155,7 +156,8 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     const Handle<buypowerZevUIManager> self(*this);
     if (buyResp->buyCount >= Limit())
     {
-        ZevShowAlertView(Loc("tip"), Loc("buypowercountnotenough"), Loc("cancel"), nullptr, Loc("vipup"),
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("buypowercountnotenough"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("vipup"),
                          WhileAlive(*this,
                                     [this]
                                     {
@@ -169,25 +171,26 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     }
     if (Gold() < buyResp->price)
     {
-        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-                         [self]
-                         {
-                             if (buypowerZevUIManager* w = self.Get())
-                             {
-                                 auto pars = Pars::New();
-                                 // The recharge window may outlive this dialog: its refresh asks the handle.
-                                 pars.Add(ActionPar(
-                                     [self, opener = w->onUpdate]
-                                     {
-                                         if (buypowerZevUIManager* d = self.Get())
-                                             d->UpdateValue();
-                                         else if (opener)
-                                             opener();
-                                     }));
-                                 GoRecharge(*w, pars, true);
-                             }
-                         },
-                         false);
+        ZevShowAlertView(
+            kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+            [self]
+            {
+                if (buypowerZevUIManager* w = self.Get())
+                {
+                    auto pars = Pars::New();
+                    // The recharge window may outlive this dialog: its refresh asks the handle.
+                    pars.Add(ActionPar(
+                        [self, opener = w->onUpdate]
+                        {
+                            if (buypowerZevUIManager* d = self.Get())
+                                d->UpdateValue();
+                            else if (opener)
+                                opener();
+                        }));
+                    GoRecharge(*w, pars, true);
+                }
+            },
+            false);
         return;
     }
     const int32_t price = buyResp->price;
@@ -202,7 +205,7 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
                                InitValue();
                                if (onUpdate)
                                    onUpdate();
-                               Toast(Loc("buySuccess"));
+                               kit::Toast("buySuccess");
                            }),
                 nullptr);
 }

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
@@ -169,7 +170,7 @@ void buysilverZevUIManager::ZevBindValue()
     SetText(price2Label, std::to_string(s.price));
     SetText(tenOldPriceLabel, std::to_string(s.tenOldPrice));
     SetText(tenPriceLabel, std::to_string(s.tenPrice));
-    SetText(countLabel, Format(Loc("buySilver_todayCount").view(), {FormatArg(limit - s.buyCount), FormatArg(limit)}));
+    SetText(countLabel, Format(kit::Loc("buySilver_todayCount"), {FormatArg(limit - s.buyCount), FormatArg(limit)}));
     const bool one = s.buyCount < limit && Unlocked();
     ZevButtonHelper::ZevSetButtonEnabledOrange(buyBtn.Get(), one, true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(buyTenBtn.Get(), one && limit - s.buyCount > 9, true);
@@ -185,26 +186,27 @@ void buysilverZevUIManager::BuySilver(int32_t count)
         return;
     if (p->Level < rules->cashcowLevel)
     {
-        Toast(Text(Format(Loc("cashcowUnlock").view(), {FormatArg(rules->cashcowLevel)})));
+        kit::ToastText(Text(Format(kit::Loc("cashcowUnlock"), {FormatArg(rules->cashcowLevel)})));
         return;
     }
     if (facade->CurrentLevelId() < rules->cashcowLevelId)
     {
-        Toast(Text(Format(Loc("cashcowUnlockLevelId").view(),
-                          {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules->cashcowLevelId))})));
+        kit::ToastText(Text(Format(kit::Loc("cashcowUnlockLevelId"),
+                                   {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules->cashcowLevelId))})));
         return;
     }
     auto recharge = WhileAlive(*this, [this] { GoRecharge(*this, Pars::New(), false); });
     if (Limit() - buySilver->buyCount < count)
     {
-        ZevShowAlertView(Loc("tip"), Loc("buysilvercountnotenough"), Loc("cancel"), nullptr, Loc("vipup"), recharge,
-                         false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("buysilvercountnotenough"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("vipup"), recharge, false);
         return;
     }
     const int32_t cost = count < 10 ? buySilver->price : buySilver->tenPrice;
     if (p->gold < cost)
     {
-        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"), recharge, false);
+        ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                         recharge, false);
         return;
     }
     if (AudioManager* audio = AudioManager::instance())

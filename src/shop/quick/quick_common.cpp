@@ -14,15 +14,6 @@
 
 namespace zev::quick
 {
-Text Loc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
-
-void Toast(const Text& text)
-{
-    StateHooks::showFloat(text, 2.0f, 0.5f);
-}
 
 using kit::Facade;
 

@@ -25,8 +25,6 @@ class Label;
 
 namespace quick
 {
-[[nodiscard]] Text Loc(const char* key);
-void Toast(const Text& text);
 using kit::Facade;
 [[nodiscard]] const ZevPlayerInfo* Player();
 [[nodiscard]] const ZevSysInfo* Rules();

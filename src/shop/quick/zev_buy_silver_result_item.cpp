@@ -1,5 +1,6 @@
 #include "shop/quick/zev_buy_silver_result_item.h"
 
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/game_object.h"
@@ -38,7 +39,7 @@ void ZevBuySilverResultItem::ZevDoBindValue(const Ref<ZevBuySilverResult>& resul
     {
         label->gameObject().SetActive(crit);
         if (crit)
-            label->SetText(Format(Loc("buysliver_crit").view(), {FormatArg(result->multiple)}));
+            label->SetText(Format(kit::Loc("buysliver_crit"), {FormatArg(result->multiple)}));
     }
     SetText(goldLabel, std::to_string(result->gold));
     SetText(silverLabel, std::to_string(result->addSilver));

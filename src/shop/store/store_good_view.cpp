@@ -1,6 +1,7 @@
 #include "shop/store/store_good_view.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -21,7 +22,7 @@ Text StoreCurrencySprite(const Text& key)
 
 int32_t StoreCurrentLevelId()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->CurrentLevelId() : 0;
 }
 

@@ -43,10 +43,6 @@ namespace zev
 {
 namespace
 {
-Text Loc(const char* key)
-{
-    return Localization::Localize(Text(key));
-}
 
 using kit::Facade;
 
@@ -76,11 +72,6 @@ Text MoneyTitle(const Text& key)
             Text("item"), facade ? facade->PlayerFields().ZevSecretStoreMoneyId : Text(""), Text("name"));
     }
     return StoreCell(key, 5);
-}
-
-void Toast(const Text& text, float moveTime = 2.0f, float waitTime = 0.5f)
-{
-    StateHooks::showFloat(text, moveTime, waitTime);
 }
 
 std::string Dashed(Text title)
@@ -363,9 +354,9 @@ void storeZevUIManager::initList()
                 break;
             }
         if (next)
-            SetText(nextRefreshLabel, Loc("today").str() + next->timeStr.str());
+            SetText(nextRefreshLabel, kit::Loc("today") + next->timeStr.str());
         else if (refreshItems[0])
-            SetText(nextRefreshLabel, Loc("tomorrow").str() + refreshItems[0]->timeStr.str());
+            SetText(nextRefreshLabel, kit::Loc("tomorrow") + refreshItems[0]->timeStr.str());
     }
     if (ZevStoreItemList* list = goodsList.Get())
     {
@@ -390,7 +381,7 @@ void storeZevUIManager::ClickOnItem(const Ref<StoreItem>& good)
         return;
     if (good->isBought)
     {
-        Toast(Loc("storeitemsoldout"));
+        kit::Toast("storeitemsoldout");
         return;
     }
     const int32_t current = StoreCurrentLevelId();
@@ -410,9 +401,9 @@ void storeZevUIManager::ClickOnItem(const Ref<StoreItem>& good)
         ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(chapter), Text("title"));
     const Text stageTitle = ResTableFullNameWrapper::GetItem(
         Text("pve_xiaoguan"), ZevPVEHelper::GetXiaoGuanKey(chapter, stage), Text("title"));
-    Toast(Text(Format(Loc("storeitemlocked"),
-                      {FormatArg(Text(Dashed(chapterTitle))), FormatArg(Text(Dashed(stageTitle)))})),
-          3.0f, 1.0f);
+    kit::ToastText(Text(Format(kit::Loc("storeitemlocked"),
+                               {FormatArg(Text(Dashed(chapterTitle))), FormatArg(Text(Dashed(stageTitle)))})),
+                   3.0f, 1.0f);
 }
 
 bool storeZevUIManager::CheckFightSoul(const StoreItem& good)
@@ -424,7 +415,8 @@ bool storeZevUIManager::CheckFightSoul(const StoreItem& good)
     const int32_t room = allowance ? allowance->vipFightSoulNum : 0;
     if (facade && ZevZevFightSoulCount(*facade) < room)
         return true;
-    ZevShowWarning(Loc("tip"), Text(Format(Loc("tongtian_soulfull"), {FormatArg(room)})), Loc("sure"), nullptr, false);
+    ZevShowWarning(kit::Loc("tip"), Text(Format(kit::Loc("tongtian_soulfull"), {FormatArg(room)})), kit::Loc("sure"),
+                   nullptr, false);
     return false;
 }
 
@@ -434,9 +426,9 @@ bool storeZevUIManager::CheckMoney(const StoreItem& good)
     const int64_t cost = static_cast<int64_t>(good.price) * good.count;
     if (MoneyVal(tabKey) >= cost)
         return true;
-    ZevShowWarning(Loc("store_buy_error"),
-                   Text(Format(Loc("store_buy_error_notEnough"), {FormatArg(MoneyTitle(tabKey))})), Loc("sure"),
-                   nullptr, false);
+    ZevShowWarning(kit::Loc("store_buy_error"),
+                   Text(Format(kit::Loc("store_buy_error_notEnough"), {FormatArg(MoneyTitle(tabKey))})),
+                   kit::Loc("sure"), nullptr, false);
     return false;
 }
 
@@ -480,7 +472,7 @@ void storeZevUIManager::OnconfirmBuyBtnZevClick(const Variant&)
                                    else if (status == 2)
                                    {
                                        LoadList();
-                                       Toast(Loc("store_buy_error1"));
+                                       kit::Toast("store_buy_error1");
                                    }
                                }),
                     nullptr);
@@ -525,8 +517,8 @@ void storeZevUIManager::OnRefreshBtnZevClick(const Variant&)
                                                   }),
                                        nullptr);
                    });
-    ZevShowBuyCountAlertView(Loc("tip"), Loc("refreshstore"), cost, Loc("cancel"), nullptr, Loc("sure"), onSure, false,
-                             StoreCurrencySprite(storeResp->refreshTypeId));
+    ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("refreshstore"), cost, kit::Loc("cancel"), nullptr,
+                             kit::Loc("sure"), onSure, false, StoreCurrencySprite(storeResp->refreshTypeId));
 }
 
 // Selling.

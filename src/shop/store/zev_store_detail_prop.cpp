@@ -5,6 +5,7 @@
 #include "api/generals/generals_api.h"
 #include "api/generals/generals_windows_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -66,7 +67,7 @@ void ZevStoreDetailProp::ShowHeld(int32_t count)
 
 void ZevStoreDetailProp::BindFightSoulText(const Text& id)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
     if (GameObject* fs = view.fightSoulView.Get(); fs && !fs->transform().children().empty())
         if (auto* frameSprite = fs->transform().children()[0]->gameObject().GetComponent<ui::Sprite>())
@@ -87,7 +88,7 @@ void ZevStoreDetailProp::BindFightSoulText(const Text& id)
 // A general or his soul stones: his frame, what is held, his stars and his skills.
 void ZevStoreDetailProp::BindGeneralGood(const Text& id)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     SetActive(view.spiritMark, false);
     if (Starts(id, "soul_"))
     {
@@ -115,7 +116,7 @@ void ZevStoreDetailProp::BindGeneralGood(const Text& id)
 // A horse's chips: the count held is asked of the server.
 void ZevStoreDetailProp::AskChipCount(const Ref<StoreItem>& item)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const Text& id = item->itemId;
     if (facade)
     {
@@ -157,7 +158,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
         return;
     ZevStarHelper::ZevClearStar(view.starRoot.Get());
     const Text& id = item->itemId;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     bool general = false;
     if (BindFightSoul(view, id, nameLabel))
     {

@@ -1,5 +1,6 @@
 #include "social/descendants/child_aptitude_window.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -83,7 +84,7 @@ void ChildAptitudeWindow::Show(const Ref<Descendant>& child, bool isPartner, boo
         panel->gameObject().SetActive(isPress);
     if (!isPress || !child)
         return;
-    SetText(title, Str(Loc(isPartner ? "Descendant_Partneraptitude" : "Descendant_ChildAptitude")));
+    SetText(title, Str(kit::Loc(isPartner ? "Descendant_Partneraptitude" : "Descendant_ChildAptitude")));
     ZevAtlasHelper::ZevBindSprite(childIcon.Get(), GetHeadAtlas(*child, isPartner), GetHeadIcon(*child, isPartner),
                                   false);
     ZevStarHelper::ZevBindHeadFrame(childFrame.Get(), GetColorID(*child, isPartner), false);
@@ -100,7 +101,7 @@ void ChildAptitudeWindow::Show(const Ref<Descendant>& child, bool isPartner, boo
         owner = child->partner->ownerName;
         mother = child->partner->monther;
     }
-    SetText(quality, Str(Loc("Descendant_Quality" + std::to_string(q))));
+    SetText(quality, Str(kit::Loc("Descendant_Quality" + std::to_string(q))));
     SetText(childName, Str(name));
     SetText(leaderValue, std::to_string(aptitude ? aptitude->leader : 0));
     SetText(forceVale, std::to_string(aptitude ? aptitude->force : 0));
@@ -108,7 +109,7 @@ void ChildAptitudeWindow::Show(const Ref<Descendant>& child, bool isPartner, boo
     SetText(politicalVale, std::to_string(aptitude ? aptitude->political : 0));
     SetText(playerName, Str(owner));
     SetText(motherName,
-            mother.IsNullOrEmpty() ? Str(Loc("Descendant_Unknown")) : Str(ZevDropHelper::ZevDropTitle(mother)));
+            mother.IsNullOrEmpty() ? Str(kit::Loc("Descendant_Unknown")) : Str(ZevDropHelper::ZevDropTitle(mother)));
     if (ui::Panel* panel = detailPanel.Get())
         if (UIController* controller = UIController::instance())
             panel->depth = controller->CalcDepthOffset() - 3;

@@ -75,7 +75,7 @@ DescendantZevUIManager* Window()
 void Warn(const char* key)
 {
     if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Loc("tip"), Loc(key), Loc("sure"), nullptr, false);
+        SysDelegate::showWarning(kit::Loc("tip"), kit::Loc(key), kit::Loc("sure"), nullptr, false);
 }
 
 void Aptitudes(const Descendant& d, std::initializer_list<Handle<ui::Label>> labels, float ratio = 1.0f)
@@ -153,7 +153,7 @@ void DescendantBeginUIManager::BindValue()
         SetActive(nameObj, true);
         SetActive(nameAfterObj, false);
         if (ui::Input* input = nameInput.Get())
-            input->placeholder = Str(Loc("Descendant_GetnNme"));
+            input->placeholder = Str(kit::Loc("Descendant_GetnNme"));
         if (ObjectCache* cache = ObjectCache::instance())
             cache->CacheAssets(false, "Descendant", nullptr, Weak(*this, &DescendantBeginUIManager::ReadNameLists),
                                {name1, name2});
@@ -161,7 +161,7 @@ void DescendantBeginUIManager::BindValue()
     }
     SetActive(nameObj, false);
     SetActive(nameAfterObj, true);
-    SetText(childQuality, Str(Loc("Descendant_Quality" + std::to_string(d.qulity))));
+    SetText(childQuality, Str(kit::Loc("Descendant_Quality" + std::to_string(d.qulity))));
     SetText(childName, Str(d.name));
     SetText(momName, Str(ZevDropHelper::ZevDropTitle(d.monther)));
     if (d.stageInfo && d.stageInfo->leaveTime > 0)
@@ -209,7 +209,7 @@ void DescendantBeginUIManager::ForChildName()
         Warn(failure.str().c_str());
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SetNickNameReq>();
     req->id = descendant->id;
@@ -222,7 +222,7 @@ void DescendantBeginUIManager::ForChildName()
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       kit::ToastText(Loc("Descendant_nickNameStatus" + std::to_string(reply->status)));
+                                       kit::Toast("Descendant_nickNameStatus" + std::to_string(reply->status));
                                        return;
                                    }
                                    ShowNameSuccess();
@@ -299,7 +299,7 @@ void DescendantBeginUIManager::LoadApprenticeValue()
     if (!descendant)
         return;
     const Descendant& d = *descendant;
-    SetText(childQuality1, Str(Loc("Descendant_Quality" + std::to_string(d.qulity))));
+    SetText(childQuality1, Str(kit::Loc("Descendant_Quality" + std::to_string(d.qulity))));
     SetText(childName1, Str(d.name));
     SetText(teacherName1, Str(ZevDropHelper::ZevDropTitle(d.master)));
     Aptitudes(d, {leaderValue1, forceVale1, IQValue1, politicalVale1});
@@ -314,14 +314,14 @@ void DescendantBeginUIManager::LoadApprenticeValue()
         return;
     }
     ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> master = facade ? ZevGetWuJiang(*facade, d.master) : nullptr;
     ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
 }
 
 void DescendantBeginUIManager::OnCountryClick(int32_t index)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ZevApprenticeWujiangList* list = apprenticeList.Get();
     if (!facade || !list)
         return;
@@ -351,12 +351,12 @@ void DescendantBeginUIManager::OnApprenticeBtn()
     const Text generalName = clickWujiang->name;
     const Text shownName = ZevDropHelper::ZevDropTitle(generalName);
     SysDelegate::showAlertView(
-        Loc("tip"), Fmt("Descendant_WujiangApprenticeTips", {Str(shownName)}), Loc("Descendant_WujiangApprenticeFail"),
-        nullptr, Loc("Descendant_WujiangApprenticeSure"),
+        kit::Loc("tip"), Fmt("Descendant_WujiangApprenticeTips", {Str(shownName)}),
+        kit::Loc("Descendant_WujiangApprenticeFail"), nullptr, kit::Loc("Descendant_WujiangApprenticeSure"),
         WhileAlive(*this,
                    [this, generalName, shownName]
                    {
-                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                       ZevHttpWrapper* facade = kit::Facade();
                        if (!facade || !descendant)
                            return;
                        auto req = MakeRef<ApprenticWujiangReq>();
@@ -372,8 +372,7 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       kit::ToastText(
-                                           Loc("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status)));
+                                       kit::Toast("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status));
                                        return;
                                    }
                                    const auto onward = WhileAlive(*this,
@@ -384,11 +383,11 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                                                                   });
                                    if (SysDelegate::showAlertView)
                                        SysDelegate::showAlertView(
-                                           Loc("Descendant_congratulation"),
+                                           kit::Loc("Descendant_congratulation"),
                                            Fmt("descendant_ApprenticeSuccess",
                                                {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
-                                           Text(), nullptr, Loc("Descendant_openTrain"), onward, false, false, false,
-                                           onward);
+                                           Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false,
+                                           false, onward);
                                }));
                    }),
         false, false, false, nullptr);

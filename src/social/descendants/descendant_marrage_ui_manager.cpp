@@ -63,7 +63,7 @@ void RefreshTop()
 
 int64_t TopFight()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevTopFight(*facade) : 0;
 }
 
@@ -76,7 +76,7 @@ void ShowPartnersFound(const Ref<SearchPartnerResp>& reply, const Handle<Marriag
         return;
     if (reply->status != 0)
     {
-        kit::ToastText(Loc(statusKey + std::to_string(reply->status)));
+        kit::Toast(statusKey + std::to_string(reply->status));
         return;
     }
     if (reply->descendant.IsNullOrEmpty())
@@ -224,7 +224,7 @@ void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
         OnClick(findBtn, act(&DescendantMarrageUIManager::OnInputToFindList));
         OnClick(findToMarrageBtn, WhileAlive(*this, [this](Handle<GameObject>) { Marry(2); }));
         if (ui::Input* input = idInput.Get())
-            input->placeholder = Str(Loc("Descendant_inputFindID"));
+            input->placeholder = Str(kit::Loc("Descendant_inputFindID"));
         const int32_t gold = OnFindMarriageItem && marriageGeneraldata
                                  ? GetMarragGold(*marriageGeneraldata, 2, OnFindMarriageItem->qulity)
                                  : 0;
@@ -361,7 +361,7 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(postNeedGold))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !descendant)
         return;
     auto req = MakeRef<PostChildInfoReq>();
@@ -379,8 +379,7 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
                                         return;
                                     if (reply->status != 0)
                                     {
-                                        kit::ToastText(
-                                            Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
+                                        kit::Toast("Descendant_PostChildInfoStatu" + std::to_string(reply->status));
                                         return;
                                     }
                                     if (changeStage)
@@ -396,7 +395,7 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
         kit::Toast("Descendant_Notposting");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<RevokeChildInfoReq>();
     req->id = descendant->id;
@@ -408,8 +407,7 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
                                              return;
                                          if (changeStage)
                                              changeStage(true);
-                                         kit::ToastText(
-                                             Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
+                                         kit::Toast("Descendant_revokePostInfo" + std::to_string(reply->status));
                                      }));
 }
 
@@ -445,7 +443,7 @@ void DescendantMarrageUIManager::OnSearchInfoClick()
         return;
     }
     ReMoveSearchItem();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SearchPartnerReq>();
     req->id = descendant->id;
@@ -467,11 +465,12 @@ void DescendantMarrageUIManager::OnInputToFindList()
     if (typed.empty())
     {
         if (SysDelegate::showWarning)
-            SysDelegate::showWarning(Loc("tip"), Loc("Descendant_inputFindID"), Loc("sure"), nullptr, false);
+            SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("Descendant_inputFindID"), kit::Loc("sure"), nullptr,
+                                     false);
         return;
     }
     ReMoveFindItem();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<SearchPartnerReq>();
     req->id = Text(typed);
@@ -524,7 +523,7 @@ void DescendantMarrageUIManager::Marry(int32_t type)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(gold))
         return;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     oldFightVal = TopFight();
     auto req = MakeRef<MarriageReq>();
@@ -538,8 +537,7 @@ void DescendantMarrageUIManager::Marry(int32_t type)
                                          if (!reply)
                                              return;
                                          if (reply->status != 0)
-                                             kit::ToastText(
-                                                 Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
+                                             kit::Toast("Descendant_MarriageStatus" + std::to_string(reply->status));
                                          else
                                          {
                                              if (reply->descendant)
@@ -627,9 +625,9 @@ Routine DescendantMarrageUIManager::ShowAni(Handle<DescendantMarrageUIManager> s
             w->updateDescendant(married);
     };
     if (SysDelegate::showAlertView)
-        SysDelegate::showAlertView(Loc("Descendant_congratulation"),
-                                   Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr, Loc("sure"),
-                                   done, false, false, false, done);
+        SysDelegate::showAlertView(kit::Loc("Descendant_congratulation"),
+                                   Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr,
+                                   kit::Loc("sure"), done, false, false, false, done);
 }
 
 ZEV_REGISTER_TYPE(DescendantMarrageUIManager).Base<DescendantStageManager>();

@@ -116,7 +116,7 @@ void DescendantTrainUIManager::SetPanelDepth()
 
 int32_t DescendantTrainUIManager::MasterFight() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !descendant)
         return 0;
     const Ref<WuJiangBase> master = ZevGetWuJiang(*facade, descendant->master);
@@ -136,7 +136,7 @@ void DescendantTrainUIManager::Show(const Ref<Descendant>& d, ChangeStage change
         UIController* controller = UIController::instance();
         if (auto* window = controller ? dynamic_cast<DescendantZevUIManager*>(controller->uiManager.Get()) : nullptr)
             trainBookInfo = window->TrainBookInfo();
-        if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        if (const ZevHttpWrapper* facade = kit::Facade())
             sysInfo = facade->state.sysInfo;
     }
     KeepShown(d, std::move(change), std::move(closeAction), needShow);
@@ -160,7 +160,7 @@ void DescendantTrainUIManager::BindValue()
     if (!descendant)
         return;
     const Descendant& d = *descendant;
-    SetText(childQuality, Str(Loc("Descendant_Quality" + std::to_string(d.qulity))));
+    SetText(childQuality, Str(kit::Loc("Descendant_Quality" + std::to_string(d.qulity))));
     SetText(childName, Str(d.name));
     SetText(masterName, Str(ZevDropHelper::ZevDropTitle(d.master)));
     SetText(leaderValue, std::to_string(d.aptitude ? d.aptitude->leader : 0));
@@ -175,7 +175,7 @@ void DescendantTrainUIManager::BindValue()
     ZevAtlasHelper::ZevBindSprite(childIcon.Get(), GetHeadAtlas(d, false), GetHeadIcon(d, false), false);
     ZevStarHelper::ZevBindHeadFrame(childFrame.Get(), GetColorID(d, false), false);
     ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<WuJiangBase> master = facade ? ZevGetWuJiang(*facade, d.master) : nullptr;
     ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
     if (!trainBookInfo)
@@ -240,7 +240,7 @@ void DescendantTrainUIManager::OnTrainBtnClick()
 {
     if (!descendant)
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t held =
         facade && currentBook && currentBook->useMat ? ZevGetPackageItemNum(*facade, currentBook->useMat->name) : 0;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -276,7 +276,7 @@ void DescendantTrainUIManager::OnTrainBtnClick()
 
 void DescendantTrainUIManager::DOTrain()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !descendant || !currentBook)
         return;
     oldTrainAptitude = MakeRef<Aptitude>();
@@ -293,7 +293,7 @@ void DescendantTrainUIManager::DOTrain()
                          return;
                      if (reply->status != 0)
                      {
-                         kit::ToastText(Loc("Descendant__trainStatus" + std::to_string(reply->status)));
+                         kit::Toast("Descendant__trainStatus" + std::to_string(reply->status));
                          return;
                      }
                      const int32_t f = v->MasterFight();
@@ -313,9 +313,9 @@ void DescendantTrainUIManager::DOTrain()
                              if (auto* w = self.Get(); w && w->changeStage)
                                  w->changeStage(true);
                          };
-                         SysDelegate::showAlertView(Loc("Descendant_congratulation"), Loc("Descendant_TrainSuccess"),
-                                                    Text(), nullptr, Loc("Descendant_openMarriage"), onward, false,
-                                                    false, false, onward);
+                         SysDelegate::showAlertView(
+                             kit::Loc("Descendant_congratulation"), kit::Loc("Descendant_TrainSuccess"), Text(),
+                             nullptr, kit::Loc("Descendant_openMarriage"), onward, false, false, false, onward);
                      }
                      else if (v->changeStage)
                          v->changeStage(true);
@@ -402,7 +402,7 @@ Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIMan
 
 void DescendantTrainUIManager::OnRecoveringBtnClick()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !trainBookInfo)
         return;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
@@ -421,7 +421,7 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
 
 void DescendantTrainUIManager::BindBuyCountView()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !trainBookInfo)
         return;
     if (ui::Panel* p = buyCountPanel.Get())
@@ -454,7 +454,7 @@ void DescendantTrainUIManager::BindBuyCountView()
 
 void DescendantTrainUIManager::BuyCount(int32_t n)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<TrainBuyBookReq>();
     req->type = static_cast<int32_t>(EBuyTypes::ChildTrain);
@@ -467,7 +467,7 @@ void DescendantTrainUIManager::BuyCount(int32_t n)
                                        return;
                                    if (reply->status != 0)
                                    {
-                                       kit::ToastText(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
+                                       kit::Toast("Descendant_trainBuyStatus" + std::to_string(reply->status));
                                        return;
                                    }
                                    if (changeStage)

@@ -33,17 +33,17 @@ int32_t StageOf(const Descendant& d)
 
 std::string QualityText(int32_t quality)
 {
-    return Str(Loc("Descendant_Quality" + std::to_string(quality)));
+    return Str(kit::Loc("Descendant_Quality" + std::to_string(quality)));
 }
 
 std::string NameOr(const Text& name, const char* key)
 {
-    return name.IsNullOrEmpty() ? Str(Loc(key)) : name.str();
+    return name.IsNullOrEmpty() ? Str(kit::Loc(key)) : name.str();
 }
 
 std::string GeneralTitleOr(const Text& general, const char* emptyKey)
 {
-    return general.IsNullOrEmpty() ? Str(Loc(emptyKey)) : Str(ZevDropHelper::ZevDropTitle(general));
+    return general.IsNullOrEmpty() ? Str(kit::Loc(emptyKey)) : Str(ZevDropHelper::ZevDropTitle(general));
 }
 
 void BindHead(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, const Descendant& d, bool partner)
@@ -67,7 +67,7 @@ void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<Gam
 
 int32_t VipLevel()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->state.playerInfo ? facade->state.playerInfo->VipLevel : 0;
 }
 

@@ -383,7 +383,7 @@ void DescendantZevUIManager::ShowView()
     SetText(childName, Str(d.name));
     SetText(momName, Str(ZevDropHelper::ZevDropTitle(d.monther)));
     SetAptitudes(d, {leaderValue, forceVale, IQValue, politicalVale});
-    SetText(btnLabel, Str(Loc(StageOf(d) == 3 ? "Descendant_WujiangMarrageBtn" : "Descendant_WujiangTrianBtn")));
+    SetText(btnLabel, Str(kit::Loc(StageOf(d) == 3 ? "Descendant_WujiangMarrageBtn" : "Descendant_WujiangTrianBtn")));
 }
 
 void DescendantZevUIManager::ShowStage(GameObject& instance, const Ref<Descendant>& descendant,
@@ -597,7 +597,7 @@ void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     const int32_t price = GetTodayBuyCountOnceGold(state, kind, n);
     const Handle<DescendantZevUIManager> self(*this);
     ZevShowBuyCountAlertView(
-        Loc("BuyTitle"), Loc("Descendant_BuyCountTips"), price, Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("BuyTitle"), kit::Loc("Descendant_BuyCountTips"), price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self, price]
         {
             ZevTopWindowContent* top = ZevTopWindowContent::instance();

@@ -1,5 +1,6 @@
 #include "social/descendants/marriage_search_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -42,12 +43,12 @@ void MarriageSearchItem::ZevDoBindValue(const Ref<Descendant>& c)
     if (!c)
         return;
     SetText(playerName, Str(c->ownerName));
-    SetText(quality, Str(Loc("Descendant_Quality" + std::to_string(c->qulity))));
-    SetText(childName, c->name.IsNullOrEmpty() ? Str(Loc("Descendant_GetnNme")) : c->name.str());
+    SetText(quality, Str(kit::Loc("Descendant_Quality" + std::to_string(c->qulity))));
+    SetText(childName, c->name.IsNullOrEmpty() ? Str(kit::Loc("Descendant_GetnNme")) : c->name.str());
     SetText(totalAttr, std::to_string(c->qulityValue));
-    SetText(mainAttr, c->aptitude
-                          ? Str(c->aptitude->GetMainAptitude([](std::string_view k) { return Loc(std::string(k)); }))
-                          : std::string());
+    SetText(mainAttr,
+            c->aptitude ? Str(c->aptitude->GetMainAptitude([](std::string_view k) { return kit::Loc(std::string(k)); }))
+                        : std::string());
     int32_t lowest = 3;
     if (c->searchingInfo && c->searchingInfo->searchQuality.Count() > 0)
     {
@@ -55,8 +56,8 @@ void MarriageSearchItem::ZevDoBindValue(const Ref<Descendant>& c)
         for (int32_t q : c->searchingInfo->searchQuality)
             lowest = std::min(lowest, q);
     }
-    SetText(condition,
-            Str(Fmt("Descendant_SearchInfoQualityLimit", {Str(Loc("Descendant_Quality" + std::to_string(lowest)))})));
+    SetText(condition, Str(Fmt("Descendant_SearchInfoQualityLimit",
+                               {Str(kit::Loc("Descendant_Quality" + std::to_string(lowest)))})));
     const int64_t left = c->searchingInfo ? c->searchingInfo->leaveShowTime : 0;
     SetText(timer, Str(Fmt("Descendant_SearchTime", {CandidateMinutes(left)})));
     ZevAtlasHelper::ZevBindSprite(icon.Get(), GetHeadAtlas(*c, false), GetHeadIcon(*c, false), false);

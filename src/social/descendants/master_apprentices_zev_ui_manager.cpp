@@ -219,7 +219,8 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
     if (descendant->IsMarried() && !descendant->isLeaveMaster)
     {
         const Text id = descendant->id;
-        ZevShowAlertView(Loc("tip"), Loc("Descendant_apprenticeOutTip"), Loc("cancel"), nullptr, Loc("sure"),
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("Descendant_apprenticeOutTip"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"),
                          WhileAlive(*this,
                                     [this, id]
                                     {
@@ -238,8 +239,8 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
                                                                return;
                                                            if (reply->status != 0)
                                                            {
-                                                               kit::ToastText(Loc("Descendant_GraduateStatus" +
-                                                                                  std::to_string(reply->status)));
+                                                               kit::Toast("Descendant_GraduateStatus" +
+                                                                          std::to_string(reply->status));
                                                                return;
                                                            }
                                                            if (ZevMasterList* l = masterList.Get())
@@ -289,7 +290,8 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     const int32_t price = GetTodayBuyCountOnceGold(state, kind, k);
     const Handle<MasterApprenticesZevUIManager> self(*this);
     ZevShowBuyCountAlertView(
-        Loc("BuyTitle"), Loc("WujiangMentor_BuyCountTips"), price, Loc("cancel"), nullptr, Loc("sure"),
+        kit::Loc("BuyTitle"), kit::Loc("WujiangMentor_BuyCountTips"), price, kit::Loc("cancel"), nullptr,
+        kit::Loc("sure"),
         [self, price]
         {
             auto* w = self.Get();

@@ -1,5 +1,6 @@
 #include "social/descendants/zev_adult_descendant_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/bonds.h"
@@ -45,12 +46,12 @@ void ZevAdultDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)
             SetText(label, "");
         return;
     }
-    SetText(stage, Str(Loc("Descendant_stage" + std::to_string(StageOf(*d)))));
+    SetText(stage, Str(kit::Loc("Descendant_stage" + std::to_string(StageOf(*d)))));
     SetText(childName, NameOr(d->name, "Descendant_GetnNme"));
     SetText(partnerName, NameOr(d->partner->name, "Descendant_GetnNme"));
     SetText(master, GeneralTitleOr(d->master, "Descendant_Unknown"));
     SetText(totalValue, d->qulityValue != 0 ? std::to_string(d->qulityValue + d->partner->qulityValue)
-                                            : Str(Loc("Descendant_Unknown")));
+                                            : Str(kit::Loc("Descendant_Unknown")));
     BindHead(childIcon, childFrame, *d, false);
     BindHead(partnerIcon, partnerFrame, *d, true);
     if (ChildShowAptitude* view = childItem.Get())

@@ -1,5 +1,6 @@
 #include "social/descendants/zev_apprentice_wujiang_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -45,7 +46,7 @@ void ZevApprenticeWujiangItem::ZevDoBindValue(const Ref<WuJiangBase>& general)
     const bool free = general->mentor &&
                       static_cast<int32_t>(general->mentor->apprenticesIn.Count()) < general->mentor->maxApprentice;
     SetActive(hei, !free);
-    SetText(progress, free ? Str(Loc("Descendant_canApprentice")) : std::string());
+    SetText(progress, free ? Str(kit::Loc("Descendant_canApprentice")) : std::string());
 }
 
 ZEV_REGISTER_TYPE(ZevApprenticeWujiangItem);

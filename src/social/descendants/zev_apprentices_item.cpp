@@ -1,5 +1,6 @@
 #include "social/descendants/zev_apprentices_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -54,11 +55,11 @@ Text ZevApprenticesItem::SetStatusValue(const Descendant& d)
     const int32_t cur = d.stageInfo ? d.stageInfo->curValue : 0;
     const int32_t max = d.stageInfo ? d.stageInfo->maxValue : 0;
     if (d.IsMarried())
-        return Loc(d.isLeaveMaster ? "WujiangMentorApprenticeStatus3" : "WujiangMentorApprenticeStatus2");
+        return kit::Loc(d.isLeaveMaster ? "WujiangMentorApprenticeStatus3" : "WujiangMentorApprenticeStatus2");
     if (cur < max)
-        return Loc("WujiangMentorApprenticeStatus0");
+        return kit::Loc("WujiangMentorApprenticeStatus0");
     if (cur == max)
-        return Loc("WujiangMentorApprenticeStatus1");
+        return kit::Loc("WujiangMentorApprenticeStatus1");
     return Text("");
 }
 
@@ -70,8 +71,8 @@ void ZevApprenticesItem::ZevDoBindValue(const Ref<Descendant>& d)
     SetActive(partnerHead, married);
     if (married)
     {
-        SetText(doubleValue, Str(Loc("Descendant_Quality" + std::to_string(d->qulity))) + "\n" +
-                                 Str(Loc("Descendant_Quality" + std::to_string(d->partner->qulity))));
+        SetText(doubleValue, Str(kit::Loc("Descendant_Quality" + std::to_string(d->qulity))) + "\n" +
+                                 Str(kit::Loc("Descendant_Quality" + std::to_string(d->partner->qulity))));
         BindDescendantHead(partnerIcon, partnerFrame, *d, true);
     }
     else
@@ -80,8 +81,8 @@ void ZevApprenticesItem::ZevDoBindValue(const Ref<Descendant>& d)
     SetText(curValue, d->stageInfo
                           ? std::to_string(d->stageInfo->curValue) + "/" + std::to_string(d->stageInfo->maxValue)
                           : std::string("0/0"));
-    SetText(value, Str(Loc("Descendant_Quality" + std::to_string(d->qulity))));
-    SetText(childName, d->name.IsNullOrEmpty() ? Str(Loc("Descendant_GetnNme")) : d->name.str());
+    SetText(value, Str(kit::Loc("Descendant_Quality" + std::to_string(d->qulity))));
+    SetText(childName, d->name.IsNullOrEmpty() ? Str(kit::Loc("Descendant_GetnNme")) : d->name.str());
     SetText(btnL, Str(SetStatusValue(*d)));
     if (ChildShowAptitude* view = childItem.Get())
         view->BindValue(d, false);

@@ -1,6 +1,7 @@
 #include "social/descendants/zev_master_item.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/generals.h"
@@ -46,8 +47,8 @@ void ZevMasterItem::ZevDoBindValue(const Ref<WuJiangBase>& general)
     SetText(wujiangName, Str(ZevDropHelper::ZevDropTitle(general->name)));
     const ZevHttpWrapper* facade = Facade();
     SetText(fight,
-            Str(Loc("Fight")) + std::to_string(facade ? general->Fight(facade->WuJiangSource()) : general->fight));
-    SetText(title, Str(Loc("WujiangMentor_" + std::to_string(m.title))));
+            Str(kit::Loc("Fight")) + std::to_string(facade ? general->Fight(facade->WuJiangSource()) : general->fight));
+    SetText(title, Str(kit::Loc("WujiangMentor_" + std::to_string(m.title))));
     SetText(totalValue, std::to_string(m.mentorValue));
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), general->name, true);
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), general->breakLevel, true);

@@ -1,5 +1,6 @@
 #include "social/descendants/zev_underage_descendant_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/bonds.h"
@@ -47,7 +48,7 @@ void ZevUnderageDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)
     const int32_t s = StageOf(*d);
     const int32_t cur = d->stageInfo ? d->stageInfo->curValue : 0;
     const int32_t max = d->stageInfo ? d->stageInfo->maxValue : 0;
-    SetText(stage, Str(Loc("Descendant_stage" + std::to_string(s))));
+    SetText(stage, Str(kit::Loc("Descendant_stage" + std::to_string(s))));
     if (s == 3 || s == 4)
     {
         SetActive(progress_0, false);
@@ -55,14 +56,14 @@ void ZevUnderageDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)
         SetText(quality, QualityText(d->qulity));
         const char* state =
             cur < max ? "Descendant_CurStage1" : (d->IsPostInfo() ? "Descendant_CurStage3" : "Descendant_CurStage2");
-        SetText(curState, Str(Loc(state)));
+        SetText(curState, Str(kit::Loc(state)));
     }
     else if (s == 0)
     {
         SetActive(progress_0, true);
         SetActive(progress_1, false);
-        SetText(quality, d->name.IsNullOrEmpty() ? Str(Loc("Descendant_Unknown")) : QualityText(d->qulity));
-        SetText(curState, Str(Loc("Descendant_CurStage0")));
+        SetText(quality, d->name.IsNullOrEmpty() ? Str(kit::Loc("Descendant_Unknown")) : QualityText(d->qulity));
+        SetText(curState, Str(kit::Loc("Descendant_CurStage0")));
         if (!d->name.IsNullOrEmpty() && d->stageInfo && d->stageInfo->leaveTime > 0)
         {
             if (!gameObject().activeSelf())
@@ -78,11 +79,11 @@ void ZevUnderageDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)
         SetActive(progress_1, true);
         SetText(quality, QualityText(d->qulity));
         SetText(progressNum, std::to_string(cur) + "/" + std::to_string(max));
-        SetText(curState, Str(Loc(cur >= max ? "Descendant_CurStage2" : "Descendant_CurStage1")));
+        SetText(curState, Str(kit::Loc(cur >= max ? "Descendant_CurStage2" : "Descendant_CurStage1")));
     }
     SetText(childName, NameOr(d->name, "Descendant_GetnNme"));
     SetText(master, GeneralTitleOr(d->master, "Descendant_Unknown"));
-    SetText(qualityNum, d->qulityValue == 0 ? Str(Loc("Descendant_Unknown")) : std::to_string(d->qulityValue));
+    SetText(qualityNum, d->qulityValue == 0 ? Str(kit::Loc("Descendant_Unknown")) : std::to_string(d->qulityValue));
     BindHead(icon, frame, *d, false);
 }
 

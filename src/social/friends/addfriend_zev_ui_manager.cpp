@@ -92,7 +92,7 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
     const std::string text = i ? i->value() : std::string();
     if (text.empty())
     {
-        CityToast(CityLoc("NullSearchFriendInput"));
+        kit::Toast("NullSearchFriendInput");
         return;
     }
     detail::FriendRequest(Requests::SearchFriend, detail::SingleOf(Text(text)),
@@ -110,7 +110,7 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
                                              return;
                                          }
                                          const std::string key = kit::StatusKey("FriendStatus", reply->status);
-                                         CityToast(CityLocFormat(key.c_str(), FormatArg(text)));
+                                         kit::ToastText(kit::LocFormat(key, FormatArg(text)));
                                      }));
 }
 
@@ -132,7 +132,7 @@ void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
 {
     if (!addFriends || addFriends.Count() == 0)
     {
-        CityToast(CityLoc("NoFriendToApply"));
+        kit::Toast("NoFriendToApply");
         return;
     }
     auto req = MakeRef<ZevMultApply>();

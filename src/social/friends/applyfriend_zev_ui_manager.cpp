@@ -1,6 +1,7 @@
 #include "social/friends/applyfriend_zev_ui_manager.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -119,7 +120,7 @@ template <class ReqT, class RespT> void applyfriendZevUIManager::AnswerAll(const
 {
     if (!ZevhasApplies())
     {
-        CityToast(CityLoc("NoFriendToApply"));
+        kit::Toast("NoFriendToApply");
         return;
     }
     detail::FriendRequest(request, MakeRef<ReqT>(),

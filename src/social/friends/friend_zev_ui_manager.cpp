@@ -57,8 +57,6 @@ template <class L> Handle<L> AddList(const Handle<GameObject>& host)
     return Handle<L>(list ? *list : o->AddComponent<L>());
 }
 
-using kit::Toast;
-
 std::string StrFriend(const Text& text)
 {
     return text.IsNull() ? std::string() : text.str();
@@ -77,7 +75,7 @@ std::string LocalNow()
 // The facade's operation, while there is a facade; the window has no error path.
 template <class Op, class... Args> void Ask(Op op, Args&&... args)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         op(*facade, std::forward<Args>(args)..., nullptr);
 }
 
@@ -160,7 +158,7 @@ void friendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                              WhileAlive(*this,
                                         [this, onFinished]
                                         {
-                                            const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                            const ZevHttpWrapper* facade = kit::Facade();
                                             if (facade && facade->ZevPlayerInfo())
                                                 playerId = facade->ZevPlayerInfo()->playerId;
                                             if (ChatManager* manager = chatManager.Get())
@@ -257,7 +255,7 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
             ZevBindBlockPlayerNum();
             return;
         }
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         ZevBlockPlayer(*facade, Text(""), Text(""),
                        WhileAlive(*this,
@@ -289,7 +287,7 @@ void friendZevUIManager::ZevBindBlockPlayerNum()
 
 void friendZevUIManager::ZevUnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !player)
         return;
     zev::ZevUnBlockPlayer(*facade, player->playerID, facade->PlayerFields().ChatType == 0 ? player->serverId : Text(""),
@@ -343,11 +341,11 @@ void friendZevUIManager::ZevcheckFriendBtn()
     SetText(friendCount, Text(std::to_string(count) + "/" + std::to_string(maxCount)));
     const ZevFriendList* l = friendList.Get();
     const bool inDelete = l && l->ZevIsInDelete();
-    SetText(deleteText, CityLoc(inDelete ? "DeleteFriendSure" : "DeleteFriend"));
+    SetText(deleteText, kit::Loc(inDelete ? "DeleteFriendSure" : "DeleteFriend"));
     SetDeleteAction(inDelete ? &friendZevUIManager::OnCancelDeleteZevClick : &friendZevUIManager::OnDeleteZevClick);
     const bool canReward = ZevcanReward();
     const bool canGain = ZevcanGain();
-    SetText(reward, CityLoc(canReward ? "friend_rewardOnce" : "friend_gainOnce"));
+    SetText(reward, kit::Loc(canReward ? "friend_rewardOnce" : "friend_gainOnce"));
     ZevSetButtonActive(deleteBtn.Get(), ZevhasFriends(), deleteSprite.Get(), deleteLabel.Get(), Text("ui_com_anniu12"),
                        Text("ui_com_anniu8"), false);
     ZevSetButtonActive(rewardOnceBtn.Get(), canReward || canGain, rewardOnceSprite.Get(), reward.Get(),
@@ -369,7 +367,7 @@ void friendZevUIManager::ZevOnGain(const Ref<Friend>& record)
                        record->hasPower = false;
                        if (ZevFriendList* l = friendList.Get())
                            l->ZevRefresh();
-                       CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                       kit::ToastText(kit::LocFormat("GainPower", FormatArg(reply->count)));
                        ZevcheckFriendBtn();
                    }));
 }
@@ -391,7 +389,7 @@ void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
                                    f->canReward = false;
                        if (ZevFriendList* l = friendList.Get())
                            l->ZevUpdateValue(record);
-                       CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                       kit::ToastText(kit::LocFormat("RewardPower", FormatArg(reply->count)));
                        ZevcheckFriendBtn();
                    }));
 }
@@ -409,7 +407,7 @@ void friendZevUIManager::GainAll()
                                                     f->hasPower = false;
                                         if (ZevFriendList* l = friendList.Get())
                                             l->ZevRefresh();
-                                        CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                                        kit::ToastText(kit::LocFormat("GainPower", FormatArg(reply->count)));
                                         ZevcheckFriendBtn();
                                     }));
 }
@@ -418,7 +416,7 @@ void friendZevUIManager::OnGainOnceZevClick(const Variant&)
 {
     if (!ZevhasFriends())
     {
-        Toast("NoFriend");
+        kit::Toast("NoFriend");
         return;
     }
     GainAll();
@@ -428,7 +426,7 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
 {
     if (!ZevhasFriends())
     {
-        Toast("NoFriend");
+        kit::Toast("NoFriend");
         return;
     }
     if (ZevcanReward())
@@ -444,7 +442,7 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
                                                           f->canReward = false;
                                               if (ZevFriendList* l = friendList.Get())
                                                   l->ZevRefresh();
-                                              CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
+                                              kit::ToastText(kit::LocFormat("RewardPower", FormatArg(reply->count)));
                                               ZevcheckFriendBtn();
                                           }));
     }
@@ -565,13 +563,13 @@ void friendZevUIManager::ZevOnChat(const Ref<Friend>& record)
     if (ZevFriendList* l = friendList.Get())
         l->SetZevIsSelected(false);
     record->hasChat = false;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     ChatContent& content = *ClickStrangerMsg->content;
     content.playerId = record->playerId;
     content.nickName = record->nickName;
     content.zone = facade ? facade->ZevserverDbName : Text("");
     content.friendPlayerId = playerId;
-    SetText(title, CityLocFormat("ChatWith", FormatArg(StrFriend(record->nickName))));
+    SetText(title, kit::LocFormat("ChatWith", FormatArg(StrFriend(record->nickName))));
     record->isSelected = true;
     if (ZevFriendList* l = friendList.Get())
         l->ZevUpdateValue(record);
@@ -592,7 +590,7 @@ Routine friendZevUIManager::ShowChat(Handle<friendZevUIManager> self)
         co_return;
     SetActive(w->chat, true);
     if (ui::Input* i = w->input.Get())
-        i->placeholder = StrFriend(CityLoc("chatInputNormalDefault"));
+        i->placeholder = StrFriend(kit::Loc("chatInputNormalDefault"));
     w->ZevUpdateChatContent();
     w->isShowChatWindow = true;
     SetActive(w->friendListObj, true);
@@ -649,15 +647,15 @@ void friendZevUIManager::OnSendMessageZevClick(const Variant&)
 {
     if (IsSendingMsg)
     {
-        Toast("chat_sendingMsg");
+        kit::Toast("chat_sendingMsg");
         return;
     }
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {
-        CityToast(CityLocFormat("ChatUnlock", FormatArg(unlock)));
+        kit::ToastText(kit::LocFormat("ChatUnlock", FormatArg(unlock)));
         return;
     }
     const ui::Input* i = input.Get();
@@ -676,10 +674,10 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
 {
     if (_isFrequently)
     {
-        Toast("chat_frequencyTooFast");
+        kit::Toast("chat_frequencyTooFast");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     IsSendingMsg = true;
     auto req = MakeRef<ZevDoChatReq>();
@@ -704,7 +702,7 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
             else
                 w->IsSendingMsg = false;
             if (reply && reply->silenced)
-                CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                kit::ToastText(kit::LocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
         },
         WhileAlive(*this, [this] { IsSendingMsg = false; }));
 }

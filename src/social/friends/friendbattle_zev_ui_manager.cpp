@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/format.h"
 #include "engine/base/log.h"
@@ -28,12 +29,6 @@ namespace zev
 {
 namespace
 {
-Text LocFormat(const char* key, std::initializer_list<FormatArg> args)
-{
-    if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
-        return loc->GetString(Text(key), args);
-    return Text(Format(key, args));
-}
 
 void BindTeam(const std::array<Handle<WuJiangItem>, friendbattleZevUIManager::SlotCount>& icons,
               const Ref<ZevPlayerBaseInfo>& player)
@@ -102,7 +97,7 @@ void friendbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
         return;
     }
     ZevInitWiseSkillData(myInfo->wiseskillDatas, oppInfo->wiseskillDatas, ZevWiseskillDesPanelOffset::Friend);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevFormation> formation =
         facade && facade->state.wuJCache ? facade->state.wuJCache->formation : Ref<ZevFormation>();
     InitBossItemInfo(formation ? formation->bossID : Text(""), oppInfo->bossID);
@@ -113,9 +108,9 @@ void friendbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     if (ui::Label* label = countLabel.Get())
         label->gameObject().SetActive(counted);
     if (counted)
-        SetText(countLabel, LocFormat("LegionBattleCount", {FormatArg(param(3).AsInt()), FormatArg(param(4).AsInt())})
-                                .str());
-    SetText(title, LocFormat("TongTianOppFormationTitle", {FormatArg(oppInfo->playerName.str())}).str());
+        SetText(countLabel,
+                kit::LocFormat("LegionBattleCount", {FormatArg(param(3).AsInt()), FormatArg(param(4).AsInt())}));
+    SetText(title, kit::LocFormat("TongTianOppFormationTitle", {FormatArg(oppInfo->playerName.str())}));
     SetText(oppFight, std::to_string(oppInfo->GetFight()));
     SetText(myFight, std::to_string(myInfo->GetFight()));
     BindTeam(oppWuJiangs, oppInfo);

@@ -2,6 +2,7 @@
 
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -43,7 +44,7 @@ template <class ReqT, class RespT>
 void FriendRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
                    std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         mode_request::PassThrough(*facade, request, std::move(req), std::move(onFinished), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -37,13 +38,13 @@ namespace
 {
 int32_t Gold()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 List<Text> OwnedNames()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 } // namespace
@@ -201,9 +202,8 @@ void maildetailZevUIManager::ZevUpdateValue(const Ref<ZevPlayerMailDetail>& mail
     b->gameObject().SetActive(true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(b, true, false);
     if (ui::Label* caption = buttonCaption.Get())
-        caption->SetText(
-            CityLoc(mail->status == ZevPlayerMailDetail::Status_Rewarded ? "MailAttach_delete" : "MailAttach_DoReward")
-                .str());
+        caption->SetText(kit::Loc(mail->status == ZevPlayerMailDetail::Status_Rewarded ? "MailAttach_delete"
+                                                                                       : "MailAttach_DoReward"));
 }
 
 void maildetailZevUIManager::onAttachZevClick(const Variant&)
@@ -218,7 +218,7 @@ void maildetailZevUIManager::onAttachZevClick(const Variant&)
 
 void maildetailZevUIManager::Delete()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<maildetailZevUIManager> self(*this);
     ZevdeleteOneMail(
@@ -238,7 +238,7 @@ void maildetailZevUIManager::Delete()
 
 void maildetailZevUIManager::Collect()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const int32_t goldBefore = Gold();
     List<Text> names = OwnedNames();
@@ -254,7 +254,7 @@ void maildetailZevUIManager::Collect()
                        if (status == ZevClickMailAttachementResp::Status_expired)
                        {
                            // Nothing was granted: the popup would show items the player never received.
-                           CityToast(CityLoc("Mail_Expired"));
+                           kit::Toast("Mail_Expired");
                        }
                        else
                        {

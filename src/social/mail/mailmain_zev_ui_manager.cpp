@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -42,7 +43,7 @@ bool HasAttachment(const Mail& mail)
 
 int32_t GoldMailmain()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
@@ -107,7 +108,7 @@ void mailmainZevUIManager::ZevInitOther()
 
 void mailmainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         if (onFinished)
@@ -283,7 +284,7 @@ List<Ref<ZevRewardItem>> mailmainZevUIManager::ZevgetItems() const
 
 void mailmainZevUIManager::OnRowZevClick(const Ref<Mail>& mail)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !mail)
         return;
     ZevreadMail(
@@ -304,10 +305,10 @@ void mailmainZevUIManager::OnallAttachZevClick(const Variant&)
 {
     if (!ZevHaveReward())
     {
-        CityToast(CityLoc("mail_allattachdesp"));
+        kit::Toast("mail_allattachdesp");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     tempmails = List<Ref<Mail>>::New();
     for (const Ref<Mail>& mail : mails)
@@ -326,7 +327,7 @@ void mailmainZevUIManager::OnallAttachZevClick(const Variant&)
                            if (r && r->status == ZevGetAllMailItemResp::Status_expired && r->mail)
                                expired.push_back(r->mail.get());
                        if (!expired.empty())
-                           CityToast(CityLoc("Mail_Expired"));
+                           kit::Toast("Mail_Expired");
                        const List<Ref<Mail>> sent = tempmails;
                        List<Ref<Mail>> granted = List<Ref<Mail>>::New();
                        for (const Ref<Mail>& mail : sent)
@@ -359,10 +360,10 @@ void mailmainZevUIManager::OnalldeleteZevClick(const Variant&)
 {
     if (!ZevHaveMailToDelete())
     {
-        CityToast(CityLoc("mail_nomailtodelete"));
+        kit::Toast("mail_nomailtodelete");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     tempmails = List<Ref<Mail>>::New();
     for (const Ref<Mail>& mail : mails)

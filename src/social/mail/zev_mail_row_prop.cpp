@@ -1,6 +1,7 @@
 #include "social/mail/zev_mail_row_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -42,7 +43,7 @@ void ZevMailRowProp::ZevDoBindValue(const Ref<Mail>& mail)
         return;
     if (ui::Label* l = titleLabel.Get())
         l->SetText(
-            Format(CityLoc("mailmain_title"), {FormatArg(MailStr(mail->title)), FormatArg(MailStr(mail->sender))}));
+            Format(kit::Loc("mailmain_title"), {FormatArg(MailStr(mail->title)), FormatArg(MailStr(mail->sender))}));
     if (ui::Label* l = timeLabel.Get())
         l->SetText(MailStr(mail->sendTime));
     if (ui::Label* l = absLabel.Get())

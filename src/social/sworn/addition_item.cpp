@@ -1,5 +1,6 @@
 #include "social/sworn/addition_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/generals.h"
 #include "social/sworn/sworn_widgets.h"
@@ -18,9 +19,9 @@ float AdditionItem::BindValue(const List<Ref<WuJiangBase>>& generals, int32_t in
     int32_t n = 0;
     for (const Ref<WuJiangBase>& g : generals)
         n += g && g->star == index + 1 ? 1 : 0;
-    SetText(account, std::to_string(n) + Str(Loc("Buffs_Num")));
+    SetText(account, std::to_string(n) + Str(kit::Loc("Buffs_Num")));
     const float result = static_cast<float>(n) * buff * 100;
-    SetText(num, G7(result) + Str(Loc("%")));
+    SetText(num, G7(result) + Str(kit::Loc("%")));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "social/sworn/biography_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -38,7 +39,7 @@ Text BiographyItem::GetUnlockCondition(int32_t index, int32_t sex)
     if (sex != 0 && sex != 1)
         return Text("");
     const std::string prefix = sex == 1 ? "FemaleRelation_" : "MaleRelation_";
-    return Fmt("Sworn_Lock", {Str(Loc(prefix + std::to_string(index + 1)))});
+    return Fmt("Sworn_Lock", {Str(kit::Loc(prefix + std::to_string(index + 1)))});
 }
 
 void BiographyItem::ZevDoBindValue(const Ref<BiographyInfo>& val)

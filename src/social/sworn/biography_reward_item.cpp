@@ -1,5 +1,6 @@
 #include "social/sworn/biography_reward_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -63,7 +64,7 @@ void BiographyRewardItem::ZevDoBindValue(const Ref<ZevRewardItem>& val)
         SetActive(fightsoulObj, true);
         const auto [type, star, sub] = ZevFightSoulHelper::ZevGetFighSoulInfo(val->itemName);
         SetSprite(fightsoulFrame, Str(ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star)));
-        SetText(fightsoulName, Str(Loc("fightsoul_" + std::to_string(type) + "_" + std::to_string(sub))));
+        SetText(fightsoulName, Str(kit::Loc("fightsoul_" + std::to_string(type) + "_" + std::to_string(sub))));
         if (ui::Label* l = fightsoulName.Get())
             l->color = ZevFightSoulHelper::ZevStarColor(star, true);
         SetText(fightsoulCount, "x" + std::to_string(val->count));

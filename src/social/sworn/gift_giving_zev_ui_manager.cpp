@@ -147,7 +147,7 @@ void GiftGivingZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     currentWujName = Text(NameOf(param(0)));
     const auto callback = param(1).AsShared<GiftCallback>();
     OnUpdate = callback && *callback ? *callback : GiftCallback();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     currentWuj = ZevGetWuJiangDetail(*facade, currentWujName);
     if (!currentWuj)
@@ -207,7 +207,7 @@ void GiftGivingZevUIManager::initValue()
             curExp = static_cast<float>(favour.curDegree) / static_cast<float>(favour.maxDegree);
         else
             curExp = 1; // no favour to gather: the bar stands full
-        SetText(swornMax, Str(Loc(favour.sex != 0 ? "BeforeMarried_Max" : "BeforeSworn_Max")));
+        SetText(swornMax, Str(kit::Loc(favour.sex != 0 ? "BeforeMarried_Max" : "BeforeSworn_Max")));
     }
 }
 
@@ -290,7 +290,7 @@ void GiftGivingZevUIManager::SelectedBind(const Ref<GiftItem>& item)
     SetText(desp, Str(GiftTable::GetSwornGiftDesc(item->giftId)));
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), item->giftId, true);
     ZevStarHelper::ZevBindItemFrame(logoFrame.Get(), ParseInt32Or(infos[2], 0), true);
-    SetText(type, Str(Loc("giftType_" + Str(infos[3]))));
+    SetText(type, Str(kit::Loc("giftType_" + Str(infos[3]))));
     ShowGain();
     if (ui::Sprite* copy = prefer.Get())
         if (const ui::Sprite* icon = preferenceIcon.Get())
@@ -433,7 +433,7 @@ void GiftGivingZevUIManager::OnconfirmUseZevClick(const Variant&)
         kit::Toast("SwornLevel_Max");
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     auto req = MakeRef<UseGiftReq>();
     req->wujName = currentWujName;
@@ -509,7 +509,7 @@ void GiftGivingZevUIManager::UpdateResultPanel(const Ref<ZevFavorInfo>& favorInf
             bar->SetValue(now);
         curExp = now;
     }
-    SetText(title, Str(Loc("SwornResult_Title")));
+    SetText(title, Str(kit::Loc("SwornResult_Title")));
 }
 
 Routine GiftGivingZevUIManager::ShowExp(Handle<GiftGivingZevUIManager> self, float value, float delta, bool full)
@@ -568,7 +568,7 @@ void GiftGivingZevUIManager::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     InitInputNumEvent(true);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     InitGift(*facade, currentWujName,
              WhileAlive(*this,

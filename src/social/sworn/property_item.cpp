@@ -1,5 +1,6 @@
 #include "social/sworn/property_item.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/bonds.h"
 #include "social/sworn/sworn_widgets.h"
@@ -21,7 +22,7 @@ void PropertyItem::ZevDoBindValue(const Ref<AddProperty>& val)
 {
     if (!val)
         return;
-    SetText(type, Str(Loc("PropertyType_" + std::to_string(val->type))));
+    SetText(type, Str(kit::Loc("PropertyType_" + std::to_string(val->type))));
     if (val->type == 8 || val->type == 9)
         SetText(num, "+" + G7(val->addValue * 100) + "%");
     else if (val->type >= 0 && val->type <= 7)

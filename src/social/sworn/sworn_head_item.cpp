@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -35,7 +36,7 @@ Text ActorCell(const Text& name, const char* column)
 
 Ref<WuJiangBase> CachedGeneral(const Text& name)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? ZevGetWuJiang(*facade, name) : nullptr;
 }
 } // namespace
@@ -56,7 +57,7 @@ Text SwornHeadItem::GetCountry(const Text& str)
 {
     const std::string code = Str(str);
     const char* colour = code == "0" ? "42a9d9" : code == "1" ? "86c23d" : code == "2" ? "e52c2c" : code == "3" ? "af70ea" : "";
-    return Text("[" + std::string(colour) + "]" + Str(Loc("country_" + code)) + "[-]");
+    return Text("[" + std::string(colour) + "]" + Str(kit::Loc("country_" + code)) + "[-]");
 }
 
 Text SwornHeadItem::PreferText(const List<Ref<Preference>>& items)
@@ -68,12 +69,12 @@ Text SwornHeadItem::PreferText(const List<Ref<Preference>>& items)
             continue;
         const std::string id = Str(p->itemOrTypeID);
         if (!p->status)
-            text += Str(Loc("Sworn_Unknown"));
+            text += Str(kit::Loc("Sworn_Unknown"));
         else if (id.starts_with("gift_"))
             text += Str(ResTableFullNameWrapper::GetItem(Text(GiftTable::tblName), p->itemOrTypeID,
                                                          Text(GiftTable::giftName)));
         else
-            text += Str(Loc("giftType_" + id));
+            text += Str(kit::Loc("giftType_" + id));
         text += " ";
     }
     return Text(text);

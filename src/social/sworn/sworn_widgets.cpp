@@ -24,11 +24,6 @@ std::string Str(const Text& text)
     return text.IsNull() ? std::string() : text.str();
 }
 
-Text Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key));
-}
-
 Text Fmt(const char* key, std::initializer_list<FormatArg> args)
 {
     if (const Localization* loc = Localization::instance())

@@ -25,7 +25,6 @@ struct ZevWuJiang;
 namespace sworn_widgets
 {
 [[nodiscard]] std::string Str(const Text& text);
-[[nodiscard]] Text Loc(const std::string& key);
 [[nodiscard]] Text Fmt(const char* key, std::initializer_list<FormatArg> args);
 [[nodiscard]] std::string TextOf(const Handle<ui::Label>& label);
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);

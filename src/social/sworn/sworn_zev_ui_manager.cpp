@@ -379,12 +379,12 @@ void SwornZevUIManager::CheckSexForScene(const Ref<ZevWuJiang>& detail, float to
         if (Transform* parent = bg->gameObject().transform().parent())
             parent->gameObject().SetLayer(LayerManager::After3DUILayer());
     const bool sworn = !detail->favorInfo || detail->favorInfo->sex == 0;
-    SetText(LabelAt(SceneTitle), Str(Loc(sworn ? "Sworn_SceneName" : "Sleep_SceneName")));
-    SetText(LabelAt(ActionText), Str(Loc(sworn ? "Sworn_Drink" : "Sworn_Sleep")));
+    SetText(LabelAt(SceneTitle), Str(kit::Loc(sworn ? "Sworn_SceneName" : "Sleep_SceneName")));
+    SetText(LabelAt(ActionText), Str(kit::Loc(sworn ? "Sworn_Drink" : "Sworn_Sleep")));
     SetText(LabelAt(TotalAddition), Str(Fmt(sworn ? "Sworn_Total" : "Sleep_Total", {F2(totalVal)})));
-    SetText(LabelAt(AdditionDesp), Str(Loc(sworn ? "Sworn_Desp" : "Sleep_Desp")));
+    SetText(LabelAt(AdditionDesp), Str(kit::Loc(sworn ? "Sworn_Desp" : "Sleep_Desp")));
     SetSprite(actionIcon, sworn ? "ui_com_yinjiu" : "ui_com_shiqin");
-    SetText(LabelAt(ListTab), Str(Loc(sworn ? "Sworn_List" : "Sleep_List")));
+    SetText(LabelAt(ListTab), Str(kit::Loc(sworn ? "Sworn_List" : "Sleep_List")));
     if (ui::TextureWidget* bg = background.Get())
     {
         // The picture comes from the packs by name, as a texture widget's reload brings it.
@@ -408,7 +408,7 @@ void SwornZevUIManager::LoadValue(const Ref<ZevWuJiang>& detail)
     float delta = 0;
     if (swornInfo->curSwornLevel == swornInfo->maxSwornLevel)
     {
-        SetText(LabelAt(ExpText), Str(Loc("Sworn_Max")));
+        SetText(LabelAt(ExpText), Str(kit::Loc("Sworn_Max")));
         curExpValue = 1;
     }
     else
@@ -603,7 +603,7 @@ void SwornZevUIManager::OnDrinkOrSleepZevClick(const Variant&)
     }
     if (s->curDailyDrinkOrSleepCount >= s->maxDailyDrinkOrSleepCount)
     {
-        kit::ToastText(sex != 0 ? Fmt("Sleep_NoCount", {Str(wujiangname)}) : Loc("Drink_NoCount"));
+        kit::ToastText(sex != 0 ? Fmt("Sleep_NoCount", {Str(wujiangname)}) : kit::Loc("Drink_NoCount"));
         return;
     }
     if (sex == 0)
@@ -681,11 +681,12 @@ void SwornZevUIManager::comfirmDrink(int32_t num)
     {
         const GenSDKHelper* sdk = GenSDKHelper::instance();
         if (sdk && sdk->HideSubmit())
-            ZevShowWarning(Loc("BuyTitle"), Fmt("store_buy_error_notEnough", {Str(Loc("store_type_yuanbao"))}),
-                           Loc("sure"), nullptr, false);
+            ZevShowWarning(kit::Loc("BuyTitle"),
+                           Fmt("store_buy_error_notEnough", {Str(kit::Loc("store_type_yuanbao"))}), kit::Loc("sure"),
+                           nullptr, false);
         else
         {
-            ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                              WhileAlive(*this,
                                         [this]
                                         {
@@ -781,7 +782,7 @@ void SwornZevUIManager::ShowBirth()
 {
     if (!descendant)
         return;
-    SetText(LabelAt(BirthText), Str(Loc("DescendantBirth_" + std::to_string(descendant->sex))));
+    SetText(LabelAt(BirthText), Str(kit::Loc("DescendantBirth_" + std::to_string(descendant->sex))));
     ShowPanel(BirthPanel, true);
 }
 

@@ -1,6 +1,7 @@
 // The drop guide from its packed templates: the count, the sources' rows and pane, the shop gates, the sweep
 // checks, the table jump, and the counts that arrive after a row was recycled.
 #include "api/city/inventory_api.h"
+#include "city/kit/window_kit.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -121,7 +122,7 @@ TEST_F(DropGuideTest, TheCountComparesTheOwnedWithTheNeededOrNamesTheOwnedAlone)
     for (const Case& c : std::vector<Case>{{3, 5, "[dc8e6c]3[-][e2c9b7]/5[-]"},
                                            {5, 5, "[e2c9b7]5/5[-]"},
                                            {7, 5, "[e2c9b7]7/5[-]"},
-                                           {4, 0, CityLocFormat("dropCount", FormatArg(4)).str()}})
+                                           {4, 0, kit::LocFormat("dropCount", FormatArg(4))}})
         EXPECT_EQ(Guide::CountText(c.owned, c.needed), c.text) << c.owned << "/" << c.needed;
 }
 
@@ -162,7 +163,7 @@ TEST_F(DropGuideTest, WithoutSourcesOnePlaceholderRowShowsAndIgnoresTaps)
     const auto rows = Rows(*guide);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FALSE(rows[0]->ZevCanClickDetail());
-    EXPECT_EQ(LabelText(rows[0]->title), "[b1a9a8] " + CityLoc("NoWayToGet").str() + "[-]");
+    EXPECT_EQ(LabelText(rows[0]->title), "[b1a9a8] " + kit::Loc("NoWayToGet") + "[-]");
     EXPECT_FALSE(rows[0]->leaveCount->gameObject().activeSelf());
     EXPECT_FALSE(rows[0]->status->gameObject().activeSelf());
     EXPECT_TRUE(Shown(guide->closeLeft));
@@ -179,7 +180,7 @@ TEST_F(DropGuideTest, AShopWhoseGateIsNotMetToastsAndTheGuideStays)
     EXPECT_FALSE(Shown(guide->detailWindow)); // a shop never opens the pane
     guide->ZevOnDetail(shop);
     Settle();
-    EXPECT_EQ(toasts, (std::vector<std::string>{CityLoc("guideStatus_1").str()}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("guideStatus_1")}));
     EXPECT_EQ(controller->currentWindow, Guide::WindowName);
 }
 
@@ -203,7 +204,7 @@ TEST_F(DropGuideTest, ASweepNeedsThreeStarsThenATicketThenPowerBeforeTheSweepWin
     EXPECT_TRUE(Shown(guide->saoDang)); // orange, yet it refuses
     guide->OnSaoDangZevClick(Variant());
     Settle();
-    EXPECT_EQ(toasts, (std::vector<std::string>{CityLoc("saodangthreestar").str()}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("saodangthreestar")}));
 
     passed->dropSource->status = ZevGuanQiaStatus::ThreeStar;
     GiveTokens(0);

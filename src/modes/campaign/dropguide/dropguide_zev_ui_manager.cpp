@@ -135,7 +135,7 @@ void dropguideZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     needCount = pars && pars.Count() > 1 ? pars[1].AsInt() : 0;
     UpdateValue = pars && pars.Count() > 2 ? ParAction(pars[2]) : Action();
     current = nullptr;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<dropguideZevUIManager> self(*this);
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
@@ -181,7 +181,7 @@ void dropguideZevUIManager::ZevDoAfterEnable()
 std::string dropguideZevUIManager::CountText(int32_t owned, int32_t needed)
 {
     if (needed == 0)
-        return CityLocFormat("dropCount", FormatArg(owned)).str();
+        return kit::LocFormat("dropCount", FormatArg(owned));
     const char* format = owned < needed ? "[dc8e6c]{0}[-][e2c9b7]/{1}[-]" : "[e2c9b7]{0}/{1}[-]";
     return Format(format, {FormatArg(owned), FormatArg(needed)});
 }
@@ -228,7 +228,7 @@ void dropguideZevUIManager::ZevLoadValue(const Ref<ZevDropGuideResp>& reply)
     SetText(title, ZevDropHelper::ZevDropTitle(id).str());
 
     int32_t owned = 0;
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         if (const auto item = ZevGetPackageItemIncludeSoul(*facade, itemName))
             owned = item->count;
     SetText(count, CountText(owned, needCount));
@@ -274,7 +274,7 @@ void dropguideZevUIManager::ZevOnDetail(const Ref<ZevDropSourceItem>& source)
     }
     if (IsShop(s->type))
     {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         const auto& player = facade ? facade->ZevPlayerInfo() : nullptr;
         const auto& rules = facade ? facade->ZevSysInfo() : nullptr;
         const int32_t level = player ? player->Level : 0;
@@ -495,7 +495,7 @@ void dropguideZevUIManager::OnSaoDangZevClick(const Variant&)
         return;
     }
     const Action update = Weak(*this, &dropguideZevUIManager::ZevDoUpdate);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
         return;

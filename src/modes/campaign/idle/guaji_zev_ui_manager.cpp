@@ -231,7 +231,7 @@ void guajiZevUIManager::onIconEvent(const Ref<LevelData>& request, int32_t price
     const int32_t silver = ParseInt32Or(Text(silverLabel ? silverLabel->text() : std::string()), 0);
     if (silver < price)
     {
-        CityToast(Text("银币不足"));
+        kit::ToastText(Text("银币不足"));
         return;
     }
     if (ZevHttpWrapper* facade = Facade())
@@ -253,7 +253,7 @@ void guajiZevUIManager::OntiaozhanBtnClick(const Variant&)
     auto launch = [this]
     {
         auto start = MakeRef<TiaozhanGuajiData>();
-        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        if (ZevHttpWrapper* facade = kit::Facade())
             if (const auto& player = facade->ZevPlayerInfo())
                 start->playerId = player->playerId;
         UIManager* current = CurrentUIWindow();

@@ -7,6 +7,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/util/utils.h"
@@ -48,7 +49,7 @@ void guajibossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
 {
     const auto record = pars.Count() > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
     const Ref<GuajiBossBattleEndReq> req = RequestOf(record ? *record : BattleEndInfo{});
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         if (onFinished)

@@ -6,6 +6,7 @@
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "core/msg_center.h"
@@ -83,7 +84,7 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
     SetText(title, "");
     ZevAtlasHelper::ZevBindSprite(icon.Get(), Text("atlas_activitypve"),
                                   Text("ui_com_liezhuan" + std::to_string(val->difficulty)), true);
-    SetText(btnTitle, CityLoc("tiaozhan").str());
+    SetText(btnTitle, kit::Loc("tiaozhan"));
     const Ref<ActivityXiaoGuan> prev = Previous(*val);
     const std::optional<int32_t> mat = Tickets(UseMat);
     const int32_t level = PlayerLevel();
@@ -91,9 +92,8 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
     {
         SetActive(countRoot, false);
         SetActive(unlockLevel ? Handle<GameObject>(unlockLevel->gameObject()) : Handle<GameObject>(), true);
-        SetText(unlockLevel, level < val->unlockLevel
-                                 ? CityLocFormat("unlockLevel", FormatArg(val->unlockLevel)).str()
-                                 : CityLoc("activityPveLocked").str());
+        SetText(unlockLevel, level < val->unlockLevel ? kit::LocFormat("unlockLevel", FormatArg(val->unlockLevel))
+                                                      : kit::Loc("activityPveLocked"));
         SetGuanQiaButton(tiaozhanBtn, false);
     }
     else

@@ -7,6 +7,7 @@
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
@@ -67,13 +68,13 @@ bool ToastSharedRefusal(ActivityPveZevUIManager::Refusal refusal, const Activity
     switch (refusal)
     {
     case ActivityPveZevUIManager::Refusal::TimeOut:
-        CityToast(CityLoc("Snowman_TimeOut"));
+        kit::Toast("Snowman_TimeOut");
         return true;
     case ActivityPveZevUIManager::Refusal::Level:
-        CityToast(CityLocFormat("UnLockLevel", FormatArg(stage.unlockLevel)));
+        kit::ToastText(kit::LocFormat("UnLockLevel", FormatArg(stage.unlockLevel)));
         return true;
     case ActivityPveZevUIManager::Refusal::StageCount:
-        CityToast(CityLoc("activityPveLeaveCountNotEnough"));
+        kit::Toast("activityPveLeaveCountNotEnough");
         return true;
     default:
         return false;
@@ -134,15 +135,15 @@ std::string ActivityPveZevUIManager::ZevCompleteZero(int64_t num)
 Text ActivityPveZevUIManager::LeaveTimeText(int64_t ms)
 {
     if (ms <= 0)
-        return CityLoc("Snowman_TimeOut");
+        return kit::Loc("Snowman_TimeOut");
     const int64_t total = ms / 1000;
     const int64_t days = total / 86400;
     const int64_t hours = total % 86400 / 3600;
     const int64_t minutes = total % 3600 / 60;
     const int64_t seconds = total % 60;
-    const std::string dayPart = days > 0 ? std::to_string(days) + " " + CityLoc("day").str() + " " : std::string();
+    const std::string dayPart = days > 0 ? std::to_string(days) + " " + kit::Loc("day") + " " : std::string();
     const std::string clock = ZevCompleteZero(hours) + ":" + ZevCompleteZero(minutes) + ":" + ZevCompleteZero(seconds);
-    return Text(Format(CityLoc("activityPve_leaveTime"), {FormatArg(Text(dayPart)), FormatArg(Text(clock))}));
+    return Text(Format(kit::Loc("activityPve_leaveTime"), {FormatArg(Text(dayPart)), FormatArg(Text(clock))}));
 }
 
 void ActivityPveZevUIManager::ZevInitOther()
@@ -349,7 +350,7 @@ Routine ActivityPveZevUIManager::showLeaveTime(Handle<ActivityPveZevUIManager> s
         co_await WaitSeconds(1.0f);
     }
     if (self && self->ActivityResp && self->ActivityResp->leaveTime <= 0)
-        SetText(self->leaveTime, CityLoc("Snowman_TimeOut").str());
+        SetText(self->leaveTime, kit::Loc("Snowman_TimeOut"));
 }
 
 void ActivityPveZevUIManager::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
@@ -365,10 +366,10 @@ void ActivityPveZevUIManager::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQ
     switch (refusal)
     {
     case Refusal::Locked:
-        CityToast(CityLoc("activityPveLocked"));
+        kit::Toast("activityPveLocked");
         return;
     case Refusal::NoTicket:
-        CityToast(CityLoc("activityPveFightTips"));
+        kit::Toast("activityPveFightTips");
         return;
     case Refusal::None:
         currentXiaoGuan = guanQia->guanqiaId;
@@ -377,8 +378,8 @@ void ActivityPveZevUIManager::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQ
     case Refusal::ConfirmTicket:
     {
         currentXiaoGuan = guanQia->guanqiaId;
-        ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPveFightCostMatTip", FormatArg(*held)),
-                         CityLoc("cancel"), nullptr, CityLoc("sure"),
+        ZevShowAlertView(kit::Loc("tip"), kit::LocFormat("activityPveFightCostMatTip", FormatArg(*held)),
+                         kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                          WhileAlive(*this, [this, guanQia] { OpenDetail(guanQia); }), false);
         return;
     }
@@ -408,7 +409,7 @@ void ActivityPveZevUIManager::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQi
     switch (refusal)
     {
     case Refusal::NotPassed:
-        CityToast(CityLoc("activityPveLockedSaoDang"));
+        kit::Toast("activityPveLockedSaoDang");
         return;
     case Refusal::None:
         break;

@@ -5,6 +5,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -83,7 +84,7 @@ void activityxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action 
 
 Text activityxiaoguandetailZevUIManager::TitleOf(const Text& name, int32_t difficulty)
 {
-    const Text level = CityLoc(("activityPveDifficult_" + std::to_string(difficulty)).c_str());
+    const Text level = kit::Loc("activityPveDifficult_" + std::to_string(difficulty));
     const Text title = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title"));
     return Text(Format("【{0}】  {1}", {FormatArg(level), FormatArg(title)}));
 }
@@ -166,8 +167,8 @@ void activityxiaoguandetailZevUIManager::OnZhenRongZevClick(const Variant&)
     auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
         Weak(*this, &activityxiaoguandetailZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
-                  Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant()},
-                  true, nullptr);
+                  Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(kit::Loc("fight")), Variant()}, true,
+                  nullptr);
 }
 
 void activityxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& obj)

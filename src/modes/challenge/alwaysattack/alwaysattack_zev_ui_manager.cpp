@@ -6,6 +6,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -241,7 +242,7 @@ void alwaysattackZevUIManager::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& 
         cell->ZevBindValue(chapter, Weak(*this, &alwaysattackZevUIManager::ZevOnDaGuanDetail), info->currentDaGuan);
     }
     const FightAction action = ActionOf(*info, vip);
-    SetText(fightLabel, CityLoc(CaptionOf(action)).str());
+    SetText(fightLabel, kit::Loc(CaptionOf(action)));
     ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(),
                                                action != FightAction::Passed && action != FightAction::None, false);
     ZevButtonHelper::ZevSetButtonEnabledOrange(restartBtn.Get(), info->CanRestart(vip), false);
@@ -369,7 +370,7 @@ void alwaysattackZevUIManager::OnRestartZevClick(const Variant&)
         return;
     const Handle<alwaysattackZevUIManager> self(*this);
     SysDelegate::showAlertView(
-        CityLoc("tip"), CityLoc("alwaysAttackRestart"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("tip"), kit::Loc("alwaysAttackRestart"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self]
         {
             ZevHttpWrapper* facade = Facade();

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/debuger.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -50,7 +51,6 @@ using namespace challenge;
 
 namespace
 {
-using kit::Toast;
 
 Ref<ZevBaZhenTuArray> FirstArray(const Ref<ZevBaZhenTuLayer>& layer)
 {
@@ -89,20 +89,20 @@ std::string BaZhenTuZevUIManager::ZevConditionText(const List<Ref<BuffOrDebuffEf
                                      effect->attributes.str() + "\", not a number; read as 0",
                                  LogLevel::Warning);
                 const double x = read.value_or(0);
-                lines.push_back(Format(format, {FormatArg(CityLoc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
+                lines.push_back(Format(format, {FormatArg(kit::Loc(x > 0 ? "bazhentu_add" : "bazhentu_reduce")),
                                                 FormatArg(ZevPercentText(x))}));
                 continue;
             }
-            const Text kind = CityLoc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
-                                          ? "bazhentu_add"
-                                          : "bazhentu_reduce");
+            const Text kind = kit::Loc(effect->type == static_cast<int32_t>(ZevBaZhenTuBuffType::WUJIANG_INTENSIFY)
+                                           ? "bazhentu_add"
+                                           : "bazhentu_reduce");
             for (const Text& id : effect->WuJiangIds())
                 lines.push_back(Format(
                     format, {FormatArg(kind), FormatArg(ResTableFullNameWrapper::GetItem(
                                                   Text(ActorTable::tblName), id, Text(ActorTable::actorName)))}));
         }
     if (lines.empty())
-        return CityLoc("bazhentu_limit").str();
+        return kit::Loc("bazhentu_limit");
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i)
         text += (i ? "\n" : "") + lines[i];
@@ -155,7 +155,7 @@ void BaZhenTuZevUIManager::ZevInitOther()
     for (size_t i = 0; i < RingSize; ++i)
     {
         baguaLabels.push_back(At(root, &UILabelContainer::labels, 8 + i));
-        SetText(baguaLabels.back(), CityLoc(("bazhentu_zhen" + std::to_string(i)).c_str()).str());
+        SetText(baguaLabels.back(), kit::Loc("bazhentu_zhen" + std::to_string(i)));
     }
     startFx = At(root, &UI3DFxContainer::ui3dFx, 0);
     endFx = At(root, &UI3DFxContainer::ui3dFx, 1);
@@ -360,11 +360,11 @@ void BaZhenTuZevUIManager::ZevLoadLayerInfo()
 {
     const int32_t left = myResp ? myResp->leaveCount : 0;
     SetText(countLabel,
-            Format(CityLoc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
-    SetText(curFloorLabel, CityLoc("bazhentu_layer").str() + std::to_string(layerResp ? layerResp->layerId : 0));
+            Format(kit::Loc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
+    SetText(curFloorLabel, kit::Loc("bazhentu_layer") + std::to_string(layerResp ? layerResp->layerId : 0));
     if (left <= 0 && !isShowd)
     {
-        ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_noFightCount"), CityLoc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("bazhentu_noFightCount"), kit::Loc("sure"), nullptr, false);
         isShowd = true;
     }
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
@@ -406,9 +406,9 @@ void BaZhenTuZevUIManager::ZevBindArrayInfo()
     const ZevBaZhenTuArray& a = arrayResp ? *arrayResp : empty;
     const int32_t arrays = layerResp ? static_cast<int32_t>(layerResp->arrayInfo.Count()) : 0;
     const int32_t zhen = arrays > 0 ? ((a.id + curLayerIndex) % arrays + arrays) % arrays : 0;
-    SetText(zhenLabel, CityLoc("bazhentu_zhen").str() + std::to_string(zhen));
+    SetText(zhenLabel, kit::Loc("bazhentu_zhen") + std::to_string(zhen));
     SetText(limitConditionLabel, ZevConditionText(a.buffOrDebuffEffects));
-    SetText(curGateLabel, CityLoc("bazhentu_gate").str() + std::to_string(a.gateId));
+    SetText(curGateLabel, kit::Loc("bazhentu_gate") + std::to_string(a.gateId));
     SetText(armyNameLabel, a.oppName.str());
     SetText(armyFightLabel, std::to_string(a.totalFight));
     for (size_t i = 0; i < wuJiangItems.size(); ++i)
@@ -434,7 +434,7 @@ void BaZhenTuZevUIManager::ZevCheckButton()
     const bool layerPassed = layerResp && layerResp->isPassLayer;
     const bool arrayPassed = arrayResp && arrayResp->isPass;
     const bool attempts = myResp && myResp->leaveCount > 0;
-    SetText(fightBtnLabel, CityLoc(layerPassed ? "saodang" : "fight").str());
+    SetText(fightBtnLabel, kit::Loc(layerPassed ? "saodang" : "fight"));
     SetEnabledOrange(fightButton, attempts && !(layerPassed && arrayPassed));
     ZevButtonHelper::ZevSetButtonEnabled(prayButton.Get(), attempts, Text("ui_com_anniu4"), Text("ui_com_anniu2"), false);
     ZevButtonHelper::ZevSetButtonSpeEnabled(lastFloorButton.Get(), curLayerIndex != 0, Text("ui_com_anniu12"),
@@ -454,23 +454,22 @@ void BaZhenTuZevUIManager::MoveTo(int32_t index, bool isNext)
 void BaZhenTuZevUIManager::OnLastStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex <= 0)
-        return Toast("bazhentu_lastLayerTip");
+        return kit::Toast("bazhentu_lastLayerTip");
     MoveTo(curLayerIndex - 1, false);
 }
 
 void BaZhenTuZevUIManager::OnNextStoreyBtnZevClick(const Variant&)
 {
     if (curLayerIndex > layerMaxIndex - 1)
-        return Toast("bazhentu_nextLayerTip");
+        return kit::Toast("bazhentu_nextLayerTip");
     if (!layerResp || !layerResp->isPassLayer)
-        return Toast("bazhentu_curTips");
+        return kit::Toast("bazhentu_curTips");
     if (layerResp->status != 2)
-        return Toast("bazhentu_nextTips");
+        return kit::Toast("bazhentu_nextTips");
     if (LayerAt(curLayerIndex + 1))
         return MoveTo(curLayerIndex + 1, true);
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevBaZhenTuNextLayer(*facade,
                          WhileAlive(*this,
                                     [this](const Ref<ZevBaZhenTuResp>& reply)
@@ -496,7 +495,8 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
     {
         if (myResp->leaveCount < 1 || arrayResp->isPass)
             return;
-        ZevShowAlertView(CityLoc("tip"), CityLoc("bazhentu_saodangTips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("bazhentu_saodangTips"), kit::Loc("cancel"), nullptr,
+                         kit::Loc("sure"),
                          WhileAlive(*this,
                                     [this]
                                     {
@@ -511,7 +511,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
                                                                           if (!reply)
                                                                               return;
                                                                           if (!reply->isWin)
-                                                                              return Toast("saodang_failure");
+                                                                              return kit::Toast("saodang_failure");
                                                                           ShowItems(ZevConvertRewardItems(reply->items),
                                                                                     names,
                                                                                     &BaZhenTuZevUIManager::
@@ -529,7 +529,7 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
         Weak(*this, &BaZhenTuZevUIManager::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_BaZhenTuFormation"),
                   Pars{Variant::Shared(myFormation ? myFormation : MakeRef<ZevFormation>()), Variant::Shared(fight),
-                       Variant(CityLoc("fight").str()), Variant(),
+                       Variant(kit::Loc("fight")), Variant(),
                        Variant(limitConditionLabel ? limitConditionLabel->text() : std::string())},
                   true, nullptr);
 }
@@ -550,8 +550,7 @@ void BaZhenTuZevUIManager::ZevOnSaoDangViewClosed()
 void BaZhenTuZevUIManager::ZevChangeValue()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     ZevInitBaZhenTu(*facade,
                     WhileAlive(*this,
                                [this](const Ref<ZevBaZhenTuResp>& reply)
@@ -617,13 +616,12 @@ void BaZhenTuZevUIManager::OnPrayBtnZevClick(const Variant&)
         return;
     const int32_t price = myResp->price;
     ZevShowBuyCountAlertView(
-        CityLoc("tip"), CityLoc("bazhentu_prayTip"), price, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("tip"), kit::Loc("bazhentu_prayTip"), price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         WhileAlive(*this,
                    [this, price]
                    {
                        ZevHttpWrapper* facade = Facade();
-                       if (!facade)
-                           return;
+                       ZEV_FAIL_NULL(facade);
                        if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
                            return;
                        ZevBaZhenTuPray(*facade, Text(std::to_string(curLayerIndex)),
@@ -668,10 +666,9 @@ void BaZhenTuZevUIManager::OnRewardBtnZevClick(const Variant&)
     if (!layerResp)
         return;
     if (layerResp->status == 0)
-        return Toast("bazhentu_rewardCanNotReceive");
+        return kit::Toast("bazhentu_rewardCanNotReceive");
     ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
+    ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     ZevBaZhenTuReward(*facade, Text(std::to_string(curLayerIndex)),
                       WhileAlive(*this,
@@ -700,7 +697,7 @@ void BaZhenTuZevUIManager::ZevOnRewardViewClosed()
     if (layerResp->layerId != layerMaxIndex)
         return OnNextStoreyBtnZevClick(Variant());
     ZevLoadLayerInfo();
-    ZevShowWarning(CityLoc("tip"), CityLoc("bazhentu_hasPassed"), CityLoc("sure"), nullptr, false);
+    ZevShowWarning(kit::Loc("tip"), kit::Loc("bazhentu_hasPassed"), kit::Loc("sure"), nullptr, false);
 }
 
 void BaZhenTuZevUIManager::OnRuleZevClick(const Variant&)

@@ -3,6 +3,7 @@
 #include "api/modes/city_defence_api.h"
 #include "boot/zev_scene_type.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/anim/time_source.h"
 #include "core/fail.h"
 #include "core/layer_manager.h"
@@ -172,7 +173,7 @@ void shouchengZevUIManager::onIconEvent(const Ref<ShouchengLevelData>& val, int3
         return;
     if (SilverOf(Yinbishu) < zhi)
     {
-        CityToast(Text("银币不足"));
+        kit::ToastText(Text("银币不足"));
         return;
     }
     ZevHttpWrapper* facade = Facade();

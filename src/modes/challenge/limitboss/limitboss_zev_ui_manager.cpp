@@ -3,6 +3,7 @@
 #include "api/modes/boss_modes_api.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
@@ -103,7 +104,7 @@ void limitbossZevUIManager::LoadValue()
         return;
     const ZevLimitBossResp& r = *myResp;
     std::string slots;
-    const Text format = CityLoc("mowangtime");
+    const Text format = kit::Loc("mowangtime");
     for (const Ref<ZevLimitBossTime>& slot : r.times)
         if (slot)
             slots += Format(format, {FormatArg(slot->startTimeStr), FormatArg(slot->endTimeStr)}) + "\n";
@@ -138,7 +139,7 @@ bool limitbossZevUIManager::InTheBattleTime()
         return true;
     const ZevLimitBossResp empty;
     const ZevLimitBossResp& r = myResp ? *myResp : empty;
-    CityToast(Text(Format(CityLoc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr)})));
+    kit::ToastText(Text(Format(kit::Loc("mowangbattletime"), {FormatArg(r.startTimeStr), FormatArg(r.endTimeStr)})));
     return false;
 }
 
@@ -156,7 +157,7 @@ void limitbossZevUIManager::OnFightZevClick(const Variant&)
         std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &limitbossZevUIManager::OnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text(FormationWindow(myResp ? myResp->maxWuJiangCount : 0)),
                   Pars{Variant::Shared(myResp ? myResp->formation : MakeRef<ZevFormation>()), Variant::Shared(fight),
-                       Variant(CityLoc("fight").str()), Variant()},
+                       Variant(kit::Loc("fight")), Variant()},
                   true, nullptr);
 }
 

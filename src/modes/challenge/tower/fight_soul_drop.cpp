@@ -1,6 +1,7 @@
 #include "modes/challenge/tower/fight_soul_drop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -29,7 +30,7 @@ void Show(const BattleDropItem& item, const Handle<ui::Sprite>& frame, const Han
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
     ZevFightSoulHelper::BindIconSprite(icon.Get(), type, star, subType, false);
-    SetText(name, CityLoc(("fightsoul_" + std::to_string(type) + "_" + std::to_string(subType)).c_str()).str());
+    SetText(name, kit::Loc("fightsoul_" + std::to_string(type) + "_" + std::to_string(subType)));
     if (ui::Label* label = name.Get())
         label->color = ZevFightSoulHelper::ZevStarColor(star, true);
     SetText(count, "x" + std::to_string(item.count));

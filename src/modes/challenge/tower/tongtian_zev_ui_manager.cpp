@@ -6,6 +6,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -161,12 +162,12 @@ void tongtianZevUIManager::ZevLoadDetail()
         for (const auto& drop : drops)
             if (drop)
                 drop->gameObject().SetActive(false);
-        SetText(fightLabel, CityLoc("tiaozhan").str());
+        SetText(fightLabel, kit::Loc("tiaozhan"));
         ZevButtonHelper::ZevSetButtonEnabled(fightBtn.Get(), false);
         ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), false);
         return;
     }
-    SetText(floorTitle, CityLoc(("TongTianFloor_" + std::to_string(currentItem->floorId)).c_str()).str());
+    SetText(floorTitle, kit::Loc("TongTianFloor_" + std::to_string(currentItem->floorId)));
     SetText(guarder, currentItem->guarderNickName.str());
     SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
                                {FormatArg(info->LeaveCount(TongTianVipRuns(runs))), FormatArg(runs)}));
@@ -182,7 +183,7 @@ void tongtianZevUIManager::ZevLoadDetail()
             drop->gameObject().SetActive(false);
     }
     const FightAction action = ActionOf(*info, runs);
-    SetText(fightLabel, CityLoc(CaptionOf(action)).str());
+    SetText(fightLabel, kit::Loc(CaptionOf(action)));
     ZevButtonHelper::ZevSetButtonEnabled(fightBtn.Get(), action != FightAction::Passed && action != FightAction::None);
     ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), info->CanRestart(TongTianVipRuns(runs)));
 }
@@ -194,7 +195,7 @@ bool tongtianZevUIManager::ZevCheckFightSoulCount(std::function<void()>)
     const int32_t limit = vip ? vip->vipFightSoulNum : 0;
     if (facade && ZevZevFightSoulCount(*facade) < limit)
         return true;
-    CityToast(CityLocFormat("huntsoulfull", FormatArg(limit)));
+    kit::ToastText(kit::LocFormat("huntsoulfull", FormatArg(limit)));
     return false;
 }
 
@@ -322,7 +323,7 @@ void tongtianZevUIManager::OnResetZevClick(const Variant&)
         return;
     const Handle<tongtianZevUIManager> self(*this);
     SysDelegate::showAlertView(
-        CityLoc("tip"), CityLoc("tongtian_resethint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        kit::Loc("tip"), kit::Loc("tongtian_resethint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self]
         {
             ZevHttpWrapper* owner = Facade();

@@ -4,6 +4,7 @@
 #include "api/generals/generals_api.h"
 #include "api/modes/tower_api.h"
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -104,9 +105,9 @@ void tongtiandetailZevUIManager::BindGuards(const Ref<ZevTongTianFloorItem>& flo
     const size_t guards = floorItem && floorItem->wuJiangs ? floorItem->wuJiangs.Count() : 0;
     if (floorItem)
     {
-        SetText(floor, CityLoc(("TongTianFloor_" + std::to_string(floorItem->floorId)).c_str()).str());
+        SetText(floor, kit::Loc("TongTianFloor_" + std::to_string(floorItem->floorId)));
         SetText(guarder, floorItem->guarderNickName.str());
-        SetText(guarderTitle, CityLocFormat("TongTianOppFormationTitle", FormatArg(floorItem->guarderNickName)).str());
+        SetText(guarderTitle, kit::LocFormat("TongTianOppFormationTitle", FormatArg(floorItem->guarderNickName)));
         SetText(guarderFight, std::to_string(floorItem->fight));
     }
     else

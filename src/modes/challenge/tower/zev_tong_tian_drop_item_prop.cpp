@@ -1,6 +1,7 @@
 #include "modes/challenge/tower/zev_tong_tian_drop_item_prop.h"
 
 #include "city/city_hooks.h"
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -43,12 +44,12 @@ void ZevTongTianDropItemProp::ZevBindValue(const Text& dropName)
     if (dropName.view().starts_with("fightsoul_6_"))
     {
         isFightSoul = false;
-        SetText(itemName, CityLoc("fightsoul_6_0").str());
+        SetText(itemName, kit::Loc("fightsoul_6_0"));
         ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), 6, star, 0, false);
         return;
     }
     isFightSoul = true;
-    SetText(itemName, CityLoc(("fightsoulpinzhi_" + std::to_string(star)).c_str()).str() + CityLoc("fightsoul").str());
+    SetText(itemName, kit::Loc("fightsoulpinzhi_" + std::to_string(star)) + kit::Loc("fightsoul"));
     if (ui::Sprite* icon = fightSoulIcon.Get())
     {
         icon->atlas = "atlas_wujiangDetail";

@@ -57,7 +57,7 @@ bool PVPPlayerDetailBaseZevUIManager::ZevCheckLeaveCount()
 {
     if (pvpInfo && pvpInfo->leaveCount > 0)
         return true;
-    pvp::Toast(pvp::Loc("pvpleavecountnotenough"));
+    kit::Toast("pvpleavecountnotenough");
     return false;
 }
 
@@ -75,7 +75,7 @@ void PVPPlayerDetailBaseZevUIManager::OnFormationZevClick(const Variant&)
     pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
         Weak(*this, &PVPPlayerDetailBaseZevUIManager::ZevOnFormationFight))));
-    pars.Add(Variant(pvp::Loc("fight").str()));
+    pars.Add(Variant(kit::Loc("fight")));
     pars.Add(Variant());
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }

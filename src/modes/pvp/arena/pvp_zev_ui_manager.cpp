@@ -46,8 +46,6 @@ namespace zev
 {
 namespace
 {
-using pvp::Loc;
-using pvp::LocFormat;
 
 using kit::Facade;
 using pvp::Gold;
@@ -254,7 +252,7 @@ Routine pvpZevUIManager::ShowTime(Handle<pvpZevUIManager> self)
             co_return;
         }
         SetText(self->LeaveTimeLabel,
-                LocFormat("pvpnextfighttime", {FormatArg(CooldownText(info->nextFightTime))}).str());
+                kit::LocFormat("pvpnextfighttime", {FormatArg(CooldownText(info->nextFightTime))}));
         co_await WaitSeconds(1.0f);
     }
 }
@@ -370,7 +368,7 @@ void pvpZevUIManager::OnOpponentZevClick(const Variant&)
             anyGeneral = anyGeneral || !name.IsNullOrEmpty();
     if (!anyGeneral)
     {
-        pvp::Toast(Loc("pvpcheckformation"));
+        kit::Toast("pvpcheckformation");
         return;
     }
     const Handle<pvpZevUIManager> self(*this);
@@ -387,12 +385,13 @@ void pvpZevUIManager::OnOpponentZevClick(const Variant&)
     if (Gold() < price)
     {
         if (RechargeHidden())
-            ZevShowWarning(Loc("BuyTitle"), Loc("store_buy_error_notEnough"), Loc("sure"), nullptr, false);
+            ZevShowWarning(kit::Loc("BuyTitle"), kit::Loc("store_buy_error_notEnough"), kit::Loc("sure"), nullptr,
+                           false);
         else
-            pvp::ShowGoldShort(*this, LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}));
+            pvp::ShowGoldShort(*this, kit::LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
-    pvp::ConfirmPurchase(*this, Loc("PVPBuyCDHint"), price, Text("ResetPVPCD"), &ZevPVPResetCD, Reloader(self));
+    pvp::ConfirmPurchase(*this, kit::Loc("PVPBuyCDHint"), price, Text("ResetPVPCD"), &ZevPVPResetCD, Reloader(self));
 }
 
 void pvpZevUIManager::OnBuyZevClick(const Variant&)
@@ -409,7 +408,7 @@ void pvpZevUIManager::OnBuyZevClick(const Variant&)
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
         return;
     const int32_t limit = VipPvpLimit();
-    pvp::ConfirmPurchase(*this, LocFormat("PVPBuyHint", {FormatArg(limit - pvpInfo->buyCount), FormatArg(limit)}),
+    pvp::ConfirmPurchase(*this, kit::LocFormat("PVPBuyHint", {FormatArg(limit - pvpInfo->buyCount), FormatArg(limit)}),
                          price, Text("BuyPVPCount"), &ZevBuyPvpCount, Reloader(self));
 }
 
@@ -421,7 +420,7 @@ void pvpZevUIManager::OnChangeFormationZevClick(const Variant&)
     pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
         WhileAlive(*this, [this](const VariantList& obj) { ZevChangeFormation(Variant(obj)); }))));
-    pars.Add(Variant(Loc("sure").str()));
+    pars.Add(Variant(kit::Loc("sure")));
     pars.Add(Variant());
     pars.Add(Variant());
     pars.Add(Variant::Shared(

@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/msg_center.h"
 #include "core/ref.h"
@@ -94,14 +95,13 @@ Routine pvphostilitydetailZevUIManager::ShowTime(Handle<pvphostilitydetailZevUIM
         const bool canFight = info && info->leaveCount > 0;
         if (!info || info->nextFightTime <= 0)
         {
-            SetText(label, pvp::Loc("pvphostility").str());
+            SetText(label, kit::Loc("pvphostility"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(self->formationBtn.Get(), canFight, false);
             ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), canFight, false);
             co_return;
         }
-        SetText(label, pvp::LocFormat("pvpnexthostilitytime",
-                                           {FormatArg(pvpZevUIManager::CooldownText(info->nextFightTime))})
-                                .str());
+        SetText(label, kit::LocFormat("pvpnexthostilitytime",
+                                      {FormatArg(pvpZevUIManager::CooldownText(info->nextFightTime))}));
         ZevButtonHelper::ZevSetButtonEnabledYellow(self->formationBtn.Get(), false, false);
         ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), false, false);
         co_await WaitSeconds(1.0f);

@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/msg_center.h"
 #include "engine/base/weak.h"
@@ -58,11 +59,10 @@ void ZevPVPOponentItem::BindValue(const Ref<ZevRankPlayerInfo>& info, const Text
     data = info ? info->playerBaseInfo : nullptr;
     if (!info || !data)
         return;
-    SetText(playerName, zone.IsNullOrEmpty()
-                                 ? data->playerName.str()
-                                 : pvp::LocFormat("meleePVP_playerFormat",
-                                                  {FormatArg(zone.str()), FormatArg(data->playerName.str())})
-                                       .str());
+    SetText(playerName,
+            zone.IsNullOrEmpty()
+                ? data->playerName.str()
+                : kit::LocFormat("meleePVP_playerFormat", {FormatArg(zone.str()), FormatArg(data->playerName.str())}));
     SetText(level, ZevStarHelper::ZevLevelFormat(data->level).str());
     SetText(rank, std::to_string(info->rank));
     SetText(fight, std::to_string(data->GetFight()));

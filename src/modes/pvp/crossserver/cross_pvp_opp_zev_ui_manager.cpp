@@ -30,8 +30,6 @@ namespace zev
 {
 namespace
 {
-using pvp::Loc;
-using pvp::LocFormat;
 
 using kit::Facade;
 
@@ -104,7 +102,7 @@ void CrossPvpOppZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void CrossPvpOppZevUIManager::ZevLoadValue()
 {
-    SetText(oppName, LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}).str());
+    SetText(oppName, kit::LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}));
     SetActive(changeOPPBtn, static_cast<bool>(changeOpp) && !isRevenge);
     crosspvp::SortByName(myFormations);
     if (ZevWangZheBaseWindow* mine = myWindow.Get())
@@ -113,7 +111,7 @@ void CrossPvpOppZevUIManager::ZevLoadValue()
     crosspvp::SortByName(oppFormations);
     if (ZevWangZheBaseWindow* theirs = oppWindow.Get())
         theirs->ZevBindValue(oppFormations, oppWuJiangs, nullptr, rank, true);
-    SetText(oppScoreLabel, LocFormat("CrossPvpOppScore", {FormatArg(oppScore)}).str());
+    SetText(oppScoreLabel, kit::LocFormat("CrossPvpOppScore", {FormatArg(oppScore)}));
     ZevInitWiseSkillInfo(myFormations, oppFormations, ZevWiseskillDesPanelOffset::CrossPvpOpp, rank);
     const Ref<ZevFormation> mine = myFormations.Count() > 0 ? myFormations[0] : nullptr;
     const Ref<ZevFormation> theirs = oppFormations.Count() > 0 ? oppFormations[0] : nullptr;
@@ -148,7 +146,7 @@ void CrossPvpOppZevUIManager::ShowTips(const Text& text)
 void CrossPvpOppZevUIManager::HostingFightError()
 {
     if (InHostingFight())
-        ShowTips(Loc("hostingFight_stopTips2"));
+        ShowTips(kit::Loc("hostingFight_stopTips2"));
 }
 
 void CrossPvpOppZevUIManager::OnCancelHostingFightZevClick(const Variant&)
@@ -170,8 +168,9 @@ void CrossPvpOppZevUIManager::OnChangPVPOppBtnZevClick(const Variant&)
                            return;
                        if (reply->status != 0)
                        {
-                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("selectcrossopp", reply->status))
-                                                               : reply->msg);
+                           ShowTips(reply->msg.IsNullOrEmpty()
+                                        ? kit::Loc(kit::StatusKey("selectcrossopp", reply->status))
+                                        : reply->msg);
                            return;
                        }
                        oppPlayerId = reply->playerId;
@@ -211,8 +210,9 @@ void CrossPvpOppZevUIManager::OnFightBtnZevClick(const Variant&)
                            return;
                        if (reply->status != 0)
                        {
-                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("crosspvp_battle", reply->status))
-                                                               : reply->msg);
+                           ShowTips(reply->msg.IsNullOrEmpty()
+                                        ? kit::Loc(kit::StatusKey("crosspvp_battle", reply->status))
+                                        : reply->msg);
                            return;
                        }
                        const Ref<LevelInfo> level = reply->levelInfo;

@@ -50,9 +50,6 @@ namespace zev
 {
 namespace
 {
-using pvp::Loc;
-
-using pvp::LocFormat;
 
 using kit::Facade;
 
@@ -329,12 +326,12 @@ void CrossPvpZevUIManager::ZevloadbaseValue()
     const Ref<ZevCrossPvpRemoteInfo> remote =
         all.crossPvpInfo->pvpInfo ? all.crossPvpInfo->pvpInfo : MakeRef<ZevCrossPvpRemoteInfo>();
     SetText(officialRank,
-            remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
-    SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
+            remote->officialRank.IsNullOrEmpty() ? kit::Loc("crosspvp_NoRank") : remote->officialRank.str());
+    SetText(official, remote->official.IsNullOrEmpty() ? kit::Loc("crosspvp_NoOfficial") : remote->official.str());
     SetText(myScore, std::to_string(remote->score));
     const bool unranked = all.ranks.IsNullOrEmpty() || all.curRank == -1;
-    SetText(curRank, unranked ? Loc("unrank").str() : std::to_string(remote->rank));
-    SetText(lastRank, all.lastSeasonSelfRank == -1 ? Loc("unrank").str() : std::to_string(all.lastSeasonSelfRank));
+    SetText(curRank, unranked ? kit::Loc("unrank") : std::to_string(remote->rank));
+    SetText(lastRank, all.lastSeasonSelfRank == -1 ? kit::Loc("unrank") : std::to_string(all.lastSeasonSelfRank));
 }
 
 Text CrossPvpZevUIManager::ZevdoShowTime(int64_t seconds, const std::string& format)
@@ -347,7 +344,7 @@ Text CrossPvpZevUIManager::ZevdoShowTime(int64_t seconds, const std::string& for
     const std::string text = days > 0 ? std::to_string(days) + "." + digits : std::string(digits);
     if (format.empty())
         return Text(text);
-    return LocFormat(format, {FormatArg(text)});
+    return kit::LocFormat(format, {FormatArg(text)});
 }
 
 void CrossPvpZevUIManager::ZevTick(int64_t elapsed)
@@ -373,7 +370,7 @@ void CrossPvpZevUIManager::ZevTick(int64_t elapsed)
         SetText(recoverTime, ZevdoShowTime(info.nextRecoverTime, "crosspvp_recoverTime").str());
     }
     else
-        SetText(recoverTime, Loc("crosspvp_max").str());
+        SetText(recoverTime, kit::Loc("crosspvp_max"));
     SetText(leaveCount,
             Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
     const bool noChallenge = info.leaveCount < 1;
@@ -411,7 +408,7 @@ bool CrossPvpZevUIManager::ZevcheckValidFormation(const List<Ref<ZevFormation>>&
 {
     if (IsValidFormation(formations))
         return true;
-    ZevShowWarning(Loc("warning"), Loc("crosspvp_invalidFormation"), Loc("sure"), nullptr, false);
+    ZevShowWarning(kit::Loc("warning"), kit::Loc("crosspvp_invalidFormation"), kit::Loc("sure"), nullptr, false);
     return false;
 }
 
@@ -438,7 +435,7 @@ void CrossPvpZevUIManager::ShowTips(const Text& text)
 void CrossPvpZevUIManager::HostingFightError()
 {
     if (pvp::InHostingFight())
-        ShowTips(Loc("hostingFight_stopTips2"));
+        ShowTips(kit::Loc("hostingFight_stopTips2"));
 }
 
 void CrossPvpZevUIManager::OnCancelHostingFightZevClick(const Variant&)
@@ -470,7 +467,7 @@ void CrossPvpZevUIManager::OnFightZevClick(const Variant&)
                                         if (reply->status != 0)
                                         {
                                             ShowTips(reply->msg.IsNullOrEmpty()
-                                                         ? Loc(kit::StatusKey("selectcrossopp", reply->status))
+                                                         ? kit::Loc(kit::StatusKey("selectcrossopp", reply->status))
                                                          : reply->msg);
                                             return;
                                         }
@@ -620,7 +617,8 @@ void CrossPvpZevUIManager::FightRecordDetail(const Ref<ZevFightRecord>& record)
                 if (opp->status != 0)
                 {
                     // As the selection's refusals.
-                    ShowTips(opp->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("selectcrossopp", opp->status)) : opp->msg);
+                    ShowTips(opp->msg.IsNullOrEmpty() ? kit::Loc(kit::StatusKey("selectcrossopp", opp->status))
+                                                      : opp->msg);
                     return;
                 }
                 const ZevHttpWrapper* f = Facade();
@@ -681,7 +679,7 @@ void CrossPvpZevUIManager::ResetRequst(Action requstFinished)
                                requstFinished();
                            return;
                        }
-                       ShowTips(reply->msg.IsNullOrEmpty() ? Loc(kit::StatusKey("crosspvp_reset", reply->status))
+                       ShowTips(reply->msg.IsNullOrEmpty() ? kit::Loc(kit::StatusKey("crosspvp_reset", reply->status))
                                                            : reply->msg);
                    }),
         Weak(*this, &CrossPvpZevUIManager::HostingFightError));
@@ -699,9 +697,9 @@ void CrossPvpZevUIManager::DoResetCount(bool showAlertView, Action resetFinished
             ZevTopWindowContent* top = ZevTopWindowContent::instance();
             if (top && !top->CheckGold(info.buyMoney))
                 return;
-            ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyHint"), info.buyMoney, Loc("cancel"), nullptr,
-                                     Loc("sure"), WhileAlive(*this, [this] { ResetRequst(nullptr); }), false,
-                                     Text("ui_com_yuanbao"));
+            ZevShowBuyCountAlertView(
+                kit::Loc("BuyTitle"), kit::Loc("CrossPVPBuyHint"), info.buyMoney, kit::Loc("cancel"), nullptr,
+                kit::Loc("sure"), WhileAlive(*this, [this] { ResetRequst(nullptr); }), false, Text("ui_com_yuanbao"));
             return;
         }
         const ZevHttpWrapper* facade = Facade();
@@ -709,17 +707,17 @@ void CrossPvpZevUIManager::DoResetCount(bool showAlertView, Action resetFinished
         if (gold >= info.buyMoney)
             ResetRequst(std::move(resetFinished));
         else
-            ShowTips(Loc("hostingFight_stopTips3"));
+            ShowTips(kit::Loc("hostingFight_stopTips3"));
         return;
     }
     if (!showAlertView)
     {
-        ShowTips(Loc("countnotenough"));
+        ShowTips(kit::Loc("countnotenough"));
         return;
     }
     ZevShowAlertView(
-        Loc("BuyTitle"), Loc("countnotenough"), Loc("cancel"), Weak(*this, &CrossPvpZevUIManager::StopHostingFight),
-        Loc("sure"),
+        kit::Loc("BuyTitle"), kit::Loc("countnotenough"), kit::Loc("cancel"),
+        Weak(*this, &CrossPvpZevUIManager::StopHostingFight), kit::Loc("sure"),
         []
         {
             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
@@ -750,11 +748,12 @@ void CrossPvpZevUIManager::ResetCDRequest()
                                           GenSDKHelper::ReportSpend(price, Text(Requests::CrossPvpResetCD.name),
                                                                     goldBefore);
                                       if (reply->status >= 1)
-                                          ZevShowWarning(Loc("warning"),
-                                                         reply->msg.IsNullOrEmpty()
-                                                             ? Loc(kit::StatusKey("crosspvp_resetcd", reply->status))
-                                                             : reply->msg,
-                                                         Loc("sure"), nullptr, false);
+                                          ZevShowWarning(
+                                              kit::Loc("warning"),
+                                              reply->msg.IsNullOrEmpty()
+                                                  ? kit::Loc(kit::StatusKey("crosspvp_resetcd", reply->status))
+                                                  : reply->msg,
+                                              kit::Loc("sure"), nullptr, false);
                                   }),
                        nullptr);
 }
@@ -767,8 +766,9 @@ void CrossPvpZevUIManager::OnResetCDZevClick(const Variant&)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(price))
         return;
-    ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
-                             Weak(*this, &CrossPvpZevUIManager::ResetCDRequest), false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(kit::Loc("BuyTitle"), kit::Loc("CrossPVPBuyCDHint"), price, kit::Loc("cancel"), nullptr,
+                             kit::Loc("sure"), Weak(*this, &CrossPvpZevUIManager::ResetCDRequest), false,
+                             Text("ui_com_yuanbao"));
 }
 
 void CrossPvpZevUIManager::ZevDoWorship(const Variant& sender)
@@ -790,7 +790,7 @@ void CrossPvpZevUIManager::ZevDoWorship(const Variant& sender)
     }
     if (crossPvpInfo->worshipStaus[index] != 1)
     {
-        pvp::Toast(Loc("WorshipFail"));
+        kit::Toast("WorshipFail");
         return;
     }
     ZevHttpWrapper* facade = Facade();
@@ -805,7 +805,7 @@ void CrossPvpZevUIManager::ZevDoWorship(const Variant& sender)
                                            bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
                                        if (crossPvpInfo)
                                            crossPvpInfo->worshipStaus = reply->worshStatus;
-                                       pvp::Toast(Loc("WorshipSuccess"));
+                                       kit::Toast("WorshipSuccess");
                                        StopRoutine("showTime");
                                        ZevloadValue();
                                    }),

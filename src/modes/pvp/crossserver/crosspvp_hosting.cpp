@@ -34,7 +34,6 @@ namespace
 {
 using Main = CrossPvpZevUIManager;
 using Opp = CrossPvpOppZevUIManager;
-using pvp::Loc;
 
 using kit::Facade;
 
@@ -176,7 +175,7 @@ Routine Opp::WaitForFight(Handle<Opp> self)
         TooStrong(self->oppMaxFight, self->myMaxFight, sys ? sys->searchFightLimit : 0.0f))
     {
         if (facade->PlayerFields().HostingRefreshCount < 1)
-            self->ShowTips(Loc("hostingFight_noOppTips"));
+            self->ShowTips(kit::Loc("hostingFight_noOppTips"));
         else
             self->OnChangPVPOppBtnZevClick(Variant());
         co_return;

@@ -1,5 +1,6 @@
 #include "modes/pvp/crossserver/zev_cross_pvp_rank_reward_prop.h"
 
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -44,9 +45,9 @@ void ZevCrossPvpRankRewardProp::ZevDoBindValue(const Ref<ZevCrossPvpRewardItem>&
     if (val->minScore < 0)
         SetText(score, "");
     else if (val->rank < 1)
-        SetText(score, pvp::LocFormat("crossPvpScore", {FormatArg(val->minScore)}).str());
+        SetText(score, kit::LocFormat("crossPvpScore", {FormatArg(val->minScore)}));
     else
-        SetText(score, pvp::LocFormat("CrossPVP_rankReward", {FormatArg(val->rank)}).str());
+        SetText(score, kit::LocFormat("CrossPVP_rankReward", {FormatArg(val->rank)}));
     for (size_t i = 0; i < SlotCount; ++i)
     {
         Ref<ZevRewardItem> reward;

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
 #include "core/debuger.h"
@@ -47,7 +48,6 @@ namespace zev
 {
 namespace
 {
-using pvp::Loc;
 } // namespace
 
 void ZevCrossPvpTitle::Awake()
@@ -62,7 +62,7 @@ void ZevCrossPvpTitle::ZevBindValue(const Ref<ZevCrossRank>& rank)
         Awake();
     if (!rank)
         return;
-    SetText(official, rank->official == Text("-1") ? Loc("NoRank").str() : rank->official.str());
+    SetText(official, rank->official == Text("-1") ? kit::Loc("NoRank") : rank->official.str());
     SetText(nickName, crosspvp::ZonedName(rank->zoneNum, rank->nickName));
 }
 

@@ -43,8 +43,6 @@ namespace zev
 {
 namespace
 {
-using pvp::Loc;
-using pvp::LocFormat;
 
 using kit::Facade;
 
@@ -264,7 +262,7 @@ void wangzheZevUIManager::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
     }
     const int32_t limit = VipKingLimit();
     pvp::ConfirmPurchase(*this,
-                         LocFormat("WangZheBuyHint", {FormatArg(limit - info->info->buyCount), FormatArg(limit)}),
+                         kit::LocFormat("WangZheBuyHint", {FormatArg(limit - info->info->buyCount), FormatArg(limit)}),
                          price, Text(Requests::BuyWangZheCount.name), &ZevBuyWangZheCount,
                          [self, acceptAnyAnswer](bool success)
                          {
@@ -278,11 +276,11 @@ void wangzheZevUIManager::ResetCooldown()
     const int32_t price = info->info->resetCDMoney;
     if (pvp::Gold() < price)
     {
-        pvp::ShowGoldShort(*this, LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}));
+        pvp::ShowGoldShort(*this, kit::LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
     const Handle<wangzheZevUIManager> self(*this);
-    pvp::ConfirmPurchase(*this, Loc("WangZheBuyCDHint"), price, Text("ResetWangZheCD"), &ZevWangZheResetCD,
+    pvp::ConfirmPurchase(*this, kit::Loc("WangZheBuyCDHint"), price, Text("ResetWangZheCD"), &ZevWangZheResetCD,
                          [self](bool success)
                          {
                              if (success)
@@ -306,7 +304,7 @@ void wangzheZevUIManager::OnOppBtnZevClick(const Variant&)
     }
     if (!info->allFormationed())
     {
-        pvp::Toast(Loc("unBatlleEnough"));
+        kit::Toast("unBatlleEnough");
         return;
     }
     FillBosses();

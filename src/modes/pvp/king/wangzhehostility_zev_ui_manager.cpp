@@ -1,5 +1,6 @@
 #include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -40,7 +41,7 @@ void wangzhehostilityZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
     info = pars.Count() > 1 ? pars[1].AsShared<ZevWangZhePB>() : nullptr;
     if (playerInfo)
     {
-        SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
+        SetText(title, kit::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}));
         if (ZevWangZheBaseWindow* board = baseWindow.Get())
             board->ZevBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
     }
@@ -75,13 +76,13 @@ Routine wangzhehostilityZevUIManager::ShowTime(Handle<wangzhehostilityZevUIManag
         if (cooldown <= 0)
         {
             if (label)
-                label->SetText(pvp::Loc("pvphostility").str());
+                label->SetText(kit::Loc("pvphostility"));
             ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), self->HasChallenge(), false);
             co_return;
         }
         if (label)
             label->SetText(
-                pvp::LocFormat("pvpnexthostilitytime", {FormatArg(wangzheZevUIManager::CooldownText(cooldown))}).str());
+                kit::LocFormat("pvpnexthostilitytime", {FormatArg(wangzheZevUIManager::CooldownText(cooldown))}));
         ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), false, false);
         co_await WaitSeconds(1.0f);
     }
@@ -91,7 +92,7 @@ bool wangzhehostilityZevUIManager::ZevCheckLeaveCount() const
 {
     if (HasChallenge())
         return true;
-    pvp::Toast(pvp::Loc("wangzheleavecountnotenough"));
+    kit::Toast("wangzheleavecountnotenough");
     return false;
 }
 

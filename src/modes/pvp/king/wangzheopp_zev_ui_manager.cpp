@@ -121,7 +121,7 @@ void wangzheoppZevUIManager::ZevLoadFormation()
 {
     if (!opp)
         return;
-    SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    SetText(oppName, kit::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}));
     SortByName(opp->formations);
     SortByName(info->formations);
     wangzhe::BindBoards(oppWindow.Get(), myWindow.Get(), opp, info,

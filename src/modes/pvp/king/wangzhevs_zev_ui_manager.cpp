@@ -2,6 +2,7 @@
 
 #include "api/modes/king_api.h"
 #include "boot/zev_battle_loading.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -43,7 +44,7 @@ void wangzhevsZevUIManager::ZevLoadValue()
 {
     if (!opp)
         return;
-    SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    SetText(oppName, kit::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}));
     wangzhe::BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzhevsZevUIManager::ZevLoadValue));
 }
 

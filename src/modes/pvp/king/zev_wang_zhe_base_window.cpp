@@ -1,5 +1,6 @@
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -175,7 +176,7 @@ void ZevWangZheBaseWindow::OnFormationZevClick(const Ref<ZevFormation>& formatio
     pars.Add(Variant::Shared(formation));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
         Weak(*this, &ZevWangZheBaseWindow::ZevonFormationChecked))));
-    pars.Add(Variant(pvp::Loc("sure").str()));
+    pars.Add(Variant(kit::Loc("sure")));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant());
     pars.Add(Variant());

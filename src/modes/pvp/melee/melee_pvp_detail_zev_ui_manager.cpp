@@ -71,7 +71,7 @@ void SetSlider(const Handle<ui::Slider>& slider, float value)
 
 const ZevSysInfo* Sys()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->ZevSysInfo().get() : nullptr;
 }
 
@@ -391,13 +391,13 @@ void MeleePvpDetailZevUIManager::ZevOnPageChanged(int32_t index, const Handle<Ga
     if (index == 2)
     {
         SortHorseList(meleePvpEquipDetail->horses);
-        SetText(interfaceTitle, pvp::Loc("yingxiongjiaofengzhanma").str());
+        SetText(interfaceTitle, kit::Loc("yingxiongjiaofengzhanma"));
         ZevLoadHorse();
     }
     else if (index == 1)
     {
         ZevLoadFightSoul();
-        SetText(interfaceTitle, pvp::Loc("yingxiongjiaofengzhanhun").str());
+        SetText(interfaceTitle, kit::Loc("yingxiongjiaofengzhanhun"));
     }
 }
 
@@ -438,14 +438,14 @@ void MeleePvpDetailZevUIManager::ZevLoadDetail(const Ref<ZevWuJiang>& w)
         SetActive(backStars[i], static_cast<int32_t>(i) < maxStar);
         SetActive(stars[i], static_cast<int32_t>(i) < d.star);
     }
-    SetText(detail_level, pvp::LocFormat("level", {FormatArg(d.level)}).str());
+    SetText(detail_level, kit::LocFormat("level", {FormatArg(d.level)}));
     SetText(detail_posL, ActorCell(w->name, "orientation").str());
     // A zero requirement would divide by zero: the bar stays empty.
     SetSlider(
         detail_expSlider,
         growing ? (w->nextLevelExp != 0 ? static_cast<float>(w->currentExp) / static_cast<float>(w->nextLevelExp) : 0.F)
                 : 1.F);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     SetText(detail_fight, std::to_string(facade ? w->GetFight(facade->WuJiangSource()) : d.fight));
     SetText(detail_life, std::to_string(d.life));
     SetText(detail_hurt, std::to_string(d.hurt));
@@ -461,9 +461,8 @@ void MeleePvpDetailZevUIManager::ZevLoadDetail(const Ref<ZevWuJiang>& w)
         badge->MakePixelPerfect();
     }
     ZevLoadDetailAddVal(w);
-    SetText(wuJiangNameLabel, pvp::LocFormat("breakcolorwhite_" + std::to_string(w->CurBreakLevel()),
-                                             {FormatArg(ActorCell(w->name, "title").str())})
-                                  .str());
+    SetText(wuJiangNameLabel, kit::LocFormat("breakcolorwhite_" + std::to_string(w->CurBreakLevel()),
+                                             {FormatArg(ActorCell(w->name, "title").str())}));
 }
 
 std::string MeleePvpDetailZevUIManager::ZevPercentText(double percent)
@@ -596,16 +595,15 @@ void MeleePvpDetailZevUIManager::checkEquipSoulBtnOneStatus()
 {
     if (!currentWuJiang)
         return;
-    SetText(
-        quickchangesoulBtnL,
-        pvp::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload" : "fightsoul_yijianequip").str());
+    SetText(quickchangesoulBtnL,
+            kit::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload" : "fightsoul_yijianequip"));
 }
 
 void MeleePvpDetailZevUIManager::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLockLevel)
 {
     if (PlayerLevel() < unLockLevel)
     {
-        pvp::Toast(pvp::LocFormat("UnLockLevel", {FormatArg(unLockLevel)}));
+        kit::ToastText(kit::LocFormat("UnLockLevel", {FormatArg(unLockLevel)}));
         return;
     }
     SetActive(equipSoulObj, true);
@@ -624,7 +622,7 @@ void MeleePvpDetailZevUIManager::DoFightSoulClick(const Ref<FightSoul>&, int32_t
 
 void MeleePvpDetailZevUIManager::LoadSoulDetail()
 {
-    SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
+    SetText(equipBtnTitle, kit::Loc("FightSoul_unload"));
     SetText(tip, std::string());
     const Ref<FightSoul> s = currentWuJiang ? ZevfindFightSoul(currentWuJiang->fightSouls, pos) : Ref<FightSoul>();
     const bool filled = s && s->soulItem;
@@ -641,7 +639,7 @@ void MeleePvpDetailZevUIManager::LoadSoulDetail()
     {
         if (ui::Sprite* f = frame.Get())
             f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(0).str();
-        SetText(title, "[e52c2c]" + pvp::Loc("fightsoul_0_0").str() + "[-]");
+        SetText(title, "[e52c2c]" + kit::Loc("fightsoul_0_0") + "[-]");
         if (ui::Label* t = title.Get())
             t->color = ui::Color{0.8862745F, 0.7882353F, 0.7176471F, 1.F};
         return;
@@ -664,10 +662,10 @@ void MeleePvpDetailZevUIManager::LoadSoulDetail()
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(item.star).str();
     ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), item.type, item.star, item.subType, false);
-    SetText(title, pvp::Loc("fightsoul_" + std::to_string(item.type) + "_" + std::to_string(item.subType)).str());
+    SetText(title, kit::Loc("fightsoul_" + std::to_string(item.type) + "_" + std::to_string(item.subType)));
     if (ui::Label* t = title.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(item.type, false);
-    SetText(pinZhi, pvp::Loc("fightsoulpinzhi_" + std::to_string(item.star)).str());
+    SetText(pinZhi, kit::Loc("fightsoulpinzhi_" + std::to_string(item.star)));
     if (ui::Label* p = pinZhi.Get())
         p->color = ZevFightSoulHelper::ZevStarColor(item.star, true);
 }
@@ -717,7 +715,7 @@ void MeleePvpDetailZevUIManager::LoadFightSoulItems()
 {
     const bool filled = currentWuJiang && ZevfindFightSoul(currentWuJiang->fightSouls, pos);
     SetButton(equipBtn, filled);
-    SetText(equipBtnTitle, pvp::Loc(filled ? "FightSoul_unload" : "FightSoul_equip").str());
+    SetText(equipBtnTitle, kit::Loc(filled ? "FightSoul_unload" : "FightSoul_equip"));
     if (ZevFightSoulList* l = soulList.Get())
     {
         l->UpdateList(ZevSoulRows(meleePvpEquipDetail->soulItems, filled), 0, false);
@@ -755,21 +753,21 @@ void MeleePvpDetailZevUIManager::CheckFightSoulBtnStatus(const Ref<ZevCheckedFig
     {
         if (!item->isChecked)
         {
-            SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
+            SetText(equipBtnTitle, kit::Loc("FightSoul_unload"));
             SetButton(equipBtn, true);
             return;
         }
-        SetText(equipBtnTitle, pvp::Loc("FightSoul_Change").str());
+        SetText(equipBtnTitle, kit::Loc("FightSoul_Change"));
         const bool clash = ZevHasSoulType(*currentWuJiang, item->soulItem->type, pos);
         if (clash)
-            SetText(tip, pvp::Loc("fightsoul_existtype").str());
+            SetText(tip, kit::Loc("fightsoul_existtype"));
         SetButton(equipBtn, !clash);
         return;
     }
     const bool clash = ZevHasSoulType(*currentWuJiang, item->soulItem->type, -1);
     if (clash)
-        SetText(tip, pvp::Loc("fightsoul_existtypeequip").str());
-    SetText(equipBtnTitle, pvp::Loc("FightSoul_equip").str());
+        SetText(tip, kit::Loc("fightsoul_existtypeequip"));
+    SetText(equipBtnTitle, kit::Loc("FightSoul_equip"));
     SetButton(equipBtn, !clash && item->isChecked);
 }
 
@@ -793,7 +791,7 @@ void MeleePvpDetailZevUIManager::OnEquipSoulBtnZevClick(const Variant&)
                                    {
                                        if (!success)
                                        {
-                                           pvp::Toast(pvp::Loc("FightSoul_unloadFail"));
+                                           kit::Toast("FightSoul_unloadFail");
                                            return;
                                        }
                                        LoadSoulDetail();
@@ -1012,7 +1010,7 @@ void MeleePvpDetailZevUIManager::ZevdoLoadHorse(bool, bool)
 
 void MeleePvpDetailZevUIManager::ZevdoLoadEmptyHorse()
 {
-    SetText(horseNameL, pvp::Loc("horse_None").str());
+    SetText(horseNameL, kit::Loc("horse_None"));
     ZevStarHelper::ZevBindItemFrame(horseframe.Get(), -1, true);
     ZevStarHelper::ZevClearStar(horseStarRootObj.Get());
     SetText(horseLevelL, std::string());
@@ -1094,11 +1092,11 @@ void MeleePvpDetailZevUIManager::ZevCheckHoesEquipBtnStatus()
     if (GameObject* b = equiphorseBtn.Get())
         ZevButtonHelper::ZevSetButtonEnabledOrange(b, true, false);
     if (ZevcanChangeHorse())
-        SetText(changeHorseBtnL, pvp::Loc("Equip_Change").str());
+        SetText(changeHorseBtnL, kit::Loc("Equip_Change"));
     else if (ZevcanUnloadHorse())
-        SetText(changeHorseBtnL, pvp::Loc("Equip_Unload").str());
+        SetText(changeHorseBtnL, kit::Loc("Equip_Unload"));
     else if (ZevcanEquipHorse())
-        SetText(changeHorseBtnL, pvp::Loc("Equip_Dress").str());
+        SetText(changeHorseBtnL, kit::Loc("Equip_Dress"));
     else
         SetButton(equiphorseBtn, false);
 }

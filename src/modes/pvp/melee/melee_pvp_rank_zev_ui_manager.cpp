@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/melee_pvp_rank_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -82,7 +83,7 @@ void MeleePvpRankZevUIManager::ShowList(const List<Ref<ZevMeleeRank>>& rows)
 
 void MeleePvpRankZevUIManager::BindOwnName()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const auto* player = facade ? facade->ZevPlayerInfo().get() : nullptr;
     SetText(playerName, player ? player->nickName.str() : std::string());
     SetSprite(headSprite, HeadOf(player ? player->headTexture : Text("")));
@@ -100,10 +101,10 @@ void MeleePvpRankZevUIManager::ZevBindValue(const Ref<ZevMeleePvpInfo>& info)
     if (info)
     {
         SetSprite(meleeIcon, GradeIcon(info->grade));
-        SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(info->score)}).str());
-        SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}).str());
-        SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(info->rank)}).str());
-        SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(info->percent)}).str());
+        SetText(score, kit::LocFormat("meleerankScore", {FormatArg(info->score)}));
+        SetText(winCount, kit::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}));
+        SetText(rank, kit::LocFormat("MeleePvpRank", {FormatArg(info->rank)}));
+        SetText(range, kit::LocFormat("MeleePvprange", {FormatArg(info->percent)}));
     }
     SetActive(lastSeasonObj, !lastRankList.IsNullOrEmpty());
 }
@@ -122,10 +123,10 @@ void MeleePvpRankZevUIManager::ZevBindLastSeasonValue()
     }
     const ZevMeleeLastSeasonInfo& last = *lastSeasonInfo;
     SetSprite(meleeIcon, GradeIcon(last.grade));
-    SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(last.score)}).str());
-    SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}).str());
-    SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(last.rank)}).str());
-    SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(last.percent)}).str());
+    SetText(score, kit::LocFormat("meleerankScore", {FormatArg(last.score)}));
+    SetText(winCount, kit::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}));
+    SetText(rank, kit::LocFormat("MeleePvpRank", {FormatArg(last.rank)}));
+    SetText(range, kit::LocFormat("MeleePvprange", {FormatArg(last.percent)}));
 }
 
 void MeleePvpRankZevUIManager::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
@@ -149,7 +150,7 @@ void MeleePvpRankZevUIManager::ZevClickDetail(const Ref<ZevMeleeRank>& ranked)
     const Ref<ZevPlayerBaseInfo> base = ranked->playerInfo->playerBaseInfo;
     if (base->wuJiangs.IsNullOrEmpty())
     {
-        pvp::Toast(pvp::Loc("meleerank_formationdetail"));
+        kit::Toast("meleerank_formationdetail");
         return;
     }
     Pars pars = Pars::New();

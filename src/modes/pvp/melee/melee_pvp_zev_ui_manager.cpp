@@ -65,9 +65,6 @@ using modekit::SetSprite;
 
 namespace
 {
-using pvp::Loc;
-
-using pvp::LocFormat;
 
 constexpr const char* JoinOn = "ui_zd_btn01";
 
@@ -321,12 +318,12 @@ void MeleePvpZevUIManager::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
         return;
     currentMeleePvpInfo = info;
     const ZevMeleePvpInfo& s = *info;
-    SetText(leaveCount, LocFormat("MeleeLeaveCount", {FormatArg(s.leaveCount), FormatArg(s.totalCount)}).str());
-    SetText(totalWinCount, LocFormat("meleerankWinCount", {FormatArg(s.totalWinCount)}).str());
+    SetText(leaveCount, kit::LocFormat("MeleeLeaveCount", {FormatArg(s.leaveCount), FormatArg(s.totalCount)}));
+    SetText(totalWinCount, kit::LocFormat("meleerankWinCount", {FormatArg(s.totalWinCount)}));
     SetText(gradeUpExp, std::to_string(s.score) + "/" + std::to_string(s.nextGradeScore));
     const int32_t perTeam =
         initMeleePvpInfo && initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode->wuJiangCount : 0;
-    SetText(wujiangcount, LocFormat("meleePVP_RuleTodayCount", {FormatArg(perTeam)}).str());
+    SetText(wujiangcount, kit::LocFormat("meleePVP_RuleTodayCount", {FormatArg(perTeam)}));
     if (s.todayBattleCount > s.todayNeedCount)
     {
         SetText(todayBattleCount, std::to_string(s.todayNeedCount) + "/" + std::to_string(s.todayNeedCount));
@@ -352,7 +349,7 @@ void MeleePvpZevUIManager::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
             box = Text("ui_com_baoxiang3_3");
     }
     SetSprite(rewardIcon, box);
-    SetText(fightCount, LocFormat("meleeBattleCount", {FormatArg(s.battleCount)}).str());
+    SetText(fightCount, kit::LocFormat("meleeBattleCount", {FormatArg(s.battleCount)}));
     ZevLoadTodayReward();
 }
 
@@ -456,7 +453,7 @@ void MeleePvpZevUIManager::ZevShowAllEndReward()
     }
     SetText(getAllPower, std::to_string(power));
     SetText(getAllScore, std::to_string(score));
-    SetText(winCount, wins >= 1 ? LocFormat("MeleeAllResult", {FormatArg(wins)}).str() : std::string());
+    SetText(winCount, wins >= 1 ? kit::LocFormat("MeleeAllResult", {FormatArg(wins)}) : std::string());
 }
 
 void MeleePvpZevUIManager::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
@@ -465,11 +462,11 @@ void MeleePvpZevUIManager::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>&
         return;
     if (currentMeleePvpInfo->rewardStatus != 1)
     {
-        pvp::Toast(Loc(kit::StatusKey("meleeBattleReward", currentMeleePvpInfo->rewardStatus)));
+        kit::Toast(kit::StatusKey("meleeBattleReward", currentMeleePvpInfo->rewardStatus));
         return;
     }
     ZevShowAlertView(
-        Text("Hint"), Loc("meleePVP_rewardHint"), Loc("cancel"), nullptr, Loc("sure"),
+        Text("Hint"), kit::Loc("meleePVP_rewardHint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         WhileAlive(*this,
                    [this, reward]
                    {
@@ -839,7 +836,7 @@ void MeleePvpZevUIManager::Tip(const Text& text)
     if (inRefresh)
         ShowTips(text);
     else
-        pvp::Toast(text);
+        kit::ToastText(text);
 }
 
 void MeleePvpZevUIManager::OnMatchbtnZevClick(const Variant&)
@@ -848,7 +845,7 @@ void MeleePvpZevUIManager::OnMatchbtnZevClick(const Variant&)
         return;
     if (currentMeleePvpInfo->startTime > 0 || currentMeleePvpInfo->leaveCount <= 0)
     {
-        Tip(Loc("MeleeCountNotenough"));
+        Tip(kit::Loc("MeleeCountNotenough"));
         return;
     }
     ZevHttpWrapper* facade = Facade();
@@ -869,7 +866,7 @@ void MeleePvpZevUIManager::OnMatchbtnZevClick(const Variant&)
                                        StartNamed("FightShowTime");
                                        return;
                                    }
-                                   Tip(Loc(kit::StatusKey("MeleePVPJoinStatus", reply->status)));
+                                   Tip(kit::Loc(kit::StatusKey("MeleePVPJoinStatus", reply->status)));
                                }),
                     Weak(*this, &MeleePvpZevUIManager::HostingFightError));
 }
@@ -886,7 +883,7 @@ void MeleePvpZevUIManager::ChangeFormation(bool bShowBuyCount)
     const ZevMeleePvpInfo& s = *currentMeleePvpInfo;
     if (s.refreshCount >= s.CanRefreshCount)
     {
-        Tip(Loc("meleePVP_RefreshNoCount"));
+        Tip(kit::Loc("meleePVP_RefreshNoCount"));
         return;
     }
     if (!bShowBuyCount)
@@ -894,10 +891,10 @@ void MeleePvpZevUIManager::ChangeFormation(bool bShowBuyCount)
         ZevMeleePVPRefreshOPP();
         return;
     }
-    ZevShowBuyCountAlertView(Loc("Hint"),
-                             LocFormat("meleePVP_RefreshSilver",
-                                       {FormatArg(s.CanRefreshCount - s.refreshCount), FormatArg(s.CanRefreshCount)}),
-                             s.refreshMoney, Loc("cancel"), nullptr, Loc("sure"),
+    ZevShowBuyCountAlertView(kit::Loc("Hint"),
+                             kit::LocFormat("meleePVP_RefreshSilver", {FormatArg(s.CanRefreshCount - s.refreshCount),
+                                                                       FormatArg(s.CanRefreshCount)}),
+                             s.refreshMoney, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
                              Weak(*this, &MeleePvpZevUIManager::ZevMeleePVPRefreshOPP), false, Text("ui_main_yinbi"));
 }
 
@@ -909,7 +906,7 @@ void MeleePvpZevUIManager::ZevMeleePVPRefreshOPP()
     const int64_t silver = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
     if (silver < currentMeleePvpInfo->refreshMoney)
     {
-        Tip(Loc("meleePVP_RefreshNotEnoughsilver"));
+        Tip(kit::Loc("meleePVP_RefreshNotEnoughsilver"));
         return;
     }
     const int32_t price = currentMeleePvpInfo->refreshMoney;
@@ -925,7 +922,7 @@ void MeleePvpZevUIManager::ZevMeleePVPRefreshOPP()
                                          {
                                              // During a series step the tip's button stops the series: its stop panel
                                              // is hidden by then.
-                                             Tip(Loc(kit::StatusKey("meleePVPRefreshStatus", reply->status)));
+                                             Tip(kit::Loc(kit::StatusKey("meleePVPRefreshStatus", reply->status)));
                                              return;
                                          }
                                          GenSDKHelper::ReportSpend(price, Text(Requests::RefreshMeleePVPOPP.name),
@@ -952,7 +949,7 @@ void MeleePvpZevUIManager::OnfightZevClick(const Variant&)
         Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode : MakeRef<ZevMeleePvpMode>()));
     pars.Add(Variant::Shared(std::make_shared<std::function<void(const VariantList&)>>(
         Weak(*this, &MeleePvpZevUIManager::ZevOnFormationFight))));
-    pars.Add(Variant(Loc("fight").str()));
+    pars.Add(Variant(kit::Loc("fight")));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, true, nullptr);
 }
 
@@ -1015,7 +1012,7 @@ void MeleePvpZevUIManager::ZevOnFormationFight(const VariantList& obj)
                        }
                        if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::TimeInvalid))
                        {
-                           pvp::Toast(Loc("meleeBattleStatus_7"));
+                           kit::Toast("meleeBattleStatus_7");
                            UIManager* current = CurrentUIWindow();
                            auto after = WhileAlive(*this,
                                                    [this]
@@ -1029,11 +1026,11 @@ void MeleePvpZevUIManager::ZevOnFormationFight(const VariantList& obj)
                                after();
                            return;
                        }
-                       const Text refused = Loc(kit::StatusKey("meleeBattleStatus", reply->status));
+                       const Text refused = kit::Loc(kit::StatusKey("meleeBattleStatus", reply->status));
                        if (const ZevHttpWrapper* f = Facade(); f && f->PlayerFields().InHostingFight)
                            ShowTips(refused);
                        else
-                           pvp::Toast(refused);
+                           kit::ToastText(refused);
                    }),
         Weak(*this, &MeleePvpZevUIManager::HostingFightError));
 }
@@ -1046,7 +1043,7 @@ void MeleePvpZevUIManager::ShowTips(const Text& tips)
 void MeleePvpZevUIManager::HostingFightError()
 {
     if (pvp::InHostingFight())
-        ShowTips(Loc("hostingFight_stopTips2"));
+        ShowTips(kit::Loc("hostingFight_stopTips2"));
 }
 
 void MeleePvpZevUIManager::OnCancelHostingFightZevClick(const Variant&)

@@ -2,6 +2,7 @@
 // checks, counter, masking and hand-back; the ranking's two seasons and a ranked player's team; the reward rows'
 // texts by grade.
 
+#include "city/kit/window_kit.h"
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -220,13 +221,13 @@ TEST_F(MeleeRankWindowsTest, AnEmptyDeclarationShowsTheHintWhichIsSentUnchanged)
 {
     Dec* dec = OpenDec("");
     ASSERT_TRUE(dec);
-    EXPECT_EQ(InputText(*dec), pvp::Loc("declaration_meleeCondition").str());
+    EXPECT_EQ(InputText(*dec), kit::Loc("declaration_meleeCondition"));
     dec->OnSureBtnZevClick(Variant());
     Settle();
     auto sent = server->Open("MeleePVPDeclaration");
     ASSERT_TRUE(sent);
     EXPECT_EQ(std::static_pointer_cast<const ZevMeleePVPDeclarationReq>(sent->message)->declaration.str(),
-              pvp::Loc("declaration_meleeCondition").str());
+              kit::Loc("declaration_meleeCondition"));
 }
 
 TEST_F(MeleeRankWindowsTest, AForbiddenWordIsSentMaskedAndTheServersTextGoesBackAfterClosing)

@@ -2,6 +2,7 @@
 
 #include "api/modes/melee_pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
@@ -58,7 +59,7 @@ void MeleedecZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (ui::Input* input = decInput.Get())
     {
         const std::string& declaration = meleePvpInfo->declaration.str();
-        input->SetValue(declaration.empty() ? pvp::Loc("declaration_meleeCondition").str() : declaration);
+        input->SetValue(declaration.empty() ? kit::Loc("declaration_meleeCondition") : declaration);
     }
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
@@ -76,11 +77,11 @@ void MeleedecZevUIManager::OnSureBtnZevClick(const Variant&)
     const size_t length = Utf16Length(text);
     if (length < MinLength || length > MaxLength)
     {
-        ZevShowWarning(pvp::Loc("tip"), pvp::Loc(length < MinLength ? "MeleePvp_decMin" : "MeleePvp_decMax"),
-                       pvp::Loc("sure"), nullptr, false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc(length < MinLength ? "MeleePvp_decMin" : "MeleePvp_decMax"),
+                       kit::Loc("sure"), nullptr, false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePVPDeclaration(*facade, ZevWordFilter::FilterInvalid(Text(text)),
                            WhileAlive(*this,

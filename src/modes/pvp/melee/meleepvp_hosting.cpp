@@ -24,7 +24,6 @@ namespace zev
 {
 namespace
 {
-using pvp::Loc;
 
 using kit::Facade;
 } // namespace
@@ -135,13 +134,13 @@ Routine MeleePvpZevUIManager::WaitForFight(Handle<MeleePvpZevUIManager> self)
         if (facade->PlayerFields().HostingRefreshCount > 0 && state->refreshCount < state->CanRefreshCount)
             self->ChangeFormation(false);
         else
-            self->ShowTips(Loc("hostingFight_noOppTips"));
+            self->ShowTips(kit::Loc("hostingFight_noOppTips"));
         co_return;
     }
     self->inRefresh = false;
     if (!state->formation || state->formation->wuJiangs.IsNull() || state->formation->wuJiangs.Count() == 0)
     {
-        self->ShowTips(Loc("hostingFight_stopTips1"));
+        self->ShowTips(kit::Loc("hostingFight_stopTips1"));
         co_return;
     }
     for (int32_t second = 3; second >= 0; --second)

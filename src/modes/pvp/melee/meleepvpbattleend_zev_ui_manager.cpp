@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -46,7 +47,7 @@ void meleepvpbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
     if (!info)
         info = std::make_shared<BattleEndInfo>();
     hurtRecords = count > 1 ? HurtRecordsOf(pars[1]) : List<Ref<ZevHurtRecord>>::New();
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevMeleePvpBattleEnd(*facade, info->isWin,
                          WhileAlive(*this,

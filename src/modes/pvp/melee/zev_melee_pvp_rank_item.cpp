@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/zev_melee_pvp_rank_item.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "core/text.h"
 #include "engine/base/weak.h"
@@ -65,10 +66,10 @@ void ZevMeleePvpRankItem::ZevDoBindValue(const Ref<ZevMeleeRank>& value)
     gameObject().SetActive(true);
     const Text name = shown->playerBaseInfo ? shown->playerBaseInfo->playerName : Text("");
     const Text headTexture = shown->playerBaseInfo ? shown->playerBaseInfo->headTexture : Text("");
-    SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(shown->rank)}).str());
-    SetText(playerName, pvp::LocFormat("meleePVP_playerFormat", {FormatArg(shown->zone), FormatArg(name)}).str());
-    SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(shown->score)}).str());
-    SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(shown->winCount)}).str());
+    SetText(rank, kit::LocFormat("MeleePvpRank", {FormatArg(shown->rank)}));
+    SetText(playerName, kit::LocFormat("meleePVP_playerFormat", {FormatArg(shown->zone), FormatArg(name)}));
+    SetText(score, kit::LocFormat("meleerankScore", {FormatArg(shown->score)}));
+    SetText(winCount, kit::LocFormat("meleerankWinCount", {FormatArg(shown->winCount)}));
     SetSprite(head, HeadOf(headTexture));
     SetSprite(icon, GradeIcon(shown->grade));
 }

@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/zev_melee_pvp_rank_reward_prop.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -54,11 +55,11 @@ std::string ZevMeleePvpRankRewardProp::ConditionText(const ZevMeleePvpRewardItem
     if (row.rank >= 1)
     {
         if (row.start <= 0 && row.end <= 0)
-            return pvp::LocFormat("meleePvp_rankRewardItem", {FormatArg(row.rank)}).str();
-        return pvp::LocFormat("MeleePvpScorePos1", {FormatArg(row.rank), FormatArg(row.end)}).str();
+            return kit::LocFormat("meleePvp_rankRewardItem", {FormatArg(row.rank)});
+        return kit::LocFormat("MeleePvpScorePos1", {FormatArg(row.rank), FormatArg(row.end)});
     }
     if (row.start > 0 && row.end > 0)
-        return pvp::LocFormat("MeleePvpScorePos", {FormatArg(row.start), FormatArg(row.end)}).str();
+        return kit::LocFormat("MeleePvpScorePos", {FormatArg(row.start), FormatArg(row.end)});
     return "";
 }
 

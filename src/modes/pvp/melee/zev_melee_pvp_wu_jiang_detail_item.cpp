@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/zev_melee_pvp_wu_jiang_detail_item.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/format.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/weak.h"
@@ -93,7 +94,7 @@ void ZevMeleePVPWuJiangDetailItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
                                true, true);
     if (ui::Sprite* t = talent.Get())
         t->spriteName = ZevAssetHelper::ZevTalentIcon(val->name).str();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     SetActive(hint, facade && val->Hint(facade->WuJiangSource()));
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
     const bool placed = WuJiangs && std::find(WuJiangs->begin(), WuJiangs->end(), val->name) != WuJiangs->end();

@@ -3,6 +3,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
@@ -37,7 +38,7 @@ Text rankZevUIManager::ValueFormat(int32_t type)
 {
     if (type == 1 || type == 3 || type == 5 || type == 10)
         return Text("");
-    return pvp::Loc("rankformat_" + std::to_string(type));
+    return kit::Loc("rankformat_" + std::to_string(type));
 }
 
 void rankZevUIManager::ZevInitOther()
@@ -74,7 +75,7 @@ void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void rankZevUIManager::ZevLoadValue(int32_t index)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockWangZheLevel : 0;
     const GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -118,7 +119,7 @@ void rankZevUIManager::ZevOnPageChanged(int32_t index)
 
 void rankZevUIManager::ZevBindList(int32_t wanted)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevLoadLadder(*facade, wanted, count,
                   WhileAlive(*this, [this, wanted](const Ref<ZevRankResp>& reply) { ShowReply(wanted, reply); }),
@@ -137,16 +138,16 @@ void rankZevUIManager::ShowReply(int32_t shown, const Ref<ZevRankResp>& reply)
     }
     SetText(myVal, type == 3 || type == 10
                        ? std::string()
-                       : pvp::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}).str());
+                       : kit::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}));
     const bool ranked = myResp->myRank >= 0;
     if (type == 10)
     {
         SetActive(unRank, false);
-        SetText(myArmyRank, pvp::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank").str());
+        SetText(myArmyRank, kit::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank"));
         SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
         return;
     }
-    SetText(myArmyRank, pvp::Loc("pvp_myRank").str());
+    SetText(myArmyRank, kit::Loc("pvp_myRank"));
     SetActive(unRank, !ranked);
     SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
 }
@@ -163,7 +164,7 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
     if (type == 10 || !player || !player->playerBaseInfo)
         return;
     const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (type == 3)
     {
         if (base->playerID.IsNullOrEmpty())

@@ -2,6 +2,7 @@
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/kit/window_kit.h"
 #include "core/debuger.h"
 #include "core/fail.h"
 #include "core/parse.h"
@@ -55,7 +56,7 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const auto rows = pars.Count() > 1 ? pars[1].AsShared<List<Ref<ZevRankPlayerInfo>>>() : nullptr;
     players = rows && *rows ? *rows : List<Ref<ZevRankPlayerInfo>>::New();
     valFormat = Text(pars.Count() > 2 ? pars[2].ToString() : std::string());
-    SetText(title, pvp::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank").str());
+    SetText(title, kit::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank"));
     const auto handler = pars.Count() > 3 ? pars[3].AsShared<DetailAction>() : nullptr;
     onDetailEvent = handler ? *handler : DetailAction();
     if (ZevSingleRankList* list = rankList.Get())
@@ -105,7 +106,7 @@ void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& play
         OpenDetail(player);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const Handle<singlerankZevUIManager> self(*this);
     ZevRankPlayerDetail(

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Holds window code to one spelling for each everyday call.
+
+The feature libraries (the city and everything above it, up to the guide) reach the facade, the toast, the
+localized texts and a refusal's status key through the window kit (`src/city/kit/window_kit.h`) only. This check
+fails, naming file and line, on the spellings the kit replaced: the facade's singleton called directly, the city's
+old toast and text helpers, a file's own `Loc`/`LocFormat`/`Toast`, and a "<Name>Status_<n>" key built by hand.
+Tests are not window code and may reach the singleton to set a case up.
+
+Usage: window_spelling_check.py SRC_DIR
+"""
+
+import os
+import re
+import sys
+
+WINDOW_LIBRARIES = ["city", "generals", "modes", "legion", "nationwar", "chat", "social", "shop", "events", "guide"]
+KIT_FOLDER = os.path.join("city", "kit")
+
+RULES = [
+    (re.compile(r"\bZevHttpWrapper::instance\(\)"), "the facade is kit::Facade()"),
+    (re.compile(r"(?<![\w:])CityToast\("), "a toast is kit::Toast(key) or kit::ToastText(text)"),
+    (re.compile(r"(?<![\w:])CityLoc(Format)?\("), "a localized text is kit::Loc(key) or kit::LocFormat(key, ...)"),
+    (re.compile(r"^\s*(\[\[nodiscard\]\]\s*)?(static\s+)?(Text|std::string|void)\s+(Loc|LocFormat|Toast)\("),
+     "a window file defines no Loc, LocFormat or Toast of its own: use the kit's"),
+    (re.compile(r"Status_\"\s*\+\s*std::to_string\(|\"_\"\s*\+\s*std::to_string\([\w>.-]*[sS]tatus\)"),
+     "a status key is kit::StatusKey(name, status)"),
+]
+
+
+def window_files(src):
+    for lib in WINDOW_LIBRARIES:
+        for dirpath, dirnames, files in os.walk(os.path.join(src, lib)):
+            dirnames.sort()
+            if os.path.relpath(dirpath, src).startswith(KIT_FOLDER):
+                continue
+            for name in sorted(files):
+                if name.endswith((".cpp", ".h")) and not name.endswith("_test.cpp"):
+                    yield os.path.join(dirpath, name)
+
+
+def check(src):
+    faults = []
+    for path in window_files(src):
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if line.lstrip().startswith("//"):
+                    continue
+                for pattern, why in RULES:
+                    if pattern.search(line):
+                        faults.append(f"{os.path.relpath(path, src)}:{number}: {why}: {line.strip()}")
+    return faults
+
+
+def main():
+    if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    faults = check(sys.argv[1])
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""window_spelling_check.py against a made-up source tree: each replaced spelling in a window library fails naming
+its file and line; the kit itself, tests, libraries below the city and the kit's own calls pass."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_spelling_check.py")
+
+CLEAN = """#include "city/kit/window_kit.h"
+void A() { kit::Toast("tip"); auto* f = kit::Facade(); kit::ToastStatus("addStatus", 3); (void)f; }
+"""
+
+# (file, text, the line the check must name or None when it must pass)
+CASES = [
+    ("modes/a.cpp", "void A()\n{\n    ZevHttpWrapper::instance()->Foo();\n}\n", "modes/a.cpp:3"),
+    ("legion/b.cpp", "void B() { CityToast(Text(\"x\")); }\n", "legion/b.cpp:1"),
+    ("events/c.h", "\ninline auto C() { return CityLocFormat(\"k\", 1); }\n", "events/c.h:2"),
+    ("shop/d.cpp", "namespace {\nText Loc(const char* key)\n{\n    return key;\n}\n}\n", "shop/d.cpp:2"),
+    ("social/e.cpp", "void E() { kit::Toast(kit::StatusKey(\"addStatus\", s)); }\n", None),
+    ("social/j.cpp", "void J() { Warn(refusal + \"_\" + std::to_string(resp->status)); }\n", "social/j.cpp:1"),
+    ("nationwar/f.cpp", "void F() { kit::Toast(\"countStatus_\" + std::to_string(s)); }\n", "nationwar/f.cpp:1"),
+    ("city/kit/window_kit.cpp", "ZevHttpWrapper* Facade() { return ZevHttpWrapper::instance(); }\n", None),
+    ("generals/g_test.cpp", "TEST(G, H) { ZevHttpWrapper::instance(); }\n", None),
+    ("battle/h.cpp", "void H() { ZevHttpWrapper::instance(); }\n", None),
+    ("guide/i.cpp", "// ZevHttpWrapper::instance() was the old spelling\n" + CLEAN, None),
+]
+
+
+def run(tree):
+    return subprocess.run([sys.executable, SCRIPT, tree], capture_output=True, text=True)
+
+
+def main():
+    failures = []
+    for rel, text, want in CASES:
+        with tempfile.TemporaryDirectory() as tree:
+            path = os.path.join(tree, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            result = run(tree)
+            if want is None and result.returncode != 0:
+                failures.append(f"{rel}: should pass, got {result.returncode}: {result.stdout}")
+            if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):
+                failures.append(f"{rel}: should fail at {want}, got {result.returncode}: {result.stdout}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
