@@ -70,7 +70,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
     {
         if (u.IsInDefPos())
             return CrowdExit{R::Idle, {}};
-        c.targetDir = u.defPos - u.pos;
+        c.targetDir = u.defPos - u.Pos();
         const float d = Vector2::Dot(c.targetDir, c.targetForward);
         const float targetDis = c.targetDir.magnitude();
         c.targetDir = c.targetDir / targetDis;
@@ -90,7 +90,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
             return CrowdExit{R::Move, MoveParam(MoveState::Seek, t)};
         if (WarriorData::IsBoss(t->flag))
         {
-            c.targetDir = (t->pos - u.pos).normalized();
+            c.targetDir = (t->Pos() - u.Pos()).normalized();
             c.turnDir = Soldier::TrackTurnDirOf(c.targetDir, c.trackRight);
         }
     }
@@ -108,7 +108,7 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     {
         Soldier* e = *it;
         // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
-        const bool inSight = Vector2::Dot(e->pos - u.pos, c.forward) < u.visionRange;
+        const bool inSight = Vector2::Dot(e->Pos() - u.Pos(), c.forward) < u.visionRange;
         if (!inSight && u.SurelyOutOfAtkRange(*e))
             continue;
         if (e == c.target.Get() || !Soldier::CanLock(e))
@@ -124,7 +124,7 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
         if (level.battleRandom().value() < 0.3f)
         {
             c.target = Handle<Soldier>(*e);
-            c.targetDir = (e->pos - u.pos).normalized();
+            c.targetDir = (e->Pos() - u.Pos()).normalized();
             c.turnDir = u.GetTurnDirOf(c.targetDir, c.trackRight);
             break;
         }
@@ -141,12 +141,12 @@ void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
     bool detour = u.IsObstacled(c.targetForward, 2);
     Vector2 dir = c.targetForward;
     if (!detour && u.moveState != MoveState::Forward && u.moveState != MoveState::DefenceAt)
-        detour = !(Soldier::Alive(t) && Vector2::Dot(t->pos - u.pos, c.targetForward) > -3);
+        detour = !(Soldier::Alive(t) && Vector2::Dot(t->Pos() - u.Pos(), c.targetForward) > -3);
     if (detour)
     {
         if (u.IsObstacled(c.targetDir, 2) || u.moveState != MoveState::Seek)
         {
-            if (c.slowFrame > 5 || std::fabs(u.pos.x) > maxX)
+            if (c.slowFrame > 5 || std::fabs(u.Pos().x) > maxX)
             {
                 c.turnDir = c.turnDir * -1.0f;
                 c.trackRight = !c.trackRight;
@@ -355,13 +355,13 @@ Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float 
         if (elapsed < upTime)
         {
             const float t = std::clamp(elapsed / upTime, 0.0f, 1.0f);
-            pos = start + forceDir * MyTween::Tween(static_cast<T>(upTweenXZ), 0, upDist, t);
+            MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(upTweenXZ), 0, upDist, t));
             h = MyTween::Tween(static_cast<T>(upTween), 0, height, t);
         }
         else if (fallTime > 0)
         {
             const float t = std::clamp((elapsed - upTime) / fallTime, 0.0f, 1.0f);
-            pos = start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t);
+            MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t));
             h = MyTween::Tween(static_cast<T>(downTween), height, 0, t);
         }
         transform().SetPosition({pos.x, h, pos.y});

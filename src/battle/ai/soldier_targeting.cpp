@@ -62,7 +62,7 @@ Reach InCircleReach(const Soldier& target, Vector2 center, float radius)
         return Reach::Unknown;
     const auto& circle = static_cast<const LocalUtils::AdditionalMath::Circle2D&>(*box);
     const float reach = circle.radius + radius;
-    return (center - target.pos).sqrMagnitude() < reach * reach ? Reach::In : Reach::Out;
+    return (center - target.Pos()).sqrMagnitude() < reach * reach ? Reach::In : Reach::Out;
 }
 } // namespace
 
@@ -275,7 +275,7 @@ void Soldier::AjustGo()
     const Vector2 head = SmoothedHead();
     if ((pos - p).sqrMagnitude() > 0.01f && head.sqrMagnitude() >= 0.001f)
         transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
-    pos = p;
+    MoveTo(p);
 }
 
 Vector2 Soldier::AjustMove()
@@ -285,7 +285,7 @@ Vector2 Soldier::AjustMove()
     const Vector2 d = pos - p;
     const float dt = Time::deltaTime();
     isMoveSlow = d.sqrMagnitude() < dt * dt * vel.sqrMagnitude() * 0.0625f;
-    pos = p;
+    MoveTo(p);
     const Vector2 head = SmoothedHead();
     if (head.sqrMagnitude() > 0)
         transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));

@@ -196,7 +196,7 @@ bool LeftTarget(Soldier& u, bool& enemyHiding)
 /// round or pound skill that stands in for it (the skill's parameter).
 std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
 {
-    const Vector2 dir = (t.pos - u.pos).normalized();
+    const Vector2 dir = (t.Pos() - u.Pos()).normalized();
     if (dir.sqrMagnitude() > 0)
         u.Steer().SetSmoothedHead(dir);
     Face(u, dir);

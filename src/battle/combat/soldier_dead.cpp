@@ -51,7 +51,7 @@ void Notify(int32_t msgId, Soldier& unit)
 
 Vector2 FollowGoal(const Soldier& owner)
 {
-    return owner.pos - BattleField::GetForward(owner.camp) * 1.5f + BattleField::GetRight(owner.camp);
+    return owner.Pos() - BattleField::GetForward(owner.camp) * 1.5f + BattleField::GetRight(owner.camp);
 }
 
 /// The summoner while he lives; else the companion dies with him (null).
@@ -75,7 +75,7 @@ void TickAfterFirst(float& dt, bool& first)
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.pos = p;
+    unit.MoveTo(p);
     unit.transform().SetPosition({p.x, 0, p.y});
 }
 

@@ -53,8 +53,8 @@ TEST_F(SoldierDeadClipTest, APushDeathSlidesItsDistanceWhileTheFrontDeathPlaysTh
         Dying({Variant(static_cast<int32_t>(DieType::Push)), Variant(Vector2{1, 0}), Variant(3.0f), Variant(0.3f)});
     engine.RunFrames(12);
     EXPECT_TRUE(unit.IsPlaying(8));
-    EXPECT_GT(unit.pos.x, 2.5f); // eased out: most of the way after 0.3 s
-    EXPECT_LE(unit.pos.x, 3.0f + 1e-4f);
+    EXPECT_GT(unit.Pos().x, 2.5f); // eased out: most of the way after 0.3 s
+    EXPECT_LE(unit.Pos().x, 3.0f + 1e-4f);
     EXPECT_NEAR(unit.transform().position().y, 0, 1e-4f); // not sinking while the clip plays
     EXPECT_EQ(vanished, 0);
     engine.RunFrames(60 + 8 + 2); // the clip's 2 s, then eight sinking steps

@@ -87,11 +87,11 @@ TEST_F(SoldierDeadTest, TheFoxBesideALivingSummonerRefillsInsteadOfDying)
     fox.Run(R::Dead, {});
     Step(1);
     const Vector2 goal =
-        summoner.pos - LevelBehaviour::GetForward(CampType::Red) * 1.5f + LevelBehaviour::GetRight(CampType::Red);
+        summoner.Pos() - LevelBehaviour::GetForward(CampType::Red) * 1.5f + LevelBehaviour::GetRight(CampType::Red);
     Step(9);
-    EXPECT_GT((fox.pos - goal).magnitude(), 1.0f); // half way
+    EXPECT_GT((fox.Pos() - goal).magnitude(), 1.0f); // half way
     Step(10);                                      // 0.6 s of flight after the hand-overs
-    EXPECT_NEAR((fox.pos - goal).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((fox.Pos() - goal).magnitude(), 0, 1e-3f);
     EXPECT_TRUE(fox.IsAlive());
     ASSERT_TRUE(fox.buff);
     EXPECT_TRUE(fox.buff->IsEnabled(14));

@@ -59,7 +59,7 @@ void Soldier::Place(float posX, float posY, Vector2 motionDir)
 {
     if (WarriorData::MeshInScene(flag))
         return;
-    pos = {posX, posY};
+    MoveTo({posX, posY});
     laneX = posX;
     transform().SetPosition({posX, 0, posY});
     transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));

@@ -181,7 +181,9 @@ public:
     void SetSpeed(float value) { _speed = value; }
     [[nodiscard]] float atkSpeedFactor() const;
     void SetAtkSpeedFactor(float value) { _atkSpeedFactor = value; }
-    [[nodiscard]] Vector2 Pos() const override { return pos; }
+    [[nodiscard]] Vector2 Pos() const final { return pos; }
+    /// The one write of the unit's ground position (x, z); its model's transform follows where the caller sets it.
+    void MoveTo(Vector2 ground) { pos = ground; }
     [[nodiscard]] Vector2 Vel() const { return vel; }
     void SetVel(Vector2 value) { vel = value; }
     [[nodiscard]] float MaxSpeed() const { return maxSpeed; }
@@ -306,7 +308,6 @@ public:
     AttackState atkState = AttackState::Stopped;
 
     // Ground motion and body.
-    Vector2 pos;
     Vector2 vel;
     Vector2 defPos;
     float laneX = 0;
@@ -548,6 +549,7 @@ protected:
     float ClipDraw() override;
 
 private:
+    Vector2 pos; // written by MoveTo only
     /// A fresh buff set; defined beside the buffs (src/battle/buffs/), which this folder does not include.
     void NewBuffs();
     /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
