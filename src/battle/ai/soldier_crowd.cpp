@@ -181,9 +181,9 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
     if (moveState == MoveState::DefenceAt || moveState == MoveState::Seek)
     {
         if (moveState == MoveState::DefenceAt)
-            c.targetDir = (defPos - pos).normalized();
+            c.targetDir = (defPos - Pos()).normalized();
         else if (Alive(c.target.Get()))
-            c.targetDir = (c.target.Get()->pos - pos).normalized();
+            c.targetDir = (c.target.Get()->Pos() - Pos()).normalized();
         c.targetForward = c.forward * Sign(Vector2::Dot(c.targetDir, c.forward));
     }
     const bool asPlayer = MoveAsPlayer();
@@ -240,7 +240,7 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
         {
             resetRot = true;
             const Soldier* t = c.target.Get();
-            const Vector2 face = Alive(t) ? t->pos - pos : c.forward;
+            const Vector2 face = Alive(t) ? t->Pos() - Pos() : c.forward;
             if (face.sqrMagnitude() > 0)
                 transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
         }
@@ -297,17 +297,17 @@ StateRoutine Soldier::DoFloatUp(int32_t routineId, Param param)
         {
             if (CharacterController* controller = cc.Get())
                 controller->SetEnabled(true);
-            transform().SetPosition({pos.x, 0, pos.y});
+            transform().SetPosition({Pos().x, 0, Pos().y});
             co_return;
         }
-        transform().SetPosition({pos.x, s, pos.y});
+        transform().SetPosition({Pos().x, s, Pos().y});
         co_yield StateYield::NextFrame();
     }
 }
 
 Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useCC)
 {
-    const Vector2 start = pos;
+    const Vector2 start = Pos();
     isForcing = true;
     float elapsed = 0;
     bool first = true;
@@ -328,7 +328,7 @@ Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useC
             level->TestIfOutOfWall(goal);
         CharacterController* controller = cc.Get();
         if (useCC && controller)
-            controller->Move({goal.x - pos.x, 0, goal.y - pos.y});
+            controller->Move({goal.x - Pos().x, 0, goal.y - Pos().y});
         else
             transform().SetPosition({goal.x, 0, goal.y});
         AjustGo();
@@ -340,7 +340,7 @@ Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float 
                             int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ)
 {
     using T = MyTween::TweenType;
-    const Vector2 start = pos;
+    const Vector2 start = Pos();
     const float total = upTime + fallTime + 0.1f;
     float elapsed = 0;
     float h = 0;
@@ -364,7 +364,7 @@ Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float 
             MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t));
             h = MyTween::Tween(static_cast<T>(downTween), height, 0, t);
         }
-        transform().SetPosition({pos.x, h, pos.y});
+        transform().SetPosition({Pos().x, h, Pos().y});
         co_await NextFrame();
     }
 }

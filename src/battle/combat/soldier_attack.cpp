@@ -261,7 +261,7 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
         lockTarget = Handle<Soldier>(*t);
         if (!isLongRange)
             Lock(t, 1);
-        const Vector2 to = (t->pos - pos).normalized();
+        const Vector2 to = (t->Pos() - Pos()).normalized();
         vel = to * vel.magnitude();
         Face(*this, vel);
     }

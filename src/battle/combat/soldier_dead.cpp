@@ -227,7 +227,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
         controller->SetEnabled(false);
     const float reviveSec = 5;
     Play(kAniParry, false, true);
-    const Vector2 startPos = pos;
+    const Vector2 startPos = Pos();
     float dt = 0;
     bool first = true;
     while (dt < kReturnSec)
@@ -237,7 +237,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
         if (!o)
             co_return;
         const Vector2 goal = FollowGoal(*o);
-        if (goal == pos)
+        if (goal == Pos())
             break;
         PlaceAt(*this, Vector2::Lerp(startPos, goal, dt / kReturnSec));
         co_yield StateYield::NextFrame();
@@ -269,7 +269,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
         const bool marching = o->moveState == MoveState::Forward || o->moveState == MoveState::Seek;
         PlayRandomStart(*this, marching ? Ani_run : Ani_prepare);
         const Vector2 goal = FollowGoal(*o);
-        const Vector2 face = o->pos - goal;
+        const Vector2 face = o->Pos() - goal;
         if (face.sqrMagnitude() > 0)
             transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
         PlaceAt(*this, goal);

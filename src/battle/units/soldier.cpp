@@ -213,7 +213,7 @@ float Soldier::leftHpRate() const
 
 bool Soldier::IsInDefPos() const
 {
-    return std::abs(pos.x - defPos.x) < 0.1f && std::abs(pos.y - defPos.y) < 0.1f;
+    return std::abs(Pos().x - defPos.x) < 0.1f && std::abs(Pos().y - defPos.y) < 0.1f;
 }
 
 bool Soldier::MoveAsPlayer() const
