@@ -4,6 +4,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/animation_behaviour.h"
+#include "battle/view/effects/battle_watch.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
@@ -29,6 +30,7 @@ AnimationBehaviour* AnimationOf(GameObject& obj, const char* step)
 
 void InstallBattleHooks()
 {
+    WatchBattles();
     UnitDelegate::decorateAnimation = [](GameObject& obj) -> Component* { return &AnimationBehaviour::Decorate(obj); };
     UnitDelegate::bindAniAndFx = [](GameObject& obj, int32_t id, const Text& actionName, float fadeLength,
                                     const Text& fxName, const Text& subFxName)

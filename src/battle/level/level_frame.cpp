@@ -123,6 +123,7 @@ void LevelBehaviour::LateUpdate()
             Soldier::Alive(s) && s->IsWujiang() && s->StateOfMove() == Soldier::MoveState::Forward)
             ++cnt;
     forwardBossPlayerCnt = cnt;
+    events.Drain();
 }
 
 Soldier* LevelBehaviour::TappedGeneral() const
