@@ -14,7 +14,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/anim/animation.h"
-#include "engine/audio/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/routine.h"
@@ -47,6 +46,13 @@ void Notify(int32_t msgId, Soldier& unit)
 {
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(msgId, Variant(Handle<Soldier>(unit)));
+}
+
+// The screen stops the voice line and plays the death cry of clip (-1: none).
+void Died(Soldier& unit, int32_t clip)
+{
+    if (BattleField* field = BattleField::Current())
+        field->events.Emit(UnitDied{Handle<Soldier>(unit), clip});
 }
 
 Vector2 FollowGoal(const Soldier& owner)
@@ -168,12 +174,11 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
         }
     }
     ClearState();
-    if (AudioSource* voice = dubChannel.Get())
-        voice->Stop();
     Notify(MsgDef::Notify_SoldierDead, *this);
     if (IsDoor())
     {
         Play(kAniDoorIdle3, false, true);
+        Died(*this, -1);
         co_return;
     }
     const int32_t aniId =
@@ -187,15 +192,15 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
     if (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway)
         if (forceDir.sqrMagnitude() > 0)
             transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));
+    auto deading = std::make_shared<bool>(bound);
     if (bound)
     {
-        auto deading = std::make_shared<bool>(true);
         const FinishAction done = [deading] { *deading = false; };
         PlayAniOnceWithFx(aniId, true, {}, {}, done, true, 1.0f);
-        PlaySound(aniId);
-        while (*deading)
-            co_yield StateYield::NextFrame();
     }
+    Died(*this, bound ? aniId : -1);
+    while (*deading)
+        co_yield StateYield::NextFrame();
     if (PlaneShadow* shadow = planeShadow.Get())
         shadow->Hide();
     if (bound)

@@ -1,5 +1,6 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/buffs/soldier_buffs.h"
+#include "battle/units/battle_events.h"
 #include "battle/units/routine_ids.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -71,6 +72,30 @@ TEST_F(SoldierDeadTest, AGateThatFallsTellsTheLevelButNeverVanishes)
     EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, gate), 1);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierVanish, gate), 0);
     EXPECT_NEAR(gate.transform().position().y, 0, 1e-4f);
+}
+
+TEST_F(SoldierDeadTest, AFallWithNoDeathClipIsToldToTheWatchersWithNoCry)
+{
+    std::vector<UnitDied> seen;
+    BattleWatchers::listeners.push_back(
+        [&seen](const BattleEvent& e)
+        {
+            if (const auto* died = std::get_if<UnitDied>(&e))
+                seen.push_back(*died);
+        });
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    Soldier& gate = Walker(CampType::Black, {0, 5}, 16);
+    for (Soldier* s : {&unit, &gate})
+    {
+        seen.clear();
+        s->Begin();
+        Step(2);
+        s->fightData->life = 0;
+        Step(10);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].unit.Get(), s);
+        EXPECT_EQ(seen[0].clip, -1);
+    }
 }
 
 TEST_F(SoldierDeadTest, TheFoxBesideALivingSummonerRefillsInsteadOfDying)

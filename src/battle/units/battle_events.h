@@ -21,7 +21,14 @@ struct UnitHit
     bool flinched = false; ///< the defender began its hit animation
 };
 
-using BattleEvent = std::variant<UnitHit>;
+/// A unit fell: the screen stops its voice line and plays the cry of its death clip.
+struct UnitDied
+{
+    Handle<Soldier> unit;
+    int32_t clip = -1; ///< the death animation whose sound plays; -1 for none
+};
+
+using BattleEvent = std::variant<UnitHit, UnitDied>;
 
 /// What the simulation tells whoever watches it, kept in the order it happened and handed on once a frame, so that
 /// no rule waits on an effect, a sound or a window. With no one watching (`zev simulate`, the rules' tests) nothing

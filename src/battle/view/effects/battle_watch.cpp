@@ -4,6 +4,7 @@
 #include "battle/units/battle_events.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "engine/audio/audio.h"
 
 #include <string>
 #include <type_traits>
@@ -37,6 +38,17 @@ void ShowHit(const UnitHit& hit)
     }
 }
 
+void ShowDeath(const UnitDied& death)
+{
+    Soldier* unit = death.unit.Get();
+    if (!unit)
+        return;
+    if (AudioSource* voice = unit->dubChannel.Get())
+        voice->Stop();
+    if (death.clip >= 0)
+        unit->PlaySound(death.clip);
+}
+
 void WatchBattles()
 {
     BattleWatchers::listeners.push_back(
@@ -48,6 +60,8 @@ void WatchBattles()
                     using E = std::decay_t<decltype(e)>;
                     if constexpr (std::is_same_v<E, UnitHit>)
                         ShowHit(e);
+                    else if constexpr (std::is_same_v<E, UnitDied>)
+                        ShowDeath(e);
                 },
                 event);
         });

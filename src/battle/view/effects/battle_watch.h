@@ -2,6 +2,7 @@
 
 namespace zev
 {
+struct UnitDied;
 struct UnitHit;
 
 /// Registers the screen's watchers of the battle: what a player sees and hears of each event the fight emits.
@@ -10,4 +11,7 @@ void WatchBattles();
 
 /// The hit effect, the flinch's voice line and the striker's hit sound of one strike.
 void ShowHit(const UnitHit& hit);
+
+/// The fallen unit's voice line stops and its death cry plays.
+void ShowDeath(const UnitDied& death);
 } // namespace zev
