@@ -30,6 +30,15 @@ struct UnitDied
 
 using BattleEvent = std::variant<UnitHit, UnitDied>;
 
+/// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
+struct TapGeneral
+{
+    Handle<Soldier> general;
+};
+
+/// What the player did this frame: the screen turns taps into these, the level takes them at its update.
+using BattleCommand = std::variant<TapGeneral>;
+
 /// What the simulation tells whoever watches it, kept in the order it happened and handed on once a frame, so that
 /// no rule waits on an effect, a sound or a window. With no one watching (`zev simulate`, the rules' tests) nothing
 /// is kept. Main thread only.

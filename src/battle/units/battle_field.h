@@ -189,6 +189,8 @@ public:
     Highlight highlight;
     /// What the fight tells the screen: handed on at the level's late update, emptied with the battle.
     BattleEvents events;
+    /// What the screen read of the player this frame: taken, or dropped, by the level's update of the same frame.
+    std::vector<BattleCommand> commands;
     /// The battle's seeded generator and its engine generator for the draws the rules make unseeded;
     /// both renewed with every level.
     std::optional<LocalUtils::AdditionalMath::XSRandom> randGenerator;
