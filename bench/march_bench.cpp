@@ -62,7 +62,7 @@ struct Field
                 s.atkRange = 1.2f;
                 s.visionRange = 14;
                 s.inRangeBox = std::make_unique<LocalUtils::AdditionalMath::Circle2D>(0.5f);
-                s.pos = at;
+                s.MoveTo(at);
                 s.transform().SetPosition({at.x, 0, at.y});
                 (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(s);
                 units.push_back(&s);
@@ -75,7 +75,7 @@ struct Field
     {
         for (std::size_t i = 0; i < units.size(); ++i)
         {
-            units[i]->pos = starts[i];
+            units[i]->MoveTo(starts[i]);
             units[i]->transform().SetPosition({starts[i].x, 0, starts[i].y});
         }
     }
@@ -92,7 +92,7 @@ void BM_MarchTargetSteerMove(benchmark::State& state)
             SoldierSteer& steer = s->Steer();
             Soldier* target = s->SearchEnemy();
             if (target && !s->IsInAtkRange(*target))
-                steer.Seek(target->pos);
+                steer.Seek(target->Pos());
             else
                 steer.Forward(LevelBehaviour::GetForward(s->camp));
             steer.AvoidWall(-6, 6);

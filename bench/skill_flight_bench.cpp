@@ -84,7 +84,7 @@ struct FlightSet
                     sk->weak_from_this(), target ? Handle<Soldier>(*target) : Handle<Soldier>(), point, 0, 1, k));
         };
         launch(0, straight, nullptr, {0, 1000000});
-        launch(1, homing, &far, far.pos);
+        launch(1, homing, &far, far.Pos());
         engine.RunFrames(2);
     }
 
@@ -96,7 +96,7 @@ struct FlightSet
         unit.fightData->life = 100;
         unit.oriFightData = MakeRef<FightData>();
         unit.oriFightData->life = 100;
-        unit.pos = pos;
+        unit.MoveTo(pos);
         unit.transform().SetPosition({pos.x, 0, pos.y});
         (camp == CampType::Red ? level.player : level.activeEnemy).emplace_back(unit);
         return unit;

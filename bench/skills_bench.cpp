@@ -56,9 +56,9 @@ struct SkillTickSet
             unit.oriFightData->life = 1000;
             unit.bodyRadius = 0.5f;
             if (interleaved)
-                unit.pos = {static_cast<float>((i % 30) * 20 + (camp == CampType::Red ? 0 : 10)), 0};
+                unit.MoveTo({static_cast<float>((i % 30) * 20 + (camp == CampType::Red ? 0 : 10)), 0});
             else
-                unit.pos = {static_cast<float>(i % 10) - 5, camp == CampType::Red ? 0.0f : 20.0f};
+                unit.MoveTo({static_cast<float>(i % 10) - 5, camp == CampType::Red ? 0.0f : 20.0f});
             unit.autoReleaseMainSkill = true;
             (camp == CampType::Red ? level.player : level.activeEnemy).emplace_back(unit);
             unit.skills->Reload(defs, 0, 0);

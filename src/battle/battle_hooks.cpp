@@ -4,12 +4,15 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/animation_behaviour.h"
+#include "battle/view/effects/battle_watch.h"
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "battle/view/screens/battle_taps.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
 #include "core/debuger.h"
 #include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace zev
@@ -29,6 +32,9 @@ AnimationBehaviour* AnimationOf(GameObject& obj, const char* step)
 
 void InstallBattleHooks()
 {
+    WatchBattles();
+    if (Engine* engine = Engine::Current())
+        ReadBattleTaps(*engine);
     UnitDelegate::decorateAnimation = [](GameObject& obj) -> Component* { return &AnimationBehaviour::Decorate(obj); };
     UnitDelegate::bindAniAndFx = [](GameObject& obj, int32_t id, const Text& actionName, float fadeLength,
                                     const Text& fxName, const Text& subFxName)

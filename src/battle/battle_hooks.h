@@ -10,7 +10,7 @@ constexpr int32_t CountryWarTeamWuJiangCount = 5;
 
 /// Fills the hooks the battle answers for the layers below it: the unit animation component for the model
 /// code, the battle camera's close, the halt of every effect, the server-run battle start and the
-/// country-war team size. Called by the program's start, under its Engine; each hook finds its owner when
-/// called.
+/// country-war team size; and registers the screen's watchers of the fight's events and its reading of taps. Called once by the
+/// program's start, under its Engine; each hook finds its owner when called.
 void InstallBattleHooks();
 } // namespace zev

@@ -60,6 +60,8 @@ std::string_view QuotedInclude(std::string_view line)
     return close == std::string_view::npos ? std::string_view{} : line.substr(1, close - 1);
 }
 
+constexpr std::string_view KeepOutKey = "keep out of";
+
 struct RankedGroup
 {
     std::string filePrefix;    // "src/battle/"
@@ -126,6 +128,16 @@ LayerRules ParseRules(std::string_view text, std::string* error)
         {
             for (std::string& w : Words(value))
                 rules.testsMayInclude.insert(std::move(w));
+        }
+        else if (key.substr(0, KeepOutKey.size()) == KeepOutKey &&
+                 (key.size() == KeepOutKey.size() || key[KeepOutKey.size()] == ' '))
+        {
+            KeptOut kept{Words(key.substr(KeepOutKey.size())), {}};
+            for (std::string& w : Words(value))
+                kept.libraries.insert(std::move(w));
+            if (kept.folders.empty() || kept.libraries.empty())
+                return fail("'keep out of' needs folders and the libraries they may not include");
+            rules.keptOut.push_back(std::move(kept));
         }
         else
         {
@@ -197,6 +209,15 @@ std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& fil
                 found.push_back({file.path, lineNo, std::string(include),
                                  std::string(to) + " is above " + std::string(from) + " in " + folder});
             }
+            if (test)
+                continue;
+            const std::string_view library = FolderAfter(include, "");
+            for (const KeptOut& kept : rules.keptOut)
+                for (const std::string& folder : kept.folders)
+                    if (file.path.substr(0, folder.size() + 1) == folder + "/" &&
+                        kept.libraries.count(std::string(library)) > 0)
+                        found.push_back({file.path, lineNo, std::string(include),
+                                         std::string(library) + " is kept out of " + folder});
         }
     }
     return found;

@@ -18,16 +18,24 @@ struct LayerGroup
     std::string includeRoot = "src";             ///< the folder its sources' quoted includes are relative to
 };
 
+/// Folders whose sources may not include some libraries at all, whatever their ranks allow.
+struct KeptOut
+{
+    std::vector<std::string> folders; ///< relative to the scanned root: "src/battle/combat"
+    std::set<std::string> libraries;  ///< first components of an include: "ui"
+};
+
 struct LayerRules
 {
     std::string includeRoot = "src"; ///< the last "include root" read: the groups after it take it
     std::vector<LayerGroup> groups;
     /// Names of the first group that test sources may include from any layer (the test-only library).
     std::set<std::string> testsMayInclude;
+    std::vector<KeptOut> keptOut;
 };
 
-/// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y";
-/// '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the
+/// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y",
+/// "keep out of FOLDER FOLDER: x y"; '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the
 /// reason in error when a line is malformed or a name ranks twice.
 [[nodiscard]] LayerRules ParseRules(std::string_view text, std::string* error);
 
@@ -37,18 +45,19 @@ struct SourceFile
     std::string text;
 };
 
-/// An include that runs upward.
+/// An include that runs upward, or into a library kept out of its folder.
 struct UpwardInclude
 {
     std::string path;
     int line = 0;
     std::string include; ///< as written between the quotes
-    std::string reason;  ///< "level is above units in src/battle"
+    std::string reason;  ///< "level is above units in src/battle", "ui is kept out of src/battle/combat"
 };
 
 /// Test sources (a *_test.cpp, a *_testing.h, *_fixture.h or *_test_support.h header) are built only into
 /// their library's test binary, which links the whole library: inside a library they may use any of its
-/// folders, and across libraries they may include only what testsMayInclude names.
+/// folders, and across libraries they may include only what testsMayInclude names. What a folder keeps out
+/// binds its product code alone: its tests build the screens and assets around it.
 [[nodiscard]] bool IsTestSource(std::string_view path);
 
 [[nodiscard]] std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& files,

@@ -102,6 +102,10 @@ TEST(ParseRules, RefusesWhatWouldRankAmbiguously)
         {"just words\n", "rules line 1: expected 'name: value'"},
         {"# only a comment\n", "rules line 1: no folder is ranked"},
         {"include root: a b\nsrc: a\n", "rules line 1: one include root expected"},
+        {"src: a\nkeep out of src/a:\n", "rules line 2: 'keep out of' needs folders and the libraries they may not "
+                                           "include"},
+        {"src: a\nkeep out of : ui\n", "rules line 2: 'keep out of' needs folders and the libraries they may not "
+                                       "include"},
     };
     for (const Case& c : cases)
     {
@@ -133,6 +137,46 @@ TEST(FindUpwardIncludes, EachFolderReadsItsIncludesFromTheIncludeRootInForceOver
     EXPECT_EQ(found[0].reason, "ui is above core in src");
     EXPECT_EQ(found[1].path, "tools/devserver/store/b.h");
     EXPECT_EQ(found[1].reason, "server is above store in tools/devserver");
+}
+
+TEST(FindUpwardIncludes, AFolderKeepsOutTheLibrariesItNamesFromItsProductCode)
+{
+    struct Case
+    {
+        const char* path;
+        const char* include;
+        const char* reason; // empty: allowed
+    };
+    const Case cases[] = {
+        {"src/battle/combat/damage.cpp", "ui/hud.h", "ui is kept out of src/battle/combat"},
+        {"src/battle/combat/deep/hit.h", "boot/start.h", "boot is kept out of src/battle/combat"},
+        {"src/battle/ai/steer.cpp", "ui/hud.h", "ui is kept out of src/battle/ai"},
+        {"src/battle/combat/damage.cpp", "core/log.h", ""},        // not named
+        {"src/battle/combat/damage.cpp", "battle/units/a.h", ""},  // its own library
+        {"src/battle/combatlog/x.cpp", "ui/hud.h", ""},            // only the folder itself, not a longer name
+        {"src/battle/level/frame.cpp", "ui/hud.h", ""},            // a folder not listed
+        {"src/battle/combat/damage_test.cpp", "ui/hud.h", ""},     // its tests build the screens around it
+        {"src/battle/combat/damage_fixture.h", "boot/start.h", ""},
+    };
+    std::string error;
+    const LayerRules rules = ParseRules("src: core | ui | boot | battle\n"
+                                        "keep out of src/battle/combat src/battle/ai: ui boot\n",
+                                        &error);
+    ASSERT_EQ(error, "");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.path) + " " + c.include);
+        const std::vector<UpwardInclude> found =
+            FindUpwardIncludes({{c.path, std::string("#include \"") + c.include + "\"\n"}}, rules);
+        if (std::string(c.reason).empty())
+        {
+            EXPECT_TRUE(found.empty()) << found.front().reason;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].line, 1);
+        EXPECT_EQ(found[0].reason, c.reason);
+    }
 }
 
 class RunCheckTest : public testing::Test

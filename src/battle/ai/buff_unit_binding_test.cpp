@@ -45,8 +45,8 @@ TEST_F(BuffUnitBindingTest, APulledUnitStopsAtASolidWallThroughItsController)
     unit.buff->Enable(B::pull, &enemy, nullptr, -5, 1);
     Step(40);
     // The wall's near face is at 2; the controller's radius keeps the unit half a unit short of it.
-    EXPECT_NEAR(unit.pos.y, 1.5f, 0.05f);
-    EXPECT_NEAR(unit.pos.x, 0, 1e-4f);
+    EXPECT_NEAR(unit.Pos().y, 1.5f, 0.05f);
+    EXPECT_NEAR(unit.Pos().x, 0, 1e-4f);
 }
 } // namespace
 } // namespace zev::testing

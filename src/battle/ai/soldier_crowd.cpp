@@ -70,7 +70,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
     {
         if (u.IsInDefPos())
             return CrowdExit{R::Idle, {}};
-        c.targetDir = u.defPos - u.pos;
+        c.targetDir = u.defPos - u.Pos();
         const float d = Vector2::Dot(c.targetDir, c.targetForward);
         const float targetDis = c.targetDir.magnitude();
         c.targetDir = c.targetDir / targetDis;
@@ -90,7 +90,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
             return CrowdExit{R::Move, MoveParam(MoveState::Seek, t)};
         if (WarriorData::IsBoss(t->flag))
         {
-            c.targetDir = (t->pos - u.pos).normalized();
+            c.targetDir = (t->Pos() - u.Pos()).normalized();
             c.turnDir = Soldier::TrackTurnDirOf(c.targetDir, c.trackRight);
         }
     }
@@ -108,7 +108,7 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     {
         Soldier* e = *it;
         // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
-        const bool inSight = Vector2::Dot(e->pos - u.pos, c.forward) < u.visionRange;
+        const bool inSight = Vector2::Dot(e->Pos() - u.Pos(), c.forward) < u.visionRange;
         if (!inSight && u.SurelyOutOfAtkRange(*e))
             continue;
         if (e == c.target.Get() || !Soldier::CanLock(e))
@@ -124,7 +124,7 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
         if (level.battleRandom().value() < 0.3f)
         {
             c.target = Handle<Soldier>(*e);
-            c.targetDir = (e->pos - u.pos).normalized();
+            c.targetDir = (e->Pos() - u.Pos()).normalized();
             c.turnDir = u.GetTurnDirOf(c.targetDir, c.trackRight);
             break;
         }
@@ -141,12 +141,12 @@ void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
     bool detour = u.IsObstacled(c.targetForward, 2);
     Vector2 dir = c.targetForward;
     if (!detour && u.moveState != MoveState::Forward && u.moveState != MoveState::DefenceAt)
-        detour = !(Soldier::Alive(t) && Vector2::Dot(t->pos - u.pos, c.targetForward) > -3);
+        detour = !(Soldier::Alive(t) && Vector2::Dot(t->Pos() - u.Pos(), c.targetForward) > -3);
     if (detour)
     {
         if (u.IsObstacled(c.targetDir, 2) || u.moveState != MoveState::Seek)
         {
-            if (c.slowFrame > 5 || std::fabs(u.pos.x) > maxX)
+            if (c.slowFrame > 5 || std::fabs(u.Pos().x) > maxX)
             {
                 c.turnDir = c.turnDir * -1.0f;
                 c.trackRight = !c.trackRight;
@@ -181,9 +181,9 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
     if (moveState == MoveState::DefenceAt || moveState == MoveState::Seek)
     {
         if (moveState == MoveState::DefenceAt)
-            c.targetDir = (defPos - pos).normalized();
+            c.targetDir = (defPos - Pos()).normalized();
         else if (Alive(c.target.Get()))
-            c.targetDir = (c.target.Get()->pos - pos).normalized();
+            c.targetDir = (c.target.Get()->Pos() - Pos()).normalized();
         c.targetForward = c.forward * Sign(Vector2::Dot(c.targetDir, c.forward));
     }
     const bool asPlayer = MoveAsPlayer();
@@ -240,7 +240,7 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
         {
             resetRot = true;
             const Soldier* t = c.target.Get();
-            const Vector2 face = Alive(t) ? t->pos - pos : c.forward;
+            const Vector2 face = Alive(t) ? t->Pos() - Pos() : c.forward;
             if (face.sqrMagnitude() > 0)
                 transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
         }
@@ -297,17 +297,17 @@ StateRoutine Soldier::DoFloatUp(int32_t routineId, Param param)
         {
             if (CharacterController* controller = cc.Get())
                 controller->SetEnabled(true);
-            transform().SetPosition({pos.x, 0, pos.y});
+            transform().SetPosition({Pos().x, 0, Pos().y});
             co_return;
         }
-        transform().SetPosition({pos.x, s, pos.y});
+        transform().SetPosition({Pos().x, s, Pos().y});
         co_yield StateYield::NextFrame();
     }
 }
 
 Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useCC)
 {
-    const Vector2 start = pos;
+    const Vector2 start = Pos();
     isForcing = true;
     float elapsed = 0;
     bool first = true;
@@ -328,7 +328,7 @@ Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useC
             level->TestIfOutOfWall(goal);
         CharacterController* controller = cc.Get();
         if (useCC && controller)
-            controller->Move({goal.x - pos.x, 0, goal.y - pos.y});
+            controller->Move({goal.x - Pos().x, 0, goal.y - Pos().y});
         else
             transform().SetPosition({goal.x, 0, goal.y});
         AjustGo();
@@ -340,7 +340,7 @@ Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float 
                             int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ)
 {
     using T = MyTween::TweenType;
-    const Vector2 start = pos;
+    const Vector2 start = Pos();
     const float total = upTime + fallTime + 0.1f;
     float elapsed = 0;
     float h = 0;
@@ -355,16 +355,16 @@ Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float 
         if (elapsed < upTime)
         {
             const float t = std::clamp(elapsed / upTime, 0.0f, 1.0f);
-            pos = start + forceDir * MyTween::Tween(static_cast<T>(upTweenXZ), 0, upDist, t);
+            MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(upTweenXZ), 0, upDist, t));
             h = MyTween::Tween(static_cast<T>(upTween), 0, height, t);
         }
         else if (fallTime > 0)
         {
             const float t = std::clamp((elapsed - upTime) / fallTime, 0.0f, 1.0f);
-            pos = start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t);
+            MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t));
             h = MyTween::Tween(static_cast<T>(downTween), height, 0, t);
         }
-        transform().SetPosition({pos.x, h, pos.y});
+        transform().SetPosition({Pos().x, h, Pos().y});
         co_await NextFrame();
     }
 }

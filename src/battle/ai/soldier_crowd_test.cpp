@@ -79,12 +79,12 @@ TEST_F(SoldierCrowdTest, APushBackEasesOutAndStopsWithoutAFinalStep)
     EXPECT_TRUE(unit.isForcing);
     for (int32_t i = 0; i < 3; ++i)
         engine.Step(0.05f);
-    EXPECT_NEAR(unit.pos.y, 2.625f, 1e-4f);
+    EXPECT_NEAR(unit.Pos().y, 2.625f, 1e-4f);
     for (int32_t i = 0; i < 3; ++i)
         engine.Step(0.05f);
     EXPECT_FALSE(unit.isForcing);
     const float t = 0.25f / 0.3f;
-    EXPECT_NEAR(unit.pos.y, 3 * (1 - (1 - t) * (1 - t) * (1 - t)), 1e-4f);
+    EXPECT_NEAR(unit.Pos().y, 3 * (1 - (1 - t) * (1 - t) * (1 - t)), 1e-4f);
 }
 
 TEST_F(SoldierCrowdTest, APushBackThroughTheControllerSlidesAlongTheRoadsSideWall)
@@ -94,8 +94,8 @@ TEST_F(SoldierCrowdTest, APushBackThroughTheControllerSlidesAlongTheRoadsSideWal
     unit.StartCoroutine(unit.DoPushback(dir, 4, 0.3f, true));
     Step(12);
     EXPECT_FALSE(unit.isForcing);
-    EXPECT_NEAR(unit.pos.x, 6, 1e-4f);
-    EXPECT_GT(unit.pos.y, 2.5f);
+    EXPECT_NEAR(unit.Pos().x, 6, 1e-4f);
+    EXPECT_GT(unit.Pos().y, 2.5f);
 }
 
 TEST_F(SoldierCrowdTest, AJammedUnitThatDoesNotMoveAsAPlayerStandsUntilTwoUnitsOfSpaceOpen)
@@ -109,10 +109,10 @@ TEST_F(SoldierCrowdTest, AJammedUnitThatDoesNotMoveAsAPlayerStandsUntilTwoUnitsO
     for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
         Step();
     ASSERT_EQ(Running(unit), R::Crowd);
-    const Vector2 stood = unit.pos;
+    const Vector2 stood = unit.Pos();
     Step(20);
     EXPECT_EQ(Running(unit), R::Crowd);
-    EXPECT_EQ(unit.pos, stood);
+    EXPECT_EQ(unit.Pos(), stood);
     mate.transform().SetPosition({0, 0, 2.5f}); // 1.4 free ahead: still blocked
     second.transform().SetPosition({0, 0, 3.6f});
     Step(3);
@@ -137,13 +137,13 @@ TEST_F(SoldierCrowdTest, AJammedPlayerUnitDetoursSidewaysAndTurnsPassiveAfterIts
     ASSERT_EQ(Running(unit), R::Crowd);
     float maxAside = 0;
     int32_t stillFrames = 0;
-    Vector2 last = unit.pos;
+    Vector2 last = unit.Pos();
     for (int32_t i = 0; i < 400; ++i)
     {
         Step();
-        maxAside = std::max(maxAside, std::fabs(unit.pos.x - 0.05f));
-        stillFrames = unit.pos == last ? stillFrames + 1 : 0;
-        last = unit.pos;
+        maxAside = std::max(maxAside, std::fabs(unit.Pos().x - 0.05f));
+        stillFrames = unit.Pos() == last ? stillFrames + 1 : 0;
+        last = unit.Pos();
         if (stillFrames >= 8)
             break;
     }

@@ -22,7 +22,7 @@ namespace
 /// The lead of a over b along the road, less what each was placed ahead of its flock.
 float Lead(const Soldier& a, const Soldier& b, Vector2 forward)
 {
-    return Vector2::Dot(a.pos - b.pos, forward) - a.startOffsetZ + b.startOffsetZ;
+    return Vector2::Dot(a.Pos() - b.Pos(), forward) - a.startOffsetZ + b.startOffsetZ;
 }
 /// The move begins towards the target it names, or down the road.
 void BeginMove(Soldier& u, const CoroutineBehaviour::Param& param, Vector2 forward)
@@ -32,7 +32,7 @@ void BeginMove(Soldier& u, const CoroutineBehaviour::Param& param, Vector2 forwa
     if (u.moveState == Soldier::MoveState::Seek && UnitAt(param, 1))
     {
         u.lockTarget = Handle<Soldier>(*UnitAt(param, 1));
-        u.vel = (u.lockTarget.Get()->pos - u.pos).normalized() * entrySpeed;
+        u.vel = (u.lockTarget.Get()->Pos() - u.Pos()).normalized() * entrySpeed;
     }
     else
     {
@@ -189,17 +189,17 @@ void KeepFormation(Soldier& u, Vector2 forward)
             if (lead < 3)
                 u.movable = false;
             else if (lead > 4.5f && headRange == &u)
-                u.Steer().CatchUp(lastMelee->pos.y);
+                u.Steer().CatchUp(lastMelee->Pos().y);
         }
         if (headRange && headRange != &u && u.movable && Lead(*headRange, u, forward) > 1.5f)
-            u.Steer().CatchUp(headRange->pos.y);
+            u.Steer().CatchUp(headRange->Pos().y);
     }
     else
     {
         if (lastMelee && lastMelee != &u && Lead(u, *lastMelee, forward) > 5)
             u.movable = false;
         if (headMelee && headMelee != &u && u.movable && Lead(*headMelee, u, forward) > 1.5f)
-            u.Steer().CatchUp(headMelee->pos.y);
+            u.Steer().CatchUp(headMelee->Pos().y);
     }
 }
 
@@ -222,7 +222,7 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
     else if (u.moveState == MoveState::Seek)
     {
         if (Soldier::CanLock(u.lockTarget.Get()))
-            s.Seek(u.lockTarget.Get()->pos);
+            s.Seek(u.lockTarget.Get()->Pos());
         else
         {
             u.lockTarget = nullptr;

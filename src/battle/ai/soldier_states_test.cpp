@@ -72,13 +72,13 @@ TEST_F(SoldierStatesTest, AnAlarmedUnitIdlesUntilAnEnemyComesIntoSight)
     unit.Begin();
     Step(5);
     EXPECT_EQ(Running(unit), R::Idle);
-    EXPECT_EQ(unit.pos, Vector2());
-    foe.pos = {0, 20};
+    EXPECT_EQ(unit.Pos(), Vector2());
+    foe.MoveTo({0, 20});
     Step(3);
     EXPECT_EQ(Running(unit), R::Move);
     EXPECT_EQ(unit.lockTarget.Get(), &foe);
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::Seek);
-    EXPECT_GT(unit.pos.y, 0);
+    EXPECT_GT(unit.Pos().y, 0);
 }
 
 TEST_F(SoldierStatesTest, APassiveUnitAwayFromItsPostWalksThereFacesForwardAndIdles)
@@ -122,15 +122,15 @@ TEST_F(SoldierStatesTest, OneWaitHoldsAMovingUnitForNineFrames)
     Step(5);
     ASSERT_EQ(Running(unit), R::Move);
     unit.Wait();
-    const float held = unit.pos.y;
+    const float held = unit.Pos().y;
     for (int32_t i = 0; i < 9; ++i)
     {
         Step();
-        EXPECT_EQ(unit.pos.y, held) << i;
+        EXPECT_EQ(unit.Pos().y, held) << i;
     }
     EXPECT_FALSE(unit.wait);
     Step();
-    EXPECT_GT(unit.pos.y, held);
+    EXPECT_GT(unit.Pos().y, held);
 }
 
 TEST_F(SoldierStatesTest, AWaitOutsideMoveHoldsTheStartOfTheNextMove)
@@ -146,9 +146,9 @@ TEST_F(SoldierStatesTest, AWaitOutsideMoveHoldsTheStartOfTheNextMove)
     Step(2); // idle hands over, move starts
     ASSERT_EQ(Running(unit), R::Move);
     Step(8);
-    EXPECT_EQ(unit.pos.y, 0);
+    EXPECT_EQ(unit.Pos().y, 0);
     Step(2);
-    EXPECT_GT(unit.pos.y, 0);
+    EXPECT_GT(unit.Pos().y, 0);
 }
 
 TEST_F(SoldierStatesTest, AGeneralTooFarAheadOfTheRearmostWaitsForItButNeverLongerThanNinetyFrames)
@@ -160,7 +160,7 @@ TEST_F(SoldierStatesTest, AGeneralTooFarAheadOfTheRearmostWaitsForItButNeverLong
     while (held < 200)
     {
         Step();
-        if (ahead.pos.y != 6)
+        if (ahead.Pos().y != 6)
             break;
         ++held;
     }
@@ -170,7 +170,7 @@ TEST_F(SoldierStatesTest, AGeneralTooFarAheadOfTheRearmostWaitsForItButNeverLong
     Soldier& near = Walker(CampType::Red, {3, 4}, 1);
     near.Begin();
     Step(3);
-    EXPECT_GT(near.pos.y, 4);
+    EXPECT_GT(near.Pos().y, 4);
 }
 
 TEST_F(SoldierStatesTest, ATargetWithThreeMeleeLockersMakesOnlyANonBossSearchAgain)
@@ -233,7 +233,7 @@ TEST_F(SoldierStatesTest, ATauntPullsTheEnemiesWithinItsRadius)
     for (Soldier* s : {&near, &far})
     {
         s->mode = Soldier::FightMode::Passive; // they hold their posts until told
-        s->DefendAt(s->pos);
+        s->DefendAt(s->Pos());
         s->Begin();
     }
     Step(3);

@@ -156,12 +156,12 @@ void SoldierSteer::SetSmoothedHead(Vector2 value)
 
 Vector2 SoldierSteer::DoSeek(Vector2 targetPos) const
 {
-    return (targetPos - entity->pos).normalized() * entity->maxSpeed - entity->vel;
+    return (targetPos - entity->Pos()).normalized() * entity->maxSpeed - entity->vel;
 }
 
 Vector2 SoldierSteer::DoFlee(Vector2 targetPos) const
 {
-    return (entity->pos - targetPos).normalized() * entity->maxSpeed - entity->vel;
+    return (entity->Pos() - targetPos).normalized() * entity->maxSpeed - entity->vel;
 }
 
 Vector2 SoldierSteer::DoSeekDir(Vector2 dir) const
@@ -176,7 +176,7 @@ Vector2 SoldierSteer::DoGoDir(Vector2 dir) const
 
 Vector2 SoldierSteer::DoKeepLane(float x) const
 {
-    const Vector2 p = entity->pos;
+    const Vector2 p = entity->Pos();
     if (std::fabs(p.x - x) < LANE_EPS)
         return {};
     const Vector2 to{x, p.y + entity->vel.y * Time::deltaTime()};
@@ -186,7 +186,7 @@ Vector2 SoldierSteer::DoKeepLane(float x) const
 Vector2 SoldierSteer::DoAvoidWall(float sx, float tx)
 {
     Vector2 impulse;
-    const Vector2 p = entity->pos;
+    const Vector2 p = entity->Pos();
     DoAvoidWallTest(sx, tx, p + head * AVOID_TEST_LENGTH, impulse);
     DoAvoidWallTest(sx, tx, p + Rotate45(head, -1) * (AVOID_TEST_LENGTH * 0.5f), impulse);
     DoAvoidWallTest(sx, tx, p + Rotate45(head, 1) * (AVOID_TEST_LENGTH * 0.5f), impulse);
@@ -205,24 +205,24 @@ void SoldierSteer::DoAvoidWallTest(float sx, float tx, Vector2 testPos, Vector2&
 
 Vector2 SoldierSteer::DoPursuit(const Soldier& target) const
 {
-    const float ahead = (target.pos - entity->pos).magnitude() / entity->maxSpeed;
-    return DoSeek(target.pos + target.vel * ahead);
+    const float ahead = (target.Pos() - entity->Pos()).magnitude() / entity->maxSpeed;
+    return DoSeek(target.Pos() + target.vel * ahead);
 }
 
 Vector2 SoldierSteer::DoEvade(const Soldier& target) const
 {
-    const float ahead = (target.pos - entity->pos).magnitude() / entity->maxSpeed;
-    return DoFlee(target.pos + target.vel * ahead);
+    const float ahead = (target.Pos() - entity->Pos()).magnitude() / entity->maxSpeed;
+    return DoFlee(target.Pos() + target.vel * ahead);
 }
 
 Vector2 SoldierSteer::DoArrive(Vector2 targetPos) const
 {
-    const float d = (targetPos - entity->pos).magnitude();
+    const float d = (targetPos - entity->Pos()).magnitude();
     if (d < CATCH_UP_DIS)
         return {};
     if (d > ARRIVE_RADIUS)
         return DoSeek(targetPos);
-    return (targetPos - entity->pos) * (entity->maxSpeed / ARRIVE_RADIUS) - entity->vel;
+    return (targetPos - entity->Pos()) * (entity->maxSpeed / ARRIVE_RADIUS) - entity->vel;
 }
 
 Vector2 SoldierSteer::DoKeepFoward() const
@@ -240,7 +240,7 @@ Vector2 SoldierSteer::DoSeperate() const
                        {
                            if (other == entity)
                                return;
-                           const Vector2 d = entity->pos - other->pos;
+                           const Vector2 d = entity->Pos() - other->Pos();
                            const float sq = d.sqrMagnitude();
                            if (sq <= 0)
                                return;
@@ -255,7 +255,7 @@ Vector2 SoldierSteer::DoSeperate() const
 Vector2 SoldierSteer::DoKeepBehind(float targetY, float behindDis) const
 {
     const Vector2 a = RoadForward(*entity);
-    const float g = Vector2::Dot(Vector2{0, targetY} - entity->pos, a);
+    const float g = Vector2::Dot(Vector2{0, targetY} - entity->Pos(), a);
     if (behindDis < g)
         return {};
     return a * -1.0f * (behindDis - g) * entity->maxSpeed * std::max(0.0f, entity->vel.y);
@@ -264,7 +264,7 @@ Vector2 SoldierSteer::DoKeepBehind(float targetY, float behindDis) const
 void SoldierSteer::FinalCatchUp(float targetY)
 {
     const Vector2 a = RoadForward(*entity);
-    if (Vector2::Dot(Vector2{0, targetY} - entity->pos, a) > CATCH_UP_DIS)
+    if (Vector2::Dot(Vector2{0, targetY} - entity->Pos(), a) > CATCH_UP_DIS)
         entity->vel = {entity->vel.x, entity->vel.y * CATCH_UP_SPEED_FACTOR};
 }
 } // namespace zev

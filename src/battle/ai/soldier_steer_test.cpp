@@ -31,11 +31,11 @@ TEST_F(SoldierSteerTest, ForwardAloneAcceleratesUpToTheTopSpeedAndStaysThere)
 
 TEST_F(SoldierSteerTest, AWallOvershootFillsTheBudgetAndOverridesTheOtherRequests)
 {
-    unit.pos = {6.1f, 0};
+    unit.MoveTo({6.1f, 0});
     unit.vel = {0, 3};
     steer.Forward({0, 1});
     steer.Update(); // the heading is now +z
-    unit.pos = {6.1f, 0};
+    unit.MoveTo({6.1f, 0});
     unit.vel = {0, 3};
     // The front probe is 0.1 beyond the wall, the one turned -45° 0.1 + 0.25 × sin 45° beyond it.
     EXPECT_NEAR(steer.DoAvoidWall(-6, 6).x, -(0.1f + 0.1f + 0.25f * 0.70710678f), 1e-4f);
@@ -92,7 +92,7 @@ TEST_F(SoldierSteerTest, RequestTable)
     };
     for (const Case& c : cases)
     {
-        unit.pos = {};
+        unit.MoveTo({});
         unit.vel = {0, 3};
         c.request();
         Vector2 seen{99, 99};
@@ -106,7 +106,7 @@ TEST_F(SoldierSteerTest, CatchUpBoostsTheRoadSpeedAfterTheClampOnlyForALeaderWel
 {
     for (const auto& [leaderY, expected] : {std::pair{0.05f, 3.0f}, std::pair{2.0f, 3.75f}})
     {
-        unit.pos = {};
+        unit.MoveTo({});
         unit.vel = {0, 3};
         steer.Forward({0, 1});
         steer.CatchUp(leaderY);
@@ -139,7 +139,7 @@ TEST_F(SoldierSteerTest, UpdateMovesTheUnitThroughItsController)
     steer.Forward({0, 1});
     steer.Update();
     EXPECT_NEAR(unit.transform().position().z, 3 * Engine::DefaultStep, 1e-5f);
-    EXPECT_EQ(unit.pos, Vector2()); // the state takes the position over afterwards
+    EXPECT_EQ(unit.Pos(), Vector2()); // the state takes the position over afterwards
 }
 } // namespace
 } // namespace zev

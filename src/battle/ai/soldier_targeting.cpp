@@ -62,7 +62,7 @@ Reach InCircleReach(const Soldier& target, Vector2 center, float radius)
         return Reach::Unknown;
     const auto& circle = static_cast<const LocalUtils::AdditionalMath::Circle2D&>(*box);
     const float reach = circle.radius + radius;
-    return (center - target.pos).sqrMagnitude() < reach * reach ? Reach::In : Reach::Out;
+    return (center - target.Pos()).sqrMagnitude() < reach * reach ? Reach::In : Reach::Out;
 }
 } // namespace
 
@@ -111,7 +111,7 @@ Soldier* Soldier::SearchEnemy()
         for (auto it = us.rbegin(); it != us.rend(); ++it)
             if (Soldier* s = it->Get(); Alive(s) && s->IsWujiang())
             {
-                sum += s->pos.x;
+                sum += s->Pos().x;
                 ++cnt;
             }
         if (cnt > 0)
@@ -127,7 +127,7 @@ Soldier* Soldier::SearchEnemy()
     ForEachEnemyLastFirst(*level, camp,
                           [&](Soldier* e)
                           {
-                              const Vector2 d = e->pos - pos;
+                              const Vector2 d = e->Pos() - Pos();
                               const float dot = Vector2::Dot(d, fwd);
                               if (!(dot < visionRange))
                                   return false;
@@ -136,7 +136,7 @@ Soldier* Soldier::SearchEnemy()
                                   s *= 0.5f;
                               else if (meleeBoss && !e->IsBoss())
                               {
-                                  const float side = avgX * pos.x < 0 ? -20.0f : (avgX * pos.x > 0 ? 20.0f : 0.0f);
+                                  const float side = avgX * Pos().x < 0 ? -20.0f : (avgX * Pos().x > 0 ? 20.0f : 0.0f);
                                   s += (side + static_cast<float>(e->lockCnt)) * 15;
                               }
                               else if (e->isLongRange)
@@ -170,7 +170,7 @@ Soldier* Soldier::InRangeEnemy()
                           [&](Soldier* e)
                           {
                               // A unit without its steering yet gets it from the full test, as before.
-                              if (InCircleReach(*e, pos, atkRange) == Reach::Out && e->steer)
+                              if (InCircleReach(*e, Pos(), atkRange) == Reach::Out && e->steer)
                                   return false;
                               if (CanLock(e) && IsInAtkRange(*e))
                                   answer = e;
@@ -184,30 +184,30 @@ bool Soldier::IsInAtkRange(Soldier& target)
     if (!target.inRangeBox)
         return false;
     // A round range box ignores the heading and keeps nothing from its placing that another test reads.
-    if (const Reach reach = InCircleReach(target, pos, atkRange); reach != Reach::Unknown)
+    if (const Reach reach = InCircleReach(target, Pos(), atkRange); reach != Reach::Unknown)
     {
         (void)target.Steer();
         return reach == Reach::In;
     }
-    target.inRangeBox->SetPivot(target.pos, target.SmoothedHead());
-    return target.inRangeBox->IsCircleInterBox(pos, atkRange);
+    target.inRangeBox->SetPivot(target.Pos(), target.SmoothedHead());
+    return target.inRangeBox->IsCircleInterBox(Pos(), atkRange);
 }
 
 bool Soldier::SurelyOutOfAtkRange(const Soldier& target) const
 {
-    return !target.inRangeBox || (target.steer && InCircleReach(target, pos, atkRange) == Reach::Out);
+    return !target.inRangeBox || (target.steer && InCircleReach(target, Pos(), atkRange) == Reach::Out);
 }
 
 bool Soldier::CanRevenge(const Soldier* enemy) const
 {
     if (!Alive(enemy) || enemy->soldierId != attackerId || !CanLock(enemy))
         return false;
-    return Vector2::Dot(enemy->pos - pos, BattleField::GetForward(camp)) < visionRange;
+    return Vector2::Dot(enemy->Pos() - Pos(), BattleField::GetForward(camp)) < visionRange;
 }
 
 bool Soldier::HasBrotherBetween(const Soldier& target) const
 {
-    const Vector2 d = target.pos - pos;
+    const Vector2 d = target.Pos() - Pos();
     const float len = d.magnitude();
     // A target on the unit's own spot has no way between them to block.
     if (len <= 0)
@@ -250,7 +250,7 @@ Vector2 Soldier::GetTurnDirOf(Vector2 t, bool& isRight) const
             for (const Handle<Soldier>& h : level->GetUs(camp))
                 if (const Soldier* s = h.Get())
                 {
-                    const float side = Vector2::Dot(s->pos - pos, r);
+                    const float side = Vector2::Dot(s->Pos() - Pos(), r);
                     right += side > 0 ? 1 : 0;
                     left += side < 0 ? 1 : 0;
                 }
@@ -259,7 +259,7 @@ Vector2 Soldier::GetTurnDirOf(Vector2 t, bool& isRight) const
     }
     const Vector2 fwd = BattleField::GetForward(camp);
     const Vector2 r{fwd.y, -fwd.x};
-    isRight = Vector2::Dot(pos, r) >= 0;
+    isRight = Vector2::Dot(Pos(), r) >= 0;
     return isRight ? r : r * -1.0f;
 }
 
@@ -273,19 +273,19 @@ void Soldier::AjustGo()
     const Vector3 p3 = transform().position();
     const Vector2 p{p3.x, p3.z};
     const Vector2 head = SmoothedHead();
-    if ((pos - p).sqrMagnitude() > 0.01f && head.sqrMagnitude() >= 0.001f)
+    if ((Pos() - p).sqrMagnitude() > 0.01f && head.sqrMagnitude() >= 0.001f)
         transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
-    pos = p;
+    MoveTo(p);
 }
 
 Vector2 Soldier::AjustMove()
 {
     const Vector3 p3 = transform().position();
     const Vector2 p{p3.x, p3.z};
-    const Vector2 d = pos - p;
+    const Vector2 d = Pos() - p;
     const float dt = Time::deltaTime();
     isMoveSlow = d.sqrMagnitude() < dt * dt * vel.sqrMagnitude() * 0.0625f;
-    pos = p;
+    MoveTo(p);
     const Vector2 head = SmoothedHead();
     if (head.sqrMagnitude() > 0)
         transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
@@ -306,12 +306,12 @@ void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldie
             continue;
         if (!s->isLongRange)
         {
-            if (!lastMelee || s->pos.y < lastMelee->pos.y)
+            if (!lastMelee || s->Pos().y < lastMelee->Pos().y)
                 lastMelee = s;
-            if (!headMelee || s->pos.y > headMelee->pos.y)
+            if (!headMelee || s->Pos().y > headMelee->Pos().y)
                 headMelee = s;
         }
-        else if (!s->IsMidRange() && (!headRange || s->pos.y > headRange->pos.y))
+        else if (!s->IsMidRange() && (!headRange || s->Pos().y > headRange->Pos().y))
             headRange = s;
     }
 }
@@ -328,7 +328,7 @@ void Soldier::Taunt(float radius)
         return;
     const std::vector<Soldier*> enemies = level->GetEnemies(camp);
     for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
-        if (*it && Vector2::Distance((*it)->pos, pos) < radius)
+        if (*it && Vector2::Distance((*it)->Pos(), Pos()) < radius)
             (*it)->Seek(*this);
 }
 } // namespace zev

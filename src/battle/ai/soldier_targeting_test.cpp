@@ -81,7 +81,7 @@ TEST_F(SoldierTargetingTest, AnEnemyIsInReachWhenItsShapeOverlapsTheAttackCircle
     Soldier& close = Walker(CampType::Black, {0, 1.4f});
     EXPECT_TRUE(me.IsInAtkRange(close));
     EXPECT_EQ(me.InRangeEnemy(), &close);
-    close.pos = {0, 1.6f};
+    close.MoveTo({0, 1.6f});
     EXPECT_FALSE(me.IsInAtkRange(close));
     EXPECT_EQ(me.InRangeEnemy(), nullptr);
 }
@@ -182,9 +182,9 @@ TEST_F(SoldierTargetingTest, RevengeNeedsTheSameIncarnationInSight)
     me.attacker = Handle<Soldier>(foe);
     me.attackerId = foe.soldierId;
     EXPECT_TRUE(me.CanRevenge(&foe));
-    foe.pos = {0, 31};
+    foe.MoveTo({0, 31});
     EXPECT_FALSE(me.CanRevenge(&foe));
-    foe.pos = {0, 5};
+    foe.MoveTo({0, 5});
     foe.soldierId = Soldier::NextSoldierId(); // the object came back as another unit
     EXPECT_FALSE(me.CanRevenge(&foe));
 }
@@ -198,7 +198,7 @@ TEST_F(SoldierTargetingTest, SideStepsTable)
     EXPECT_TRUE(right);
     EXPECT_EQ(black.GetTurnDirOf({0, 1}, right), Vector2(-1, 0));
     EXPECT_TRUE(right);
-    black.pos = {2, 10};
+    black.MoveTo({2, 10});
     EXPECT_EQ(black.GetTurnDirOf({0, 1}, right), Vector2(1, 0)); // towards its own edge of the road
     EXPECT_FALSE(right);
     EXPECT_EQ(Soldier::TrackTurnDirOf({0, 1}, true), Vector2(1, 0));
@@ -218,12 +218,12 @@ TEST_F(SoldierTargetingTest, AjustMoveTellsASlowStepFromAFullOne)
     me.vel = {0, 3};
     for (const auto& [moved, slow] : {std::pair{0.1f, false}, std::pair{0.02f, true}})
     {
-        const Vector2 before = me.pos;
+        const Vector2 before = me.Pos();
         me.transform().SetPosition({before.x, 0, before.y + moved});
         const Vector2 d = me.AjustMove();
         EXPECT_EQ(me.isMoveSlow, slow) << moved;
         EXPECT_NEAR(d.y, -moved, 1e-5f);
-        EXPECT_NEAR(me.pos.y, before.y + moved, 1e-5f);
+        EXPECT_NEAR(me.Pos().y, before.y + moved, 1e-5f);
     }
 }
 

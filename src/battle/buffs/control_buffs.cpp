@@ -44,7 +44,7 @@ void UnFreezeOne(Soldier& unit)
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.pos = p;
+    unit.MoveTo(p);
     unit.transform().SetPosition(Vector3(p.x, 0, p.y));
 }
 
@@ -83,7 +83,7 @@ Routine DoMoveDirect2D(Handle<Soldier> self, float sec)
     const AnimationEdit* edit = unit ? unit->GetComponent<AnimationEdit>() : nullptr;
     if (!edit)
         co_return;
-    const Vector2 from = unit->pos;
+    const Vector2 from = unit->Pos();
     Vector2 heading;
     if (BuffUnitHooks::smoothedHead)
         heading = BuffUnitHooks::smoothedHead(*unit);
@@ -228,12 +228,12 @@ void PullBuff::DoEnable(const RecPtr& rec)
     pullSec = rec->sec;
     elapsed = 0;
     lastFrame = Time::frameCount();
-    startPos = owner->pos;
-    Vector2 end = owner->pos;
+    startPos = owner->Pos();
+    Vector2 end = owner->Pos();
     if (rec->senderSkill && rec->senderSkill->targetPos.x != FLT_MAX)
         end = rec->senderSkill->targetPos;
     else if (Soldier* sender = rec->sender.Get())
-        end = sender->pos;
+        end = sender->Pos();
     dir = end - startPos;
     const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (std::abs(length) <= 0.001f)
@@ -258,8 +258,8 @@ void PullBuff::Pulling()
     }
     const float t = std::clamp(elapsed / pullSec, 0.0f, 1.0f);
     const Vector2 wanted(startPos.x + dir.x * t, startPos.y + dir.y * t);
-    const float dx = wanted.x - owner->pos.x;
-    const float dz = wanted.y - owner->pos.y;
+    const float dx = wanted.x - owner->Pos().x;
+    const float dz = wanted.y - owner->Pos().y;
     if (BuffUnitHooks::moveBody)
         BuffUnitHooks::moveBody(*owner, dx, dz);
     else
@@ -268,7 +268,7 @@ void PullBuff::Pulling()
         owner->transform().SetPosition(Vector3(at.x + dx, at.y, at.z + dz));
     }
     const Vector3 now = owner->transform().position();
-    owner->pos = Vector2(now.x, now.z);
+    owner->MoveTo(Vector2(now.x, now.z));
 }
 
 void FleeBuff::DoEnable(const RecPtr& rec)
@@ -312,12 +312,12 @@ void Teleport::DoEnable(const RecPtr& rec)
     {
         const Vector2 f = BattleField::GetForward(to->camp);
         const float d = to->bodyRadius + owner->bodyRadius + 0.1f;
-        destination = Vector2(to->pos.x + f.x * d, to->pos.y + f.y * d);
+        destination = Vector2(to->Pos().x + f.x * d, to->Pos().y + f.y * d);
     }
     if (rec->sec <= 0)
-        DoTransport(owner->pos, destination);
+        DoTransport(owner->Pos(), destination);
     else
-        owner->StartCoroutine(DoTransportOverTime(Handle<Soldier>(*owner), owner->pos, destination, rec->sec));
+        owner->StartCoroutine(DoTransportOverTime(Handle<Soldier>(*owner), owner->Pos(), destination, rec->sec));
 }
 
 void Teleport::DoTransport(Vector2 startPos, Vector2 to)

@@ -104,21 +104,21 @@ TEST_F(ControlBuffsTest, ATeleportOfDurationZeroLandsInFrontOfItsTargetFacingIt)
 {
     Soldier& caster = Fighter(CampType::Red, 1000);
     Soldier& target = Fighter(CampType::Black, 1000);
-    caster.pos = {0, 0};
+    caster.MoveTo({0, 0});
     caster.bodyRadius = 0.5f;
-    target.pos = {1, 10};
+    target.MoveTo({1, 10});
     target.bodyRadius = 0.4f;
-    caster.buff->teleport().SetTarget(&target, target.pos);
+    caster.buff->teleport().SetTarget(&target, target.Pos());
     Apply(caster, B::teleport, &caster, nullptr, 0, 0);
     const Vector2 f = LevelBehaviour::GetForward(CampType::Black);
-    EXPECT_NEAR(caster.pos.x, 1 + f.x, 1e-5f);
-    EXPECT_NEAR(caster.pos.y, 10 + f.y, 1e-5f);
-    EXPECT_NEAR(caster.transform().position().z, caster.pos.y, 1e-5f);
+    EXPECT_NEAR(caster.Pos().x, 1 + f.x, 1e-5f);
+    EXPECT_NEAR(caster.Pos().y, 10 + f.y, 1e-5f);
+    EXPECT_NEAR(caster.transform().position().z, caster.Pos().y, 1e-5f);
     EXPECT_EQ(caster.teleTargetOfSkill.Get(), &target);
     EXPECT_FALSE(caster.buff->IsEnabled(B::teleport));
     const Vector3 look = caster.transform().forward();
-    EXPECT_NEAR(look.x * caster.pos.y - look.z * caster.pos.x, 0, 1e-4f); // along the way it came
-    EXPECT_GT(look.z * caster.pos.y, 0);
+    EXPECT_NEAR(look.x * caster.Pos().y - look.z * caster.Pos().x, 0, 1e-4f); // along the way it came
+    EXPECT_GT(look.z * caster.Pos().y, 0);
 }
 
 TEST_F(ControlBuffsTest, ATeleportOverTimeBlendsToItsPosition)
@@ -127,9 +127,9 @@ TEST_F(ControlBuffsTest, ATeleportOverTimeBlendsToItsPosition)
     caster.buff->teleport().SetTarget(nullptr, {0, 3});
     Apply(caster, B::teleport, &caster, nullptr, 0, 1000);
     Step(15);
-    EXPECT_NEAR(caster.pos.y, 1.5f, 0.11f);
+    EXPECT_NEAR(caster.Pos().y, 1.5f, 0.11f);
     Step(20);
-    EXPECT_FLOAT_EQ(caster.pos.y, 3);
+    EXPECT_FLOAT_EQ(caster.Pos().y, 3);
 }
 
 TEST_F(ControlBuffsTest, ATeleportWithoutAPositionFollowsTheUnitsCurveAlongItsHeading)
@@ -138,7 +138,7 @@ TEST_F(ControlBuffsTest, ATeleportWithoutAPositionFollowsTheUnitsCurveAlongItsHe
     plain.buff->teleport().SetTarget(nullptr, {FLT_MAX, 0});
     Apply(plain, B::teleport, &plain, nullptr, 0, 1000);
     Step(10);
-    EXPECT_EQ(plain.pos, Vector2(0, 0)); // no curve, no move
+    EXPECT_EQ(plain.Pos(), Vector2(0, 0)); // no curve, no move
 
     Soldier& caster = Fighter(CampType::Red, 1000);
     caster.gameObject().AddComponent<AnimationEdit>().aniCurve =
@@ -147,10 +147,10 @@ TEST_F(ControlBuffsTest, ATeleportWithoutAPositionFollowsTheUnitsCurveAlongItsHe
     caster.buff->teleport().SetTarget(nullptr, {FLT_MAX, 0});
     Apply(caster, B::teleport, &caster, nullptr, 0, 1000);
     Step(15);
-    EXPECT_NEAR(caster.pos.x, 1.5f, 1e-3f);
-    EXPECT_EQ(caster.pos.y, 0);
+    EXPECT_NEAR(caster.Pos().x, 1.5f, 1e-3f);
+    EXPECT_EQ(caster.Pos().y, 0);
     Step(20);
-    EXPECT_NEAR(caster.pos.x, 3, 0.11f);
+    EXPECT_NEAR(caster.Pos().x, 3, 0.11f);
 }
 
 TEST_F(ControlBuffsTest, ATauntSeeksItsSenderAndEndsByFightMode)
@@ -173,18 +173,18 @@ TEST_F(ControlBuffsTest, APullMovesItsShareEachFrameUpToItsLengthAndStopsAtABloc
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Soldier& enemy = Fighter(CampType::Black, 1000);
-    unit.pos = {0, 0};
-    enemy.pos = {0, 10};
+    unit.MoveTo({0, 0});
+    enemy.MoveTo({0, 10});
     Apply(unit, B::pull, &enemy, nullptr, -4, 1000); // at most 4 of the 10
     EXPECT_TRUE(unit.IsStunned());
     Step(15);
-    EXPECT_NEAR(unit.pos.y, 2, 0.15f);
+    EXPECT_NEAR(unit.Pos().y, 2, 0.15f);
     Step(14);
-    EXPECT_NEAR(unit.pos.y, 4 * 29 / 30.0f, 1e-4f);
+    EXPECT_NEAR(unit.Pos().y, 4 * 29 / 30.0f, 1e-4f);
     // The record, older than the pull's routine, ends in the frame the pull would arrive.
     Step(1);
     EXPECT_FALSE(unit.IsStunned());
-    EXPECT_NEAR(unit.pos.y, 4 * 29 / 30.0f, 1e-4f);
+    EXPECT_NEAR(unit.Pos().y, 4 * 29 / 30.0f, 1e-4f);
 
     // A wall at y = 1 stops the body.
     BuffUnitHooks::moveBody = [](Soldier& u, float dx, float dz)
@@ -197,7 +197,7 @@ TEST_F(ControlBuffsTest, APullMovesItsShareEachFrameUpToItsLengthAndStopsAtABloc
     skill.targetPos = {0, 3};
     Apply(blocked, B::pull, &enemy, &skill, -5, 1000);
     Step(40);
-    EXPECT_FLOAT_EQ(blocked.pos.y, 1);
+    EXPECT_FLOAT_EQ(blocked.Pos().y, 1);
 }
 
 TEST_F(ControlBuffsTest, ToughnessGrowsWithLostLifeUpToItsCapAndEndsWithARecord)

@@ -234,8 +234,8 @@ protected:
         BuffUnitHooks::releaseTriggerSkill = [&released](Soldier&, int32_t id) { released.push_back(id); };
         Soldier& a = Fighter(CampType::Red, 1000);
         Soldier& b = Fighter(CampType::Black, 1000);
-        a.pos = {0, 0};
-        b.pos = {0, 6};
+        a.MoveTo({0, 0});
+        b.MoveTo({0, 6});
         buffs::BuffSkill skill;
         auto param = std::make_shared<buffs::BuffTriggerParam>();
         param->situations = {B::stun, -1};
@@ -254,7 +254,7 @@ protected:
                 Apply(a, B::pull, &b, nullptr, -3, 500);
             if (frame == 30)
                 Apply(b, B::die, &a, nullptr, -(300 * 10000 + 1), 1000);
-            out << b.IsStunned() << a.pos.y << ",";
+            out << b.IsStunned() << a.Pos().y << ",";
             Step();
         }
         out << " hp " << b.Hp() << " released " << released.size();

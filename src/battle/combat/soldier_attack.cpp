@@ -196,7 +196,7 @@ bool LeftTarget(Soldier& u, bool& enemyHiding)
 /// round or pound skill that stands in for it (the skill's parameter).
 std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
 {
-    const Vector2 dir = (t.pos - u.pos).normalized();
+    const Vector2 dir = (t.Pos() - u.Pos()).normalized();
     if (dir.sqrMagnitude() > 0)
         u.Steer().SetSmoothedHead(dir);
     Face(u, dir);
@@ -261,7 +261,7 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
         lockTarget = Handle<Soldier>(*t);
         if (!isLongRange)
             Lock(t, 1);
-        const Vector2 to = (t->pos - pos).normalized();
+        const Vector2 to = (t->Pos() - Pos()).normalized();
         vel = to * vel.magnitude();
         Face(*this, vel);
     }

@@ -229,7 +229,7 @@ TEST_F(SoldierAttackTest, AnArrowThatHitsNothingIsGoneAfterItsLongestFlight)
     while (arrows() == 0 && starts.empty())
         Watch(archer, 1);
     target.transform().SetPosition({5, 0, 0});
-    target.pos = {5, 0};
+    target.MoveTo({5, 0});
     archer.fightData->attackInterval = 100;
     int32_t frames = 0;
     while (arrows() == 0 && frames < 60)

@@ -3,10 +3,8 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
-#include "battle/units/dub_manager.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -212,6 +210,7 @@ void HitByAttack(Soldier& defender, Soldier& enemy)
     }
     if (DoHitByAttack(defender, enemy) <= 0)
         return;
+    bool flinched = false;
     if (defender.CanPlayNormalHitAni())
     {
         defender.hitByAtkAning = true;
@@ -228,25 +227,11 @@ void HitByAttack(Soldier& defender, Soldier& enemy)
                     : defender.doorIdleState == Soldier::DoorIdleState::ToBroken ? 5
                                                                                  : 3;
         defender.PlayAnimationOnce(aniId, {}, alive, end, true, 1.0f);
-        if (!defender.IsDoor() && defender.otherSkillSounding < 1 && defender.dubManager)
-            defender.dubManager->DubHurt();
+        flinched = true;
     }
-    if (defender.IsDoor())
-        defender.PlayHitHighlightFX(0.2f);
-    else if (!defender.IsBoss())
-    {
-        const std::string* fx = defender.GetFxName(Soldier::Ani_hit);
-        if (fx && !fx->empty() && FXManager::instance())
-            FXManager::instance()->PlayLocalNoPreempt(*fx, defender.Chest(), nullptr, nullptr);
-    }
-    else if (enemy.IsBoss())
-        defender.PlayHitHighlightFX(0.2f);
-    const int32_t i = enemy.attackId != 0 ? enemy.attackId : enemy.totalAtkCnt;
-    if (i >= 1 && static_cast<size_t>(i) <= enemy.hitSounds.size() && enemy.hitSounds[i - 1])
-    {
-        const float delay = static_cast<size_t>(i) <= enemy.hitSoundsDelay.size() ? enemy.hitSoundsDelay[i - 1] : 0.0f;
-        defender.PlaySound(defender.hitChannel.Get(), enemy.hitSounds[i - 1], delay, 0.3f, false);
-    }
+    if (BattleField* field = BattleField::Current())
+        field->events.Emit(UnitHit{Handle<Soldier>(defender), Handle<Soldier>(enemy),
+                                   enemy.attackId != 0 ? enemy.attackId : enemy.totalAtkCnt, flinched});
 }
 
 void GradeUp(Soldier& unit, int32_t up)

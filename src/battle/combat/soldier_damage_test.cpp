@@ -1,6 +1,7 @@
 #include "battle/buffs/buff_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/combat/soldier_damage.h"
+#include "battle/units/battle_events.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/rounding.h"
@@ -213,6 +214,60 @@ TEST_F(SoldierDamageTest, ARememberedLivingAttackerIsKeptAndADeadOneReplaced)
     EXPECT_EQ(defenderUnit->attacker.Get(), &second);
     EXPECT_EQ(defenderUnit->attackerId, second.soldierId);
     EXPECT_LT(defenderUnit->Hp(), 1000);
+}
+
+TEST_F(SoldierDamageTest, AStrikeThatTakesLifeIsToldToTheWatchersAtTheLevelsLateUpdate)
+{
+    Duel(1, 1);
+    std::vector<UnitHit> seen;
+    BattleWatchers::listeners.push_back([&seen](const BattleEvent& e) { seen.push_back(std::get<UnitHit>(e)); });
+    struct Case
+    {
+        const char* name;
+        int32_t attackId;
+        int32_t totalAtkCnt;
+        bool invincible; // the strike takes no life
+        int32_t strike;  // 0: no event
+        bool flinched;
+    };
+    const Case cases[] = {
+        {"the attack's own hit sound, and the flinch", 2, 7, false, 2, true},
+        {"no attack id: the count of attacks; still flinching", 0, 3, false, 3, false},
+        {"a strike that takes no life", 1, 1, true, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        defenderUnit->fightData->life = 1000;
+        if (c.invincible)
+            Apply(*defenderUnit, B::invincible, defenderUnit, nullptr, 0, 5000);
+        attackerUnit->attackId = c.attackId;
+        attackerUnit->totalAtkCnt = c.totalAtkCnt;
+        const int64_t before = defenderUnit->Hp();
+        defenderUnit->HitByAttack(*attackerUnit);
+        EXPECT_TRUE(seen.empty()) << "handed on at the late update, not from inside the damage";
+        Step();
+        if (c.strike == 0)
+        {
+            EXPECT_EQ(defenderUnit->Hp(), before);
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].defender.Get(), defenderUnit);
+        EXPECT_EQ(seen[0].attacker.Get(), attackerUnit);
+        EXPECT_EQ(seen[0].strike, c.strike);
+        EXPECT_EQ(seen[0].flinched, c.flinched);
+        EXPECT_EQ(level->events.Waiting(), 0u);
+    }
+
+    BattleWatchers::listeners.clear();
+    Soldier& other = Fighter(CampType::Black, 1000);
+    other.fightData->_dodgePercent = 1;
+    other.HitByAttack(*attackerUnit);
+    EXPECT_LT(other.Hp(), 1000);
+    EXPECT_EQ(level->events.Waiting(), 0u) << "no one watches: nothing is kept";
 }
 
 TEST_F(SoldierDamageTest, GradeRisesByAtLeastOneUpToItsMaximum)

@@ -14,7 +14,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/anim/animation.h"
-#include "engine/audio/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/routine.h"
@@ -49,9 +48,16 @@ void Notify(int32_t msgId, Soldier& unit)
         bus->Broadcast(msgId, Variant(Handle<Soldier>(unit)));
 }
 
+// The screen stops the voice line and plays the death cry of clip (-1: none).
+void Died(Soldier& unit, int32_t clip)
+{
+    if (BattleField* field = BattleField::Current())
+        field->events.Emit(UnitDied{Handle<Soldier>(unit), clip});
+}
+
 Vector2 FollowGoal(const Soldier& owner)
 {
-    return owner.pos - BattleField::GetForward(owner.camp) * 1.5f + BattleField::GetRight(owner.camp);
+    return owner.Pos() - BattleField::GetForward(owner.camp) * 1.5f + BattleField::GetRight(owner.camp);
 }
 
 /// The summoner while he lives; else the companion dies with him (null).
@@ -75,7 +81,7 @@ void TickAfterFirst(float& dt, bool& first)
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.pos = p;
+    unit.MoveTo(p);
     unit.transform().SetPosition({p.x, 0, p.y});
 }
 
@@ -168,12 +174,11 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
         }
     }
     ClearState();
-    if (AudioSource* voice = dubChannel.Get())
-        voice->Stop();
     Notify(MsgDef::Notify_SoldierDead, *this);
     if (IsDoor())
     {
         Play(kAniDoorIdle3, false, true);
+        Died(*this, -1);
         co_return;
     }
     const int32_t aniId =
@@ -187,15 +192,15 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
     if (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway)
         if (forceDir.sqrMagnitude() > 0)
             transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));
+    auto deading = std::make_shared<bool>(bound);
     if (bound)
     {
-        auto deading = std::make_shared<bool>(true);
         const FinishAction done = [deading] { *deading = false; };
         PlayAniOnceWithFx(aniId, true, {}, {}, done, true, 1.0f);
-        PlaySound(aniId);
-        while (*deading)
-            co_yield StateYield::NextFrame();
     }
+    Died(*this, bound ? aniId : -1);
+    while (*deading)
+        co_yield StateYield::NextFrame();
     if (PlaneShadow* shadow = planeShadow.Get())
         shadow->Hide();
     if (bound)
@@ -227,7 +232,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
         controller->SetEnabled(false);
     const float reviveSec = 5;
     Play(kAniParry, false, true);
-    const Vector2 startPos = pos;
+    const Vector2 startPos = Pos();
     float dt = 0;
     bool first = true;
     while (dt < kReturnSec)
@@ -237,7 +242,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
         if (!o)
             co_return;
         const Vector2 goal = FollowGoal(*o);
-        if (goal == pos)
+        if (goal == Pos())
             break;
         PlaceAt(*this, Vector2::Lerp(startPos, goal, dt / kReturnSec));
         co_yield StateYield::NextFrame();
@@ -269,7 +274,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
         const bool marching = o->moveState == MoveState::Forward || o->moveState == MoveState::Seek;
         PlayRandomStart(*this, marching ? Ani_run : Ani_prepare);
         const Vector2 goal = FollowGoal(*o);
-        const Vector2 face = o->pos - goal;
+        const Vector2 face = o->Pos() - goal;
         if (face.sqrMagnitude() > 0)
             transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
         PlaceAt(*this, goal);

@@ -1,3 +1,4 @@
+#include "battle/units/battle_events.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/msg_center.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace zev
 {
@@ -53,8 +55,8 @@ TEST_F(SoldierDeadClipTest, APushDeathSlidesItsDistanceWhileTheFrontDeathPlaysTh
         Dying({Variant(static_cast<int32_t>(DieType::Push)), Variant(Vector2{1, 0}), Variant(3.0f), Variant(0.3f)});
     engine.RunFrames(12);
     EXPECT_TRUE(unit.IsPlaying(8));
-    EXPECT_GT(unit.pos.x, 2.5f); // eased out: most of the way after 0.3 s
-    EXPECT_LE(unit.pos.x, 3.0f + 1e-4f);
+    EXPECT_GT(unit.Pos().x, 2.5f); // eased out: most of the way after 0.3 s
+    EXPECT_LE(unit.Pos().x, 3.0f + 1e-4f);
     EXPECT_NEAR(unit.transform().position().y, 0, 1e-4f); // not sinking while the clip plays
     EXPECT_EQ(vanished, 0);
     engine.RunFrames(60 + 8 + 2); // the clip's 2 s, then eight sinking steps
@@ -73,6 +75,30 @@ TEST_F(SoldierDeadClipTest, ABlowAwayDeathFacesAwayFromTheBlowAndPlaysTheBackDea
     EXPECT_EQ(vanished, 0);
     engine.RunFrames(60 + 8 + 2);
     EXPECT_EQ(vanished, 1);
+}
+TEST_F(SoldierDeadClipTest, TheWatchersHearOfTheDeathOnceWithTheClipWhoseCryPlays)
+{
+    struct Case
+    {
+        DieType how;
+        int32_t clip;
+    };
+    for (const Case c : {Case{DieType::Push, 8}, Case{DieType::BlowAway, 9}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        std::vector<UnitDied> seen;
+        BattleWatchers::listeners.assign(
+            1, [&seen](const BattleEvent& e)
+            {
+                if (const auto* died = std::get_if<UnitDied>(&e))
+                    seen.push_back(*died);
+            });
+        Soldier& unit = Dying({Variant(static_cast<int32_t>(c.how)), Variant(Vector2{1, 0}), Variant(3.0f)});
+        engine.RunFrames(60 + 8 + 2);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].unit.Get(), &unit);
+        EXPECT_EQ(seen[0].clip, c.clip);
+    }
 }
 } // namespace
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/buffs/soldier_buffs.h"
+#include "battle/units/battle_events.h"
 #include "battle/units/routine_ids.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -73,6 +74,30 @@ TEST_F(SoldierDeadTest, AGateThatFallsTellsTheLevelButNeverVanishes)
     EXPECT_NEAR(gate.transform().position().y, 0, 1e-4f);
 }
 
+TEST_F(SoldierDeadTest, AFallWithNoDeathClipIsToldToTheWatchersWithNoCry)
+{
+    std::vector<UnitDied> seen;
+    BattleWatchers::listeners.push_back(
+        [&seen](const BattleEvent& e)
+        {
+            if (const auto* died = std::get_if<UnitDied>(&e))
+                seen.push_back(*died);
+        });
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    Soldier& gate = Walker(CampType::Black, {0, 5}, 16);
+    for (Soldier* s : {&unit, &gate})
+    {
+        seen.clear();
+        s->Begin();
+        Step(2);
+        s->fightData->life = 0;
+        Step(10);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].unit.Get(), s);
+        EXPECT_EQ(seen[0].clip, -1);
+    }
+}
+
 TEST_F(SoldierDeadTest, TheFoxBesideALivingSummonerRefillsInsteadOfDying)
 {
     Soldier& summoner = Walker(CampType::Red, {0, 0});
@@ -87,11 +112,11 @@ TEST_F(SoldierDeadTest, TheFoxBesideALivingSummonerRefillsInsteadOfDying)
     fox.Run(R::Dead, {});
     Step(1);
     const Vector2 goal =
-        summoner.pos - LevelBehaviour::GetForward(CampType::Red) * 1.5f + LevelBehaviour::GetRight(CampType::Red);
+        summoner.Pos() - LevelBehaviour::GetForward(CampType::Red) * 1.5f + LevelBehaviour::GetRight(CampType::Red);
     Step(9);
-    EXPECT_GT((fox.pos - goal).magnitude(), 1.0f); // half way
+    EXPECT_GT((fox.Pos() - goal).magnitude(), 1.0f); // half way
     Step(10);                                      // 0.6 s of flight after the hand-overs
-    EXPECT_NEAR((fox.pos - goal).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((fox.Pos() - goal).magnitude(), 0, 1e-3f);
     EXPECT_TRUE(fox.IsAlive());
     ASSERT_TRUE(fox.buff);
     EXPECT_TRUE(fox.buff->IsEnabled(14));

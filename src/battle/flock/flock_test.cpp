@@ -41,7 +41,7 @@ protected:
     {
         std::vector<Vector2> out;
         for (const Handle<Soldier>& h : units)
-            out.push_back(h.Get()->pos);
+            out.push_back(h.Get()->Pos());
         return out;
     }
 
@@ -115,7 +115,7 @@ TEST_F(FlockTest, GroupsPlaceInTheOrderOfTheDataAndEachReportsItsFirstWaveOnce)
     Build(CampType::Red, {first, second, third});
     // The first group is used up at once, so the second places its first wave in the same call.
     EXPECT_EQ(level->player.size(), 4u);
-    EXPECT_EQ(level->player.back().Get()->pos.y, 5);
+    EXPECT_EQ(level->player.back().Get()->Pos().y, 5);
     EXPECT_EQ(level->playerFlock.size(), 2u);
     EXPECT_EQ(waves, 2);
     level->gaming = true;

@@ -1,5 +1,6 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/view/screens/battle_taps.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
 #include "engine/input/input_driver.h"
@@ -127,6 +128,7 @@ TEST_F(LevelFrameTest, ATapOnAPlayerGeneralIsReportedOnlyWhereTheModeTakesTaps)
     camObject.transform().SetPosition({0, 1, -10});
     Soldier& general = Walker(CampType::Red, {0, 0}, 1);
     general.gameObject().AddComponent<CapsuleCollider>().center = {0, 1, 0};
+    ReadBattleTaps(engine);
     InputDriver::MouseDown(0, {Screen::width() * 0.5f, Screen::height() * 0.5f});
     for (const auto& [mode, reported] :
          {std::pair{LevelMode::PVE, true}, std::pair{LevelMode::PVP, false}, std::pair{LevelMode::PVE_WORLDBOSS, false},
@@ -144,6 +146,33 @@ TEST_F(LevelFrameTest, ATapOnAPlayerGeneralIsReportedOnlyWhereTheModeTakesTaps)
     heard.clear();
     Step();
     EXPECT_TRUE(heard.empty()); // a dead unit is not reported
+    EXPECT_TRUE(level->commands.empty());
+}
+
+TEST_F(LevelFrameTest, ATapCommandIsTakenInItsOwnFrameAndNeverLater)
+{
+    Soldier& general = Walker(CampType::Red, {0, 0}, 1);
+    level->mode = LevelMode::PVE;
+    struct Case
+    {
+        const char* name;
+        bool gaming;
+        bool reported;
+    };
+    for (const Case c : {Case{"taken by the update", true, true}, Case{"dropped outside the fight", false, false}})
+    {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        level->gaming = c.gaming;
+        level->commands.emplace_back(TapGeneral{Handle<Soldier>(general)});
+        Step();
+        EXPECT_EQ(heard, c.reported ? std::vector<int32_t>{MsgDef::Notify_ClickWujiang} : std::vector<int32_t>{});
+        EXPECT_TRUE(level->commands.empty());
+        level->gaming = true;
+        heard.clear();
+        Step();
+        EXPECT_TRUE(heard.empty()) << "no tap lingers into the next frame";
+    }
 }
 
 TEST_F(LevelFrameTest, TheEndlessRoadLeapfrogsItsTilesBehindTheCamera)

@@ -198,6 +198,7 @@ void LevelBehaviour::ClearState()
     }
     pool.Clear();
     fallen.clear();
+    events.Clear();
     gameOver.Stop();
     fightClock = 0;
     crowdPlayer.clear();

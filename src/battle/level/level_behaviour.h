@@ -111,8 +111,8 @@ public:
     void RegisterMsgCenter();
     void UnRegisterMsgCenter();
     void OnRecycleMessage(const Variant&);
-    /// The tap on a player general this frame, when the mode reports taps; null when none.
-    [[nodiscard]] Soldier* TappedGeneral() const;
+    /// Reports this frame's taps on living generals, when the mode takes taps; every command is gone after it.
+    void TakeCommands();
     void MoveEndlessRoad(float b) override;
 
     template <class T> void RequestLevel(const Text& url, Ref<T> request);

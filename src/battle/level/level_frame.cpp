@@ -5,14 +5,9 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "boot/init_behaviour.h"
-#include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
-#include "engine/input/key_input.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/time.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
@@ -98,7 +93,10 @@ void LevelBehaviour::DoStartBattle()
 void LevelBehaviour::Update()
 {
     if (!gaming)
+    {
+        commands.clear();
         return;
+    }
     fightClock += Time::deltaTime();
     QualityManager::DetectOnUpdate();
     DealWithCrowd(crowdPlayer);
@@ -106,10 +104,7 @@ void LevelBehaviour::Update()
     ProduceSoldier(playerFlock, true);
     if (specId == 0)
         ProduceSoldier(enemyFlock, true);
-    if (TagHeroToReleaseSkill())
-        if (Soldier* tapped = TappedGeneral())
-            if (auto* bus = MsgCenterT<int32_t>::instance())
-                bus->Broadcast(MsgDef::Notify_ClickWujiang, Variant(Handle<Soldier>(*tapped)));
+    TakeCommands();
     if (mode == Mode::PVE_ALLWAYSATTACK && scene && assets.IsRoadCheckDue())
         if (BattleCamera* cam = BattleCamera::instance())
             MoveEndlessRoad(cam->GetInvisibleBeginZ());
@@ -123,22 +118,18 @@ void LevelBehaviour::LateUpdate()
             Soldier::Alive(s) && s->IsWujiang() && s->StateOfMove() == Soldier::MoveState::Forward)
             ++cnt;
     forwardBossPlayerCnt = cnt;
+    events.Drain();
 }
 
-Soldier* LevelBehaviour::TappedGeneral() const
+void LevelBehaviour::TakeCommands()
 {
-    if (!Input::GetMouseButton(0))
-        return nullptr;
-    BattleCamera* cam = BattleCamera::instance();
-    Camera* view = cam ? cam->engineCamera() : nullptr;
-    if (!view)
-        return nullptr;
-    RaycastHit hit;
-    if (!Physics::Raycast(view->ScreenPointToRay(Input::mousePosition()), hit, Physics::Infinity,
-                          1 << LayerManager::Body()))
-        return nullptr;
-    Soldier* s = hit.collider->gameObject().GetComponent<Soldier>();
-    return Soldier::Alive(s) ? s : nullptr;
+    if (TagHeroToReleaseSkill())
+        for (size_t i = 0; i < commands.size(); ++i) // a listener may tap in turn
+            if (const auto* tap = std::get_if<TapGeneral>(&commands[i]))
+                if (Soldier* general = tap->general.Get(); Soldier::Alive(general))
+                    if (auto* bus = MsgCenterT<int32_t>::instance())
+                        bus->Broadcast(MsgDef::Notify_ClickWujiang, Variant(Handle<Soldier>(*general)));
+    commands.clear();
 }
 
 void LevelBehaviour::MoveEndlessRoad(float b)

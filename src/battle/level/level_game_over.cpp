@@ -193,7 +193,7 @@ void LevelBehaviour::OnSoldierDead(const Variant& msg)
         return;
     if (unit->camp == CampType::Black)
     {
-        victory.PlaySoulFx(unit->pos);
+        victory.PlaySoulFx(unit->Pos());
         if (unit->IsCastleAttacker())
             --enemyCastleAttackerCnt;
         if (unit->IsBoss())

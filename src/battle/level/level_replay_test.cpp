@@ -159,7 +159,7 @@ protected:
                         const bool atk = s->GetState(RoutineId_Soldier::Attack) == CoroutineBehaviour::State::Running;
                         attacking = attacking || atk;
                         if (frame % 10 == 0)
-                            out << " " << s->pos.x << "," << s->pos.y << ":" << static_cast<int32_t>(s->moveState)
+                            out << " " << s->Pos().x << "," << s->Pos().y << ":" << static_cast<int32_t>(s->moveState)
                                 << (atk ? "A" : "");
                     }
             contacts += attacking ? 1 : 0;
@@ -850,7 +850,7 @@ struct BuffSkillPart
                         if (s->buff->IsEnabled(id))
                             enabled |= uint64_t{1} << id;
                     out << " " << fight.recorder->Label(s) << ":" << s->Hp() << ":" << std::hex << enabled << std::dec
-                        << ":" << Bits(s->pos.x) << "," << Bits(s->pos.y);
+                        << ":" << Bits(s->Pos().x) << "," << Bits(s->Pos().y);
                     if (s->skills)
                         for (int32_t i = 0; i < s->skills->AllCount(); ++i)
                         {
@@ -1252,7 +1252,7 @@ TEST_F(SkillReleaseReplayTest, ASummonReplacesThePreviousOneOfItsKindAndNoAimPoi
         if (frame == 30)
         {
             expected =
-                general->pos + LevelBehaviour::GetForward(CampType::Red) + LevelBehaviour::GetRight(CampType::Red);
+                general->Pos() + LevelBehaviour::GetForward(CampType::Red) + LevelBehaviour::GetRight(CampType::Red);
             first = sk.PlaceSummon(fox, none, 0);
         }
         if (frame == 31)
@@ -1265,8 +1265,8 @@ TEST_F(SkillReleaseReplayTest, ASummonReplacesThePreviousOneOfItsKindAndNoAimPoi
         }
         if (frame == 30 && first)
         {
-            EXPECT_FLOAT_EQ(first->pos.x, expected.x);
-            EXPECT_FLOAT_EQ(first->pos.y, expected.y);
+            EXPECT_FLOAT_EQ(first->Pos().x, expected.x);
+            EXPECT_FLOAT_EQ(first->Pos().y, expected.y);
             EXPECT_EQ(first->summonOwner.Get(), general);
             EXPECT_TRUE(first->autoReleaseMainSkill);
         }

@@ -60,7 +60,7 @@ struct LevelPart
         unit.fightData->life = life;
         unit.oriFightData = MakeRef<FightData>();
         unit.oriFightData->life = life;
-        unit.pos = pos;
+        unit.MoveTo(pos);
         return unit;
     }
     /// The same, placed in its camp's list of the level.

@@ -126,7 +126,7 @@ TEST_F(LevelPoolTest, StrategistsAreOneUnitPerSkillFarOffTheRoad)
     {
         EXPECT_EQ(h->gameObject().name, "wujiang_enemywise");
         EXPECT_TRUE(h->IsWise());
-        EXPECT_EQ(h->pos, Vector2(0, 1e10f));
+        EXPECT_EQ(h->Pos(), Vector2(0, 1e10f));
         EXPECT_EQ(h->mode, Soldier::FightMode::Alarm);
         EXPECT_EQ(h->visionRange, std::numeric_limits<float>::lowest());
     }
@@ -134,7 +134,7 @@ TEST_F(LevelPoolTest, StrategistsAreOneUnitPerSkillFarOffTheRoad)
     EXPECT_EQ(level->wiseEnemy.size(), 2u);
     level->pool.CreateWise(wise, CampType::Red);
     ASSERT_EQ(level->wisePlayer.size(), 2u);
-    EXPECT_EQ(level->wisePlayer[0]->pos, Vector2(0, -1e10f));
+    EXPECT_EQ(level->wisePlayer[0]->Pos(), Vector2(0, -1e10f));
     level->pool.DestroyWise();
     EXPECT_TRUE(level->wisePlayer.empty());
     EXPECT_TRUE(level->wiseEnemy.empty());

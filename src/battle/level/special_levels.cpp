@@ -89,7 +89,7 @@ Routine LevelFourWinScene(LevelBehaviour& level, Handle<Soldier> heroH, Handle<S
         {
             const Vector3 p = from + (to - from) * t;
             c->transform().SetPosition(p);
-            c->pos = {p.x, p.z};
+            c->MoveTo({p.x, p.z});
         }
     };
     RoutineHandle moving =

@@ -160,16 +160,16 @@ TEST_F(EarlySpecialLevelsTest, LevelOnesWinShowLinesUpThePlayerUnitsAndBringsThe
     const Vector2 spots[] = {{-3, 41}, {0, 41}, {3, 41}, {-1.25f, 38}, {1.25f, 38}};
     for (std::size_t i = 0; i < 5; ++i)
     {
-        EXPECT_FLOAT_EQ(units[i]->pos.x, spots[i].x) << i;
-        EXPECT_FLOAT_EQ(units[i]->pos.y, spots[i].y) << i;
+        EXPECT_FLOAT_EQ(units[i]->Pos().x, spots[i].x) << i;
+        EXPECT_FLOAT_EQ(units[i]->Pos().y, spots[i].y) << i;
         EXPECT_GT(units[i]->transform().forward().z, 0.99f) << i;
         EXPECT_FLOAT_EQ(units[i]->visionRange, 1) << i;
     }
     EXPECT_EQ(boss, nullptr); // 1.5 s before the boss
     Seconds(1.6f);
     ASSERT_NE(boss, nullptr);
-    EXPECT_FLOAT_EQ(boss->pos.x, 0);
-    EXPECT_FLOAT_EQ(boss->pos.y, 53);
+    EXPECT_FLOAT_EQ(boss->Pos().x, 0);
+    EXPECT_FLOAT_EQ(boss->Pos().y, 53);
     EXPECT_LT(boss->transform().forward().z, -0.99f);
     ASSERT_TRUE(UntilDialogue());
     EXPECT_EQ(shown, std::vector<std::string>{"PVE_PROLOGUE_WAR"});
@@ -310,28 +310,28 @@ TEST_F(EarlySpecialLevelsTest, LevelTwosCompanionWalksInAtTimeScale002OverItsRea
     EXPECT_LT(scaleWhenShown[0], 0.001f); // stopped while she is introduced
     EXPECT_EQ(level->LastSlow().Get(), &her);
     EXPECT_FLOAT_EQ(her.localIntensity, 3.3333333f);
-    EXPECT_FLOAT_EQ(her.pos.x, 2);
-    EXPECT_FLOAT_EQ(her.pos.y, -5); // 5 behind the rearmost general
+    EXPECT_FLOAT_EQ(her.Pos().x, 2);
+    EXPECT_FLOAT_EQ(her.Pos().y, -5); // 5 behind the rearmost general
     const float startReal = Time::realTime();
     CloseDialogue();
     Step();
     int32_t frames = 0;
-    float lastY = her.pos.y;
+    float lastY = her.Pos().y;
     while (Time::timeScale() < 0.5f && frames < 200)
     {
         EXPECT_FLOAT_EQ(Time::timeScale(), 0.02f);
         Step();
         ++frames;
-        EXPECT_FLOAT_EQ(her.pos.x, 2);
-        EXPECT_GE(her.pos.y, lastY);
-        lastY = her.pos.y;
+        EXPECT_FLOAT_EQ(her.Pos().x, 2);
+        EXPECT_GE(her.Pos().y, lastY);
+        lastY = her.Pos().y;
     }
     const float walked = Time::realTime() - startReal;
     EXPECT_GE(walked, 2.3333333f);
     EXPECT_LT(walked, 2.3333333f + 3 * Engine::DefaultStep);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    EXPECT_NEAR(her.pos.y, 1, 0.1f); // 3 short of the foremost general, without a forced last step
-    EXPECT_LE(her.pos.y, 1);
+    EXPECT_NEAR(her.Pos().y, 1, 0.1f); // 3 short of the foremost general, without a forced last step
+    EXPECT_LE(her.Pos().y, 1);
     ASSERT_FALSE(level->player.empty());
     EXPECT_EQ(level->player.back().Get(), &her);
     EXPECT_EQ(level->SpecPhase(), 4);

@@ -88,7 +88,7 @@ void ScopeHint::HighlightAllEffectedEnemy(const RangeBox2D& tester) const
     if (!level)
         return;
     for (Soldier* enemy : level->GetEnemies(owner->owner->camp))
-        if (tester.IsCircleInterBox(enemy->pos, enemy->bodyRadius))
+        if (tester.IsCircleInterBox(enemy->Pos(), enemy->bodyRadius))
             level->SkillHighlight().Enable(enemy, LevelHighlight::Type::Hitable);
 }
 
@@ -134,7 +134,7 @@ void ScopeHint::LayOnOwner(RangeBox2D* tester, Vector3 offset)
         m->SetActive(true);
     }
     if (tester)
-        tester->SetPivot(u.pos + Vector2{o.x, o.z}, Ground(rot * Vector3::forward()));
+        tester->SetPivot(u.Pos() + Vector2{o.x, o.z}, Ground(rot * Vector3::forward()));
 }
 
 void ScopeHint::LayAtPoint(RangeBox2D* tester, Vector2 targetPos, Vector2 forward)

@@ -72,10 +72,10 @@ Vector2 SoldierSkill::AimPos(int32_t lockType)
     auto centre = [this](const std::vector<Soldier*>& list, bool& found)
     {
         std::vector<Vector2> points;
-        effectRange.SetPivot(owner->pos, {0, 1});
+        effectRange.SetPivot(owner->Pos(), {0, 1});
         for (Soldier* s : list)
-            if (s->IsAlive() && (sData->effectDist <= 0 || effectRange.IsCircleInterBox(s->pos, s->bodyRadius)))
-                points.push_back(s->pos);
+            if (s->IsAlive() && (sData->effectDist <= 0 || effectRange.IsCircleInterBox(s->Pos(), s->bodyRadius)))
+                points.push_back(s->Pos());
         found = !points.empty();
         return Mean(points);
     };
@@ -85,14 +85,14 @@ Vector2 SoldierSkill::AimPos(int32_t lockType)
     case SkillData::LOCK_ALL_ENEMY_CENTER:
     {
         const Vector2 p = centre(Enemies(*owner), found);
-        return found ? p : owner->pos + owner->ForwardDir() * ForwardFallback;
+        return found ? p : owner->Pos() + owner->ForwardDir() * ForwardFallback;
     }
     case SkillData::LOCK_MOST_DENSE_POS:
         return MaxOf2Mean(Enemies(*owner), 4);
     case SkillData::LOCK_ALL_ALLY_CENTER:
     {
         const Vector2 p = centre(Allies(*owner), found);
-        return found ? p : owner->pos;
+        return found ? p : owner->Pos();
     }
     case SkillData::LOCK_CAMERA_CENTER:
         if (const BattleCamera* cam = BattleCamera::instance())
@@ -136,7 +136,7 @@ Soldier* SoldierSkill::AimPerson(Soldier* nowTarget)
         for (size_t i = enemies.size(); i-- > 0;)
         {
             Soldier* s = enemies[i];
-            const float sq = SqDist(s->pos, owner->pos);
+            const float sq = SqDist(s->Pos(), owner->Pos());
             if (s->isLongRange && (!best || sq < bestSq))
             {
                 best = s;
@@ -167,7 +167,7 @@ Soldier* SoldierSkill::LockNearest(const std::vector<Soldier*>& list) const
     float bestSq = 0;
     for (size_t i = list.size(); i-- > 0;)
     {
-        const float sq = SqDist(list[i]->pos, owner->pos);
+        const float sq = SqDist(list[i]->Pos(), owner->Pos());
         if (!best || sq < bestSq)
         {
             best = list[i];
@@ -179,11 +179,11 @@ Soldier* SoldierSkill::LockNearest(const std::vector<Soldier*>& list) const
 
 Vector2 SoldierSkill::MaxOf2Mean(const std::vector<Soldier*>& list, int32_t maxIter) const
 {
-    const Vector2 fallback = owner->pos + owner->ForwardDir() * ForwardFallback;
+    const Vector2 fallback = owner->Pos() + owner->ForwardDir() * ForwardFallback;
     if (list.empty())
         return fallback;
     if (list.size() == 1)
-        return list[0]->pos;
+        return list[0]->Pos();
     std::vector<Vector2> ahead;
     std::vector<Vector2> behind;
     for (size_t i = list.size(); i-- > 0;)
@@ -191,7 +191,7 @@ Vector2 SoldierSkill::MaxOf2Mean(const std::vector<Soldier*>& list, int32_t maxI
         const Soldier* s = list[i];
         if (!s->IsAlive() || !IsInRange(*s))
             continue;
-        (s->pos.y >= owner->pos.y ? ahead : behind).push_back(s->pos);
+        (s->Pos().y >= owner->Pos().y ? ahead : behind).push_back(s->Pos());
     }
     const std::vector<Vector2>& group = ahead.size() >= behind.size() ? ahead : behind;
     if (group.empty())
@@ -200,7 +200,7 @@ Vector2 SoldierSkill::MaxOf2Mean(const std::vector<Soldier*>& list, int32_t maxI
         return group[0];
     // Two centroids from the first two units of the whole list. A centroid whose cluster emptied has no mean:
     // it takes no member and is never the result.
-    Vector2 centroid[2] = {list[0]->pos, list[1]->pos};
+    Vector2 centroid[2] = {list[0]->Pos(), list[1]->Pos()};
     bool valid[2] = {true, true};
     if (maxIter < 1)
         return centroid[0];
@@ -244,7 +244,7 @@ Vector2 SoldierSkill::AvgMean(const std::vector<Soldier*>& list) const
     std::vector<Vector2> behind;
     for (const Soldier* s : list)
         if (IsInRange(*s))
-            (s->pos.y >= owner->pos.y ? ahead : behind).push_back(s->pos);
+            (s->Pos().y >= owner->Pos().y ? ahead : behind).push_back(s->Pos());
     return Mean(ahead.size() >= behind.size() ? ahead : behind);
 }
 
@@ -476,7 +476,7 @@ std::vector<SoldierSkill::SummonChoice> SoldierSkill::ChooseSummons(Vector2 star
             out.push_back({wd, startPos});
             break;
         }
-        out.push_back({wd, owner->pos + CrystalDirection(wname) * CrystalOffset});
+        out.push_back({wd, owner->Pos() + CrystalDirection(wname) * CrystalOffset});
         if (out.size() == 4)
             break;
     }

@@ -19,9 +19,11 @@ void FleeStep(Soldier& unit)
     steer.GoAlong(-BattleField::GetForward(unit.camp));
     steer.Update();
     const Vector3 at = unit.transform().position();
-    unit.pos = {at.x, at.z};
-    if (level && level->TestIfOutOfWall(unit.pos))
-        unit.transform().SetPosition({unit.pos.x, 0, unit.pos.y});
+    Vector2 ground{at.x, at.z};
+    const bool outOfWall = level && level->TestIfOutOfWall(ground);
+    unit.MoveTo(ground);
+    if (outOfWall)
+        unit.transform().SetPosition({ground.x, 0, ground.y});
     const Vector2 head = steer.SmoothedHead();
     if (std::abs(head.x) > 0.001f || std::abs(head.y) > 0.001f)
         unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));

@@ -81,8 +81,8 @@ TEST_F(SkillBuffBindingTest, AFleeingUnitRunsBackAlongItsRoadAndStaysOnIt)
         engine.Step(Engine::DefaultStep);
         FleeStep(unit);
     }
-    EXPECT_LT(unit.pos.y, 5); // the red camp's road runs towards +y; fleeing goes back
-    EXPECT_GE(unit.pos.y, -level->originYOffset);
+    EXPECT_LT(unit.Pos().y, 5); // the red camp's road runs towards +y; fleeing goes back
+    EXPECT_GE(unit.Pos().y, -level->originYOffset);
     EXPECT_LT(unit.transform().forward().z, 0);
 }
 } // namespace

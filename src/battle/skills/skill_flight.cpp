@@ -87,7 +87,7 @@ struct Flight
         const float rootY = t->transform().position().y;
         chestH = t->Chest() ? t->Chest()->position().y - rootY : DefaultChestH;
         headH = t->Top() ? t->Top()->position().y - rootY : DefaultHeadH;
-        lastPos2D = t->pos;
+        lastPos2D = t->Pos();
         lastPos3D = t->transform().position();
         isBoss = t->IsBoss();
     }
@@ -128,7 +128,7 @@ struct Flight
         if (scope == SkillData::SCOPE_SINGLE)
         {
             if (alive)
-                lastPos2D = t->pos;
+                lastPos2D = t->Pos();
             const Vector2 rest = lastPos2D - Vector2{p.x, p.z};
             if (rest.x * dir.x + rest.y * dir.z < step)
             {

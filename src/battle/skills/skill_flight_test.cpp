@@ -70,7 +70,7 @@ TEST_F(SkillFlightTest, ATargetDyingInFlightGetsOnlyTheHitEffectWhereItStoodAndA
     EXPECT_TRUE(Live("fx_fly").empty());
 
     enemy.fightData->life = 100;
-    enemy.pos = {0, 100};
+    enemy.MoveTo({0, 100});
     enemy.transform().SetPosition({0, 0, 100});
     Step(60);
     unit.RunImmediate(sk.doSkillId);

@@ -55,7 +55,7 @@ Routine Delayed(std::weak_ptr<SoldierSkill> weak, float delay, std::function<voi
 
 Vector2 Direction(const Soldier& from, const Soldier& to)
 {
-    return (to.pos - from.pos).normalized();
+    return (to.Pos() - from.Pos()).normalized();
 }
 
 bool IsPreviewMode()
@@ -192,7 +192,7 @@ void SoldierSkill::TestEnemiesInParamBox(Vector2 pivot, Vector2 forward)
         return;
     directBox->SetPivot(pivot, forward);
     for (Soldier* enemy : level->GetEnemies(owner->camp))
-        if (directBox->IsCircleInterBox(enemy->pos, enemy->bodyRadius))
+        if (directBox->IsCircleInterBox(enemy->Pos(), enemy->bodyRadius))
             enemyInDirectBox.push_back(enemy);
 }
 
@@ -203,7 +203,7 @@ void SoldierSkill::DoHitByParamBox()
     else
     {
         const Vector3 f = owner->transform().forward();
-        TestEnemiesInParamBox(owner->pos, Vector2{f.x, f.z});
+        TestEnemiesInParamBox(owner->Pos(), Vector2{f.x, f.z});
     }
     // Hits may change the level's lists; the box keeps its own.
     const std::vector<Soldier*> hit = enemyInDirectBox;
@@ -362,7 +362,7 @@ void SoldierSkill::PlayHitFxOn(Soldier& target)
     Local(hitFxFullName, &target.transform());
     Local(hitHeadFxFullName, target.Top());
     Local(hitChestFxFullName, target.Chest());
-    PlayAtWorld(hitFxWorldFullName, {target.pos.x, 0, target.pos.y});
+    PlayAtWorld(hitFxWorldFullName, {target.Pos().x, 0, target.Pos().y});
     if (!hitSoundFullName.empty())
         owner->PlaySound(target.hitChannel.Get(), hitSoundFullName, hitSoundDelaySec, 0.3f, false);
     if (target.IsDoor())

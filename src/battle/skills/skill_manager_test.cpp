@@ -188,7 +188,7 @@ TEST_F(SkillManagerTest, AnAutomaticReleaseWaitsForAnEnemyInReach)
     const auto& box = unit.routines().at(99)->msgBox;
     for (const float y : {10.0f, 5.5f, 5.4f, -5.4f})
     {
-        enemy.pos = {0, y};
+        enemy.MoveTo({0, y});
         const size_t before = box.size();
         unit.skills->Update();
         EXPECT_EQ(box.size() - before, unit.skills->GetSkill(0)->IsDistReady() ? 1u : 0u) << y;
@@ -257,11 +257,11 @@ TEST_F(SkillManagerTest, AFramesTickSharesEachCampsBodiesUntilTheNextFrameAPoste
         return unit.routines().at(99)->msgBox.size() - before;
     };
     EXPECT_EQ(posts(a), 0u); // out of reach
-    enemy.pos = {0, 1};
+    enemy.MoveTo({0, 1});
     EXPECT_EQ(posts(b), 0u); // the camp was read once this frame
     Step();
     EXPECT_EQ(posts(b), 1u); // read again in the next frame; the posted release drops the read
-    enemy.pos = {0, 10};
+    enemy.MoveTo({0, 10});
     EXPECT_EQ(posts(a), 0u);
     Member(CampType::Black, 100, {0, 2});
     EXPECT_EQ(posts(a), 1u); // a unit joined the camp

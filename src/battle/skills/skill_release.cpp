@@ -49,7 +49,7 @@ bool HasParent(const Soldier& unit, int32_t routineId)
 
 void Face(Soldier& unit, Vector2 at)
 {
-    const Vector2 d = at - unit.pos;
+    const Vector2 d = at - unit.Pos();
     if (d.sqrMagnitude() > 0)
         unit.transform().SetRotation(Quaternion::LookRotation({d.x, 0, d.y}));
 }
@@ -198,9 +198,9 @@ Soldier* Aim(ReleaseRun& r, Soldier* nowTarget)
     {
         target = sk.AimPerson(nowTarget);
         if (target && target->IsDoor())
-            sk.targetPos = target->pos - Vector2{0, target->bodyRadius};
+            sk.targetPos = target->Pos() - Vector2{0, target->bodyRadius};
         else if (target)
-            sk.targetPos = target->pos;
+            sk.targetPos = target->Pos();
     }
     if (!IsNoPoint(sk.targetPos))
         Face(r.u, sk.targetPos);

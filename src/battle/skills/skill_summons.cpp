@@ -49,7 +49,7 @@ Soldier* SoldierSkill::PlaceSummon(const WarriorData& wd, Vector2 startPos, floa
         }
     const Vector2 forward = BattleField::GetForward(camp);
     if (startPos.x == NoPoint)
-        startPos = owner->pos + forward + BattleField::GetRight(camp);
+        startPos = owner->Pos() + forward + BattleField::GetRight(camp);
     Soldier* unit = level->CreateSoldier(camp, wd);
     if (!unit)
     {

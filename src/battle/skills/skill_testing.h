@@ -42,7 +42,7 @@ struct SkillPart
     Soldier& Member(CampType camp, int64_t life, Vector2 pos = {}, float atk = 1000)
     {
         Soldier& unit = buffPart.Fighter(camp, life, atk);
-        unit.pos = pos;
+        unit.MoveTo(pos);
         unit.bodyRadius = 0.5f;
         buffPart.levelPart.Join(unit);
         return unit;

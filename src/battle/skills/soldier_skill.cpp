@@ -322,14 +322,14 @@ bool SoldierSkill::IsDistReady() const
     const BattleField* level = Level();
     if (!level)
         return false;
-    effectRange.SetPivot(owner->pos, {0, 1});
+    effectRange.SetPivot(owner->Pos(), {0, 1});
     // The camp list itself, not a copy.
     for (const Handle<Soldier>& h : level->GetUs(BattleField::GetEnemyCamp(owner->camp)))
     {
         const Soldier* s = h.Get();
         if (!s || !Counts(*level, *s))
             continue;
-        const Vector2 c = s->pos;
+        const Vector2 c = s->Pos();
         const float r = s->bodyRadius;
         if (Touches(effectRange.leftBottom, effectRange.rightTop, {c.x - r, c.x + r, c.y - r, c.y + r}))
             return true;
@@ -346,7 +346,7 @@ void SoldierSkill::CollectEnemyBodies(const Soldier& owner, Bodies& bodies)
     for (const Handle<Soldier>& h : level->GetUs(BattleField::GetEnemyCamp(owner.camp)))
         if (const Soldier* s = h.Get(); s && Counts(*level, *s))
         {
-            const Vector2 c = s->pos;
+            const Vector2 c = s->Pos();
             const float r = s->bodyRadius;
             bodies.push_back({c.x - r, c.x + r, c.y - r, c.y + r});
         }
@@ -360,7 +360,7 @@ bool SoldierSkill::IsReadyAmong(const Bodies& bodies) const
         return true;
     if (!Level())
         return false;
-    effectRange.SetPivot(owner->pos, {0, 1});
+    effectRange.SetPivot(owner->Pos(), {0, 1});
     return Touches(effectRange.leftBottom, effectRange.rightTop, bodies);
 }
 
@@ -368,8 +368,8 @@ bool SoldierSkill::IsInRange(const Soldier& enemy) const
 {
     if (sData->effectDist <= 0)
         return true;
-    effectRange.SetPivot(owner->pos, {0, 1});
-    return effectRange.IsCircleInterBox(enemy.pos, enemy.bodyRadius);
+    effectRange.SetPivot(owner->Pos(), {0, 1});
+    return effectRange.IsCircleInterBox(enemy.Pos(), enemy.bodyRadius);
 }
 
 bool SoldierSkill::IsRunning() const

@@ -112,7 +112,7 @@ TEST_F(SoldierSkillTest, ReachCountsOnlyForSkillsThatTargetEnemies)
         Load(unit, {def});
         EXPECT_EQ(Only(unit).IsDistReady(), c.ready) << c.effectDist << " " << c.damFactor;
     }
-    enemy.pos = {0, 5.4f}; // its body reaches into the box 5 ahead
+    enemy.MoveTo({0, 5.4f}); // its body reaches into the box 5 ahead
     EXPECT_TRUE(Only(unit).IsDistReady());
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/stage/battle_camera_level.h"
 #include "battle/stage/level_mode.h"
+#include "battle/units/battle_events.h"
 #include "battle/units/level_highlight.h"
 #include "core/anim/frame_timing.h"
 #include "core/hook_registry.h"
@@ -186,6 +187,10 @@ public:
     float zOffset = 0;
     LocalUtils::SlowTime skillSlow{SLOW_SCALE};
     Highlight highlight;
+    /// What the fight tells the screen: handed on at the level's late update, emptied with the battle.
+    BattleEvents events;
+    /// What the screen read of the player this frame: taken, or dropped, by the level's update of the same frame.
+    std::vector<BattleCommand> commands;
     /// The battle's seeded generator and its engine generator for the draws the rules make unseeded;
     /// both renewed with every level.
     std::optional<LocalUtils::AdditionalMath::XSRandom> randGenerator;

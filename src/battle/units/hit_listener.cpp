@@ -147,7 +147,7 @@ void HitListener::OnTriggerEnter(Collider& other)
     if (!Soldier::Alive(friendUnit) || friendUnit->moveState == Soldier::MoveState::NotInMove)
         return;
     const float reach = self->bodyRadius + friendUnit->bodyRadius + Soldier::IN_RANGE_OFFSET;
-    const Vector2 d = self->pos - friendUnit->pos;
+    const Vector2 d = self->Pos() - friendUnit->Pos();
     if (d.x * d.x + d.y * d.y < reach * reach)
         level->AddCrowdMove(*self);
 }

@@ -96,7 +96,7 @@ TEST_F(HitListenerTest, AFriendJamsAMarchingUnitWithinTheRadiusSum)
         Soldier& other = Bind(Data("none"), c.camp);
         self.moveState = Soldier::MoveState::Forward;
         other.moveState = Soldier::MoveState::Seek;
-        other.pos = {c.distance, 0};
+        other.MoveTo({c.distance, 0});
         self.hitListener->OnTriggerEnter(*other.Controller());
         const auto& crowd = c.camp == CampType::Red ? level->crowdPlayer : level->crowdEnemy;
         EXPECT_EQ(!crowd.empty(), c.jammed) << static_cast<int>(c.mode) << " " << c.distance;

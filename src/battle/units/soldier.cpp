@@ -59,7 +59,7 @@ void Soldier::Place(float posX, float posY, Vector2 motionDir)
 {
     if (WarriorData::MeshInScene(flag))
         return;
-    pos = {posX, posY};
+    MoveTo({posX, posY});
     laneX = posX;
     transform().SetPosition({posX, 0, posY});
     transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));
@@ -213,7 +213,7 @@ float Soldier::leftHpRate() const
 
 bool Soldier::IsInDefPos() const
 {
-    return std::abs(pos.x - defPos.x) < 0.1f && std::abs(pos.y - defPos.y) < 0.1f;
+    return std::abs(Pos().x - defPos.x) < 0.1f && std::abs(Pos().y - defPos.y) < 0.1f;
 }
 
 bool Soldier::MoveAsPlayer() const

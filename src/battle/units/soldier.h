@@ -2,6 +2,7 @@
 
 #include "battle/stage/level_mode.h"
 #include "battle/stage/stage_unit.h"
+#include "battle/units/ground_place.h"
 #include "battle/units/animation_behaviour.h"
 #include "core/anim/frame_timing.h"
 #include "core/math/range_box_2d.h"
@@ -42,7 +43,7 @@ class WeaponBinder;
 /// Hit points live in `fightData` (life 0 or below is dead for every test). A pooled unit comes back
 /// through Revive with a new `soldierId`, so code that remembers a unit also remembers its id.
 /// Main thread only.
-class Soldier : public AnimationBehaviour, public StageUnit
+class Soldier : public AnimationBehaviour, public StageUnit, public GroundPlace
 {
 public:
     using CampType = zev::CampType;
@@ -181,7 +182,7 @@ public:
     void SetSpeed(float value) { _speed = value; }
     [[nodiscard]] float atkSpeedFactor() const;
     void SetAtkSpeedFactor(float value) { _atkSpeedFactor = value; }
-    [[nodiscard]] Vector2 Pos() const override { return pos; }
+    [[nodiscard]] Vector2 Pos() const final { return GroundPos(); }
     [[nodiscard]] Vector2 Vel() const { return vel; }
     void SetVel(Vector2 value) { vel = value; }
     [[nodiscard]] float MaxSpeed() const { return maxSpeed; }
@@ -306,7 +307,6 @@ public:
     AttackState atkState = AttackState::Stopped;
 
     // Ground motion and body.
-    Vector2 pos;
     Vector2 vel;
     Vector2 defPos;
     float laneX = 0;

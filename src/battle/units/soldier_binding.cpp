@@ -226,7 +226,7 @@ void Soldier::BindBody(const WarriorData& data, LevelMode levelMode, CharacterCo
         hitListener = Handle<HitListener>(listener);
         inRangeBox = std::make_unique<AABB2D>(size.z, size.x);
         const Vector3 p = listener.transform().position();
-        pos = {center.x + p.x, center.z + p.z};
+        MoveTo({center.x + p.x, center.z + p.z});
         return;
     }
     if (IsBoss())

@@ -228,7 +228,7 @@ TEST_F(CombatTextTest, AShownTextVanishesAfterItsTimeOrWhenItsUnitWalksTwoUnits)
 
     hudInfo->ZevShowText(&general, true, K::Hit, 10);
     ASSERT_TRUE(engine.RunUntil([host] { return host->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
-    general.pos.y += 2;
+    general.MoveTo(general.Pos() + Vector2{0, 2});
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(host->ZevactiveCnt(), 0);
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/hook_registry.h"
+#include "engine/base/handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace zev
+{
+class Soldier;
+
+/// A strike that took life: the screen shows the flinch's voice line, the hit effect and the striker's hit sound.
+struct UnitHit
+{
+    Handle<Soldier> defender;
+    Handle<Soldier> attacker;
+    int32_t strike = 0;    ///< which of the attacker's hit sounds, from 1; 0 for none
+    bool flinched = false; ///< the defender began its hit animation
+};
+
+/// A unit fell: the screen stops its voice line and plays the cry of its death clip.
+struct UnitDied
+{
+    Handle<Soldier> unit;
+    int32_t clip = -1; ///< the death animation whose sound plays; -1 for none
+};
+
+using BattleEvent = std::variant<UnitHit, UnitDied>;
+
+/// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
+struct TapGeneral
+{
+    Handle<Soldier> general;
+};
+
+/// What the player did this frame: the screen turns taps into these, the level takes them at its update.
+using BattleCommand = std::variant<TapGeneral>;
+
+/// What the simulation tells whoever watches it, kept in the order it happened and handed on once a frame, so that
+/// no rule waits on an effect, a sound or a window. With no one watching (`zev simulate`, the rules' tests) nothing
+/// is kept. Main thread only.
+class BattleEvents
+{
+public:
+    using Listener = std::function<void(const BattleEvent&)>;
+
+    void Emit(BattleEvent event);
+    /// Hands each kept event to every listener, in the order they were registered; what a listener emits meanwhile
+    /// waits for the next frame.
+    void Drain();
+    void Clear() { kept.clear(); }
+    [[nodiscard]] size_t Waiting() const { return kept.size(); }
+
+private:
+    std::vector<BattleEvent> kept;
+    std::vector<BattleEvent> handing;
+};
+
+/// The battle's watchers: the screen's side of the program registers them as it is composed; emptied with the
+/// Engine they were registered under.
+struct BattleWatchers
+{
+    inline static std::vector<BattleEvents::Listener> listeners;
+
+    static auto Members() { return ZEV_HOOKS(listeners); }
+
+private:
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
+};
+} // namespace zev

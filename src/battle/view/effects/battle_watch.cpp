@@ -1,0 +1,69 @@
+#include "battle/view/effects/battle_watch.h"
+
+#include "battle/stage/fx_manager.h"
+#include "battle/units/battle_events.h"
+#include "battle/units/dub_manager.h"
+#include "battle/units/soldier.h"
+#include "engine/audio/audio.h"
+
+#include <string>
+#include <type_traits>
+
+namespace zev
+{
+void ShowHit(const UnitHit& hit)
+{
+    Soldier* defender = hit.defender.Get();
+    Soldier* enemy = hit.attacker.Get();
+    if (!defender || !enemy)
+        return;
+    if (hit.flinched && !defender->IsDoor() && defender->otherSkillSounding < 1 && defender->dubManager)
+        defender->dubManager->DubHurt();
+    if (defender->IsDoor())
+        defender->PlayHitHighlightFX(0.2f);
+    else if (!defender->IsBoss())
+    {
+        const std::string* fx = defender->GetFxName(Soldier::Ani_hit);
+        if (fx && !fx->empty() && FXManager::instance())
+            FXManager::instance()->PlayLocalNoPreempt(*fx, defender->Chest(), nullptr, nullptr);
+    }
+    else if (enemy->IsBoss())
+        defender->PlayHitHighlightFX(0.2f);
+    const int32_t i = hit.strike;
+    if (i >= 1 && static_cast<size_t>(i) <= enemy->hitSounds.size() && enemy->hitSounds[i - 1])
+    {
+        const float delay =
+            static_cast<size_t>(i) <= enemy->hitSoundsDelay.size() ? enemy->hitSoundsDelay[i - 1] : 0.0f;
+        defender->PlaySound(defender->hitChannel.Get(), enemy->hitSounds[i - 1], delay, 0.3f, false);
+    }
+}
+
+void ShowDeath(const UnitDied& death)
+{
+    Soldier* unit = death.unit.Get();
+    if (!unit)
+        return;
+    if (AudioSource* voice = unit->dubChannel.Get())
+        voice->Stop();
+    if (death.clip >= 0)
+        unit->PlaySound(death.clip);
+}
+
+void WatchBattles()
+{
+    BattleWatchers::listeners.push_back(
+        [](const BattleEvent& event)
+        {
+            std::visit(
+                [](const auto& e)
+                {
+                    using E = std::decay_t<decltype(e)>;
+                    if constexpr (std::is_same_v<E, UnitHit>)
+                        ShowHit(e);
+                    else if constexpr (std::is_same_v<E, UnitDied>)
+                        ShowDeath(e);
+                },
+                event);
+        });
+}
+} // namespace zev

@@ -1,0 +1,75 @@
+#include "battle/view/effects/battle_watch.h"
+
+#include "battle/units/battle_events.h"
+#include "battle/units/soldier.h"
+#include "battle/units/unit_looks_testing.h"
+#include "engine/audio/audio.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class BattleWatchTest : public testing::LooksTest
+{
+protected:
+    /// What the defender's channels were told, in order: "dub_hurt", "stop", ...
+    std::vector<std::string> Heard(const Soldier& unit) const
+    {
+        std::vector<std::string> heard;
+        for (const AudioTraceEntry& e : AudioTrace::entries())
+            if (e.object == unit.gameObject().name)
+            {
+                if (e.event == AudioEvent::PlayDelayed || e.event == AudioEvent::Play)
+                    heard.push_back(e.clip);
+                else if (e.event == AudioEvent::Stop)
+                    heard.emplace_back("stop");
+            }
+        return heard;
+    }
+};
+
+TEST_F(BattleWatchTest, AHitSaysTheFlinchsVoiceLineAndThenTheStrikersHitSound)
+{
+    Soldier& defender = Looker();
+    Soldier& striker = Looker();
+    striker.hitSounds = {cache->SharedAudioClip("dub_a2")};
+    striker.hitSoundsDelay = {0.25f};
+    struct Case
+    {
+        const char* name;
+        bool flinched;
+        int32_t strike;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a flinch on the first strike", true, 1, {"dub_hurt", "dub_a2"}},
+        {"no flinch", false, 1, {"dub_a2"}},
+        {"a strike past the striker's sounds", true, 2, {"dub_hurt"}},
+        {"no strike sound", false, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AudioTrace::Clear();
+        ShowHit(UnitHit{Handle<Soldier>(defender), Handle<Soldier>(striker), c.strike, c.flinched});
+        EXPECT_EQ(Heard(defender), c.heard);
+    }
+    AudioTrace::Clear();
+    ShowHit(UnitHit{Handle<Soldier>(), Handle<Soldier>(striker), 1, true}); // gone before its frame ended
+    EXPECT_TRUE(AudioTrace::entries().empty());
+}
+
+TEST_F(BattleWatchTest, AFallStopsTheVoiceLine)
+{
+    Soldier& unit = Looker();
+    unit.dubManager->DubWin();
+    AudioTrace::Clear();
+    ShowDeath(UnitDied{Handle<Soldier>(unit), -1});
+    EXPECT_EQ(Heard(unit), std::vector<std::string>{"stop"});
+}
+} // namespace
+} // namespace zev
