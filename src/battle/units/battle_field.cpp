@@ -92,6 +92,13 @@ const Units& BattleField::GetUs(CampType camp) const
     return camp == CampType::Red ? player : activeEnemy;
 }
 
+CrowdIndex& BattleField::CrowdOf(CampType camp)
+{
+    CrowdIndex& crowd = camp == CampType::Red ? playerCrowd : enemyCrowd;
+    crowd.Sync(GetUs(camp));
+    return crowd;
+}
+
 std::vector<Soldier*> BattleField::GetEnemies(CampType camp) const
 {
     const Units& opposing = camp == CampType::Red ? activeEnemy : player;
