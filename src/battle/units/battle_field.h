@@ -69,6 +69,10 @@ public:
     [[nodiscard]] const std::vector<Handle<Soldier>>& GetUs(CampType camp) const;
     /// The camp's list by ground cell, synced with GetUs(camp).
     [[nodiscard]] CrowdIndex& CrowdOf(CampType camp);
+    /// The enemies GetEnemies lists, last first, leaving out only some of those farther than reach from center and
+    /// no nearer than sight along facing: whoever visits them rules those out by their own test.
+    [[nodiscard]] std::vector<Soldier*> GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,
+                                                                         Vector2 facing, float sight);
     using Better = std::function<bool(Soldier* best, Soldier* candidate)>;
     [[nodiscard]] static Soldier* DoSelect(const std::vector<Handle<Soldier>>& candidates, const Better& better,
                                            Soldier* best);

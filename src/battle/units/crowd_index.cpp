@@ -175,6 +175,16 @@ void CrowdIndex::Moved(int32_t slot, Vector2 ground)
 
 std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
 {
+    return Answer(center, radius, nullptr, 0);
+}
+
+std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
+{
+    return Answer(center, radius, &facing, sight);
+}
+
+std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight)
+{
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
     std::erase_if(unbounded,
                   [&](int32_t slot)
@@ -191,19 +201,33 @@ std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
     std::vector<int32_t> out(unbounded);
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
-    const bool everywhere = !Finite(center) || !std::isfinite(radius);
+    const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
     const int32_t x0 = everywhere ? 0 : CellOf(static_cast<double>(center.x) - radius);
     const int32_t x1 = everywhere ? 0 : CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
-    if (everywhere || span > static_cast<double>(cells.size()))
+    if (everywhere || facing || span > static_cast<double>(cells.size()))
     {
+        const double fx = facing ? facing->x : 0;
+        const double fz = facing ? facing->y : 0;
+        const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
+        const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
         for (const auto& [key, slots] : cells)
         {
             const auto cx = static_cast<int32_t>(key >> 32);
             const auto cz = static_cast<int32_t>(static_cast<uint32_t>(key));
-            if (everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1))
+            bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
+            if (!in && facing)
+            {
+                // The cell's nearest corner along facing.
+                const double ax = cx * static_cast<double>(CellSize);
+                const double az = cz * static_cast<double>(CellSize);
+                const double least =
+                    std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+                in = least < reach + margin;
+            }
+            if (in)
                 out.insert(out.end(), slots.begin(), slots.end());
         }
     }

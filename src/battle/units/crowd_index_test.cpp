@@ -30,36 +30,50 @@ protected:
         return unit;
     }
 
-    /// Slots within radius of center as a scan of the list from its end finds them.
-    static std::vector<int32_t> Scanned(const CrowdIndex::Units& list, Vector2 center, float radius)
+    /// A look: within radius of center, or (with a facing) below sight along it.
+    struct Look
+    {
+        Vector2 center;
+        float radius;
+        const Vector2* facing;
+        float sight;
+
+        [[nodiscard]] bool Finds(const Soldier& s) const
+        {
+            return Vector2::Distance(s.Pos(), center) <= radius ||
+                   (facing && Vector2::Dot(s.Pos() - center, *facing) < sight);
+        }
+    };
+
+    /// Slots the look finds as a scan of the list from its end finds them.
+    static std::vector<int32_t> Scanned(const CrowdIndex::Units& list, const Look& look)
     {
         std::vector<int32_t> out;
         for (auto i = static_cast<int32_t>(list.size()) - 1; i >= 0; --i)
-            if (const Soldier* s = list[static_cast<std::size_t>(i)].Get();
-                s && Vector2::Distance(s->Pos(), center) <= radius)
+            if (const Soldier* s = list[static_cast<std::size_t>(i)].Get(); s && look.Finds(*s))
                 out.push_back(i);
         return out;
     }
 
     /// The index's answer with the scan's own test applied after it.
-    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, Vector2 center,
-                                         float radius)
+    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, const Look& look)
     {
         crowd.Sync(list);
         std::vector<int32_t> out;
-        const std::vector<int32_t> near = crowd.Near(center, radius);
+        const std::vector<int32_t> near = look.facing
+                                              ? crowd.NearOrInSight(look.center, look.radius, *look.facing, look.sight)
+                                              : crowd.Near(look.center, look.radius);
         for (std::size_t k = 0; k < near.size(); ++k)
         {
             EXPECT_TRUE(k == 0 || near[k - 1] > near[k]) << "answered last first, once each";
-            if (const Soldier* s = list[static_cast<std::size_t>(near[k])].Get();
-                s && Vector2::Distance(s->Pos(), center) <= radius)
+            if (const Soldier* s = list[static_cast<std::size_t>(near[k])].Get(); s && look.Finds(*s))
                 out.push_back(near[k]);
         }
         return out;
     }
 };
 
-TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsInItsOrderThroughMovesDeathsAndListChanges)
+TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMovesDeathsAndListChanges)
 {
     std::mt19937 draw(193);
     std::uniform_real_distribution<float> along(-40, 40);
@@ -112,9 +126,14 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsInItsOrderThroughMovesDeathsAndLis
         }
         if (list.empty())
             list.emplace_back(Settled({0, 0}));
-        const Vector2 center{across(draw), along(draw)};
-        const float radius = std::uniform_real_distribution<float>(0, 12)(draw);
-        EXPECT_EQ(Answered(crowd, list, center, radius), Scanned(list, center, radius));
+        // Every other look also sees ahead, along the road or askew.
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 4 == 1 ? Vector2{0, 1} : Vector2{std::cos(turn), std::sin(turn)};
+        const Look look{{across(draw), along(draw)},
+                        std::uniform_real_distribution<float>(0, 12)(draw),
+                        round % 2 ? &facing : nullptr,
+                        std::uniform_real_distribution<float>(-10, 30)(draw)};
+        EXPECT_EQ(Answered(crowd, list, look), Scanned(list, look));
     }
 }
 
