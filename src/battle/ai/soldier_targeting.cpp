@@ -58,8 +58,8 @@ void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center
     const bool hiddenStayOut = level.SpecId() == 5;
     for (const int32_t slot : crowd.Near(center, radius))
     {
-        Soldier* s = static_cast<std::size_t>(slot) < opposing.size() ? opposing[static_cast<std::size_t>(slot)].Get()
-                                                                        : nullptr;
+        Soldier* s =
+            static_cast<std::size_t>(slot) < opposing.size() ? opposing[static_cast<std::size_t>(slot)].Get() : nullptr;
         if (!s || s->IsTherion())
             continue;
         if (hiddenStayOut && !s->gameObject().activeSelf())

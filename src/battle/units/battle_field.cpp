@@ -100,7 +100,7 @@ CrowdIndex& BattleField::CrowdOf(CampType camp)
 }
 
 std::vector<Soldier*> BattleField::GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,
-                                                                   Vector2 facing, float sight)
+                                                                    Vector2 facing, float sight)
 {
     const CampType enemyCamp = GetEnemyCamp(camp);
     const Units& opposing = GetUs(enemyCamp);

@@ -223,8 +223,7 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                 // The cell's nearest corner along facing.
                 const double ax = cx * static_cast<double>(CellSize);
                 const double az = cz * static_cast<double>(CellSize);
-                const double least =
-                    std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+                const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
                 in = least < reach + margin;
             }
             if (in)
