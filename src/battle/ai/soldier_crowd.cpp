@@ -103,10 +103,9 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
 /// becomes the target to go round to.
 std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c)
 {
-    const std::vector<Soldier*> enemies = level.GetEnemies(u.camp);
-    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
+    const float reach = level.CrowdOf(BattleField::GetEnemyCamp(u.camp)).RoundReach() + std::fabs(u.atkRange);
+    for (Soldier* e : level.GetEnemiesNearOrInSightLastFirst(u.camp, u.Pos(), reach, c.forward, u.visionRange))
     {
-        Soldier* e = *it;
         // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
         const bool inSight = Vector2::Dot(e->Pos() - u.Pos(), c.forward) < u.visionRange;
         if (!inSight && u.SurelyOutOfAtkRange(*e))

@@ -47,6 +47,28 @@ template <class Visit> void ForEachEnemyLastFirst(const BattleField& level, Camp
     }
 }
 
+/// As ForEachEnemyLastFirst, but only the enemies the camp's index finds within radius of center (and those it
+/// cannot place): the same enemies in the same order wherever visit rules out whoever stands farther.
+template <class Visit>
+void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center, float radius, Visit&& visit)
+{
+    const CampType enemyCamp = BattleField::GetEnemyCamp(camp);
+    CrowdIndex& crowd = level.CrowdOf(enemyCamp);
+    const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
+    const bool hiddenStayOut = level.SpecId() == 5;
+    for (const int32_t slot : crowd.Near(center, radius))
+    {
+        Soldier* s =
+            static_cast<std::size_t>(slot) < opposing.size() ? opposing[static_cast<std::size_t>(slot)].Get() : nullptr;
+        if (!s || s->IsTherion())
+            continue;
+        if (hiddenStayOut && !s->gameObject().activeSelf())
+            continue;
+        if (visit(s))
+            return;
+    }
+}
+
 enum class Reach
 {
     In,
@@ -166,16 +188,17 @@ Soldier* Soldier::InRangeEnemy()
     if (!level)
         return nullptr;
     Soldier* answer = nullptr;
-    ForEachEnemyLastFirst(*level, camp,
-                          [&](Soldier* e)
-                          {
-                              // A unit without its steering yet gets it from the full test, as before.
-                              if (InCircleReach(*e, Pos(), atkRange) == Reach::Out && e->steer)
-                                  return false;
-                              if (CanLock(e) && IsInAtkRange(*e))
-                                  answer = e;
-                              return answer != nullptr;
-                          });
+    const float reach = level->CrowdOf(BattleField::GetEnemyCamp(camp)).RoundReach() + std::fabs(atkRange);
+    ForEachEnemyNearLastFirst(*level, camp, Pos(), reach,
+                              [&](Soldier* e)
+                              {
+                                  // A unit without its steering yet gets it from the full test, as before.
+                                  if (InCircleReach(*e, Pos(), atkRange) == Reach::Out && e->steer)
+                                      return false;
+                                  if (CanLock(e) && IsInAtkRange(*e))
+                                      answer = e;
+                                  return answer != nullptr;
+                              });
     return answer;
 }
 
@@ -326,9 +349,16 @@ void Soldier::Taunt(float radius)
     BattleField* level = Level();
     if (!level)
         return;
-    const std::vector<Soldier*> enemies = level->GetEnemies(camp);
-    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
-        if (*it && Vector2::Distance((*it)->Pos(), Pos()) < radius)
-            (*it)->Seek(*this);
+    // Gathered first: a seek may start a state that changes who the index finds.
+    std::vector<Soldier*> near;
+    ForEachEnemyNearLastFirst(*level, camp, Pos(), radius,
+                              [&](Soldier* e)
+                              {
+                                  if (Vector2::Distance(e->Pos(), Pos()) < radius)
+                                      near.push_back(e);
+                                  return false;
+                              });
+    for (Soldier* e : near)
+        e->Seek(*this);
 }
 } // namespace zev

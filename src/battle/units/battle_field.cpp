@@ -92,6 +92,31 @@ const Units& BattleField::GetUs(CampType camp) const
     return camp == CampType::Red ? player : activeEnemy;
 }
 
+CrowdIndex& BattleField::CrowdOf(CampType camp)
+{
+    CrowdIndex& crowd = camp == CampType::Red ? playerCrowd : enemyCrowd;
+    crowd.Sync(GetUs(camp));
+    return crowd;
+}
+
+std::vector<Soldier*> BattleField::GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,
+                                                                    Vector2 facing, float sight)
+{
+    const CampType enemyCamp = GetEnemyCamp(camp);
+    const Units& opposing = GetUs(enemyCamp);
+    std::vector<Soldier*> out;
+    for (const int32_t slot : CrowdOf(enemyCamp).NearOrInSight(center, reach, facing, sight))
+    {
+        Soldier* s = opposing[static_cast<std::size_t>(slot)].Get();
+        if (!s || s->IsTherion())
+            continue;
+        if (specId == 5 && !s->gameObject().activeSelf())
+            continue;
+        out.push_back(s);
+    }
+    return out;
+}
+
 std::vector<Soldier*> BattleField::GetEnemies(CampType camp) const
 {
     const Units& opposing = camp == CampType::Red ? activeEnemy : player;

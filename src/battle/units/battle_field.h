@@ -3,6 +3,7 @@
 #include "battle/stage/battle_camera_level.h"
 #include "battle/stage/level_mode.h"
 #include "battle/units/battle_events.h"
+#include "battle/units/crowd_index.h"
 #include "battle/units/level_highlight.h"
 #include "core/anim/frame_timing.h"
 #include "core/hook_registry.h"
@@ -67,6 +68,12 @@ public:
     // Battlefield queries. The own list of Red is `player`, of any other camp `activeEnemy`.
     [[nodiscard]] std::vector<Soldier*> GetEnemies(CampType camp) const;
     [[nodiscard]] const std::vector<Handle<Soldier>>& GetUs(CampType camp) const;
+    /// The camp's list by ground cell, synced with GetUs(camp).
+    [[nodiscard]] CrowdIndex& CrowdOf(CampType camp);
+    /// The enemies GetEnemies lists, last first, leaving out only some of those farther than reach from center and
+    /// no nearer than sight along facing: whoever visits them rules those out by their own test.
+    [[nodiscard]] std::vector<Soldier*> GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,
+                                                                         Vector2 facing, float sight);
     using Better = std::function<bool(Soldier* best, Soldier* candidate)>;
     [[nodiscard]] static Soldier* DoSelect(const std::vector<Handle<Soldier>>& candidates, const Better& better,
                                            Soldier* best);
@@ -158,6 +165,8 @@ public:
     // Units and lists.
     std::vector<Handle<Soldier>> player;
     std::vector<Handle<Soldier>> activeEnemy;
+    CrowdIndex playerCrowd;
+    CrowdIndex enemyCrowd;
     std::vector<Handle<Soldier>> deading;
     std::vector<Handle<Soldier>> wisePlayer;
     std::vector<Handle<Soldier>> wiseEnemy;

@@ -1,0 +1,241 @@
+#include "battle/units/crowd_index.h"
+
+#include "battle/units/soldier.h"
+#include "core/math/range_box_2d.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <typeinfo>
+
+namespace zev
+{
+namespace
+{
+using LocalUtils::AdditionalMath::Circle2D;
+
+// Far enough that no battle reaches it, near enough that packing two into a key cannot overflow.
+constexpr double CellLimit = 1 << 30;
+
+bool Finite(Vector2 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+int32_t CellOf(double v)
+{
+    return static_cast<int32_t>(std::clamp(std::floor(v / CrowdIndex::CellSize), -CellLimit, CellLimit));
+}
+
+int64_t KeyOf(int32_t cx, int32_t cz)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32 | static_cast<uint32_t>(cz));
+}
+
+int64_t KeyOf(Vector2 ground)
+{
+    return KeyOf(CellOf(ground.x), CellOf(ground.y));
+}
+
+const Circle2D* RoundBox(const Soldier& unit)
+{
+    const auto* box = unit.inRangeBox.get();
+    return box && typeid(*box) == typeid(Circle2D) ? static_cast<const Circle2D*>(box) : nullptr;
+}
+} // namespace
+
+CrowdIndex::~CrowdIndex()
+{
+    Unlink();
+}
+
+void CrowdIndex::Sync(const Units& list)
+{
+    if (dirty || !SameList(list))
+    {
+        Rebuild(list);
+        return;
+    }
+#ifndef NDEBUG
+    // The cheap test above misses a list reordered in place; no battle code does that, and this proves it.
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        assert(entries[i].unit == list[i]);
+        const Soldier* s = list[i].Get();
+        if (!s || entries[i].unbounded)
+            continue;
+        assert(Bounded(*s));
+        assert(entries[i].placed && entries[i].cell == KeyOf(s->GroundPos()));
+    }
+#endif
+}
+
+bool CrowdIndex::SameList(const Units& list) const
+{
+    // The lists only append and erase: one that kept its length, its first and its last is the same list.
+    return list.size() == entries.size() &&
+           (list.empty() || (list.front() == entries.front().unit && list.back() == entries.back().unit));
+}
+
+bool CrowdIndex::Bounded(const Soldier& unit) const
+{
+    const Circle2D* round = RoundBox(unit);
+    return unit.steer && round && std::fabs(round->radius) <= roundReach && Finite(unit.GroundPos());
+}
+
+void CrowdIndex::Unlink()
+{
+    for (const Entry& e : entries)
+        if (Soldier* s = e.unit.Get(); s && s->crowd == this)
+        {
+            s->crowd = nullptr;
+            s->crowdSlot = -1;
+        }
+}
+
+void CrowdIndex::Rebuild(const Units& list)
+{
+    Unlink();
+    entries.clear();
+    cells.clear();
+    unbounded.clear();
+    dirty = false;
+    roundReach = 0;
+    entries.reserve(list.size());
+    for (const Handle<Soldier>& h : list)
+    {
+        entries.push_back({h});
+        if (const Soldier* s = h.Get())
+            if (const Circle2D* round = RoundBox(*s))
+                roundReach = std::max(roundReach, std::fabs(round->radius));
+    }
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        Soldier* s = list[i].Get();
+        if (!s)
+            continue;
+        // A unit in two lists at once follows the last built; the other index builds again before it answers.
+        if (s->crowd && s->crowd != this)
+            s->crowd->dirty = true;
+        const auto slot = static_cast<int32_t>(i);
+        s->crowd = this;
+        s->crowdSlot = slot;
+        if (Bounded(*s))
+            Place(slot, s->GroundPos());
+        else
+        {
+            entries[i].unbounded = true;
+            unbounded.push_back(slot);
+        }
+    }
+}
+
+void CrowdIndex::Place(int32_t slot, Vector2 ground)
+{
+    Entry& e = entries[static_cast<std::size_t>(slot)];
+    e.cell = KeyOf(ground);
+    e.placed = true;
+    cells[e.cell].push_back(slot);
+}
+
+void CrowdIndex::Unplace(int32_t slot)
+{
+    Entry& e = entries[static_cast<std::size_t>(slot)];
+    if (!e.placed)
+        return;
+    e.placed = false;
+    std::vector<int32_t>& cell = cells[e.cell];
+    if (const auto it = std::find(cell.begin(), cell.end(), slot); it != cell.end())
+    {
+        *it = cell.back();
+        cell.pop_back();
+    }
+}
+
+void CrowdIndex::Moved(int32_t slot, Vector2 ground)
+{
+    if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size())
+        return;
+    Entry& e = entries[static_cast<std::size_t>(slot)];
+    if (!e.placed)
+        return;
+    if (!Finite(ground))
+    {
+        Unplace(slot);
+        e.unbounded = true;
+        unbounded.push_back(slot);
+        return;
+    }
+    if (const int64_t key = KeyOf(ground); key != e.cell)
+    {
+        Unplace(slot);
+        Place(slot, ground);
+    }
+}
+
+std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
+{
+    return Answer(center, radius, nullptr, 0);
+}
+
+std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
+{
+    return Answer(center, radius, &facing, sight);
+}
+
+std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight)
+{
+    // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
+    std::erase_if(unbounded,
+                  [&](int32_t slot)
+                  {
+                      Entry& e = entries[static_cast<std::size_t>(slot)];
+                      const Soldier* s = e.unit.Get();
+                      if (s && !Bounded(*s))
+                          return false;
+                      e.unbounded = false;
+                      if (s)
+                          Place(slot, s->GroundPos());
+                      return true;
+                  });
+    std::vector<int32_t> out(unbounded);
+    // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
+    radius = std::fabs(radius) * 1.0001f + 0.01f;
+    const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
+    const int32_t x0 = everywhere ? 0 : CellOf(static_cast<double>(center.x) - radius);
+    const int32_t x1 = everywhere ? 0 : CellOf(static_cast<double>(center.x) + radius);
+    const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
+    const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
+    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
+    if (everywhere || facing || span > static_cast<double>(cells.size()))
+    {
+        const double fx = facing ? facing->x : 0;
+        const double fz = facing ? facing->y : 0;
+        const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
+        const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+        for (const auto& [key, slots] : cells)
+        {
+            const auto cx = static_cast<int32_t>(key >> 32);
+            const auto cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+            bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
+            if (!in && facing)
+            {
+                // The cell's nearest corner along facing.
+                const double ax = cx * static_cast<double>(CellSize);
+                const double az = cz * static_cast<double>(CellSize);
+                const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+                in = least < reach + margin;
+            }
+            if (in)
+                out.insert(out.end(), slots.begin(), slots.end());
+        }
+    }
+    else
+        for (int32_t cx = x0; cx <= x1; ++cx)
+            for (int32_t cz = z0; cz <= z1; ++cz)
+                if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
+                    out.insert(out.end(), it->second.begin(), it->second.end());
+    std::sort(out.begin(), out.end(), std::greater<>());
+    return out;
+}
+} // namespace zev

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/handle.h"
+#include "engine/base/vector.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace zev
+{
+class GroundPlace;
+class Soldier;
+
+/// One camp's units by ground cell, so that a query bounded by a radius visits the few units near it instead of
+/// the whole camp list. It answers positions in the list, last first, so the visits (and whatever they draw or
+/// change) come in the order a scan of the list from its end had them. Built from the list whenever the list is
+/// not the one it was built from, kept true in between by GroundPlace::MoveTo. Owned by the battle; main thread.
+class CrowdIndex final
+{
+public:
+    using Units = std::vector<Handle<Soldier>>;
+    /// Side of a ground cell: a few bodies, about one melee reach.
+    static constexpr float CellSize = 4.0f;
+
+    CrowdIndex() = default;
+    ~CrowdIndex(); // unlinks the units still listed here
+    CrowdIndex(const CrowdIndex&) = delete;
+    CrowdIndex& operator=(const CrowdIndex&) = delete;
+
+    /// Rebuilds from list unless it is the list of the last build.
+    void Sync(const Units& list);
+    /// The largest round range box (its radius's size) among the units as of Sync: a reach test against them is
+    /// bounded by it.
+    [[nodiscard]] float RoundReach() const { return roundReach; }
+    /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle, and
+    /// of the units no radius bounds (no steering yet, a range box that is not round, a place off the number line).
+    [[nodiscard]] std::vector<int32_t> Near(Vector2 center, float radius);
+    /// As Near, and also every unit whose cell reaches into the side of the line where the distance from center
+    /// along facing is below sight: what a look ahead with a reach around the looker may find.
+    [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
+
+    /// From MoveTo.
+    void Moved(int32_t slot, Vector2 ground);
+
+private:
+    struct Entry
+    {
+        Handle<Soldier> unit;
+        int64_t cell = 0;
+        bool placed = false; // in a cell (else listed in unbounded, or a gone unit)
+        bool unbounded = false;
+    };
+    [[nodiscard]] std::vector<int32_t> Answer(Vector2 center, float radius, const Vector2* facing, float sight);
+    void Rebuild(const Units& list);
+    void Unlink();
+    void Place(int32_t slot, Vector2 ground);
+    void Unplace(int32_t slot);
+    [[nodiscard]] bool SameList(const Units& list) const;
+    [[nodiscard]] bool Bounded(const Soldier& unit) const;
+
+    std::vector<Entry> entries;
+    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
+    float roundReach = 0;
+    bool dirty = true;
+};
+} // namespace zev

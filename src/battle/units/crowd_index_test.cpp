@@ -1,0 +1,180 @@
+#include "battle/units/crowd_index.h"
+
+#include "battle/level/level_testing.h"
+#include "battle/units/soldier.h"
+#include "core/math/range_box_2d.h"
+#include "engine/world.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using LocalUtils::AdditionalMath::AABB2D;
+using LocalUtils::AdditionalMath::Circle2D;
+
+class CrowdIndexTest : public testing::LevelTest
+{
+protected:
+    /// A unit the index can place: a round range box and its steering made.
+    Soldier& Settled(Vector2 at, float radius = 0.5f)
+    {
+        Soldier& unit = MakeUnit(CampType::Black, 100, at);
+        unit.inRangeBox = std::make_unique<Circle2D>(radius);
+        (void)unit.Steer();
+        return unit;
+    }
+
+    /// A look: within radius of center, or (with a facing) below sight along it.
+    struct Look
+    {
+        Vector2 center;
+        float radius;
+        const Vector2* facing;
+        float sight;
+
+        [[nodiscard]] bool Finds(const Soldier& s) const
+        {
+            return Vector2::Distance(s.Pos(), center) <= radius ||
+                   (facing && Vector2::Dot(s.Pos() - center, *facing) < sight);
+        }
+    };
+
+    /// Slots the look finds as a scan of the list from its end finds them.
+    static std::vector<int32_t> Scanned(const CrowdIndex::Units& list, const Look& look)
+    {
+        std::vector<int32_t> out;
+        for (auto i = static_cast<int32_t>(list.size()) - 1; i >= 0; --i)
+            if (const Soldier* s = list[static_cast<std::size_t>(i)].Get(); s && look.Finds(*s))
+                out.push_back(i);
+        return out;
+    }
+
+    /// The index's answer with the scan's own test applied after it.
+    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, const Look& look)
+    {
+        crowd.Sync(list);
+        std::vector<int32_t> out;
+        const std::vector<int32_t> near = look.facing
+                                              ? crowd.NearOrInSight(look.center, look.radius, *look.facing, look.sight)
+                                              : crowd.Near(look.center, look.radius);
+        for (std::size_t k = 0; k < near.size(); ++k)
+        {
+            EXPECT_TRUE(k == 0 || near[k - 1] > near[k]) << "answered last first, once each";
+            if (const Soldier* s = list[static_cast<std::size_t>(near[k])].Get(); s && look.Finds(*s))
+                out.push_back(near[k]);
+        }
+        return out;
+    }
+};
+
+TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMovesDeathsAndListChanges)
+{
+    std::mt19937 draw(193);
+    std::uniform_real_distribution<float> along(-40, 40);
+    std::uniform_real_distribution<float> across(-6, 6);
+    std::uniform_int_distribution<int32_t> op(0, 9);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 40; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}));
+    CrowdIndex crowd;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw);
+        Soldier* picked = list[pick].Get();
+        switch (op(draw))
+        {
+        case 0:
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
+            break;
+        case 1:
+            list.emplace_back(Settled({across(draw), along(draw)}));
+            break;
+        case 2: // a new unit not yet steered, and one with a box the circle test cannot bound
+        {
+            Soldier& loose = MakeUnit(CampType::Black, 100, {across(draw), along(draw)});
+            if (round & 1)
+                loose.inRangeBox = std::make_unique<AABB2D>(2.0f, 2.0f);
+            else
+                loose.inRangeBox = std::make_unique<Circle2D>(0.5f);
+            list.emplace_back(loose);
+            break;
+        }
+        case 3:
+            if (picked)
+                engine.world().DestroyImmediate(picked->gameObject());
+            break;
+        case 4:
+            if (picked)
+                (void)picked->Steer();
+            break;
+        case 5: // one leaves and another comes between two queries: the length stays
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
+            list.emplace_back(Settled({across(draw), along(draw)}));
+            break;
+        default:
+            if (picked)
+                picked->MoveTo(op(draw) == 0 ? Vector2{across(draw), std::numeric_limits<float>::quiet_NaN()}
+                                             : Vector2{across(draw), along(draw)});
+            break;
+        }
+        if (list.empty())
+            list.emplace_back(Settled({0, 0}));
+        // Every other look also sees ahead, along the road or askew.
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 4 == 1 ? Vector2{0, 1} : Vector2{std::cos(turn), std::sin(turn)};
+        const Look look{{across(draw), along(draw)},
+                        std::uniform_real_distribution<float>(0, 12)(draw),
+                        round % 2 ? &facing : nullptr,
+                        std::uniform_real_distribution<float>(-10, 30)(draw)};
+        EXPECT_EQ(Answered(crowd, list, look), Scanned(list, look));
+    }
+}
+
+TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
+{
+    struct Case
+    {
+        const char* what;
+        Vector2 at;
+        bool steered;
+        bool round;
+        bool answered; // by a query of radius 2 around the origin
+    };
+    const Case cases[] = {
+        {"near and placed", {0, 1.5f}, true, true, true},
+        {"in a neighbouring cell", {3.9f, -3.9f}, true, true, true},
+        {"far and placed", {0, 30}, true, true, false},
+        {"far but not steered yet", {0, 30}, false, true, true},
+        {"far with a square box", {0, 30}, true, false, true},
+        {"off the number line", {0, std::numeric_limits<float>::infinity()}, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Soldier& unit = MakeUnit(CampType::Black, 100, c.at);
+        if (c.round)
+            unit.inRangeBox = std::make_unique<Circle2D>(0.5f);
+        else
+            unit.inRangeBox = std::make_unique<AABB2D>(2.0f, 2.0f);
+        if (c.steered)
+            (void)unit.Steer();
+        const CrowdIndex::Units list{Handle<Soldier>(Settled({0, -1})), Handle<Soldier>(unit)};
+        CrowdIndex crowd;
+        crowd.Sync(list);
+        const std::vector<int32_t> both{1, 0};
+        const std::vector<int32_t> firstOnly{0};
+        EXPECT_EQ(crowd.Near({0, 0}, 2), c.answered ? both : firstOnly);
+        unit.MoveTo({0, 40}); // a move far off takes a placed unit out of the answer
+        crowd.Sync(list);
+        EXPECT_EQ(crowd.Near({0, 0}, 2), c.steered && c.round ? firstOnly : both);
+    }
+}
+} // namespace
+} // namespace zev
