@@ -179,24 +179,24 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
     for (const SaleKind& kind : SaleKinds)
         table.RegisterTyped<rightActivityClickReq>(
             kind.claim,
-            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context) -> HandlerReply
             {
                 auto p = PlayerScope::Load(context);
                 if (!p)
-                    return ModeFailure(context.name, p.error().message);
+                    return ServerFailure(context.name, p.error().message);
                 auto listed = CarnivalFor(*activities, context, *p);
                 if (!listed)
-                    return ModeFailure(context.name, listed.error().message);
+                    return ServerFailure(context.name, listed.error().message);
                 const CarnivalOffer* offer = FindOffer(*listed, kind.type, request.activityID, request.giftID);
                 if (!offer)
                     return BadRequestReply(context, "no such carnival offer");
                 auto bought = Buy(context, *p, kind.claim, request.activityID, *offer);
                 if (!bought)
-                    return ModeFailure(context.name, bought.error().message);
+                    return ServerFailure(context.name, bought.error().message);
                 auto taken = EventClaimed(context.database, *p, kind.claim,
                                           CarnivalShopKeyOf(request.activityID, offer->giftID));
                 if (!taken)
-                    return ModeFailure(context.name, taken.error().message);
+                    return ServerFailure(context.name, taken.error().message);
                 QiangGouGiftResp reply;
                 reply.success = *bought;
                 reply.gift = MakeRef<QiangGouGift>();
@@ -211,24 +211,24 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
     for (const ExchangeKind& kind : ExchangeKinds)
         table.RegisterTyped<rightActivityClickReq>(
             kind.claim,
-            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context) -> HandlerReply
             {
                 auto p = PlayerScope::Load(context);
                 if (!p)
-                    return ModeFailure(context.name, p.error().message);
+                    return ServerFailure(context.name, p.error().message);
                 auto listed = CarnivalFor(*activities, context, *p);
                 if (!listed)
-                    return ModeFailure(context.name, listed.error().message);
+                    return ServerFailure(context.name, listed.error().message);
                 const CarnivalOffer* offer = FindOffer(*listed, kind.type, request.activityID, request.giftID);
                 if (!offer)
                     return BadRequestReply(context, "no such exchange row");
                 auto done = Buy(context, *p, kind.claim, request.activityID, *offer);
                 if (!done)
-                    return ModeFailure(context.name, done.error().message);
+                    return ServerFailure(context.name, done.error().message);
                 auto taken = EventClaimed(context.database, *p, kind.claim,
                                           CarnivalShopKeyOf(request.activityID, offer->giftID));
                 if (!taken)
-                    return ModeFailure(context.name, taken.error().message);
+                    return ServerFailure(context.name, taken.error().message);
                 DuiHuanGiftResp reply;
                 reply.success = *done;
                 reply.gift = MakeRef<DuiHuanGift>();

@@ -171,13 +171,13 @@ template <class M> HandlerReply Init(const EventConfig& e, RequestContext& conte
         return HandlerReply::Message(reply);
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     using Boxes = Result<List<Ref<typename M::BoxRecord>>>;
     auto total = Total(context.database, e, p->zone);
     auto own = total ? Own(context.database, e, *p) : Result<int64_t>(total.error());
     auto boxes = own ? BoxStates<M>(context.database, e, *p, *total) : Boxes(own.error());
     if (!boxes)
-        return StockFailure(context.name, boxes.error());
+        return ServerFailure(context.name, boxes.error());
     reply.activityID = e.activityId;
     reply.needCount = Target;
     reply.curCount = static_cast<int32_t>(*total);
@@ -209,7 +209,7 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
     typename M::Build reply;
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     if (!running)
     {
         reply.status = CaoChuanJieJianStatus::TimeOut;
@@ -223,7 +223,7 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
     {
         auto held = FindStockItem(db, *p, Text(d.item));
         if (!held)
-            return StockFailure(context.name, held.error());
+            return ServerFailure(context.name, held.error());
         if (!*held || (*held)->count <= 0)
             continue;
         const int32_t count = (*held)->count;
@@ -232,22 +232,22 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
         reply.rewards.Add(Reward("silver", count * d.silver));
         (*held)->count = 0;
         if (auto put = PutStockCount(db, *p, *held); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
         reply.packageItems.Add(*held);
     }
     if (points == 0)
         reply.status = CaoChuanJieJianStatus::NotEnough;
     else if (auto added = AddPoints(db, e, *p, points); !added)
-        return StockFailure(context.name, added.error());
+        return ServerFailure(context.name, added.error());
     p->state.silver += silver;
     if (auto saved = p->Save(context); !saved)
-        return StockFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     using Boxes = Result<List<Ref<typename M::BoxRecord>>>;
     auto total = Total(db, e, p->zone);
     auto own = total ? Own(db, e, *p) : Result<int64_t>(total.error());
     auto boxes = own ? BoxStates<M>(db, e, *p, *total) : Boxes(own.error());
     if (!boxes)
-        return StockFailure(context.name, boxes.error());
+        return ServerFailure(context.name, boxes.error());
     reply.curCount = static_cast<int32_t>(*total);
     reply.myBuildCount = static_cast<int32_t>(*own);
     reply.rewardsItem = *boxes;
@@ -262,7 +262,7 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
     typename M::ClaimResp reply;
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     reply.playerInfo = PlayerRecordOf(*p);
     if (!running || request.activityID != e.activityId)
     {
@@ -272,7 +272,7 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
     Database& db = context.database;
     auto total = Total(db, e, p->zone);
     if (!total)
-        return StockFailure(context.name, total.error());
+        return ServerFailure(context.name, total.error());
     const auto box = std::find_if(Boxes.begin(), Boxes.end(), [&](const Box& b) { return b.id == request.id; });
     if (box == Boxes.end() || *total < box->needCount)
         reply.status = CaoChuanJieJianStatus::NotEnough;
@@ -280,19 +280,19 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
     {
         auto took = TakeEventClaim(db, *p, e.claimName, std::to_string(box->id));
         if (!took)
-            return StockFailure(context.name, took.error());
+            return ServerFailure(context.name, took.error());
         reply.status = *took ? CaoChuanJieJianStatus::Success : CaoChuanJieJianStatus::Received;
         if (*took)
         {
             p->state.gold += box->gold;
             if (auto saved = p->Save(context); !saved)
-                return StockFailure(context.name, saved.error());
+                return ServerFailure(context.name, saved.error());
         }
     }
     auto own = Own(db, e, *p);
     auto boxes = own ? BoxStates<M>(db, e, *p, *total) : Result<List<Ref<typename M::BoxRecord>>>(own.error());
     if (!boxes)
-        return StockFailure(context.name, boxes.error());
+        return ServerFailure(context.name, boxes.error());
     reply.curCount = static_cast<int32_t>(*total);
     reply.myBuildCount = static_cast<int32_t>(*own);
     reply.rewards = *boxes;
@@ -328,22 +328,22 @@ bool IsDonationRankType(int32_t rankType)
     return false;
 }
 
-HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& context)
+ReplyOf<ZevRankResp> DonationLadder(int32_t rankType, int32_t count, RequestContext& context)
 {
     ZevRankResp reply;
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const EventConfig* const* found = std::find_if(std::begin(Events), std::end(Events),
                                                    [&](const EventConfig* e) { return e->rankType == rankType; });
     if (found == std::end(Events))
-        return ModeFailure(context.name, "no donation event ranks by type " + std::to_string(rankType));
+        return ServerFailure(context.name, "no donation event ranks by type " + std::to_string(rankType));
     const EventConfig& e = **found;
     auto rows = context.database.Query(
         "SELECT account_id, total FROM donation_donors WHERE zone = ? AND event = ? ORDER BY total DESC, account_id",
         {p->zone, std::string(e.event)});
     if (!rows)
-        return ModeFailure(context.name, rows.error().message);
+        return ServerFailure(context.name, rows.error().message);
     const int32_t shown = std::clamp(count, 1, 50);
     for (std::size_t i = 0; i < rows->size(); ++i)
     {
@@ -364,6 +364,6 @@ HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& con
             info->playerBaseInfo->playerName = Text(state->nickName);
         reply.infos.Add(info);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace zev::devserver

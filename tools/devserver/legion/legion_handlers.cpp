@@ -52,12 +52,6 @@ bool IsLeader(std::string_view duty)
     return duty == Chief || duty == SubChief;
 }
 
-/// A request's failure to read or write the store: the generic server error, logged.
-struct Failure
-{
-    HandlerReply reply;
-};
-
 // Everything a handler reads, for the calling player in his zone.
 class Legions
 {
@@ -208,7 +202,7 @@ public:
 
 // Runs `act` with the caller's legions, which store what they change; a store failure (an unexpected Result
 // error) answers the server error, logged under the request's name.
-template <class Act> HandlerReply WithLegions(std::string_view, RequestContext& context, Act act)
+template <class Act> auto WithLegions(std::string_view, RequestContext& context, Act act)
 {
     return ActOnPlayer(context, PlayerSave::ByAct,
                        [&](PlayerScope& self)
@@ -218,7 +212,7 @@ template <class Act> HandlerReply WithLegions(std::string_view, RequestContext& 
                        });
 }
 
-Result<HandlerReply> InitLegion(Legions& l)
+Result<ReplyOf<ZevInitLegionResp>> InitLegion(Legions& l)
 {
     ZevInitLegionResp reply;
     auto own = l.store.LegionOf(l.self.accountId);
@@ -255,7 +249,7 @@ Result<HandlerReply> InitLegion(Legions& l)
             me->headTexture = Text("");
             me->level = l.self.state.level;
             reply.legionInfo->myInfo = me;
-            return Reply(reply);
+            return ReplyOf(reply);
         }
     }
     reply.addLegion = MakeRef<ZevAddLegionResp>();
@@ -284,7 +278,7 @@ Result<HandlerReply> InitLegion(Legions& l)
     if (!rejoin)
         return rejoin.error();
     reply.remainingTime = std::max<int64_t>(0, *rejoin - l.self.now);
-    return Reply(reply);
+    return ReplyOf(reply);
 }
 
 Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
@@ -875,9 +869,8 @@ void AddLegionRules(ZevSysInfo& rules)
 
 void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses> statuses)
 {
-    table.Register(Requests::InitLegion,
-                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                              { return WithLegions(Requests::InitLegion.name, context, InitLegion); }));
+    table.RegisterTyped(Requests::InitLegion, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevInitLegionResp>
+                                              { return WithLegions(Requests::InitLegion.name, context, InitLegion); });
     Add<ZevLegionLogReq, void>(table, Requests::CheckLegionLog.name, statuses, CheckLog);
     Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, Requests::CheckLegionApply.name, statuses, CheckApply);
     Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, Requests::ApprovalApply.name, statuses, Approve);

@@ -97,7 +97,7 @@ Result<HandlerReply> Battle(MemberCaller& c, const ZevLegionBattleReq& request,
     }
     auto level = ReadLevelSource(levelFolder, DuelLevel);
     if (!level)
-        return HandlerReply::Error(ServerCode::unkownError, "no duel level: " + level.error().message);
+        return HandlerReply(HandlerReply::Error(ServerCode::unkownError, "no duel level: " + level.error().message));
     ++day->battles;
     if (auto set = c.store.SetDay(c.self.accountId, *day); !set)
         return set.error();
@@ -205,8 +205,8 @@ Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, Reques
     }
     const std::optional<Donation> kind = DonationOf(request.donateType);
     if (!kind)
-        return HandlerReply::Error(ServerCode::unkownError,
-                                   "no donation of kind " + std::to_string(request.donateType));
+        return HandlerReply(HandlerReply::Error(ServerCode::unkownError,
+                                   "no donation of kind " + std::to_string(request.donateType)));
     auto day = c.store.DayOf(c.self.accountId, LegionToday(c.self.now));
     if (!day)
         return day.error();
@@ -218,7 +218,7 @@ Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, Reques
         return Reply(reply);
     }
     if (c.self.state.silver < kind->silver || c.self.state.gold < kind->gold)
-        return HandlerReply::Error(ServerCode::unkownError, "not enough money for the donation");
+        return HandlerReply(HandlerReply::Error(ServerCode::unkownError, "not enough money for the donation"));
     c.self.state.silver -= kind->silver;
     c.self.state.gold -= kind->gold;
     LegionRecord legion = *c.legion;

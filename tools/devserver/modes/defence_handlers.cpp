@@ -169,7 +169,7 @@ Result<std::pair<List<Ref<ShouChengPlayersInfo>>, int32_t>> Ranking(Database& db
 HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::EnterDefenceCityUi.name, context, DefenceMode,
-                       [&](PlayerScope& p, Defence& d)
+                       [&](PlayerScope& p, Defence& d) -> HandlerReply
                        {
                            // The client names its configured defenders; an empty name keeps the slot's.
                            for (size_t i = 0; i < d.generals.size() && i < req.wujiang.Count(); ++i)
@@ -177,7 +177,7 @@ HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
                                    d.generals[i] = {req.wujiang[i].str(), 1};
                            auto ranking = Ranking(context.database, p, d);
                            if (!ranking)
-                               return ModeFailure(Requests::EnterDefenceCityUi.name, ranking.error().message);
+                               return ServerFailure(Requests::EnterDefenceCityUi.name, ranking.error().message);
                            ShouChengEnterSceneRes res;
                            res.sliver = Clamped(p.state.silver);
                            res.playerRankInfo = ranking->first;
@@ -192,7 +192,7 @@ HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
 HandlerReply LevelUp(ShouchengLevelData& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::UpdateDefenceCityWuJiangLevel.name, context, DefenceMode,
-                       [&](PlayerScope& p, Defence& d)
+                       [&](PlayerScope& p, Defence& d) -> HandlerReply
                        {
                            static constexpr int32_t Steps[] = {1, 10, 100};
                            if (req.LevelUp < 1 || req.LevelUp > 3)
@@ -244,25 +244,25 @@ HandlerReply Fight(TiaozhanShouchengData&, RequestContext& context, const std::f
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure(Requests::EnterDefenceCityFight.name, player.error().message);
+        return ServerFailure(Requests::EnterDefenceCityFight.name, player.error().message);
     const std::filesystem::path path = folder / DefenceLevel;
     std::error_code ec;
     if (folder.empty() || !std::filesystem::is_regular_file(path, ec) ||
         std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return ModeFailure(Requests::EnterDefenceCityFight.name, std::string("no defence level ") + DefenceLevel);
+        return ServerFailure(Requests::EnterDefenceCityFight.name, std::string("no defence level ") + DefenceLevel);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto file = MessageFromJsonText<PBLevelInfo>(text, DefenceLevel);
     if (!file || !(*file)->firstLevelInfo)
-        return ModeFailure(Requests::EnterDefenceCityFight.name,
+        return ServerFailure(Requests::EnterDefenceCityFight.name,
                            file ? "the level has no first level" : file.error().message);
     return HandlerReply::Message(*(*file)->firstLevelInfo);
 }
 
-HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
+ReplyOf<ShouchengBattleEndResp> FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::DefenceCityFightEnd.name, context, DefenceMode,
-                       [&](PlayerScope& p, Defence& d)
+                       [&](PlayerScope& p, Defence& d) -> ReplyOf<ShouchengBattleEndResp>
                        {
                            if (req.kill1 < 0 || req.kill2 < 0 || req.kill3 < 0)
                                return HandlerReply::Error(BadRequest, "a kill count below 0");
@@ -278,7 +278,7 @@ HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
                            res.zhanshaOne = req.kill1;
                            res.zhanshaTwo = req.kill2;
                            res.zhanshaThree = req.kill3;
-                           return HandlerReply::Message(res);
+                           return ReplyOf(res);
                        });
 }
 } // namespace

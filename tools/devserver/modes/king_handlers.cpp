@@ -330,7 +330,7 @@ std::vector<KingPlayer> OtherKingPlayers(Database& db, const PlayerScope& p)
 HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::SelectWangZheOpp.name, context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King& k) -> HandlerReply
                        {
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
                                return HandlerReply::Error(BadFormation, "three formations of different generals");
@@ -377,7 +377,7 @@ List<Ref<LevelInfo>> KingLevels()
 HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheBattle.name, context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King& k) -> HandlerReply
                        {
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
                                return HandlerReply::Error(BadFormation, "three formations of different generals");
@@ -405,7 +405,7 @@ void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const
 HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheBattleEnd.name, context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King& k) -> HandlerReply
                        {
                            if (k.Left() == 0)
                                return HandlerReply::Error(KingNoCount, "no king battle left today");
@@ -450,7 +450,7 @@ HandlerReply LoadWangZheRank(ServerAccept&, RequestContext& context)
 }
 
 template <class Reply>
-HandlerReply KingPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsBattle)
+ReplyOf<Reply> KingPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsBattle)
 {
     return ActOnPlayer(request, context, KingMode,
                        [&](PlayerScope& p, King& k)
@@ -466,7 +466,7 @@ HandlerReply KingPurchase(std::string_view request, RequestContext& context, int
                            }
                            reply.wangZheInfo = Info(k, p.now);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -501,7 +501,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
 {
     return ActOnPlayer(
         Requests::InitWangZheFightRecord.name, context, KingMode,
-        [&](PlayerScope& p, King&)
+        [&](PlayerScope& p, King&) -> HandlerReply
         {
             Database& db = context.database;
             auto rows =
@@ -509,7 +509,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
                          "WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
                          {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure(Requests::InitWangZheFightRecord.name, rows.error().message);
+                return ServerFailure(Requests::InitWangZheFightRecord.name, rows.error().message);
             ZevPVPFightRecordResp reply;
             for (const auto& row : *rows)
             {
@@ -575,11 +575,11 @@ Result<void> RecordKingAttack(Database& database, int64_t attacker, int64_t defe
     return {};
 }
 
-HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
+ReplyOf<ZevRankResp> KingLadder(ZevRankReq& req, RequestContext& context)
 {
     return ActOnPlayer(
         Requests::LoadLadder.name, context, KingMode,
-        [&](PlayerScope& p, King&)
+        [&](PlayerScope& p, King&) -> ReplyOf<ZevRankResp>
         {
             ZevRankResp reply;
             reply.myRank = -1;
@@ -587,7 +587,7 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
                 "SELECT account_id, rank FROM king_players WHERE zone = ? ORDER BY rank, account_id LIMIT ?",
                 {p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure(Requests::LoadLadder.name, rows.error().message);
+                return ServerFailure(Requests::LoadLadder.name, rows.error().message);
             for (const auto& row : *rows)
             {
                 auto info = MakeRef<ZevRankPlayerInfo>();
@@ -603,7 +603,7 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
                 if (account == p.accountId)
                     reply.myRank = info->rank;
             }
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 

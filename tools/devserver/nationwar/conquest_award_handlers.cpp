@@ -176,12 +176,12 @@ Result<void> Grant(Database& db, PlayerScope& p, const std::vector<Reward>& rewa
 Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, RequestContext& c)
 {
     if (!ValidBarrier(req.stateId, req.citySid, req.barrierSid))
-        return BadRequestReply(c, "no such conquest barrier");
+        return HandlerReply(BadRequestReply(c, "no such conquest barrier"));
     auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
     if (!open)
         return open.error();
     if (req.stateId > *open)
-        return BadRequestReply(c, "the conquest state is not open");
+        return HandlerReply(BadRequestReply(c, "the conquest state is not open"));
     // Only a battle begun at the barrier ends there, once.
     auto begun =
         c.database.Query("SELECT 1 FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
@@ -189,7 +189,7 @@ Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, Requ
     if (!begun)
         return begun.error();
     if (begun->empty())
-        return BadRequestReply(c, "no conquest battle begun at that barrier");
+        return HandlerReply(BadRequestReply(c, "no conquest battle begun at that barrier"));
     if (auto ended =
             c.database.Execute("DELETE FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
                                {p.accountId, p.zone, int64_t{req.barrierSid}});

@@ -206,8 +206,8 @@ Result<void> PassConquestBarriers(Database& database, int64_t accountId, const s
 
 void RegisterConquestMapHandlers(HandlerTable& table)
 {
-    table.Register(Requests::ReqZlzyConfig, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&)
-                                                                       { return HandlerReply::Message(Config()); }));
+    table.RegisterTyped(Requests::ReqZlzyConfig, [](ServerAccept&, RequestContext&) -> ReplyOf<ZevConquerConfigInfo>
+                                                                       { return ReplyOf(Config()); });
     AddMap<ServerAccept>(table, Requests::ReqZlzySummaryInfo.name,
                          [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                          {
@@ -239,7 +239,7 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                   const int32_t place = req.cityID - req.StateID * 10;
                                   if (req.StateID < 1 || req.StateID > OpenStates(*progress) || place < 1 ||
                                       place > ConquestCitiesPerState)
-                                      return BadRequestReply(c, "no such open conquest city");
+                                      return HandlerReply(BadRequestReply(c, "no such open conquest city"));
                                   ZevBarrierInfoResp reply;
                                   for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
                                   {

@@ -155,7 +155,7 @@ Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& 
     if (!open)
         return open.error();
     if (!*open)
-        return BadRequestReply(c, "no such open conquest state");
+        return HandlerReply(BadRequestReply(c, "no such open conquest state"));
     auto conquered = ConqueredCities(c.database, p, req.stateSid);
     if (!conquered)
         return conquered.error();

@@ -282,7 +282,7 @@ Result<HandlerReply> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope&
     if (!open)
         return open.error();
     if (req.stateId < 1 || req.stateId > *open)
-        return BadRequestReply(c, "no such open conquest state");
+        return HandlerReply(BadRequestReply(c, "no such open conquest state"));
     auto titles = SeedTitles(c.database, p);
     if (!titles)
         return titles.error();

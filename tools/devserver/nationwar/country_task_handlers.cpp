@@ -325,18 +325,18 @@ void Answer(HandlerTable& table, std::string_view name, Act act)
                            return BadRequestReply(context, read.error().message);
                        auto p = LoadStockPlayer(context);
                        if (!p)
-                           return ModeFailure(name, p.error().message);
+                           return ServerFailure(name, p.error().message);
                        const int64_t now = context.now;
                        auto reply = act(req, *p, context.database, now);
                        if (!reply)
-                           return ModeFailure(name, reply.error().message);
+                           return ServerFailure(name, reply.error().message);
                        if (reply->IsError())
                            return *reply;
                        if (auto saved = p->Save(context.database); !saved)
-                           return ModeFailure(name, saved.error().message);
+                           return ServerFailure(name, saved.error().message);
                        auto side = TaskHints(context.database, *p, now);
                        if (!side)
-                           return ModeFailure(name, side.error().message);
+                           return ServerFailure(name, side.error().message);
                        reply->side = std::move(*side);
                        return *reply;
                    });

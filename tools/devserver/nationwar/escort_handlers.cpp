@@ -281,7 +281,7 @@ Result<HandlerReply> Start(ZevStartHuSongReq& req, PlayerScope& p, RequestContex
 Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestContext& c)
 {
     if (req.pos < 1 || req.pos > escort::Slots)
-        return BadRequestReply(c, "no such escort slot");
+        return HandlerReply(BadRequestReply(c, "no such escort slot"));
     auto slots = Slots(c.database, p.accountId, p.zone);
     if (!slots)
         return slots.error();
@@ -613,9 +613,9 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
             if (!target)
                 return target.error();
             if (power->robPower <= 0)
-                return BadRequestReply(c, "no robbing power");
+                return HandlerReply(BadRequestReply(c, "no robbing power"));
             if (req.playerId.IsNullOrEmpty() || !*target)
-                return BadRequestReply(c, "no convoy of that player on the road");
+                return HandlerReply(BadRequestReply(c, "no convoy of that player on the road"));
             auto level = RobberyLevel(levelFolder);
             if (!level)
                 return level.error();

@@ -527,7 +527,7 @@ Result<HandlerReply> CountryWarRefreshFormation(CountryWarRefreshFormationReq& r
     if (!team)
         return team.error();
     if (!*team)
-        return BadRequestReply(c, "no such war team");
+        return HandlerReply(BadRequestReply(c, "no such war team"));
     return HandlerReply::Message(**team);
 }
 
@@ -537,7 +537,7 @@ Result<HandlerReply> CountryWarRefreshCity(CountryWarRefreshCityReq& req, Player
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return HandlerReply(BadRequestReply(c, "no such city"));
     return HandlerReply::Message(**city);
 }
 
@@ -611,7 +611,7 @@ Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req, PlayerSc
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return HandlerReply(BadRequestReply(c, "no such city"));
     auto team = LoadWarTeam(db, p, req.formationName.str(), now);
     if (!team)
         return team.error();
@@ -641,7 +641,7 @@ Result<HandlerReply> CountryWarMove(CountryWarCityReq& req, PlayerScope& p, Data
     if (!team)
         return team.error();
     if (!*team)
-        return BadRequestReply(c, "no such war team");
+        return HandlerReply(BadRequestReply(c, "no such war team"));
     CountryWarMoveResp reply;
     const int32_t from = (*team)->currentCity;
     if ((*team)->status != 0)
@@ -679,7 +679,7 @@ Result<HandlerReply> CountryWarStartBattle(const std::filesystem::path& levelFol
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return HandlerReply(BadRequestReply(c, "no such city"));
     int32_t left = 0;
     int64_t nextMs = 0;
     auto spent = SpendToken(db, p, now, left, nextMs);
@@ -704,7 +704,7 @@ Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p, 
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return HandlerReply(BadRequestReply(c, "no such city"));
     CountryWarAttackResp reply;
     auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
     if (!spent)
@@ -833,17 +833,17 @@ Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req, PlayerSc
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Optimize(RequestContext& context)
+ReplyOf<ZevOptimizeFormationResp> Optimize(RequestContext& context)
 {
     return ActOnPlayer(
         context, PlayerSave::AfterAct,
-        [](PlayerScope& p) -> Result<HandlerReply>
+        [](PlayerScope& p) -> Result<ReplyOf<ZevOptimizeFormationResp>>
         {
             ZevOptimizeFormationResp reply;
             reply.success = true;
             for (const GeneralRecord& general : p.state.generals)
                 reply.allwuJiangs.Add(DetailOf(general));
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         },
         &LoadStockPlayer);
 }
@@ -887,7 +887,7 @@ template <class Req> Result<HandlerReply> ShowTeams(bool enemies, Req& req, Play
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return HandlerReply(BadRequestReply(c, "no such city"));
     CountryWarPlayerFormationResp reply;
     if (enemies)
         reply.formations = GarrisonOf(**city);

@@ -67,7 +67,7 @@ Result<HandlerReply> SwornAct(Database& db, PlayerScope& p, const Text& name, Re
         return bonds.error();
     const std::optional<int32_t> gained = act(*row, *bonds);
     if (!gained)
-        return BadRequestReply(c, "nothing left to do today");
+        return HandlerReply(BadRequestReply(c, "nothing left to do today"));
     if (auto saved = SaveSworn(db, p, *row); !saved)
         return saved.error();
     if (auto saved = SaveBonds(db, p, *bonds); !saved)
@@ -275,7 +275,7 @@ Result<HandlerReply> BiographyRewards(BiographyReq& r, PlayerScope& p, Database&
     if (!row)
         return row.error();
     if (row->BiographyStatus(r.id) != 1)
-        return BadRequestReply(c, "that biography is not ready");
+        return HandlerReply(BadRequestReply(c, "that biography is not ready"));
     row->received.push_back(r.id);
     if (auto saved = SaveSworn(db, p, *row); !saved)
         return saved.error();

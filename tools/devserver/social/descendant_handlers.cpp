@@ -360,7 +360,7 @@ Result<HandlerReply> BuyMentorSlot(BuyApprenticePosCountReq& r, Call& k)
 {
     const GeneralRecord* general = k.p.Find(r.wujiangName.str());
     if (!general)
-        return BadRequestReply(k.c, "not an owned general");
+        return HandlerReply(BadRequestReply(k.c, "not an owned general"));
     auto buys = MentorBuys(k.db, k.p, general->name);
     auto vip = VipOf(k);
     if (!buys)
