@@ -281,7 +281,7 @@ Result<ReplyOf<ZevInitLegionResp>> InitLegion(Legions& l)
     return ReplyOf(reply);
 }
 
-Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
+Result<ReplyOf<ZevLegionLogResp>> CheckLog(Legions& l, const ZevLegionLogReq& request)
 {
     ZevLegionLogResp reply;
     auto own = l.Own(request.armyId);
@@ -303,7 +303,7 @@ Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
+Result<ReplyOf<ZevLegionApplyResp>> CheckApply(Legions& l, const ZevLegionApplyReq& request)
 {
     ZevLegionApplyResp reply;
     auto own = l.Own(request.armyId);
@@ -330,7 +330,7 @@ Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
+Result<ReplyOf<ZevApprovalApplyResp>> Approve(Legions& l, const ZevApprovalApplyReq& request)
 {
     ZevApprovalApplyResp reply;
     auto own = l.Own(request.armyId);
@@ -392,7 +392,7 @@ Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Detail(Legions& l, const ZevLegionDetailReq& request)
+Result<ReplyOf<ZevLegionDetailResp>> Detail(Legions& l, const ZevLegionDetailReq& request)
 {
     ZevLegionDetailResp reply;
     auto legion = l.store.Find(request.legionId);
@@ -412,10 +412,10 @@ Result<HandlerReply> Detail(Legions& l, const ZevLegionDetailReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
+Result<ReplyOf<ZevLegionAddResp>> Join(Legions& l, const LegionAddReq& request)
 {
     ZevLegionAddResp reply;
-    const auto answer = [&](int32_t status) -> Result<HandlerReply>
+    const auto answer = [&](int32_t status) -> Result<ReplyOf<ZevLegionAddResp>>
     {
         reply.status = status;
         auto info = l.Applications();
@@ -466,7 +466,7 @@ Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
     return answer(ZevAddLegionStatus::status_WaitApproval);
 }
 
-Result<HandlerReply> Cancel(Legions& l, const LegionAddReq& request)
+Result<ReplyOf<ZevAddLegionInfo>> Cancel(Legions& l, const LegionAddReq& request)
 {
     if (auto removed = l.store.RemoveApplication(request.legionId, l.self.accountId); !removed)
         return removed.error();
@@ -476,7 +476,7 @@ Result<HandlerReply> Cancel(Legions& l, const LegionAddReq& request)
     return Reply(**info);
 }
 
-Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
+Result<ReplyOf<ZevCreateLegionResp>> Create(Legions& l, const ZevCreateLegionReq& request)
 {
     ZevCreateLegionResp reply;
     auto own = l.store.LegionOf(l.self.accountId);
@@ -522,7 +522,7 @@ Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
+Result<ReplyOf<LegionSetResp>> Set(Legions& l, const LegionSetReq& request)
 {
     LegionSetResp reply;
     auto own = l.Own(request.armyId);
@@ -552,7 +552,7 @@ Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
+Result<ReplyOf<ZevChangeDecResp>> ChangeDec(Legions& l, const ZevChangeDecReq& request)
 {
     ZevChangeDecResp reply;
     auto own = l.Own(request.armyId);
@@ -579,7 +579,7 @@ Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> SendMail(Legions& l, const ZevSendMailReq& request)
+Result<ReplyOf<ZevSendMailResp>> SendMail(Legions& l, const ZevSendMailReq& request)
 {
     ZevSendMailResp reply;
     auto own = l.Own(request.armyId);
@@ -634,7 +634,7 @@ Result<void> Leave(Legions& l, int64_t accountId)
     return l.store.SetRejoinAt(accountId, l.self.now + LegionRules::RejoinWaitMs);
 }
 
-Result<HandlerReply> Appoint(Legions& l, const ZevAppointReq& request)
+Result<ReplyOf<ZevAppointResp>> Appoint(Legions& l, const ZevAppointReq& request)
 {
     ZevAppointResp reply;
     auto own = l.Own(request.armyId);
@@ -690,7 +690,7 @@ Result<HandlerReply> Appoint(Legions& l, const ZevAppointReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Demote(Legions& l, const ZevDemoteReq& request)
+Result<ReplyOf<ZevDemoteResp>> Demote(Legions& l, const ZevDemoteReq& request)
 {
     ZevDemoteResp reply;
     auto own = l.Own(request.armyId);
@@ -726,7 +726,7 @@ Result<HandlerReply> Demote(Legions& l, const ZevDemoteReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Dimiss(Legions& l, const ZevDimissReq& request)
+Result<ReplyOf<ZevDimissResp>> Dimiss(Legions& l, const ZevDimissReq& request)
 {
     ZevDimissResp reply;
     auto own = l.Own(request.armyId);
@@ -765,7 +765,7 @@ Result<HandlerReply> Dimiss(Legions& l, const ZevDimissReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
+Result<ReplyOf<ZevQuitResp>> Quit(Legions& l, const ZevQuitReq& request)
 {
     ZevQuitResp reply;
     auto own = l.Own(request.armyId);
@@ -791,14 +791,16 @@ Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
     return Reply(reply);
 }
 
-template <class Req, class Resp, class Act>
-void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses, Act act)
+/// Registers the request, answered by `act(legions, request)`; with QueuesStatus a status a test queued answers first.
+template <bool QueuesStatus, class Req, class Resp, class Act>
+void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& descriptor,
+         const std::shared_ptr<LegionStatuses>& statuses, Act act)
 {
-    table.RegisterTyped<Req>(std::string(name),
-                             [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
-                             {
-                                 if constexpr (!std::is_same_v<Resp, void>)
-                                     if (auto queued = statuses->Take(std::string(name)))
+    table.RegisterTyped(descriptor,
+                        [name = descriptor.name, statuses, act](Req& request, RequestContext& context) -> ReplyOf<Resp>
+                        {
+                            if constexpr (QueuesStatus)
+                                if (auto queued = statuses->Take(std::string(name)))
                                          return StatusOnly<Resp>(*queued);
                                  return WithLegions(name, context, [&](Legions& l) { return act(l, request); });
                              });
@@ -871,19 +873,19 @@ void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses>
 {
     table.RegisterTyped(Requests::InitLegion, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevInitLegionResp>
                                               { return WithLegions(Requests::InitLegion.name, context, InitLegion); });
-    Add<ZevLegionLogReq, void>(table, Requests::CheckLegionLog.name, statuses, CheckLog);
-    Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, Requests::CheckLegionApply.name, statuses, CheckApply);
-    Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, Requests::ApprovalApply.name, statuses, Approve);
-    Add<ZevLegionDetailReq, void>(table, Requests::LegionDetail.name, statuses, Detail);
-    Add<LegionAddReq, ZevLegionAddResp>(table, Requests::AddLegion.name, statuses, Join);
-    Add<LegionAddReq, void>(table, Requests::CancelAddLegion.name, statuses, Cancel);
-    Add<ZevCreateLegionReq, ZevCreateLegionResp>(table, Requests::CreateLegion.name, statuses, Create);
-    Add<LegionSetReq, LegionSetResp>(table, Requests::LegionSet.name, statuses, Set);
-    Add<ZevChangeDecReq, ZevChangeDecResp>(table, Requests::ChangeDec.name, statuses, ChangeDec);
-    Add<ZevSendMailReq, ZevSendMailResp>(table, Requests::SendLegionMail.name, statuses, SendMail);
-    Add<ZevAppointReq, ZevAppointResp>(table, Requests::Appoint.name, statuses, Appoint);
-    Add<ZevDemoteReq, ZevDemoteResp>(table, Requests::Demote.name, statuses, Demote);
-    Add<ZevDimissReq, ZevDimissResp>(table, Requests::Dimiss.name, statuses, Dimiss);
-    Add<ZevQuitReq, ZevQuitResp>(table, Requests::QuitLegion.name, statuses, Quit);
+    Add<false>(table, Requests::CheckLegionLog, statuses, CheckLog);
+    Add<true>(table, Requests::CheckLegionApply, statuses, CheckApply);
+    Add<true>(table, Requests::ApprovalApply, statuses, Approve);
+    Add<false>(table, Requests::LegionDetail, statuses, Detail);
+    Add<true>(table, Requests::AddLegion, statuses, Join);
+    Add<false>(table, Requests::CancelAddLegion, statuses, Cancel);
+    Add<true>(table, Requests::CreateLegion, statuses, Create);
+    Add<true>(table, Requests::LegionSet, statuses, Set);
+    Add<true>(table, Requests::ChangeDec, statuses, ChangeDec);
+    Add<true>(table, Requests::SendLegionMail, statuses, SendMail);
+    Add<true>(table, Requests::Appoint, statuses, Appoint);
+    Add<true>(table, Requests::Demote, statuses, Demote);
+    Add<true>(table, Requests::Dimiss, statuses, Dimiss);
+    Add<true>(table, Requests::QuitLegion, statuses, Quit);
 }
 } // namespace zev::devserver

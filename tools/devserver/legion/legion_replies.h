@@ -8,9 +8,9 @@
 namespace zev::devserver
 {
 /// A legion handler's reply of one message.
-template <class M> Result<HandlerReply> Reply(const M& message)
+template <class M> Result<ReplyOf<M>> Reply(const M& message)
 {
-    return HandlerReply::Message(message);
+    return ReplyOf<M>(message);
 }
 
 /// The reply of a queued status: that status alone, nothing stored changes.

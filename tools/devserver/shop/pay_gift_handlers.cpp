@@ -74,7 +74,7 @@ Ref<ZevHuoDongGift> ReceivedGift(int32_t id)
     return gift;
 }
 
-HandlerReply ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& context)
+ReplyOf<ZevGetHuoDongGiftResp> ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& context)
 {
     return ClaimOnce<ZevGetHuoDongGiftResp>(context,
                                             std::to_string(request.activityID) + "/" + std::to_string(request.giftID),
@@ -191,9 +191,9 @@ ReplyOf<DayPayLittleRewardResp> ChaoZhiGiftReward(ZevDayPayLittleReq& request, R
 
 void RegisterPayGiftHandlers(HandlerTable& table)
 {
-    for (const char* name :
-         {Requests::GetPayGift.name.data(), Requests::GetPayDayGift.name.data(), Requests::GetDailyPayGift.name.data()})
-        table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
+    table.RegisterTyped(Requests::GetPayGift, &ActivityClaim);
+    table.RegisterTyped(Requests::GetPayDayGift, &ActivityClaim);
+    table.RegisterTyped(Requests::GetDailyPayGift, &ActivityClaim);
     table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
     table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);
     table.RegisterTyped<RewardWelfareReq>(Requests::RewardMonthCardWelfare, &RewardMonthCardWelfare);
