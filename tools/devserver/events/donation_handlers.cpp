@@ -163,12 +163,12 @@ Result<List<Ref<typename M::BoxRecord>>> BoxStates(Database& db, const EventConf
     return boxes;
 }
 
-template <class M> HandlerReply Init(const EventConfig& e, RequestContext& context, bool running)
+template <class M> ReplyOf<typename M::Init> Init(const EventConfig& e, RequestContext& context, bool running)
 {
     typename M::Init reply;
     reply.timesup = running;
     if (!running)
-        return HandlerReply::Message(reply);
+        return ReplyOf<typename M::Init>(reply);
     auto p = LoadStockPlayer(context);
     if (!p)
         return ServerFailure(context.name, p.error());
@@ -201,10 +201,10 @@ template <class M> HandlerReply Init(const EventConfig& e, RequestContext& conte
         band->items.Add(Reward("gold", gold));
         reply.rankRewards.Add(band);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf<typename M::Init>(reply);
 }
 
-template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& context, bool running)
+template <class M> ReplyOf<typename M::Build> Donate(const EventConfig& e, RequestContext& context, bool running)
 {
     typename M::Build reply;
     auto p = LoadStockPlayer(context);
@@ -214,7 +214,7 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
     {
         reply.status = CaoChuanJieJianStatus::TimeOut;
         reply.playerInfo = PlayerRecordOf(*p);
-        return HandlerReply::Message(reply);
+        return ReplyOf<typename M::Build>(reply);
     }
     Database& db = context.database;
     int64_t points = 0;
@@ -253,11 +253,11 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
     reply.rewardsItem = *boxes;
     reply.leaveTime = LeaveTime;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf<typename M::Build>(reply);
 }
 
 template <class M>
-HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestContext& context, bool running)
+ReplyOf<typename M::ClaimResp> Claim(const EventConfig& e, typename M::ClaimReq& request, RequestContext& context, bool running)
 {
     typename M::ClaimResp reply;
     auto p = LoadStockPlayer(context);
@@ -267,7 +267,7 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
     if (!running || request.activityID != e.activityId)
     {
         reply.status = CaoChuanJieJianStatus::TimeOut;
-        return HandlerReply::Message(reply);
+        return ReplyOf<typename M::ClaimResp>(reply);
     }
     Database& db = context.database;
     auto total = Total(db, e, p->zone);
@@ -298,26 +298,29 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
     reply.rewards = *boxes;
     reply.leaveTime = LeaveTime;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf<typename M::ClaimResp>(reply);
 }
-template <class M> void RegisterEvent(HandlerTable& table, const EventConfig& e, bool running)
+/// Registers the event's three requests; their descriptors name the event's messages.
+template <class M, class InitDesc, class DonateDesc, class ClaimDesc>
+void RegisterEvent(HandlerTable& table, const EventConfig& e, bool running, const InitDesc& init,
+                   const DonateDesc& donate, const ClaimDesc& claim)
 {
-    table.Register(std::string(e.initName),
-                   TypedHandler<ServerAccept>([&e, running](ServerAccept&, RequestContext& context)
-                                              { return Init<M>(e, context, running); }));
-    table.RegisterTyped<ServerAccept>(std::string(e.donateName), [&e, running](ServerAccept&, RequestContext& context)
-                                      { return Donate<M>(e, context, running); });
-    table.RegisterTyped<typename M::ClaimReq>(std::string(e.claimName),
-                                              [&e, running](typename M::ClaimReq& request, RequestContext& context)
-                                              { return Claim<M>(e, request, context, running); });
+    table.RegisterTyped(init, [&e, running](ServerAccept&, RequestContext& context) { return Init<M>(e, context, running); });
+    table.RegisterTyped(donate, [&e, running](ServerAccept&, RequestContext& context)
+                        { return Donate<M>(e, context, running); });
+    table.RegisterTyped(claim, [&e, running](typename M::ClaimReq& request, RequestContext& context)
+                        { return Claim<M>(e, request, context, running); });
 }
 } // namespace
 
 void RegisterDonationHandlers(HandlerTable& table, bool running)
 {
-    RegisterEvent<BoatMessages>(table, StrawBoat, running);
-    RegisterEvent<SnowmanMessages>(table, Snowman, running);
-    RegisterEvent<ArmyMessages>(table, Army, running);
+    RegisterEvent<BoatMessages>(table, StrawBoat, running, Requests::ArrowByGrasShipInit, Requests::ArrowByGrasShipDonate,
+                                Requests::ArrowByGrasShipActivityReward);
+    RegisterEvent<SnowmanMessages>(table, Snowman, running, Requests::SnowManInit, Requests::BuildSnowMan,
+                                   Requests::RewardSnowMan);
+    RegisterEvent<ArmyMessages>(table, Army, running, Requests::AllOfTheArmedForcesInit,
+                                Requests::AllOfTheArmedForcesDonate, Requests::AllOfTheArmedForcesActivityReward);
 }
 
 bool IsDonationRankType(int32_t rankType)

@@ -91,12 +91,14 @@ Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::str
 }
 
 template <class State>
-void RegisterActivity(HandlerTable& table, const RequestInfo& load, const RequestInfo& claimRequest, int32_t activity)
+void RegisterActivity(HandlerTable& table, const RequestDescriptor<ServerAccept, State>& load,
+                      const RequestDescriptor<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>& claimRequest,
+                      int32_t activity)
 {
     // A descriptor's name is a whole string literal: its data ends with the terminator.
     const char* claim = claimRequest.name.data();
-    table.RegisterTypedInfo<ServerAccept>(load,
-                                          [claim, activity](ServerAccept&, RequestContext& context) -> HandlerReply
+    table.RegisterTyped(load,
+                                          [claim, activity](ServerAccept&, RequestContext& context) -> ReplyOf<State>
                                           {
                                               auto p = PlayerScope::Load(context);
                                               if (!p)
@@ -105,11 +107,11 @@ void RegisterActivity(HandlerTable& table, const RequestInfo& load, const Reques
                                                                                 claim, activity, context.now);
                                               if (!state)
                                                   return ServerFailure(context.name, state.error().message);
-                                              return HandlerReply::Message(**state);
+                                              return ReplyOf(**state);
                                           });
-    table.RegisterTypedInfo<ZevGetHuoDongGiftReq>(
+    table.RegisterTyped(
         claimRequest,
-        [activity](ZevGetHuoDongGiftReq& request, RequestContext& context) -> HandlerReply
+        [activity](ZevGetHuoDongGiftReq& request, RequestContext& context) -> ReplyOf<ZevGetHuoDongGiftResp>
         {
             if (request.activityID != activity)
                 return BadRequestReply(context, "no such activity");
@@ -143,7 +145,7 @@ void RegisterActivity(HandlerTable& table, const RequestInfo& load, const Reques
             reply.success = took;
             reply.gift = GiftOf(*step, *taken);
             reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
@@ -413,11 +415,12 @@ template <class State> Ref<State> BowlState(int32_t taken, const std::string& dr
 }
 
 template <class State, class Reply>
-void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const RequestInfo& rewardRequest)
+void RegisterBowl(HandlerTable& table, const RequestDescriptor<ServerAccept, State>& refresh,
+                  const RequestDescriptor<ServerAccept, Reply>& rewardRequest)
 {
     const char* reward = rewardRequest.name.data(); // a whole string literal, as above
-    table.RegisterTypedInfo<ServerAccept>(refresh,
-                                          [reward](ServerAccept&, RequestContext& context) -> HandlerReply
+    table.RegisterTyped(refresh,
+                                          [reward](ServerAccept&, RequestContext& context) -> ReplyOf<State>
                                           {
                                               auto p = PlayerScope::Load(context);
                                               if (!p)
@@ -425,12 +428,12 @@ void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const Request
                                               auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                               if (!taken)
                                                   return ServerFailure(context.name, taken.error().message);
-                                              return HandlerReply::Message(
+                                              return ReplyOf(
                                                   *BowlState<State>(*taken, p->state.nickName, context.now));
                                           });
-    table.RegisterTypedInfo<ServerAccept>(
+    table.RegisterTyped(
         rewardRequest,
-        [](ServerAccept&, RequestContext& context) -> HandlerReply
+        [](ServerAccept&, RequestContext& context) -> ReplyOf<Reply>
         {
             auto p = PlayerScope::Load(context);
             if (!p)
@@ -457,7 +460,7 @@ void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const Request
             }
             reply.resp = BowlState<State>(*taken, p->state.nickName, context.now);
             reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 

@@ -73,10 +73,6 @@ PlayerActReply<Act> ActOnPlayer(RequestContext& context, PlayerSave save, Act ac
 template <class Req, class Resp, class Act>
 void RegisterOnPlayer(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, PlayerSave save, Act act,
                       PlayerLoader load = &PlayerScope::Load);
-/// By text, for the registrations not yet named by a descriptor.
-template <class Req, class Act>
-void RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
-                      PlayerLoader load = &PlayerScope::Load);
 
 /// Loads the caller and his mode state, lets `act` answer (the request's reply), and unless it answered an error
 /// stores the state and the player. Any failure to load or store answers the generic server error.
@@ -135,17 +131,4 @@ void zev::devserver::RegisterOnPlayer(HandlerTable& table, const RequestDescript
                             return ActOnPlayer(
                                 context, save, [&](PlayerScope& p) { return act(req, p, context); }, load);
                         });
-}
-
-template <class Req, class Act>
-void zev::devserver::RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
-                                      PlayerLoader load)
-{
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act = std::move(act), save, load](Req& req, RequestContext& context)
-                                          {
-                                              return ActOnPlayer(
-                                                  context, save, [&](PlayerScope& p) { return act(req, p, context); },
-                                                  load);
-                                          }));
 }

@@ -277,30 +277,35 @@ template <class T> Result<T> Parsed(const HandlerReply& reply)
 }
 
 // Runs `earlier`, then lets `patch` change its message (a reply of type T).
-template <class T, class Patch> Handler Wrapped(Handler earlier, const char* name, Patch patch)
+template <class T, class Patch>
+std::function<ReplyOf<T>(RequestContext&)> Wrapped(Handler earlier, const char* name, Patch patch)
 {
-    return [earlier, name, patch](RequestContext& context) -> HandlerReply
+    return [earlier, name, patch](RequestContext& context) -> ReplyOf<T>
     {
         if (!earlier)
             return HandlerReply::Error(ServerCode::unkownError, "no answer");
         HandlerReply reply = earlier(context);
-        if (reply.IsError() || reply.scriptReplyReady)
-            return reply;
+        if (reply.IsError())
+            return Failure{reply.code, reply.text};
         auto message = Parsed<T>(reply);
-        auto p = message ? PlayerScope::Load(context) : Result<PlayerScope>(message.error());
+        if (!message)
+            return ServerFailure(name, message.error());
+        ReplyOf<T> out = *message;
+        out.side = std::move(reply.side);
+        auto p = PlayerScope::Load(context);
         if (!p)
         {
             LogError(std::string("devserver: ") + name + ": " + p.error().message);
-            return reply;
+            return out;
         }
         if (auto patched = patch(context, *p, *message); !patched)
         {
             LogError(std::string("devserver: ") + name + ": " + patched.error().message);
-            return reply;
+            return out;
         }
-        HandlerReply out = HandlerReply::Message(*message);
-        out.side = std::move(reply.side);
-        return out;
+        ReplyOf<T> patchedOut = *message;
+        patchedOut.side = std::move(out.side);
+        return patchedOut;
     };
 }
 
@@ -481,8 +486,8 @@ void RegisterCardHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::RewardGrowthFund, &RewardGrowthFund);
     // The order checks grant what the credited items buy and answer the new states.
     // A descriptor's name is a whole string literal, so its data is terminated text.
-    for (const char* check : {Requests::CheckAibeiOrder.name.data(), Requests::CheckSelfPayOrder.name.data(),
-                              Requests::CheckBFBOrder.name.data(), Requests::CheckUnionOrder.name.data()})
-        table.Register(check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check, &CheckOrderCards));
+    for (const auto* check : {&Requests::CheckAibeiOrder, &Requests::CheckSelfPayOrder, &Requests::CheckBFBOrder,
+                              &Requests::CheckUnionOrder})
+        table.Register(*check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check->name.data(), &CheckOrderCards));
 }
 } // namespace zev::devserver
