@@ -31,13 +31,14 @@ constexpr int32_t CarnivalTaken = 2;
 struct GoalKind
 {
     int32_t type;
-    const char* claim;
+    const RequestDescriptor<rightActivityClickReq, ZevGetHuoDongGiftResp>* request;
+
+    // A descriptor's name is a whole string literal, so its data is terminated text.
+    [[nodiscard]] const char* Claim() const { return request->name.data(); }
 };
-// A descriptor's name is a whole string literal, so its data is terminated text.
-constexpr GoalKind GoalKinds[] = {
-    {1, Requests::GetNewDailyPayGift.name.data()},       {2, Requests::GetNewSpendGoldGift.name.data()},
-    {3, Requests::GetNewAccConsumptionGift.name.data()}, {6, Requests::GetNewAccPayGift.name.data()},
-    {7, Requests::GetNewAccLoginGift.name.data()},       {8, Requests::GetNewLianXuGift.name.data()}};
+constexpr GoalKind GoalKinds[] = {{1, &Requests::GetNewDailyPayGift},       {2, &Requests::GetNewSpendGoldGift},
+                                  {3, &Requests::GetNewAccConsumptionGift}, {6, &Requests::GetNewAccPayGift},
+                                  {7, &Requests::GetNewAccLoginGift},       {8, &Requests::GetNewLianXuGift}};
 
 const GoalKind* GoalOf(int32_t type)
 {
@@ -158,7 +159,7 @@ Result<Ref<SecondActivity>> RankingOf(RequestContext& context, const PlayerScope
 Result<int32_t> StatusOf(RequestContext& context, const PlayerScope& p, const GoalKind& kind,
                          const CarnivalActivity& activity, const CarnivalRow& row)
 {
-    return RowStatus(context, p, kind.claim, activity, row);
+    return RowStatus(context, p, kind.Claim(), activity, row);
 }
 
 Result<int32_t> RowStatus(RequestContext& context, const PlayerScope& p, const char* claim,
@@ -259,7 +260,7 @@ ReplyOf<TotalDataResp> GetActivityList(const std::shared_ptr<const std::vector<C
     return ReplyOf(reply);
 }
 
-HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, const GoalKind& kind,
+ReplyOf<ZevGetHuoDongGiftResp> GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, const GoalKind& kind,
                          rightActivityClickReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
@@ -279,7 +280,7 @@ HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivit
                 row = &r;
     if (!row)
         return BadRequestReply(context, "no such carnival row");
-    auto took = TakeRow(context, *p, kind.claim, *activity, *row);
+    auto took = TakeRow(context, *p, kind.Claim(), *activity, *row);
     if (!took)
         return ServerFailure(context.name, took.error().message);
     auto status = StatusOf(context, *p, kind, *activity, *row);
@@ -293,10 +294,10 @@ HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivit
     reply.gift->needCount = row->needCount;
     reply.gift->ReceivedStatus = *status;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared,
+ReplyOf<ZevGetHuoDongGiftResp> GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared,
                               GetHuoDongTaskGiftReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
@@ -330,7 +331,7 @@ HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalAc
     reply.gift->needCount = row->needCount;
     reply.gift->ReceivedStatus = *status;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 ReplyOf<SigleActivityResp> GetSigleActivity(SigleActivityReq& request, RequestContext&)
@@ -416,10 +417,10 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
     table.RegisterTyped(Requests::GetActivityList, [shared](firstJiaNianHuaReq& request, RequestContext& context) -> ReplyOf<TotalDataResp>
                                                     { return GetActivityList(shared, request, context); });
     for (const GoalKind& kind : GoalKinds)
-        table.RegisterTyped<rightActivityClickReq>(
-            kind.claim, [shared, &kind](rightActivityClickReq& request, RequestContext& context)
+        table.RegisterTyped(
+            *kind.request, [shared, &kind](rightActivityClickReq& request, RequestContext& context)
             { return GetGoalGift(shared, kind, request, context); });
-    table.RegisterTyped<GetHuoDongTaskGiftReq>(TaskClaim,
+    table.RegisterTyped(Requests::GetDailyTaskGift,
                                                [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
                                                { return GetDailyTaskGift(shared, request, context); });
     RegisterCarnivalShopHandlers(table, shared);

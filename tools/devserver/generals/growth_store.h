@@ -113,7 +113,7 @@ private:
     const WeaponModels* weaponModels = nullptr; // the server's, from the request
 };
 
-/// Loads the caller with his stock and his own growth values and lets `act(Growth&)` answer a Result<HandlerReply>;
+/// Loads the caller with his stock and his own growth values and lets `act(Growth&)` answer a Result of the request's reply;
 /// the act stores what it changes (Growth::Save).
 template <class Act> ResultValueOf<std::invoke_result_t<Act&, Growth&>> ActOnGrowth(RequestContext& context, Act act)
 {
