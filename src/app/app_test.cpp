@@ -590,7 +590,7 @@ TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
 void NameRolesAs(devserver::DevServer& server, std::string name, std::string regTime, int32_t level)
 {
     server.ReplaceTyped<ZevSetNicknameRequest>(std::string(Requests::ConfirmNickName.name),
-                                               [=](ZevSetNicknameRequest&, devserver::RequestContext& context)
+                                               [=](ZevSetNicknameRequest&, devserver::RequestContext& context) -> devserver::HandlerReply
                                                {
                                                    const int64_t account = context.session.accountId.value_or(0);
                                                    devserver::PlayerStore players(context.database);

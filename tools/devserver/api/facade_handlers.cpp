@@ -50,11 +50,6 @@ Result<PlayerState> LoadPlayer(RequestContext& context)
     return std::move(player->state);
 }
 
-HandlerReply Unreadable(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
-}
 } // namespace
 
 Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId, int64_t nowMs)
@@ -73,44 +68,44 @@ void RegisterFacadeHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ServerAccept>(
         Requests::UpdataCache,
-        [](ServerAccept&, RequestContext& context)
+        [](ServerAccept&, RequestContext& context) -> ReplyOf<UpdataCacheResp>
         {
             // The client replaces its records with these: they must be the
             // stored runs the main data reported, never blank ones.
             auto player = PlayerScope::Load(context);
             if (!player)
-                return Unreadable(context.name, player.error());
+                return ServerFailure(context.name, player.error());
             auto attack = StoredAlwaysAttackInfo(context.database, player->accountId, player->zone, player->state);
             if (!attack)
-                return Unreadable(context.name, attack.error());
+                return ServerFailure(context.name, attack.error());
             auto tower = StoredTongTianInfo(context.database, player->accountId, player->zone, player->state);
             if (!tower)
-                return Unreadable(context.name, tower.error());
+                return ServerFailure(context.name, tower.error());
             UpdataCacheResp reply;
             reply.alwaysAttackInfo = *attack;
             reply.tongTianInfo = *tower;
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
     table.RegisterTyped<ServerAccept>(Requests::LoadTime,
-                                      [](ServerAccept&, RequestContext& context)
+                                      [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevLoadTimeResp>
                                       {
                                           auto state = LoadPlayer(context);
                                           if (!state)
-                                              return Unreadable(context.name, state.error());
+                                              return ServerFailure(context.name, state.error());
                                           const int64_t account = context.session.accountId.value_or(0);
                                           const int64_t now = context.now;
                                           auto times = BuildTimeRecord(*state, PlayerIdOf(account), now);
                                           if (auto draws = AddDrawTimes(context.database, account, *times, now); !draws)
-                                              return Unreadable(context.name, draws.error());
-                                          return HandlerReply::Message(*times);
+                                              return ServerFailure(context.name, draws.error());
+                                          return ReplyOf(*times);
                                       });
     table.RegisterTyped<ServerAccept>(
         Requests::SyncSysInfo,
-        [](ServerAccept& request, RequestContext& context)
+        [](ServerAccept& request, RequestContext& context) -> ReplyOf<ZevSysNoticeEx>
         {
             auto state = LoadPlayer(context);
             if (!state)
-                return Unreadable(context.name, state.error());
+                return ServerFailure(context.name, state.error());
             const std::string id = PlayerIdOf(context.session.accountId.value_or(0));
             ZevSysNoticeEx reply;
             reply.notice = MakeRef<ZevSysNotice>();
@@ -123,7 +118,7 @@ void RegisterFacadeHandlers(HandlerTable& table)
             reply.time = BuildTimeRecord(*state, id, context.now);
             reply.playerInfo = PlayerRecord(*state, id);
             reply.success = true;
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 } // namespace zev::devserver

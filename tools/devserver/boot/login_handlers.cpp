@@ -67,12 +67,6 @@ std::string RandomDigest()
     return hex;
 }
 
-HandlerReply LoginFailure(std::string_view request, const Error& error)
-{
-    LogError("devserver: " + std::string(request) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the account cannot be read");
-}
-
 /// Logs the session into the account and builds the reply every login and the registration share.
 Result<Ref<UserLoginResponse>> LoggedIn(const AccountLogin& login, RequestContext& context, bool realNameCheck)
 {
@@ -116,16 +110,16 @@ Result<Ref<UserLoginResponse>> LoggedIn(const AccountLogin& login, RequestContex
     return reply;
 }
 
-HandlerReply LoginReply(std::string_view request, const AccountLogin& login, RequestContext& context,
+ReplyOf<UserLoginResponse> LoginReply(std::string_view request, const AccountLogin& login, RequestContext& context,
                         bool realNameCheck)
 {
     auto reply = LoggedIn(login, context, realNameCheck);
     if (!reply)
-        return LoginFailure(request, reply.error());
-    return HandlerReply::Message(**reply);
+        return ServerFailure(request, reply.error());
+    return ReplyOf(**reply);
 }
 
-HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bool realNameCheck)
+ReplyOf<UserLoginResponse> NewUserLogin(UserLoginRequest& request, RequestContext& context, bool realNameCheck)
 {
     if (request.usr.IsNullOrEmpty())
         return HandlerReply::Error(ServerCode::USER_NOT_EXIST, "no account name");
@@ -141,12 +135,12 @@ HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bo
     {
         if (login.error().code == AccountStore::WrongPassword)
             return HandlerReply::Error(ServerCode::wrongPwd, "wrong password");
-        return LoginFailure(Requests::NewUserLogin.name, login.error());
+        return ServerFailure(Requests::NewUserLogin.name, login.error());
     }
     return LoginReply(Requests::NewUserLogin.name, *login, context, realNameCheck);
 }
 
-HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool realNameCheck)
+ReplyOf<UserLoginResponse> NewRegister(RegisterRequest& request, RequestContext& context, bool realNameCheck)
 {
     if (request.account.IsNullOrEmpty())
         return HandlerReply::Error(ServerCode::USER_NOT_EXIST, "no account name");
@@ -161,7 +155,7 @@ HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool
     {
         if (login.error().code == AccountStore::NameTaken)
             return HandlerReply::Error(ServerCode::userNameUsed, "the account name is taken");
-        return LoginFailure(Requests::NewRegister.name, login.error());
+        return ServerFailure(Requests::NewRegister.name, login.error());
     }
     return LoginReply(Requests::NewRegister.name, *login, context, realNameCheck);
 }
@@ -199,16 +193,16 @@ Result<std::pair<AccountLogin, GuestRecord>> GuestLogin(RequestContext& context,
     return MakeError("no free guest account name");
 }
 
-HandlerReply NewAnonLogin(ZevAnonLoginReq& request, RequestContext& context, bool realNameCheck)
+ReplyOf<ZevAnonLoginResp> NewAnonLogin(ZevAnonLoginReq& request, RequestContext& context, bool realNameCheck)
 {
     if (request.udid.IsNullOrEmpty() || request.udid.size() > MaxDeviceId)
         return BadRequestReply(context, "the device identifier is missing or too long");
     auto guest = GuestLogin(context, "device:" + request.udid.str(), request.channel.view());
     if (!guest)
-        return LoginFailure(Requests::NewAnonLogin.name, guest.error());
+        return ServerFailure(Requests::NewAnonLogin.name, guest.error());
     auto login = LoggedIn(guest->first, context, realNameCheck);
     if (!login)
-        return LoginFailure(Requests::NewAnonLogin.name, login.error());
+        return ServerFailure(Requests::NewAnonLogin.name, login.error());
     ZevAnonLoginResp reply;
     reply.resp = *login;
     const bool bound = !guest->second.boundDigest.empty();
@@ -221,32 +215,32 @@ HandlerReply NewAnonLogin(ZevAnonLoginReq& request, RequestContext& context, boo
             reinterpret_cast<const uint8_t*>(guest->second.boundDigest.data()), guest->second.boundDigest.size()));
         reply.pwd = std::vector<uint8_t>(base64.begin(), base64.end());
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GenLogin(ZevGenLoginReq& request, RequestContext& context, bool realNameCheck)
+ReplyOf<UserLoginResponse> GenLogin(ZevGenLoginReq& request, RequestContext& context, bool realNameCheck)
 {
     // The publisher's login answer names its user; the desktop bridge has no publisher behind it.
     if (request.msg.IsNullOrEmpty() || request.msg.size() > MaxDeviceId)
         return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no publisher login");
     auto account = GuestLogin(context, "sdk:" + request.msg.str(), request.channel.view());
     if (!account)
-        return LoginFailure(Requests::GenLogin.name, account.error());
+        return ServerFailure(Requests::GenLogin.name, account.error());
     return LoginReply(Requests::GenLogin.name, account->first, context, realNameCheck);
 }
 
-HandlerReply JovLogin(ZevJOVLoginReq& request, RequestContext& context, bool realNameCheck)
+ReplyOf<UserLoginResponse> JovLogin(ZevJOVLoginReq& request, RequestContext& context, bool realNameCheck)
 {
     // One account per Jov user; the Windows Phone host has checked the token with the platform.
     if (request.userId.IsNullOrEmpty() || request.userId.size() > MaxDeviceId || request.token.IsNullOrEmpty())
         return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no Jov login");
     auto account = GuestLogin(context, "jov:" + request.userId.str(), "WP");
     if (!account)
-        return LoginFailure(Requests::JovLogin.name, account.error());
+        return ServerFailure(Requests::JovLogin.name, account.error());
     return LoginReply(Requests::JovLogin.name, account->first, context, realNameCheck);
 }
 
-HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
+ReplyOf<ZevBindUserResp> NewBindUser(ZevBindUserReq& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     ZevBindUserResp reply;
@@ -256,7 +250,7 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
     LoginRecords records(context.database);
     auto guest = records.GuestOfAccount(accountId);
     if (!guest)
-        return LoginFailure(Requests::NewBindUser.name, guest.error());
+        return ServerFailure(Requests::NewBindUser.name, guest.error());
     if (!*guest)
         reply.status = static_cast<int32_t>(BindAnonStatus::NoAnon);
     else if (!(*guest)->boundDigest.empty())
@@ -265,17 +259,17 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
              !renamed)
     {
         if (renamed.error().code != AccountStore::NameTaken)
-            return LoginFailure(Requests::NewBindUser.name, renamed.error());
+            return ServerFailure(Requests::NewBindUser.name, renamed.error());
         reply.status = static_cast<int32_t>(BindAnonStatus::UserUsed);
     }
     else if (auto bound = records.Bind(accountId, digestText); !bound)
-        return LoginFailure(Requests::NewBindUser.name, bound.error());
+        return ServerFailure(Requests::NewBindUser.name, bound.error());
     else
     {
         reply.status = static_cast<int32_t>(BindAnonStatus::Success);
         context.session.accountName = request.user.str();
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 bool IsIdentityNumber(std::string_view number)
@@ -285,25 +279,25 @@ bool IsIdentityNumber(std::string_view number)
            ((number.back() >= '0' && number.back() <= '9') || number.back() == 'X');
 }
 
-HandlerReply RealNameAuth(RealNameReq& request, RequestContext& context)
+ReplyOf<RealNameInfo> RealNameAuth(RealNameReq& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     LoginRecords records(context.database);
     auto state = records.RealName(accountId);
     if (!state)
-        return LoginFailure(Requests::RealNameAuth.name, state.error());
+        return ServerFailure(Requests::RealNameAuth.name, state.error());
     // Only whether the form is well made counts here; neither the name nor the number is kept.
     if (!request.Name.IsNullOrEmpty() && IsIdentityNumber(request.IDNum.view()))
         state->status = static_cast<int32_t>(ERealNameStatus::Authorized);
     else
         ++state->failCount;
     if (auto saved = records.SetRealName(accountId, *state); !saved)
-        return LoginFailure(Requests::RealNameAuth.name, saved.error());
+        return ServerFailure(Requests::RealNameAuth.name, saved.error());
     RealNameInfo reply;
     reply.Status = state->status;
     reply.FailCount = state->failCount;
     reply.IsAdult = state->status == static_cast<int32_t>(ERealNameStatus::Authorized);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// The stored guides with each of the given ones merged in: a step or guide finished on either side stays
@@ -395,35 +389,26 @@ Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideL
 }
 
 // A list over the caps is refused as a bad message; any other failure is the server's.
-HandlerReply GuideFailure(std::string_view request, const Error& error)
-{
-    if (error.code == ServerCode::WRONG_PB)
-    {
-        LogInfo("devserver: " + std::string(request) + " refused: " + error.message);
-        return HandlerReply::Error(ServerCode::WRONG_PB, error.message);
-    }
-    return LoginFailure(request, error);
-}
 
-HandlerReply CheckGuide(ZevGuideListPB& request, RequestContext& context)
+ReplyOf<ZevGuideListPB> CheckGuide(ZevGuideListPB& request, RequestContext& context)
 {
     auto merged = MergeGuides(context, request);
     if (!merged)
-        return GuideFailure(Requests::CheckGuide.name, merged.error());
-    return HandlerReply::Message(**merged);
+        return ServerFailure(Requests::CheckGuide.name, merged.error());
+    return ReplyOf(**merged);
 }
 
 /// A step earns its rewards once: a list sent again finishes nothing new.
-HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
+ReplyOf<ZevGuideStepFinishResp> GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
                                const std::vector<GuideStepReward>& rewards)
 {
     std::set<GuideStepKey> finishedNow;
     if (auto merged = MergeGuides(context, request, &finishedNow); !merged)
-        return GuideFailure(Requests::GuideStepFinished.name, merged.error());
+        return ServerFailure(Requests::GuideStepFinished.name, merged.error());
     auto granted = GrantGuideRewards(context, rewards, finishedNow);
     if (!granted)
-        return LoginFailure(Requests::GuideStepFinished.name, granted.error());
-    return HandlerReply::Message(**granted);
+        return ServerFailure(Requests::GuideStepFinished.name, granted.error());
+    return ReplyOf(**granted);
 }
 } // namespace
 
@@ -431,23 +416,23 @@ void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<
 {
     table.RegisterTyped<UserLoginRequest>(
         Requests::NewUserLogin,
-        [realNameCheck](UserLoginRequest& r, RequestContext& c) { return NewUserLogin(r, c, realNameCheck); },
+        [realNameCheck](UserLoginRequest& r, RequestContext& c) -> ReplyOf<UserLoginResponse> { return NewUserLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<RegisterRequest>(
         Requests::NewRegister,
-        [realNameCheck](RegisterRequest& r, RequestContext& c) { return NewRegister(r, c, realNameCheck); },
+        [realNameCheck](RegisterRequest& r, RequestContext& c) -> ReplyOf<UserLoginResponse> { return NewRegister(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevAnonLoginReq>(
         Requests::NewAnonLogin,
-        [realNameCheck](ZevAnonLoginReq& r, RequestContext& c) { return NewAnonLogin(r, c, realNameCheck); },
+        [realNameCheck](ZevAnonLoginReq& r, RequestContext& c) -> ReplyOf<ZevAnonLoginResp> { return NewAnonLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevGenLoginReq>(
         Requests::GenLogin,
-        [realNameCheck](ZevGenLoginReq& r, RequestContext& c) { return GenLogin(r, c, realNameCheck); },
+        [realNameCheck](ZevGenLoginReq& r, RequestContext& c) -> ReplyOf<UserLoginResponse> { return GenLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevJOVLoginReq>(
         Requests::JovLogin,
-        [realNameCheck](ZevJOVLoginReq& r, RequestContext& c) { return JovLogin(r, c, realNameCheck); },
+        [realNameCheck](ZevJOVLoginReq& r, RequestContext& c) -> ReplyOf<UserLoginResponse> { return JovLogin(r, c, realNameCheck); },
         Access::Session);
     for (const std::string_view login : {std::string_view(Requests::NewUserLogin.name), Requests::NewRegister.name,
                                          Requests::NewAnonLogin.name, Requests::GenLogin.name, Requests::JovLogin.name})
@@ -469,7 +454,7 @@ void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<
     table.RegisterTyped<RealNameReq>(Requests::RealNameAuth, RealNameAuth);
     table.RegisterTyped<ZevGuideListPB>(Requests::CheckGuide, CheckGuide);
     table.RegisterTyped<ZevGuideListPB>(Requests::GuideStepFinished,
-                                        [rewards = std::move(guideRewards)](ZevGuideListPB& r, RequestContext& c)
+                                        [rewards = std::move(guideRewards)](ZevGuideListPB& r, RequestContext& c) -> ReplyOf<ZevGuideStepFinishResp>
                                         { return GuideStepFinished(r, c, rewards); });
 }
 } // namespace zev::devserver

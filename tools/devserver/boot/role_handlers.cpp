@@ -85,16 +85,16 @@ Result<void> GiveNewRoleStart(RequestContext& context)
     return SetCampaignStagesPassed(context.database, accountId, zone, context.newRole->stagesPassed);
 }
 
-HandlerReply EnterCreateRole(ZevEnterCreateRoleReq& request, RequestContext& context)
+ReplyOf<ServerAccept> EnterCreateRole(ZevEnterCreateRoleReq& request, RequestContext& context)
 {
     if (context.session.zone.empty() || request.zone.view() != context.session.zone)
         return HandlerReply::Error(ServerCode::ZONE_NOT_EXIST, "enter the zone first");
     ServerAccept reply;
     reply.accStr = Text("1");
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& context)
+ReplyOf<ZevSetNicknameResponse> ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     if (context.session.zone.empty())
@@ -120,7 +120,7 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     reply.nicknameUsed = *taken;
     reply.regTime = Text("");
     if (*taken)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     const int64_t seconds = context.now / 1000;
     if (auto made = context.accounts.SetRole(accountId, context.session.zone, name, seconds); !made)
     {
@@ -133,10 +133,10 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
         return HandlerReply::Error(ServerCode::unkownError, "the new role's start cannot be kept");
     }
     reply.regTime = Text(std::to_string(seconds));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetFirstWujiangList(ServerAccept&, RequestContext& context)
+ReplyOf<FirstWuJiangList> GetFirstWujiangList(ServerAccept&, RequestContext& context)
 {
     if (context.session.zone.empty())
         return HandlerReply::Error(ServerCode::ZONE_NOT_EXIST, "enter the zone first");
@@ -160,22 +160,22 @@ HandlerReply GetFirstWujiangList(ServerAccept&, RequestContext& context)
         info->height = g.height;
         reply.wujiangs.Add(std::move(info));
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ConfirmFirstWujiang(ServerAccept2& request, RequestContext& context)
+ReplyOf<ServerAccept> ConfirmFirstWujiang(ServerAccept2& request, RequestContext& context)
 {
     ServerAccept reply;
     reply.accStr = Text("0");
     if (context.session.zone.empty())
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     for (const OfferedGeneral& g : Offered)
         if (request.accStr1.view() == g.name)
         {
             context.session.firstWujiang = g.name;
             reply.accStr = Text("1");
         }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

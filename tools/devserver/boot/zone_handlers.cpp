@@ -14,7 +14,7 @@ namespace zev::devserver
 {
 namespace
 {
-HandlerReply DoChooseZone(ZevLoginZoneRequest& request, RequestContext& context)
+ReplyOf<ZevLoginZoneResponse> DoChooseZone(ZevLoginZoneRequest& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     auto zones = context.accounts.ZonesFor(accountId);
@@ -35,7 +35,7 @@ HandlerReply DoChooseZone(ZevLoginZoneRequest& request, RequestContext& context)
         // Every zone lives on this server: the client keeps posting where it already does.
         const std::string_view host = context.Header("Host");
         reply.url = Text("http://" + std::string(host.empty() ? "127.0.0.1" : host) + "/");
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     return HandlerReply::Error(ServerCode::ZONE_NOT_EXIST, "no such zone");
 }

@@ -185,7 +185,7 @@ Result<int32_t> Spend(Database& db, const PlayerScope& p, Board& board, int32_t 
     return s.level > before ? Rose : ExpOnly;
 }
 
-HandlerReply RaiseSlot(
+ReplyOf<ZevBaGuaLevelUpResp> RaiseSlot(
     std::string_view name, RequestContext& context, int32_t type,
     const std::function<Result<int32_t>(Database&, const PlayerScope&, Board&, List<Ref<ZevPackageItemInfo>>&)>& act)
 {
@@ -193,35 +193,35 @@ HandlerReply RaiseSlot(
         return HandlerReply::Error(ServerCode::unkownError, "no ba-gua slot " + std::to_string(type));
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure(name, player.error().message);
+        return ServerFailure(name, player.error().message);
     auto board = Open(context.database, *player);
     if (!board)
-        return ModeFailure(name, board.error().message);
+        return ServerFailure(name, board.error().message);
     auto changed = List<Ref<ZevPackageItemInfo>>::New();
     auto status = act(context.database, *player, *board, changed);
     if (!status)
-        return ModeFailure(name, status.error().message);
+        return ServerFailure(name, status.error().message);
     if (auto saved = SaveBoard(context.database, *player, *board); !saved)
-        return ModeFailure(name, saved.error().message);
+        return ServerFailure(name, saved.error().message);
     ZevBaGuaLevelUpResp resp;
     resp.status = *status;
     resp.packageItemsInfo = changed;
     resp.baguaResp = Describe(*board);
-    return HandlerReply::Message(resp);
+    return resp;
 }
 
-HandlerReply Init(ServerAccept&, RequestContext& context)
+ReplyOf<ZevBaGuaYinYangInitResp> Init(ServerAccept&, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure(Requests::InitYybgFoster.name, player.error().message);
+        return ServerFailure(Requests::InitYybgFoster.name, player.error().message);
     auto board = Open(context.database, *player);
     if (!board)
-        return ModeFailure(Requests::InitYybgFoster.name, board.error().message);
-    return HandlerReply::Message(*Describe(*board));
+        return ServerFailure(Requests::InitYybgFoster.name, board.error().message);
+    return ReplyOf(*Describe(*board));
 }
 
-HandlerReply LevelUpWith(ZevBaGuaLevelUpReq& req, RequestContext& context)
+ReplyOf<ZevBaGuaLevelUpResp> LevelUpWith(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
     return RaiseSlot(Requests::YybgLevelup.name, context, req.id,
                      [&req](Database& db, const PlayerScope& p, Board& board,
@@ -245,7 +245,7 @@ HandlerReply LevelUpWith(ZevBaGuaLevelUpReq& req, RequestContext& context)
                      });
 }
 
-HandlerReply LevelUpOnce(ZevBaGuaLevelUpReq& req, RequestContext& context)
+ReplyOf<ZevBaGuaLevelUpResp> LevelUpOnce(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
     return RaiseSlot(Requests::YybgAutoLevelOnce.name, context, req.id,
                      [&req](Database& db, const PlayerScope& p, Board& board,
@@ -256,7 +256,7 @@ HandlerReply LevelUpOnce(ZevBaGuaLevelUpReq& req, RequestContext& context)
                      });
 }
 
-HandlerReply LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext& context)
+ReplyOf<ZevBaGuaLevelUpResp> LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext& context)
 {
     return RaiseSlot(Requests::YybgAutoLevelup.name, context, req.id,
                      [&req](Database& db, const PlayerScope& p, Board& board,
@@ -270,11 +270,9 @@ HandlerReply LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext& context)
 
 void RegisterBaGuaHandlers(HandlerTable& table)
 {
-    table.Register(Requests::InitYybgFoster,
-                   TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(&Init)));
-    using LevelUp = std::function<HandlerReply(ZevBaGuaLevelUpReq&, RequestContext&)>;
-    table.Register(Requests::YybgLevelup, TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpWith)));
-    table.Register(Requests::YybgAutoLevelOnce, TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpOnce)));
-    table.Register(Requests::YybgAutoLevelup, TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpAuto)));
+    table.RegisterTyped(Requests::InitYybgFoster, &Init);
+    table.RegisterTyped(Requests::YybgLevelup, &LevelUpWith);
+    table.RegisterTyped(Requests::YybgAutoLevelOnce, &LevelUpOnce);
+    table.RegisterTyped(Requests::YybgAutoLevelup, &LevelUpAuto);
 }
 } // namespace zev::devserver

@@ -81,14 +81,14 @@ Ref<ZevFightRewardItem> StepItem(const Step& step, bool received)
     return item;
 }
 
-HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
+ReplyOf<ZevGetFightRewardResp> GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto claimed = Claimed(context.database, p->accountId, p->zone);
     if (!claimed)
-        return ModeFailure(context.name, claimed.error().message);
+        return ServerFailure(context.name, claimed.error().message);
     const auto isClaimed = [&](int32_t fight) { return std::ranges::count(*claimed, fight) > 0; };
     ZevGetFightRewardResp reply;
     const Step* step = FindStep(req.fight);
@@ -103,21 +103,21 @@ HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
         if (step)
             reply.item = StepItem(*step, isClaimed(step->needFight));
         reply.playerInfo = PlayerRecordOf(*p);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     if (auto done = context.database.Execute("INSERT INTO fight_reward_claims VALUES (?, ?, ?)",
                                              {p->accountId, p->zone, int64_t{step->needFight}});
         !done)
-        return ModeFailure(context.name, done.error().message);
+        return ServerFailure(context.name, done.error().message);
     p->state.gold += step->gold;
     p->state.silver += step->silver;
     if (auto saved = p->Save(context.database); !saved)
-        return ModeFailure(context.name, saved.error().message);
+        return ServerFailure(context.name, saved.error().message);
     claimed->push_back(step->needFight);
     reply.item = StepItem(*step, true);
     reply.playerInfo = PlayerRecordOf(*p);
     reply.allReceived = std::ranges::all_of(Steps, [&](const Step& s) { return isClaimed(s.needFight); });
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

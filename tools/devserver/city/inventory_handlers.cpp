@@ -33,11 +33,6 @@ constexpr int32_t FodderPerStar = 10; // "fodder_exp" per star of a decomposed h
 
 using Player = PlayerScope;
 
-HandlerReply InventoryFailure(std::string_view name, const Error& error)
-{
-    return StockFailure(name, error);
-}
-
 Ref<ZevPlayerInfo> PlayerRecord(const Player& player)
 {
     return PlayerRecordOf(player);
@@ -111,79 +106,79 @@ Result<void> RemoveHorse(Database& db, const Player& p, int32_t horseId)
                       {p.accountId, p.zone, int64_t{horseId}});
 }
 
-HandlerReply Sell(ZevPackageSellItem& req, RequestContext& context)
+ReplyOf<ZevPackageResp> Sell(ZevPackageSellItem& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return InventoryFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto found = FindItem(context.database, *player, req.itemId);
     if (!found)
-        return InventoryFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     ZevPackageResp reply;
     const Ref<ZevPackageItemInfo> item = *found;
     if (!item || req.sellCount < 1 || req.sellCount > item->count || req.itemId == "inherite_stone")
-        return HandlerReply::Message(reply); // success false: nothing sold
+        return ReplyOf(reply); // success false: nothing sold
     item->count -= req.sellCount;
     if (auto done = PutCount(context.database, *player, item); !done)
-        return InventoryFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     if (auto done = SaveSilver(context.database, *player, int64_t{item->price} * req.sellCount); !done)
-        return InventoryFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     reply.success = true;
     reply.items.Add(item);
     reply.playerInfo = PlayerRecord(*player);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply SellAll(ZevPackageSellItems& req, RequestContext& context)
+ReplyOf<ZevPackageResp> SellAll(ZevPackageSellItems& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return InventoryFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     ZevPackageResp reply;
     int64_t income = 0;
     for (const Text& id : req.itemIds)
     {
         auto found = FindItem(context.database, *player, id);
         if (!found)
-            return InventoryFailure(context.name, found.error());
+            return ServerFailure(context.name, found.error());
         const Ref<ZevPackageItemInfo> item = *found;
         if (!item || id == "inherite_stone")
             continue;
         income += int64_t{item->price} * item->count;
         item->count = 0;
         if (auto done = PutCount(context.database, *player, item); !done)
-            return InventoryFailure(context.name, done.error());
+            return ServerFailure(context.name, done.error());
         reply.items.Add(item);
     }
     if (auto done = SaveSilver(context.database, *player, income); !done)
-        return InventoryFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     reply.success = reply.items.Count() > 0;
     reply.playerInfo = PlayerRecord(*player);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
+ReplyOf<ZevPackageResp> Use(ZevPackageUseItem& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return InventoryFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto found = FindItem(context.database, *player, req.itemId);
     if (!found)
-        return InventoryFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     ZevPackageResp reply;
     const Ref<ZevPackageItemInfo> item = *found;
     const int32_t uses = req.isBatchUse ? req.useCount : 1;
     if (!item || uses < 1 || uses > item->count)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     if (item->rewardItems.Count() > 0)
     {
         const auto chosen = std::find_if(item->rewardItems.begin(), item->rewardItems.end(),
                                          [&](const Ref<ZevRewardItem>& r) { return r->itemName == req.rewardName; });
         if (chosen == item->rewardItems.end())
-            return HandlerReply::Message(reply); // a choose-reward box needs one of its rewards
+            return ReplyOf(reply); // a choose-reward box needs one of its rewards
         auto added = AddItem(context.database, *player, req.rewardName, (*chosen)->count * uses);
         if (!added)
-            return InventoryFailure(context.name, added.error());
+            return ServerFailure(context.name, added.error());
         reply.items.Add(*added);
         auto given = MakeRef<ZevRewardItem>();
         given->itemName = req.rewardName;
@@ -196,13 +191,13 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
         reply.success = true;
         reply.horseTalentCustom = stable::CustomBoxHorse();
         reply.playerInfo = PlayerRecord(*player);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     else if (item->itemId.view().starts_with("box_"))
     {
         const int64_t silver = int64_t{BoxSilver} * uses;
         if (auto done = SaveSilver(context.database, *player, silver); !done)
-            return InventoryFailure(context.name, done.error());
+            return ServerFailure(context.name, done.error());
         auto given = MakeRef<ZevRewardItem>();
         given->itemName = Text("money_silver");
         given->count = static_cast<int32_t>(silver);
@@ -210,84 +205,84 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
     }
     item->count -= uses;
     if (auto done = PutCount(context.database, *player, item); !done)
-        return InventoryFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     reply.success = true;
     reply.items.Add(item);
     reply.playerInfo = PlayerRecord(*player);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Compound(ZevHorseCompoundReq& req, RequestContext& context)
+ReplyOf<ZevHorseCompoundResp> Compound(ZevHorseCompoundReq& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return InventoryFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     Database& db = context.database;
     auto rows = db.Query("SELECT count, need_count FROM player_horse_souls WHERE account_id = ? AND zone = ? AND "
                          "horse_name = ?",
                          {player->accountId, player->zone, req.horseName.str()});
     if (!rows)
-        return InventoryFailure(context.name, rows.error());
+        return ServerFailure(context.name, rows.error());
     ZevHorseCompoundResp reply;
     reply.status = 1;
     if (rows->empty())
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     const int64_t count = SqlInt((*rows)[0][0]);
     const int64_t need = SqlInt((*rows)[0][1]);
     if (need <= 0 || count < need)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     if (auto done = db.Execute("UPDATE player_horse_souls SET count = ? WHERE account_id = ? AND zone = ? AND "
                                "horse_name = ?",
                                {count - need, player->accountId, player->zone, req.horseName.str()});
         !done)
-        return InventoryFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     if (auto done =
             db.Execute("INSERT INTO player_horses (account_id, zone, horse_name, star, level, cur_exp, is_awake) "
                        "VALUES (?, ?, ?, 5, 1, 0, 0)",
                        {player->accountId, player->zone, req.horseName.str()});
         !done)
-        return InventoryFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     auto horse = FindHorse(db, *player, static_cast<int32_t>(db.LastInsertId()));
     if (!horse)
-        return InventoryFailure(context.name, horse.error());
+        return ServerFailure(context.name, horse.error());
     reply.status = 0;
     reply.horse = *horse;
     reply.horseSoul = MakeRef<ZevHorseSoul>();
     reply.horseSoul->horseName = req.horseName;
     reply.horseSoul->count = static_cast<int32_t>(count - need);
     reply.horseSoul->needCount = static_cast<int32_t>(need);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Decompose(ZevHorseDecomposeReq& req, RequestContext& context, bool preview)
+ReplyOf<ZevHorseDecomposeResp> Decompose(ZevHorseDecomposeReq& req, RequestContext& context, bool preview)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return InventoryFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto horse = FindHorse(context.database, *player, req.horseId);
     if (!horse)
-        return InventoryFailure(context.name, horse.error());
+        return ServerFailure(context.name, horse.error());
     ZevHorseDecomposeResp reply;
     reply.status = 1;
     if (!*horse)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     reply.status = 0;
     reply.addFodders = List<Ref<ZevFodder>>::New();
     reply.addFodders.Add(FodderOf(**horse));
     if (!preview)
         if (auto done = RemoveHorse(context.database, *player, req.horseId); !done)
-            return InventoryFailure(context.name, done.error());
-    return HandlerReply::Message(reply);
+            return ServerFailure(context.name, done.error());
+    return ReplyOf(reply);
 }
 
-HandlerReply DecomposeBatch(ZevBatchHorseDecomposeReq& req, RequestContext& context)
+ReplyOf<ZevBatchHorseDecomposeResp> DecomposeBatch(ZevBatchHorseDecomposeReq& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return InventoryFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto horses = Horses(context.database, *player);
     if (!horses)
-        return InventoryFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevBatchHorseDecomposeResp reply;
     for (const auto& horse : *horses)
     {
@@ -295,12 +290,12 @@ HandlerReply DecomposeBatch(ZevBatchHorseDecomposeReq& req, RequestContext& cont
         if (!ticked || horse->isAwake || horse->level != 1 || horse->curExp != 0)
             continue;
         if (auto done = RemoveHorse(context.database, *player, horse->horseId); !done)
-            return InventoryFailure(context.name, done.error());
+            return ServerFailure(context.name, done.error());
         reply.addFodders.Add(FodderOf(*horse));
         reply.horseId.Add(horse->horseId);
     }
     reply.status = reply.horseId.Count() > 0 ? 0 : 1;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -311,9 +306,9 @@ void RegisterInventoryHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::UseItem, &Use);
     table.RegisterTyped<ZevHorseCompoundReq>(Requests::HorseCompound, &Compound);
     table.RegisterTyped<ZevHorseDecomposeReq>(Requests::HorseDecomposeReward,
-                                              [](ZevHorseDecomposeReq& req, RequestContext& c)
+                                              [](ZevHorseDecomposeReq& req, RequestContext& c) -> ReplyOf<ZevHorseDecomposeResp>
                                               { return Decompose(req, c, true); });
-    table.RegisterTyped<ZevHorseDecomposeReq>(Requests::HorseDecompose, [](ZevHorseDecomposeReq& req, RequestContext& c)
+    table.RegisterTyped<ZevHorseDecomposeReq>(Requests::HorseDecompose, [](ZevHorseDecomposeReq& req, RequestContext& c) -> ReplyOf<ZevHorseDecomposeResp>
                                               { return Decompose(req, c, false); });
     table.RegisterTyped<ZevBatchHorseDecomposeReq>(Requests::HorseDecomposeBatch, &DecomposeBatch);
 }

@@ -110,40 +110,40 @@ Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t n
     return s;
 }
 
-HandlerReply Init(RequestContext& context, int64_t now)
+ReplyOf<ZevLimitWuJiangResp> Init(RequestContext& context, int64_t now)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto e = LoadEvent(context.database, *p, now);
     if (!e)
-        return StockFailure(context.name, e.error());
-    return HandlerReply::Message(*StateOf(*e, *p, now));
+        return ServerFailure(context.name, e.error());
+    return ReplyOf(*StateOf(*e, *p, now));
 }
 
 #define LIMIT_TRY(expr)                                                                                                \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StockFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
-HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_t now)
+ReplyOf<ZevStartLimitWuJiangResp> Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_t now)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     Database& db = context.database;
     auto e = LoadEvent(db, *p, now);
     if (!e)
-        return StockFailure(context.name, e.error());
+        return ServerFailure(context.name, e.error());
     auto held = FindStockItem(db, *p, Text(LimitRules::Token));
     if (!held)
-        return StockFailure(context.name, held.error());
+        return ServerFailure(context.name, held.error());
     ZevStartLimitWuJiangResp reply;
     const int32_t count = req.isOne ? 1 : 10;
     const bool free = req.isOne && e->freeAt <= now;
     const bool byToken = !req.isOne && *held && (*held)->count >= 1;
     const int32_t gold = free || byToken ? 0 : req.isOne ? LimitRules::OneGold : LimitRules::TenGold;
     if (p->state.gold < gold)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
 
     p->state.gold -= gold;
     if (free)
@@ -188,24 +188,24 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
     reply.success = true;
     reply.resp = StateOf(*e, *p, now);
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int64_t now)
+ReplyOf<ZevRewardLimitWuJiangResp> Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int64_t now)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto e = LoadEvent(context.database, *p, now);
     if (!e)
-        return StockFailure(context.name, e.error());
+        return ServerFailure(context.name, e.error());
     ZevRewardLimitWuJiangResp reply;
     const auto* at = std::find(std::begin(LimitRules::Boxes), std::end(LimitRules::Boxes), req.limitWuJiangCount);
     if (at == std::end(LimitRules::Boxes))
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     const size_t box = static_cast<size_t>(at - std::begin(LimitRules::Boxes));
     if (e->Claimed(box) || e->points < *at)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     e->claimed |= int64_t{1} << box;
     p->state.silver += int64_t{*at} * LimitRules::SilverPerBoxPoint;
     LIMIT_TRY(p->Save(context));
@@ -213,7 +213,7 @@ HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int6
     reply.success = true;
     reply.item = StateOf(*e, *p, now)->rewards[box];
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -228,12 +228,12 @@ Result<void> AddLimitWuJiangMainData(Database&, int64_t, const std::string&, con
 
 void RegisterLimitWuJiangHandlers(HandlerTable& table)
 {
-    table.Register(Requests::InitLimitWuJiang, [](RequestContext& context) { return Init(context, context.now); });
+    table.Register(Requests::InitLimitWuJiang, [](RequestContext& context) -> ReplyOf<ZevLimitWuJiangResp> { return Init(context, context.now); });
     table.RegisterTyped<ZevStartLimitWuJiangReq>(Requests::StartLimitWuJiang,
-                                                 [](ZevStartLimitWuJiangReq& req, RequestContext& context)
+                                                 [](ZevStartLimitWuJiangReq& req, RequestContext& context) -> ReplyOf<ZevStartLimitWuJiangResp>
                                                  { return Start(req, context, context.now); });
     table.RegisterTyped<ZevRewardLimitWuJiangReq>(Requests::RewardLimitWuJiang,
-                                                  [](ZevRewardLimitWuJiangReq& req, RequestContext& context)
+                                                  [](ZevRewardLimitWuJiangReq& req, RequestContext& context) -> ReplyOf<ZevRewardLimitWuJiangResp>
                                                   { return Reward(req, context, context.now); });
 }
 } // namespace zev::devserver

@@ -21,16 +21,16 @@ int64_t DayOf(int64_t ms)
     return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
 }
 
-HandlerReply Claim(RequestContext& context, int64_t now)
+ReplyOf<ZevRewardWuJiangResp> Claim(RequestContext& context, int64_t now)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     Database& db = context.database;
     auto rows = db.Query("SELECT day FROM player_reward_wujiang WHERE account_id = ? AND zone = ?",
                          {player->accountId, player->zone});
     if (!rows)
-        return StoreFailure(context.name, rows.error());
+        return ServerFailure(context.name, rows.error());
     const int64_t today = DayOf(now);
     ZevRewardWuJiangResp reply;
     reply.rewardWuJiangStatus = 1;
@@ -46,25 +46,25 @@ HandlerReply Claim(RequestContext& context, int64_t now)
         if (auto added = AddSouls(db, player->accountId, player->zone, RewardWuJiangRules::General,
                                   RewardWuJiangRules::DailySouls);
             !added)
-            return StoreFailure(context.name, added.error());
+            return ServerFailure(context.name, added.error());
         if (auto kept = db.Execute("INSERT INTO player_reward_wujiang VALUES (?, ?, ?) ON CONFLICT (account_id, zone) "
                                    "DO UPDATE SET day = excluded.day",
                                    {player->accountId, player->zone, today});
             !kept)
-            return StoreFailure(context.name, kept.error());
+            return ServerFailure(context.name, kept.error());
         reply.success = true;
     }
     auto souls = StoredSouls(db, player->accountId, player->zone, RewardWuJiangRules::General);
     if (!souls)
-        return StoreFailure(context.name, souls.error());
+        return ServerFailure(context.name, souls.error());
     reply.info->soulCount = static_cast<int32_t>(*souls);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterRewardWuJiangHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ServerAccept>(Requests::RewardWuJiang, [](ServerAccept&, RequestContext& context)
+    table.RegisterTyped<ServerAccept>(Requests::RewardWuJiang, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevRewardWuJiangResp>
                                       { return Claim(context, context.now); });
 }
 } // namespace zev::devserver

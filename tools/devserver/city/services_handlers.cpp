@@ -33,12 +33,6 @@ constexpr int32_t NoGoldStatus = 2;
 
 using Player = PlayerScope;
 
-HandlerReply ServicesFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
-}
-
 Result<int32_t> RenameCount(Database& db, const Player& p)
 {
     auto rows = db.Query("SELECT count FROM player_renames WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
@@ -74,26 +68,26 @@ std::string PasswordDigestOf(const ByteArray& bytes)
     return hex ? text : std::string();
 }
 
-HandlerReply GetPlayerLevelUp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevPlayerLevelupInfoExt> GetPlayerLevelUp(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ServicesFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto renames = RenameCount(context.database, *p);
     ZevPlayerLevelupInfoExt reply;
     reply.levelupInfo = MakeRef<ZevPlayerLevelUpInfo>();
     reply.levelupInfo->level = p->state.level;
     reply.playerInfo = Record(*p, renames ? *renames : 0);
     reply.levelUpGuanQiaInfo = MakeRef<LevelUpGuanQiaInfo>();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetCenterNotice(ServerAccept&, RequestContext& context)
+ReplyOf<ZevCenterNotice> GetCenterNotice(ServerAccept&, RequestContext& context)
 {
     auto rows =
         context.database.Query("SELECT content, seconds FROM server_notices WHERE kind = 'centre' ORDER BY rowid");
     if (!rows)
-        return ServicesFailure(context.name, rows.error());
+        return ServerFailure(context.name, rows.error());
     ZevCenterNotice reply;
     reply.noticeList = List<Ref<ZevCenterNoticeItem>>::New();
     for (const auto& row : *rows)
@@ -103,52 +97,52 @@ HandlerReply GetCenterNotice(ServerAccept&, RequestContext& context)
         item->seconds = static_cast<int32_t>(SqlInt(row[1]));
         reply.noticeList.Add(item);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ChangeNickName(ZevChangeNickNameReq& request, RequestContext& context)
+ReplyOf<ZevChangeNicknameResp> ChangeNickName(ZevChangeNickNameReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ServicesFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     const std::string name = request.modifiedname.str();
     if (name.empty() || name.size() > 64)
         return HandlerReply::Error(ServerCode::WRONG_PB, "the name cannot be kept");
     auto renames = RenameCount(context.database, *p);
     if (!renames)
-        return ServicesFailure(context.name, renames.error());
+        return ServerFailure(context.name, renames.error());
     ZevChangeNicknameResp reply;
     auto taken = context.accounts.IsRoleNameTaken(p->zone, name, p->accountId);
     if (!taken)
-        return ServicesFailure(context.name, taken.error());
+        return ServerFailure(context.name, taken.error());
     const int32_t price = *renames == 0 ? 0 : RenamePrice;
     if (*taken || p->state.gold < price)
     {
         reply.changenameStatus = *taken ? NameTakenStatus : NoGoldStatus;
         reply.playerinfo = Record(*p, *renames);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     p->state.gold -= price;
     p->state.nickName = name;
     PlayerStore players(context.database);
     if (auto saved = players.Save(p->accountId, p->zone, p->state); !saved)
-        return ServicesFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     if (auto role = context.accounts.SetRole(p->accountId, p->zone, name); !role)
-        return ServicesFailure(context.name, role.error());
+        return ServerFailure(context.name, role.error());
     if (auto counted = context.database.Execute("INSERT INTO player_renames (account_id, zone, count) VALUES (?, ?, 1) "
                                                 "ON CONFLICT (account_id, zone) DO UPDATE SET count = count + 1",
                                                 {p->accountId, p->zone});
         !counted)
-        return ServicesFailure(context.name, counted.error());
+        return ServerFailure(context.name, counted.error());
     reply.playerinfo = Record(*p, *renames + 1);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ChooseChatHead(ZevChooseHeadReq& request, RequestContext& context)
+ReplyOf<ZevChatInfo> ChooseChatHead(ZevChooseHeadReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ServicesFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     const std::string head = request.wuJiangId.str();
     const bool owned = std::any_of(p->state.generals.begin(), p->state.generals.end(),
                                    [&head](const GeneralRecord& g) { return g.name == head; });
@@ -158,20 +152,20 @@ HandlerReply ChooseChatHead(ZevChooseHeadReq& request, RequestContext& context)
                                              "ON CONFLICT (account_id, zone) DO UPDATE SET head = excluded.head",
                                              {p->accountId, p->zone, head});
         !kept)
-        return ServicesFailure(context.name, kept.error());
+        return ServerFailure(context.name, kept.error());
     ZevChatInfo reply;
     reply.time = request.time;
     reply.headTex = Text(head);
     reply.success = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply RePassword(ZevChangePasswordReq& request, RequestContext& context)
+ReplyOf<ZevChangePasswordResp> RePassword(ZevChangePasswordReq& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     auto account = context.accounts.Find(accountId);
     if (!account)
-        return ServicesFailure(context.name, account.error());
+        return ServerFailure(context.name, account.error());
     // Only the session's own account: a request naming another player is refused.
     if (request.userName.view() != account->playerId && request.userName.view() != PlayerIdOf(accountId))
         return HandlerReply::Error(ServerCode::WRONG_PB, "not the session's account");
@@ -184,31 +178,31 @@ HandlerReply RePassword(ZevChangePasswordReq& request, RequestContext& context)
     if (!check)
     {
         if (check.error().code != AccountStore::WrongPassword)
-            return ServicesFailure(context.name, check.error());
+            return ServerFailure(context.name, check.error());
         reply.success = false;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     if (auto changed = context.accounts.Rename(accountId, account->name, newDigest); !changed)
-        return ServicesFailure(context.name, changed.error());
+        return ServerFailure(context.name, changed.error());
     reply.success = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply PlayerFeedback(UpdateBugReq& request, RequestContext& context)
+ReplyOf<UpdateBugRes> PlayerFeedback(UpdateBugReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ServicesFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     UpdateBugRes reply;
     if (request.title.IsNullOrEmpty() || request.text.IsNullOrEmpty())
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     if (auto kept =
             context.database.Execute("INSERT INTO player_feedback (account_id, zone, title, text) VALUES (?, ?, ?, ?)",
                                      {p->accountId, p->zone, request.title.str(), request.text.str()});
         !kept)
-        return ServicesFailure(context.name, kept.error());
+        return ServerFailure(context.name, kept.error());
     reply.result = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

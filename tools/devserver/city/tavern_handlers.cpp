@@ -67,7 +67,7 @@ const ModeState<Tavern> TavernMode{&LoadTavern, &SaveTavern, &LoadStockPlayer};
 
 /// Answers with act(TavernPlayer&) on the caller and his tavern; a refusal (success false) changes nothing, so storing
 /// them again after it does no harm.
-template <class Act> HandlerReply WithTavernOf(RequestContext& context, Act act)
+template <class Act> std::invoke_result_t<Act&, TavernPlayer&> WithTavernOf(RequestContext& context, Act act)
 {
     return ActOnPlayer(context.name, context, TavernMode,
                        [&](PlayerScope& scope, Tavern& tavern)
@@ -143,14 +143,14 @@ bool Pay(PlayerState& state, int32_t amount, bool gold)
 
 #define TAVERN_TRY(expr)                                                                                               \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StockFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
-HandlerReply InitTavern(RequestContext& context)
+ReplyOf<ZevTavernInviteResp> InitTavern(RequestContext& context)
 {
-    return WithTavernOf(context, [](TavernPlayer& p) { return HandlerReply::Message(*StateOf(p)); });
+    return WithTavernOf(context, [](TavernPlayer& p) { return ReplyOf(*StateOf(p)); });
 }
 
-HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
+ReplyOf<TavernRefreshResp> Refresh(TavernRefreshReq& req, RequestContext& context)
 {
     return WithTavernOf(context,
                         [&](TavernPlayer& p)
@@ -158,14 +158,14 @@ HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
                             TavernRefreshResp reply;
                             const bool feast = req.typeId == Text("1");
                             if (!feast && req.typeId != Text("0"))
-                                return HandlerReply::Message(reply);
+                                return ReplyOf(reply);
                             const bool gold = feast || p.tavern.drinks >= TavernRules::SilverDrinks;
                             if (!Pay(p.player.state,
                                      feast  ? TavernRules::FeastGold
                                      : gold ? TavernRules::DrinkGold
                                             : TavernRules::DrinkSilver,
                                      gold))
-                                return HandlerReply::Message(reply);
+                                return ReplyOf(reply);
                             if (!feast)
                                 ++p.tavern.drinks;
                             ++p.tavern.round;
@@ -175,14 +175,14 @@ HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
                             reply.tavernResp = StateOf(p);
                             reply.activateYunYou = feast;
                             reply.btnLastTime = feast ? TavernRules::TraderButtonMs : 0;
-                            return HandlerReply::Message(reply);
+                            return ReplyOf(reply);
                         });
 }
 
-HandlerReply Talk(TavernReq& req, RequestContext& context)
+ReplyOf<ZevRewardTavernResp> Talk(TavernReq& req, RequestContext& context)
 {
     return WithTavernOf(context,
-                        [&](TavernPlayer& p)
+                        [&](TavernPlayer& p) -> ReplyOf<ZevRewardTavernResp>
                         {
                             ZevRewardTavernResp reply;
                             int32_t slot = -1;
@@ -190,23 +190,23 @@ HandlerReply Talk(TavernReq& req, RequestContext& context)
                                 if (req.id == Text(UuidOf(p.tavern.round, s)))
                                     slot = s;
                             if (slot < 0 || p.tavern.Talked(slot) || p.tavern.talkLeft <= 0)
-                                return HandlerReply::Message(reply);
+                                return ReplyOf(reply);
                             const Ref<TavernItem> visitor = VisitorOf(p, slot);
                             if (visitor->eventId == General)
                             {
                                 // Only a general the player has can be talked with.
                                 const GeneralRecord* g = p.player.Find(visitor->rewardItem->itemName.view());
                                 if (!g)
-                                    return HandlerReply::Message(reply);
+                                    return ReplyOf(reply);
                                 reply.wuJangBase = SummaryOf(*g);
                             }
                             else
                             {
                                 if (!Pay(p.player.state, visitor->price, visitor->priceType == GoldPrice))
-                                    return HandlerReply::Message(reply);
+                                    return ReplyOf(reply);
                                 auto found = FindStockItem(context.database, p.player, visitor->rewardItem->itemName);
                                 if (!found)
-                                    return StockFailure(context.name, found.error());
+                                    return ServerFailure(context.name, found.error());
                                 Ref<ZevPackageItemInfo> stack = *found;
                                 if (!stack)
                                 {
@@ -222,11 +222,11 @@ HandlerReply Talk(TavernReq& req, RequestContext& context)
                             reply.success = true;
                             reply.playerInfo = PlayerRecordOf(p.player);
                             reply.tarvernResp = StateOf(p);
-                            return HandlerReply::Message(reply);
+                            return ReplyOf(reply);
                         });
 }
 
-HandlerReply BuyTalk(RequestContext& context)
+ReplyOf<ZevBuyTavernCountResp> BuyTalk(RequestContext& context)
 {
     return WithTavernOf(context,
                         [&](TavernPlayer& p)
@@ -234,14 +234,14 @@ HandlerReply BuyTalk(RequestContext& context)
                             ZevBuyTavernCountResp reply;
                             if (p.tavern.buys >= TavernRules::MaxBuys ||
                                 !Pay(p.player.state, TavernRules::BuyGold, true))
-                                return HandlerReply::Message(reply);
+                                return ReplyOf(reply);
                             ++p.tavern.buys;
                             ++p.tavern.talkLeft;
                             reply.success = true;
                             reply.totalCount = TavernRules::TalkTotal;
                             reply.leaveCount = static_cast<int32_t>(p.tavern.talkLeft);
                             reply.playerInfo = PlayerRecordOf(p.player);
-                            return HandlerReply::Message(reply);
+                            return ReplyOf(reply);
                         });
 }
 } // namespace

@@ -67,7 +67,7 @@ int32_t MsToDailyRefresh(int64_t now)
 
 constexpr std::size_t MaxTeamSize = 5;
 
-HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
+ReplyOf<ZevMainPBRespExt> SyncMainInfo(ZevMainPBReq&, RequestContext& context)
 {
     PlayerStore players(context.database, context.Stamina());
     const int64_t accountId = context.session.accountId.value_or(0);
@@ -145,7 +145,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     // Last: the offers a sample state set change what the parts above put in.
     if (auto offers = AddSampleOffersMainData(context.database, accountId, *zone, *state, *ext); !offers)
         LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + offers.error().message);
-    HandlerReply reply = HandlerReply::Message(*ext);
+    auto reply = ReplyOf(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
         reply.side = Serialize(*tasks);
     else

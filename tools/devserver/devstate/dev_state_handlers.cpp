@@ -151,7 +151,7 @@ std::span<const std::string_view> SampleStateKeys()
 
 namespace
 {
-HandlerReply SetState(ServerAccept& request, RequestContext& context)
+ReplyOf<ServerAccept> SetState(ServerAccept& request, RequestContext& context)
 {
     const nlohmann::json state = nlohmann::json::parse(request.accStr.str(), nullptr, false);
     if (state.is_discarded() || !state.is_object() || state.empty())
@@ -348,7 +348,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     }
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure(context.name, player.error().message);
+        return ServerFailure(context.name, player.error().message);
     // The generals first, saved before the legion's own records; then the legion: a level asked with it is the new
     // legion's.
     std::string said;
@@ -400,7 +400,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
     {
         auto done = SetSampleTrumpets(context, state.at("trumpets").get<int32_t>());
         if (!done)
-            return ModeFailure(context.name, done.error().message);
+            return ServerFailure(context.name, done.error().message);
         said += (said.empty() ? "" : "; ") + *done;
     }
     if (state.contains("legionWarStep"))
@@ -415,7 +415,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto put = PutSampleMail(context.database, player->accountId, player->zone, state.at("mail").get<std::string>(),
                                  context.now);
         if (!put)
-            return ModeFailure(context.name, put.error().message);
+            return ServerFailure(context.name, put.error().message);
         said += (said.empty() ? "" : "; ") + *put;
     }
     if (state.contains("chatType"))
@@ -423,7 +423,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleChatType(context.database, player->accountId, player->zone,
                                      static_cast<int32_t>(state.at("chatType").get<int64_t>()));
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("payType"))
@@ -431,7 +431,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSamplePayType(context.database, player->accountId, player->zone,
                                     static_cast<int32_t>(state.at("payType").get<int64_t>()));
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("mainGeneral"))
@@ -439,7 +439,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleMainGeneral(context.database, player->accountId, player->zone,
                                         state.at("mainGeneral").get<std::string>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("mainGeneralType"))
@@ -447,7 +447,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleMainGeneralType(context.database, player->accountId, player->zone,
                                             static_cast<int32_t>(state.at("mainGeneralType").get<int64_t>()));
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("bond"))
@@ -455,7 +455,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleBond(context.database, player->accountId, player->zone,
                                  state.at("bond").get<std::vector<std::string>>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("carnival"))
@@ -463,7 +463,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleCarnival(context.database, player->accountId, player->zone,
                                      state.at("carnival").get<std::vector<int32_t>>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("specialDrop"))
@@ -471,7 +471,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleSpecialDrop(context.database, player->accountId, player->zone,
                                         state.at("specialDrop").get<std::string>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("cards"))
@@ -479,14 +479,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto bought = BuySampleCards(context.database, player->accountId, player->zone,
                                      state.at("cards").get<std::vector<std::string>>(), context.now);
         if (!bought)
-            return ModeFailure(context.name, bought.error().message);
+            return ServerFailure(context.name, bought.error().message);
         said += (said.empty() ? "" : "; ") + *bought;
     }
     if (state.contains("levelUpIn"))
     {
         const auto shortBy = static_cast<int32_t>(state.at("levelUpIn").get<int64_t>());
         if (auto set = SetCampaignExpShortOfNextLevel(context.database, player->accountId, player->zone, shortBy); !set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + ("the next " + std::to_string(shortBy) + " experience raise the level");
     }
     if (state.contains("reviewPay"))
@@ -494,7 +494,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleReviewPay(context.database, player->accountId, player->zone,
                                       state.at("reviewPay").get<bool>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("conquered"))
@@ -502,14 +502,14 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleConquered(context.database, player->accountId, player->zone,
                                       static_cast<int32_t>(state.at("conquered").get<int64_t>()));
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("warEncounter"))
     {
         auto set = SetSampleWarEncounter(context.database, player->accountId, player->zone, context.now);
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("platformPays"))
@@ -517,7 +517,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSamplePlatformPays(context.database, player->accountId, player->zone,
                                          state.at("platformPays").get<bool>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     if (state.contains("offers"))
@@ -525,7 +525,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         auto set = SetSampleOffers(context.database, player->accountId, player->zone,
                                    state.at("offers").get<std::vector<std::string>>());
         if (!set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;
     }
     for (const auto& [key, act] : {std::pair{"friend", &AddSampleFriend}, std::pair{"convoy", &SendNeighbourConvoy},
@@ -541,7 +541,7 @@ HandlerReply SetState(ServerAccept& request, RequestContext& context)
         }
     ServerAccept reply;
     reply.accStr = Text(said);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

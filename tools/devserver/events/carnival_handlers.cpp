@@ -31,13 +31,14 @@ constexpr int32_t CarnivalTaken = 2;
 struct GoalKind
 {
     int32_t type;
-    const char* claim;
+    const RequestDescriptor<rightActivityClickReq, ZevGetHuoDongGiftResp>* request;
+
+    // A descriptor's name is a whole string literal, so its data is terminated text.
+    [[nodiscard]] const char* Claim() const { return request->name.data(); }
 };
-// A descriptor's name is a whole string literal, so its data is terminated text.
-constexpr GoalKind GoalKinds[] = {
-    {1, Requests::GetNewDailyPayGift.name.data()},       {2, Requests::GetNewSpendGoldGift.name.data()},
-    {3, Requests::GetNewAccConsumptionGift.name.data()}, {6, Requests::GetNewAccPayGift.name.data()},
-    {7, Requests::GetNewAccLoginGift.name.data()},       {8, Requests::GetNewLianXuGift.name.data()}};
+constexpr GoalKind GoalKinds[] = {{1, &Requests::GetNewDailyPayGift},       {2, &Requests::GetNewSpendGoldGift},
+                                  {3, &Requests::GetNewAccConsumptionGift}, {6, &Requests::GetNewAccPayGift},
+                                  {7, &Requests::GetNewAccLoginGift},       {8, &Requests::GetNewLianXuGift}};
 
 const GoalKind* GoalOf(int32_t type)
 {
@@ -158,7 +159,7 @@ Result<Ref<SecondActivity>> RankingOf(RequestContext& context, const PlayerScope
 Result<int32_t> StatusOf(RequestContext& context, const PlayerScope& p, const GoalKind& kind,
                          const CarnivalActivity& activity, const CarnivalRow& row)
 {
-    return RowStatus(context, p, kind.claim, activity, row);
+    return RowStatus(context, p, kind.Claim(), activity, row);
 }
 
 Result<int32_t> RowStatus(RequestContext& context, const PlayerScope& p, const char* claim,
@@ -187,7 +188,7 @@ Result<bool> TakeRow(RequestContext& context, PlayerScope& p, const char* claim,
     return true;
 }
 
-HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, firstJiaNianHuaReq&,
+ReplyOf<TotalDataResp> GetActivityList(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, firstJiaNianHuaReq&,
                              RequestContext& context)
 {
     TotalDataResp reply;
@@ -196,12 +197,12 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
     auto p = PlayerScope::Load(context);
     // With the carnival off, a caller without a stored role still gets its empty list.
     if (!p && shared->empty())
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto listed = CarnivalFor(*shared, context, *p);
     if (!listed)
-        return ModeFailure(context.name, listed.error().message);
+        return ServerFailure(context.name, listed.error().message);
     for (const CarnivalActivity& activity : *listed)
     {
         auto entry = MakeRef<LeftSingledata>();
@@ -218,12 +219,12 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
         }
         reply.leftdata->leftsingledata.Add(entry);
         if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
-            return ModeFailure(context.name, shop.error().message);
+            return ServerFailure(context.name, shop.error().message);
         if (IsTask(activity.activityType))
         {
             auto tasks = TasksOf(context, *p, activity);
             if (!tasks)
-                return ModeFailure(context.name, tasks.error().message);
+                return ServerFailure(context.name, tasks.error().message);
             reply.rightdata->fifthSingleActivity.Add(*tasks);
             continue;
         }
@@ -231,7 +232,7 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
         {
             auto ranking = RankingOf(context, *p, activity);
             if (!ranking)
-                return ModeFailure(context.name, ranking.error().message);
+                return ServerFailure(context.name, ranking.error().message);
             reply.rightdata->secondactivitylist.Add(*ranking);
             continue;
         }
@@ -244,7 +245,7 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
         {
             auto status = StatusOf(context, *p, *kind, activity, row);
             if (!status)
-                return ModeFailure(context.name, status.error().message);
+                return ServerFailure(context.name, status.error().message);
             auto goal = MakeRef<FirstSingleActivity>();
             goal->giftID = row.giftID;
             goal->havaCount = row.havaCount;
@@ -256,18 +257,18 @@ HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalAct
         }
         reply.rightdata->firstactivitylist.Add(goals);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, const GoalKind& kind,
+ReplyOf<ZevGetHuoDongGiftResp> GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, const GoalKind& kind,
                          rightActivityClickReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto listed = CarnivalFor(*shared, context, *p);
     if (!listed)
-        return ModeFailure(context.name, listed.error().message);
+        return ServerFailure(context.name, listed.error().message);
     const CarnivalActivity* activity = nullptr;
     for (const CarnivalActivity& a : *listed)
         if (a.activityID == request.activityID && a.activityType == kind.type)
@@ -279,12 +280,12 @@ HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivit
                 row = &r;
     if (!row)
         return BadRequestReply(context, "no such carnival row");
-    auto took = TakeRow(context, *p, kind.claim, *activity, *row);
+    auto took = TakeRow(context, *p, kind.Claim(), *activity, *row);
     if (!took)
-        return ModeFailure(context.name, took.error().message);
+        return ServerFailure(context.name, took.error().message);
     auto status = StatusOf(context, *p, kind, *activity, *row);
     if (!status)
-        return ModeFailure(context.name, status.error().message);
+        return ServerFailure(context.name, status.error().message);
     ZevGetHuoDongGiftResp reply;
     reply.success = *took;
     reply.gift = MakeRef<ZevHuoDongGift>();
@@ -293,18 +294,18 @@ HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivit
     reply.gift->needCount = row->needCount;
     reply.gift->ReceivedStatus = *status;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared,
+ReplyOf<ZevGetHuoDongGiftResp> GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared,
                               GetHuoDongTaskGiftReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto listed = CarnivalFor(*shared, context, *p);
     if (!listed)
-        return ModeFailure(context.name, listed.error().message);
+        return ServerFailure(context.name, listed.error().message);
     const CarnivalActivity* activity = nullptr;
     for (const CarnivalActivity& a : *listed)
         if (a.activityID == request.activityID && IsTask(a.activityType))
@@ -318,10 +319,10 @@ HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalAc
         return BadRequestReply(context, "no such carnival task");
     auto took = TakeRow(context, *p, TaskClaim, *activity, *row);
     if (!took)
-        return ModeFailure(context.name, took.error().message);
+        return ServerFailure(context.name, took.error().message);
     auto status = RowStatus(context, *p, TaskClaim, *activity, *row);
     if (!status)
-        return ModeFailure(context.name, status.error().message);
+        return ServerFailure(context.name, status.error().message);
     ZevGetHuoDongGiftResp reply;
     reply.success = *took;
     reply.gift = MakeRef<ZevHuoDongGift>();
@@ -330,17 +331,17 @@ HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalAc
     reply.gift->needCount = row->needCount;
     reply.gift->ReceivedStatus = *status;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetSigleActivity(SigleActivityReq& request, RequestContext&)
+ReplyOf<SigleActivityResp> GetSigleActivity(SigleActivityReq& request, RequestContext&)
 {
     SigleActivityResp reply;
     reply.type = request.type;
     SigleActivityReq payload;
     payload.type = request.type;
     reply.datas = Text(Base64Encode(Serialize(payload)));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -413,14 +414,13 @@ Result<std::vector<CarnivalActivity>> CarnivalFor(const std::vector<CarnivalActi
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities)
 {
     auto shared = std::make_shared<const std::vector<CarnivalActivity>>(std::move(activities));
-    table.Register(Requests::GetActivityList,
-                   TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq& request, RequestContext& context)
-                                                    { return GetActivityList(shared, request, context); }));
+    table.RegisterTyped(Requests::GetActivityList, [shared](firstJiaNianHuaReq& request, RequestContext& context) -> ReplyOf<TotalDataResp>
+                                                    { return GetActivityList(shared, request, context); });
     for (const GoalKind& kind : GoalKinds)
-        table.RegisterTyped<rightActivityClickReq>(
-            kind.claim, [shared, &kind](rightActivityClickReq& request, RequestContext& context)
+        table.RegisterTyped(
+            *kind.request, [shared, &kind](rightActivityClickReq& request, RequestContext& context)
             { return GetGoalGift(shared, kind, request, context); });
-    table.RegisterTyped<GetHuoDongTaskGiftReq>(TaskClaim,
+    table.RegisterTyped(Requests::GetDailyTaskGift,
                                                [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
                                                { return GetDailyTaskGift(shared, request, context); });
     RegisterCarnivalShopHandlers(table, shared);

@@ -21,10 +21,12 @@ constexpr int32_t BulletinType = 22;
 struct ExchangeKind
 {
     int32_t type;
-    const char* claim;
+    const RequestDescriptor<rightActivityClickReq, DuiHuanGiftResp>* request;
+
+    // A descriptor's name is a whole string literal, so its data is terminated text.
+    [[nodiscard]] const char* Claim() const { return request->name.data(); }
 };
-constexpr ExchangeKind ExchangeKinds[] = {{11, Requests::GetDuiHuanGift.name.data()},
-                                          {13, Requests::GetAccDuiHuanGift.name.data()}};
+constexpr ExchangeKind ExchangeKinds[] = {{11, &Requests::GetDuiHuanGift}, {13, &Requests::GetAccDuiHuanGift}};
 
 const ExchangeKind* ExchangeOf(int32_t type)
 {
@@ -39,14 +41,16 @@ const ExchangeKind* ExchangeOf(int32_t type)
 struct SaleKind
 {
     int32_t type;
-    const char* claim;
+    const RequestDescriptor<rightActivityClickReq, QiangGouGiftResp>* request;
     bool serverWide;
+
+    // A descriptor's name is a whole string literal, so its data is terminated text.
+    [[nodiscard]] const char* Claim() const { return request->name.data(); }
 };
-// A descriptor's name is a whole string literal, so its data is terminated text.
-constexpr SaleKind SaleKinds[] = {{14, Requests::GetPlayerLimitTimeGift.name.data(), false},
-                                  {15, Requests::GetPlayerLimitTimeDailyGift.name.data(), false},
-                                  {16, Requests::GetLimitTimeZoneGift.name.data(), true},
-                                  {17, Requests::GetLimitTimeZoneAccGift.name.data(), true}};
+constexpr SaleKind SaleKinds[] = {{14, &Requests::GetPlayerLimitTimeGift, false},
+                                  {15, &Requests::GetPlayerLimitTimeDailyGift, false},
+                                  {16, &Requests::GetLimitTimeZoneGift, true},
+                                  {17, &Requests::GetLimitTimeZoneAccGift, true}};
 
 const SaleKind* SaleOf(int32_t type)
 {
@@ -132,7 +136,7 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         sale->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken = EventClaimed(context.database, player, kind->claim,
+            auto taken = EventClaimed(context.database, player, kind->Claim(),
                                       CarnivalShopKeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
@@ -156,7 +160,7 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         exchange->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken = EventClaimed(context.database, player, kind->claim,
+            auto taken = EventClaimed(context.database, player, kind->Claim(),
                                       CarnivalShopKeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
@@ -177,26 +181,26 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
 void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std::vector<CarnivalActivity>> activities)
 {
     for (const SaleKind& kind : SaleKinds)
-        table.RegisterTyped<rightActivityClickReq>(
-            kind.claim,
-            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+        table.RegisterTyped(
+            *kind.request,
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context) -> ReplyOf<QiangGouGiftResp>
             {
                 auto p = PlayerScope::Load(context);
                 if (!p)
-                    return ModeFailure(context.name, p.error().message);
+                    return ServerFailure(context.name, p.error().message);
                 auto listed = CarnivalFor(*activities, context, *p);
                 if (!listed)
-                    return ModeFailure(context.name, listed.error().message);
+                    return ServerFailure(context.name, listed.error().message);
                 const CarnivalOffer* offer = FindOffer(*listed, kind.type, request.activityID, request.giftID);
                 if (!offer)
                     return BadRequestReply(context, "no such carnival offer");
-                auto bought = Buy(context, *p, kind.claim, request.activityID, *offer);
+                auto bought = Buy(context, *p, kind.Claim(), request.activityID, *offer);
                 if (!bought)
-                    return ModeFailure(context.name, bought.error().message);
-                auto taken = EventClaimed(context.database, *p, kind.claim,
+                    return ServerFailure(context.name, bought.error().message);
+                auto taken = EventClaimed(context.database, *p, kind.Claim(),
                                           CarnivalShopKeyOf(request.activityID, offer->giftID));
                 if (!taken)
-                    return ModeFailure(context.name, taken.error().message);
+                    return ServerFailure(context.name, taken.error().message);
                 QiangGouGiftResp reply;
                 reply.success = *bought;
                 reply.gift = MakeRef<QiangGouGift>();
@@ -206,29 +210,29 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
                 reply.gift->quanfuWord = Text(kind.serverWide ? Count(*taken) : std::string());
                 reply.gift->rewardItemList.Add(Silver(offer->silver));
                 reply.playerInfo = PlayerRecordOf(*p);
-                return HandlerReply::Message(reply);
+                return ReplyOf(reply);
             });
     for (const ExchangeKind& kind : ExchangeKinds)
-        table.RegisterTyped<rightActivityClickReq>(
-            kind.claim,
-            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+        table.RegisterTyped(
+            *kind.request,
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context) -> ReplyOf<DuiHuanGiftResp>
             {
                 auto p = PlayerScope::Load(context);
                 if (!p)
-                    return ModeFailure(context.name, p.error().message);
+                    return ServerFailure(context.name, p.error().message);
                 auto listed = CarnivalFor(*activities, context, *p);
                 if (!listed)
-                    return ModeFailure(context.name, listed.error().message);
+                    return ServerFailure(context.name, listed.error().message);
                 const CarnivalOffer* offer = FindOffer(*listed, kind.type, request.activityID, request.giftID);
                 if (!offer)
                     return BadRequestReply(context, "no such exchange row");
-                auto done = Buy(context, *p, kind.claim, request.activityID, *offer);
+                auto done = Buy(context, *p, kind.Claim(), request.activityID, *offer);
                 if (!done)
-                    return ModeFailure(context.name, done.error().message);
-                auto taken = EventClaimed(context.database, *p, kind.claim,
+                    return ServerFailure(context.name, done.error().message);
+                auto taken = EventClaimed(context.database, *p, kind.Claim(),
                                           CarnivalShopKeyOf(request.activityID, offer->giftID));
                 if (!taken)
-                    return ModeFailure(context.name, taken.error().message);
+                    return ServerFailure(context.name, taken.error().message);
                 DuiHuanGiftResp reply;
                 reply.success = *done;
                 reply.gift = MakeRef<DuiHuanGift>();
@@ -236,7 +240,7 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
                 reply.gift->status = !*taken && p->state.gold >= offer->gold;
                 reply.gift->itemWord = Text(Count(*taken));
                 reply.playerInfo = PlayerRecordOf(*p);
-                return HandlerReply::Message(reply);
+                return ReplyOf(reply);
             });
 }
 } // namespace zev::devserver

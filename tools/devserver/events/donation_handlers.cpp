@@ -163,21 +163,21 @@ Result<List<Ref<typename M::BoxRecord>>> BoxStates(Database& db, const EventConf
     return boxes;
 }
 
-template <class M> HandlerReply Init(const EventConfig& e, RequestContext& context, bool running)
+template <class M> ReplyOf<typename M::Init> Init(const EventConfig& e, RequestContext& context, bool running)
 {
     typename M::Init reply;
     reply.timesup = running;
     if (!running)
-        return HandlerReply::Message(reply);
+        return ReplyOf<typename M::Init>(reply);
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     using Boxes = Result<List<Ref<typename M::BoxRecord>>>;
     auto total = Total(context.database, e, p->zone);
     auto own = total ? Own(context.database, e, *p) : Result<int64_t>(total.error());
     auto boxes = own ? BoxStates<M>(context.database, e, *p, *total) : Boxes(own.error());
     if (!boxes)
-        return StockFailure(context.name, boxes.error());
+        return ServerFailure(context.name, boxes.error());
     reply.activityID = e.activityId;
     reply.needCount = Target;
     reply.curCount = static_cast<int32_t>(*total);
@@ -201,20 +201,20 @@ template <class M> HandlerReply Init(const EventConfig& e, RequestContext& conte
         band->items.Add(Reward("gold", gold));
         reply.rankRewards.Add(band);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf<typename M::Init>(reply);
 }
 
-template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& context, bool running)
+template <class M> ReplyOf<typename M::Build> Donate(const EventConfig& e, RequestContext& context, bool running)
 {
     typename M::Build reply;
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     if (!running)
     {
         reply.status = CaoChuanJieJianStatus::TimeOut;
         reply.playerInfo = PlayerRecordOf(*p);
-        return HandlerReply::Message(reply);
+        return ReplyOf<typename M::Build>(reply);
     }
     Database& db = context.database;
     int64_t points = 0;
@@ -223,7 +223,7 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
     {
         auto held = FindStockItem(db, *p, Text(d.item));
         if (!held)
-            return StockFailure(context.name, held.error());
+            return ServerFailure(context.name, held.error());
         if (!*held || (*held)->count <= 0)
             continue;
         const int32_t count = (*held)->count;
@@ -232,47 +232,47 @@ template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& con
         reply.rewards.Add(Reward("silver", count * d.silver));
         (*held)->count = 0;
         if (auto put = PutStockCount(db, *p, *held); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
         reply.packageItems.Add(*held);
     }
     if (points == 0)
         reply.status = CaoChuanJieJianStatus::NotEnough;
     else if (auto added = AddPoints(db, e, *p, points); !added)
-        return StockFailure(context.name, added.error());
+        return ServerFailure(context.name, added.error());
     p->state.silver += silver;
     if (auto saved = p->Save(context); !saved)
-        return StockFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     using Boxes = Result<List<Ref<typename M::BoxRecord>>>;
     auto total = Total(db, e, p->zone);
     auto own = total ? Own(db, e, *p) : Result<int64_t>(total.error());
     auto boxes = own ? BoxStates<M>(db, e, *p, *total) : Boxes(own.error());
     if (!boxes)
-        return StockFailure(context.name, boxes.error());
+        return ServerFailure(context.name, boxes.error());
     reply.curCount = static_cast<int32_t>(*total);
     reply.myBuildCount = static_cast<int32_t>(*own);
     reply.rewardsItem = *boxes;
     reply.leaveTime = LeaveTime;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf<typename M::Build>(reply);
 }
 
 template <class M>
-HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestContext& context, bool running)
+ReplyOf<typename M::ClaimResp> Claim(const EventConfig& e, typename M::ClaimReq& request, RequestContext& context, bool running)
 {
     typename M::ClaimResp reply;
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     reply.playerInfo = PlayerRecordOf(*p);
     if (!running || request.activityID != e.activityId)
     {
         reply.status = CaoChuanJieJianStatus::TimeOut;
-        return HandlerReply::Message(reply);
+        return ReplyOf<typename M::ClaimResp>(reply);
     }
     Database& db = context.database;
     auto total = Total(db, e, p->zone);
     if (!total)
-        return StockFailure(context.name, total.error());
+        return ServerFailure(context.name, total.error());
     const auto box = std::find_if(Boxes.begin(), Boxes.end(), [&](const Box& b) { return b.id == request.id; });
     if (box == Boxes.end() || *total < box->needCount)
         reply.status = CaoChuanJieJianStatus::NotEnough;
@@ -280,44 +280,47 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
     {
         auto took = TakeEventClaim(db, *p, e.claimName, std::to_string(box->id));
         if (!took)
-            return StockFailure(context.name, took.error());
+            return ServerFailure(context.name, took.error());
         reply.status = *took ? CaoChuanJieJianStatus::Success : CaoChuanJieJianStatus::Received;
         if (*took)
         {
             p->state.gold += box->gold;
             if (auto saved = p->Save(context); !saved)
-                return StockFailure(context.name, saved.error());
+                return ServerFailure(context.name, saved.error());
         }
     }
     auto own = Own(db, e, *p);
     auto boxes = own ? BoxStates<M>(db, e, *p, *total) : Result<List<Ref<typename M::BoxRecord>>>(own.error());
     if (!boxes)
-        return StockFailure(context.name, boxes.error());
+        return ServerFailure(context.name, boxes.error());
     reply.curCount = static_cast<int32_t>(*total);
     reply.myBuildCount = static_cast<int32_t>(*own);
     reply.rewards = *boxes;
     reply.leaveTime = LeaveTime;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf<typename M::ClaimResp>(reply);
 }
-template <class M> void RegisterEvent(HandlerTable& table, const EventConfig& e, bool running)
+/// Registers the event's three requests; their descriptors name the event's messages.
+template <class M, class InitDesc, class DonateDesc, class ClaimDesc>
+void RegisterEvent(HandlerTable& table, const EventConfig& e, bool running, const InitDesc& init,
+                   const DonateDesc& donate, const ClaimDesc& claim)
 {
-    table.Register(std::string(e.initName),
-                   TypedHandler<ServerAccept>([&e, running](ServerAccept&, RequestContext& context)
-                                              { return Init<M>(e, context, running); }));
-    table.RegisterTyped<ServerAccept>(std::string(e.donateName), [&e, running](ServerAccept&, RequestContext& context)
-                                      { return Donate<M>(e, context, running); });
-    table.RegisterTyped<typename M::ClaimReq>(std::string(e.claimName),
-                                              [&e, running](typename M::ClaimReq& request, RequestContext& context)
-                                              { return Claim<M>(e, request, context, running); });
+    table.RegisterTyped(init, [&e, running](ServerAccept&, RequestContext& context) { return Init<M>(e, context, running); });
+    table.RegisterTyped(donate, [&e, running](ServerAccept&, RequestContext& context)
+                        { return Donate<M>(e, context, running); });
+    table.RegisterTyped(claim, [&e, running](typename M::ClaimReq& request, RequestContext& context)
+                        { return Claim<M>(e, request, context, running); });
 }
 } // namespace
 
 void RegisterDonationHandlers(HandlerTable& table, bool running)
 {
-    RegisterEvent<BoatMessages>(table, StrawBoat, running);
-    RegisterEvent<SnowmanMessages>(table, Snowman, running);
-    RegisterEvent<ArmyMessages>(table, Army, running);
+    RegisterEvent<BoatMessages>(table, StrawBoat, running, Requests::ArrowByGrasShipInit, Requests::ArrowByGrasShipDonate,
+                                Requests::ArrowByGrasShipActivityReward);
+    RegisterEvent<SnowmanMessages>(table, Snowman, running, Requests::SnowManInit, Requests::BuildSnowMan,
+                                   Requests::RewardSnowMan);
+    RegisterEvent<ArmyMessages>(table, Army, running, Requests::AllOfTheArmedForcesInit,
+                                Requests::AllOfTheArmedForcesDonate, Requests::AllOfTheArmedForcesActivityReward);
 }
 
 bool IsDonationRankType(int32_t rankType)
@@ -328,22 +331,22 @@ bool IsDonationRankType(int32_t rankType)
     return false;
 }
 
-HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& context)
+ReplyOf<ZevRankResp> DonationLadder(int32_t rankType, int32_t count, RequestContext& context)
 {
     ZevRankResp reply;
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const EventConfig* const* found = std::find_if(std::begin(Events), std::end(Events),
                                                    [&](const EventConfig* e) { return e->rankType == rankType; });
     if (found == std::end(Events))
-        return ModeFailure(context.name, "no donation event ranks by type " + std::to_string(rankType));
+        return ServerFailure(context.name, "no donation event ranks by type " + std::to_string(rankType));
     const EventConfig& e = **found;
     auto rows = context.database.Query(
         "SELECT account_id, total FROM donation_donors WHERE zone = ? AND event = ? ORDER BY total DESC, account_id",
         {p->zone, std::string(e.event)});
     if (!rows)
-        return ModeFailure(context.name, rows.error().message);
+        return ServerFailure(context.name, rows.error().message);
     const int32_t shown = std::clamp(count, 1, 50);
     for (std::size_t i = 0; i < rows->size(); ++i)
     {
@@ -364,6 +367,6 @@ HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& con
             info->playerBaseInfo->playerName = Text(state->nickName);
         reply.infos.Add(info);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace zev::devserver

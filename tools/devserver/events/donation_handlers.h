@@ -2,10 +2,16 @@
 
 #include <cstdint>
 
+namespace zev
+{
+struct ZevRankResp;
+} // namespace zev
+
 namespace zev::devserver
 {
 class HandlerTable;
 struct HandlerReply;
+template <class T> struct ReplyOf;
 struct RequestContext;
 
 /// The donation events of each zone (the straw boat, the snowman, the army), on tables donation_totals (the zone's
@@ -24,5 +30,5 @@ inline constexpr int32_t DaYanSanJunRankType = 14;
 inline constexpr int32_t SnowmanRankType = 15;
 [[nodiscard]] bool IsDonationRankType(int32_t rankType);
 /// "LoadLadder" of a donation event: the zone's donors by their totals, at most `count` of them.
-[[nodiscard]] HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& context);
+[[nodiscard]] ReplyOf<ZevRankResp> DonationLadder(int32_t rankType, int32_t count, RequestContext& context);
 } // namespace zev::devserver

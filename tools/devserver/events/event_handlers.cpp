@@ -54,11 +54,6 @@ constexpr std::array<GiftStep, 2> GiftSteps{{{1, 1, 1, 30}, {2, 1, 10, 80}}};
 constexpr int32_t LookForActivity = 12;
 constexpr int32_t HuntSoulActivity = 13;
 
-HandlerReply EventFailure(std::string_view name, const std::string& what)
-{
-    return ModeFailure(name, what);
-}
-
 Ref<ZevRewardItem> EventGold(int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
@@ -96,25 +91,27 @@ Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::str
 }
 
 template <class State>
-void RegisterActivity(HandlerTable& table, const RequestInfo& load, const RequestInfo& claimRequest, int32_t activity)
+void RegisterActivity(HandlerTable& table, const RequestDescriptor<ServerAccept, State>& load,
+                      const RequestDescriptor<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>& claimRequest,
+                      int32_t activity)
 {
     // A descriptor's name is a whole string literal: its data ends with the terminator.
     const char* claim = claimRequest.name.data();
-    table.RegisterTypedInfo<ServerAccept>(load,
-                                          [claim, activity](ServerAccept&, RequestContext& context)
+    table.RegisterTyped(load,
+                                          [claim, activity](ServerAccept&, RequestContext& context) -> ReplyOf<State>
                                           {
                                               auto p = PlayerScope::Load(context);
                                               if (!p)
-                                                  return EventFailure(context.name, p.error().message);
+                                                  return ServerFailure(context.name, p.error().message);
                                               auto state = ActivityState<State>(context.database, p->accountId, p->zone,
                                                                                 claim, activity, context.now);
                                               if (!state)
-                                                  return EventFailure(context.name, state.error().message);
-                                              return HandlerReply::Message(**state);
+                                                  return ServerFailure(context.name, state.error().message);
+                                              return ReplyOf(**state);
                                           });
-    table.RegisterTypedInfo<ZevGetHuoDongGiftReq>(
+    table.RegisterTyped(
         claimRequest,
-        [activity](ZevGetHuoDongGiftReq& request, RequestContext& context)
+        [activity](ZevGetHuoDongGiftReq& request, RequestContext& context) -> ReplyOf<ZevGetHuoDongGiftResp>
         {
             if (request.activityID != activity)
                 return BadRequestReply(context, "no such activity");
@@ -126,29 +123,29 @@ void RegisterActivity(HandlerTable& table, const RequestInfo& load, const Reques
                 return BadRequestReply(context, "no such gift");
             auto p = PlayerScope::Load(context);
             if (!p)
-                return EventFailure(context.name, p.error().message);
+                return ServerFailure(context.name, p.error().message);
             ZevGetHuoDongGiftResp reply;
             bool took = false;
             if (step->count >= step->needCount)
             {
                 auto claimed = TakeEventClaim(context.database, *p, context.name, std::to_string(step->id));
                 if (!claimed)
-                    return EventFailure(context.name, claimed.error().message);
+                    return ServerFailure(context.name, claimed.error().message);
                 took = *claimed;
             }
             auto taken = EventClaimed(context.database, *p, context.name, std::to_string(step->id));
             if (!taken)
-                return EventFailure(context.name, taken.error().message);
+                return ServerFailure(context.name, taken.error().message);
             if (took)
             {
                 p->state.gold += step->gold;
                 if (auto saved = p->Save(context); !saved)
-                    return EventFailure(context.name, saved.error().message);
+                    return ServerFailure(context.name, saved.error().message);
             }
             reply.success = took;
             reply.gift = GiftOf(*step, *taken);
             reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
@@ -278,23 +275,23 @@ Result<bool> TakeChainGift(RequestContext& context, PlayerScope& p, const Chain&
     return true;
 }
 
-template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& context, const Chain& chain)
+template <class State, class Reply> ReplyOf<Reply> ClaimChainGift(RequestContext& context, const Chain& chain)
 {
     const std::shared_ptr<const GiftChainOptions> o = SharedChains();
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto place = LoadOrStartChain(context.database, p->accountId, p->zone, chain, *o, context.now);
     if (!place)
-        return EventFailure(context.name, place.error().message);
+        return ServerFailure(context.name, place.error().message);
     auto took = TakeChainGift(context, *p, chain, *place, *o);
     if (!took)
-        return EventFailure(context.name, took.error().message);
+        return ServerFailure(context.name, took.error().message);
     Reply reply;
     reply.success = *took;
     reply.resp = ChainState<State>(chain, *place, *o, context.now);
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // The spend-gold gift: steps unlocked by the gold spent today, each taken once a day.
@@ -330,7 +327,7 @@ Result<Ref<ZevSpendGoldGiftResp>> SpendGoldState(Database& db, int64_t accountId
     return state;
 }
 
-HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& context)
+ReplyOf<ZevGetHuoDongGiftResp> ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& context)
 {
     if (request.activityID != SpendGoldActivity)
         return BadRequestReply(context, "no such activity");
@@ -342,30 +339,30 @@ HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& conte
         return BadRequestReply(context, "no such gift");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const int32_t spent = TodaySpendGold(p->state);
     bool took = false;
     if (spent >= step->needCount)
     {
         auto claimed = TakeEventClaim(context.database, *p, context.name, SpendKey(step->id, context.now));
         if (!claimed)
-            return EventFailure(context.name, claimed.error().message);
+            return ServerFailure(context.name, claimed.error().message);
         took = *claimed;
     }
     if (took)
     {
         p->state.gold += step->gold;
         if (auto saved = p->Save(context); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
     }
     auto taken = EventClaimed(context.database, *p, context.name, SpendKey(step->id, context.now));
     if (!taken)
-        return EventFailure(context.name, taken.error().message);
+        return ServerFailure(context.name, taken.error().message);
     ZevGetHuoDongGiftResp reply;
     reply.success = took;
     reply.gift = SpendGift(*step, spent, *taken);
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Cai-shen and ju-bao-pen: a ladder of draws, each paying its gold and winning its own.
@@ -418,51 +415,52 @@ template <class State> Ref<State> BowlState(int32_t taken, const std::string& dr
 }
 
 template <class State, class Reply>
-void RegisterBowl(HandlerTable& table, const RequestInfo& refresh, const RequestInfo& rewardRequest)
+void RegisterBowl(HandlerTable& table, const RequestDescriptor<ServerAccept, State>& refresh,
+                  const RequestDescriptor<ServerAccept, Reply>& rewardRequest)
 {
     const char* reward = rewardRequest.name.data(); // a whole string literal, as above
-    table.RegisterTypedInfo<ServerAccept>(refresh,
-                                          [reward](ServerAccept&, RequestContext& context)
+    table.RegisterTyped(refresh,
+                                          [reward](ServerAccept&, RequestContext& context) -> ReplyOf<State>
                                           {
                                               auto p = PlayerScope::Load(context);
                                               if (!p)
-                                                  return EventFailure(context.name, p.error().message);
+                                                  return ServerFailure(context.name, p.error().message);
                                               auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                               if (!taken)
-                                                  return EventFailure(context.name, taken.error().message);
-                                              return HandlerReply::Message(
+                                                  return ServerFailure(context.name, taken.error().message);
+                                              return ReplyOf(
                                                   *BowlState<State>(*taken, p->state.nickName, context.now));
                                           });
-    table.RegisterTypedInfo<ServerAccept>(
+    table.RegisterTyped(
         rewardRequest,
-        [](ServerAccept&, RequestContext& context)
+        [](ServerAccept&, RequestContext& context) -> ReplyOf<Reply>
         {
             auto p = PlayerScope::Load(context);
             if (!p)
-                return EventFailure(context.name, p.error().message);
+                return ServerFailure(context.name, p.error().message);
             auto taken = DrawsTaken(context.database, p->accountId, p->zone, context.name);
             if (!taken)
-                return EventFailure(context.name, taken.error().message);
+                return ServerFailure(context.name, taken.error().message);
             Reply reply;
             if (*taken < static_cast<int32_t>(Draws.size()) && p->state.gold >= Draws[static_cast<size_t>(*taken)].cost)
             {
                 const Draw draw = Draws[static_cast<size_t>(*taken)];
                 auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(*taken + 1));
                 if (!took)
-                    return EventFailure(context.name, took.error().message);
+                    return ServerFailure(context.name, took.error().message);
                 if (*took)
                 {
                     p->state.gold += draw.win - draw.cost;
                     reply.rewardGold = draw.win;
                     if (auto saved = p->Save(context); !saved)
-                        return EventFailure(context.name, saved.error().message);
+                        return ServerFailure(context.name, saved.error().message);
                     ++*taken;
                 }
                 reply.success = *took;
             }
             reply.resp = BowlState<State>(*taken, p->state.nickName, context.now);
             reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
@@ -690,14 +688,14 @@ Result<bool> LapTaken(Database& db, int64_t accountId, const std::string& zone, 
     return EventClaimed(db, accountId, zone, Requests::RewardDiceLap.name, std::to_string(board.laps));
 }
 
-HandlerReply ThrowDice(RequestContext& context, int32_t throws)
+ReplyOf<ZevStartDiceResp> ThrowDice(RequestContext& context, int32_t throws)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     ZevStartDiceResp reply;
     reply.stepsList = List<int32_t>::New();
     reply.sixRewardItems = List<Ref<ZevRewardItem>>::New();
@@ -730,35 +728,35 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
             }
         }
         if (auto saved = SaveBoard(context.database, *p, "dice", *board); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         if (auto saved = p->Save(context); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         reply.success = true;
     }
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
-        return EventFailure(context.name, taken.error().message);
+        return ServerFailure(context.name, taken.error().message);
     reply.resp = DiceState(*board, *taken, p->accountId, p->state.gold);
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
+ReplyOf<ZevStartRouletteResp> Spin(ZevStartRouletteReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     const int32_t spins = request.isOne ? 1 : 10;
     bool free = false; // the day's free spin, taken by the first single spin of the day
     if (request.isOne)
     {
         auto took = TakeEventClaim(context.database, *p, FreeSpinClaim, std::to_string(today.day));
         if (!took)
-            return EventFailure(context.name, took.error().message);
+            return ServerFailure(context.name, took.error().message);
         free = *took;
     }
     const int32_t cost = free ? 0 : request.isOne ? SpinCost : TenSpinCost;
@@ -783,29 +781,29 @@ HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
                 p->state.silver += prize.count;
         }
         if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         if (auto saved = p->Save(context); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         reply.success = true;
     }
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return EventFailure(context.name, state.error().message);
+        return ServerFailure(context.name, state.error().message);
     reply.resp = *state;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // The renewal that is due costs nothing; any other asks the silver.
-HandlerReply RenewRoulette(RequestContext& context)
+ReplyOf<ZevRouletteRefreshResp> RenewRoulette(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     ZevRouletteRefreshResp reply;
     const bool due = board->pos < today.day;
     if (due || p->state.silver >= RefreshSilver)
@@ -817,17 +815,17 @@ HandlerReply RenewRoulette(RequestContext& context)
         }
         board->pos = static_cast<int32_t>(today.day);
         if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         if (auto saved = p->Save(context); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         reply.success = true;
     }
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return EventFailure(context.name, state.error().message);
+        return ServerFailure(context.name, state.error().message);
     reply.resp = *state;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Gift codes.
@@ -836,15 +834,15 @@ constexpr int32_t CodeSuccess = 0;
 constexpr int32_t CodeNotExist = 1;
 constexpr int32_t CodeUsed = 3;
 
-HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
+ReplyOf<ZevGiftCodeResp> RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     // Bound, never spliced: the code is the player's text.
     auto rows = context.database.Query("SELECT gold, account_id FROM gift_codes WHERE code = ?", {request.code.str()});
     if (!rows)
-        return EventFailure(context.name, rows.error().message);
+        return ServerFailure(context.name, rows.error().message);
     ZevGiftCodeResp reply;
     if (rows->empty())
         reply.status = CodeNotExist;
@@ -856,46 +854,46 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
         if (auto used = context.database.Execute("UPDATE gift_codes SET account_id = ?, zone = ? WHERE code = ?",
                                                  {p->accountId, p->zone, request.code.str()});
             !used)
-            return EventFailure(context.name, used.error().message);
+            return ServerFailure(context.name, used.error().message);
         p->state.gold += gold;
         if (auto saved = p->Save(context); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         reply.status = CodeSuccess;
         reply.items.Add(EventGold(gold));
     }
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply HanHuaInit(CallOutGiftRewardsReq&, RequestContext& context)
+ReplyOf<ZevCallOutGiftResp> HanHuaInit(CallOutGiftRewardsReq&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto taken = Took(context.database, p->accountId, p->zone, CallOut);
     if (!taken)
-        return EventFailure(context.name, taken.error().message);
-    return HandlerReply::Message(*CallOutState(*taken));
+        return ServerFailure(context.name, taken.error().message);
+    return ReplyOf(*CallOutState(*taken));
 }
 
-HandlerReply HanHuaRewards(CallOutGiftRewardsReq& request, RequestContext& context)
+ReplyOf<ZevRewardCallOutGiftResp> HanHuaRewards(CallOutGiftRewardsReq& request, RequestContext& context)
 {
     if (request.giftId != CallOutGiftId)
         return BadRequestReply(context, "no such call-out gift");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto took = TakeOnce(context, *p, CallOut);
     if (!took)
-        return EventFailure(context.name, took.error().message);
+        return ServerFailure(context.name, took.error().message);
     ZevRewardCallOutGiftResp reply;
     reply.success = *took;
     reply.status = EventTaken;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetCreateRoleGift(ServerAccept& request, RequestContext& context)
+ReplyOf<GetCreateRoleRewardResp> GetCreateRoleGift(ServerAccept& request, RequestContext& context)
 {
     // The gift is the session's player's; a role named in the request that is not his is refused.
     const std::optional<int64_t> account = context.session.accountId;
@@ -904,16 +902,16 @@ HandlerReply GetCreateRoleGift(ServerAccept& request, RequestContext& context)
     return ClaimChainGift<CreateRoleRewardResp, GetCreateRoleRewardResp>(context, CreateRoleChain);
 }
 
-HandlerReply GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
+ReplyOf<ZevGetFreePowerResp> GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
 {
     if (request.id != FreePowerId)
         return BadRequestReply(context, "no such free power");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.id));
     if (!took)
-        return EventFailure(context.name, took.error().message);
+        return ServerFailure(context.name, took.error().message);
     ZevGetFreePowerResp reply;
     if (*took)
     {
@@ -922,109 +920,109 @@ HandlerReply GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
         p->state.power += gain;
         reply.addPower = gain;
         if (auto saved = p->Save(context); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
     }
     reply.success = *took;
     reply.freePowerResp = FreePowerState(true);
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply InitRoulette(ServerAccept&, RequestContext& context)
+ReplyOf<ZevRouletteResp> InitRoulette(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     if (!board->stored) // the day of the first cells is kept for their renewal
         if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-            return EventFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return EventFailure(context.name, state.error().message);
-    return HandlerReply::Message(**state);
+        return ServerFailure(context.name, state.error().message);
+    return ReplyOf(**state);
 }
 
-HandlerReply RewardRoulette(ZevRewardRouletteReq& request, RequestContext& context)
+ReplyOf<ZevRewardRouletteResp> RewardRoulette(ZevRewardRouletteReq& request, RequestContext& context)
 {
     if (std::find(RouletteBoxes.begin(), RouletteBoxes.end(), request.rouletteCount) == RouletteBoxes.end())
         return BadRequestReply(context, "no such box");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const ServerDay today = DayAt(context.now);
     auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     ZevRewardRouletteResp reply;
     if (board->throws >= request.rouletteCount)
     {
         auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.rouletteCount));
         if (!took)
-            return EventFailure(context.name, took.error().message);
+            return ServerFailure(context.name, took.error().message);
         if (*took)
         {
             p->state.gold += request.rouletteCount;
             if (auto saved = p->Save(context); !saved)
-                return EventFailure(context.name, saved.error().message);
+                return ServerFailure(context.name, saved.error().message);
         }
         reply.success = *took;
     }
     auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
-        return EventFailure(context.name, state.error().message);
+        return ServerFailure(context.name, state.error().message);
     for (const auto& box : (*state)->rewards)
         if (box->needCount == request.rouletteCount)
             reply.item = box;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply InitDice(ServerAccept&, RequestContext& context)
+ReplyOf<ZevDiceResp> InitDice(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
-        return EventFailure(context.name, taken.error().message);
-    return HandlerReply::Message(*DiceState(*board, *taken, p->accountId, p->state.gold));
+        return ServerFailure(context.name, taken.error().message);
+    return ReplyOf(*DiceState(*board, *taken, p->accountId, p->state.gold));
 }
 
-HandlerReply RewardDiceLap(ServerAccept&, RequestContext& context)
+ReplyOf<ZevRewardDiceResp> RewardDiceLap(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return EventFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
     if (!board)
-        return EventFailure(context.name, board.error().message);
+        return ServerFailure(context.name, board.error().message);
     ZevRewardDiceResp reply;
     if (board->laps > 0)
     {
         auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(board->laps));
         if (!took)
-            return EventFailure(context.name, took.error().message);
+            return ServerFailure(context.name, took.error().message);
         if (*took)
         {
             p->state.gold += 30;
             if (auto saved = p->Save(context); !saved)
-                return EventFailure(context.name, saved.error().message);
+                return ServerFailure(context.name, saved.error().message);
         }
         reply.success = *took;
     }
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
-        return EventFailure(context.name, taken.error().message);
+        return ServerFailure(context.name, taken.error().message);
     reply.item = DiceState(*board, *taken, p->accountId, p->state.gold)->lapRewardItem;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -1037,7 +1035,7 @@ void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
     table.RegisterTyped<CallOutGiftRewardsReq>(Requests::HanHuaInit, &HanHuaInit);
     table.RegisterTyped<CallOutGiftRewardsReq>(Requests::HanHuarewards, &HanHuaRewards);
     table.RegisterTyped<ServerAccept>(
-        Requests::GetOnlineGift, [](ServerAccept&, RequestContext& context)
+        Requests::GetOnlineGift, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevGetOnlineGiftResp>
         { return ClaimChainGift<ZevOnlineGiftResp, ZevGetOnlineGiftResp>(context, OnlineChain); });
     table.RegisterTyped<ServerAccept>(Requests::GetCreateRoleGift, &GetCreateRoleGift);
     table.RegisterTyped<ZevGetHuoDongGiftReq>(Requests::GetSpendGoldGift, &ClaimSpendGold);
@@ -1046,14 +1044,14 @@ void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
     table.RegisterTyped<ZevGetFreePowerReq>(Requests::GetFreePower, &GetFreePower);
     table.RegisterTyped<ServerAccept>(Requests::InitRoulette, &InitRoulette);
     table.RegisterTyped<ServerAccept>(Requests::RefreshRoulette,
-                                      [](ServerAccept&, RequestContext& context) { return RenewRoulette(context); });
+                                      [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevRouletteRefreshResp> { return RenewRoulette(context); });
     table.RegisterTyped<ZevStartRouletteReq>(Requests::StartRoulette, &Spin);
     table.RegisterTyped<ZevRewardRouletteReq>(Requests::RewardRoulette, &RewardRoulette);
     table.RegisterTyped<ServerAccept>(Requests::InitDice, &InitDice);
     table.RegisterTyped<ServerAccept>(Requests::StartDice,
-                                      [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 1); });
+                                      [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevStartDiceResp> { return ThrowDice(context, 1); });
     table.RegisterTyped<ServerAccept>(Requests::StartTenDices,
-                                      [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 10); });
+                                      [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevStartDiceResp> { return ThrowDice(context, 10); });
     table.RegisterTyped<ServerAccept>(Requests::RewardDiceLap, &RewardDiceLap);
     table.RegisterTyped<ZevGiftCodeReq>(Requests::RewardGiftCode, &RedeemCode);
 }

@@ -30,11 +30,6 @@ namespace
 constexpr int32_t TaskReached = 1;
 constexpr int32_t TaskTaken = 2;
 
-HandlerReply TaskFailure(std::string_view name, const std::string& what)
-{
-    return ModeFailure(name, what);
-}
-
 Ref<ZevRewardItem> TaskGold(int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
@@ -109,14 +104,14 @@ Result<Ref<SignInitResp>> SignState(Database& db, int64_t accountId, const std::
     return state;
 }
 
-HandlerReply SignToday(SignReq& request, RequestContext& context)
+ReplyOf<SignResp> SignToday(SignReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return TaskFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto signedDays = SignedDays(context.database, p->accountId, p->zone);
     if (!signedDays)
-        return TaskFailure(context.name, signedDays.error().message);
+        return ServerFailure(context.name, signedDays.error().message);
     SignResp reply;
     // Only the month's next day can be signed; any other answers no success and changes nothing.
     if (request.day == *signedDays + 1 && request.day <= MonthDays)
@@ -125,9 +120,9 @@ HandlerReply SignToday(SignReq& request, RequestContext& context)
                 context.database.Execute("INSERT INTO player_signs (account_id, zone, month, day) VALUES (?, ?, ?, ?)",
                                          {p->accountId, p->zone, int64_t{SignMonth}, int64_t{request.day}});
             !kept)
-            return TaskFailure(context.name, kept.error().message);
+            return ServerFailure(context.name, kept.error().message);
         if (auto paid = Pay(context, *p, SignGold(request.day)); !paid)
-            return TaskFailure(context.name, paid.error().message);
+            return ServerFailure(context.name, paid.error().message);
         reply.success = true;
         ++*signedDays;
     }
@@ -136,36 +131,36 @@ HandlerReply SignToday(SignReq& request, RequestContext& context)
     reply.playerInfo = PlayerRecordOf(*p);
     auto total = TotalReward(context.database, p->accountId, p->zone, *signedDays);
     if (!total)
-        return TaskFailure(context.name, total.error().message);
+        return ServerFailure(context.name, total.error().message);
     reply.totalSignReward = *total;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetTotalSignReward(ServerAccept&, RequestContext& context)
+ReplyOf<GetTotalSignRewardResp> GetTotalSignReward(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return TaskFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto signedDays = SignedDays(context.database, p->accountId, p->zone);
     if (!signedDays)
-        return TaskFailure(context.name, signedDays.error().message);
+        return ServerFailure(context.name, signedDays.error().message);
     GetTotalSignRewardResp reply;
     if (*signedDays >= TotalSignDays)
     {
         auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(SignMonth));
         if (!took)
-            return TaskFailure(context.name, took.error().message);
+            return ServerFailure(context.name, took.error().message);
         if (*took)
             if (auto paid = Pay(context, *p, TotalSignGold); !paid)
-                return TaskFailure(context.name, paid.error().message);
+                return ServerFailure(context.name, paid.error().message);
         reply.success = *took;
     }
     auto total = TotalReward(context.database, p->accountId, p->zone, *signedDays);
     if (!total)
-        return TaskFailure(context.name, total.error().message);
+        return ServerFailure(context.name, total.error().message);
     reply.totalSignReward = *total;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Daily tasks and their chests.
@@ -259,7 +254,7 @@ List<Ref<ZevTaskContent>> TaskContents(const std::vector<std::string>& taken)
     return tasks;
 }
 
-HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
+ReplyOf<DailyTaskResp> ClickReward(ServerAccept& request, RequestContext& context)
 {
     const DailyTask* task = nullptr;
     for (const DailyTask& t : DailyTasks)
@@ -269,10 +264,10 @@ HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "no such daily task");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return TaskFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto taken = TakenTasks(context.database, p->accountId, p->zone);
     if (!taken)
-        return TaskFailure(context.name, taken.error().message);
+        return ServerFailure(context.name, taken.error().message);
     DailyTaskResp reply;
     if (task->progress >= task->total && !Contains(*taken, task->id))
     {
@@ -281,19 +276,19 @@ HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
                                          "taken) VALUES (?, ?, ?, ?, 1)",
                                          {p->accountId, p->zone, std::string(task->id), int64_t{task->progress}});
             !kept)
-            return TaskFailure(context.name, kept.error().message);
+            return ServerFailure(context.name, kept.error().message);
         if (auto paid = Pay(context, *p, task->gold); !paid)
-            return TaskFailure(context.name, paid.error().message);
+            return ServerFailure(context.name, paid.error().message);
         taken->push_back(task->id);
         reply.success = true;
         reply.activityPower = task->power;
     }
     auto chests = ChestStates(context.database, p->accountId, p->zone, Vitality(*taken));
     if (!chests)
-        return TaskFailure(context.name, chests.error().message);
+        return ServerFailure(context.name, chests.error().message);
     reply.dailyTaskVitalityBoxes = *chests;
     reply.playerInfo = PlayerRecordOf(*p);
-    HandlerReply answer = HandlerReply::Message(reply);
+    auto answer = ReplyOf(reply);
     ZevObjPackage<ServerAccept> side;
     side.finishTask = true;
     side.taskContents = TaskContents(*taken);
@@ -301,7 +296,7 @@ HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
     return answer;
 }
 
-HandlerReply OpenChest(ServerAccept& request, RequestContext& context)
+ReplyOf<ZevDailyTaskVitalityRewardResp> OpenChest(ServerAccept& request, RequestContext& context)
 {
     const Chest* chest = nullptr;
     for (const Chest& c : Chests)
@@ -311,30 +306,30 @@ HandlerReply OpenChest(ServerAccept& request, RequestContext& context)
         return BadRequestReply(context, "no such chest");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return TaskFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto taken = TakenTasks(context.database, p->accountId, p->zone);
     if (!taken)
-        return TaskFailure(context.name, taken.error().message);
+        return ServerFailure(context.name, taken.error().message);
     ZevDailyTaskVitalityRewardResp reply;
     if (Vitality(*taken) >= chest->vitality)
     {
         auto opened = TakeEventClaim(context.database, *p, context.name, chest->id);
         if (!opened)
-            return TaskFailure(context.name, opened.error().message);
+            return ServerFailure(context.name, opened.error().message);
         if (*opened)
         {
             if (auto paid = Pay(context, *p, chest->gold); !paid)
-                return TaskFailure(context.name, paid.error().message);
+                return ServerFailure(context.name, paid.error().message);
             reply.items.Add(TaskGold(chest->gold));
         }
         reply.success = *opened;
     }
     auto chests = ChestStates(context.database, p->accountId, p->zone, Vitality(*taken));
     if (!chests)
-        return TaskFailure(context.name, chests.error().message);
+        return ServerFailure(context.name, chests.error().message);
     reply.dailyTaskVitalityBoxes = *chests;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Goal tasks.
@@ -549,18 +544,18 @@ Result<Ref<ZevLeiJiLoginGiftResp>> AccGifts(Database& db, int64_t accountId, con
 void RegisterGoalHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ServerAccept>(Requests::InitGoalTask,
-                                      [](ServerAccept&, RequestContext& context)
+                                      [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevGoalTaskResp>
                                       {
                                           auto p = PlayerScope::Load(context);
                                           if (!p)
-                                              return TaskFailure(context.name, p.error().message);
+                                              return ServerFailure(context.name, p.error().message);
                                           auto state = GoalState(context.database, *p);
                                           if (!state)
-                                              return TaskFailure(context.name, state.error().message);
-                                          return HandlerReply::Message(**state);
+                                              return ServerFailure(context.name, state.error().message);
+                                          return ReplyOf(**state);
                                       });
     table.RegisterTyped<ZevRewardGoalTaskReq>(Requests::RewardGoalTask,
-                                              [](ZevRewardGoalTaskReq& request, RequestContext& context)
+                                              [](ZevRewardGoalTaskReq& request, RequestContext& context) -> ReplyOf<ZevRewardGoalTaskResp>
                                               {
                                                   const GoalTask* task = nullptr;
                                                   for (const GoalTask& t : GoalTasks)
@@ -570,40 +565,40 @@ void RegisterGoalHandlers(HandlerTable& table)
                                                       return BadRequestReply(context, "no such goal task");
                                                   auto p = PlayerScope::Load(context);
                                                   if (!p)
-                                                      return TaskFailure(context.name, p.error().message);
+                                                      return ServerFailure(context.name, p.error().message);
                                                   auto before = GoalItem(context.database, *p, *task);
                                                   if (!before)
-                                                      return TaskFailure(context.name, before.error().message);
+                                                      return ServerFailure(context.name, before.error().message);
                                                   ZevRewardGoalTaskResp reply;
                                                   if ((*before)->status == ZevEGoalTaskStatus::Completed)
                                                   {
                                                       auto took =
                                                           TakeEventClaim(context.database, *p, context.name, task->id);
                                                       if (!took)
-                                                          return TaskFailure(context.name, took.error().message);
+                                                          return ServerFailure(context.name, took.error().message);
                                                       if (auto paid = Pay(context, *p, task->gold); !paid)
-                                                          return TaskFailure(context.name, paid.error().message);
+                                                          return ServerFailure(context.name, paid.error().message);
                                                       reply.success = *took;
                                                   }
                                                   auto state = GoalState(context.database, *p);
                                                   if (!state)
-                                                      return TaskFailure(context.name, state.error().message);
+                                                      return ServerFailure(context.name, state.error().message);
                                                   for (const auto& item : (*state)->tasks)
                                                       if (item->taskId == request.taskId)
                                                           reply.item = item;
                                                   reply.total = (*state)->total;
                                                   reply.playerInfo = PlayerRecordOf(*p);
-                                                  return HandlerReply::Message(reply);
+                                                  return ReplyOf(reply);
                                               });
     table.RegisterTyped<ServerAccept>(Requests::RewardGoalTaskTotal,
-                                      [](ServerAccept&, RequestContext& context)
+                                      [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevRewardGoalTaskTotalResp>
                                       {
                                           auto p = PlayerScope::Load(context);
                                           if (!p)
-                                              return TaskFailure(context.name, p.error().message);
+                                              return ServerFailure(context.name, p.error().message);
                                           auto state = GoalState(context.database, *p);
                                           if (!state)
-                                              return TaskFailure(context.name, state.error().message);
+                                              return ServerFailure(context.name, state.error().message);
                                           ZevRewardGoalTaskTotalResp reply;
                                           const bool allDone =
                                               (*state)->total == static_cast<int32_t>(GoalTasks.size());
@@ -611,22 +606,22 @@ void RegisterGoalHandlers(HandlerTable& table)
                                           {
                                               auto took = TakeEventClaim(context.database, *p, context.name, "");
                                               if (!took)
-                                                  return TaskFailure(context.name, took.error().message);
+                                                  return ServerFailure(context.name, took.error().message);
                                               if (auto paid = Pay(context, *p, GoalTotalGold); !paid)
-                                                  return TaskFailure(context.name, paid.error().message);
+                                                  return ServerFailure(context.name, paid.error().message);
                                               reply.success = *took;
                                               reply.rewardItem = TaskGold(GoalTotalGold);
                                           }
                                           reply.totalReceived = reply.success || (*state)->totalReceived;
                                           reply.isCloseInterFace = reply.totalReceived;
                                           reply.playerInfo = PlayerRecordOf(*p);
-                                          return HandlerReply::Message(reply);
+                                          return ReplyOf(reply);
                                       });
 }
 
 // Buys one of an offer the player may still buy, for its price in gold, into his stock; a refusal answers the
 // offer as it stands.
-HandlerReply BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
+ReplyOf<ZevRewardGoalTaskLimitTimeBuy> BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
 {
     const GoalOffer* offer = nullptr;
     for (const GoalOffer& o : GoalOffers)
@@ -636,10 +631,10 @@ HandlerReply BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
         return BadRequestReply(context, "no such goal offer");
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto before = OfferItem(context.database, *p, *offer);
     if (!before)
-        return StockFailure(context.name, before.error());
+        return ServerFailure(context.name, before.error());
     ZevRewardGoalTaskLimitTimeBuy reply;
     const bool buyable =
         offer->day <= GoalCurrentDay && (*before)->canBuyTimes < offer->maxTimes && p->state.gold >= offer->price;
@@ -647,94 +642,94 @@ HandlerReply BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
     {
         auto took = TakeEventClaim(context.database, *p, OfferClaims, OfferKey(*offer, (*before)->canBuyTimes + 1));
         if (!took)
-            return StockFailure(context.name, took.error());
+            return ServerFailure(context.name, took.error());
         if (*took)
         {
             auto held = FindStockItem(context.database, *p, Text(offer->itemId));
             if (!held)
-                return StockFailure(context.name, held.error());
+                return ServerFailure(context.name, held.error());
             auto stack = *held ? *held : MakeRef<ZevPackageItemInfo>();
             stack->itemId = Text(offer->itemId);
             stack->count = std::max(stack->count, 0) + offer->count;
             if (auto put = PutStockCount(context.database, *p, stack); !put)
-                return StockFailure(context.name, put.error());
+                return ServerFailure(context.name, put.error());
             if (auto paid = Pay(context, *p, -offer->price); !paid)
-                return StockFailure(context.name, paid.error());
+                return ServerFailure(context.name, paid.error());
             reply.items.Add(stack);
             reply.success = true;
         }
     }
     auto after = OfferItem(context.database, *p, *offer);
     if (!after)
-        return StockFailure(context.name, after.error());
+        return ServerFailure(context.name, after.error());
     reply.item = *after;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 void RegisterGiftHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevRewardLevelGiftReq>(
         Requests::RewardLevelGift,
-        [](ZevRewardLevelGiftReq& request, RequestContext& context)
+        [](ZevRewardLevelGiftReq& request, RequestContext& context) -> ReplyOf<ZevRewardLevelGiftResp>
         {
             if (std::find(GiftLevels.begin(), GiftLevels.end(), request.Level) == GiftLevels.end())
                 return BadRequestReply(context, "no gift at that level");
             auto p = PlayerScope::Load(context);
             if (!p)
-                return TaskFailure(context.name, p.error().message);
+                return ServerFailure(context.name, p.error().message);
             ZevRewardLevelGiftResp reply;
             if (p->state.level >= request.Level)
             {
                 auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.Level));
                 if (!took)
-                    return TaskFailure(context.name, took.error().message);
+                    return ServerFailure(context.name, took.error().message);
                 if (*took)
                     if (auto paid = Pay(context, *p, request.Level * 2); !paid)
-                        return TaskFailure(context.name, paid.error().message);
+                        return ServerFailure(context.name, paid.error().message);
                 reply.success = *took;
             }
             auto gifts = LevelGifts(context.database, p->accountId, p->zone);
             if (!gifts)
-                return TaskFailure(context.name, gifts.error().message);
+                return ServerFailure(context.name, gifts.error().message);
             for (const auto& item : (*gifts)->items)
                 if (item->level == request.Level)
                     reply.item = item;
             reply.allReceived = (*gifts)->allReceived;
             reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
     table.RegisterTyped<ZevRewardLoginGiftReq>(
         Requests::RewardLoginGift,
-        [](ZevRewardLoginGiftReq& request, RequestContext& context)
+        [](ZevRewardLoginGiftReq& request, RequestContext& context) -> ReplyOf<ZevRewardLoginGiftResp>
         {
             if (request.day < 1 || request.day > LoginDays)
                 return BadRequestReply(context, "no gift on that day");
             auto p = PlayerScope::Load(context);
             if (!p)
-                return TaskFailure(context.name, p.error().message);
+                return ServerFailure(context.name, p.error().message);
             ZevRewardLoginGiftResp reply;
             if (request.day <= LoggedDays)
             {
                 auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.day));
                 if (!took)
-                    return TaskFailure(context.name, took.error().message);
+                    return ServerFailure(context.name, took.error().message);
                 if (*took)
                     if (auto paid = Pay(context, *p, request.day * 10); !paid)
-                        return TaskFailure(context.name, paid.error().message);
+                        return ServerFailure(context.name, paid.error().message);
                 reply.success = *took;
             }
             auto item = LoginItem(context.database, p->accountId, p->zone, request.day);
             auto gifts = LoginGifts(context.database, p->accountId, p->zone);
             if (!item || !gifts)
-                return TaskFailure(context.name, "the login gifts cannot be read");
+                return ServerFailure(context.name, "the login gifts cannot be read");
             reply.item = *item;
             reply.allReceived = (*gifts)->allReceived;
             reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
     table.RegisterTyped<ZevLeiJiLoginGiftReq>(Requests::GetAccLoginGift,
-                                              [](ZevLeiJiLoginGiftReq& request, RequestContext& context)
+                                              [](ZevLeiJiLoginGiftReq& request, RequestContext& context) -> ReplyOf<LeiJiLoginGiftRewardResp>
                                               {
                                                   const AccItem* acc = nullptr;
                                                   for (const AccItem& a : AccItems)
@@ -744,7 +739,7 @@ void RegisterGiftHandlers(HandlerTable& table)
                                                       return BadRequestReply(context, "no such accumulated-login gift");
                                                   auto p = PlayerScope::Load(context);
                                                   if (!p)
-                                                      return TaskFailure(context.name, p.error().message);
+                                                      return ServerFailure(context.name, p.error().message);
                                                   LeiJiLoginGiftRewardResp reply;
                                                   reply.infos = List<Ref<WuJiangBase>>::New();
                                                   reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
@@ -753,14 +748,14 @@ void RegisterGiftHandlers(HandlerTable& table)
                                                       auto took = TakeEventClaim(context.database, *p, context.name,
                                                                                  AccKey(acc->type, acc->id));
                                                       if (!took)
-                                                          return TaskFailure(context.name, took.error().message);
+                                                          return ServerFailure(context.name, took.error().message);
                                                       if (*took)
                                                           if (auto paid = Pay(context, *p, acc->gold); !paid)
-                                                              return TaskFailure(context.name, paid.error().message);
+                                                              return ServerFailure(context.name, paid.error().message);
                                                       reply.success = *took;
                                                   }
                                                   reply.playerInfo = PlayerRecordOf(*p);
-                                                  return HandlerReply::Message(reply);
+                                                  return ReplyOf(reply);
                                               });
 }
 } // namespace

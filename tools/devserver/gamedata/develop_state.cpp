@@ -41,9 +41,4 @@ Ref<ZevWuJiang> DetailOf(const GeneralRecord& g)
     return detail;
 }
 
-HandlerReply StoreFailure(std::string_view request, const Error& error)
-{
-    LogError("devserver: " + std::string(request) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
-}
 } // namespace zev::devserver

@@ -24,6 +24,4 @@ struct RequestContext;
 [[nodiscard]] Ref<WuJiangBase> SummaryOf(const GeneralRecord& general);
 [[nodiscard]] Ref<ZevWuJiang> DetailOf(const GeneralRecord& general);
 
-/// Code 923 for a database failure, logged under the request's name.
-[[nodiscard]] HandlerReply StoreFailure(std::string_view request, const Error& error);
 } // namespace zev::devserver

@@ -94,12 +94,6 @@ Result<PlayerScope> LoadStockPlayer(RequestContext& context)
     return player;
 }
 
-HandlerReply StockFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
-}
-
 Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const PlayerScope& p, const Text& itemId)
 {
     auto rows = db.Query("SELECT item_type, count, price FROM player_items WHERE account_id = ? AND zone = ? AND "

@@ -35,8 +35,6 @@ inline constexpr int32_t TalentHorseStar = 5;
 /// The session's player; his stock (stacks, horses and horse pieces, shared by the inventory and horse
 /// handlers) gets the starting stock on the first read.
 [[nodiscard]] Result<PlayerScope> LoadStockPlayer(RequestContext& context);
-/// Logs the failure and answers the client's generic server error.
-[[nodiscard]] HandlerReply StockFailure(std::string_view name, const Error& error);
 /// The stack, or null when the player holds none.
 [[nodiscard]] Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const PlayerScope& p, const Text& itemId);
 /// Writes the stack's count; a count of 0 or less removes it.

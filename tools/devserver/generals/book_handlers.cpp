@@ -39,10 +39,10 @@ Ref<ZevBookTech> Technique(const Ref<ZevWuJiang>& w, const std::string& type)
     return nullptr;
 }
 
-HandlerReply Activate(ZevBookTechActiveReq& req, RequestContext& context)
+ReplyOf<ZevBookTechActivrResp> Activate(ZevBookTechActiveReq& req, RequestContext& context)
 {
     return ActOnGrowth(context, req.wuJiangName.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevBookTechActivrResp>>
                        {
                            Growth* const g = &growth;
                            const std::string type = req.techType.str();
@@ -55,7 +55,7 @@ HandlerReply Activate(ZevBookTechActiveReq& req, RequestContext& context)
                            {
                                auto book = g->Item(context, "book_" + type);
                                if (!book)
-                                   return GrowthFailure(context.name, book.error());
+                                   return ReplyOf<ZevBookTechActivrResp>(ServerFailure(context.name, book.error()));
                                if ((*book)->count < 1)
                                    reply.status = ZevBookTechActiveStatus::HaveNoBook;
                                else
@@ -64,14 +64,14 @@ HandlerReply Activate(ZevBookTechActiveReq& req, RequestContext& context)
                                    g->Set(Key(type, "active"), 1);
                                    g->Set(Key(type, "level"), 1);
                                    if (auto saved = g->Save(context); !saved)
-                                       return GrowthFailure(context.name, saved.error());
+                                       return ReplyOf<ZevBookTechActivrResp>(ServerFailure(context.name, saved.error()));
                                    reply.status = ZevBookTechActiveStatus::Success;
                                }
                                reply.bookItem = *book;
                            }
                            reply.wuJiang = g->Detail();
                            reply.bookTech = IsTechnique(type) ? Technique(reply.wuJiang, type) : nullptr;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -121,11 +121,11 @@ Result<Ref<ZevBookTechResearchResult>> ResearchOnce(Growth& g, RequestContext& c
     return result;
 }
 
-HandlerReply ResearchTen(ZevBookTechResearchTenReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevBookTechResearchTenResp> ResearchTen(ZevBookTechResearchTenReq& req, RequestContext& context, const Statuses& statuses)
 {
     const Ref<ZevBookTechResearchReq> one = req.req ? req.req : MakeRef<ZevBookTechResearchReq>();
     return ActOnGrowth(context, one->wuJiangName.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevBookTechResearchTenResp>>
                        {
                            Growth* const g = &growth;
                            const std::string type = one->techType.str();
@@ -148,28 +148,28 @@ HandlerReply ResearchTen(ZevBookTechResearchTenReq& req, RequestContext& context
                                {
                                    auto result = ResearchOnce(*g, context, type, one->reserarchType);
                                    if (!result)
-                                       return GrowthFailure(context.name, result.error());
+                                       return ReplyOf<ZevBookTechResearchTenResp>(ServerFailure(context.name, result.error()));
                                    reply.results.Add(*result);
                                    if ((*result)->status != S::AddExp && (*result)->status != S::LevelUp)
                                        break;
                                }
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<ZevBookTechResearchTenResp>(ServerFailure(context.name, saved.error()));
                                auto material = g->Item(context, G::BookResearchMaterial);
                                if (!material)
-                                   return GrowthFailure(context.name, material.error());
+                                   return ReplyOf<ZevBookTechResearchTenResp>(ServerFailure(context.name, material.error()));
                                reply.packageItems.Add(*material);
                            }
                            reply.wuJiang = g->Detail();
                            reply.playerInfo = PlayerRecordOf(g->player);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply Intensify(ZevBookTechIntensifyRes& req, RequestContext& context)
+ReplyOf<ZevBookTechIntensifyResp> Intensify(ZevBookTechIntensifyRes& req, RequestContext& context)
 {
     return ActOnGrowth(context, req.wujiangName.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevBookTechIntensifyResp>>
                        {
                            Growth* const g = &growth;
                            const std::string type = req.bookType.str();
@@ -180,20 +180,20 @@ HandlerReply Intensify(ZevBookTechIntensifyRes& req, RequestContext& context)
                            {
                                auto material = g->Item(context, G::BreakMaterial);
                                if (!material)
-                                   return GrowthFailure(context.name, material.error());
+                                   return ReplyOf<ZevBookTechIntensifyResp>(ServerFailure(context.name, material.error()));
                                if ((*material)->count >= G::BookBreakMaterials)
                                {
                                    (*material)->count -= G::BookBreakMaterials;
                                    g->Set(Key(type, "break"), tech->breaklevel + 1);
                                    if (auto saved = g->Save(context); !saved)
-                                       return GrowthFailure(context.name, saved.error());
+                                       return ReplyOf<ZevBookTechIntensifyResp>(ServerFailure(context.name, saved.error()));
                                    reply.status = true;
                                }
                                reply.packageItems.Add(*material);
                            }
                            reply.wuJiang = g->Detail();
                            reply.playerInfo = PlayerRecordOf(g->player);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 } // namespace
@@ -202,7 +202,7 @@ void RegisterBookHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> 
 {
     table.RegisterTyped<ZevBookTechActiveReq>(Requests::BookTechActive, &Activate);
     table.RegisterTyped<ZevBookTechResearchTenReq>(Requests::BookTechResearchTen,
-                                                   [statuses](ZevBookTechResearchTenReq& req, RequestContext& c)
+                                                   [statuses](ZevBookTechResearchTenReq& req, RequestContext& c) -> ReplyOf<ZevBookTechResearchTenResp>
                                                    { return ResearchTen(req, c, statuses); });
     table.RegisterTyped<ZevBookTechIntensifyRes>(Requests::BookTechIntensify, &Intensify);
 }

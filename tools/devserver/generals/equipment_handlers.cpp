@@ -62,10 +62,10 @@ template <class Reply> void Finish(Reply& reply, const Growth& g)
     reply.playerInfo = PlayerRecordOf(g.player);
 }
 
-HandlerReply LevelupOne(ZevZevEquipLevelupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevEquipLevelupResp> LevelupOne(ZevZevEquipLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
     return ActOnGrowth(context, req.owner.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevEquipLevelupResp>>
                        {
                            Growth* const g = &growth;
                            ZevEquipLevelupResp reply;
@@ -77,19 +77,19 @@ HandlerReply LevelupOne(ZevZevEquipLevelupReq& req, RequestContext& context, con
                            {
                                Raise(*g, req.equipType, 1);
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<ZevEquipLevelupResp>(ServerFailure(context.name, saved.error()));
                            }
                            Finish(reply, *g);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 /// The automatic and all-pieces level-ups: `pieces` raised by up to `levels` each.
-HandlerReply LevelupMany(ZevZevEquipLevelupReq& req, RequestContext& context, const Statuses& statuses, bool allPieces,
+ReplyOf<ZevEquipAutoLevelupRespExt> LevelupMany(ZevZevEquipLevelupReq& req, RequestContext& context, const Statuses& statuses, bool allPieces,
                          int32_t levels, bool allStatuses)
 {
     return ActOnGrowth(context, req.owner.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevEquipAutoLevelupRespExt>>
                        {
                            Growth* const g = &growth;
                            ZevEquipAutoLevelupRespExt reply;
@@ -120,11 +120,11 @@ HandlerReply LevelupMany(ZevZevEquipLevelupReq& req, RequestContext& context, co
                                    resp.status = gained > 0 ? G::EquipLevelled : firstRefusal;
                                if (gained > 0)
                                    if (auto saved = g->Save(context); !saved)
-                                       return GrowthFailure(context.name, saved.error());
+                                       return ReplyOf<ZevEquipAutoLevelupRespExt>(ServerFailure(context.name, saved.error()));
                            }
                            reply.wuJiang = g->Detail();
                            reply.playerInfo = PlayerRecordOf(g->player);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -174,10 +174,10 @@ Result<void> BreakUp(Growth& g, RequestContext& context, int32_t piece, List<Ref
     return {};
 }
 
-HandlerReply Breakup(ZevEquipBreakupReq& req, RequestContext& context, const Statuses& statuses, bool allPieces)
+ReplyOf<ZevEquipBreakupResp> Breakup(ZevEquipBreakupReq& req, RequestContext& context, const Statuses& statuses, bool allPieces)
 {
     return ActOnGrowth(context, req.owner.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevEquipBreakupResp>>
                        {
                            Growth* const g = &growth;
                            ZevEquipBreakupResp reply;
@@ -196,26 +196,26 @@ HandlerReply Breakup(ZevEquipBreakupReq& req, RequestContext& context, const Sta
                                        continue;
                                    auto refusal = BreakRefusal(*g, context, piece);
                                    if (!refusal)
-                                       return GrowthFailure(context.name, refusal.error());
+                                       return ReplyOf<ZevEquipBreakupResp>(ServerFailure(context.name, refusal.error()));
                                    if (firstRefusal < 0)
                                        firstRefusal = *refusal;
                                    if (*refusal != G::BrokeUp)
                                        continue;
                                    if (auto broke = BreakUp(*g, context, piece, reply.mats); !broke)
-                                       return GrowthFailure(context.name, broke.error());
+                                       return ReplyOf<ZevEquipBreakupResp>(ServerFailure(context.name, broke.error()));
                                    any = true;
                                }
                                if (any)
                                {
                                    if (auto saved = g->Save(context); !saved)
-                                       return GrowthFailure(context.name, saved.error());
+                                       return ReplyOf<ZevEquipBreakupResp>(ServerFailure(context.name, saved.error()));
                                    reply.status = g->GeneralBreak() > before ? G::BreakGeneralRose : G::BrokeUp;
                                }
                                else
                                    reply.status = firstRefusal;
                            }
                            reply.wuJiang = g->Detail();
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 } // namespace
@@ -223,23 +223,23 @@ HandlerReply Breakup(ZevEquipBreakupReq& req, RequestContext& context, const Sta
 void RegisterEquipmentHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
     table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::LevelupEquip,
-                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
+                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c) -> ReplyOf<ZevEquipLevelupResp>
                                                { return LevelupOne(req, c, statuses); });
     table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::AutoLevelupEquip,
-                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c) {
+                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c) -> ReplyOf<ZevEquipAutoLevelupRespExt> {
                                                    return LevelupMany(req, c, statuses, false, G::MaxEquipLevel, false);
                                                });
     table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::LevelUpAllEquip,
-                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
+                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c) -> ReplyOf<ZevEquipAutoLevelupRespExt>
                                                { return LevelupMany(req, c, statuses, true, 1, false); });
     table.RegisterTyped<ZevZevEquipLevelupReq>(Requests::AutoLevelupAllEquip,
-                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c)
+                                               [statuses](ZevZevEquipLevelupReq& req, RequestContext& c) -> ReplyOf<ZevEquipAutoLevelupRespExt>
                                                { return LevelupMany(req, c, statuses, true, G::MaxEquipLevel, true); });
     table.RegisterTyped<ZevEquipBreakupReq>(Requests::EquipBreakup,
-                                            [statuses](ZevEquipBreakupReq& req, RequestContext& c)
+                                            [statuses](ZevEquipBreakupReq& req, RequestContext& c) -> ReplyOf<ZevEquipBreakupResp>
                                             { return Breakup(req, c, statuses, false); });
     table.RegisterTyped<ZevEquipBreakupReq>(Requests::BreakUpAllEquip,
-                                            [statuses](ZevEquipBreakupReq& req, RequestContext& c)
+                                            [statuses](ZevEquipBreakupReq& req, RequestContext& c) -> ReplyOf<ZevEquipBreakupResp>
                                             { return Breakup(req, c, statuses, true); });
 }
 } // namespace zev::devserver

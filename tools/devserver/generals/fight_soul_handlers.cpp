@@ -212,13 +212,13 @@ bool Opens(const Bag& bag, int32_t pos)
 
 #define SOUL_TRY(expr)                                                                                                 \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StoreFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
-HandlerReply Equip(ZevEquipFightSoulReq& req, RequestContext& context)
+ReplyOf<ZevEquipFightSoulResp> Equip(ZevEquipFightSoulReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevEquipFightSoulResp reply;
     Soul* soul = bag->Find(req.soulId);
@@ -238,14 +238,14 @@ HandlerReply Equip(ZevEquipFightSoulReq& req, RequestContext& context)
     }
     reply.wuJiang = GeneralOf(*bag, general);
     reply.soulItems = BagItems(*bag);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Unload(ZevUnloadFightSoulReq& req, RequestContext& context)
+ReplyOf<ZevEquipFightSoulResp> Unload(ZevUnloadFightSoulReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevEquipFightSoulResp reply;
     Soul* worn = bag->WornAt(general, req.pos);
@@ -258,14 +258,14 @@ HandlerReply Unload(ZevUnloadFightSoulReq& req, RequestContext& context)
     }
     reply.wuJiang = GeneralOf(*bag, general);
     reply.soulItems = BagItems(*bag);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Eat(ZevEatFightSoulReq& req, RequestContext& context)
+ReplyOf<ZevEatFightSoulResp> Eat(ZevEatFightSoulReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevEatFightSoulResp reply;
     Soul* worn = bag->WornAt(general, req.pos);
@@ -292,7 +292,7 @@ HandlerReply Eat(ZevEatFightSoulReq& req, RequestContext& context)
         reply.success = true;
     }
     reply.wuJiang = GeneralOf(*bag, general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// One piece of the experience stack into the worn soul; the stack is gone from the store at 0.
@@ -305,11 +305,11 @@ Result<void> EatPiece(Database& db, Soul& worn, Soul& stack, bool& levelled)
     return stack.count > 0 ? Put(db, stack) : Remove(db, stack.id);
 }
 
-HandlerReply EatExp(ZevEatFightSoulExpReq& req, RequestContext& context)
+ReplyOf<ZevEatFightSoulExpResp> EatExp(ZevEatFightSoulExpReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevEatFightSoulExpResp reply;
     Soul* worn = bag->WornAt(general, req.pos);
@@ -324,14 +324,14 @@ HandlerReply EatExp(ZevEatFightSoulExpReq& req, RequestContext& context)
         reply.success = true;
     }
     reply.wuJiang = GeneralOf(*bag, general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply AutoEatExp(ZevAutoEatFightSoulExpReq& req, RequestContext& context)
+ReplyOf<ZevAutoEatFightSoulExpResp> AutoEatExp(ZevAutoEatFightSoulExpReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevAutoEatFightSoulExpResp reply;
     Soul* worn = bag->WornAt(general, req.pos);
@@ -354,14 +354,14 @@ HandlerReply AutoEatExp(ZevAutoEatFightSoulExpReq& req, RequestContext& context)
     }
     reply.success = reply.items.Count() > 0;
     reply.wuJiang = GeneralOf(*bag, general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply EquipOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
+ReplyOf<ZevEquipFightSoulOneResp> EquipOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevEquipFightSoulOneResp reply;
     if (bag->player.Find(general))
@@ -384,14 +384,14 @@ HandlerReply EquipOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
         }
     reply.success = reply.removedSoulIds.Count() > 0;
     reply.wuJiang = GeneralOf(*bag, general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply UnloadOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
+ReplyOf<ZevUnloadFightSoulOneResp> UnloadOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
 {
     auto bag = LoadBag(context);
     if (!bag)
-        return StoreFailure(context.name, bag.error());
+        return ServerFailure(context.name, bag.error());
     const std::string general = req.wuJiang.str();
     ZevUnloadFightSoulOneResp reply;
     std::vector<Soul*> worn;
@@ -410,7 +410,7 @@ HandlerReply UnloadOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
         reply.success = true;
     }
     reply.wuJiang = GeneralOf(*bag, general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

@@ -217,16 +217,11 @@ Ref<ForgeMaterialItem> MaterialRow(const Weapon& w, int32_t level)
     return row;
 }
 
-HandlerReply ForgeFailure(RequestContext& context, const Error& error)
-{
-    return StoreFailure(context.name, error);
-}
-
-HandlerReply ListForge(RequestContext& context)
+ReplyOf<ExclusiveForgeResp> ListForge(RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return ForgeFailure(context, forge.error());
+        return ServerFailure(context.name, forge.error());
     const int64_t t = context.now;
     ExclusiveForgeResp reply;
     for (Weapon& w : forge->weapons)
@@ -248,14 +243,14 @@ HandlerReply ListForge(RequestContext& context)
     reply.maxForgeLevel = MaxForgeLevel;
     reply.requireQuenchingExp = RequireQuenchingExp;
     reply.forgeTotalTime = ForgeTotalTime;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ListWeapons(RequestContext& context)
+ReplyOf<ExclusiveWeaponsAttributeResp> ListWeapons(RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return ForgeFailure(context, forge.error());
+        return ServerFailure(context.name, forge.error());
     const int64_t t = context.now;
     ExclusiveWeaponsAttributeResp reply;
     for (Weapon& w : forge->weapons)
@@ -263,14 +258,14 @@ HandlerReply ListWeapons(RequestContext& context)
         Settle(w, t);
         reply.exclusiveWeapons.Add(Record(w, t));
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Quench(QuenchingReq& req, RequestContext& context)
+ReplyOf<QuenchingResp> Quench(QuenchingReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return ForgeFailure(context, forge.error());
+        return ServerFailure(context.name, forge.error());
     const int64_t t = context.now;
     QuenchingResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
@@ -284,7 +279,7 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
         reply.tips = Text(tip);
         if (w)
             reply.weapon = Record(*w, t);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     };
     if (!w || w->state != WeaponState::Quenching || !kind)
         return refuse("e_tips_notQuenching");
@@ -296,7 +291,7 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
         return refuse("e_tips_expMaxOverTooMuch");
     auto held = FindStockItem(context.database, forge->stock, req.item->itemId);
     if (!held)
-        return ForgeFailure(context, held.error());
+        return ServerFailure(context.name, held.error());
     if (!*held || (*held)->count < n)
         return refuse("e_tips_materialLack");
     const int64_t silver = int64_t{n} * kind->cost;
@@ -305,16 +300,16 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
 
     (*held)->count -= n;
     if (auto put = PutStockCount(context.database, forge->stock, *held); !put)
-        return ForgeFailure(context, put.error());
+        return ServerFailure(context.name, put.error());
     forge->player.state.silver -= silver;
     if (auto saved = forge->player.Save(context); !saved)
-        return ForgeFailure(context, saved.error());
+        return ServerFailure(context.name, saved.error());
     w->exp += n * kind->exp;
     w->inputNum += n;
     if (w->exp >= RequireQuenchingExp)
         w->state = WeaponState::Forge;
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return ForgeFailure(context, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.weapon = Record(*w, t);
     reply.playerInfo = PlayerRecordOf(forge->player);
     reply.packageItemInfo.Add(*held);
@@ -322,14 +317,14 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context)
         reply.wuJ = SummaryOf(*general);
     reply.tips = Text("e_tips_quenchingSuccess");
     reply.success = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply StartForge(ForgeReq& req, RequestContext& context)
+ReplyOf<ForgeResp> StartForge(ForgeReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return ForgeFailure(context, forge.error());
+        return ServerFailure(context.name, forge.error());
     const int64_t t = context.now;
     ForgeResp reply;
     reply.packageItemInfo = List<Ref<ZevPackageItemInfo>>::New();
@@ -339,37 +334,37 @@ HandlerReply StartForge(ForgeReq& req, RequestContext& context)
         reply.tips = Text("e_tips_notForge");
         if (w)
             reply.weapon = Record(*w, t);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     auto held = FindStockItem(context.database, forge->stock, Text(ForgeStone));
     if (!held)
-        return ForgeFailure(context, held.error());
+        return ServerFailure(context.name, held.error());
     const int32_t need = ForgeNeed(w->forgeLevel);
     if (!*held || (*held)->count < need)
     {
         reply.tips = Text("e_tips_materialLack");
         reply.weapon = Record(*w, t);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     (*held)->count -= need;
     if (auto put = PutStockCount(context.database, forge->stock, *held); !put)
-        return ForgeFailure(context, put.error());
+        return ServerFailure(context.name, put.error());
     w->state = WeaponState::Forging;
     w->forgeEnd = t + ForgeTotalTime;
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return ForgeFailure(context, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.weapon = Record(*w, t);
     reply.packageItemInfo.Add(*held);
     reply.tips = Text("e_tips_startForge");
     reply.success = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply FastForge(FastForgeReq& req, RequestContext& context)
+ReplyOf<FastForgeResp> FastForge(FastForgeReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return ForgeFailure(context, forge.error());
+        return ServerFailure(context.name, forge.error());
     const int64_t t = context.now;
     FastForgeResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
@@ -380,7 +375,7 @@ HandlerReply FastForge(FastForgeReq& req, RequestContext& context)
         reply.tips = Text("e_tips_notForging");
         if (w)
             reply.weapon = Record(*w, t);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     // Gold per started minute of the whole seconds left.
     const int64_t seconds = RestOf(*w, t) / 1000;
@@ -389,29 +384,29 @@ HandlerReply FastForge(FastForgeReq& req, RequestContext& context)
     {
         reply.tips = Text("e_tips_goldLack");
         reply.weapon = Record(*w, t);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     forge->player.state.gold -= static_cast<int32_t>(gold);
     if (auto saved = forge->player.Save(context); !saved)
-        return ForgeFailure(context, saved.error());
+        return ServerFailure(context.name, saved.error());
     w->state = WeaponState::ForgeComplete;
     w->forgeEnd = t;
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return ForgeFailure(context, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.weapon = Record(*w, t);
     reply.playerInfo = PlayerRecordOf(forge->player);
     if (GeneralRecord* general = forge->player.Find(w->wujiang))
         reply.wuJ = SummaryOf(*general);
     reply.tips = Text("e_tips_fastForgeSuccess");
     reply.success = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context)
+ReplyOf<ForgeCompleteResp> Collect(ForgeCompleteReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
-        return ForgeFailure(context, forge.error());
+        return ServerFailure(context.name, forge.error());
     const int64_t t = context.now;
     ForgeCompleteResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
@@ -422,7 +417,7 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context)
         reply.tips = Text("e_tips_forgeNotComplete");
         if (w)
             reply.weapon = Record(*w, t);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     w->forgeLevel += 1;
     w->exp = 0;
@@ -433,16 +428,16 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context)
     {
         general->fight += FightPerForge;
         if (auto saved = forge->player.Save(context); !saved)
-            return ForgeFailure(context, saved.error());
+            return ServerFailure(context.name, saved.error());
         reply.wuJ = SummaryOf(*general);
         reply.wujiangdetial = DetailOf(*general);
     }
     if (auto saved = SaveWeapon(context.database, *forge, *w); !saved)
-        return ForgeFailure(context, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.weapon = Record(*w, t);
     reply.tips = Text("e_tips_forgeSuccess");
     reply.success = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -469,15 +464,15 @@ Result<void> PrepareForge(RequestContext& context)
 void RegisterForgeHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ServerAccept>(Requests::ExclusiveForge,
-                                      [](ServerAccept&, RequestContext& c) { return ListForge(c); });
+                                      [](ServerAccept&, RequestContext& c) -> ReplyOf<ExclusiveForgeResp> { return ListForge(c); });
     table.RegisterTyped<ServerAccept>(Requests::ExclusiveWeapons,
-                                      [](ServerAccept&, RequestContext& c) { return ListWeapons(c); });
+                                      [](ServerAccept&, RequestContext& c) -> ReplyOf<ExclusiveWeaponsAttributeResp> { return ListWeapons(c); });
     table.RegisterTyped<QuenchingReq>(Requests::Quenching,
-                                      [](QuenchingReq& req, RequestContext& c) { return Quench(req, c); });
-    table.RegisterTyped<ForgeReq>(Requests::Forge, [](ForgeReq& req, RequestContext& c) { return StartForge(req, c); });
+                                      [](QuenchingReq& req, RequestContext& c) -> ReplyOf<QuenchingResp> { return Quench(req, c); });
+    table.RegisterTyped<ForgeReq>(Requests::Forge, [](ForgeReq& req, RequestContext& c) -> ReplyOf<ForgeResp> { return StartForge(req, c); });
     table.RegisterTyped<FastForgeReq>(Requests::FastForge,
-                                      [](FastForgeReq& req, RequestContext& c) { return FastForge(req, c); });
+                                      [](FastForgeReq& req, RequestContext& c) -> ReplyOf<FastForgeResp> { return FastForge(req, c); });
     table.RegisterTyped<ForgeCompleteReq>(Requests::ForgeComplete,
-                                          [](ForgeCompleteReq& req, RequestContext& c) { return Collect(req, c); });
+                                          [](ForgeCompleteReq& req, RequestContext& c) -> ReplyOf<ForgeCompleteResp> { return Collect(req, c); });
 }
 } // namespace zev::devserver

@@ -78,22 +78,22 @@ Result<void> Store(Database& db, int64_t accountId, const std::string& zone, con
         });
 }
 
-HandlerReply ChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
+ReplyOf<ZevFormation> ChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     if (req.wuJiangs.Count() > MaxSlots)
         return HandlerReply::Error(ServerCode::unkownError, "a formation holds five generals at most");
     for (const auto& name : req.wuJiangs)
         if (!name.IsNullOrEmpty() && !player->Find(name.str()))
             return HandlerReply::Error(ServerCode::unkownError, "no general " + name.str());
     if (auto stored = Store(context.database, player->accountId, player->zone, req); !stored)
-        return StoreFailure(context.name, stored.error());
+        return ServerFailure(context.name, stored.error());
     auto formation = Stored(context.database, player->accountId, player->zone);
     if (!formation)
-        return StoreFailure(context.name, formation.error());
-    return HandlerReply::Message(**formation);
+        return ServerFailure(context.name, formation.error());
+    return ReplyOf(**formation);
 }
 } // namespace
 

@@ -27,31 +27,31 @@ std::optional<int32_t> KillItemStatuses::Take()
 
 namespace
 {
-HandlerReply NotOwned(const Text& name)
+Failure NotOwned(const Text& name)
 {
     return HandlerReply::Error(ServerCode::unkownError, "the player has no general " + name.str());
 }
 
-HandlerReply UseKillItem(ZevUseWuJiangKillItemReq& req, RequestContext& context,
+ReplyOf<ZevUseWuJiangKillItemResp> UseKillItem(ZevUseWuJiangKillItemReq& req, RequestContext& context,
                          const std::shared_ptr<KillItemStatuses>& statuses)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     const GeneralRecord* general = player->Find(req.wuJiangName.str());
     if (!general)
         return NotOwned(req.wuJiangName);
     ZevUseWuJiangKillItemResp reply;
     reply.status = statuses ? statuses->Take().value_or(0) : 0;
     reply.wuJiang = DetailOf(*general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Sworn(ZevWuJiangReq& req, RequestContext& context)
+ReplyOf<SwornResp> Sworn(ZevWuJiangReq& req, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     const GeneralRecord* general = player->Find(req.wuJiangName.str());
     if (!general)
         return NotOwned(req.wuJiangName);
@@ -59,33 +59,33 @@ HandlerReply Sworn(ZevWuJiangReq& req, RequestContext& context)
     reply.detail = DetailOf(*general);
     reply.detail->favorInfo->isSworn = true;
     reply.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Lock(ZevWuJiangReq& req, RequestContext& context)
+ReplyOf<ZevLockWuJiangResp> Lock(ZevWuJiangReq& req, RequestContext& context)
 {
     return ActOnGrowth(context, req.wuJiangName.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevLockWuJiangResp>>
                        {
                            Growth* const g = &growth;
                            // The request names no wanted state: each one turns the stored lock over.
                            const bool locked = g->Get(GrowthRules::LockKey) == 0;
                            g->Set(GrowthRules::LockKey, locked ? 1 : 0);
                            if (auto saved = g->Save(context); !saved)
-                               return GrowthFailure(context.name, saved.error());
+                               return ReplyOf<ZevLockWuJiangResp>(ServerFailure(context.name, saved.error()));
                            ZevLockWuJiangResp reply;
                            reply.wuJiang = SummaryOf(*g->general);
                            reply.wuJiang->isLocked = locked;
                            reply.success = true;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
+ReplyOf<ZevDestinyUpResp> Destiny(ZevDestinyUpReq& req, RequestContext& context)
 {
     namespace D = DestinyRules;
     return ActOnGrowth(context,
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevDestinyUpResp>>
                        {
                            Growth* const g = &growth;
                            const std::vector<GeneralRecord>& generals = g->player.state.generals;
@@ -93,7 +93,7 @@ HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
                            if (req.id != D::Id || generals.size() < 2)
                            {
                                reply.status = D::NoSuchDestiny;
-                               return HandlerReply::Message(reply);
+                               return ReplyOf(reply);
                            }
                            const std::vector<const GeneralRecord*> bound = {&generals[0], &generals[1]};
                            const std::string key = DestinyLevelKey(req.id);
@@ -110,19 +110,19 @@ HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
                                reached = level + 1;
                                g->Set(key, reached);
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<ZevDestinyUpResp>(ServerFailure(context.name, saved.error()));
                                reply.status = D::Raised;
                            }
                            reply.destiny = MakeDestiny({bound[0]->name, bound[1]->name}, reached);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply Inherit(WuJiangInheritReq& req, RequestContext& context, bool store)
+ReplyOf<WuJiangInheritResp> Inherit(WuJiangInheritReq& req, RequestContext& context, bool store)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     GeneralRecord* left = player->Find(req.leftWuJiangName.str());
     GeneralRecord* right = player->Find(req.rightWuJiangName.str());
     if (!left)
@@ -137,27 +137,27 @@ HandlerReply Inherit(WuJiangInheritReq& req, RequestContext& context, bool store
         *left = leftAfter;
         *right = rightAfter;
         if (auto saved = player->Save(context); !saved)
-            return StoreFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     WuJiangInheritResp reply;
     reply.success = true;
     reply.leftWuJiang = DetailOf(leftAfter);
     reply.rightWuJiang = DetailOf(rightAfter);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterGeneralActionsHandlers(HandlerTable& table, std::shared_ptr<KillItemStatuses> statuses)
 {
     table.RegisterTyped<ZevUseWuJiangKillItemReq>(Requests::UseWuJiangKillItem,
-                                                  [statuses](ZevUseWuJiangKillItemReq& req, RequestContext& c)
+                                                  [statuses](ZevUseWuJiangKillItemReq& req, RequestContext& c) -> ReplyOf<ZevUseWuJiangKillItemResp>
                                                   { return UseKillItem(req, c, statuses); });
     table.RegisterTyped<ZevWuJiangReq>(Requests::JieYi, &Sworn);
     table.RegisterTyped<ZevWuJiangReq>(Requests::Lockoptimize, &Lock);
     table.RegisterTyped<ZevDestinyUpReq>(Requests::AddwujiangDestiny, &Destiny);
-    table.RegisterTyped<WuJiangInheritReq>(Requests::WuJiangInheritInfo, [](WuJiangInheritReq& req, RequestContext& c)
+    table.RegisterTyped<WuJiangInheritReq>(Requests::WuJiangInheritInfo, [](WuJiangInheritReq& req, RequestContext& c) -> ReplyOf<WuJiangInheritResp>
                                            { return Inherit(req, c, false); });
-    table.RegisterTyped<WuJiangInheritReq>(Requests::WuJiangInherit, [](WuJiangInheritReq& req, RequestContext& c)
+    table.RegisterTyped<WuJiangInheritReq>(Requests::WuJiangInherit, [](WuJiangInheritReq& req, RequestContext& c) -> ReplyOf<WuJiangInheritResp>
                                            { return Inherit(req, c, true); });
 }
 } // namespace zev::devserver

@@ -54,48 +54,48 @@ int32_t LevelUp(PlayerScope& player, GeneralRecord& general, int32_t levels)
 using Statuses = std::shared_ptr<LevelupStatuses>;
 
 template <class Reply, class Fill>
-HandlerReply LevelReply(RequestContext& context, const Statuses& statuses, const Text& name, int32_t levels, Fill fill)
+ReplyOf<Reply> LevelReply(RequestContext& context, const Statuses& statuses, const Text& name, int32_t levels, Fill fill)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     Reply reply;
     GeneralRecord* general = player->Find(name.str());
     if (!general)
     {
         reply.status = GeneralRules::NoSuchGeneral;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
     {
         reply.status = *queued;
         reply.wuJiang = DetailOf(*general);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     reply.status = LevelUp(*player, *general, levels);
     if (auto saved = player->Save(context); !saved)
-        return StoreFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.wuJiang = DetailOf(*general);
     fill(reply, *player);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // One held potion for one level, up to the player's level. A general the player lacks is refused.
-HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevWuJiangLevelupResp> PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     GeneralRecord* general = player->Find(req.wuJiangName.str());
     if (!general)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
     auto stock = LoadStockPlayer(context);
     if (!stock)
-        return StockFailure(context.name, stock.error());
+        return ServerFailure(context.name, stock.error());
     const Text itemId(GeneralRules::PotionItemPrefix + std::to_string(req.yaoshuiID));
     auto potion = FindStockItem(context.database, *stock, itemId);
     if (!potion)
-        return StockFailure(context.name, potion.error());
+        return ServerFailure(context.name, potion.error());
     ZevWuJiangLevelupResp reply;
     if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
         reply.status = *queued;
@@ -109,18 +109,18 @@ HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& cont
     {
         --(*potion)->count;
         if (auto put = PutStockCount(context.database, *stock, *potion); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
         ++general->level;
         if (auto saved = player->Save(context); !saved)
-            return StoreFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         reply.status = GeneralRules::PotionLevelled;
         reply.yaoshui = *potion;
     }
     reply.wuJiang = DetailOf(*general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevWuJiangLevelupResp> Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
     if (req.yaoshuiID > 0)
         return PotionLevelup(req, context, statuses);
@@ -140,11 +140,11 @@ int32_t PotionId(const ZevPackageItemInfo& item)
 }
 
 // The request names no potion: held ones are fed, lowest id first, one a level, up to the player's level.
-HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, const Statuses& statuses, int32_t levels)
+ReplyOf<ZevWuJiangAutoLevelupResp> AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, const Statuses& statuses, int32_t levels)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     GeneralRecord* general = player->Find(req.name.str());
     if (!general)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.name.str());
@@ -153,14 +153,14 @@ HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, c
     {
         reply.status = *queued;
         reply.wuJiang = DetailOf(*general);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     auto stock = LoadStockPlayer(context);
     if (!stock)
-        return StockFailure(context.name, stock.error());
+        return ServerFailure(context.name, stock.error());
     auto items = StockItems(context.database, *stock);
     if (!items)
-        return StockFailure(context.name, items.error());
+        return ServerFailure(context.name, items.error());
     std::vector<Ref<ZevPackageItemInfo>> potions;
     for (const auto& item : *items)
         if (PotionId(*item) > 0 && item->count > 0)
@@ -189,31 +189,31 @@ HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, c
     }
     for (const auto& stack : fed)
         if (auto put = PutStockCount(context.database, *stock, stack); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
     if (!fed.empty())
     {
         if (auto saved = player->Save(context); !saved)
-            return StoreFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         reply.items = List<Ref<ZevPackageItemInfo>>::New();
         for (const auto& stack : fed)
             reply.items.Add(stack);
     }
     reply.status = fed.empty() ? refusal : GeneralRules::PotionLevelled;
     reply.wuJiang = DetailOf(*general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
+ReplyOf<ZevWuJiangBreakupResp> Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     ZevWuJiangBreakupResp reply;
     GeneralRecord* general = player->Find(req.name.str());
     if (!general)
     {
         reply.breakupStatus = GeneralRules::NoSuchGeneral;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     const int32_t cost = GeneralRules::StarGold * general->star;
     if (general->star >= GeneralRules::MaxStar)
@@ -225,38 +225,38 @@ HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
         player->state.gold -= cost;
         ++general->star;
         if (auto saved = player->Save(context); !saved)
-            return StoreFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     reply.detail = DetailOf(*general);
     reply.wuJiangBase = SummaryOf(*general);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
+ReplyOf<ZevWuJiang> Detail(ZevWuJiangReq& req, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     GeneralRecord* general = player->Find(req.wuJiangName.str());
     if (!general)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
     Ref<ZevWuJiang> detail = DetailOf(*general);
     // The client copies the detail's master record over the general's: it carries the apprentices.
     if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), context.now); !filled)
-        return StoreFailure(context.name, filled.error());
+        return ServerFailure(context.name, filled.error());
     auto sworn = StoredSworn(context.database, *player, general->name);
     if (!sworn)
-        return StoreFailure(context.name, sworn.error());
+        return ServerFailure(context.name, sworn.error());
     if (!detail->favorInfo)
         detail->favorInfo = MakeRef<ZevFavorInfo>();
     detail->favorInfo->isSworn = *sworn;
-    return HandlerReply::Message(*detail);
+    return ReplyOf(*detail);
 }
 
 // A request answered with an empty reply of its kind.
 template <class Request, class Reply> void Fixed(HandlerTable& table, const RequestDescriptor<Request, Reply>& request)
 {
-    table.Register(request, [](RequestContext&) { return HandlerReply::Message(Reply{}); });
+    table.Register(request, [](RequestContext&) { return ReplyOf<Reply>(Reply{}); });
 }
 } // namespace
 
@@ -273,19 +273,19 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
 {
     table.RegisterTyped<ZevWuJiangReq>(Requests::WuJiangDetail, &Detail);
     table.RegisterTyped<ZevWuJiangLevelupReq>(Requests::WuJiangLevelup,
-                                              [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
+                                              [statuses](ZevWuJiangLevelupReq& req, RequestContext& c) -> ReplyOf<ZevWuJiangLevelupResp>
                                               { return Levelup(req, c, statuses); });
     table.RegisterTyped<ZevWuJiangAutoLevelupReq>(Requests::WuJiangAutoLevelOnce,
-                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c) -> ReplyOf<ZevWuJiangAutoLevelupResp>
                                                   { return AutoLevel(req, c, statuses, 1); });
     table.RegisterTyped<ZevWuJiangAutoLevelupReq>(Requests::WuJiangAutoLevelup,
-                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c) -> ReplyOf<ZevWuJiangAutoLevelupResp>
                                                   { return AutoLevel(req, c, statuses, GeneralRules::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangBreakup, &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
     Fixed(table, Requests::UpgradeWuJiangKillLevel);
     table.Register(Requests::WuJiangDetailAddAttribute,
-                   [](RequestContext&)
+                   [](RequestContext&) -> ReplyOf<WuJiangDetailAddAttribute>
                    {
                        // Its five records are required: a role with no such bonus has them at zero.
                        WuJiangDetailAddAttribute reply;
@@ -294,7 +294,7 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                        reply.prestigeInfo = MakeRef<PrestigeInfo>();
                        reply.wiseSkillPassiveAdd = MakeRef<WiseSkillPassiveAdd>();
                        reply.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
-                       return HandlerReply::Message(reply);
+                       return ReplyOf(reply);
                    });
     Fixed(table, Requests::BookTechResearch);
     Fixed(table, Requests::UpdateHorses);

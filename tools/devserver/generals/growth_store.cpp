@@ -349,12 +349,6 @@ Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext)
     return {};
 }
 
-HandlerReply GrowthFailure(std::string_view request, const Error& error)
-{
-    LogError("devserver: " + std::string(request) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, error.message);
-}
-
 std::optional<int32_t> TakeQueued(const std::shared_ptr<LevelupStatuses>& statuses)
 {
     return statuses ? statuses->Take() : std::nullopt;

@@ -113,13 +113,13 @@ private:
     const WeaponModels* weaponModels = nullptr; // the server's, from the request
 };
 
-/// Loads the caller with his stock and his own growth values and lets `act(Growth&)` answer a Result<HandlerReply>;
+/// Loads the caller with his stock and his own growth values and lets `act(Growth&)` answer a Result of the request's reply;
 /// the act stores what it changes (Growth::Save).
-template <class Act> HandlerReply ActOnGrowth(RequestContext& context, Act act)
+template <class Act> ResultValueOf<std::invoke_result_t<Act&, Growth&>> ActOnGrowth(RequestContext& context, Act act)
 {
     return ActOnPlayer(
         context, PlayerSave::ByAct,
-        [&](PlayerScope& player) -> Result<HandlerReply>
+        [&](PlayerScope& player) -> std::invoke_result_t<Act&, Growth&>
         {
             auto growth = Growth::Of(std::move(player), context);
             if (!growth)
@@ -134,17 +134,17 @@ template <class Act> HandlerReply ActOnGrowth(RequestContext& context, Act act)
 /// destiny's level.
 [[nodiscard]] Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext);
 
-/// The refusal of a general the player does not own (or a store failure), as its reply.
-[[nodiscard]] HandlerReply GrowthFailure(std::string_view request, const Error& error);
-
 /// ActOnGrowth for the caller's general of that name; a general he does not own is refused with code 923.
-template <class Act> HandlerReply ActOnGrowth(RequestContext& context, std::string_view generalName, Act act)
+template <class Act>
+ResultValueOf<std::invoke_result_t<Act&, Growth&>> ActOnGrowth(RequestContext& context, std::string_view generalName,
+                                                               Act act)
 {
+    using Reply = ResultValueOf<std::invoke_result_t<Act&, Growth&>>;
     return ActOnGrowth(context,
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<Reply>
                        {
                            if (auto selected = growth.Select(context.database, generalName); !selected)
-                               return GrowthFailure(context.name, selected.error());
+                               return Reply(ServerFailure(context.name, selected.error()));
                            return act(growth);
                        });
 }

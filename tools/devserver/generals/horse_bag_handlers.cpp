@@ -10,20 +10,20 @@ namespace zev::devserver
 {
 namespace
 {
-HandlerReply CheckHorseSoul(ServerAccept&, RequestContext& context)
+ReplyOf<ZevCheckHorseSoulResp> CheckHorseSoul(ServerAccept&, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return StockFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto souls = StockHorseSouls(context.database, *player);
     if (!souls)
-        return StockFailure(context.name, souls.error());
+        return ServerFailure(context.name, souls.error());
     ZevCheckHorseSoulResp reply;
     // A stack used up by a compound stays stored at 0; the bag lists only pieces held.
     for (auto& soul : *souls)
         if (soul && soul->count > 0)
             reply.horseSouls.Add(std::move(soul));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

@@ -33,7 +33,7 @@ std::vector<std::string> Cells(const std::string& line)
     }
 }
 
-HandlerReply Answer(const std::vector<HorseDropSource>& sources, const ZevDropGuideReq& req)
+ReplyOf<ZevDropGuideResp> Answer(const std::vector<HorseDropSource>& sources, const ZevDropGuideReq& req)
 {
     ZevDropGuideResp reply;
     reply.itemName = req.itemName;
@@ -51,7 +51,7 @@ HandlerReply Answer(const std::vector<HorseDropSource>& sources, const ZevDropGu
         item->dropItems.Add(req.itemName);
         reply.dropSourceItems.Add(item);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 std::vector<HorseDropSource> Load(const std::filesystem::path& path)
@@ -120,12 +120,13 @@ Result<std::vector<HorseDropSource>> ReadHorseDropSources(const std::string& tex
     return sources;
 }
 
-void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath, Handler otherItems)
+void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath,
+                               DropGuideAnswer otherItems)
 {
     auto sources = std::make_shared<const std::vector<HorseDropSource>>(Load(tablePath));
-    Handler earlier = std::move(otherItems);
+    DropGuideAnswer earlier = std::move(otherItems);
     table.Register(Requests::DropGuide,
-                   [sources, earlier](RequestContext& context) -> HandlerReply
+                   [sources, earlier](RequestContext& context) -> ReplyOf<ZevDropGuideResp>
                    {
                        ZevDropGuideReq req;
                        if (auto read = ParseInto(req, context.body); !read)

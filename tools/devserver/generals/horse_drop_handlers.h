@@ -5,8 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace zev
+{
+struct ZevDropGuideResp;
+} // namespace zev
 
 namespace zev::devserver
 {
@@ -29,5 +35,7 @@ struct HorseDropSource
 /// answered by the campaign's. An empty path lists no horse;
 /// an unreadable table is logged and lists none.
 /// Items the table does not name are answered by `otherItems` (the campaign's chapter items), when given.
-void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath, Handler otherItems = {});
+using DropGuideAnswer = std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)>;
+void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath,
+                               DropGuideAnswer otherItems = {});
 } // namespace zev::devserver

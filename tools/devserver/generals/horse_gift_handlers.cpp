@@ -13,57 +13,57 @@ namespace zev::devserver
 {
 namespace
 {
-HandlerReply CheckHorse(ServerAccept&, RequestContext& context)
+ReplyOf<ZevCheckHorseResp> CheckHorse(ServerAccept&, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return StockFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto horses = StockHorses(context.database, *player);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     auto souls = StockHorseSouls(context.database, *player);
     if (!souls)
-        return StockFailure(context.name, souls.error());
+        return ServerFailure(context.name, souls.error());
     ZevCheckHorseResp reply;
     for (auto& horse : *horses)
         reply.horses.Add(std::move(horse));
     for (auto& soul : *souls)
         reply.horseSouls.Add(std::move(soul));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply SureGiftHorse(ZevHorseTalentCustomGetReq& req, RequestContext& context)
+ReplyOf<ZevHorseTalentCustomGetResp> SureGiftHorse(ZevHorseTalentCustomGetReq& req, RequestContext& context)
 {
     auto player = LoadStockPlayer(context);
     if (!player)
-        return StockFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     Database& db = context.database;
     auto found = FindStockItem(db, *player, req.horseCustomBoxId);
     if (!found)
-        return StockFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     ZevHorseTalentCustomGetResp reply;
     const Ref<ZevPackageItemInfo> box = *found;
     if (!box || box->count < 1 || !req.horseCustomBoxId.view().starts_with(TalentBoxPrefix))
-        return HandlerReply::Message(reply); // success false: no box, no horse
+        return ReplyOf(reply); // success false: no box, no horse
     box->count -= 1;
     if (auto done = PutStockCount(db, *player, box); !done)
-        return StockFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     auto horse = AddStockHorse(db, *player, Text(TalentHorse), TalentHorseStar);
     if (!horse)
-        return StockFailure(context.name, horse.error());
+        return ServerFailure(context.name, horse.error());
     // The horse keeps the talents the box showed when it was used.
     stable::Horse kept;
     kept.id = (*horse)->horseId;
     kept.talents = stable::CustomBoxTalents();
     if (auto done = stable::PutTalents(db, kept); !done)
-        return StockFailure(context.name, done.error());
+        return ServerFailure(context.name, done.error());
     reply.success = true;
     reply.horse = stable::CustomBoxHorse();
     reply.horseBase = *horse;
     reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
     reply.packageItems.Add(box);
     reply.playerInfo = PlayerRecordOf(*player);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

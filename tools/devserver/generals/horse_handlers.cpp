@@ -26,19 +26,19 @@ using namespace stable;
 
 #define HORSE_TRY(expr)                                                                                                \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StockFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
-HandlerReply InitHorse(ServerAccept&, RequestContext& context)
+ReplyOf<ZevInitHorseResp> InitHorse(ServerAccept&, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto horses = Horses(context.database, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     auto fodders = Fodders(context.database, *c);
     if (!fodders)
-        return StockFailure(context.name, fodders.error());
+        return ServerFailure(context.name, fodders.error());
     ZevInitHorseResp reply;
     for (const Horse& h : *horses)
         reply.horses.Add(BaseOf(h));
@@ -48,35 +48,35 @@ HandlerReply InitHorse(ServerAccept&, RequestContext& context)
     reply.conciseMoney = ConciseMoney;
     reply.maxLevel = stable::MaxLevel;
     reply.talentRefreshUseMat = Text(Scroll);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply HorseDetail(ZevHorseDetailReq& req, RequestContext& context)
+ReplyOf<ZevHorseDetailPB> HorseDetail(ZevHorseDetailReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto horses = Horses(context.database, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     const Horse* h = Find(*horses, req.horseId);
-    return HandlerReply::Message(h ? *DetailOf(*h) : ZevHorseDetailPB{});
+    return ReplyOf(h ? *DetailOf(*h) : ZevHorseDetailPB{});
 }
 
-HandlerReply EatFodder(ZevEatFodderReq& req, RequestContext& context)
+ReplyOf<ZevEatFodderResp> EatFodder(ZevEatFodderReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     Database& db = context.database;
     auto horses = Horses(db, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevEatFodderResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     auto found = FindStockItem(db, c->player, req.fodderName);
     if (!found)
-        return StockFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     Ref<ZevPackageItemInfo> stack = *found;
     if (!h)
         reply.status = 1;
@@ -85,7 +85,7 @@ HandlerReply EatFodder(ZevEatFodderReq& req, RequestContext& context)
     else if (!Eat(*h, std::max(1, static_cast<int32_t>(req.fodderName.view().back() - '0')), reply.isLevelup))
         reply.status = 3;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     stack->count -= 1;
     HORSE_TRY(PutStockCount(db, c->player, stack));
     HORSE_TRY(Put(db, *c, *h));
@@ -93,27 +93,27 @@ HandlerReply EatFodder(ZevEatFodderReq& req, RequestContext& context)
     reply.fodder = MakeRef<ZevFodder>();
     reply.fodder->fodderName = req.fodderName;
     reply.fodder->count = stack->count;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
+ReplyOf<ZevAutoEatFodderResp> AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     Database& db = context.database;
     auto horses = Horses(db, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     auto fodders = Fodders(db, *c);
     if (!fodders)
-        return StockFailure(context.name, fodders.error());
+        return ServerFailure(context.name, fodders.error());
     ZevAutoEatFodderResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h)
     {
         reply.status = 1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     const int32_t startLevel = h->level;
     bool ate = false;
@@ -128,7 +128,7 @@ HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
     if (!ate)
     {
         reply.status = h->level >= stable::MaxLevel || h->WaitsForBreak() ? 3 : 2;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     for (const auto& f : *fodders)
     {
@@ -141,24 +141,24 @@ HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
     }
     HORSE_TRY(Put(db, *c, *h));
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply HorseBreakup(ZevHorseBreakupReq& req, RequestContext& context)
+ReplyOf<ZevHorseBreakupResp> HorseBreakup(ZevHorseBreakupReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     Database& db = context.database;
     auto horses = Horses(db, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevHorseBreakupResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h || !h->WaitsForBreak())
     {
         reply.status = 1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     const Horse* material = nullptr;
     for (const Horse& m : *horses)
@@ -170,7 +170,7 @@ HandlerReply HorseBreakup(ZevHorseBreakupReq& req, RequestContext& context)
     if (!material)
     {
         reply.status = 2;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     const int32_t eaten = material->id;
     HORSE_TRY(Remove(db, *material));
@@ -182,23 +182,23 @@ HandlerReply HorseBreakup(ZevHorseBreakupReq& req, RequestContext& context)
     reply.horses = List<Ref<ZevHorseBase>>::New();
     for (const Horse& m : *horses)
         reply.horses.Add(BaseOf(m));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
+ReplyOf<ZevHorseConciseResp> HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     Database& db = context.database;
     auto horses = Horses(db, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevHorseConciseResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     auto found = FindStockItem(db, c->player, Text(Stone));
     if (!found)
-        return StockFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     Ref<ZevPackageItemInfo> stone = *found;
     const bool byStone = stone && stone->count >= 1;
     if (!h)
@@ -206,7 +206,7 @@ HandlerReply HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
     else if (!byStone && c->player.state.gold < ConciseMoney)
         reply.status = 3;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     if (byStone)
     {
         stone->count -= 1;
@@ -237,29 +237,29 @@ HandlerReply HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
     reply.playerInfo = PlayerRecordOf(c->player);
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
     reply.horse = DetailOf(*h, true);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply SaveConcise(SaveConciseReq& req, RequestContext& context)
+ReplyOf<SaveConciseResp> SaveConcise(SaveConciseReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto horses = Horses(context.database, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     SaveConciseResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h || !h->pending)
     {
         reply.status = h ? 2 : 1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     std::copy(std::begin(h->pendingApt), std::end(h->pendingApt), std::begin(h->apt));
     h->pending = false;
     HORSE_TRY(Put(context.database, *c, *h));
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// Puts the horse under the general; the general that rode it before is named in `previous`.
@@ -271,14 +271,14 @@ Result<void> Mount(Database& db, const Context& c, Horse& h, const std::string& 
     return Put(db, c, h);
 }
 
-HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
+ReplyOf<ZevEquipHorseResp> EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto horses = Horses(context.database, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevEquipHorseResp reply;
     const std::string general = req.wuJiang.str();
     Horse* h = Find(*horses, req.horseId);
@@ -287,47 +287,47 @@ HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
     else if (RiddenBy(*horses, general))
         reply.status = 2;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     std::string previous;
     HORSE_TRY(Mount(context.database, *c, *h, general, previous));
     reply.wuJiang = GeneralOf(*c, *horses, general);
     reply.horse = BaseOf(*h);
     if (!previous.empty())
         reply.anotherWuJiang = GeneralOf(*c, *horses, previous);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
+ReplyOf<ZevUnloadHorseResp> UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto horses = Horses(context.database, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevUnloadHorseResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h)
     {
         reply.status = 1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     h->owner.clear();
     h->pending = false;
     HORSE_TRY(Put(context.database, *c, *h));
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
     reply.horse = BaseOf(*h);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
+ReplyOf<ZevChangeHorseResp> ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto horses = Horses(context.database, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevChangeHorseResp reply;
     const std::string general = req.wuJiang.str();
     Horse* now = c->player.Find(general) ? RiddenBy(*horses, general) : nullptr;
@@ -335,7 +335,7 @@ HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
     if (!now || !next || next == now)
     {
         reply.status = 1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     now->owner.clear();
     now->pending = false;
@@ -347,7 +347,7 @@ HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
     reply.loadHorse = BaseOf(*next);
     if (!previous.empty())
         reply.anotherWuJiang = GeneralOf(*c, *horses, previous);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 #undef HORSE_TRY
 } // namespace

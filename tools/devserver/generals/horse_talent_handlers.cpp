@@ -28,20 +28,20 @@ constexpr int32_t LockGold = 5;     // per locked slot and refresh
 
 #define TALENT_TRY(expr)                                                                                               \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StockFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
 constexpr int32_t Slots = TalentSlots;
 using Slot = TalentSlot;
 
-HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& context)
+ReplyOf<ZevHorseTalentRefreshResp> RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     Database& db = context.database;
     auto horses = Horses(db, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevHorseTalentRefreshResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     std::vector<int32_t> locked;
@@ -54,10 +54,10 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
     else if (req.refreshCount != 1 && req.refreshCount != 10)
         reply.status = 3;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto found = FindStockItem(db, c->player, Text(Scroll));
     if (!found)
-        return StockFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     Ref<ZevPackageItemInfo> scroll = *found;
     const int32_t byScroll = std::min(scroll ? scroll->count : 0, req.refreshCount);
     const int32_t gold =
@@ -65,7 +65,7 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
     if (c->player.state.gold < gold)
     {
         reply.status = 2;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     if (byScroll > 0)
     {
@@ -78,7 +78,7 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
     TALENT_TRY(c->player.Save(context));
     auto maxRow = db.Query("SELECT COALESCE(MAX(result_id), 0) FROM horse_talent_results");
     if (!maxRow)
-        return StockFailure(context.name, maxRow.error());
+        return ServerFailure(context.name, maxRow.error());
     int64_t resultId = maxRow->empty() ? 0 : SqlInt((*maxRow)[0][0]);
     // Earlier candidates of the horse are gone once new ones are drawn.
     TALENT_TRY(db.Execute("DELETE FROM horse_talent_results WHERE horse_id = ?", {int64_t{h->id}}));
@@ -102,31 +102,31 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
         reply.refreshResults.Add(result);
     }
     reply.playerInfo = PlayerRecordOf(c->player);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& context)
+ReplyOf<ZevHorseTalentRefreshSureResp> SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return StockFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     Database& db = context.database;
     auto horses = Horses(db, *c);
     if (!horses)
-        return StockFailure(context.name, horses.error());
+        return ServerFailure(context.name, horses.error());
     ZevHorseTalentRefreshSureResp reply;
     Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto rows = db.Query("SELECT pos, talent_id, level FROM horse_talent_results WHERE result_id = ? AND horse_id = ?",
                          {int64_t{req.talentResultId}, int64_t{h->id}});
     if (!rows)
-        return StockFailure(context.name, rows.error());
+        return ServerFailure(context.name, rows.error());
     if (rows->empty())
     {
         // An unknown or stale set: nothing is taken over.
         reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     for (const SqlRow& row : *rows)
     {
@@ -139,7 +139,7 @@ HandlerReply SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& conte
     TALENT_TRY(db.Execute("DELETE FROM horse_talent_results WHERE horse_id = ?", {int64_t{h->id}}));
     reply.success = true;
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

@@ -27,7 +27,7 @@ namespace
 
 #define HUNT_TRY(expr)                                                                                                 \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StoreFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
 /// One kind of hunt of one player: how many he has made and when the free one-hunt comes back.
 struct HuntRecord
@@ -109,7 +109,7 @@ Result<void> StoreHorseItem(Database& db, const PlayerScope& stock, const std::s
                       {stock.accountId, stock.zone, horse, int64_t{HuntRules::HorseSoulNeed}});
 }
 
-HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t now)
+ReplyOf<ZevHuntHorseResp> HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t now)
 {
     ZevHuntHorseResp reply;
     if (req.count != 1 && req.count != 10)
@@ -117,13 +117,13 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
     Database& db = context.database;
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto stock = LoadStockPlayer(context);
     if (!stock)
-        return StockFailure(context.name, stock.error());
+        return ServerFailure(context.name, stock.error());
     auto hunt = LoadHunt(db, player->accountId, player->zone, "horse", now);
     if (!hunt)
-        return StoreFailure(context.name, hunt.error());
+        return ServerFailure(context.name, hunt.error());
     HuntRecord h = *hunt;
     const int32_t cost = Charge(h, req.count, HuntRules::HorseMoney, HuntRules::HorseTenMoney, now);
     if (player->state.gold < cost)
@@ -149,7 +149,7 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
     reply.resp = StateOf<ZevHuntHorseInitResp>(reply.type == HuntRules::Success ? h : *hunt, HuntRules::HorseMoney,
                                                HuntRules::HorseTenMoney, now);
     reply.todayHuntHorseCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 int32_t Part(const std::string& name, size_t index)
@@ -168,7 +168,7 @@ int32_t Part(const std::string& name, size_t index)
     return value;
 }
 
-HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
+ReplyOf<ZevHuntSoulResp> HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
 {
     ZevHuntSoulResp reply;
     if (req.count != 1 && req.count != 10)
@@ -176,13 +176,13 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     Database& db = context.database;
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto hunt = LoadHunt(db, player->accountId, player->zone, "soul", now);
     if (!hunt)
-        return StoreFailure(context.name, hunt.error());
+        return ServerFailure(context.name, hunt.error());
     auto held = CountFightSouls(db, player->accountId, player->zone);
     if (!held)
-        return StoreFailure(context.name, held.error());
+        return ServerFailure(context.name, held.error());
     HuntRecord h = *hunt;
     const int32_t cost = Charge(h, req.count, HuntRules::SoulMoney, HuntRules::SoulTenMoney, now);
     if (*held + req.count > HuntRules::SoulCapacity)
@@ -199,7 +199,7 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
             auto added =
                 AddFightSoulsToBag(db, player->accountId, player->zone, Part(name, 1), Part(name, 2), Part(name, 3), 1);
             if (!added)
-                return StoreFailure(context.name, added.error());
+                return ServerFailure(context.name, added.error());
             for (const auto& soul : *added)
                 reply.addFightSouls.Add(soul);
             auto item = MakeRef<ZevHuntSoulRespItem>();
@@ -215,7 +215,7 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     reply.resp = StateOf<ZevHuntSoulInitResp>(reply.type == HuntRules::Success ? h : *hunt, HuntRules::SoulMoney,
                                               HuntRules::SoulTenMoney, now);
     reply.todayHuntSoulCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -235,9 +235,9 @@ Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string&
 
 void RegisterHuntHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevHuntHorseReq>(Requests::DoHuntHorse, [](ZevHuntHorseReq& req, RequestContext& context)
+    table.RegisterTyped<ZevHuntHorseReq>(Requests::DoHuntHorse, [](ZevHuntHorseReq& req, RequestContext& context) -> ReplyOf<ZevHuntHorseResp>
                                          { return HuntHorse(req, context, context.now); });
-    table.RegisterTyped<ZevHuntSoulReq>(Requests::DoHuntSoul, [](ZevHuntSoulReq& req, RequestContext& context)
+    table.RegisterTyped<ZevHuntSoulReq>(Requests::DoHuntSoul, [](ZevHuntSoulReq& req, RequestContext& context) -> ReplyOf<ZevHuntSoulResp>
                                         { return HuntSoul(req, context, context.now); });
 }
 } // namespace zev::devserver

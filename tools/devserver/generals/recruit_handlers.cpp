@@ -153,17 +153,17 @@ GeneralRecord& Drawn(PlayerScope& player, bool& isNew)
     return *player.Find(DrawRules::Pool[0]);
 }
 
-HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
+ReplyOf<ZevLookForRespExt> LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     auto counted = GoldDraws(context.database, *player);
     if (!counted)
-        return StoreFailure(context.name, counted.error());
+        return ServerFailure(context.name, counted.error());
     auto times = LoadTimes(context.database, player->accountId, player->zone, now);
     if (!times)
-        return StoreFailure(context.name, times.error());
+        return ServerFailure(context.name, times.error());
     const int32_t count = std::clamp(req.count, 1, MaxCount);
     ZevLookForRespExt reply;
     reply.resp = MakeRef<ZevLookForResp>();
@@ -208,51 +208,51 @@ HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
             if (const GeneralRecord* g = player->Find(drawn->name.str()))
                 reply.infos.Add(SummaryOf(*g));
         if (auto saved = player->Save(context); !saved)
-            return StoreFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         if (auto put = context.database.Execute(
                 "INSERT INTO player_draws VALUES (?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE SET "
                 "gold_draws = excluded.gold_draws",
                 {player->accountId, player->zone, goldDraws});
             !put)
-            return StoreFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
     }
     if (auto kept = SaveTimes(context.database, player->accountId, player->zone, *times); !kept)
-        return StoreFailure(context.name, kept.error());
+        return ServerFailure(context.name, kept.error());
     reply.initResp = Prices(*times, now);
     reply.playerInfo = PlayerRecordOf(*player);
     reply.totalGoldLookForCount = static_cast<int32_t>(std::min<int64_t>(goldDraws, INT32_MAX));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Refused (success false, nothing changed) without the name, for a general the player has, or without the
 // souls; otherwise the souls are spent and the general joins at one star.
-HandlerReply Summon(ZevSummonReq& req, RequestContext& context)
+ReplyOf<ZevSummonResp> Summon(ZevSummonReq& req, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return StoreFailure(context.name, player.error());
+        return ServerFailure(context.name, player.error());
     const std::string name = req.name.str();
     ZevSummonResp reply;
     if (name.empty() || player->Find(name))
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto souls = StoredSouls(context.database, player->accountId, player->zone, name);
     if (!souls)
-        return StoreFailure(context.name, souls.error());
+        return ServerFailure(context.name, souls.error());
     if (*souls < DrawRules::SoulsToSummon)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     GeneralRecord g;
     g.name = name;
     g.fight = DrawRules::DrawFight;
     player->state.generals.push_back(g);
     if (auto spent = AddSouls(context.database, player->accountId, player->zone, name, -DrawRules::SoulsToSummon);
         !spent)
-        return StoreFailure(context.name, spent.error());
+        return ServerFailure(context.name, spent.error());
     if (auto saved = player->Save(context); !saved)
-        return StoreFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.success = true;
     reply.wuJiangBase = SummaryOf(g);
     reply.wuJiangBase->soulCount = static_cast<int32_t>(*souls - DrawRules::SoulsToSummon);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -341,7 +341,7 @@ Result<void> AddSouls(Database& db, int64_t accountId, const std::string& zone, 
 
 void RegisterRecruitHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevLookForReq>(Requests::DoLookFor, [](ZevLookForReq& req, RequestContext& context)
+    table.RegisterTyped<ZevLookForReq>(Requests::DoLookFor, [](ZevLookForReq& req, RequestContext& context) -> ReplyOf<ZevLookForRespExt>
                                        { return LookFor(req, context, context.now); });
     table.RegisterTyped<ZevSummonReq>(Requests::SummonWuJiang, &Summon);
 }

@@ -65,17 +65,17 @@ Result<ZevWuJiangBreakupResp> AwakeReply(Growth& g, RequestContext& context, int
     return reply;
 }
 
-HandlerReply Awakeup(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevWuJiangBreakupResp> Awakeup(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
 {
     return ActOnGrowth(context, req.name.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevWuJiangBreakupResp>>
                        {
                            Growth* const g = &growth;
                            const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
                            const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
                            auto souls = g->Item(context, SoulItem(*g));
                            if (!souls)
-                               return GrowthFailure(context.name, souls.error());
+                               return ReplyOf<ZevWuJiangBreakupResp>(ServerFailure(context.name, souls.error()));
                            const int32_t need = G::AwakeSouls * (level + 1);
                            int32_t status = 0;
                            if (const auto queued = TakeQueued(statuses))
@@ -94,17 +94,17 @@ HandlerReply Awakeup(ZevWuJiangBreakupReq& req, RequestContext& context, const S
                                g->Set("awake.level", level + 1);
                                g->Set("awake.active", 0);
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<ZevWuJiangBreakupResp>(ServerFailure(context.name, saved.error()));
                            }
                            auto reply = AwakeReply(*g, context, status);
-                           return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+                           return reply ? ReplyOf(*reply) : ServerFailure(context.name, reply.error());
                        });
 }
 
-HandlerReply Activate(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevWuJiangBreakupResp> Activate(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
 {
     return ActOnGrowth(context, req.name.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevWuJiangBreakupResp>>
                        {
                            Growth* const g = &growth;
                            const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
@@ -122,10 +122,10 @@ HandlerReply Activate(ZevWuJiangBreakupReq& req, RequestContext& context, const 
                                g->player.state.silver -= cost;
                                g->Set("awake.active", active + 1);
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<ZevWuJiangBreakupResp>(ServerFailure(context.name, saved.error()));
                            }
                            auto reply = AwakeReply(*g, context, status);
-                           return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+                           return reply ? ReplyOf(*reply) : ServerFailure(context.name, reply.error());
                        });
 }
 
@@ -149,10 +149,10 @@ int32_t SkillRefusal(const Growth& g, int32_t type)
     return 0;
 }
 
-HandlerReply SkillLevelup(ZevSkillLevelupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevSkillLevelupResp> SkillLevelup(ZevSkillLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
     return ActOnGrowth(context, req.owner.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevSkillLevelupResp>>
                        {
                            Growth* const g = &growth;
                            ZevSkillLevelupResp reply;
@@ -176,18 +176,18 @@ HandlerReply SkillLevelup(ZevSkillLevelupReq& req, RequestContext& context, cons
                                reply.status = gained > 0 ? 0 : SkillRefusal(*g, req.type);
                                if (gained > 0)
                                    if (auto saved = g->Save(context); !saved)
-                                       return GrowthFailure(context.name, saved.error());
+                                       return ReplyOf<ZevSkillLevelupResp>(ServerFailure(context.name, saved.error()));
                            }
                            reply.wuJiang = g->Detail();
                            reply.playerInfo = PlayerRecord(*g);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<ZevSkillBreakupResp> SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, const Statuses& statuses)
 {
     return ActOnGrowth(context, req.owner.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevSkillBreakupResp>>
                        {
                            Growth* const g = &growth;
                            ZevSkillBreakupResp reply;
@@ -201,7 +201,7 @@ HandlerReply SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, cons
                                const int64_t breakLevel = g->Get(SkillKey(req.type, "break"));
                                auto mat = g->Item(context, "skill_mat_" + std::to_string(req.type));
                                if (!mat)
-                                   return GrowthFailure(context.name, mat.error());
+                                   return ReplyOf<ZevSkillBreakupResp>(ServerFailure(context.name, mat.error()));
                                reply.mat = *mat;
                                if (breakLevel >= G::SkillMaxBreak)
                                    reply.status = SkillBreakAtTop;
@@ -214,18 +214,18 @@ HandlerReply SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, cons
                                    (*mat)->count -= static_cast<int32_t>(breakLevel + 1);
                                    g->Set(SkillKey(req.type, "break"), breakLevel + 1);
                                    if (auto saved = g->Save(context); !saved)
-                                       return GrowthFailure(context.name, saved.error());
+                                       return ReplyOf<ZevSkillBreakupResp>(ServerFailure(context.name, saved.error()));
                                }
                            }
                            reply.wuJiang = g->Detail();
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply ResetSkillNum(RequestContext& context)
+ReplyOf<ZevResetSkillNumResp> ResetSkillNum(RequestContext& context)
 {
     return ActOnGrowth(context,
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<ZevResetSkillNumResp>>
                        {
                            Growth* const g = &growth;
                            ZevResetSkillNumResp reply;
@@ -234,18 +234,18 @@ HandlerReply ResetSkillNum(RequestContext& context)
                                g->player.state.gold -= G::ResetSkillGold;
                                g->Set("player.skillPoints", G::SkillPoints);
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<ZevResetSkillNumResp>(ServerFailure(context.name, saved.error()));
                                reply.success = true;
                            }
                            reply.playerInfo = PlayerRecord(*g);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context, const Statuses& statuses)
+ReplyOf<WuJiangTalentLevelUpResp> TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context, const Statuses& statuses)
 {
     return ActOnGrowth(context, req.wuJiangName.str(),
-                       [&](Growth& growth) -> Result<HandlerReply>
+                       [&](Growth& growth) -> Result<ReplyOf<WuJiangTalentLevelUpResp>>
                        {
                            Growth* const g = &growth;
                            WuJiangTalentLevelUpResp reply;
@@ -262,12 +262,12 @@ HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context
                                g->player.state.silver -= cost;
                                g->Set("talent.level", level + 1);
                                if (auto saved = g->Save(context); !saved)
-                                   return GrowthFailure(context.name, saved.error());
+                                   return ReplyOf<WuJiangTalentLevelUpResp>(ServerFailure(context.name, saved.error()));
                            }
                            reply.playerInfo = PlayerRecord(*g);
                            reply.wuJiangDetails = List<Ref<ZevWuJiang>>::New();
                            reply.wuJiangDetails.Add(g->Detail());
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 } // namespace
@@ -275,20 +275,20 @@ HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context
 void RegisterSkillHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangAwakeup,
-                                              [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
+                                              [statuses](ZevWuJiangBreakupReq& req, RequestContext& c) -> ReplyOf<ZevWuJiangBreakupResp>
                                               { return Awakeup(req, c, statuses); });
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangActive,
-                                              [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
+                                              [statuses](ZevWuJiangBreakupReq& req, RequestContext& c) -> ReplyOf<ZevWuJiangBreakupResp>
                                               { return Activate(req, c, statuses); });
     table.RegisterTyped<ZevSkillLevelupReq>(Requests::SkillLevelup,
-                                            [statuses](ZevSkillLevelupReq& req, RequestContext& c)
+                                            [statuses](ZevSkillLevelupReq& req, RequestContext& c) -> ReplyOf<ZevSkillLevelupResp>
                                             { return SkillLevelup(req, c, statuses); });
     table.RegisterTyped<ZevSkillBreakupReq>(Requests::SkillBreakup,
-                                            [statuses](ZevSkillBreakupReq& req, RequestContext& c)
+                                            [statuses](ZevSkillBreakupReq& req, RequestContext& c) -> ReplyOf<ZevSkillBreakupResp>
                                             { return SkillBreakup(req, c, statuses); });
     table.Register(Requests::ResetSkillNum, &ResetSkillNum);
     table.RegisterTyped<WuJiangTalentLevelUpReq>(Requests::LevelUpFactionSkill,
-                                                 [statuses](WuJiangTalentLevelUpReq& req, RequestContext& c)
+                                                 [statuses](WuJiangTalentLevelUpReq& req, RequestContext& c) -> ReplyOf<WuJiangTalentLevelUpResp>
                                                  { return TalentLevelup(req, c, statuses); });
 }
 } // namespace zev::devserver

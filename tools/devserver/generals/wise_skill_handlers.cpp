@@ -47,16 +47,10 @@ struct Owner
     std::string zone;
 };
 
-template <class Reply> HandlerReply Coded(Reply& reply, int32_t code)
+template <class Reply> ReplyOf<Reply> Coded(Reply& reply, int32_t code)
 {
     reply.code = code;
-    return HandlerReply::Message(reply);
-}
-
-HandlerReply WiseSkillFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the strategist skills cannot be read");
+    return ReplyOf(reply);
 }
 
 Result<Owner> LoadOwner(RequestContext& context)
@@ -265,38 +259,38 @@ int64_t Feed(ZevWiseSkillData& data, int64_t exp)
     return added;
 }
 
-HandlerReply Init(RequestContext& context, bool fails)
+ReplyOf<ZevInitWiseSkillResp> Init(RequestContext& context, bool fails)
 {
     ZevInitWiseSkillResp reply = Catalog();
     if (fails)
     {
         reply.code = -1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     auto owner = LoadOwner(context);
     if (!owner)
-        return WiseSkillFailure(context.name, owner.error());
+        return ServerFailure(context.name, owner.error());
     auto datas = Datas(context.database, *owner);
     if (!datas)
-        return WiseSkillFailure(context.name, datas.error());
+        return ServerFailure(context.name, datas.error());
     for (const auto& data : *datas)
     {
         reply.wiseSkillDatas.Add(data);
         reply.wiseSkillPassDatas.Add(PassiveOf(*data));
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
+ReplyOf<ZevActivateWiseSkillResp> Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
 {
     ZevActivateWiseSkillResp reply;
     reply.items = List<Ref<ZevPackageItemInfo>>::New();
     auto owner = LoadOwner(context);
     if (!owner)
-        return WiseSkillFailure(context.name, owner.error());
+        return ServerFailure(context.name, owner.error());
     auto found = Find(context.database, *owner, req.skillId);
     if (!found)
-        return WiseSkillFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     Ref<ZevWiseSkillData> data = *found;
     if (!data)
         return Coded(reply, NoSuchSkill);
@@ -304,28 +298,28 @@ HandlerReply Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
         return Coded(reply, WrongState);
     auto owned = Count(context.database, *owner, Fragment(data->skillId.str()));
     if (!owned)
-        return WiseSkillFailure(context.name, owned.error());
+        return ServerFailure(context.name, owned.error());
     if (*owned < ActivateCount)
         return Coded(reply, ItemShort);
     if (auto spent = Spend(context.database, *owner, Fragment(data->skillId.str()), ActivateCount, reply.items); !spent)
-        return WiseSkillFailure(context.name, spent.error());
+        return ServerFailure(context.name, spent.error());
     data->state = 1;
     if (auto saved = Save(context.database, *owner, *data); !saved)
-        return WiseSkillFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.wiseSkillData = data;
     reply.wiseSkillPassiveInfo = PassiveOf(*data);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
+ReplyOf<ZevIntensifyWiseSkillResp> Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
 {
     ZevIntensifyWiseSkillResp reply;
     auto owner = LoadOwner(context);
     if (!owner)
-        return WiseSkillFailure(context.name, owner.error());
+        return ServerFailure(context.name, owner.error());
     auto found = Find(context.database, *owner, req.skillId);
     if (!found)
-        return WiseSkillFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     Ref<ZevWiseSkillData> data = *found;
     if (!data)
         return Coded(reply, NoSuchSkill);
@@ -354,7 +348,7 @@ HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
         const int32_t exp = ExpOf(itemId, skillId);
         auto owned = Count(context.database, *owner, itemId);
         if (!owned)
-            return WiseSkillFailure(context.name, owned.error());
+            return ServerFailure(context.name, owned.error());
         if (exp <= 0 || *owned < 1)
         {
             if (single)
@@ -370,26 +364,26 @@ HandlerReply Intensify(ZevIntensifyWiseSkillReq& req, RequestContext& context)
         }
         stop = stop || data->state != 1;
         if (auto spent = Spend(context.database, *owner, itemId, used, reply.items); !spent)
-            return WiseSkillFailure(context.name, spent.error());
+            return ServerFailure(context.name, spent.error());
     }
     if (reply.items.Count() == 0)
         return Coded(reply, ItemShort);
     if (auto saved = Save(context.database, *owner, *data); !saved)
-        return WiseSkillFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.wiseSkillData = data;
     reply.wiseSkillPassiveInfo = PassiveOf(*data);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Advance(ZevAdvanceWiseSkillReq& req, RequestContext& context)
+ReplyOf<ZevAdvanceWiseSkillResp> Advance(ZevAdvanceWiseSkillReq& req, RequestContext& context)
 {
     ZevAdvanceWiseSkillResp reply;
     auto owner = LoadOwner(context);
     if (!owner)
-        return WiseSkillFailure(context.name, owner.error());
+        return ServerFailure(context.name, owner.error());
     auto found = Find(context.database, *owner, req.skillId);
     if (!found)
-        return WiseSkillFailure(context.name, found.error());
+        return ServerFailure(context.name, found.error());
     Ref<ZevWiseSkillData> data = *found;
     if (!data)
         return Coded(reply, NoSuchSkill);
@@ -400,24 +394,24 @@ HandlerReply Advance(ZevAdvanceWiseSkillReq& req, RequestContext& context)
     auto ownedFragments = Count(context.database, *owner, fragment);
     auto ownedMaterial = Count(context.database, *owner, AdvanceMaterial);
     if (!ownedFragments || !ownedMaterial)
-        return WiseSkillFailure(context.name, !ownedFragments ? ownedFragments.error() : ownedMaterial.error());
+        return ServerFailure(context.name, !ownedFragments ? ownedFragments.error() : ownedMaterial.error());
     if (*ownedFragments < fragments || *ownedMaterial < 5)
         return Coded(reply, ItemShort);
     for (const auto& [id, count] : {std::pair{fragment, fragments}, std::pair{std::string(AdvanceMaterial), 5}})
         if (auto spent = Spend(context.database, *owner, id, count, reply.items); !spent)
-            return WiseSkillFailure(context.name, spent.error());
+            return ServerFailure(context.name, spent.error());
     ++data->advanceLevel;
     data->state = 1;
     if (auto saved = Save(context.database, *owner, *data); !saved)
-        return WiseSkillFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     reply.wiseSkillData = data;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails)
 {
-    table.RegisterTyped<ServerAccept>(Requests::InitWiseSkill, [initFails](ServerAccept&, RequestContext& context)
+    table.RegisterTyped<ServerAccept>(Requests::InitWiseSkill, [initFails](ServerAccept&, RequestContext& context) -> ReplyOf<ZevInitWiseSkillResp>
                                       { return Init(context, initFails); });
     table.RegisterTyped<ZevActivateWiseSkillReq>(Requests::ActivateWiseSkill, &Activate);
     table.RegisterTyped<ZevIntensifyWiseSkillReq>(Requests::IntensifyWiseSkill, &Intensify);

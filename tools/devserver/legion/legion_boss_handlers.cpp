@@ -106,10 +106,10 @@ Result<LegionBossCaller> LegionBossCallerOf(RequestContext& context, PlayerScope
 }
 
 /// Loads the caller with his legion and lets `act(LegionBossCaller*)` answer; the act stores what it changes.
-template <class Act> HandlerReply ActOnCaller(RequestContext& context, Act act)
+template <class Act> auto ActOnCaller(RequestContext& context, Act act)
 {
     return ActOnPlayer(context, PlayerSave::ByAct,
-                       [&](PlayerScope& self) -> Result<HandlerReply>
+                       [&](PlayerScope& self) -> Result<std::invoke_result_t<Act&, LegionBossCaller*>>
                        {
                            auto c = LegionBossCallerOf(context, std::move(self));
                            if (!c)
@@ -243,12 +243,6 @@ Result<Ref<ZevLegionBossItem>> Item(RequestContext& context, const LegionBossCal
     return item;
 }
 
-HandlerReply LegionBossFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the legion boss cannot be read");
-}
-
 List<Ref<ZevRewardRecord>> RankRewards()
 {
     auto records = List<Ref<ZevRewardRecord>>::New();
@@ -268,35 +262,35 @@ List<Ref<ZevRewardRecord>> RankRewards()
     return records;
 }
 
-HandlerReply InitLegionBoss(RequestContext& context)
+ReplyOf<ZevLegionBoss> InitLegionBoss(RequestContext& context)
 {
     return ActOnCaller(context,
-                       [&](LegionBossCaller* const c) -> HandlerReply
+                       [&](LegionBossCaller* const c) -> ReplyOf<ZevLegionBoss>
                        {
                            ZevLegionBoss reply;
                            reply.rankRewards = RankRewards();
                            if (!c->legion)
-                               return HandlerReply::Message(reply); // outside a legion there is no boss to show
+                               return ReplyOf(reply); // outside a legion there is no boss to show
                            const int64_t now = context.now;
                            for (const LegionBossRule& rule : LegionBossRules::Bosses)
                            {
                                auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
                                if (!boss)
-                                   return LegionBossFailure(Requests::InitLegionBoss.name, boss.error());
+                                   return ServerFailure(Requests::InitLegionBoss.name, boss.error());
                                auto item = Item(context, *c, rule, *boss, now);
                                if (!item)
-                                   return LegionBossFailure(Requests::InitLegionBoss.name, item.error());
+                                   return ServerFailure(Requests::InitLegionBoss.name, item.error());
                                reply.bosses.Add(*item);
                            }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& context)
+ReplyOf<ZevActiveLegionBossResp> ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& context)
 {
     return ActOnCaller(
         context,
-        [&](LegionBossCaller* const c) -> HandlerReply
+        [&](LegionBossCaller* const c) -> ReplyOf<ZevActiveLegionBossResp>
         {
             ZevActiveLegionBossResp reply;
             const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
@@ -307,11 +301,11 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
             if (!c->legion)
             {
                 reply.status = Summon::NoSuchArmy;
-                return HandlerReply::Message(reply);
+                return ReplyOf(reply);
             }
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
-                return LegionBossFailure(Requests::ActiveLegionBoss.name, boss.error());
+                return ServerFailure(Requests::ActiveLegionBoss.name, boss.error());
             if (c->duty != "Chief" && c->duty != "SubChief")
                 reply.status = Summon::NoAuthority;
             else if (c->legion->level < LegionRules::UnlockBossLevel)
@@ -326,26 +320,26 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
                 boss->lifeLeft = rule->life;
                 boss->killer.clear();
                 if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-                    return LegionBossFailure(Requests::ActiveLegionBoss.name, saved.error());
+                    return ServerFailure(Requests::ActiveLegionBoss.name, saved.error());
                 // A new summon starts a new ranking; today's attacks stay counted.
                 if (auto cleared = context.database.Execute(
                         "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
                         {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
                     !cleared)
-                    return LegionBossFailure(Requests::ActiveLegionBoss.name, cleared.error());
+                    return ServerFailure(Requests::ActiveLegionBoss.name, cleared.error());
             }
             auto item = Item(context, *c, *rule, *boss, now);
             if (!item)
-                return LegionBossFailure(Requests::ActiveLegionBoss.name, item.error());
+                return ServerFailure(Requests::ActiveLegionBoss.name, item.error());
             reply.legionBossItem = *item;
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
-HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
+ReplyOf<ZevLegionBossItem> ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
 {
     return ActOnCaller(context,
-                       [&](LegionBossCaller* const c) -> HandlerReply
+                       [&](LegionBossCaller* const c) -> ReplyOf<ZevLegionBossItem>
                        {
                            const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
                            if (!rule)
@@ -354,15 +348,15 @@ HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContex
                                return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
                            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
                            if (!boss)
-                               return LegionBossFailure(Requests::ReloadLegionBossItem.name, boss.error());
+                               return ServerFailure(Requests::ReloadLegionBossItem.name, boss.error());
                            auto item = Item(context, *c, *rule, *boss, context.now);
                            if (!item)
-                               return LegionBossFailure(Requests::ReloadLegionBossItem.name, item.error());
-                           return HandlerReply::Message(**item);
+                               return ServerFailure(Requests::ReloadLegionBossItem.name, item.error());
+                           return ReplyOf(**item);
                        });
 }
 
-HandlerReply LevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / BossLevel;
     std::error_code ec;
@@ -374,14 +368,14 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, BossLevel);
     if (!file || !(*file)->firstLevelInfo)
         return HandlerReply::Error(ServerCode::unkownError, file ? "an empty boss level" : file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
-HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
+ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
                              const std::filesystem::path& levelFolder)
 {
     return ActOnCaller(context,
-                       [&](LegionBossCaller* const c) -> HandlerReply
+                       [&](LegionBossCaller* const c) -> ReplyOf<LevelInfo>
                        {
                            const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
                            if (!rule)
@@ -390,12 +384,12 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
                                return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
                            auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
                            if (!boss)
-                               return LegionBossFailure(Requests::StartLegionBoss.name, boss.error());
+                               return ServerFailure(Requests::StartLegionBoss.name, boss.error());
                            if (!boss->active)
                                return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
                            auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
                            if (!hurts)
-                               return LegionBossFailure(Requests::StartLegionBoss.name, hurts.error());
+                               return ServerFailure(Requests::StartLegionBoss.name, hurts.error());
                            if (HurtOf(*hurts, c->self.accountId, LegionBossDayOf(context.now)).attacks >=
                                LegionBossRules::AttacksPerDay)
                                return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
@@ -403,13 +397,13 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
                        });
 }
 
-HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevLegionBossBattleEndResp> LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context)
 {
     if (req.hurt < 0)
         return BadRequestReply(context, "a negative hurt");
     return ActOnCaller(
         context,
-        [&](LegionBossCaller* const c) -> HandlerReply
+        [&](LegionBossCaller* const c) -> ReplyOf<ZevLegionBossBattleEndResp>
         {
             ZevLegionBossBattleEndResp reply;
             const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
@@ -420,15 +414,15 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
             if (reply.status != Attack::Attack)
             {
                 reply.playerInfo = PlayerRecordOf(c->self);
-                return HandlerReply::Message(reply);
+                return ReplyOf(reply);
             }
             const int64_t now = context.now;
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
-                return LegionBossFailure(Requests::LegionBossBattleEnd.name, boss.error());
+                return ServerFailure(Requests::LegionBossBattleEnd.name, boss.error());
             auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
             if (!hurts)
-                return LegionBossFailure(Requests::LegionBossBattleEnd.name, hurts.error());
+                return ServerFailure(Requests::LegionBossBattleEnd.name, hurts.error());
             MemberHurt mine = HurtOf(*hurts, c->self.accountId, LegionBossDayOf(now));
             if (!boss->active)
             {
@@ -436,13 +430,13 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 reply.status = Attack::NotActive;
                 reply.lastAttackNickName = Text(boss->killer);
                 reply.playerInfo = PlayerRecordOf(c->self);
-                return HandlerReply::Message(reply);
+                return ReplyOf(reply);
             }
             if (mine.attacks >= LegionBossRules::AttacksPerDay)
             {
                 reply.status = Attack::NoCount;
                 reply.playerInfo = PlayerRecordOf(c->self);
-                return HandlerReply::Message(reply);
+                return ReplyOf(reply);
             }
             const int64_t credited = std::min(req.hurt, boss->lifeLeft);
             boss->lifeLeft -= credited;
@@ -463,11 +457,11 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 reply.lastAttackNickName = Text(boss->killer);
             }
             if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
-                return LegionBossFailure(Requests::LegionBossBattleEnd.name, saved.error());
+                return ServerFailure(Requests::LegionBossBattleEnd.name, saved.error());
             if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
-                return LegionBossFailure(Requests::LegionBossBattleEnd.name, saved.error());
+                return ServerFailure(Requests::LegionBossBattleEnd.name, saved.error());
             if (auto saved = c->self.Save(context.database); !saved)
-                return LegionBossFailure(Requests::LegionBossBattleEnd.name, saved.error());
+                return ServerFailure(Requests::LegionBossBattleEnd.name, saved.error());
             reply.playerInfo = PlayerRecordOf(c->self);
             if (reply.jt > 0)
             {
@@ -475,29 +469,25 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
                 auto jt = LegionStore(context.database, c->self.zone)
                               .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
                 if (!jt)
-                    return LegionBossFailure(Requests::LegionBossBattleEnd.name, jt.error());
+                    return ServerFailure(Requests::LegionBossBattleEnd.name, jt.error());
                 reply.playerInfo->jt = *jt;
             }
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 } // namespace
 
 void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(Requests::InitLegionBoss, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                                                        { return InitLegionBoss(context); }));
-    table.Register(Requests::ActiveLegionBoss,
-                   TypedHandler<ZevActiveLegionBossReq>([](ZevActiveLegionBossReq& req, RequestContext& context)
-                                                        { return ActiveLegionBoss(req, context); }));
-    table.Register(Requests::ReloadLegionBossItem,
-                   TypedHandler<ZevReloadLegionBossItemReq>([](ZevReloadLegionBossItemReq& req, RequestContext& context)
-                                                            { return ReloadLegionBossItem(req, context); }));
-    table.Register(Requests::StartLegionBoss, TypedHandler<ZevStartLegionBossReq>(
-                                                  [levelFolder](ZevStartLegionBossReq& req, RequestContext& context)
-                                                  { return StartLegionBoss(req, context, levelFolder); }));
-    table.Register(Requests::LegionBossBattleEnd,
-                   TypedHandler<ZevLegionBossBattleEndReq>([](ZevLegionBossBattleEndReq& req, RequestContext& context)
-                                                           { return LegionBossBattleEnd(req, context); }));
+    table.RegisterTyped(Requests::InitLegionBoss, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevLegionBoss>
+                                                                        { return InitLegionBoss(context); });
+    table.RegisterTyped(Requests::ActiveLegionBoss, [](ZevActiveLegionBossReq& req, RequestContext& context) -> ReplyOf<ZevActiveLegionBossResp>
+                                                        { return ActiveLegionBoss(req, context); });
+    table.RegisterTyped(Requests::ReloadLegionBossItem, [](ZevReloadLegionBossItemReq& req, RequestContext& context) -> ReplyOf<ZevLegionBossItem>
+                                                            { return ReloadLegionBossItem(req, context); });
+    table.RegisterTyped(Requests::StartLegionBoss, [levelFolder](ZevStartLegionBossReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
+                                                  { return StartLegionBoss(req, context, levelFolder); });
+    table.RegisterTyped(Requests::LegionBossBattleEnd, [](ZevLegionBossBattleEndReq& req, RequestContext& context) -> ReplyOf<ZevLegionBossBattleEndResp>
+                                                           { return LegionBossBattleEnd(req, context); });
 }
 } // namespace zev::devserver

@@ -52,12 +52,6 @@ bool IsLeader(std::string_view duty)
     return duty == Chief || duty == SubChief;
 }
 
-/// A request's failure to read or write the store: the generic server error, logged.
-struct Failure
-{
-    HandlerReply reply;
-};
-
 // Everything a handler reads, for the calling player in his zone.
 class Legions
 {
@@ -208,7 +202,7 @@ public:
 
 // Runs `act` with the caller's legions, which store what they change; a store failure (an unexpected Result
 // error) answers the server error, logged under the request's name.
-template <class Act> HandlerReply WithLegions(std::string_view, RequestContext& context, Act act)
+template <class Act> auto WithLegions(std::string_view, RequestContext& context, Act act)
 {
     return ActOnPlayer(context, PlayerSave::ByAct,
                        [&](PlayerScope& self)
@@ -218,7 +212,7 @@ template <class Act> HandlerReply WithLegions(std::string_view, RequestContext& 
                        });
 }
 
-Result<HandlerReply> InitLegion(Legions& l)
+Result<ReplyOf<ZevInitLegionResp>> InitLegion(Legions& l)
 {
     ZevInitLegionResp reply;
     auto own = l.store.LegionOf(l.self.accountId);
@@ -255,7 +249,7 @@ Result<HandlerReply> InitLegion(Legions& l)
             me->headTexture = Text("");
             me->level = l.self.state.level;
             reply.legionInfo->myInfo = me;
-            return Reply(reply);
+            return ReplyOf(reply);
         }
     }
     reply.addLegion = MakeRef<ZevAddLegionResp>();
@@ -284,10 +278,10 @@ Result<HandlerReply> InitLegion(Legions& l)
     if (!rejoin)
         return rejoin.error();
     reply.remainingTime = std::max<int64_t>(0, *rejoin - l.self.now);
-    return Reply(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
+Result<ReplyOf<ZevLegionLogResp>> CheckLog(Legions& l, const ZevLegionLogReq& request)
 {
     ZevLegionLogResp reply;
     auto own = l.Own(request.armyId);
@@ -309,7 +303,7 @@ Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
+Result<ReplyOf<ZevLegionApplyResp>> CheckApply(Legions& l, const ZevLegionApplyReq& request)
 {
     ZevLegionApplyResp reply;
     auto own = l.Own(request.armyId);
@@ -336,7 +330,7 @@ Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
+Result<ReplyOf<ZevApprovalApplyResp>> Approve(Legions& l, const ZevApprovalApplyReq& request)
 {
     ZevApprovalApplyResp reply;
     auto own = l.Own(request.armyId);
@@ -398,7 +392,7 @@ Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Detail(Legions& l, const ZevLegionDetailReq& request)
+Result<ReplyOf<ZevLegionDetailResp>> Detail(Legions& l, const ZevLegionDetailReq& request)
 {
     ZevLegionDetailResp reply;
     auto legion = l.store.Find(request.legionId);
@@ -418,10 +412,10 @@ Result<HandlerReply> Detail(Legions& l, const ZevLegionDetailReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
+Result<ReplyOf<ZevLegionAddResp>> Join(Legions& l, const LegionAddReq& request)
 {
     ZevLegionAddResp reply;
-    const auto answer = [&](int32_t status) -> Result<HandlerReply>
+    const auto answer = [&](int32_t status) -> Result<ReplyOf<ZevLegionAddResp>>
     {
         reply.status = status;
         auto info = l.Applications();
@@ -472,7 +466,7 @@ Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
     return answer(ZevAddLegionStatus::status_WaitApproval);
 }
 
-Result<HandlerReply> Cancel(Legions& l, const LegionAddReq& request)
+Result<ReplyOf<ZevAddLegionInfo>> Cancel(Legions& l, const LegionAddReq& request)
 {
     if (auto removed = l.store.RemoveApplication(request.legionId, l.self.accountId); !removed)
         return removed.error();
@@ -482,7 +476,7 @@ Result<HandlerReply> Cancel(Legions& l, const LegionAddReq& request)
     return Reply(**info);
 }
 
-Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
+Result<ReplyOf<ZevCreateLegionResp>> Create(Legions& l, const ZevCreateLegionReq& request)
 {
     ZevCreateLegionResp reply;
     auto own = l.store.LegionOf(l.self.accountId);
@@ -528,7 +522,7 @@ Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
+Result<ReplyOf<LegionSetResp>> Set(Legions& l, const LegionSetReq& request)
 {
     LegionSetResp reply;
     auto own = l.Own(request.armyId);
@@ -558,7 +552,7 @@ Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
+Result<ReplyOf<ZevChangeDecResp>> ChangeDec(Legions& l, const ZevChangeDecReq& request)
 {
     ZevChangeDecResp reply;
     auto own = l.Own(request.armyId);
@@ -585,7 +579,7 @@ Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> SendMail(Legions& l, const ZevSendMailReq& request)
+Result<ReplyOf<ZevSendMailResp>> SendMail(Legions& l, const ZevSendMailReq& request)
 {
     ZevSendMailResp reply;
     auto own = l.Own(request.armyId);
@@ -640,7 +634,7 @@ Result<void> Leave(Legions& l, int64_t accountId)
     return l.store.SetRejoinAt(accountId, l.self.now + LegionRules::RejoinWaitMs);
 }
 
-Result<HandlerReply> Appoint(Legions& l, const ZevAppointReq& request)
+Result<ReplyOf<ZevAppointResp>> Appoint(Legions& l, const ZevAppointReq& request)
 {
     ZevAppointResp reply;
     auto own = l.Own(request.armyId);
@@ -696,7 +690,7 @@ Result<HandlerReply> Appoint(Legions& l, const ZevAppointReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Demote(Legions& l, const ZevDemoteReq& request)
+Result<ReplyOf<ZevDemoteResp>> Demote(Legions& l, const ZevDemoteReq& request)
 {
     ZevDemoteResp reply;
     auto own = l.Own(request.armyId);
@@ -732,7 +726,7 @@ Result<HandlerReply> Demote(Legions& l, const ZevDemoteReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Dimiss(Legions& l, const ZevDimissReq& request)
+Result<ReplyOf<ZevDimissResp>> Dimiss(Legions& l, const ZevDimissReq& request)
 {
     ZevDimissResp reply;
     auto own = l.Own(request.armyId);
@@ -771,7 +765,7 @@ Result<HandlerReply> Dimiss(Legions& l, const ZevDimissReq& request)
     return Reply(reply);
 }
 
-Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
+Result<ReplyOf<ZevQuitResp>> Quit(Legions& l, const ZevQuitReq& request)
 {
     ZevQuitResp reply;
     auto own = l.Own(request.armyId);
@@ -797,14 +791,16 @@ Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
     return Reply(reply);
 }
 
-template <class Req, class Resp, class Act>
-void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses, Act act)
+/// Registers the request, answered by `act(legions, request)`; with QueuesStatus a status a test queued answers first.
+template <bool QueuesStatus, class Req, class Resp, class Act>
+void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& descriptor,
+         const std::shared_ptr<LegionStatuses>& statuses, Act act)
 {
-    table.RegisterTyped<Req>(std::string(name),
-                             [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
-                             {
-                                 if constexpr (!std::is_same_v<Resp, void>)
-                                     if (auto queued = statuses->Take(std::string(name)))
+    table.RegisterTyped(descriptor,
+                        [name = descriptor.name, statuses, act](Req& request, RequestContext& context) -> ReplyOf<Resp>
+                        {
+                            if constexpr (QueuesStatus)
+                                if (auto queued = statuses->Take(std::string(name)))
                                          return StatusOnly<Resp>(*queued);
                                  return WithLegions(name, context, [&](Legions& l) { return act(l, request); });
                              });
@@ -875,22 +871,21 @@ void AddLegionRules(ZevSysInfo& rules)
 
 void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses> statuses)
 {
-    table.Register(Requests::InitLegion,
-                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                              { return WithLegions(Requests::InitLegion.name, context, InitLegion); }));
-    Add<ZevLegionLogReq, void>(table, Requests::CheckLegionLog.name, statuses, CheckLog);
-    Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, Requests::CheckLegionApply.name, statuses, CheckApply);
-    Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, Requests::ApprovalApply.name, statuses, Approve);
-    Add<ZevLegionDetailReq, void>(table, Requests::LegionDetail.name, statuses, Detail);
-    Add<LegionAddReq, ZevLegionAddResp>(table, Requests::AddLegion.name, statuses, Join);
-    Add<LegionAddReq, void>(table, Requests::CancelAddLegion.name, statuses, Cancel);
-    Add<ZevCreateLegionReq, ZevCreateLegionResp>(table, Requests::CreateLegion.name, statuses, Create);
-    Add<LegionSetReq, LegionSetResp>(table, Requests::LegionSet.name, statuses, Set);
-    Add<ZevChangeDecReq, ZevChangeDecResp>(table, Requests::ChangeDec.name, statuses, ChangeDec);
-    Add<ZevSendMailReq, ZevSendMailResp>(table, Requests::SendLegionMail.name, statuses, SendMail);
-    Add<ZevAppointReq, ZevAppointResp>(table, Requests::Appoint.name, statuses, Appoint);
-    Add<ZevDemoteReq, ZevDemoteResp>(table, Requests::Demote.name, statuses, Demote);
-    Add<ZevDimissReq, ZevDimissResp>(table, Requests::Dimiss.name, statuses, Dimiss);
-    Add<ZevQuitReq, ZevQuitResp>(table, Requests::QuitLegion.name, statuses, Quit);
+    table.RegisterTyped(Requests::InitLegion, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevInitLegionResp>
+                                              { return WithLegions(Requests::InitLegion.name, context, InitLegion); });
+    Add<false>(table, Requests::CheckLegionLog, statuses, CheckLog);
+    Add<true>(table, Requests::CheckLegionApply, statuses, CheckApply);
+    Add<true>(table, Requests::ApprovalApply, statuses, Approve);
+    Add<false>(table, Requests::LegionDetail, statuses, Detail);
+    Add<true>(table, Requests::AddLegion, statuses, Join);
+    Add<false>(table, Requests::CancelAddLegion, statuses, Cancel);
+    Add<true>(table, Requests::CreateLegion, statuses, Create);
+    Add<true>(table, Requests::LegionSet, statuses, Set);
+    Add<true>(table, Requests::ChangeDec, statuses, ChangeDec);
+    Add<true>(table, Requests::SendLegionMail, statuses, SendMail);
+    Add<true>(table, Requests::Appoint, statuses, Appoint);
+    Add<true>(table, Requests::Demote, statuses, Demote);
+    Add<true>(table, Requests::Dimiss, statuses, Dimiss);
+    Add<true>(table, Requests::QuitLegion, statuses, Quit);
 }
 } // namespace zev::devserver

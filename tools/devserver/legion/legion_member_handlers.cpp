@@ -76,7 +76,7 @@ Result<MemberCaller> MemberCallerOf(RequestContext& context, PlayerScope self)
     return c;
 }
 
-Result<HandlerReply> Battle(MemberCaller& c, const ZevLegionBattleReq& request,
+Result<ReplyOf<ZevLegionBattleResp>> Battle(MemberCaller& c, const ZevLegionBattleReq& request,
                             const std::filesystem::path& levelFolder)
 {
     ZevLegionBattleResp reply;
@@ -97,7 +97,7 @@ Result<HandlerReply> Battle(MemberCaller& c, const ZevLegionBattleReq& request,
     }
     auto level = ReadLevelSource(levelFolder, DuelLevel);
     if (!level)
-        return HandlerReply::Error(ServerCode::unkownError, "no duel level: " + level.error().message);
+        return ReplyOf<ZevLegionBattleResp>(HandlerReply::Error(ServerCode::unkownError, "no duel level: " + level.error().message));
     ++day->battles;
     if (auto set = c.store.SetDay(c.self.accountId, *day); !set)
         return set.error();
@@ -107,7 +107,7 @@ Result<HandlerReply> Battle(MemberCaller& c, const ZevLegionBattleReq& request,
     return Reply(reply);
 }
 
-Result<HandlerReply> Pick(MemberCaller& c, const ZevLegionPacketReq& request, RequestContext& context)
+Result<ReplyOf<ZevLegionPacketResp>> Pick(MemberCaller& c, const ZevLegionPacketReq& request, RequestContext& context)
 {
     ZevLegionPacketResp reply;
     const LegionMemberRecord* owner = c.In(request.armyId) ? c.Member(request.memberId) : nullptr;
@@ -124,7 +124,7 @@ Result<HandlerReply> Pick(MemberCaller& c, const ZevLegionPacketReq& request, Re
                          : Result<std::vector<LegionPickRecord>>(std::vector<LegionPickRecord>{});
     if (!picks)
         return picks.error();
-    const auto answer = [&](int32_t status) -> Result<HandlerReply>
+    const auto answer = [&](int32_t status) -> Result<ReplyOf<ZevLegionPacketResp>>
     {
         reply.status = status;
         reply.member = c.Record(ownerRecord);
@@ -195,7 +195,7 @@ std::optional<Donation> DonationOf(int32_t type)
     }
 }
 
-Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, RequestContext& context)
+Result<ReplyOf<ZevDonateResp>> Donate(MemberCaller& c, const ZevDonateReq& request, RequestContext& context)
 {
     ZevDonateResp reply;
     if (!c.In(request.armyId))
@@ -205,8 +205,8 @@ Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, Reques
     }
     const std::optional<Donation> kind = DonationOf(request.donateType);
     if (!kind)
-        return HandlerReply::Error(ServerCode::unkownError,
-                                   "no donation of kind " + std::to_string(request.donateType));
+        return ReplyOf<ZevDonateResp>(HandlerReply::Error(ServerCode::unkownError,
+                                   "no donation of kind " + std::to_string(request.donateType)));
     auto day = c.store.DayOf(c.self.accountId, LegionToday(c.self.now));
     if (!day)
         return day.error();
@@ -218,7 +218,7 @@ Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, Reques
         return Reply(reply);
     }
     if (c.self.state.silver < kind->silver || c.self.state.gold < kind->gold)
-        return HandlerReply::Error(ServerCode::unkownError, "not enough money for the donation");
+        return ReplyOf<ZevDonateResp>(HandlerReply::Error(ServerCode::unkownError, "not enough money for the donation"));
     c.self.state.silver -= kind->silver;
     c.self.state.gold -= kind->gold;
     LegionRecord legion = *c.legion;
@@ -276,17 +276,17 @@ Result<HandlerReply> Donate(MemberCaller& c, const ZevDonateReq& request, Reques
 }
 
 template <class Req, class Resp, class Act>
-void AddMemberHandler(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses,
-                      Act act)
+void AddMemberHandler(HandlerTable& table, const RequestDescriptor<Req, Resp>& descriptor,
+                      const std::shared_ptr<LegionStatuses>& statuses, Act act)
 {
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
+    table.RegisterTyped(descriptor, [name = descriptor.name, statuses, act](Req& request,
+                                                                            RequestContext& context) -> ReplyOf<Resp>
                                           {
                                               if (auto queued = statuses->Take(std::string(name)))
                                                   return StatusOnly<Resp>(*queued);
                                               // The act stores what it changes.
                                               return ActOnPlayer(context, PlayerSave::ByAct,
-                                                                 [&](PlayerScope& self) -> Result<HandlerReply>
+                                                                 [&](PlayerScope& self) -> Result<ReplyOf<Resp>>
                                                                  {
                                                                      auto caller =
                                                                          MemberCallerOf(context, std::move(self));
@@ -294,19 +294,19 @@ void AddMemberHandler(HandlerTable& table, std::string_view name, const std::sha
                                                                          return caller.error();
                                                                      return act(*caller, request, context);
                                                                  });
-                                          }));
+                                          });
 }
 } // namespace
 
 void RegisterLegionMemberHandlers(HandlerTable& table, std::filesystem::path levelFolder,
                                   std::shared_ptr<LegionStatuses> statuses)
 {
-    AddMemberHandler<ZevLegionBattleReq, ZevLegionBattleResp>(
-        table, Requests::LegionBattle.name, statuses,
+    AddMemberHandler(
+        table, Requests::LegionBattle, statuses,
         [levelFolder](MemberCaller& c, const ZevLegionBattleReq& request, RequestContext&)
         { return Battle(c, request, levelFolder); });
-    AddMemberHandler<ZevLegionPacketReq, ZevLegionPacketResp>(table, Requests::PickPacket.name, statuses, Pick);
-    AddMemberHandler<ZevDonateReq, ZevDonateResp>(table, Requests::Donate.name, statuses, Donate);
+    AddMemberHandler(table, Requests::PickPacket, statuses, Pick);
+    AddMemberHandler(table, Requests::Donate, statuses, Donate);
 }
 
 Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t gold, int32_t shares)

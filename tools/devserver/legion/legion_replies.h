@@ -8,16 +8,16 @@
 namespace zev::devserver
 {
 /// A legion handler's reply of one message.
-template <class M> Result<HandlerReply> Reply(const M& message)
+template <class M> Result<ReplyOf<M>> Reply(const M& message)
 {
-    return HandlerReply::Message(message);
+    return ReplyOf<M>(message);
 }
 
 /// The reply of a queued status: that status alone, nothing stored changes.
-template <class Resp> HandlerReply StatusOnly(int32_t status)
+template <class Resp> ReplyOf<Resp> StatusOnly(int32_t status)
 {
     Resp reply;
     reply.status = status;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace zev::devserver

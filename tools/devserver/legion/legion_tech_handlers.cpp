@@ -249,27 +249,21 @@ Ref<ZevPlayerInfo> PlayerRecord(const Context& c)
     return info;
 }
 
-HandlerReply TechFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the legion technologies cannot be read");
-}
-
-HandlerReply InitLegionTech(RequestContext& request)
+ReplyOf<ZevLegionTechResp> InitLegionTech(RequestContext& request)
 {
     auto c = LoadContext(request);
     if (!c)
-        return TechFailure(Requests::InitLegionTech.name, c.error());
+        return ServerFailure(Requests::InitLegionTech.name, c.error());
     ZevLegionTechResp reply;
     if (c->legion)
         for (const LegionTechRule& rule : LegionTechRules::Techs)
         {
             auto stored = LoadTech(request.database, c->self.zone, c->legion->id, rule.type);
             if (!stored)
-                return TechFailure(Requests::InitLegionTech.name, stored.error());
+                return ServerFailure(Requests::InitLegionTech.name, stored.error());
             reply.techs.Add(Record(*c, rule, *stored));
         }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// The outcome of a batch: one result per research performed, or the single refusal before the first.
@@ -378,14 +372,14 @@ Ref<ZevPackageItemInfo> TokenRecord(const Context& c, const Batch& batch)
     return item;
 }
 
-HandlerReply ResearchOnce(ZevLegionResearchReq& req, RequestContext& request)
+ReplyOf<ZevLegionResearchResp> ResearchOnce(ZevLegionResearchReq& req, RequestContext& request)
 {
     auto c = LoadContext(request);
     if (!c)
-        return TechFailure(Requests::LegionResearch.name, c.error());
+        return ServerFailure(Requests::LegionResearch.name, c.error());
     auto batch = Research(*c, req.researchType, req.techType, 1);
     if (!batch)
-        return TechFailure(Requests::LegionResearch.name, batch.error());
+        return ServerFailure(Requests::LegionResearch.name, batch.error());
     ZevLegionResearchResp reply;
     const ZevLegionResearchResult& r = batch->results.front();
     reply.status = r.status;
@@ -394,35 +388,35 @@ HandlerReply ResearchOnce(ZevLegionResearchReq& req, RequestContext& request)
     reply.tech = batch->tech;
     reply.playerInfo = PlayerRecord(*c);
     reply.packageItem = TokenRecord(*c, *batch);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ResearchSeveral(ZevLegionResearchtenReq& req, RequestContext& request)
+ReplyOf<ZevListLegionResearchResp> ResearchSeveral(ZevLegionResearchtenReq& req, RequestContext& request)
 {
     auto c = LoadContext(request);
     if (!c)
-        return TechFailure(Requests::LegionResearchten.name, c.error());
+        return ServerFailure(Requests::LegionResearchten.name, c.error());
     const int32_t way = req.req ? req.req->researchType : -1;
     const Text type = req.req ? req.req->techType : Text("");
     auto batch = Research(*c, way, type, req.techcount);
     if (!batch)
-        return TechFailure(Requests::LegionResearchten.name, batch.error());
+        return ServerFailure(Requests::LegionResearchten.name, batch.error());
     ZevListLegionResearchResp reply;
     for (const ZevLegionResearchResult& r : batch->results)
         reply.results.Add(MakeRef<ZevLegionResearchResult>(r));
     reply.tech = batch->tech;
     reply.playerInfo = PlayerRecord(*c);
     reply.packageItem = TokenRecord(*c, *batch);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterLegionTechHandlers(HandlerTable& table)
 {
-    table.Register(Requests::InitLegionTech, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                                                        { return InitLegionTech(context); }));
-    table.Register(Requests::LegionResearch, TypedHandler<ZevLegionResearchReq>(ResearchOnce));
-    table.Register(Requests::LegionResearchten, TypedHandler<ZevLegionResearchtenReq>(ResearchSeveral));
+    table.RegisterTyped(Requests::InitLegionTech, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevLegionTechResp>
+                                                                        { return InitLegionTech(context); });
+    table.RegisterTyped(Requests::LegionResearch, ResearchOnce);
+    table.RegisterTyped(Requests::LegionResearchten, ResearchSeveral);
 }
 
 Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

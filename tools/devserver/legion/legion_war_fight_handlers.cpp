@@ -69,27 +69,21 @@ struct War
     }
 };
 
-HandlerReply WarFightFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the legion war cannot be read");
-}
-
 /// The caller's war in the legion he names; none (with the reply to send) otherwise.
 std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32_t legionId, int64_t now,
-                           HandlerReply& refusal)
+                           Failure& refusal)
 {
     auto self = PlayerScope::Load(context);
     if (!self)
     {
-        refusal = WarFightFailure(name, self.error());
+        refusal = ServerFailure(name, self.error());
         return std::nullopt;
     }
     LegionStore store(context.database, self->zone);
     auto own = store.LegionOf(self->accountId);
     if (!own)
     {
-        refusal = WarFightFailure(name, own.error());
+        refusal = ServerFailure(name, own.error());
         return std::nullopt;
     }
     if (!*own || **own != legionId)
@@ -115,7 +109,7 @@ std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32
                           {war.self.zone, int64_t{legionId}, int64_t{season ? season->round : 0}});
     if (!season || !teams || !lives || !locks)
     {
-        refusal = WarFightFailure(name, !season  ? season.error()
+        refusal = ServerFailure(name, !season  ? season.error()
                                         : !teams ? teams.error()
                                         : !lives ? lives.error()
                                                  : locks.error());
@@ -136,7 +130,7 @@ std::optional<War> LoadWar(RequestContext& context, std::string_view name, int32
             auto state = PlayerStore(db).Load(t.accountId, war.self.zone);
             if (!state)
             {
-                refusal = WarFightFailure(name, state.error());
+                refusal = ServerFailure(name, state.error());
                 return std::nullopt;
             }
             war.owners.emplace(t.accountId, std::move(*state));
@@ -337,10 +331,10 @@ int32_t Refusal(const War& war, const ZevStartLegionWarReq& req, const LegionWar
     return ZevStartLegionWarStatus::Success;
 }
 
-HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, const std::filesystem::path& levels)
+ReplyOf<ZevStartLegionWarResp> StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, const std::filesystem::path& levels)
 {
     const int64_t now = context.now;
-    HandlerReply refusal;
+    Failure refusal;
     auto war = LoadWar(context, Requests::StartLegionWar.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
@@ -364,11 +358,11 @@ HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, 
         if (auto saved = SaveLock(context.database, war->self.zone, war->legion.id, war->season.round, key.first,
                                   key.second, lock);
             !saved)
-            return WarFightFailure(Requests::StartLegionWar.name, saved.error());
+            return ServerFailure(Requests::StartLegionWar.name, saved.error());
         war->locks[key] = lock;
     }
     reply.allTeam = AllTeam(*war, now);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 std::string Encode(const List<Ref<ZevLegionWarTeamWuJiang>>& generals)
@@ -427,12 +421,12 @@ void Apply(Life& life, const ZevLegionWarBattleWuJiang& report)
     life.life = std::max<int64_t>(1, life.life - std::max<int64_t>(0, report.bloodLoss));
 }
 
-HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevLegionWarBattleEndResp> LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
     if (!req.startReq)
         return HandlerReply::Error(ServerCode::unkownError, "no start request");
-    HandlerReply refusal;
+    Failure refusal;
     auto war = LoadWar(context, Requests::LegionWarBattleEnd.name, req.startReq->legionId, now, refusal);
     if (!war)
         return refusal;
@@ -451,7 +445,7 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
     else if (lock == war->locks.end() || lock->second.attacker != war->self.accountId)
         reply.status = ZevLegionWarBattleEndStatus::AttackInvalid; // never started, or taken over since
     if (reply.status != ZevLegionWarBattleEndStatus::Success)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
 
     const std::string ownOwner = std::to_string(own->accountId);
     const std::string ownFormation = own->generals.front();
@@ -481,19 +475,19 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
     const std::vector<std::string> enemyGenerals(std::begin(LegionWarStandIn::Generals),
                                                  std::end(LegionWarStandIn::Generals));
     if (auto done = settle(ownOwner, ownFormation, own->generals, req.wuJiangs, !req.isWin); !done)
-        return WarFightFailure(Requests::LegionWarBattleEnd.name, done.error());
+        return ServerFailure(Requests::LegionWarBattleEnd.name, done.error());
     if (auto done = settle(enemyOwner, enemyFormation, enemyGenerals, req.enemies, req.isWin); !done)
-        return WarFightFailure(Requests::LegionWarBattleEnd.name, done.error());
+        return ServerFailure(Requests::LegionWarBattleEnd.name, done.error());
     if (auto scored = AddLegionWarScores(context.database, war->self.zone, war->legion.id,
                                          req.isWin ? Rules::WinScore : 0, req.isWin ? 0 : Rules::WinScore);
         !scored)
-        return WarFightFailure(Requests::LegionWarBattleEnd.name, scored.error());
+        return ServerFailure(Requests::LegionWarBattleEnd.name, scored.error());
     if (auto freed = context.database.Execute(
             "DELETE FROM legion_war_locks WHERE zone = ? AND legion_id = ? AND "
             "round = ? AND owner = ? AND formation = ?",
             {war->self.zone, int64_t{war->legion.id}, int64_t{war->season.round}, enemyOwner, enemyFormation});
         !freed)
-        return WarFightFailure(Requests::LegionWarBattleEnd.name, freed.error());
+        return ServerFailure(Requests::LegionWarBattleEnd.name, freed.error());
     war->locks.erase(key);
     const Ref<ZevLegionWarTeam> mine = OwnTeam(*war, *own);
     const Ref<ZevLegionWarTeam> theirs = StandInTeam(*war, lane, now);
@@ -504,27 +498,27 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
              int64_t{req.isWin ? 1 : 0}, std::string(LegionWarStandIn::Name), Encode(mine->wuJiangs),
              Encode(theirs->wuJiangs)});
         !recorded)
-        return WarFightFailure(Requests::LegionWarBattleEnd.name, recorded.error());
+        return ServerFailure(Requests::LegionWarBattleEnd.name, recorded.error());
     reply.isWin = req.isWin;
     reply.wuJiangs = mine->wuJiangs;
     reply.enemies = theirs->wuJiangs;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetBattleTeam(ZevLegionWarReq& req, RequestContext& context)
+ReplyOf<ZevLegionWarAllTeam> GetBattleTeam(ZevLegionWarReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
-    HandlerReply refusal;
+    Failure refusal;
     auto war = LoadWar(context, Requests::LegionWarGetBattleTeam.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
-    return HandlerReply::Message(*AllTeam(*war, now));
+    return ReplyOf(*AllTeam(*war, now));
 }
 
-HandlerReply RefreshLegionDetail(ZevLegionWarReq& req, RequestContext& context)
+ReplyOf<ZevRefreshLegionDetailResp> RefreshLegionDetail(ZevLegionWarReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
-    HandlerReply refusal;
+    Failure refusal;
     auto war = LoadWar(context, Requests::RefreshLegionDetail.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
@@ -538,7 +532,7 @@ HandlerReply RefreshLegionDetail(ZevLegionWarReq& req, RequestContext& context)
         reply.allTeam = all;
     else
         reply.allTeam = nullptr;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 struct Fight
@@ -560,16 +554,16 @@ Result<std::vector<Fight>> RoundFights(Database& db, const War& war)
     return out;
 }
 
-HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
+ReplyOf<ZevLegionWarRewardResp> LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
 {
     const int64_t now = context.now;
-    HandlerReply refusal;
+    Failure refusal;
     auto war = LoadWar(context, Requests::LegionWarReward.name, req.legionId, now, refusal);
     if (!war)
         return refusal;
     auto fights = RoundFights(context.database, *war);
     if (!fights)
-        return WarFightFailure(Requests::LegionWarReward.name, fights.error());
+        return ServerFailure(Requests::LegionWarReward.name, fights.error());
     const Ref<ZevLegionWarAllTeam> all = AllTeam(*war, now);
     ZevLegionWarRewardResp reply;
     auto alive = [](const Ref<ZevLegionWarTeam>& t)
@@ -604,12 +598,12 @@ HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
             item->aliveCount += alive(t);
         reply.items.Add(item);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
+ReplyOf<ZevLegionWarFightRecordResp> LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
 {
-    HandlerReply refusal;
+    Failure refusal;
     auto war = LoadWar(context, Requests::LegionWarFightRecord.name, req.legionId, context.now, refusal);
     if (!war)
         return refusal;
@@ -619,7 +613,7 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
                                "ms DESC",
                                {war->self.zone, int64_t{war->legion.id}});
     if (!rows)
-        return WarFightFailure(Requests::LegionWarFightRecord.name, rows.error());
+        return ServerFailure(Requests::LegionWarFightRecord.name, rows.error());
     ZevLegionWarFightRecordResp reply;
     for (const SqlRow& r : *rows)
     {
@@ -640,30 +634,24 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
         record->enemy->wuJiangs = Decode(SqlText(r.at(7)));
         reply.records.Add(record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(Requests::LegionWarGetBattleTeam,
-                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return GetBattleTeam(req, context); }));
-    table.Register(Requests::StartLegionWar,
-                   TypedHandler<ZevStartLegionWarReq>([levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
-                                                      { return StartLegionWar(req, context, levelFolder); }));
-    table.Register(Requests::LegionWarBattleEnd,
-                   TypedHandler<ZevLegionWarBattleEndReq>([](ZevLegionWarBattleEndReq& req, RequestContext& context)
-                                                          { return LegionWarBattleEnd(req, context); }));
-    table.Register(Requests::RefreshLegionDetail,
-                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return RefreshLegionDetail(req, context); }));
-    table.Register(Requests::LegionWarReward,
-                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return LegionWarReward(req, context); }));
-    table.Register(Requests::LegionWarFightRecord,
-                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return LegionWarFightRecord(req, context); }));
+    table.RegisterTyped(Requests::LegionWarGetBattleTeam, [](ZevLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevLegionWarAllTeam>
+                                                 { return GetBattleTeam(req, context); });
+    table.RegisterTyped(Requests::StartLegionWar, [levelFolder](ZevStartLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevStartLegionWarResp>
+                                                      { return StartLegionWar(req, context, levelFolder); });
+    table.RegisterTyped(Requests::LegionWarBattleEnd, [](ZevLegionWarBattleEndReq& req, RequestContext& context) -> ReplyOf<ZevLegionWarBattleEndResp>
+                                                          { return LegionWarBattleEnd(req, context); });
+    table.RegisterTyped(Requests::RefreshLegionDetail, [](ZevLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevRefreshLegionDetailResp>
+                                                 { return RefreshLegionDetail(req, context); });
+    table.RegisterTyped(Requests::LegionWarReward, [](ZevLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevLegionWarRewardResp>
+                                                 { return LegionWarReward(req, context); });
+    table.RegisterTyped(Requests::LegionWarFightRecord, [](ZevLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevLegionWarFightRecordResp>
+                                                 { return LegionWarFightRecord(req, context); });
 }
 
 Result<void> LockLegionWarTeam(Database& database, std::string_view zone, int32_t legionId, int32_t lane,

@@ -204,29 +204,24 @@ struct LegionWarCaller
     std::string duty;
 };
 
-HandlerReply LegionWarFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the legion war cannot be read");
-}
-
 /// Loads the caller in the legion he names (any of his when none is named) and lets `act(LegionWarCaller*)` answer; the
 /// act stores what it changes. A caller outside that legion is refused.
-template <class Act> HandlerReply ActOnCaller(RequestContext& context, std::optional<int32_t> legionId, Act act)
+template <class Act> auto ActOnCaller(RequestContext& context, std::optional<int32_t> legionId, Act act)
 {
+    using Reply = std::invoke_result_t<Act&, LegionWarCaller*>;
     return ActOnPlayer(context, PlayerSave::ByAct,
-                       [&](PlayerScope& self) -> Result<HandlerReply>
+                       [&](PlayerScope& self) -> Result<Reply>
                        {
                            LegionStore store(context.database, self.zone);
                            auto own = store.LegionOf(self.accountId);
                            if (!own)
                                return own.error();
                            if (!*own || (legionId && **own != *legionId))
-                               return HandlerReply::Error(ServerCode::unkownError, "not a member of that legion");
+                               return Reply(HandlerReply::Error(ServerCode::unkownError, "not a member of that legion"));
                            auto legion = store.Find(**own);
                            auto duty = store.DutyOf(self.accountId);
                            if (!legion || !*legion || !duty)
-                               return HandlerReply::Error(ServerCode::unkownError, "the legion cannot be read");
+                               return Reply(HandlerReply::Error(ServerCode::unkownError, "the legion cannot be read"));
                            LegionWarCaller c{std::move(self), **legion, *duty};
                            return act(&c);
                        });
@@ -360,21 +355,21 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
     return out;
 }
 
-HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
+ReplyOf<ZevInitLegionWarResp> InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 {
     return ActOnCaller(context, req.legionId,
-                       [&](LegionWarCaller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> ReplyOf<ZevInitLegionWarResp>
                        {
                            const int64_t now = context.now;
                            auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
                            if (!season)
-                               return LegionWarFailure(Requests::InitLegionWar.name, season.error());
+                               return ServerFailure(Requests::InitLegionWar.name, season.error());
                            auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
                            if (!teams)
-                               return LegionWarFailure(Requests::InitLegionWar.name, teams.error());
+                               return ServerFailure(Requests::InitLegionWar.name, teams.error());
                            auto all = AllFormation(context.database, *c, *teams);
                            if (!all)
-                               return LegionWarFailure(Requests::InitLegionWar.name, all.error());
+                               return ServerFailure(Requests::InitLegionWar.name, all.error());
                            ZevInitLegionWarResp reply;
                            reply.allFormation = *all;
                            reply.schedule = Schedule(*season, now);
@@ -394,18 +389,18 @@ HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
                            reply.winCount = season->winCount;
                            reply.matched = season->matched;
                            reply.canFight = season->matched && season->step == Step::Fight;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
+ReplyOf<ZevLegionWarRegisterResp> LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
 {
     return ActOnCaller(context, req.legionId,
-                       [&](LegionWarCaller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> ReplyOf<ZevLegionWarRegisterResp>
                        {
                            auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
                            if (!season)
-                               return LegionWarFailure(Requests::LegionWarRegister.name, season.error());
+                               return ServerFailure(Requests::LegionWarRegister.name, season.error());
                            ZevLegionWarRegisterResp reply;
                            if (c->duty != ZevMemberType::DUTY_CHIEF && c->duty != ZevMemberType::DUTY_SUBCHIEF)
                                reply.status = ZevLegionWarRegisterStatus::NoAuthority;
@@ -418,9 +413,9 @@ HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
                                season->registered = true;
                                if (auto saved = SaveSeason(context.database, c->self.zone, c->legion.id, *season);
                                    !saved)
-                                   return LegionWarFailure(Requests::LegionWarRegister.name, saved.error());
+                                   return ServerFailure(Requests::LegionWarRegister.name, saved.error());
                            }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -451,49 +446,49 @@ std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, LegionWa
     return out;
 }
 
-HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context)
+ReplyOf<ZevLegionWarChangeFormationResp> LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context)
 {
     return ActOnCaller(context, req.legionId,
-                       [&](LegionWarCaller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> ReplyOf<ZevLegionWarChangeFormationResp>
                        {
                            auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
                            if (!season)
-                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, season.error());
+                               return ServerFailure(Requests::LegionWarChangeFormation.name, season.error());
                            ZevLegionWarChangeFormationResp reply;
                            if (season->step != Step::Prepare)
                                reply.status = ZevLegionWarChangeFormationStatus::WrongDate;
                            else if (auto saved = SaveTeams(context.database, c->self.zone, c->legion.id,
                                                            c->self.accountId, SoundTeams(req, *c));
                                     !saved)
-                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, saved.error());
+                               return ServerFailure(Requests::LegionWarChangeFormation.name, saved.error());
                            auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
                            if (!teams)
-                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, teams.error());
+                               return ServerFailure(Requests::LegionWarChangeFormation.name, teams.error());
                            auto all = AllFormation(context.database, *c, *teams);
                            if (!all)
-                               return LegionWarFailure(Requests::LegionWarChangeFormation.name, all.error());
+                               return ServerFailure(Requests::LegionWarChangeFormation.name, all.error());
                            reply.allFormation = *all;
                            reply.myLegionDetail = Detail(*c, *season, *teams);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply LegionWarRank(RequestContext& context)
+ReplyOf<ZevLegionWarRankResp> LegionWarRank(RequestContext& context)
 {
     return ActOnCaller(context, std::nullopt,
-                       [&](LegionWarCaller* const c) -> HandlerReply
+                       [&](LegionWarCaller* const c) -> ReplyOf<ZevLegionWarRankResp>
                        {
                            LegionStore store(context.database, c->self.zone);
                            auto legions = store.All();
                            if (!legions)
-                               return LegionWarFailure(Requests::LegionWarRank.name, legions.error());
+                               return ServerFailure(Requests::LegionWarRank.name, legions.error());
                            const int64_t now = context.now;
                            std::vector<Ref<LegionWarRankItem>> items;
                            for (const LegionRecord& legion : *legions)
                            {
                                auto stored = LoadSeason(context.database, c->self.zone, legion.id);
                                if (!stored)
-                                   return LegionWarFailure(Requests::LegionWarRank.name, stored.error());
+                                   return ServerFailure(Requests::LegionWarRank.name, stored.error());
                                if (!*stored)
                                    continue;
                                Season s = **stored;
@@ -515,7 +510,7 @@ HandlerReply LegionWarRank(RequestContext& context)
                                items[i]->rank = static_cast<int32_t>(i) + 1;
                                reply.items.Add(items[i]);
                            }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -523,18 +518,14 @@ HandlerReply LegionWarRank(RequestContext& context)
 
 void RegisterLegionWarHandlers(HandlerTable& table)
 {
-    table.Register(Requests::InitLegionWar,
-                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return InitLegionWar(req, context); }));
-    table.Register(Requests::LegionWarRegister,
-                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return LegionWarRegister(req, context); }));
-    table.Register(
-        Requests::LegionWarChangeFormation,
-        TypedHandler<ZevLegionWarChangeFormationReq>([](ZevLegionWarChangeFormationReq& req, RequestContext& context)
-                                                     { return LegionWarChangeFormation(req, context); }));
-    table.Register(Requests::LegionWarRank, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                                                       { return LegionWarRank(context); }));
+    table.RegisterTyped(Requests::InitLegionWar, [](ZevLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevInitLegionWarResp>
+                                                 { return InitLegionWar(req, context); });
+    table.RegisterTyped(Requests::LegionWarRegister, [](ZevLegionWarReq& req, RequestContext& context) -> ReplyOf<ZevLegionWarRegisterResp>
+                                                 { return LegionWarRegister(req, context); });
+    table.RegisterTyped(Requests::LegionWarChangeFormation, [](ZevLegionWarChangeFormationReq& req, RequestContext& context) -> ReplyOf<ZevLegionWarChangeFormationResp>
+                                                     { return LegionWarChangeFormation(req, context); });
+    table.RegisterTyped(Requests::LegionWarRank, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevLegionWarRankResp>
+                                                                       { return LegionWarRank(context); });
 }
 
 Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t legionId, int32_t step, int64_t now,

@@ -27,31 +27,28 @@ constexpr int32_t BiographyLevelChapter = 1;
 constexpr int32_t EventLevelChapter = 1;
 constexpr int32_t EventLevelStage = 3;
 
-HandlerReply NoStage(int32_t chapter, int32_t stage, const std::string& why)
+Failure NoStage(int32_t chapter, int32_t stage, const std::string& why)
 {
     return HandlerReply::Error(ServerCode::unkownError, "no level for stage " + std::to_string(chapter) + "-" +
                                                             std::to_string(stage) + ": " + why);
 }
 
 // The level of a chapter's stage; the ids are numbers, so the name cannot leave the folder.
-HandlerReply LevelOf(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
+ReplyOf<LevelInfo> LevelOf(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
 {
     const std::string name = "level_" + std::to_string(chapter) + "_" + std::to_string(stage) + ".json";
     auto level = ReadLevelSource(levelFolder, name);
     if (!level)
         return NoStage(chapter, stage, level.error().message);
-    return HandlerReply::Message(**level);
+    return ReplyOf(**level);
 }
 
 // A fight the player cannot pay for is refused before it starts; the win at its end spends the stamina.
-std::optional<HandlerReply> RefuseWithoutPower(RequestContext& context, int32_t cost)
+std::optional<Failure> RefuseWithoutPower(RequestContext& context, int32_t cost)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-    {
-        LogError("devserver: " + std::string(context.name) + ": " + p.error().message);
-        return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
-    }
+        return ServerFailure(context.name, p.error());
     if (p->state.power < cost)
         return HandlerReply::Error(ServerCode::noPower, "not enough stamina");
     return std::nullopt;
@@ -61,9 +58,9 @@ std::optional<HandlerReply> RefuseWithoutPower(RequestContext& context, int32_t 
 void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZevStartPVEPB>(Requests::PVEBattle,
-                                       [levelFolder](ZevStartPVEPB& request, RequestContext& context) -> HandlerReply
+                                       [levelFolder](ZevStartPVEPB& request, RequestContext& context) -> ReplyOf<LevelInfo>
                                        {
-                                           HandlerReply level =
+                                           auto level =
                                                LevelOf(levelFolder, request.daguanID, request.xiaoguanID);
                                            if (level.IsError())
                                                return level;
@@ -74,11 +71,11 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
     table.ReadsFirst(Requests::PVEBattle.name); // the level and the stamina are only read: the win pays
     table.RegisterTyped<ZevStartLieZhuanReq>(
         Requests::LieZhuanBattle,
-        [levelFolder](ZevStartLieZhuanReq& request, RequestContext& context) -> HandlerReply
+        [levelFolder](ZevStartLieZhuanReq& request, RequestContext& context) -> ReplyOf<LevelInfo>
         {
             if (request.wuJiangName.IsNullOrEmpty())
                 return HandlerReply::Error(ServerCode::WRONG_PB, "a biography fight names its general");
-            HandlerReply level = LevelOf(levelFolder, BiographyLevelChapter, request.xiaoguanId);
+            auto level = LevelOf(levelFolder, BiographyLevelChapter, request.xiaoguanId);
             if (level.IsError())
                 return level;
             if (auto refused = RefuseWithoutPower(context, BiographyStagePower))
@@ -86,7 +83,7 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
             return level;
         });
     table.RegisterTyped<ZevGlobalPVEInfoReq>(Requests::InitGeneralBattle,
-                                             [](ZevGlobalPVEInfoReq& request, RequestContext&) -> HandlerReply
+                                             [](ZevGlobalPVEInfoReq& request, RequestContext&) -> ReplyOf<ZevGlobalPVEInfoResp>
                                              {
                                                  ZevGlobalPVEInfoResp reply;
                                                  reply.activityID = request.activityID;
@@ -95,13 +92,13 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                      Text("活动关卡 " + std::to_string(request.activityID));
                                                  for (const char* item : {"item_cailiao_1", "item_xiaohao_saodangling"})
                                                      reply.rewards.Add(Text(item));
-                                                 return HandlerReply::Message(reply);
+                                                 return ReplyOf(reply);
                                              });
     table.RegisterTyped<ZevStartGlobalPVEPB>(Requests::StartGeneralBattle,
-                                             [levelFolder](ZevStartGlobalPVEPB&, RequestContext&) -> HandlerReply
+                                             [levelFolder](ZevStartGlobalPVEPB&, RequestContext&) -> ReplyOf<LevelInfo>
                                              { return LevelOf(levelFolder, EventLevelChapter, EventLevelStage); });
 }
-HandlerReply StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
+ReplyOf<LevelInfo> StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
 {
     return LevelOf(levelFolder, chapter, stage);
 }

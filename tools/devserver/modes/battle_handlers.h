@@ -26,7 +26,7 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
 
 /// The level of a chapter's stage from the folder's "level_<chapter>_<stage>.json", under the same rules, for
 /// the other families' battle starts that are fought on a campaign level.
-[[nodiscard]] HandlerReply StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage);
+[[nodiscard]] ReplyOf<LevelInfo> StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage);
 
 /// The first level of the folder's level source `name` (a plain file name the server chooses, never a
 /// client's text); an error names what is missing or unreadable.

@@ -187,10 +187,10 @@ bool IsCurrentLayer(const Maze& m, const Text& layerId)
     return layerId.str() == std::to_string(m.layer - 1);
 }
 
-HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
+ReplyOf<ZevBaZhenTuResp> InitBaZhenTu(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::InitBaZhenTu.name, context, MazeMode,
-                       [&context](PlayerScope& p, Maze& m)
+                       [&context](PlayerScope& p, Maze& m) -> ReplyOf<ZevBaZhenTuResp>
                        {
                            // The day's first opening is over once the screen is answered.
                            if (auto seen = context.database.Execute(
@@ -198,15 +198,15 @@ HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
                                    "UPDATE SET day = excluded.day",
                                    {p.accountId, p.zone, DayOf(context.now)});
                                !seen)
-                               return ModeFailure(context.name, seen.error().message);
-                           return HandlerReply::Message(*Screen(p, m));
+                               return ServerFailure(context.name, seen.error().message);
+                           return ReplyOf(*Screen(p, m));
                        });
 }
 
-HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
+ReplyOf<ZevChangeGateLimitInfoResp> ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::ChangeGateLimitInfo.name, context, MazeMode,
-                       [&](PlayerScope& p, Maze& m)
+                       [&](PlayerScope& p, Maze& m) -> ReplyOf<ZevChangeGateLimitInfoResp>
                        {
                            if (!IsCurrentLayer(m, req.layerId))
                                return HandlerReply::Error(BazhentuNoSuchLevel, "not the current layer");
@@ -220,11 +220,11 @@ HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
                            reply.baZhenTuLayer = Layer(m);
                            reply.playerInfo = PlayerRecordOf(p);
                            reply.price = PrayPrice;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply BahZhenTuLayerReward(ZevBaZhenTuReq& req, RequestContext& context)
+ReplyOf<ZevBaZhenTuRewardResp> BahZhenTuLayerReward(ZevBaZhenTuReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::BahZhenTuLayerReward.name, context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
@@ -239,14 +239,14 @@ HandlerReply BahZhenTuLayerReward(ZevBaZhenTuReq& req, RequestContext& context)
                                reply.rewardItems = Layer(m)->rewards;
                            }
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
+ReplyOf<ZevBaZhenTuResp> BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::BaZhenTuNextLayer.name, context, MazeMode,
-                       [](PlayerScope& p, Maze& m)
+                       [](PlayerScope& p, Maze& m) -> ReplyOf<ZevBaZhenTuResp>
                        {
                            if (!m.LayerPassed())
                                return HandlerReply::Error(BazhentuLockedStage, "the layer's gates are not all passed");
@@ -255,14 +255,14 @@ HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
                            ++m.layer;
                            m.gates = 0;
                            m.rewarded = false;
-                           return HandlerReply::Message(*Screen(p, m));
+                           return ReplyOf(*Screen(p, m));
                        });
 }
 
-HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevBattleEndRespExt> BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::BaZhenTuFightEnd.name, context, MazeMode,
-                       [&](PlayerScope& p, Maze& m)
+                       [&](PlayerScope& p, Maze& m) -> ReplyOf<ZevBattleEndRespExt>
                        {
                            if (req.curLayer != m.layer - 1 || req.guanQia < 1 || req.guanQia > GateCount)
                                return HandlerReply::Error(BazhentuNoSuchLevel, "no such gate");
@@ -275,14 +275,14 @@ HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& cont
                            if (req.isWin)
                                m.gates |= 1 << (req.guanQia - 1);
                            p.state.silver += silver;
-                           return HandlerReply::Message(*EndReply(p, req.isWin, silver, req.killItems));
+                           return ReplyOf(*EndReply(p, req.isWin, silver, req.killItems));
                        });
 }
 
-HandlerReply BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context)
+ReplyOf<ZevBattleEndRespExt> BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::BaZhenTuSaoDang.name, context, MazeMode,
-                       [&](PlayerScope& p, Maze& m)
+                       [&](PlayerScope& p, Maze& m) -> ReplyOf<ZevBattleEndRespExt>
                        {
                            const int32_t number = req.curLayer + 1;
                            const bool known = number >= 1 && req.guanQia >= 1 && req.guanQia <= GateCount;
@@ -295,10 +295,10 @@ HandlerReply BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context
                            ++m.used;
                            const int32_t silver = SilverPerGate * number;
                            p.state.silver += silver;
-                           return HandlerReply::Message(*EndReply(p, true, silver, {}));
+                           return ReplyOf(*EndReply(p, true, silver, {}));
                        });
 }
-HandlerReply FightLevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> FightLevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / FightLevel;
     std::error_code ec;
@@ -310,7 +310,7 @@ HandlerReply FightLevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, FightLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 } // namespace
 
@@ -318,10 +318,10 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
 {
     table.RegisterTyped<ZveBaZhenTuFightReq>(
         Requests::BaZhenTuFightStart,
-        [levelFolder](ZveBaZhenTuFightReq& req, RequestContext& context)
+        [levelFolder](ZveBaZhenTuFightReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
         {
             return ActOnPlayer(Requests::BaZhenTuFightStart.name, context, MazeMode,
-                               [&](PlayerScope&, Maze& m)
+                               [&](PlayerScope&, Maze& m) -> ReplyOf<LevelInfo>
                                {
                                    if (m.Left() == 0)
                                        return HandlerReply::Error(BazhentuNoCount, "no ba-zhen-tu fight left today");

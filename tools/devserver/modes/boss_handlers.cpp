@@ -105,7 +105,7 @@ int32_t RankOf(const std::vector<std::pair<int64_t, int64_t>>& ranking, int64_t 
 
 // Loads the caller and his mode record (with his rank), lets `act` answer and change them, then stores both.
 // The boss record is stored by the steps that change it; `act` also gets the rank as it stands now.
-template <class F> HandlerReply WithBoss(std::string_view request, const char* mode, RequestContext& context, F act)
+template <class F> auto WithBoss(std::string_view request, const char* mode, RequestContext& context, F act)
 {
     const auto rankOf = [&context, mode](const PlayerScope& p) -> int32_t
     {
@@ -245,27 +245,27 @@ Ref<ZevSingleRankResp> RankList(Database& db, const std::string& zone, const cha
 }
 
 template <class Req>
-HandlerReply RankHandler(std::string_view request, const char* mode, Req& req, RequestContext& context)
+ReplyOf<ZevSingleRankResp> RankHandler(std::string_view request, const char* mode, Req& req, RequestContext& context)
 {
     return WithBoss(request, mode, context,
                     [&](PlayerScope& p, Boss&, const auto&)
-                    { return HandlerReply::Message(*RankList(context.database, p.zone, mode, req.count)); });
+                    { return ReplyOf(*RankList(context.database, p.zone, mode, req.count)); });
 }
 
 constexpr const char* XianRen = "xianren";
 constexpr const char* MoWang = "mowang";
 constexpr const char* LimitBoss = "limitboss";
 
-HandlerReply LoadXianRenResp(XianRenReq&, RequestContext& context)
+ReplyOf<XianRenResp> LoadXianRenResp(XianRenReq&, RequestContext& context)
 {
     return WithBoss(Requests::LoadXianRenResp.name, XianRen, context,
-                    [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*XianRenRecord(p, b)); });
+                    [](PlayerScope& p, Boss& b, const auto&) { return ReplyOf(*XianRenRecord(p, b)); });
 }
 
-HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
+ReplyOf<XianRenBattleEndResp> XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
 {
     return WithBoss(Requests::XianRenBattleEnd.name, XianRen, context,
-                    [&](PlayerScope& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank) -> ReplyOf<XianRenBattleEndResp>
                     {
                         XianRenBattleEndResp reply;
                         if (!Fight(context.database, p, XianRen, b, req.hurt, rank, reply.addSilver))
@@ -274,14 +274,14 @@ HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
                         reply.totalHurt = b.totalHurt;
                         reply.xianRenResp = XianRenRecord(p, b);
                         reply.playerInfo = PlayerRecordOf(p);
-                        return HandlerReply::Message(reply);
+                        return ReplyOf(reply);
                     });
 }
 
-HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
+ReplyOf<XianRenBattleEndResp> XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
 {
     return WithBoss(Requests::XianRenSaoDang.name, XianRen, context,
-                    [&](PlayerScope& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank) -> ReplyOf<XianRenBattleEndResp>
                     {
                         // Stage indexes count from 0; the stages below the reached one are swept.
                         if (req.levelId < 0 || req.levelId >= UnlockedStages(p))
@@ -294,11 +294,11 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
                         reply.totalHurt = b.totalHurt;
                         reply.xianRenResp = XianRenRecord(p, b);
                         reply.playerInfo = PlayerRecordOf(p);
-                        return HandlerReply::Message(reply);
+                        return ReplyOf(reply);
                     });
 }
 
-HandlerReply XianRenBuff(XianRenBuffReq& req, RequestContext& context)
+ReplyOf<XianRenBuffResp> XianRenBuff(XianRenBuffReq& req, RequestContext& context)
 {
     return WithBoss(Requests::XianRenBuff.name, XianRen, context,
                     [&](PlayerScope& p, Boss& b, const auto&)
@@ -307,25 +307,25 @@ HandlerReply XianRenBuff(XianRenBuffReq& req, RequestContext& context)
                         reply.success = Buy(context.database, p, XianRen, b, req.buffType);
                         reply.xianRenResp = XianRenRecord(p, b);
                         reply.playerInfo = PlayerRecordOf(p);
-                        return HandlerReply::Message(reply);
+                        return ReplyOf(reply);
                     });
 }
 
-HandlerReply GetXianRenRank(ZevSingleRankReq& req, RequestContext& context)
+ReplyOf<ZevSingleRankResp> GetXianRenRank(ZevSingleRankReq& req, RequestContext& context)
 {
     return RankHandler(Requests::GetXianRenRank.name, XianRen, req, context);
 }
 
-HandlerReply LoadMoWangResp(ZevMoWangReq&, RequestContext& context)
+ReplyOf<ZevMoWangResp> LoadMoWangResp(ZevMoWangReq&, RequestContext& context)
 {
     return WithBoss(Requests::LoadMoWangResp.name, MoWang, context,
-                    [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*MoWangRecord(p, b)); });
+                    [](PlayerScope& p, Boss& b, const auto&) { return ReplyOf(*MoWangRecord(p, b)); });
 }
 
-HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevMoWangBattleEndResp> MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context)
 {
     return WithBoss(Requests::MoWangBattleEnd.name, MoWang, context,
-                    [&](PlayerScope& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank) -> ReplyOf<ZevMoWangBattleEndResp>
                     {
                         int32_t silver = 0;
                         if (!Fight(context.database, p, MoWang, b, req.hurt, rank, silver))
@@ -334,11 +334,11 @@ HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context
                         reply.success = true;
                         reply.totalHurt = b.totalHurt;
                         reply.moWangResp = MoWangRecord(p, b);
-                        return HandlerReply::Message(reply);
+                        return ReplyOf(reply);
                     });
 }
 
-HandlerReply MoWangBuff(ZevMoWangBuffReq& req, RequestContext& context)
+ReplyOf<ZevMoWangBuffResp> MoWangBuff(ZevMoWangBuffReq& req, RequestContext& context)
 {
     return WithBoss(Requests::MoWangBuff.name, MoWang, context,
                     [&](PlayerScope& p, Boss& b, const auto&)
@@ -347,25 +347,25 @@ HandlerReply MoWangBuff(ZevMoWangBuffReq& req, RequestContext& context)
                         reply.success = Buy(context.database, p, MoWang, b, req.buffType);
                         reply.moWangResp = MoWangRecord(p, b);
                         reply.playerInfo = PlayerRecordOf(p);
-                        return HandlerReply::Message(reply);
+                        return ReplyOf(reply);
                     });
 }
 
-HandlerReply GetMoWangRank(ZevSingleRankReq& req, RequestContext& context)
+ReplyOf<ZevSingleRankResp> GetMoWangRank(ZevSingleRankReq& req, RequestContext& context)
 {
     return RankHandler(Requests::GetMoWangRank.name, MoWang, req, context);
 }
 
-HandlerReply LoadLimitBossResp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevLimitBossResp> LoadLimitBossResp(ServerAccept&, RequestContext& context)
 {
     return WithBoss(Requests::LoadLimitBossResp.name, LimitBoss, context,
-                    [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*LimitBossRecord(p, b)); });
+                    [](PlayerScope& p, Boss& b, const auto&) { return ReplyOf(*LimitBossRecord(p, b)); });
 }
 
-HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevLimitBossBattleEndResp> LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& context)
 {
     return WithBoss(Requests::LimitBossBattleEnd.name, LimitBoss, context,
-                    [&](PlayerScope& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank) -> ReplyOf<ZevLimitBossBattleEndResp>
                     {
                         int32_t silver = 0;
                         if (!Fight(context.database, p, LimitBoss, b, req.hurt, rank, silver))
@@ -379,11 +379,11 @@ HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& c
                         paid->itemName = Text("silver");
                         paid->count = silver;
                         reply.rewardItems.Add(paid);
-                        return HandlerReply::Message(reply);
+                        return ReplyOf(reply);
                     });
 }
 
-HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
+ReplyOf<ZevSingleRankResp> GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 {
     return RankHandler(Requests::GetLimitBossRank.name, LimitBoss, req, context);
 }
@@ -393,7 +393,7 @@ HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 constexpr const char* WorldBossLevel = "level_worldboss.json";
 constexpr const char* LimitBossLevel = "level_limitboss.json";
 
-HandlerReply BossLevelReply(const std::filesystem::path& levelFolder, const char* level = WorldBossLevel)
+ReplyOf<LevelInfo> BossLevelReply(const std::filesystem::path& levelFolder, const char* level = WorldBossLevel)
 {
     const std::filesystem::path path = levelFolder / level;
     std::error_code ec;
@@ -405,16 +405,16 @@ HandlerReply BossLevelReply(const std::filesystem::path& levelFolder, const char
     auto file = MessageFromJsonText<PBLevelInfo>(text, level);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
 /// A start is refused without an attempt or while the mode's fight window is shut.
 template <class Record>
-HandlerReply StartBoss(std::string_view request, const char* mode, RequestContext& context,
+ReplyOf<LevelInfo> StartBoss(std::string_view request, const char* mode, RequestContext& context,
                        const std::filesystem::path& levelFolder, Ref<Record> (*record)(const PlayerScope&, const Boss&))
 {
     return WithBoss(request, mode, context,
-                    [&](PlayerScope& p, Boss& b, const auto&)
+                    [&](PlayerScope& p, Boss& b, const auto&) -> ReplyOf<LevelInfo>
                     {
                         if (b.Left() == 0)
                             return HandlerReply::Error(BossNoCount, "no fight left today");
@@ -481,17 +481,17 @@ Result<void> AddBossMainData(Database& database, int64_t accountId, const std::s
 void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<StartXianRenReq>(
-        Requests::StartXianRen, [levelFolder](StartXianRenReq&, RequestContext& context)
+        Requests::StartXianRen, [levelFolder](StartXianRenReq&, RequestContext& context) -> ReplyOf<LevelInfo>
         { return StartBoss(Requests::StartXianRen.name, XianRen, context, levelFolder, &XianRenRecord); });
     table.RegisterTyped<ZevStartMoWangReq>(
-        Requests::StartMoWang, [levelFolder](ZevStartMoWangReq&, RequestContext& context)
+        Requests::StartMoWang, [levelFolder](ZevStartMoWangReq&, RequestContext& context) -> ReplyOf<LevelInfo>
         { return StartBoss(Requests::StartMoWang.name, MoWang, context, levelFolder, &MoWangRecord); });
     table.RegisterTyped<ZevStartLimitBossReq>(
         Requests::StartLimitBoss,
-        [levelFolder](ZevStartLimitBossReq&, RequestContext& context)
+        [levelFolder](ZevStartLimitBossReq&, RequestContext& context) -> ReplyOf<LevelInfo>
         {
             return WithBoss(Requests::StartLimitBoss.name, LimitBoss, context,
-                            [&](PlayerScope& p, Boss& b, const auto&)
+                            [&](PlayerScope& p, Boss& b, const auto&) -> ReplyOf<LevelInfo>
                             {
                                 if (b.Left() == 0)
                                     return HandlerReply::Error(BossNoCount, "no limit-boss fight left today");

@@ -87,12 +87,6 @@ bool IsStage(int32_t c, int32_t s)
     return c >= 1 && c <= ChapterCount && s >= 1 && s <= CampaignStageCount;
 }
 
-HandlerReply CampaignFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
-}
-
 // The campaign's own records beside a loaded player.
 Result<Campaign> CampaignOf(Database& db, int64_t accountId, std::string_view zone, PlayerState player)
 {
@@ -385,25 +379,25 @@ void Grant(Campaign& c, int32_t chapter, int32_t times, ZevBattleEndResp& resp)
     resp.playerNewLevel = c.player.level;
 }
 
-HandlerReply LoadDetail(ZevDaGuanDetailReq& req, RequestContext& context)
+ReplyOf<ZevDaGuanDetail> LoadDetail(ZevDaGuanDetailReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     const int32_t chapter = req.daguanID == 0 ? c->chapter : req.daguanID;
     if (!IsStage(chapter, 1))
         return HandlerReply::Error(CampaignNoSuchLevel, "no chapter " + std::to_string(chapter));
     auto detail = ChapterDetail(context.database, *c, chapter);
     if (!detail)
-        return CampaignFailure(context.name, detail.error());
-    return HandlerReply::Message(**detail);
+        return ServerFailure(context.name, detail.error());
+    return ReplyOf(**detail);
 }
 
-HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevPVEBattleResp> BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     if (!IsStage(req.daguanID, req.xiaoguanID))
         return HandlerReply::Error(CampaignNoSuchLevel,
                                    "no stage " + std::to_string(req.daguanID) + "-" + std::to_string(req.xiaoguanID));
@@ -411,7 +405,7 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
         return HandlerReply::Error(CampaignLockedStage, "the stage is locked");
     auto a = LoadAttempts(context.database, *c, req.daguanID, req.xiaoguanID);
     if (!a)
-        return CampaignFailure(context.name, a.error());
+        return ServerFailure(context.name, a.error());
     if (LeaveCount(*a) == 0)
         return HandlerReply::Error(CampaignNoCount, "no attempt left today");
     // A won fight costs the stage's stamina; a lost one costs none.
@@ -443,9 +437,9 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
         Grant(*c, req.daguanID, 1, *resp);
         resp->star = StarsPerStage;
         if (auto saved = SaveAttempts(context.database, *c, req.daguanID, req.xiaoguanID, *a); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     resp->leaveCount = LeaveCount(*a);
     for (const auto& kill : req.killItems)
@@ -465,7 +459,7 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
     {
         auto next = LoadAttempts(context.database, *c, c->chapter, c->ReportedStage());
         if (!next)
-            return CampaignFailure(context.name, next.error());
+            return ServerFailure(context.name, next.error());
         reply->nextXiaoGuan = StageRecord(*c, c->chapter, c->ReportedStage(), *next);
     }
     reply->currentDaGuanIndex = c->chapter;
@@ -474,7 +468,7 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
     {
         auto opened = ChapterDetail(context.database, *c, c->chapter);
         if (!opened)
-            return CampaignFailure(context.name, opened.error());
+            return ServerFailure(context.name, opened.error());
         reply->newDaGuan = *opened;
     }
     if (chapterCleared)
@@ -482,21 +476,21 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
         reply->pvePassRewardResps = List<Ref<ZevPveChapterRewardResp>>::New();
         reply->pvePassRewardResps.Add(ChapterReward(*c, req.daguanID));
     }
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
+ReplyOf<ZevPVEBattleResp> SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     if (!IsStage(req.daguanID, req.xiaoguanID))
         return HandlerReply::Error(CampaignNoSuchLevel, "no such stage");
     if (!c->Passed(req.daguanID, req.xiaoguanID))
         return HandlerReply::Error(CampaignLockedStage, "only a passed stage can be swept");
     auto a = LoadAttempts(context.database, *c, req.daguanID, req.xiaoguanID);
     if (!a)
-        return CampaignFailure(context.name, a.error());
+        return ServerFailure(context.name, a.error());
     if (req.count < 1 || req.count > LeaveCount(*a))
         return HandlerReply::Error(CampaignNoCount, "not that many attempts left today");
     if (c->tokens < req.count)
@@ -512,9 +506,9 @@ HandlerReply SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
     Grant(*c, req.daguanID, req.count, *resp);
     resp->leaveCount = LeaveCount(*a);
     if (auto saved = SaveAttempts(context.database, *c, req.daguanID, req.xiaoguanID, *a); !saved)
-        return CampaignFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     if (auto saved = SaveCampaign(context.database, *c); !saved)
-        return CampaignFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     auto reply = MakeRef<ZevPVEBattleResp>();
     reply->battleEndResp = MakeRef<ZevBattleEndRespExt>();
     reply->battleEndResp->resp = resp;
@@ -523,19 +517,19 @@ HandlerReply SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
     reply->currentXiaoGuan = StageRecord(*c, req.daguanID, req.xiaoguanID, *a);
     reply->currentDaGuanIndex = c->chapter;
     reply->currentXiaoGuanIndex = c->ReportedStage();
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply BuyCount(ZevBuyPVECountReq& req, RequestContext& context)
+ReplyOf<ZevBuyPVECountResp> BuyCount(ZevBuyPVECountReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     if (!IsStage(req.daguanID, req.xiaoguanID) || !c->Open(req.daguanID, req.xiaoguanID))
         return HandlerReply::Error(CampaignLockedStage, "the stage is locked");
     auto a = LoadAttempts(context.database, *c, req.daguanID, req.xiaoguanID);
     if (!a)
-        return CampaignFailure(context.name, a.error());
+        return ServerFailure(context.name, a.error());
     auto reply = MakeRef<ZevBuyPVECountResp>();
     reply->daguanID = req.daguanID;
     reply->xiaoguanID = req.xiaoguanID;
@@ -546,20 +540,20 @@ HandlerReply BuyCount(ZevBuyPVECountReq& req, RequestContext& context)
         a->used = 0;
         ++a->bought;
         if (auto saved = SaveAttempts(context.database, *c, req.daguanID, req.xiaoguanID, *a); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     reply->xiaoGuan = StageRecord(*c, req.daguanID, req.xiaoguanID, *a);
     reply->playerInfo = PlayerRecord(*c);
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply BuyTokens(ZevBuySaodanglingReq& req, RequestContext& context)
+ReplyOf<ZevBuySaodanglingResp> BuyTokens(ZevBuySaodanglingReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto reply = MakeRef<ZevBuySaodanglingResp>();
     const int64_t cost = int64_t{TokenGold} * req.count;
     reply->success = req.count >= 1 && req.count <= MaxTokensBought && c->player.gold >= cost;
@@ -568,18 +562,18 @@ HandlerReply BuyTokens(ZevBuySaodanglingReq& req, RequestContext& context)
         c->player.gold -= static_cast<int32_t>(cost);
         c->tokens += req.count;
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     reply->playerInfo = PlayerRecord(*c);
     reply->item = TokenStack(*c);
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply Chest(ZevGetDaguanRewardReq& req, RequestContext& context)
+ReplyOf<ZevGetDaguanRewardResp> Chest(ZevGetDaguanRewardReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     if (!IsStage(req.daguanID, 1))
         return HandlerReply::Error(CampaignNoSuchLevel, "no chapter " + std::to_string(req.daguanID));
     auto reply = MakeRef<ZevGetDaguanRewardResp>();
@@ -592,43 +586,43 @@ HandlerReply Chest(ZevGetDaguanRewardReq& req, RequestContext& context)
         c->player.silver += int64_t{ChestSilver} * (chest - std::begin(ChestStars) + 1);
         c->tokens += ChestTokens;
         if (auto claimed = Claim(context.database, *c, "chest", id); !claimed)
-            return CampaignFailure(context.name, claimed.error());
+            return ServerFailure(context.name, claimed.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         reply->packageItems.Add(TokenStack(*c));
     }
     reply->daguan = ChapterInfo(*c, req.daguanID);
     reply->playerInfo = PlayerRecord(*c);
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply PassReward(ZevGetPassRewardReq& req, RequestContext& context)
+ReplyOf<ZevGetPassRewardResp> PassReward(ZevGetPassRewardReq& req, RequestContext& context)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto reply = MakeRef<ZevGetPassRewardResp>();
     reply->success = req.levelId == NextPassReward(*c) && c->LevelId() > req.levelId;
     if (reply->success)
     {
         c->player.gold += PassRewardGold;
         if (auto claimed = Claim(context.database, *c, "pass", req.levelId); !claimed)
-            return CampaignFailure(context.name, claimed.error());
+            return ServerFailure(context.name, claimed.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     reply->nextPassRewardLevelId = NextPassRewards(*c);
     reply->playerInfo = PlayerRecord(*c);
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
+ReplyOf<ZevGetPassChapterRewardResp> PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
 {
     if (req.chapterRewardMode == GuoGuanChapterRewardMode)
         return GuoGuanChapterReward(req, context);
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto reply = MakeRef<ZevGetPassChapterRewardResp>();
     reply->success = req.chapterRewardMode == CampaignRewardMode && IsStage(req.daguanId, 1) &&
                      c->ChapterPassed(req.daguanId) && !c->Claimed("chapter", req.daguanId);
@@ -636,20 +630,20 @@ HandlerReply PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& cont
     {
         c->player.gold += ChapterRewardGold;
         if (auto claimed = Claim(context.database, *c, "chapter", req.daguanId); !claimed)
-            return CampaignFailure(context.name, claimed.error());
+            return ServerFailure(context.name, claimed.error());
         if (auto saved = SaveCampaign(context.database, *c); !saved)
-            return CampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         reply->rewardItems = ChapterReward(*c, req.daguanId)->rewardItems;
     }
     reply->playerInfo = PlayerRecord(*c);
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context, const SpecialSourceCheck& special)
+ReplyOf<ZevDropGuideResp> DropGuide(ZevDropGuideReq& req, RequestContext& context, const SpecialSourceCheck& special)
 {
     auto c = LoadCampaign(context);
     if (!c)
-        return CampaignFailure(context.name, c.error());
+        return ServerFailure(context.name, c.error());
     auto reply = MakeRef<ZevDropGuideResp>();
     reply->itemName = req.itemName;
     for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
@@ -688,18 +682,18 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context, const Spec
              {std::pair{ZevDropSourceType::PVP, ""}, std::pair{ZevDropSourceType::YYBG, ""},
               std::pair{ZevDropSourceType::JJCExchange, ""}, std::pair{ZevDropSourceType::Special, SpecialChangeRow}})
             addOpen(type, id1);
-        return HandlerReply::Message(*reply);
+        return ReplyOf(*reply);
     }
     // A sample state may give the table-defined source to an item that a window asks for.
     if (special)
     {
         auto given = special(context.database, c->accountId, c->zone, req.itemName.str());
         if (!given)
-            return CampaignFailure(context.name, given.error());
+            return ServerFailure(context.name, given.error());
         if (*given)
             addOpen(ZevDropSourceType::Special, SpecialChangeRow);
     }
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 } // namespace
 
@@ -806,9 +800,14 @@ Result<void> SetCampaignExpShortOfNextLevel(Database& database, int64_t accountI
     return SaveCampaign(database, *c);
 }
 
-Handler CampaignDropGuide(SpecialSourceCheck special)
+std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)> CampaignDropGuide(SpecialSourceCheck special)
 {
-    return TypedHandler<ZevDropGuideReq>([special = std::move(special)](ZevDropGuideReq& req, RequestContext& context)
-                                         { return DropGuide(req, context, special); });
+    return [special = std::move(special)](RequestContext& context) -> ReplyOf<ZevDropGuideResp>
+    {
+        ZevDropGuideReq req;
+        if (auto read = ParseInto(req, context.body); !read)
+            return BadRequestReply(context, read.error().message);
+        return DropGuide(req, context, special);
+    };
 }
 } // namespace zev::devserver

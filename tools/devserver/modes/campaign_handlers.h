@@ -10,6 +10,7 @@
 
 namespace zev
 {
+struct ZevDropGuideResp;
 struct ZevMainPBRespExt;
 }
 
@@ -34,7 +35,7 @@ using SpecialSourceCheck = std::function<Result<bool>(Database&, int64_t, const 
 
 /// "DropGuide" for the campaign's chapter items: each stage of the chapter is a source; an item that `special`
 /// names (none without it) also lists the table-defined source.
-[[nodiscard]] Handler CampaignDropGuide(SpecialSourceCheck special = {});
+[[nodiscard]] std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)> CampaignDropGuide(SpecialSourceCheck special = {});
 
 /// Test hook: every stage up to chapter-stage counts as passed (a battle without units ends lost on its timer, so a
 /// test cannot win its way there).

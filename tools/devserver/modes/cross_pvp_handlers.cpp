@@ -439,10 +439,10 @@ Ref<LevelInfo> ArenaLevel()
     return MakeRef<LevelInfo>();
 }
 
-HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevInitCrossPvpInfo> InitCrossPvp(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::InitCrossPvp.name, context, CrossMode,
-                       [&](PlayerScope& p, Cross& c)
+                       [&](PlayerScope& p, Cross& c) -> ReplyOf<ZevInitCrossPvpInfo>
                        {
                            const int64_t now = context.now;
                            ZevInitCrossPvpInfo reply;
@@ -453,7 +453,7 @@ HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
                            if (!c.stored)
                            {
                                if (auto saved = SaveCross(context.database, p, c); !saved)
-                                   return ModeFailure(Requests::InitCrossPvp.name, saved.error().message);
+                                   return ServerFailure(Requests::InitCrossPvp.name, saved.error().message);
                                c.stored = true;
                            }
                            const std::vector<Entry> entries = Entries(context.database, context.now);
@@ -503,11 +503,11 @@ HandlerReply InitCrossPvp(ServerAccept&, RequestContext& context)
                            reply.worshipStaus = List<int32_t>::New();
                            for (int32_t place = 0; place < 3; ++place)
                                reply.worshipStaus.Add(c.worshipDay == today && (c.worshipped >> place & 1) ? 0 : 1);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevSelectCrossPvpOppResp> SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::SelectCrossPvpOpp.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
@@ -516,7 +516,7 @@ HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
                            if (c.left < 1)
                            {
                                refused.status = NoChallenge;
-                               return HandlerReply::Message(refused);
+                               return ReplyOf(refused);
                            }
                            // The best other player after the last opponent, then the stand-in.
                            Ref<ZevSelectCrossPvpOppResp> opp;
@@ -538,14 +538,14 @@ HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
                            ApplyTestStrength(p, *opp);
                            c.opponent = opp->playerId.str();
                            c.revengeTime = 0;
-                           return HandlerReply::Message(*opp);
+                           return ReplyOf(*opp);
                        });
 }
 
-HandlerReply GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& context)
+ReplyOf<ZevSelectCrossPvpOppResp> GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::GetRevengeCrossPvpOpp.name, context, CrossMode,
-                       [&](PlayerScope& p, Cross& c)
+                       [&](PlayerScope& p, Cross& c) -> ReplyOf<ZevSelectCrossPvpOppResp>
                        {
                            ZevSelectCrossPvpOppResp refused;
                            auto rows = context.database.Query(
@@ -553,21 +553,21 @@ HandlerReply GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req, RequestContext& cont
                                "AND win = 0 AND my_challenge = 0 AND revenged = 0",
                                {p.accountId, p.zone, req.time});
                            if (!rows)
-                               return ModeFailure(Requests::GetRevengeCrossPvpOpp.name, rows.error().message);
+                               return ServerFailure(Requests::GetRevengeCrossPvpOpp.name, rows.error().message);
                            const auto opp =
                                rows->empty() ? nullptr : OpponentById(context.database, p, SqlText((*rows)[0][0]));
                            if (!opp)
                            {
                                refused.status = NoSuchRecord;
-                               return HandlerReply::Message(refused);
+                               return ReplyOf(refused);
                            }
                            c.opponent = opp->playerId.str();
                            c.revengeTime = req.time;
-                           return HandlerReply::Message(*opp);
+                           return ReplyOf(*opp);
                        });
 }
 
-HandlerReply StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& context)
+ReplyOf<ZevBattleResp> StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::StartCrossPvpBattle.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
@@ -584,18 +584,18 @@ HandlerReply StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& conte
                            else if (c.opponent.empty() || (req.isRevenge && req.time != c.revengeTime))
                                reply.status = NoSuchRecord; // no opponent chosen, or not the revenge asked for
                            if (reply.status != 0)
-                               return HandlerReply::Message(reply);
+                               return ReplyOf(reply);
                            c.teams = std::move(*teams);
                            if (!req.isRevenge)
                                c.revengeTime = 0;
                            c.myIndex = 0;
                            c.oppIndex = 0;
                            reply.levelInfo = ArenaLevel();
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevBattleResp> CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::CrossPvpBattleEnd.name, context, CrossMode,
                        [&](PlayerScope&, Cross& c)
@@ -609,7 +609,7 @@ HandlerReply CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestContext& con
                            reply.myFormationId = c.myIndex;
                            reply.oppFormationId = c.oppIndex;
                            reply.levelInfo = ArenaLevel();
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -622,10 +622,10 @@ void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const
         {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0}, stamp});
 }
 
-HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevCrossPvpBattleEndResp> CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::CrossPvpAllBattleEnd.name, context, CrossMode,
-                       [&](PlayerScope& p, Cross& c)
+                       [&](PlayerScope& p, Cross& c) -> ReplyOf<ZevCrossPvpBattleEndResp>
                        {
                            if (c.left < 1)
                                return HandlerReply::Error(930, "no cross-server challenge left");
@@ -662,14 +662,14 @@ HandlerReply CrossPvpAllBattleEnd(ZevCrossPvpAllBattleEndReq& req, RequestContex
                            reply.isWin = req.isWin;
                            reply.scoreChange = c.score - before;
                            reply.remoteInfo = InfoOf(c, now)->pvpInfo;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply ChangeCrossFormation(ZevCrossFormationPB& req, RequestContext& context)
+ReplyOf<ZevCrossFormationResp> ChangeCrossFormation(ZevCrossFormationPB& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::ChangeCrossFormation.name, context, CrossMode,
-                       [&](PlayerScope& p, Cross& c)
+                       [&](PlayerScope& p, Cross& c) -> ReplyOf<ZevCrossFormationResp>
                        {
                            auto teams = Checked(p, req.formations);
                            if (!teams)
@@ -679,12 +679,12 @@ HandlerReply ChangeCrossFormation(ZevCrossFormationPB& req, RequestContext& cont
                            reply.formation = MakeRef<ZevCrossFormationPB>();
                            reply.formation->formations = TeamRecords(c.teams);
                            reply.pvpInfo = InfoOf(c, context.now);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 /// Both purchases answer the state whatever their status.
-HandlerReply Purchase(std::string_view request, RequestContext& context, bool addsChallenge)
+ReplyOf<ZevCrossPvpBuyResp> Purchase(std::string_view request, RequestContext& context, bool addsChallenge)
 {
     return ActOnPlayer(request, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
@@ -706,21 +706,21 @@ HandlerReply Purchase(std::string_view request, RequestContext& context, bool ad
                            }
                            reply.crossPvpInfo = InfoOf(c, now);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply CrossPvpBuyCount(ServerAccept&, RequestContext& context)
+ReplyOf<ZevCrossPvpBuyResp> CrossPvpBuyCount(ServerAccept&, RequestContext& context)
 {
     return Purchase(Requests::CrossPvpBuyCount.name, context, true);
 }
 
-HandlerReply CrossPvpResetCD(ServerAccept&, RequestContext& context)
+ReplyOf<ZevCrossPvpBuyResp> CrossPvpResetCD(ServerAccept&, RequestContext& context)
 {
     return Purchase(Requests::CrossPvpResetCD.name, context, false);
 }
 
-HandlerReply CheckCrossPvpReward(ServerAccept&, RequestContext&)
+ReplyOf<ZevCrossPvpRewardResp> CheckCrossPvpReward(ServerAccept&, RequestContext&)
 {
     ZevCrossPvpRewardResp reply;
     int32_t gold = 500;
@@ -747,11 +747,11 @@ HandlerReply CheckCrossPvpReward(ServerAccept&, RequestContext&)
         item->dropItems.Add(drop);
         reply.crossPvpRewardItems.Add(item);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Each place once a day.
-HandlerReply GetWorshipReward(ServerAccept& req, RequestContext& context)
+ReplyOf<ZevWorshipResp> GetWorshipReward(ServerAccept& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::GetWorshipReward.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
@@ -775,14 +775,14 @@ HandlerReply GetWorshipReward(ServerAccept& req, RequestContext& context)
                            for (int32_t i = 0; i < 3; ++i)
                                reply.worshStatus.Add((c.worshipped >> i & 1) ? 0 : 1);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
+ReplyOf<ZevPVPFightRecordResp> InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::InitCrossPVPFightRecord.name, context, CrossMode,
-                       [&](PlayerScope& p, Cross&)
+                       [&](PlayerScope& p, Cross&) -> ReplyOf<ZevPVPFightRecordResp>
                        {
                            auto rows = context.database.Query(
                                "SELECT id, opponent, opponent_name, win, my_challenge, revenged, stamp FROM "
@@ -790,7 +790,7 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& conte
                                // The client sends no count: the latest twenty then.
                                {p.accountId, p.zone, int64_t{req.count > 0 ? std::min(req.count, 50) : 20}});
                            if (!rows)
-                               return ModeFailure(Requests::InitCrossPVPFightRecord.name, rows.error().message);
+                               return ServerFailure(Requests::InitCrossPVPFightRecord.name, rows.error().message);
                            ZevPVPFightRecordResp reply;
                            for (const auto& row : *rows)
                            {
@@ -804,7 +804,7 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& conte
                                record->timestamp = SqlInt(row[6]);
                                reply.records.Add(record);
                            }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 } // namespace
@@ -822,8 +822,8 @@ void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFo
     table.RegisterTyped<ServerAccept>(Requests::CrossPvpBuyCount, CrossPvpBuyCount);
     table.RegisterTyped<ServerAccept>(Requests::CrossPvpResetCD, CrossPvpResetCD);
     table.RegisterTyped<ServerAccept>(Requests::CheckCrossPvpReward, CheckCrossPvpReward);
-    table.Register(Requests::GetWorshipReward, TypedHandler<ServerAccept>(GetWorshipReward));
-    table.Register(Requests::InitCrossPVPFightRecord, TypedHandler<ZevPVPLadderReq>(InitCrossPVPFightRecord));
+    table.RegisterTyped(Requests::GetWorshipReward, GetWorshipReward);
+    table.RegisterTyped(Requests::InitCrossPVPFightRecord, InitCrossPVPFightRecord);
 }
 
 void SetCrossOppFightPercents(std::vector<int32_t> percents)

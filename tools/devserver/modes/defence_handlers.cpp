@@ -166,10 +166,10 @@ Result<std::pair<List<Ref<ShouChengPlayersInfo>>, int32_t>> Ranking(Database& db
     return std::make_pair(list, place);
 }
 
-HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
+ReplyOf<ShouChengEnterSceneRes> Enter(ShouChengEnterSceneReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::EnterDefenceCityUi.name, context, DefenceMode,
-                       [&](PlayerScope& p, Defence& d)
+                       [&](PlayerScope& p, Defence& d) -> ReplyOf<ShouChengEnterSceneRes>
                        {
                            // The client names its configured defenders; an empty name keeps the slot's.
                            for (size_t i = 0; i < d.generals.size() && i < req.wujiang.Count(); ++i)
@@ -177,7 +177,7 @@ HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
                                    d.generals[i] = {req.wujiang[i].str(), 1};
                            auto ranking = Ranking(context.database, p, d);
                            if (!ranking)
-                               return ModeFailure(Requests::EnterDefenceCityUi.name, ranking.error().message);
+                               return ServerFailure(Requests::EnterDefenceCityUi.name, ranking.error().message);
                            ShouChengEnterSceneRes res;
                            res.sliver = Clamped(p.state.silver);
                            res.playerRankInfo = ranking->first;
@@ -185,14 +185,14 @@ HandlerReply Enter(ShouChengEnterSceneReq& req, RequestContext& context)
                            res.currentGuanQia = d.stage;
                            res.sliverReward = StageReward(d.stage);
                            res.guanQiaWuJiangList = Generals(d);
-                           return HandlerReply::Message(res);
+                           return ReplyOf(res);
                        });
 }
 
-HandlerReply LevelUp(ShouchengLevelData& req, RequestContext& context)
+ReplyOf<ShouchengPlayerData> LevelUp(ShouchengLevelData& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::UpdateDefenceCityWuJiangLevel.name, context, DefenceMode,
-                       [&](PlayerScope& p, Defence& d)
+                       [&](PlayerScope& p, Defence& d) -> ReplyOf<ShouchengPlayerData>
                        {
                            static constexpr int32_t Steps[] = {1, 10, 100};
                            if (req.LevelUp < 1 || req.LevelUp > 3)
@@ -211,11 +211,11 @@ HandlerReply LevelUp(ShouchengLevelData& req, RequestContext& context)
                            res.guanQiaWuJiangList = Generals(d);
                            res.sliver = Clamped(p.state.silver);
                            res.guaQia = d.stage;
-                           return HandlerReply::Message(res);
+                           return ReplyOf(res);
                        });
 }
 
-HandlerReply Collect(XiehcengReq& req, RequestContext& context, int64_t now)
+ReplyOf<XiehcengResp> Collect(XiehcengReq& req, RequestContext& context, int64_t now)
 {
     return ActOnPlayer(Requests::GuajiSliverRewards.name, context, DefenceMode,
                        [&](PlayerScope& p, Defence& d)
@@ -236,33 +236,33 @@ HandlerReply Collect(XiehcengReq& req, RequestContext& context, int64_t now)
                                d.collectedMs = now;
                            XiehcengResp res;
                            res.silver = Clamped(p.state.silver);
-                           return HandlerReply::Message(res);
+                           return ReplyOf(res);
                        });
 }
 
-HandlerReply Fight(TiaozhanShouchengData&, RequestContext& context, const std::filesystem::path& folder)
+ReplyOf<LevelInfo> Fight(TiaozhanShouchengData&, RequestContext& context, const std::filesystem::path& folder)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure(Requests::EnterDefenceCityFight.name, player.error().message);
+        return ServerFailure(Requests::EnterDefenceCityFight.name, player.error().message);
     const std::filesystem::path path = folder / DefenceLevel;
     std::error_code ec;
     if (folder.empty() || !std::filesystem::is_regular_file(path, ec) ||
         std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return ModeFailure(Requests::EnterDefenceCityFight.name, std::string("no defence level ") + DefenceLevel);
+        return ServerFailure(Requests::EnterDefenceCityFight.name, std::string("no defence level ") + DefenceLevel);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto file = MessageFromJsonText<PBLevelInfo>(text, DefenceLevel);
     if (!file || !(*file)->firstLevelInfo)
-        return ModeFailure(Requests::EnterDefenceCityFight.name,
+        return ServerFailure(Requests::EnterDefenceCityFight.name,
                            file ? "the level has no first level" : file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
-HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
+ReplyOf<ShouchengBattleEndResp> FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::DefenceCityFightEnd.name, context, DefenceMode,
-                       [&](PlayerScope& p, Defence& d)
+                       [&](PlayerScope& p, Defence& d) -> ReplyOf<ShouchengBattleEndResp>
                        {
                            if (req.kill1 < 0 || req.kill2 < 0 || req.kill3 < 0)
                                return HandlerReply::Error(BadRequest, "a kill count below 0");
@@ -278,20 +278,20 @@ HandlerReply FightEnd(ShouchengBattleEndReq& req, RequestContext& context)
                            res.zhanshaOne = req.kill1;
                            res.zhanshaTwo = req.kill2;
                            res.zhanshaThree = req.kill3;
-                           return HandlerReply::Message(res);
+                           return ReplyOf(res);
                        });
 }
 } // namespace
 
 void RegisterDefenceHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<ShouChengEnterSceneReq>(std::string(Requests::EnterDefenceCityUi.name), &Enter);
-    table.RegisterTyped<ShouchengLevelData>(std::string(Requests::UpdateDefenceCityWuJiangLevel.name), &LevelUp);
-    table.RegisterTyped<XiehcengReq>(std::string(Requests::GuajiSliverRewards.name),
-                                     [](XiehcengReq& req, RequestContext& context)
+    table.RegisterTyped(Requests::EnterDefenceCityUi, &Enter);
+    table.RegisterTyped(Requests::UpdateDefenceCityWuJiangLevel, &LevelUp);
+    table.RegisterTyped(Requests::GuajiSliverRewards,
+                                     [](XiehcengReq& req, RequestContext& context) -> ReplyOf<XiehcengResp>
                                      { return Collect(req, context, context.now); });
-    table.RegisterTyped<TiaozhanShouchengData>(std::string(Requests::EnterDefenceCityFight.name),
-                                               [levelFolder](TiaozhanShouchengData& req, RequestContext& context)
+    table.RegisterTyped(Requests::EnterDefenceCityFight,
+                                               [levelFolder](TiaozhanShouchengData& req, RequestContext& context) -> ReplyOf<LevelInfo>
                                                { return Fight(req, context, levelFolder); });
     table.RegisterTyped<ShouchengBattleEndReq>(Requests::DefenceCityFightEnd, &FightEnd);
 }

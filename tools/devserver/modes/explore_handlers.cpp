@@ -175,39 +175,33 @@ Text WeeklyGeneral(const PlayerState& state, int32_t levelId)
     return Text(state.generals[static_cast<size_t>(std::max(0, levelId)) % state.generals.size()].name);
 }
 
-HandlerReply ExploreFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the exploration cannot be read");
-}
-
 const ModeState<Journey> JourneyMode{
     [](Database& db, const PlayerScope& p) { return LoadJourney(db, p.accountId, p.zone); }, &SaveJourney};
 
 // The change answers its reply, null when the player lacks the gold.
 template <class Reply>
-HandlerReply WithJourney(RequestContext& context,
-                         const std::function<Result<Ref<Reply>>(PlayerScope&, Journey&, int64_t)>& change)
+ReplyOf<Reply> WithJourney(RequestContext& context,
+                           const std::function<Result<Ref<Reply>>(PlayerScope&, Journey&, int64_t)>& change)
 {
     return ActOnPlayer(context.name, context, JourneyMode,
-                       [&](PlayerScope& p, Journey& j)
+                       [&](PlayerScope& p, Journey& j) -> ReplyOf<Reply>
                        {
                            auto reply = change(p, j, p.now);
                            if (!reply)
-                               return ExploreFailure(context.name, reply.error());
+                               return ServerFailure(context.name, reply.error());
                            if (!*reply)
                                return HandlerReply::Error(NoGold, "not enough gold");
-                           return HandlerReply::Message(**reply);
+                           return **reply;
                        });
 }
 
-HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevExploreResp> LoadExploreResp(ServerAccept&, RequestContext& context)
 {
     return WithJourney<ZevExploreResp>(
         context, [](PlayerScope&, Journey& j, int64_t now) -> Result<Ref<ZevExploreResp>> { return Record(j, now); });
 }
 
-HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
+ReplyOf<ZevStartExploreResp> StartExplore(ZevStartExploreReq& req, RequestContext& context)
 {
     return WithJourney<ZevStartExploreResp>(
         context,
@@ -232,7 +226,7 @@ HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
         });
 }
 
-HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
+ReplyOf<ZevExploreRewardResp> GetExploreReward(ServerAccept&, RequestContext& context)
 {
     return WithJourney<ZevExploreRewardResp>(
         context,
@@ -277,7 +271,7 @@ HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
         });
 }
 
-HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
+ReplyOf<ZevExploreVisitResp> ExploreVisit(ServerAccept&, RequestContext& context)
 {
     return WithJourney<ZevExploreVisitResp>(
         context,
@@ -330,7 +324,7 @@ HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
         });
 }
 
-HandlerReply ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContext& context)
+ReplyOf<ZevChangeExploreLevelIdResp> ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContext& context)
 {
     return WithJourney<ZevChangeExploreLevelIdResp>(
         context,

@@ -146,10 +146,10 @@ void UseLineUp(IdleRun& run, const GuajiPlayerInfo& info)
 
 const ModeState<IdleRun> Mode{LoadIdleRun, Save};
 
-HandlerReply EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
+ReplyOf<GuajiResp> EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
-                       [&](PlayerScope& p, IdleRun& run)
+                       [&](PlayerScope& p, IdleRun& run) -> ReplyOf<GuajiResp>
                        {
                            UseLineUp(run, req);
                            auto reply = MakeRef<GuajiResp>();
@@ -157,13 +157,13 @@ HandlerReply EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
                            // The ranking is the zone's stored runs with this one as it now stands.
                            auto saved = Save(context.database, p, run);
                            if (!saved)
-                               return ModeFailure(context.name, saved.error().message);
+                               return ServerFailure(context.name, saved.error().message);
                            auto rows = context.database.Query(
                                "SELECT nick_name, stage, account_id FROM idle_runs WHERE zone = ? ORDER BY stage DESC, "
                                "account_id ASC LIMIT ?",
                                {p.zone, int64_t{RankRows}});
                            if (!rows)
-                               return ModeFailure(context.name, rows.error().message);
+                               return ServerFailure(context.name, rows.error().message);
                            int32_t rank = 0;
                            for (const SqlRow& row : *rows)
                            {
@@ -174,15 +174,15 @@ HandlerReply EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
                                r->PlayerID = Text(std::to_string(SqlInt(row[2])));
                                reply->ranks.Add(r);
                            }
-                           return HandlerReply::Message(*reply);
+                           return ReplyOf(*reply);
                        });
 }
 
-HandlerReply UpdateLevel(LevelData& req, RequestContext& context)
+ReplyOf<PlayerData> UpdateLevel(LevelData& req, RequestContext& context)
 {
     return ActOnPlayer(
         context.name, context, Mode,
-        [&](PlayerScope&, IdleRun& run)
+        [&](PlayerScope&, IdleRun& run) -> ReplyOf<PlayerData>
         {
             const auto at = std::find(run.generals.begin(), run.generals.end(), req.wujiangming.str());
             if (at == run.generals.end())
@@ -196,17 +196,17 @@ HandlerReply UpdateLevel(LevelData& req, RequestContext& context)
                 return HandlerReply::Error(NoSilver, "not enough silver");
             run.silver -= price;
             level += count;
-            return HandlerReply::Message(*DataOf(run));
+            return ReplyOf(*DataOf(run));
         });
 }
 
-HandlerReply DebugData(GuajiPlayerInfo&, RequestContext& context)
+ReplyOf<PlayerData> DebugData(GuajiPlayerInfo&, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
-                       [&](PlayerScope&, IdleRun& run) { return HandlerReply::Message(*DataOf(run)); });
+                       [&](PlayerScope&, IdleRun& run) { return ReplyOf(*DataOf(run)); });
 }
 
-HandlerReply LevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / IdleLevel;
     std::error_code ec;
@@ -218,10 +218,10 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, IdleLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
-HandlerReply FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
+ReplyOf<GuajiBossBattleEndResp> FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
                        [&](PlayerScope&, IdleRun& run)
@@ -234,7 +234,7 @@ HandlerReply FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
                            run.silver = static_cast<int32_t>(std::min<int64_t>(int64_t{run.silver} + won, INT32_MAX));
                            if (req.isKill)
                                ++run.stage;
-                           return HandlerReply::Message(*reply);
+                           return ReplyOf(*reply);
                        });
 }
 } // namespace
@@ -244,7 +244,7 @@ void RegisterIdleHandlers(HandlerTable& table, std::filesystem::path levelFolder
     table.RegisterTyped<GuajiPlayerInfo>(Requests::EnterGuanQia, EnterGuanQia);
     table.RegisterTyped<LevelData>(Requests::UpdateWuJiangLevel, UpdateLevel);
     table.RegisterTyped<GuajiPlayerInfo>(Requests::GuanQiaDebugData, DebugData);
-    table.RegisterTyped<TiaozhanGuajiData>(Requests::EnterFight, [levelFolder](TiaozhanGuajiData&, RequestContext&)
+    table.RegisterTyped<TiaozhanGuajiData>(Requests::EnterFight, [levelFolder](TiaozhanGuajiData&, RequestContext&) -> ReplyOf<LevelInfo>
                                            { return LevelReply(levelFolder); });
     table.RegisterTyped<GuajiBossBattleEndReq>(Requests::FightEnd, FightEnd);
 }

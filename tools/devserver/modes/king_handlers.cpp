@@ -193,14 +193,14 @@ bool TakeFormations(const PlayerScope& p, King& k, bool changed, const List<Ref<
     return true;
 }
 
-HandlerReply WangZheChangeFormation(ZevWangZheChangeFormationReq& req, RequestContext& context)
+ReplyOf<ZevWangZheChangeFormationResp> WangZheChangeFormation(ZevWangZheChangeFormationReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheChangeFormation.name, context, KingMode,
                        [&](PlayerScope& p, King& k)
                        {
                            ZevWangZheChangeFormationResp reply;
                            reply.success = TakeFormations(p, k, true, req.formations);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -327,10 +327,10 @@ std::vector<KingPlayer> OtherKingPlayers(Database& db, const PlayerScope& p)
     return players;
 }
 
-HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& context)
+ReplyOf<ZevSelectWangZheOppResp> SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::SelectWangZheOpp.name, context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King& k) -> ReplyOf<ZevSelectWangZheOppResp>
                        {
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
                                return HandlerReply::Error(BadFormation, "three formations of different generals");
@@ -341,7 +341,7 @@ HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& conte
                            for (int32_t rank = k.rank - 1;
                                 rank >= 1 && static_cast<int32_t>(reply.opps.Count()) < OpponentCount; --rank)
                                reply.opps.Add(Opponent(p, rank));
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -374,10 +374,10 @@ List<Ref<LevelInfo>> KingLevels()
     return levels;
 }
 
-HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
+ReplyOf<ZevWangZheBattleResp> WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheBattle.name, context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King& k) -> ReplyOf<ZevWangZheBattleResp>
                        {
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
                                return HandlerReply::Error(BadFormation, "three formations of different generals");
@@ -389,7 +389,7 @@ HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
                                return HandlerReply::Error(KingNoCount, "the next king battle is not allowed yet");
                            ZevWangZheBattleResp reply;
                            reply.levelInfos = KingLevels();
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -402,10 +402,10 @@ void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const
         {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0}, hurt});
 }
 
-HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevWangZheBattleEndResp> WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheBattleEnd.name, context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King& k) -> ReplyOf<ZevWangZheBattleEndResp>
                        {
                            if (k.Left() == 0)
                                return HandlerReply::Error(KingNoCount, "no king battle left today");
@@ -434,23 +434,23 @@ HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& conte
                                    "AND opponent = ? AND win = 0 AND my_challenge = 0",
                                    {p.accountId, p.zone, opponent});
                            reply.wangZheInfo = Info(k, p.now);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply LoadWangZheRank(ServerAccept&, RequestContext& context)
+ReplyOf<ZevWangZheRank> LoadWangZheRank(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::LoadWangZheRank.name, context, KingMode,
                        [](PlayerScope&, King& k)
                        {
                            ZevWangZheRank reply;
                            reply.rank = k.rank;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 template <class Reply>
-HandlerReply KingPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsBattle)
+ReplyOf<Reply> KingPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsBattle)
 {
     return ActOnPlayer(request, context, KingMode,
                        [&](PlayerScope& p, King& k)
@@ -466,22 +466,22 @@ HandlerReply KingPurchase(std::string_view request, RequestContext& context, int
                            }
                            reply.wangZheInfo = Info(k, p.now);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply BuyWangZheCount(ServerAccept&, RequestContext& context)
+ReplyOf<ZevBuyWangZheResp> BuyWangZheCount(ServerAccept&, RequestContext& context)
 {
     return KingPurchase<ZevBuyWangZheResp>(Requests::BuyWangZheCount.name, context, KingBuyMoney, true);
 }
 
-HandlerReply WangZheResetCD(ServerAccept&, RequestContext& context)
+ReplyOf<ZevWangZheResetCDResp> WangZheResetCD(ServerAccept&, RequestContext& context)
 {
     return KingPurchase<ZevWangZheResetCDResp>(Requests::WangZheResetCD.name, context, KingResetCDMoney, false);
 }
 
 // Any ranked player's entry (the caller's own too); a stand-in opponent's carries only its id.
-HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
+ReplyOf<ZevWangZheRankPlayerInfo> WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheRankPlayerDetail.name, context, KingMode,
                        [&](PlayerScope& p, King&)
@@ -490,18 +490,18 @@ HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext
                            const auto player =
                                account ? LoadKingPlayer(context.database, *account, p.zone) : std::nullopt;
                            if (player)
-                               return HandlerReply::Message(*DetailOf(*player));
+                               return ReplyOf(*DetailOf(*player));
                            ZevWangZheRankPlayerInfo reply;
                            reply.playerId = req.playerId;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& context)
+ReplyOf<ZevPVPFightRecordResp> InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
     return ActOnPlayer(
         Requests::InitWangZheFightRecord.name, context, KingMode,
-        [&](PlayerScope& p, King&)
+        [&](PlayerScope& p, King&) -> ReplyOf<ZevPVPFightRecordResp>
         {
             Database& db = context.database;
             auto rows =
@@ -509,7 +509,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
                          "WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
                          {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure(Requests::InitWangZheFightRecord.name, rows.error().message);
+                return ServerFailure(Requests::InitWangZheFightRecord.name, rows.error().message);
             ZevPVPFightRecordResp reply;
             for (const auto& row : *rows)
             {
@@ -531,7 +531,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& contex
                         record->hurtRecords.Add(*read);
                 reply.records.Add(record);
             }
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 } // namespace
@@ -575,11 +575,11 @@ Result<void> RecordKingAttack(Database& database, int64_t attacker, int64_t defe
     return {};
 }
 
-HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
+ReplyOf<ZevRankResp> KingLadder(ZevRankReq& req, RequestContext& context)
 {
     return ActOnPlayer(
         Requests::LoadLadder.name, context, KingMode,
-        [&](PlayerScope& p, King&)
+        [&](PlayerScope& p, King&) -> ReplyOf<ZevRankResp>
         {
             ZevRankResp reply;
             reply.myRank = -1;
@@ -587,7 +587,7 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
                 "SELECT account_id, rank FROM king_players WHERE zone = ? ORDER BY rank, account_id LIMIT ?",
                 {p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure(Requests::LoadLadder.name, rows.error().message);
+                return ServerFailure(Requests::LoadLadder.name, rows.error().message);
             for (const auto& row : *rows)
             {
                 auto info = MakeRef<ZevRankPlayerInfo>();
@@ -603,23 +603,23 @@ HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
                 if (account == p.accountId)
                     reply.myRank = info->rank;
             }
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
 void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     LevelFolder() = std::move(levelFolder);
-    table.RegisterTyped<ZevWangZheChangeFormationReq>(std::string(Requests::WangZheChangeFormation.name),
+    table.RegisterTyped(Requests::WangZheChangeFormation,
                                                       WangZheChangeFormation);
-    table.RegisterTyped<ZevWangZheSelectOppReq>(std::string(Requests::SelectWangZheOpp.name), SelectWangZheOpp);
-    table.RegisterTyped<ZevWangZheBattleReq>(std::string(Requests::WangZheBattle.name), WangZheBattle);
-    table.RegisterTyped<ZevWangZheBattleEndReq>(std::string(Requests::WangZheBattleEnd.name), WangZheBattleEnd);
-    table.RegisterTyped<ServerAccept>(std::string(Requests::LoadWangZheRank.name), LoadWangZheRank);
-    table.RegisterTyped<ServerAccept>(std::string(Requests::BuyWangZheCount.name), BuyWangZheCount);
-    table.RegisterTyped<ServerAccept>(std::string(Requests::WangZheResetCD.name), WangZheResetCD);
-    table.RegisterTyped<ZevRankPlayerDetailReq>(std::string(Requests::WangZheRankPlayerDetail.name),
+    table.RegisterTyped(Requests::SelectWangZheOpp, SelectWangZheOpp);
+    table.RegisterTyped(Requests::WangZheBattle, WangZheBattle);
+    table.RegisterTyped(Requests::WangZheBattleEnd, WangZheBattleEnd);
+    table.RegisterTyped(Requests::LoadWangZheRank, LoadWangZheRank);
+    table.RegisterTyped(Requests::BuyWangZheCount, BuyWangZheCount);
+    table.RegisterTyped(Requests::WangZheResetCD, WangZheResetCD);
+    table.RegisterTyped(Requests::WangZheRankPlayerDetail,
                                                 WangZheRankPlayerDetail);
-    table.RegisterTyped<ZevPVPLadderReq>(std::string(Requests::InitWangZheFightRecord.name), InitWangZheFightRecord);
+    table.RegisterTyped(Requests::InitWangZheFightRecord, InitWangZheFightRecord);
 }
 } // namespace zev::devserver

@@ -10,6 +10,7 @@ namespace zev
 {
 struct ZevMainPBRespExt;
 struct ZevRankReq;
+struct ZevRankResp;
 } // namespace zev
 
 namespace zev::devserver
@@ -17,6 +18,7 @@ namespace zev::devserver
 class Database;
 class HandlerTable;
 struct HandlerReply;
+template <class T> struct ReplyOf;
 struct PlayerState;
 struct RequestContext;
 
@@ -28,7 +30,7 @@ struct RequestContext;
 /// zone. The cooldown runs on the request's clock.
 void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
 /// "LoadLadder" for the king ranking: the zone's king players by rank.
-[[nodiscard]] HandlerReply KingLadder(ZevRankReq& req, RequestContext& context);
+[[nodiscard]] ReplyOf<ZevRankResp> KingLadder(ZevRankReq& req, RequestContext& context);
 /// The main data's king record: the three formations (named "1" to "3", empty until set) and the state, its cooldown counted from `nowMs`, the
 /// request's time.
 [[nodiscard]] Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone,

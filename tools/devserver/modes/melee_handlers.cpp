@@ -283,7 +283,7 @@ bool OpenSlot(const Melee& m, int32_t pos)
 
 #define MELEE_TRY(expr)                                                                                                \
     if (auto done_ = (expr); !done_)                                                                                   \
-    return StoreFailure(context.name, done_.error())
+    return ServerFailure(context.name, done_.error())
 
 /// The best bag souls of types the general lacks into his open slots.
 Result<void> FillSlots(Database& db, Melee& m, const std::string& general)
@@ -310,19 +310,19 @@ Result<void> FillSlots(Database& db, Melee& m, const std::string& general)
     return {};
 }
 
-HandlerReply Init(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePVPEquipInfo> Init(ServerAccept&, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
-    return HandlerReply::Message(StateOf(*m));
+        return ServerFailure(context.name, m.error());
+    return ReplyOf(StateOf(*m));
 }
 
-HandlerReply AutoEquip(ZevMeleePVPAutoEquipReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPEquipInfo> AutoEquip(ZevMeleePVPAutoEquipReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     for (const Text& name : *req.wuJiangs)
     {
         const std::string general = name.str();
@@ -339,14 +339,14 @@ HandlerReply AutoEquip(ZevMeleePVPAutoEquipReq& req, RequestContext& context)
                 break;
             }
     }
-    return HandlerReply::Message(StateOf(*m));
+    return ReplyOf(StateOf(*m));
 }
 
-HandlerReply EquipSoul(ZevEquipFightSoulReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> EquipSoul(ZevEquipFightSoulReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     Soul* soul = m->SoulById(req.soulId);
     const bool ok = m->player.Find(general) && OpenSlot(*m, req.pos) && soul && soul->InBag() &&
@@ -363,14 +363,14 @@ HandlerReply EquipSoul(ZevEquipFightSoulReq& req, RequestContext& context)
         soul->pos = req.pos;
         MELEE_TRY(Put(context.database, *soul));
     }
-    return HandlerReply::Message(RefreshOf(*m, general, ok));
+    return ReplyOf(RefreshOf(*m, general, ok));
 }
 
-HandlerReply UnloadSoul(ZevUnloadFightSoulReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> UnloadSoul(ZevUnloadFightSoulReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     Soul* worn = m->WornAt(general, req.pos);
     if (worn)
@@ -379,26 +379,26 @@ HandlerReply UnloadSoul(ZevUnloadFightSoulReq& req, RequestContext& context)
         worn->pos = -1;
         MELEE_TRY(Put(context.database, *worn));
     }
-    return HandlerReply::Message(RefreshOf(*m, general, worn != nullptr));
+    return ReplyOf(RefreshOf(*m, general, worn != nullptr));
 }
 
-HandlerReply EquipSoulOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> EquipSoulOne(ZevEquipFightSoulOneReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     if (!m->player.Find(general))
-        return HandlerReply::Message(RefreshOf(*m, general, false));
+        return ReplyOf(RefreshOf(*m, general, false));
     MELEE_TRY(FillSlots(context.database, *m, general));
-    return HandlerReply::Message(RefreshOf(*m, general, true));
+    return ReplyOf(RefreshOf(*m, general, true));
 }
 
-HandlerReply UnloadSoulOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> UnloadSoulOne(ZevUnloadFightSoulOneReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     bool any = false;
     for (Soul& s : m->souls)
@@ -409,14 +409,14 @@ HandlerReply UnloadSoulOne(ZevUnloadFightSoulOneReq& req, RequestContext& contex
             any = true;
             MELEE_TRY(Put(context.database, s));
         }
-    return HandlerReply::Message(RefreshOf(*m, general, any));
+    return ReplyOf(RefreshOf(*m, general, any));
 }
 
-HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     Horse* horse = m->HorseById(req.horseId);
     const bool ok = m->player.Find(general) && !m->RiddenBy(general) && horse && horse->owner.empty();
@@ -425,14 +425,14 @@ HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
         horse->owner = general;
         MELEE_TRY(Put(context.database, *horse));
     }
-    return HandlerReply::Message(RefreshOf(*m, general, ok));
+    return ReplyOf(RefreshOf(*m, general, ok));
 }
 
-HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     Horse* horse = m->HorseById(req.horseId);
     Horse* ridden = m->RiddenBy(general);
@@ -449,14 +449,14 @@ HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
     ZevMeleePVPRefreshWuJiangResp reply = RefreshOf(*m, general, ok);
     if (!loser.empty())
         reply.anotherWuJiang = CopyNamed(*m, loser);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshWuJiangResp> UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
 {
     auto m = LoadMelee(context);
     if (!m)
-        return StoreFailure(context.name, m.error());
+        return ServerFailure(context.name, m.error());
     const std::string general = req.wuJiang.str();
     Horse* ridden = m->RiddenBy(general);
     if (ridden)
@@ -464,7 +464,7 @@ HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
         ridden->owner.clear();
         MELEE_TRY(Put(context.database, *ridden));
     }
-    return HandlerReply::Message(RefreshOf(*m, general, ridden != nullptr));
+    return ReplyOf(RefreshOf(*m, general, ridden != nullptr));
 }
 } // namespace
 

@@ -422,14 +422,14 @@ void AddLastSeason(ZevInitMeleePvpInfo& reply)
     }
 }
 
-HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevInitMeleePvpInfo> InitMeleePvp(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::InitMeleePvp.name, context, MeleeMode,
-                       [&](PlayerScope& p, MeleeMatch& m)
+                       [&](PlayerScope& p, MeleeMatch& m) -> ReplyOf<ZevInitMeleePvpInfo>
                        {
                            // A first visit enters the mode at once, so other players can be matched with it.
                            if (auto saved = Store(context, p, m); !saved)
-                               return ModeFailure(Requests::InitMeleePvp.name, saved.error().message);
+                               return ServerFailure(Requests::InitMeleePvp.name, saved.error().message);
                            ZevInitMeleePvpInfo reply;
                            reply.meleePvpInfo = InfoOf(context.database, p, m, context.now);
                            m.gradeUp = false;
@@ -445,24 +445,24 @@ HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
                            for (int32_t cost : {RefreshMoney, RefreshMoney * 2, RefreshMoney * 4})
                                reply.sliverCostList.Add(cost);
                            AddLastSeason(reply);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply RefreshMeleePVP(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePvpInfo> RefreshMeleePVP(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::RefreshMeleePVP.name, context, MeleeMode,
-                       [&](PlayerScope& p, MeleeMatch& m)
+                       [&](PlayerScope& p, MeleeMatch& m) -> ReplyOf<ZevMeleePvpInfo>
                        {
                            if (auto saved = Store(context, p, m); !saved)
-                               return ModeFailure(Requests::RefreshMeleePVP.name, saved.error().message);
+                               return ServerFailure(Requests::RefreshMeleePVP.name, saved.error().message);
                            const Ref<ZevMeleePvpInfo> info = InfoOf(context.database, p, m, context.now);
                            m.gradeUp = false;
-                           return HandlerReply::Message(*info);
+                           return ReplyOf(*info);
                        });
 }
 
-HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePVPJoinResp> MeleePVPJoin(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::MeleePVPJoin.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
@@ -491,11 +491,11 @@ HandlerReply MeleePVPJoin(ServerAccept&, RequestContext& context)
                            reply.leaveFightTime = m.status == Matched ? std::max<int64_t>(0, m.fightEnds - now) : 0;
                            if (m.status == Matched)
                                reply.oppPlayerInfo = OpponentRecord(context.database, p, m.opponent);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshOPPResp> RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::RefreshMeleePVPOPP.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
@@ -514,11 +514,11 @@ HandlerReply RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
                            }
                            reply.refreshCount = m.refreshes;
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& context)
+ReplyOf<ZevMeleeStartBattleResp> MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::MeleeStartBattle.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
@@ -541,11 +541,11 @@ HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& conte
                                m.status = InBattle;
                                reply.info = ArenaLevel();
                            }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevMeleePvpBattleEndResp> MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::MeleePvpBattleEnd.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
@@ -555,7 +555,7 @@ HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& con
                            if (!m.Open(context.now) || m.status != InBattle)
                            {
                                reply.status = 2; // TimeInvalid
-                               return HandlerReply::Message(reply);
+                               return ReplyOf(reply);
                            }
                            FightRow row;
                            row.win = req.isWin;
@@ -580,11 +580,11 @@ HandlerReply MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& con
                            reply.record->power = row.power;
                            reply.status = 0; // GameOver
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply GetBattleReward(ServerAccept&, RequestContext& context)
+ReplyOf<ZevGetBattleRewardResp> GetBattleReward(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::GetBattleReward.name, context, MeleeMode,
                        [&](PlayerScope& p, MeleeMatch& m)
@@ -598,7 +598,7 @@ HandlerReply GetBattleReward(ServerAccept&, RequestContext& context)
                            }
                            reply.rewardStatus = m.rewardStatus;
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -618,10 +618,10 @@ size_t Utf16Units(const std::string& text)
     return units;
 }
 
-HandlerReply MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPDeclarationResp> MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::MeleePVPDeclaration.name, context, MeleeMode,
-                       [&](PlayerScope&, MeleeMatch& m)
+                       [&](PlayerScope&, MeleeMatch& m) -> ReplyOf<ZevMeleePVPDeclarationResp>
                        {
                            const std::string& text = req.declaration.str();
                            if (Utf16Units(text) > MaxDeclaration)
@@ -629,21 +629,21 @@ HandlerReply MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext&
                            m.declaration = text;
                            ZevMeleePVPDeclarationResp reply;
                            reply.declaration = Text(m.declaration);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 /// The zone's melee players by score (ties by who entered first), ranked from 1.
-HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleeRankResp> MeleeRank(ServerAccept&, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
-        return ModeFailure(Requests::MeleeRank.name, player.error().message);
+        return ServerFailure(Requests::MeleeRank.name, player.error().message);
     auto rows = context.database.Query(
         "SELECT account_id FROM melee_matches WHERE zone = ? ORDER BY score DESC, account_id LIMIT ?",
         {player->zone, static_cast<int64_t>(RankShown)});
     if (!rows)
-        return ModeFailure(Requests::MeleeRank.name, rows.error().message);
+        return ServerFailure(Requests::MeleeRank.name, rows.error().message);
     ZevMeleeRankResp reply;
     for (const auto& row : *rows)
     {
@@ -658,7 +658,7 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
         entry->playerInfo->rank = static_cast<int32_t>(reply.rankList.Count()) + 1;
         reply.rankList.Add(entry);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

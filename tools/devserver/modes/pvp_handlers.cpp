@@ -222,13 +222,13 @@ Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, con
     return std::optional<int32_t>(arena->rank);
 }
 
-HandlerReply GetPVPInfo(ZevPVPReq&, RequestContext& context)
+ReplyOf<ZevPVPInfo> GetPVPInfo(ZevPVPReq&, RequestContext& context)
 {
     return ActOnPlayer(Requests::GetPVPInfo.name, context, ArenaMode,
-                       [](PlayerScope& p, Arena& a) { return HandlerReply::Message(*PvpInfo(a, p.now)); });
+                       [](PlayerScope& p, Arena& a) { return ReplyOf(*PvpInfo(a, p.now)); });
 }
 
-HandlerReply CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
+ReplyOf<ZevPVPOppResp> CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::CheckOpponent.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
@@ -237,11 +237,11 @@ HandlerReply CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
                            const int32_t count = std::clamp(req.count, 1, 20);
                            for (int32_t rank = a.rank - 1; rank >= 1 && rank >= a.rank - count; --rank)
                                reply.opponents.Add(Ranked(context.database, p.zone, rank));
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply InitPVPLadder(ZevPVPLadderReq& req, RequestContext& context)
+ReplyOf<ZevPVPLadderResp> InitPVPLadder(ZevPVPLadderReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::InitPVPLadder.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena&)
@@ -249,15 +249,15 @@ HandlerReply InitPVPLadder(ZevPVPLadderReq& req, RequestContext& context)
                            ZevPVPLadderResp reply;
                            for (int32_t rank = 1; rank <= std::clamp(req.count, 1, 50); ++rank)
                                reply.first20.Add(Ranked(context.database, p.zone, rank));
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
+ReplyOf<ZevPVPFightRecordResp> InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
     return ActOnPlayer(
         Requests::InitPVPFightRecord.name, context, ArenaMode,
-        [&](PlayerScope& p, Arena&)
+        [&](PlayerScope& p, Arena&) -> ReplyOf<ZevPVPFightRecordResp>
         {
             auto rows = context.database.Query(
                 "SELECT id, opponent, opponent_name, win, rank_change, my_challenge, revenged, hurt FROM arena_records "
@@ -265,7 +265,7 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
                 "zone = ? ORDER BY id DESC LIMIT ?",
                 {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
-                return ModeFailure(Requests::InitPVPFightRecord.name, rows.error().message);
+                return ServerFailure(Requests::InitPVPFightRecord.name, rows.error().message);
             ZevPVPFightRecordResp reply;
             for (const auto& row : *rows)
             {
@@ -283,22 +283,22 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
                         record->hurtRecords.Add(*read);
                 reply.records.Add(record);
             }
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
-HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevPVPBattleEndResp> PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(
         Requests::PVPBattleEnd.name, context, ArenaMode,
-        [&](PlayerScope& p, Arena& a)
+        [&](PlayerScope& p, Arena& a) -> ReplyOf<ZevPVPBattleEndResp>
         {
             Database& db = context.database;
             if (a.Left() == 0)
                 return HandlerReply::Error(PvpNoCount, "no arena fight left today");
             auto opponentRank = RankOf(db, p.zone, req.opponentId.str());
             if (!opponentRank)
-                return ModeFailure(Requests::PVPBattleEnd.name, opponentRank.error().message);
+                return ServerFailure(Requests::PVPBattleEnd.name, opponentRank.error().message);
             if (!*opponentRank)
                 return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
             ++a.used;
@@ -355,12 +355,12 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
             reply.battleEnd->resp->isWin = req.isWin;
             reply.battleEnd->playerInfo = PlayerRecordOf(p);
             reply.pvpInfo = PvpInfo(a, p.now);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
 template <class Reply>
-HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsFight)
+ReplyOf<Reply> ArenaPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsFight)
 {
     return ActOnPlayer(request, context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
@@ -376,25 +376,25 @@ HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, in
                            }
                            reply.info = PvpInfo(a, p.now);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
+ReplyOf<ZevBuyPvpCountResp> BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
 {
     return ArenaPurchase<ZevBuyPvpCountResp>(Requests::BuyPvpCount.name, context, PvpBuyMoney, true);
 }
 
 // Ends the cooldown for its price.
-HandlerReply PVPResetCD(ServerAccept&, RequestContext& context)
+ReplyOf<ZevPVPResetCDResp> PVPResetCD(ServerAccept&, RequestContext& context)
 {
     return ArenaPurchase<ZevPVPResetCDResp>(Requests::PVPResetCD.name, context, PvpResetCDMoney, false);
 }
 
-HandlerReply PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
+ReplyOf<ZevFormation> PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::PVPChangeFormation.name, context, ArenaMode,
-                       [&](PlayerScope& p, Arena& a)
+                       [&](PlayerScope& p, Arena& a) -> ReplyOf<ZevFormation>
                        {
                            std::vector<std::string> names;
                            for (const Text& name : req.wuJiangs)
@@ -411,12 +411,12 @@ HandlerReply PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& cont
                            for (const auto& name : a.formation)
                                reply.wuJiangs.Add(Text(name));
                            reply.bossID = req.bossID;
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 // The arena ladder for the arena type; the players of the zone by level for every other type.
-HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
+ReplyOf<ZevRankResp> LoadLadder(ZevRankReq& req, RequestContext& context)
 {
     if (req.rankType == ZevRankType::WangZhe)
         return KingLadder(req, context);
@@ -425,7 +425,7 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
     if (req.rankType == ZevRankType::NormalGuoGuanRank || req.rankType == ZevRankType::HardGuoGuanRank)
         return GuoGuanLadder(req, context);
     return ActOnPlayer(Requests::LoadLadder.name, context, ArenaMode,
-                       [&](PlayerScope& p, Arena& a)
+                       [&](PlayerScope& p, Arena& a) -> ReplyOf<ZevRankResp>
                        {
                            ZevRankResp reply;
                            const int32_t count = std::clamp(req.count, 1, 50);
@@ -435,12 +435,12 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
                                    reply.infos.Add(Ranked(context.database, p.zone, rank));
                                reply.myRank = a.rank;
                                reply.myVal = a.rank;
-                               return HandlerReply::Message(reply);
+                               return ReplyOf(reply);
                            }
                            auto rows =
                                context.database.Query("SELECT account_id FROM arena_players WHERE zone = ?", {p.zone});
                            if (!rows)
-                               return ModeFailure(Requests::LoadLadder.name, rows.error().message);
+                               return ServerFailure(Requests::LoadLadder.name, rows.error().message);
                            std::vector<std::pair<int32_t, int64_t>> levels;
                            for (const auto& row : *rows)
                            {
@@ -462,11 +462,11 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
                                    reply.myVal = info->val;
                                }
                            }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
+ReplyOf<ZevRankPlayerDetailResp> RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::RankPlayerDetail.name, context, ArenaMode,
                        [&](PlayerScope& p, Arena&)
@@ -474,7 +474,7 @@ HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& conte
                            ZevRankPlayerDetailResp reply;
                            auto id = AccountOf(context.database, p.zone, req.playerId.str());
                            if (!id || !*id)
-                               return HandlerReply::Message(reply); // a stand-in shows no generals
+                               return ReplyOf(reply); // a stand-in shows no generals
                            auto state = PlayerStore(context.database).Load(**id, p.zone);
                            if (state)
                                for (const auto& general : state->generals)
@@ -485,12 +485,12 @@ HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& conte
                                    info->star = general.star;
                                    reply.wuJiangs.Add(info);
                                }
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 // One reward band of each event: the top ten, then everybody else.
-HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
+ReplyOf<ZevCheckRewardResp> CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
 {
     ZevCheckRewardResp reply;
     for (auto [minRank, maxRank, gold] : {std::tuple{1, 10, 100}, std::tuple{11, 9999, 10}})
@@ -501,7 +501,7 @@ HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
         record->gold = gold * std::max(1, req.rewardType);
         reply.records.Add(record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -534,11 +534,11 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
 {
     table.RegisterTyped<ZevStartPVPReq>(
         Requests::PVPBattle,
-        [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> HandlerReply
+        [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
         {
             return ActOnPlayer(
                 Requests::PVPBattle.name, context, ArenaMode,
-                [&](PlayerScope& p, Arena& a)
+                [&](PlayerScope& p, Arena& a) -> ReplyOf<LevelInfo>
                 {
                     if (a.Left() == 0)
                         return HandlerReply::Error(PvpNoCount, "no arena fight left today");
@@ -546,7 +546,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                         return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
                     auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
                     if (!opponentRank)
-                        return ModeFailure(Requests::PVPBattle.name, opponentRank.error().message);
+                        return ServerFailure(Requests::PVPBattle.name, opponentRank.error().message);
                     if (!*opponentRank)
                         return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
                     const std::filesystem::path path = levelFolder / "level_pvp.json";
@@ -560,7 +560,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                     if (!file || !(*file)->firstLevelInfo)
                         return HandlerReply::Error(ServerCode::unkownError, "the arena level does not read");
                     a.nextFight = p.now + PvpCooldownMs;
-                    return HandlerReply::Message(*(*file)->firstLevelInfo);
+                    return ReplyOf(*(*file)->firstLevelInfo);
                 });
         });
 }

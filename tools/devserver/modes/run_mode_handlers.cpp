@@ -181,7 +181,7 @@ constexpr const char* AlwaysAttackLevel = "level_1_1.json";
 constexpr std::uintmax_t MaxAlwaysAttackLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 constexpr int32_t FallenGeneral = 929;
 
-HandlerReply AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / AlwaysAttackLevel;
     std::error_code ec;
@@ -193,16 +193,16 @@ HandlerReply AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, AlwaysAttackLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
 // A chapter's battle: a run under way goes on; otherwise a run left today starts one (930 without). A general
 // who fell in this run cannot fight again (929). The run's team is the line-up of its first battle.
-HandlerReply AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& context,
+ReplyOf<LevelInfo> AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& context,
                                 const std::filesystem::path& levelFolder)
 {
     return ActOnPlayer(Requests::AlwaysAttackBattle.name, context, RunMode,
-                       [&](PlayerScope&, Run& r)
+                       [&](PlayerScope&, Run& r) -> ReplyOf<LevelInfo>
                        {
                            if (!r.running)
                            {
@@ -239,10 +239,10 @@ Ref<ZevAlwaysAttackDaGuanItem> Chapter(int32_t id)
     return chapter;
 }
 
-HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevAlwaysAttackBattleEndRespEx> AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::AlwaysAttackBattleEnd.name, context, RunMode,
-                       [&](PlayerScope& p, Run& r)
+                       [&](PlayerScope& p, Run& r) -> ReplyOf<ZevAlwaysAttackBattleEndRespEx>
                        {
                            if (!r.running)
                            {
@@ -277,11 +277,11 @@ HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestCont
                                r.End();
                            reply.alwaysAttackInfo = RunInfo(r);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, RequestContext& context)
+template <bool Charge> ReplyOf<ZevAlwaysAttackSaoDangResp> AlwaysAttackClimb(std::string_view request, RequestContext& context)
 {
     return ActOnPlayer(request, context, RunMode,
                        [](PlayerScope& p, Run& r)
@@ -302,21 +302,21 @@ template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, 
                            }
                            reply.info = RunInfo(r);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply AlwaysAttackSaoDang(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
+ReplyOf<ZevAlwaysAttackSaoDangResp> AlwaysAttackSaoDang(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
 {
     return AlwaysAttackClimb<false>(Requests::AlwaysAttackSaoDang.name, context);
 }
 
-HandlerReply AlwaysAttackChongFeng(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
+ReplyOf<ZevAlwaysAttackSaoDangResp> AlwaysAttackChongFeng(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
 {
     return AlwaysAttackClimb<true>(Requests::AlwaysAttackChongFeng.name, context);
 }
 
-HandlerReply AlwaysAttackRestart(ServerAccept&, RequestContext& context)
+ReplyOf<ZevAlwaysAttackRestartResp> AlwaysAttackRestart(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::AlwaysAttackRestart.name, context, RunMode,
                        [](PlayerScope& p, Run& r)
@@ -326,7 +326,7 @@ HandlerReply AlwaysAttackRestart(ServerAccept&, RequestContext& context)
                            r.End();
                            reply.info = RunInfo(r);
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
@@ -532,7 +532,7 @@ List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
     return list;
 }
 
-HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
+ReplyOf<ZevGuoGuanInitInfo> GuoGuanInfo(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::GuoGuanInfo.name, context, TracksMode,
                        [](PlayerScope&, Tracks& t)
@@ -545,11 +545,11 @@ HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
                            reply.todayRewarded = t.rewarded;
                            reply.rewards = DailyReward(t);
                            reply.hardIsOpen = t.HardOpen();
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& context)
+ReplyOf<ZevGuoGuanInfo> ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::ResetGuoGuanInfo.name, context, TracksMode,
                        [&](PlayerScope&, Tracks& t)
@@ -559,14 +559,14 @@ HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& conte
                            (hard ? t.hardDead : t.normalDead).clear();
                            std::erase_if(t.losses,
                                          [hard](const auto& stage) { return (stage.first >= HardFirst) == hard; });
-                           return HandlerReply::Message(*Track(t, hard));
+                           return ReplyOf(*Track(t, hard));
                        });
 }
 
-HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevGuoGuanBattleEndResp> GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::GuoGuanBattleEnd.name, context, TracksMode,
-                       [&](PlayerScope& p, Tracks& t)
+                       [&](PlayerScope& p, Tracks& t) -> ReplyOf<ZevGuoGuanBattleEndResp>
                        {
                            const bool hard = req.current >= HardFirst;
                            int32_t& current = hard ? t.hard : t.normal;
@@ -606,11 +606,11 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                            reply.playerInfo = PlayerRecordOf(p);
                            reply.rewards = DailyReward(t);
                            reply.guoGuanReward = ChapterRewards(t);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
+ReplyOf<ZevRewardGuoGuanResp> RewardGuoGuan(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::RewardGuoGuan.name, context, TracksMode,
                        [](PlayerScope& p, Tracks& t)
@@ -624,13 +624,13 @@ HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
                                t.rewarded = true;
                            }
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
 constexpr const char* GuoGuanLevel = "level_1_1.json";
 
-HandlerReply GuoGuanLevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> GuoGuanLevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / GuoGuanLevel;
     std::error_code ec;
@@ -642,14 +642,14 @@ HandlerReply GuoGuanLevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, GuoGuanLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
 // The start of a stage: only the track's current one, fought on the first campaign level.
-HandlerReply GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
 {
     return ActOnPlayer(Requests::GuoGuanBattle.name, context, TracksMode,
-                       [&](PlayerScope&, Tracks& t)
+                       [&](PlayerScope&, Tracks& t) -> ReplyOf<LevelInfo>
                        {
                            const bool hard = req.current >= HardFirst;
                            const int32_t current = hard ? t.hard : t.normal;
@@ -662,7 +662,7 @@ HandlerReply GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, co
 }
 
 // The rank rewards; the client puts the player's rank in from its own state.
-HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
+ReplyOf<ZevCheckRewardResp> GuoGuanReward(ServerAccept&, RequestContext&)
 {
     ZevCheckRewardResp reply;
     for (auto [minRank, maxRank, silver] : {std::tuple{1, 3, 3000}, std::tuple{4, 10, 1000}, std::tuple{11, 9999, 200}})
@@ -673,11 +673,11 @@ HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
         record->silver = silver;
         reply.records.Add(record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
-HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
+ReplyOf<ZevGetPassChapterRewardResp> GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::GetPassChapterReward.name, context, TracksMode,
                        [&](PlayerScope& p, Tracks& t)
@@ -697,22 +697,22 @@ HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& c
                                reply.rewardItems = entry->rewardItems;
                            }
                            reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
+                           return ReplyOf(reply);
                        });
 }
 
-HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
+ReplyOf<ZevRankResp> GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
 {
     return ActOnPlayer(
         Requests::LoadLadder.name, context, TracksMode,
-        [&](PlayerScope& p, Tracks&)
+        [&](PlayerScope& p, Tracks&) -> ReplyOf<ZevRankResp>
         {
             const bool hard = req.rankType == ZevRankType::HardGuoGuanRank;
             auto rows = context.database.Query(std::string("SELECT account_id, ") + (hard ? "hard" : "normal") +
                                                    " FROM guoguan_tracks WHERE zone = ?",
                                                {p.zone});
             if (!rows)
-                return ModeFailure(Requests::LoadLadder.name, rows.error().message);
+                return ServerFailure(Requests::LoadLadder.name, rows.error().message);
             std::vector<std::pair<int32_t, int64_t>> progress; // current stage, account
             for (const auto& row : *rows)
                 progress.emplace_back(static_cast<int32_t>(SqlInt(row[1])), SqlInt(row[0]));
@@ -741,7 +741,7 @@ HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
                 }
                 reply.infos.Add(info);
             }
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
@@ -802,14 +802,14 @@ Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, cons
 void RegisterAlwaysAttackStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZevAlwaysAttackBattleReq>(Requests::AlwaysAttackBattle,
-                                                  [levelFolder](ZevAlwaysAttackBattleReq& req, RequestContext& context)
+                                                  [levelFolder](ZevAlwaysAttackBattleReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
                                                   { return AlwaysAttackBattle(req, context, levelFolder); });
 }
 
 void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZevGuoGuanBattleReq>(Requests::GuoGuanBattle,
-                                             [levelFolder](ZevGuoGuanBattleReq& req, RequestContext& context)
+                                             [levelFolder](ZevGuoGuanBattleReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
                                              { return GuoGuanBattle(req, context, levelFolder); });
 }
 } // namespace zev::devserver

@@ -10,9 +10,12 @@
 namespace zev
 {
 struct ZevAlwaysAttackInfo;
+struct ZevAlwaysAttackSaoDangResp;
+struct ZevGetPassChapterRewardResp;
 struct ZevMainPBRespExt;
 struct ZevPveChapterRewardReq;
 struct ZevRankReq;
+struct ZevRankResp;
 } // namespace zev
 
 namespace zev::devserver
@@ -20,6 +23,7 @@ namespace zev::devserver
 class Database;
 class HandlerTable;
 struct HandlerReply;
+template <class T> struct ReplyOf;
 struct RequestContext;
 struct PlayerState;
 
@@ -32,9 +36,9 @@ struct PlayerState;
 /// The runs and tracks live in the server's database per account and zone.
 void RegisterRunModeHandlers(HandlerTable& table);
 /// "GetPassChapterReward" of pass-the-gates (mode 2): an open chapter reward of either track, once.
-[[nodiscard]] HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context);
+[[nodiscard]] ReplyOf<ZevGetPassChapterRewardResp> GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context);
 /// "LoadLadder" of the normal (17) and hard (16) tracks: the zone's players by their track's current stage.
-[[nodiscard]] HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context);
+[[nodiscard]] ReplyOf<ZevRankResp> GuoGuanLadder(const ZevRankReq& req, RequestContext& context);
 /// The always-attack record of the stored run, as the cache refresh carries it.
 [[nodiscard]] Result<Ref<ZevAlwaysAttackInfo>>
 StoredAlwaysAttackInfo(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state);

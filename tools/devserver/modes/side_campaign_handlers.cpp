@@ -89,12 +89,6 @@ struct SideStage
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyAttempts + bought - used); }
 };
 
-HandlerReply SideCampaignFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the side campaign cannot be read");
-}
-
 Result<SideStage> LoadStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
 {
     auto rows = db.Query("SELECT used, bought, passed FROM side_stages WHERE account_id = ? AND zone = ? AND "
@@ -278,34 +272,34 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
     return o;
 }
 
-HandlerReply Refusal(std::string_view name, const Outcome& o)
+Failure Refusal(std::string_view name, const Outcome& o)
 {
     if (o.code == ServerCode::unkownError)
-        return SideCampaignFailure(name, Error{0, o.text});
+        return ServerFailure(name, Error{0, o.text});
     return HandlerReply::Error(o.code, o.text);
 }
 
-HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
+ReplyOf<ZevLieZhuanItem> LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return SideCampaignFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto item = Biography(context.database, *p, req.wuJiangName);
     if (!item)
-        return SideCampaignFailure(context.name, item.error());
-    return HandlerReply::Message(**item);
+        return ServerFailure(context.name, item.error());
+    return ReplyOf(**item);
 }
 
-HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& context)
+ReplyOf<ZevBuyLieZhuanCountResp> BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return SideCampaignFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     if (!IsStage(req.xiaoguanId))
         return HandlerReply::Error(SideCampaignNoSuchLevel, "no such stage");
     auto s = LoadStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId);
     if (!s)
-        return SideCampaignFailure(context.name, s.error());
+        return ServerFailure(context.name, s.error());
     auto reply = MakeRef<ZevBuyLieZhuanCountResp>();
     reply->xiaoguanId = req.xiaoguanId;
     reply->success = p->state.gold >= BuyCountGold;
@@ -316,14 +310,14 @@ HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& conte
         auto saved = SaveStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId, *s);
         auto savedPlayer = saved ? p->Save(context.database) : saved;
         if (!savedPlayer)
-            return SideCampaignFailure(context.name, savedPlayer.error());
+            return ServerFailure(context.name, savedPlayer.error());
     }
     reply->xiaoGuan = BiographyStage(req.wuJiangName, req.xiaoguanId, *s);
     reply->playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply BiographyResult(RequestContext& context, const Outcome& o, const Text& general)
+ReplyOf<ZevLieZhuanBattleResp> BiographyResult(RequestContext& context, const Outcome& o, const Text& general)
 {
     if (o.code != 0)
         return Refusal(context.name, o);
@@ -331,9 +325,9 @@ HandlerReply BiographyResult(RequestContext& context, const Outcome& o, const Te
     reply->battleEndResp = o.ext;
     auto item = Biography(context.database, o.player, general);
     if (!item)
-        return SideCampaignFailure(context.name, item.error());
+        return ServerFailure(context.name, item.error());
     reply->lieZhuan = *item;
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
 /// How many of `times` attempts the shared count pays and how many tickets pay the rest; code 930 when together
@@ -383,7 +377,7 @@ int32_t ActivityRefusal(const PlayerScope& p, const Text& general, int32_t stage
     return 0;
 }
 
-HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Text& general, int64_t leaveMs)
+ReplyOf<ActivityPveBattleResp> ActivityResult(RequestContext& context, const Outcome& o, const Text& general, int64_t leaveMs)
 {
     if (o.code != 0)
         return Refusal(context.name, o);
@@ -391,26 +385,26 @@ HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Tex
     reply->battleEndResp = o.ext;
     auto screen = ActivityScreen(context.database, o.player, general, leaveMs);
     if (!screen)
-        return SideCampaignFailure(context.name, screen.error());
+        return ServerFailure(context.name, screen.error());
     reply->ActivityPve = *screen;
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
 // A won fight or a sweep pays its attempts, earns experience and the stage's drops; a general dropped joins the
 // player's generals unless he already has him.
-HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t stage, bool won, int32_t times,
+ReplyOf<ActivityPveBattleResp> ActivityPlay(RequestContext& context, const Text& general, int32_t stage, bool won, int32_t times,
                           bool sweep, const List<Ref<KillWuJiangItem>>& kills, int64_t leaveMs)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return SideCampaignFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     Database& db = context.database;
     std::string why;
     if (const int32_t code = ActivityRefusal(*p, general, stage, why); code != 0)
         return HandlerReply::Error(code, why);
     const ActivityPayment pay = PayFor(db, *p, std::max(1, times));
     if (pay.code == ServerCode::unkownError)
-        return SideCampaignFailure(context.name, Error{0, "the activity attempts cannot be read"});
+        return ServerFailure(context.name, Error{0, "the activity attempts cannot be read"});
     if (won && pay.code != 0)
         return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
     Outcome o = Play(context, ActivityMode, general, stage, won, times, sweep, kills);
@@ -419,12 +413,12 @@ HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t 
     SideStage shared;
     shared.used = pay.sharedUsed + pay.shared;
     if (auto saved = SaveStage(db, o.player, ActivitySharedMode, Text(""), 0, shared); !saved)
-        return SideCampaignFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     if (pay.tickets > 0 && pay.ticketStack)
     {
         pay.ticketStack->count -= pay.tickets;
         if (auto saved = PutStockCount(db, o.player, pay.ticketStack); !saved)
-            return SideCampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     ZevBattleEndResp& resp = *o.ext->resp;
     resp.playerExpAdd = ExpPerStage * stage * times;
@@ -444,13 +438,13 @@ HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t 
         joined.name = general.str();
         o.player.state.generals.push_back(joined);
         if (auto saved = o.player.Save(db); !saved)
-            return SideCampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     o.ext->playerInfo = PlayerRecordOf(o.player);
     return ActivityResult(context, o, general, leaveMs);
 }
 
-HandlerReply ActivityLevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> ActivityLevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / ActivityLevel;
     std::error_code ec;
@@ -462,16 +456,16 @@ HandlerReply ActivityLevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, ActivityLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
 // The start of a stage: the checks of the end, then the first campaign level.
-HandlerReply ActivityPveBattle(StartActivityPveReq& req, RequestContext& context,
+ReplyOf<LevelInfo> ActivityPveBattle(StartActivityPveReq& req, RequestContext& context,
                                const std::filesystem::path& levelFolder)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return SideCampaignFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     Database& db = context.database;
     std::string why;
     if (const int32_t code = ActivityRefusal(*p, req.wuJiangName, req.xiaoguanId, why); code != 0)
@@ -479,56 +473,56 @@ HandlerReply ActivityPveBattle(StartActivityPveReq& req, RequestContext& context
     auto open = IsOpen(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
     auto s = LoadStage(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
     if (!open || !s)
-        return SideCampaignFailure(context.name, Error{0, "the stage cannot be read"});
+        return ServerFailure(context.name, Error{0, "the stage cannot be read"});
     if (!*open)
         return HandlerReply::Error(SideCampaignLockedStage, "the stage is locked");
     if (s->Left() < 1)
         return HandlerReply::Error(SideCampaignNoCount, "no attempt left on the stage");
     const ActivityPayment pay = PayFor(db, *p, 1);
     if (pay.code == ServerCode::unkownError)
-        return SideCampaignFailure(context.name, Error{0, "the activity attempts cannot be read"});
+        return ServerFailure(context.name, Error{0, "the activity attempts cannot be read"});
     if (pay.code != 0)
         return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
     return ActivityLevelReply(levelFolder);
 }
 
-HandlerReply LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)
+ReplyOf<ZevLieZhuanBattleResp> LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)
 {
     const Outcome o = Play(context, BiographyMode, req.wuJiangName, req.xiaoguanId, req.isWin, 1, false, req.killItems);
     return BiographyResult(context, o, req.wuJiangName);
 }
 
-HandlerReply LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context)
+ReplyOf<ZevLieZhuanBattleResp> LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context)
 {
     const Outcome o = Play(context, BiographyMode, req.wuJiangName, req.xiaoguanId, true, req.count, true,
                            List<Ref<KillWuJiangItem>>());
     return BiographyResult(context, o, req.wuJiangName);
 }
 
-HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context, int64_t leaveMs)
+ReplyOf<ActivityPveInitResp> ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context, int64_t leaveMs)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return SideCampaignFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto screen = ActivityScreen(context.database, *p, req.wuJiangName, leaveMs);
     if (!screen)
-        return SideCampaignFailure(context.name, screen.error());
-    return HandlerReply::Message(**screen);
+        return ServerFailure(context.name, screen.error());
+    return ReplyOf(**screen);
 }
 
-HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
+ReplyOf<ZevBattleEndRespExt> EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return SideCampaignFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     const int32_t silver = req.isWin ? GeneralBattleSilver : 0;
     if (req.isWin)
     {
         p->state.silver += silver;
         if (auto saved = p->Save(context.database); !saved)
-            return SideCampaignFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
-    return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
+    return ReplyOf(*EndReply(*p, req.isWin, silver, req.killItems));
 }
 } // namespace
 
@@ -564,15 +558,15 @@ void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs)
     table.RegisterTyped<ZevLieZhuanEndReq>(Requests::LieZhuanBattleEnd, LieZhuanBattleEnd);
     table.RegisterTyped<ZevLieZhuanSaoDangReq>(Requests::LieZhuanSaoDang, LieZhuanSaoDang);
     table.RegisterTyped<ZevLieZhuanReq>(Requests::ActivityPveDetail,
-                                        [leaveMs](ZevLieZhuanReq& req, RequestContext& context)
+                                        [leaveMs](ZevLieZhuanReq& req, RequestContext& context) -> ReplyOf<ActivityPveInitResp>
                                         { return ActivityPveDetailHandler(req, context, leaveMs); });
     table.RegisterTyped<ZevLieZhuanEndReq>(Requests::ActivityPveBattleEnd,
-                                           [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context) {
+                                           [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context) -> ReplyOf<ActivityPveBattleResp> {
                                                return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, req.isWin,
                                                                    1, false, req.killItems, leaveMs);
                                            });
     table.RegisterTyped<ActivityPveSaoDangReq>(Requests::ActivityPveSaoDang,
-                                               [leaveMs](ActivityPveSaoDangReq& req, RequestContext& context)
+                                               [leaveMs](ActivityPveSaoDangReq& req, RequestContext& context) -> ReplyOf<ActivityPveBattleResp>
                                                {
                                                    return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, true,
                                                                        req.count, true, List<Ref<KillWuJiangItem>>(),
@@ -584,7 +578,7 @@ void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs)
 void RegisterActivityPveStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<StartActivityPveReq>(Requests::ActivityPveBattle,
-                                             [levelFolder](StartActivityPveReq& req, RequestContext& context)
+                                             [levelFolder](StartActivityPveReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
                                              { return ActivityPveBattle(req, context, levelFolder); });
 }
 } // namespace zev::devserver

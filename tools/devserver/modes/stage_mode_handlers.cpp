@@ -149,8 +149,8 @@ struct StagePlay
 };
 
 template <class F>
-HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapter, int32_t stage,
-                       RequestContext& context, F act)
+std::invoke_result_t<F&, StagePlay&> WithStage(std::string_view request, const char* mode, int32_t chapter,
+                                               int32_t stage, RequestContext& context, F act)
 {
     if (!IsStage(chapter, stage))
         return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
@@ -173,7 +173,7 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
                                           return SaveStage(db, p, mode, chapter, stage, s.stage);
                                       }};
     return ActOnPlayer(request, context, state,
-                       [&](PlayerScope& p, StageState& s)
+                       [&](PlayerScope& p, StageState& s) -> std::invoke_result_t<F&, StagePlay&>
                        {
                            if (s.stageLocked)
                                return HandlerReply::Error(StageModeLockedStage, "the stage is locked");
@@ -206,10 +206,10 @@ Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const
     return info;
 }
 
-HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
+ReplyOf<ZevQunXiongBattleEndResp> QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
 {
     return WithStage(Requests::QunXiongBattleEnd.name, QunXiong, req.daguanID, req.xiaoguanID, context,
-                     [&](StagePlay& play)
+                     [&](StagePlay& play) -> ReplyOf<ZevQunXiongBattleEndResp>
                      {
                          if (play.Left() == 0)
                              return HandlerReply::Error(StageModeNoCount, "no qunxiong fight left today");
@@ -221,14 +221,14 @@ HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
                          reply.battleEndResp = EndReply(play.player, req.isWin, silver, req.killItems);
                          reply.daGuanInfo = QunXiongChapter(req.daguanID, play);
                          reply.xiaoGuanInfo = QunXiongStage(req.daguanID, req.xiaoguanID, play.stage);
-                         return HandlerReply::Message(reply);
+                         return ReplyOf(reply);
                      });
 }
 
-HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context)
+ReplyOf<ZevQunXiongBattleEndResp> QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context)
 {
     return WithStage(Requests::QunXiongSaoDang.name, QunXiong, req.daguanID, req.xiaoguanID, context,
-                     [&](StagePlay& play)
+                     [&](StagePlay& play) -> ReplyOf<ZevQunXiongBattleEndResp>
                      {
                          if (!play.stage.passed)
                              return HandlerReply::Error(StageModeLockedStage, "only a passed stage is swept");
@@ -242,7 +242,7 @@ HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context
                          reply.battleEndResp = EndReply(play.player, true, silver, {});
                          reply.daGuanInfo = QunXiongChapter(req.daguanID, play);
                          reply.xiaoGuanInfo = QunXiongStage(req.daguanID, req.xiaoguanID, play.stage);
-                         return HandlerReply::Message(reply);
+                         return ReplyOf(reply);
                      });
 }
 
@@ -315,11 +315,11 @@ Result<void> HengSaoDrops(Database& db, const PlayerScope& p, int32_t chapter, i
     return {};
 }
 
-HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
+ReplyOf<ZevHengSaoBattleEndResp> HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
 {
     return WithStage(
         Requests::HengSaoBattleEnd.name, HengSao, req.daguanID, req.xiaoguanID, context,
-        [&](StagePlay& play)
+        [&](StagePlay& play) -> ReplyOf<ZevHengSaoBattleEndResp>
         {
             if (play.Left() == 0)
                 return HandlerReply::Error(StageModeNoCount, "no hengsao fight left today");
@@ -334,21 +334,21 @@ HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
             ZevHengSaoBattleEndResp reply;
             if (auto dropped = HengSaoDrops(context.database, play.player, req.daguanID, kills, silver, reply);
                 !dropped)
-                return ModeFailure(context.name, dropped.error().message);
+                return ServerFailure(context.name, dropped.error().message);
             reply.playerInfo = PlayerRecordOf(play.player);
             reply.daGuanInfo = HengSaoChapter(req.daguanID, play);
             reply.xiaoGuanInfo = HengSaoStage(req.daguanID, req.xiaoguanID, play.stage);
             reply.battleEnd->killCount = kills;
             reply.battleEnd->wuJiangs = EndReply(play.player, true, 0, req.killItems)->resp->wuJiangs;
             reply.battleEnd->rank = HengSaoRank(context.database, play.player, req.daguanID, req.xiaoguanID);
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
-HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
+ReplyOf<ZevHengSaoSaoDangResp> HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
 {
     return WithStage(Requests::HengSaoSaoDang.name, HengSao, req.daguanId, req.xiaoguanId, context,
-                     [&](StagePlay& play)
+                     [&](StagePlay& play) -> ReplyOf<ZevHengSaoSaoDangResp>
                      {
                          if (play.stage.best == 0)
                              return HandlerReply::Error(StageModeLockedStage, "only a fought stage is swept");
@@ -362,24 +362,24 @@ HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
                          reply.daGuanInfo = HengSaoChapter(req.daguanId, play);
                          reply.xiaoGuanInfo = HengSaoStage(req.daguanId, req.xiaoguanId, play.stage);
                          reply.battleEndResp = EndReply(play.player, true, silver, {});
-                         return HandlerReply::Message(reply);
+                         return ReplyOf(reply);
                      });
 }
 
-HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
+ReplyOf<ZevSingleRankResp> GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
 {
     if (!IsStage(req.daguanId, req.xiaoguanId))
         return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(Requests::GetHengSaoRank.name, p.error().message);
+        return ServerFailure(Requests::GetHengSaoRank.name, p.error().message);
     auto rows = context.database.Query("SELECT account_id, best FROM stage_mode_stages WHERE zone = ? AND mode = ? "
                                        "AND chapter = ? AND stage = ? AND best > 0 ORDER BY best DESC, account_id "
                                        "LIMIT ?",
                                        {p->zone, std::string(HengSao), int64_t{req.daguanId}, int64_t{req.xiaoguanId},
                                         int64_t{std::clamp(req.count, 1, 50)}});
     if (!rows)
-        return ModeFailure(Requests::GetHengSaoRank.name, rows.error().message);
+        return ServerFailure(Requests::GetHengSaoRank.name, rows.error().message);
     ZevSingleRankResp reply;
     for (std::size_t i = 0; i < rows->size(); ++i)
     {
@@ -389,11 +389,11 @@ HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
         info->playerBaseInfo->playerID = Text(PlayerIdOf(SqlInt((*rows)[i][0])));
         reply.players.Add(info);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // The level of a mode's battles; the name is ours, so it cannot leave the folder.
-HandlerReply LevelReply(const std::filesystem::path& levelFolder, const char* name)
+ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder, const char* name)
 {
     const std::filesystem::path path = levelFolder / name;
     std::error_code ec;
@@ -405,18 +405,18 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder, const char* na
     auto file = MessageFromJsonText<PBLevelInfo>(text, name);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
 // A start spends nothing: the battle's end counts the attempt. A stage below the player's level, one not
 // reached or in a locked chapter answers 929; a chapter without attempts 930. (The ends and sweeps keep their
 // own checks: a chapter's lock is the start's.)
 template <class Req>
-HandlerReply StartStage(std::string_view request, const char* mode, Req& req, RequestContext& context,
+ReplyOf<LevelInfo> StartStage(std::string_view request, const char* mode, Req& req, RequestContext& context,
                         const std::filesystem::path& levelFolder, const char* level)
 {
     return WithStage(request, mode, req.daGuanId, req.xiaoGuanId, context,
-                     [&](StagePlay& play)
+                     [&](StagePlay& play) -> ReplyOf<LevelInfo>
                      {
                          if (play.chapterLocked)
                              return HandlerReply::Error(StageModeLockedStage, "the chapter is locked");
@@ -479,10 +479,10 @@ Result<void> AddStageModeMainData(Database& database, int64_t accountId, const s
 void RegisterStageModeHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZevStartHengSaoReq>(
-        Requests::StartHengSao, [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
+        Requests::StartHengSao, [levelFolder](ZevStartHengSaoReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
         { return StartStage(Requests::StartHengSao.name, HengSao, req, context, levelFolder, HengSaoLevel); });
     table.RegisterTyped<ZevStartQunXiongReq>(
-        Requests::StartQunXiong, [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
+        Requests::StartQunXiong, [levelFolder](ZevStartQunXiongReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
         { return StartStage(Requests::StartQunXiong.name, QunXiong, req, context, levelFolder, QunXiongLevel); });
     table.RegisterTyped<ZevQunXiongEndPB>(Requests::QunXiongBattleEnd, QunXiongBattleEnd);
     table.RegisterTyped<ZevQunXiongSaoDangReq>(Requests::QunXiongSaoDang, QunXiongSaoDang);

@@ -20,12 +20,12 @@ namespace
 {
 constexpr int32_t NotOwned = 923;
 
-HandlerReply TestLevel(RequestContext& context, const std::filesystem::path& levelFolder,
+ReplyOf<LevelInfo> TestLevel(RequestContext& context, const std::filesystem::path& levelFolder,
                        std::initializer_list<const List<Text>*> formations)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     for (const List<Text>* names : formations)
         if (*names)
             for (const Text& name : **names)
@@ -41,18 +41,18 @@ HandlerReply TestLevel(RequestContext& context, const std::filesystem::path& lev
     auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
     if (!file || !(*file)->firstLevelInfo)
         return HandlerReply::Error(ServerCode::unkownError, "the test battle level does not read");
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 } // namespace
 
 void RegisterTestBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<PVPReq>(Requests::TestPVPVBattle,
-                                [levelFolder](PVPReq& req, RequestContext& context) {
+                                [levelFolder](PVPReq& req, RequestContext& context) -> ReplyOf<LevelInfo> {
                                     return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs});
                                 });
     table.RegisterTyped<PVEReq>(Requests::TestPVEBattle,
-                                [levelFolder](PVEReq& req, RequestContext& context) {
+                                [levelFolder](PVEReq& req, RequestContext& context) -> ReplyOf<LevelInfo> {
                                     return TestLevel(context, levelFolder, {&req.wujiangs, &req.oppwujiangs});
                                 });
 }

@@ -175,18 +175,19 @@ Result<void> PayFloor(Database& db, const PlayerScope& p, int32_t floor, Souls& 
 const ModeState<TowerRun> TowerMode{&LoadTowerRun, &SaveTowerRun};
 
 // A change that finds no run under way answers code 929.
-template <class Reply, class F> HandlerReply WithRun(std::string_view request, RequestContext& context, F change)
+template <class Reply, class F> ReplyOf<Reply> WithRun(std::string_view request, RequestContext& context, F change)
 {
     return ActOnPlayer(request, context, TowerMode,
-                       [&](PlayerScope& p, TowerRun& run)
+                       [&](PlayerScope& p, TowerRun& run) -> ReplyOf<Reply>
                        {
                            Result<Ref<Reply>> reply = change(p, run);
-                           return reply ? HandlerReply::Message(**reply)
-                                        : HandlerReply::Error(NoRun, reply.error().message);
+                           if (!reply)
+                               return HandlerReply::Error(NoRun, reply.error().message);
+                           return **reply;
                        });
 }
 
-HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
+ReplyOf<ZevTongTianResetResp> ResetTongTian(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianResetResp>(Requests::ResetTongTian.name, context,
                                          [](PlayerScope& p, TowerRun& run) -> Result<Ref<ZevTongTianResetResp>>
@@ -207,7 +208,7 @@ HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
                                          });
 }
 
-HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& context)
+ReplyOf<TongTianBattleEndRespEx> TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& context)
 {
     return WithRun<TongTianBattleEndRespEx>(
         Requests::TongTianBattleEnd.name, context,
@@ -262,7 +263,7 @@ template <class Reply> Result<void> Pay(Reply& reply, Result<Souls> souls)
     return {};
 }
 
-HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
+ReplyOf<ZevTongTianSaoDangResp> TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 {
     return WithRun<ZevTongTianSaoDangResp>(Requests::TongTianSaoDang.name, context,
                                            [&context](PlayerScope& p, TowerRun& run) -> Result<Ref<ZevTongTianSaoDangResp>>
@@ -284,7 +285,7 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
                                            });
 }
 
-HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
+ReplyOf<ZevTongTianChongFengResp> TongTianChongFeng(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianChongFengResp>(
         Requests::TongTianChongFeng.name, context,
@@ -304,7 +305,7 @@ HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
             return reply;
         });
 }
-HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> TowerLevelReply(const std::filesystem::path& levelFolder)
 {
     const std::filesystem::path path = levelFolder / TowerLevel;
     std::error_code ec;
@@ -316,16 +317,16 @@ HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
     auto file = MessageFromJsonText<PBLevelInfo>(text, TowerLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    return ReplyOf(*(*file)->firstLevelInfo);
 }
 
 // A floor is fought inside a run: without one under way a run left starts it (the client offers the challenge
 // while runs remain), none left answers 930; a fallen general named answers 929.
-HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
+ReplyOf<LevelInfo> TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
                             const std::filesystem::path& levelFolder)
 {
     return ActOnPlayer(Requests::TongTianBattle.name, context, TowerMode,
-                       [&](PlayerScope&, TowerRun& run)
+                       [&](PlayerScope&, TowerRun& run) -> ReplyOf<LevelInfo>
                        {
                            if (!run.started || run.over)
                            {
@@ -384,7 +385,7 @@ void RegisterTowerHandlers(HandlerTable& table, std::filesystem::path levelFolde
 {
     chargeOpen = chargeAlwaysOpen;
     table.RegisterTyped<ZevTongTianBattleReq>(Requests::TongTianBattle,
-                                              [levelFolder](ZevTongTianBattleReq& req, RequestContext& context)
+                                              [levelFolder](ZevTongTianBattleReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
                                               { return TongTianBattle(req, context, levelFolder); });
     table.RegisterTyped<ServerAccept>(Requests::ResetTongTian, ResetTongTian);
     table.RegisterTyped<ZevTongTianBattleEndReq>(Requests::TongTianBattleEnd, TongTianBattleEnd);

@@ -51,12 +51,13 @@ struct Reward
 const std::vector<Reward> StateRewards = {{"wujiang_machao", 1}, {"item_cailiao_1", 10}};
 const std::vector<Reward> CityRewards = {{"item_cailiao_1", 5}, {"item_xiaohao_jingyan_1", 2}};
 
-template <class Req> using AwardAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req, class Resp> using AwardAct = std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, RequestContext&)>;
 
 /// The caller with his stock; what `act` answers is stored with him unless it is an error.
-template <class Req> void AddAward(HandlerTable& table, std::string_view name, AwardAct<Req> act)
+template <class Req, class Resp>
+void AddAward(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<AwardAct<Req, Resp>> act)
 {
-    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct, std::move(act), &LoadStockPlayer);
+    RegisterOnPlayer(table, request, PlayerSave::AfterAct, std::move(act), &LoadStockPlayer);
 }
 
 int32_t AddCapped(int32_t have, int64_t add)
@@ -173,15 +174,15 @@ Result<void> Grant(Database& db, PlayerScope& p, const std::vector<Reward>& rewa
     return {};
 }
 
-Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespConquerBattleEnd>> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, RequestContext& c)
 {
     if (!ValidBarrier(req.stateId, req.citySid, req.barrierSid))
-        return BadRequestReply(c, "no such conquest barrier");
+        return ReplyOf<ZevRespConquerBattleEnd>(BadRequestReply(c, "no such conquest barrier"));
     auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
     if (!open)
         return open.error();
     if (req.stateId > *open)
-        return BadRequestReply(c, "the conquest state is not open");
+        return ReplyOf<ZevRespConquerBattleEnd>(BadRequestReply(c, "the conquest state is not open"));
     // Only a battle begun at the barrier ends there, once.
     auto begun =
         c.database.Query("SELECT 1 FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
@@ -189,7 +190,7 @@ Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, Requ
     if (!begun)
         return begun.error();
     if (begun->empty())
-        return BadRequestReply(c, "no conquest battle begun at that barrier");
+        return ReplyOf<ZevRespConquerBattleEnd>(BadRequestReply(c, "no conquest battle begun at that barrier"));
     if (auto ended =
             c.database.Execute("DELETE FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
                                {p.accountId, p.zone, int64_t{req.barrierSid}});
@@ -252,10 +253,10 @@ Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, Requ
         return full.error();
     reply.stateStatus = (*full)->stateDeo;
     end.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ClaimAward(ZevReqGetStatePassAward& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespGetStatePassAward>> ClaimAward(ZevReqGetStatePassAward& req, PlayerScope& p, RequestContext& c)
 {
     ZevRespGetStatePassAward reply;
     auto before = AwardsOf(c.database, p, req.stateSid);
@@ -276,7 +277,7 @@ Result<HandlerReply> ClaimAward(ZevReqGetStatePassAward& req, PlayerScope& p, Re
     if (status != Claimable)
     {
         reply.difficultyStateAwards = *before;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     if (auto put = c.database.Execute(
             "INSERT INTO conquest_award_claims VALUES (?, ?, ?, ?, ?)",
@@ -292,7 +293,7 @@ Result<HandlerReply> ClaimAward(ZevReqGetStatePassAward& req, PlayerScope& p, Re
     reply.success = true;
     reply.difficultyStateAwards = *after;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 int64_t TopFight(const PlayerState& state)
@@ -307,7 +308,7 @@ int64_t TopFight(const PlayerState& state)
     return sum;
 }
 
-Result<HandlerReply> Rank(ServerAccept&, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespZlzyRankInfo>> Rank(ServerAccept&, PlayerScope& p, RequestContext& c)
 {
     auto accounts = c.database.Query("SELECT account_id FROM player_state WHERE zone = ?", {p.zone});
     if (!accounts)
@@ -365,25 +366,24 @@ Result<HandlerReply> Rank(ServerAccept&, PlayerScope& p, RequestContext& c)
         entry->breakLevel = r.state.generals.empty() ? 0 : r.state.generals.front().breakLevel;
         reply.playerRankInfos.Add(entry);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterConquestAwardHandlers(HandlerTable& table)
 {
-    AddAward<ZevReqConquerBattleEnd>(table, Requests::ReqZlzyBattleEnd.name, &BattleEnd);
+    AddAward<ZevReqConquerBattleEnd>(table, Requests::ReqZlzyBattleEnd, &BattleEnd);
     AddAward<ZevReqStatePassAwardInfo>(
-        table, Requests::ReqStatePassAwardInfo.name,
-        [](ZevReqStatePassAwardInfo& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
+        table, Requests::ReqStatePassAwardInfo,
+        [](ZevReqStatePassAwardInfo& req, PlayerScope& p, RequestContext& c) -> Result<ReplyOf<ZevRespStatePassAwardInfo>> {
             auto awards = AwardsOf(c.database, p, req.stateSid);
             if (!awards)
                 return awards.error();
             ZevRespStatePassAwardInfo reply;
             reply.difficultyStateAwards = *awards;
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
-    AddAward<ZevReqGetStatePassAward>(table, Requests::ReqGetStatePassAward.name, &ClaimAward);
-    AddAward<ServerAccept>(table, Requests::ReqZlzyRank.name, &Rank);
+    AddAward<ZevReqGetStatePassAward>(table, Requests::ReqGetStatePassAward, &ClaimAward);
+    AddAward<ServerAccept>(table, Requests::ReqZlzyRank, &Rank);
 }
 } // namespace zev::devserver

@@ -81,16 +81,14 @@ Result<Ref<ZevZlzyFightLimit>> ConquestFightLimit(Database& database, int64_t ac
 
 void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Register(Requests::BuyFightTimes,
-                   TypedHandler<ServerAccept>(
-                       [](ServerAccept&, RequestContext& context)
+    table.RegisterTyped(Requests::BuyFightTimes, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevZlzyFightLimit>
                        {
                            auto p = PlayerScope::Load(context);
                            if (!p)
-                               return ModeFailure(context.name, p.error().message);
+                               return ServerFailure(context.name, p.error().message);
                            auto f = LoadFights(context.database, p->accountId, p->zone);
                            if (!f)
-                               return ModeFailure(context.name, f.error().message);
+                               return ServerFailure(context.name, f.error().message);
                            if (f->bought >= ConquestFightPurchases)
                                return HandlerReply::Error(NoFight, "no more conquest fights to buy");
                            if (p->state.gold < ConquestFightPurchaseGold)
@@ -98,44 +96,42 @@ void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path 
                            p->state.gold -= ConquestFightPurchaseGold;
                            ++f->bought;
                            if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
-                               return ModeFailure(context.name, put.error().message);
+                               return ServerFailure(context.name, put.error().message);
                            if (auto saved = p->Save(context); !saved)
-                               return ModeFailure(context.name, saved.error().message);
-                           return HandlerReply::Message(*LimitOf(*f));
-                       }));
-    table.Register(Requests::ReqZlzyBattleBegin,
-                   TypedHandler<ZevreqConquerBattleBegin>(
-                       [levelFolder = std::move(levelFolder)](ZevreqConquerBattleBegin& req, RequestContext& context)
+                               return ServerFailure(context.name, saved.error().message);
+                           return ReplyOf(*LimitOf(*f));
+                       });
+    table.RegisterTyped(Requests::ReqZlzyBattleBegin, [levelFolder = std::move(levelFolder)](ZevreqConquerBattleBegin& req, RequestContext& context) -> ReplyOf<LevelInfo>
                        {
                            auto p = PlayerScope::Load(context);
                            if (!p)
-                               return ModeFailure(context.name, p.error().message);
+                               return ServerFailure(context.name, p.error().message);
                            const int32_t place = req.citySid - req.stateId * 10;
                            const int32_t barrier = req.barrierSid - req.citySid * 10;
                            auto open = StateOpen(context.database, p->accountId, p->zone, req.stateId);
                            if (!open)
-                               return ModeFailure(context.name, open.error().message);
+                               return ServerFailure(context.name, open.error().message);
                            if (!*open || place < 1 || place > ConquestCitiesPerState || barrier < 1 ||
                                barrier > ConquestBarriersPerCity)
                                return BadRequestReply(context, "no such open conquest barrier");
                            auto f = LoadFights(context.database, p->accountId, p->zone);
                            if (!f)
-                               return ModeFailure(context.name, f.error().message);
+                               return ServerFailure(context.name, f.error().message);
                            if (LimitOf(*f)->leaveFightCount < 1)
                                return HandlerReply::Error(NoFight, "no conquest fight left");
-                           HandlerReply level = StageLevelReply(levelFolder, LevelChapter, LevelStage);
+                           auto level = StageLevelReply(levelFolder, LevelChapter, LevelStage);
                            if (level.IsError())
                                return level;
                            ++f->used;
                            if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
-                               return ModeFailure(context.name, put.error().message);
+                               return ServerFailure(context.name, put.error().message);
                            // The battle's end is answered only for a barrier begun.
                            if (auto begun =
                                    context.database.Execute("INSERT OR IGNORE INTO conquest_battles VALUES (?, ?, ?)",
                                                             {p->accountId, p->zone, int64_t{req.barrierSid}});
                                !begun)
-                               return ModeFailure(context.name, begun.error().message);
+                               return ServerFailure(context.name, begun.error().message);
                            return level;
-                       }));
+                       });
 }
 } // namespace zev::devserver

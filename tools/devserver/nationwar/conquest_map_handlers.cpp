@@ -164,11 +164,12 @@ ZevConquerConfigInfo Config()
     return config;
 }
 
-template <class Req> using MapAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req, class Resp> using MapAct = std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, RequestContext&)>;
 
-template <class Req> void AddMap(HandlerTable& table, std::string_view name, MapAct<Req> act)
+template <class Req, class Resp>
+void AddMap(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<MapAct<Req, Resp>> act)
 {
-    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
+    RegisterOnPlayer(table, request, PlayerSave::ByAct, std::move(act));
 }
 } // namespace
 
@@ -206,11 +207,10 @@ Result<void> PassConquestBarriers(Database& database, int64_t accountId, const s
 
 void RegisterConquestMapHandlers(HandlerTable& table)
 {
-    table.Register(Requests::ReqZlzyConfig, TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&)
-                                                                       { return HandlerReply::Message(Config()); }));
-    AddMap<ServerAccept>(table, Requests::ReqZlzySummaryInfo.name,
-                         [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                         {
+    table.RegisterTyped(Requests::ReqZlzyConfig, [](ServerAccept&, RequestContext&) -> ReplyOf<ZevConquerConfigInfo>
+                                                                       { return ReplyOf(Config()); });
+    AddMap<ServerAccept>(table, Requests::ReqZlzySummaryInfo,
+                         [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<ReplyOf<ZevConquerSummaryInfo>> {
                              auto progress = LoadProgress(c.database, p.accountId, p.zone);
                              if (!progress)
                                  return progress.error();
@@ -228,18 +228,17 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                  reply.fightLimit = *limit;
                              else
                                  return limit.error();
-                             return HandlerReply::Message(reply);
+                             return ReplyOf(reply);
                          });
-    AddMap<ZevBarrierInfoReq>(table, Requests::ReqZlzyCityBarriers.name,
-                              [](ZevBarrierInfoReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                              {
+    AddMap<ZevBarrierInfoReq>(table, Requests::ReqZlzyCityBarriers,
+                              [](ZevBarrierInfoReq& req, PlayerScope& p, RequestContext& c) -> Result<ReplyOf<ZevBarrierInfoResp>> {
                                   auto progress = LoadProgress(c.database, p.accountId, p.zone);
                                   if (!progress)
                                       return progress.error();
                                   const int32_t place = req.cityID - req.StateID * 10;
                                   if (req.StateID < 1 || req.StateID > OpenStates(*progress) || place < 1 ||
                                       place > ConquestCitiesPerState)
-                                      return BadRequestReply(c, "no such open conquest city");
+                                      return ReplyOf<ZevBarrierInfoResp>(BadRequestReply(c, "no such open conquest city"));
                                   ZevBarrierInfoResp reply;
                                   for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
                                   {
@@ -263,7 +262,7 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                       reply.fightLimit = *limit;
                                   else
                                       return limit.error();
-                                  return HandlerReply::Message(reply);
+                                  return ReplyOf(reply);
                               });
 }
 } // namespace zev::devserver

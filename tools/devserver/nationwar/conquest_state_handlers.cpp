@@ -23,11 +23,12 @@ namespace
 constexpr int32_t BanCountry = 0;
 constexpr int32_t GeneralCountry = 1;
 
-template <class Req> using StateAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req, class Resp> using StateAct = std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, RequestContext&)>;
 
-template <class Req> void AddState(HandlerTable& table, std::string_view name, StateAct<Req> act)
+template <class Req, class Resp>
+void AddState(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<StateAct<Req, Resp>> act)
 {
-    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act));
+    RegisterOnPlayer(table, request, PlayerSave::ByAct, std::move(act));
 }
 
 Result<std::map<int32_t, std::string>> Governors(Database& db, const PlayerScope& p)
@@ -63,7 +64,7 @@ Result<bool> StateIsOpen(Database& db, const PlayerScope& p, int32_t state)
     return state >= 1 && state <= *open;
 }
 
-Result<HandlerReply> AppointReply(Database& db, const PlayerScope& p, int32_t state, bool changed)
+Result<ReplyOf<ZevRespAppointedManager>> AppointReply(Database& db, const PlayerScope& p, int32_t state, bool changed)
 {
     ZevRespAppointedManager reply;
     reply.result = changed;
@@ -71,7 +72,7 @@ Result<HandlerReply> AppointReply(Database& db, const PlayerScope& p, int32_t st
     if (!full)
         return full.error();
     reply.stateDso = (*full)->stateDeo;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 Result<void> Govern(Database& db, const PlayerScope& p, int32_t city, const std::string& general)
@@ -84,21 +85,21 @@ Result<void> Govern(Database& db, const PlayerScope& p, int32_t city, const std:
                       {p.accountId, p.zone, int64_t{city}, general});
 }
 
-Result<HandlerReply> ReqStateUpLevel(ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespStateUpLevel>> ReqStateUpLevel(ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c)
 {
     ZevRespStateUpLevel reply;
     auto open = StateIsOpen(c.database, p, req.stateSid);
     if (!open)
         return open.error();
     if (!*open)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
     if (!full)
         return full.error();
     const ZevStateDso& dso = *(*full)->stateDeo;
     const int32_t need = (*full)->stateUp->needBoom;
     if (!dso.isPass || need < 1 || dso.currentBoom < need)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     if (auto put = c.database.Execute("INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
                                       {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},
                                        int64_t{dso.currentBoom - need}, int64_t{dso.currentAward}});
@@ -109,10 +110,10 @@ Result<HandlerReply> ReqStateUpLevel(ZevReqStateUpLevel& req, PlayerScope& p, Re
         return after.error();
     reply.success = true;
     reply.stateFull = *after;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ReqGetStateAward(ZevReqStateGetAward& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespStateGetAward>> ReqGetStateAward(ZevReqStateGetAward& req, PlayerScope& p, RequestContext& c)
 {
     auto rows = req.isAll ? c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
                                              "account_id = ? AND zone = ?",
@@ -125,7 +126,7 @@ Result<HandlerReply> ReqGetStateAward(ZevReqStateGetAward& req, PlayerScope& p, 
     ZevRespStateGetAward reply;
     const int64_t total = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
     if (total <= 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto cleared = req.isAll ? c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
                                                   "? AND zone = ?",
                                                   {p.accountId, p.zone})
@@ -136,26 +137,26 @@ Result<HandlerReply> ReqGetStateAward(ZevReqStateGetAward& req, PlayerScope& p, 
         return cleared.error();
     reply.success = true;
     reply.getAwardCount = static_cast<int32_t>(total);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ReqZlzyStateShow(ZevReqZlzyStateShow& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespZlzyStateShow>> ReqZlzyStateShow(ZevReqZlzyStateShow& req, PlayerScope& p, RequestContext& c)
 {
     ZevRespZlzyStateShow reply;
     auto open = StateIsOpen(c.database, p, req.stateSid);
     if (!open)
         return open.error();
     reply.success = *open;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespAppointedManager>> AppointedManager(ZevReqAppointedManager& req, PlayerScope& p, RequestContext& c)
 {
     auto open = StateIsOpen(c.database, p, req.stateSid);
     if (!open)
         return open.error();
     if (!*open)
-        return BadRequestReply(c, "no such open conquest state");
+        return ReplyOf<ZevRespAppointedManager>(BadRequestReply(c, "no such open conquest state"));
     auto conquered = ConqueredCities(c.database, p, req.stateSid);
     if (!conquered)
         return conquered.error();
@@ -191,9 +192,9 @@ Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& 
 
 void RegisterConquestStateHandlers(HandlerTable& table)
 {
-    AddState<ZevReqStateUpLevel>(table, Requests::ReqStateUpLevel.name, &ReqStateUpLevel);
-    AddState<ZevReqStateGetAward>(table, Requests::ReqGetStateAward.name, &ReqGetStateAward);
-    AddState<ZevReqZlzyStateShow>(table, Requests::ReqZlzyStateShow.name, &ReqZlzyStateShow);
-    AddState<ZevReqAppointedManager>(table, Requests::AppointedManager.name, &AppointedManager);
+    AddState<ZevReqStateUpLevel>(table, Requests::ReqStateUpLevel, &ReqStateUpLevel);
+    AddState<ZevReqStateGetAward>(table, Requests::ReqGetStateAward, &ReqGetStateAward);
+    AddState<ZevReqZlzyStateShow>(table, Requests::ReqZlzyStateShow, &ReqZlzyStateShow);
+    AddState<ZevReqAppointedManager>(table, Requests::AppointedManager, &AppointedManager);
 }
 } // namespace zev::devserver

@@ -147,11 +147,12 @@ Result<Ref<ZevWujiangTeamInfo>> InfoOf(Database& db, const PlayerScope& p, const
     return info;
 }
 
-template <class Req> using TitleAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+template <class Req, class Resp> using TitleAct = std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, RequestContext&)>;
 
-template <class Req> void AddTitle(HandlerTable& table, std::string_view name, TitleAct<Req> act)
+template <class Req, class Resp>
+void AddTitle(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<TitleAct<Req, Resp>> act)
 {
-    RegisterOnPlayer<Req>(table, name, PlayerSave::ByAct, std::move(act), &LoadStockPlayer);
+    RegisterOnPlayer(table, request, PlayerSave::ByAct, std::move(act), &LoadStockPlayer);
 }
 
 void AddBonus(ZevZlzyAttribute& sum, const ZevWuJiangTeamAttribute& a)
@@ -192,7 +193,7 @@ void AddStateBonus(ZevZlzyAttribute& sum, const ZevStateFull& state)
     sum.defBao += inForce[8];
 }
 
-Result<HandlerReply> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevWujiangTeamInfoResp>> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
 {
     auto titles = SeedTitles(c.database, p);
     if (!titles)
@@ -208,10 +209,10 @@ Result<HandlerReply> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestCo
             return info.error();
         reply.WujiangTeamInfos.Add(*info);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ReqZlzyAttribute(ServerAccept&, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevZlzyAttribute>> ReqZlzyAttribute(ServerAccept&, PlayerScope& p, RequestContext& c)
 {
     auto titles = SeedTitles(c.database, p);
     if (!titles)
@@ -233,10 +234,10 @@ Result<HandlerReply> ReqZlzyAttribute(ServerAccept&, PlayerScope& p, RequestCont
         if ((*full)->stateDeo->isPass)
             AddStateBonus(sum, **full);
     }
-    return HandlerReply::Message(sum);
+    return ReplyOf(sum);
 }
 
-Result<HandlerReply> ReqWuJiangUpTitle(ZevReqWujiangUpTitle& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespWujiangUpTitle>> ReqWuJiangUpTitle(ZevReqWujiangUpTitle& req, PlayerScope& p, RequestContext& c)
 {
     ZevRespWujiangUpTitle reply;
     auto titles = SeedTitles(c.database, p);
@@ -246,13 +247,13 @@ Result<HandlerReply> ReqWuJiangUpTitle(ZevReqWujiangUpTitle& req, PlayerScope& p
     const GeneralRecord* general = p.Find(name);
     const auto at = titles->find(name);
     if (!general || at == titles->end() || at->second.step >= ConquestMaxTitle)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto tokens = FindStockItem(c.database, p, Text(TokenOf(name)));
     if (!tokens)
         return tokens.error();
     const int32_t need = TokensPerStep * at->second.step;
     if (!*tokens || (*tokens)->count < need)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     (*tokens)->count -= need;
     if (auto spent = PutStockCount(c.database, p, *tokens); !spent)
         return spent.error();
@@ -273,16 +274,16 @@ Result<HandlerReply> ReqWuJiangUpTitle(ZevReqWujiangUpTitle& req, PlayerScope& p
     reply.wujiangTeamInfo = *info;
     reply.wujiangs.Add(SummaryOf(*general));
     reply.wujiangdetial.Add(DetailOf(*general));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRespAppointedManager>> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c)
 {
     auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
     if (!open)
         return open.error();
     if (req.stateId < 1 || req.stateId > *open)
-        return BadRequestReply(c, "no such open conquest state");
+        return ReplyOf<ZevRespAppointedManager>(BadRequestReply(c, "no such open conquest state"));
     auto titles = SeedTitles(c.database, p);
     if (!titles)
         return titles.error();
@@ -344,7 +345,7 @@ Result<HandlerReply> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope&
     if (!after)
         return after.error();
     reply.stateDso = (*after)->stateDeo;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -375,9 +376,9 @@ Result<void> AddConquestTitles(Database& database, int64_t accountId, const std:
 
 void RegisterConquestTitleHandlers(HandlerTable& table)
 {
-    AddTitle<ServerAccept>(table, Requests::ReqWujiangTeamInfo.name, &ReqWujiangTeamInfo);
-    AddTitle<ServerAccept>(table, Requests::ReqZlzyAttribute.name, &ReqZlzyAttribute);
-    AddTitle<ZevReqWujiangUpTitle>(table, Requests::ReqWuJiangUpTitle.name, &ReqWuJiangUpTitle);
-    AddTitle<ZevQuickAppointReq>(table, Requests::OneKeyAppointOrRemove.name, &OneKeyAppointOrRemove);
+    AddTitle<ServerAccept>(table, Requests::ReqWujiangTeamInfo, &ReqWujiangTeamInfo);
+    AddTitle<ServerAccept>(table, Requests::ReqZlzyAttribute, &ReqZlzyAttribute);
+    AddTitle<ZevReqWujiangUpTitle>(table, Requests::ReqWuJiangUpTitle, &ReqWuJiangUpTitle);
+    AddTitle<ZevQuickAppointReq>(table, Requests::OneKeyAppointOrRemove, &OneKeyAppointOrRemove);
 }
 } // namespace zev::devserver

@@ -283,15 +283,16 @@ const EventRow* Find(const std::vector<EventRow>& events, int32_t pos)
     return nullptr;
 }
 
-template <class Req>
-using VisitAct = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&, VisitRow&)>;
+template <class Req, class Resp>
+using VisitAct = std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, RequestContext&, VisitRow&)>;
 
 /// Loads the caller and his visits, acts, and stores the visits unless the act failed.
-template <class Req> void AddVisit(HandlerTable& table, std::string_view name, VisitAct<Req> act)
+template <class Req, class Resp>
+void AddVisit(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<VisitAct<Req, Resp>> act)
 {
-    RegisterOnPlayer<Req>(
-        table, name, PlayerSave::ByAct,
-        [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context) -> Result<HandlerReply>
+    RegisterOnPlayer(
+        table, request, PlayerSave::ByAct,
+        [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context) -> Result<ReplyOf<Resp>>
         {
             auto visits = LoadVisits(context.database, p);
             if (!visits)
@@ -306,7 +307,7 @@ template <class Req> void AddVisit(HandlerTable& table, std::string_view name, V
         &LoadStockPlayer);
 }
 
-Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<ReplyOf<ZevInitConquerLookFor>> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollDay(v, now);
@@ -314,10 +315,10 @@ Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p, Request
     ZevInitConquerLookFor reply;
     reply.goldLookFor = GoldOf(v);
     reply.silverLookFor = SilverOf(v, p, now);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<ReplyOf<ZevrespTianziLookFor>> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     RollDay(v, c.now);
     ZevrespTianziLookFor reply;
@@ -328,7 +329,7 @@ Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p, RequestCon
     if (reply.status != 0)
     {
         reply.goldLookFor = GoldOf(v);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     p.state.gold -= ConquestGoldVisitPrice;
     ++v.goldUsed;
@@ -345,10 +346,10 @@ Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p, RequestCon
     if (auto granted = Grant(c.database, p, reply); !granted)
         return granted.error();
     reply.goldLookFor = GoldOf(v);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<ReplyOf<ZevSilverLookFor>> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollPatrol(v, now);
@@ -361,10 +362,10 @@ Result<HandlerReply> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p, Reque
         v.status = 1;
         v.patrolEnd = now + ConquestPatrolMs;
     }
-    return HandlerReply::Message(*SilverOf(v, p, now));
+    return ReplyOf(*SilverOf(v, p, now));
 }
 
-Result<HandlerReply> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<ReplyOf<ZevRespUpToSilverLookFor>> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollPatrol(v, now);
@@ -402,10 +403,10 @@ Result<HandlerReply> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req, PlayerScope& 
         RollPatrol(v, now);
     }
     reply.silverLookFor = SilverOf(v, p, now);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<ReplyOf<ZevRespLingDiLookForReward>> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     RollPatrol(v, now);
@@ -414,7 +415,7 @@ Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p, Request
     {
         reply.status = v.status == 1 ? 1 : 2;
         reply.silverLookFor = SilverOf(v, p, now);
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     reply.rewards.Add(Reward("silver", PatrolSilverReward));
     reply.rewards.Add(Reward(ConquestSmallToken, 1));
@@ -425,10 +426,10 @@ Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p, Request
     v.from = v.to;
     v.to = NextState(v.to);
     reply.silverLookFor = SilverOf(v, p, now);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ZlzyRandomEvent(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
+Result<ReplyOf<ZevRespRandomEventItem>> ZlzyRandomEvent(ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v)
 {
     const int64_t now = c.now;
     if (auto rolled = RollEvents(c.database, p, v, now); !rolled)
@@ -440,10 +441,10 @@ Result<HandlerReply> ZlzyRandomEvent(ServerAccept&, PlayerScope& p, RequestConte
     reply.nextTime = v.eventsEnd - now;
     for (const EventRow& e : *events)
         reply.randomEventList.Add(EventOf(e, p));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ZlzyRandomEventtRewards(ZevReqRandomEventReward& req, PlayerScope& p, RequestContext& c, VisitRow&)
+Result<ReplyOf<ZevRespRandomEventReward>> ZlzyRandomEventtRewards(ZevReqRandomEventReward& req, PlayerScope& p, RequestContext& c, VisitRow&)
 {
     auto events = Events(c.database, p);
     if (!events)
@@ -451,7 +452,7 @@ Result<HandlerReply> ZlzyRandomEventtRewards(ZevReqRandomEventReward& req, Playe
     ZevRespRandomEventReward reply;
     const EventRow* e = Find(*events, req.posID);
     if (!e || e->type != Chest || req.type != Chest)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     reply.success = true;
     reply.randomEventItem = EventOf(*e, p);
     reply.rewards = EventRewards(*e, p);
@@ -459,10 +460,10 @@ Result<HandlerReply> ZlzyRandomEventtRewards(ZevReqRandomEventReward& req, Playe
         return gone.error();
     if (auto granted = Grant(c.database, p, reply); !granted)
         return granted.error();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> ZlzyRandomEventtQuestion(ZevReqRandomEventQuestion& req, PlayerScope& p, RequestContext& c,
+Result<ReplyOf<ZevRespRandomEventQuestion>> ZlzyRandomEventtQuestion(ZevReqRandomEventQuestion& req, PlayerScope& p, RequestContext& c,
                                               VisitRow&)
 {
     auto events = Events(c.database, p);
@@ -471,7 +472,7 @@ Result<HandlerReply> ZlzyRandomEventtQuestion(ZevReqRandomEventQuestion& req, Pl
     ZevRespRandomEventQuestion reply;
     const EventRow* e = Find(*events, req.posID);
     if (!e || e->type != Question || e->question != req.questionID)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     reply.randomEventItem = EventOf(*e, p);
     // One answer a question: a wrong one takes it off the map too.
     if (auto gone = Resolve(c.database, p, e->pos); !gone)
@@ -479,12 +480,12 @@ Result<HandlerReply> ZlzyRandomEventtQuestion(ZevReqRandomEventQuestion& req, Pl
     const bool right = e->question >= 1 && e->question <= Questions &&
                        RightAnswers[static_cast<std::size_t>(e->question - 1)] == req.answerID;
     if (!right)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     reply.isCorrect = true;
     reply.rewards = EventRewards(*e, p);
     if (auto granted = Grant(c.database, p, reply); !granted)
         return granted.error();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -498,25 +499,25 @@ Result<void> SetConquestPatrolLeft(Database& database, int64_t accountId, const 
 
 void RegisterConquestVisitHandlers(HandlerTable& table)
 {
-    AddVisit<ServerAccept>(table, Requests::ZlzyPatrolAreaConfig.name,
-                           [](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
+    AddVisit<ServerAccept>(table, Requests::ZlzyPatrolAreaConfig,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v) -> Result<ReplyOf<ZevInitConquerLookFor>>
                            { return ZlzyPatrolAreaConfig(accept, p, context, v); });
-    AddVisit<ServerAccept>(table, Requests::ZlzyTianZiLookFor.name,
-                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+    AddVisit<ServerAccept>(table, Requests::ZlzyTianZiLookFor,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<ReplyOf<ZevrespTianziLookFor>>
                            { return ZlzyTianZiLookFor(accept, p, c, v); });
-    AddVisit<ServerAccept>(table, Requests::ZlzyLingDiLookForBegin.name,
-                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+    AddVisit<ServerAccept>(table, Requests::ZlzyLingDiLookForBegin,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<ReplyOf<ZevSilverLookFor>>
                            { return ZlzyLingDiLookForBegin(accept, p, c, v); });
-    AddVisit<ZevReqUpToSilverLookFor>(table, Requests::ZlzyLingDiSpeed.name,
-                                      [](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
+    AddVisit<ZevReqUpToSilverLookFor>(table, Requests::ZlzyLingDiSpeed,
+                                      [](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<ReplyOf<ZevRespUpToSilverLookFor>>
                                       { return ZlzyLingDiSpeed(req, p, c, v); });
-    AddVisit<ServerAccept>(table, Requests::ZlzyLingDiLookForEnd.name,
-                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+    AddVisit<ServerAccept>(table, Requests::ZlzyLingDiLookForEnd,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<ReplyOf<ZevRespLingDiLookForReward>>
                            { return ZlzyLingDiLookForEnd(accept, p, c, v); });
-    AddVisit<ServerAccept>(table, Requests::ZlzyRandomEvent.name,
-                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+    AddVisit<ServerAccept>(table, Requests::ZlzyRandomEvent,
+                           [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<ReplyOf<ZevRespRandomEventItem>>
                            { return ZlzyRandomEvent(accept, p, c, v); });
-    AddVisit<ZevReqRandomEventReward>(table, Requests::ZlzyRandomEventtRewards.name, &ZlzyRandomEventtRewards);
-    AddVisit<ZevReqRandomEventQuestion>(table, Requests::ZlzyRandomEventtQuestion.name, &ZlzyRandomEventtQuestion);
+    AddVisit<ZevReqRandomEventReward>(table, Requests::ZlzyRandomEventtRewards, &ZlzyRandomEventtRewards);
+    AddVisit<ZevReqRandomEventQuestion>(table, Requests::ZlzyRandomEventtQuestion, &ZlzyRandomEventtQuestion);
 }
 } // namespace zev::devserver

@@ -313,30 +313,33 @@ Result<std::vector<uint8_t>> TaskHints(Database& db, const PlayerScope& p, int64
     return Serialize(side);
 }
 
-using Act = std::function<Result<HandlerReply>(ServerAccept&, PlayerScope&, Database&, int64_t now)>;
+template <class Resp>
+using Act = std::function<Result<ReplyOf<Resp>>(ServerAccept&, PlayerScope&, Database&, int64_t now)>;
 
-void Answer(HandlerTable& table, std::string_view name, Act act)
+template <class Resp>
+void Answer(HandlerTable& table, const RequestDescriptor<ServerAccept, Resp>& request,
+            std::type_identity_t<Act<Resp>> act)
 {
-    table.Register(std::string(name),
-                   [name = std::string(name), act](RequestContext& context) -> HandlerReply
+    table.Register(request,
+                   [name = std::string(request.name), act](RequestContext& context) -> ReplyOf<Resp>
                    {
                        ServerAccept req;
                        if (auto read = ParseInto(req, context.body); !read)
                            return BadRequestReply(context, read.error().message);
                        auto p = LoadStockPlayer(context);
                        if (!p)
-                           return ModeFailure(name, p.error().message);
+                           return ServerFailure(name, p.error().message);
                        const int64_t now = context.now;
                        auto reply = act(req, *p, context.database, now);
                        if (!reply)
-                           return ModeFailure(name, reply.error().message);
+                           return ServerFailure(name, reply.error().message);
                        if (reply->IsError())
                            return *reply;
                        if (auto saved = p->Save(context.database); !saved)
-                           return ModeFailure(name, saved.error().message);
+                           return ServerFailure(name, saved.error().message);
                        auto side = TaskHints(context.database, *p, now);
                        if (!side)
-                           return ModeFailure(name, side.error().message);
+                           return ServerFailure(name, side.error().message);
                        reply->side = std::move(*side);
                        return *reply;
                    });
@@ -379,7 +382,7 @@ std::string CountryTaskTimeOfDay(int64_t ms)
     return text;
 }
 
-Result<HandlerReply> InitCountryTask(ServerAccept&, PlayerScope& p, Database& db, int64_t now)
+Result<ReplyOf<ZevInitCountryTaskVitalityBox>> InitCountryTask(ServerAccept&, PlayerScope& p, Database& db, int64_t now)
 {
     ZevInitCountryTaskVitalityBox reply;
     auto country = CountryRecord(db, p, now);
@@ -391,10 +394,10 @@ Result<HandlerReply> InitCountryTask(ServerAccept&, PlayerScope& p, Database& db
     reply.status = (*country)->leaveTime > 0 ? 1 : 0;
     reply.countryTaskVitalityBox = *country;
     reply.singleTaskVitalityBox = *own;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> GetCountryTaskReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t now)
+Result<ReplyOf<ZevCountryTaskRewardResp>> GetCountryTaskReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t now)
 {
     ZevCountryTaskRewardResp reply;
     auto country = CountryRecord(db, p, now);
@@ -409,10 +412,10 @@ Result<HandlerReply> GetCountryTaskReward(ServerAccept& req, PlayerScope& p, Dat
         return after.error();
     reply.countryTaskInfo = *after;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> GetCountryTaskPersonalReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
+Result<ReplyOf<ZevSingleTaskRewardResp>> GetCountryTaskPersonalReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
 {
     ZevSingleTaskRewardResp reply;
     auto own = OwnRecord(db, p);
@@ -427,18 +430,18 @@ Result<HandlerReply> GetCountryTaskPersonalReward(ServerAccept& req, PlayerScope
         return after.error();
     reply.singleTaskInfo = *after;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> InitCWDailyTask(ServerAccept&, PlayerScope& p, Database& db, int64_t)
+Result<ReplyOf<ZevInitCountryDailyTask>> InitCWDailyTask(ServerAccept&, PlayerScope& p, Database& db, int64_t)
 {
     auto daily = DailyRecord(db, p);
     if (!daily)
         return daily.error();
-    return HandlerReply::Message(**daily);
+    return ReplyOf(**daily);
 }
 
-Result<HandlerReply> GetCWDailyTaskReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
+Result<ReplyOf<CountryDailyTaskResp>> GetCWDailyTaskReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
 {
     CountryDailyTaskResp reply;
     reply.items = List<Ref<ZevRewardItem>>::New();
@@ -465,10 +468,10 @@ Result<HandlerReply> GetCWDailyTaskReward(ServerAccept& req, PlayerScope& p, Dat
         return after.error();
     reply.dailyTaskInfo = *after;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> GetCWDailyBoxReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
+Result<ReplyOf<ZevCountryDailyTaskVitalityRewardResp>> GetCWDailyBoxReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
 {
     ZevCountryDailyTaskVitalityRewardResp reply;
     auto daily = DailyRecord(db, p);
@@ -483,10 +486,10 @@ Result<HandlerReply> GetCWDailyBoxReward(ServerAccept& req, PlayerScope& p, Data
         return after.error();
     reply.boxInfo = (*after)->myBoxInfo;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> AnswerCountryWarFightRecord(ServerAccept&, PlayerScope& p, Database& db, int64_t)
+Result<ReplyOf<CountryWarFightRecordResp>> AnswerCountryWarFightRecord(ServerAccept&, PlayerScope& p, Database& db, int64_t)
 {
     CountryWarFightRecordResp reply;
     auto rows = db.Query("SELECT ms, is_win, enemy FROM country_war_fights WHERE account_id = ? AND "
@@ -504,10 +507,10 @@ Result<HandlerReply> AnswerCountryWarFightRecord(ServerAccept&, PlayerScope& p, 
         record->enemyNickName = Text(SqlText(r[2]));
         reply.fightRecords.Add(record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarOpenFightBox(ServerAccept&, PlayerScope& p, Database& db, int64_t)
+Result<ReplyOf<CountryWarOpenFightBoxResp>> CountryWarOpenFightBox(ServerAccept&, PlayerScope& p, Database& db, int64_t)
 {
     CountryWarOpenFightBoxResp reply;
     auto held = FindStockItem(db, p, Text(std::string(FightBoxId)));
@@ -532,7 +535,7 @@ Result<HandlerReply> CountryWarOpenFightBox(ServerAccept&, PlayerScope& p, Datab
         reply.rewards.Add(Reward(reward.c_str(), boxes));
     }
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -552,13 +555,13 @@ Result<void> RecordCountryWarFight(Database& db, const PlayerScope& p, bool isWi
 
 void RegisterCountryTaskHandlers(HandlerTable& table)
 {
-    Answer(table, Requests::InitCountryTask.name, &InitCountryTask);
-    Answer(table, Requests::GetCountryTaskReward.name, &GetCountryTaskReward);
-    Answer(table, Requests::GetCountryTaskPersonalReward.name, &GetCountryTaskPersonalReward);
-    Answer(table, Requests::InitCWDailyTask.name, &InitCWDailyTask);
-    Answer(table, Requests::GetCWDailyTaskReward.name, &GetCWDailyTaskReward);
-    Answer(table, Requests::GetCWDailyBoxReward.name, &GetCWDailyBoxReward);
-    Answer(table, Requests::CountryWarFightRecord.name, &AnswerCountryWarFightRecord);
-    Answer(table, Requests::CountryWarOpenFightBox.name, &CountryWarOpenFightBox);
+    Answer(table, Requests::InitCountryTask, &InitCountryTask);
+    Answer(table, Requests::GetCountryTaskReward, &GetCountryTaskReward);
+    Answer(table, Requests::GetCountryTaskPersonalReward, &GetCountryTaskPersonalReward);
+    Answer(table, Requests::InitCWDailyTask, &InitCWDailyTask);
+    Answer(table, Requests::GetCWDailyTaskReward, &GetCWDailyTaskReward);
+    Answer(table, Requests::GetCWDailyBoxReward, &GetCWDailyBoxReward);
+    Answer(table, Requests::CountryWarFightRecord, &AnswerCountryWarFightRecord);
+    Answer(table, Requests::CountryWarOpenFightBox, &CountryWarOpenFightBox);
 }
 } // namespace zev::devserver

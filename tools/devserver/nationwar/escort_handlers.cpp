@@ -214,11 +214,11 @@ Result<Ref<ZevHuBaoResp>> EscortOf(Database& db, int64_t accountId, const std::s
     return resp;
 }
 
-template <class Req>
-void Add(HandlerTable& table, std::string_view name,
-         std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)> act)
+template <class Req, class Resp>
+void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& request,
+         std::type_identity_t<std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, RequestContext&)>> act)
 {
-    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct, std::move(act));
+    RegisterOnPlayer(table, request, PlayerSave::AfterAct, std::move(act));
 }
 
 /// Adds `count` to the player's stack of the item; answers the stack as it now stands.
@@ -239,7 +239,7 @@ Result<Ref<ZevPackageItemInfo>> AddToStock(Database& db, const PlayerScope& p, c
     return item;
 }
 
-Result<HandlerReply> Start(ZevStartHuSongReq& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevEndHuSongResp>> Start(ZevStartHuSongReq& req, PlayerScope& p, RequestContext& c)
 {
     auto slots = Slots(c.database, p.accountId, p.zone);
     if (!slots)
@@ -268,20 +268,20 @@ Result<HandlerReply> Start(ZevStartHuSongReq& req, PlayerScope& p, RequestContex
         }
     if (!unlocked || choice == choices->end() || !generalsOk || generals.empty() ||
         (*slots)[static_cast<size_t>(req.pos - 1)].status != 0)
-        return HandlerReply::Message(reply); // refused: success false
+        return ReplyOf(reply); // refused: success false
     const int64_t now = c.now;
     SlotRow slot{req.pos, 1, req.type, req.grade, now + choice->hours * escort::HourMs, generals};
     if (auto put = PutSlot(c.database, p, slot); !put)
         return put.error();
     reply.success = true;
     reply.item = ItemOf(slot, now);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevHuBaoRewardResp>> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestContext& c)
 {
     if (req.pos < 1 || req.pos > escort::Slots)
-        return BadRequestReply(c, "no such escort slot");
+        return ReplyOf<ZevHuBaoRewardResp>(BadRequestReply(c, "no such escort slot"));
     auto slots = Slots(c.database, p.accountId, p.zone);
     if (!slots)
         return slots.error();
@@ -321,7 +321,7 @@ Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestCont
     }
     reply.item = ItemOf(slot, now);
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // Robbery.
@@ -399,7 +399,7 @@ Result<Ref<ZevPlayerBaseInfo>> OpponentOf(Database& db, const Target& t, const s
     return opp;
 }
 
-Result<HandlerReply> Search(ZevHuBaoSearchReq& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevHuBaoSearchResp>> Search(ZevHuBaoSearchReq& req, PlayerScope& p, RequestContext& c)
 {
     const int64_t now = c.now;
     ZevHuBaoSearchResp reply;
@@ -425,7 +425,7 @@ Result<HandlerReply> Search(ZevHuBaoSearchReq& req, PlayerScope& p, RequestConte
         reply.oppInfo = *opp;
     }
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 Result<void> PutPower(Database& db, const PlayerScope& p, const Power& power)
@@ -445,7 +445,7 @@ std::string EscortTimeText(int64_t ms)
 }
 
 // The client claims the outcome; this server takes its word for it, a real one fights the battle itself.
-Result<HandlerReply> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevHuBaoBattleEndResp>> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c)
 {
     const int64_t now = c.now;
     ZevHuBaoBattleEndResp reply;
@@ -506,10 +506,10 @@ Result<HandlerReply> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, Reques
         return escort.error();
     reply.resp = *escort;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> RobRecords(ZevRobRecordReq& req, PlayerScope& p, RequestContext& c)
+Result<ReplyOf<ZevRobRecordResp>> RobRecords(ZevRobRecordReq& req, PlayerScope& p, RequestContext& c)
 {
     const int64_t count = std::clamp<int64_t>(req.count, 0, 50);
     auto rows = c.database.Query("SELECT seq, robber_id, robber_name, robber_level, time_ms, held, type, grade, val, "
@@ -541,7 +541,7 @@ Result<HandlerReply> RobRecords(ZevRobRecordReq& req, PlayerScope& p, RequestCon
         record->revenged = !back->empty() && SqlInt((*back)[0][0]) > 0;
         reply.robRecords.Add(record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// The robbery's level: the arena level of the folder; an error naming it when it does not read.
@@ -584,27 +584,25 @@ int32_t escort::RewardVal(int32_t type, int32_t grade)
 
 void RegisterEscortHandlers(HandlerTable& table)
 {
-    Add<ZevHuBaoReq>(table, Requests::LoadHuBaoResp.name,
-                     [](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                     {
+    Add<ZevHuBaoReq>(table, Requests::LoadHuBaoResp,
+                     [](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<ReplyOf<ZevHuBaoResp>> {
                          auto escort = EscortOf(c.database, p.accountId, p.zone, c.now);
                          if (!escort)
                              return escort.error();
-                         return HandlerReply::Message(**escort);
+                         return ReplyOf(**escort);
                      });
-    Add<ZevStartHuSongReq>(table, Requests::StartHuSong.name, &Start);
-    Add<ZevHuBaoRewardReq>(table, Requests::GetHuBaoReward.name, &Collect);
-    Add<ZevHuBaoSearchReq>(table, Requests::HuBaoSearch.name, &Search);
-    Add<ZevHuBaoBattleEndReq>(table, Requests::HuBaoBattleEnd.name, &BattleEnd);
-    Add<ZevRobRecordReq>(table, Requests::GetRobRecords.name, &RobRecords);
+    Add<ZevStartHuSongReq>(table, Requests::StartHuSong, &Start);
+    Add<ZevHuBaoRewardReq>(table, Requests::GetHuBaoReward, &Collect);
+    Add<ZevHuBaoSearchReq>(table, Requests::HuBaoSearch, &Search);
+    Add<ZevHuBaoBattleEndReq>(table, Requests::HuBaoBattleEnd, &BattleEnd);
+    Add<ZevRobRecordReq>(table, Requests::GetRobRecords, &RobRecords);
 }
 
 void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
     Add<ZevHuBaoBattleReq>(
-        table, Requests::HuBaoBattle.name,
-        [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
+        table, Requests::HuBaoBattle,
+        [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<ReplyOf<LevelInfo>> {
             const int64_t now = c.now;
             auto power = PowerOf(c.database, p.accountId, p.zone, now);
             if (!power)
@@ -613,9 +611,9 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
             if (!target)
                 return target.error();
             if (power->robPower <= 0)
-                return BadRequestReply(c, "no robbing power");
+                return ReplyOf<LevelInfo>(BadRequestReply(c, "no robbing power"));
             if (req.playerId.IsNullOrEmpty() || !*target)
-                return BadRequestReply(c, "no convoy of that player on the road");
+                return ReplyOf<LevelInfo>(BadRequestReply(c, "no convoy of that player on the road"));
             auto level = RobberyLevel(levelFolder);
             if (!level)
                 return level.error();
@@ -625,7 +623,7 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
             --spent.robPower;
             if (auto put = PutPower(c.database, p, spent); !put)
                 return put.error();
-            return HandlerReply::Message(**level);
+            return ReplyOf(**level);
         });
 }
 

@@ -411,12 +411,12 @@ Result<List<Ref<CountryWarCity>>> LoadCities(Database& db, const PlayerScope& p)
     return cities;
 }
 
-template <class Req>
-void Add(HandlerTable& table, std::string_view name,
-         std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
+template <class Req, class Resp>
+void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& request,
+         std::type_identity_t<std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, Database&, RequestContext&)>> act)
 {
-    RegisterOnPlayer<Req>(
-        table, name, PlayerSave::AfterAct,
+    RegisterOnPlayer(
+        table, request, PlayerSave::AfterAct,
         [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context)
         { return act(req, p, context.database, context); },
         &LoadStockPlayer);
@@ -520,28 +520,28 @@ Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
 
 using Ctx = RequestContext;
 
-Result<HandlerReply> CountryWarRefreshFormation(CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db,
+Result<ReplyOf<CountryWarFormation>> CountryWarRefreshFormation(CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db,
                                                 Ctx& c)
 {
     auto team = LoadWarTeam(db, p, req.formationName.str(), c.now);
     if (!team)
         return team.error();
     if (!*team)
-        return BadRequestReply(c, "no such war team");
-    return HandlerReply::Message(**team);
+        return ReplyOf<CountryWarFormation>(BadRequestReply(c, "no such war team"));
+    return ReplyOf(**team);
 }
 
-Result<HandlerReply> CountryWarRefreshCity(CountryWarRefreshCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarCity>> CountryWarRefreshCity(CountryWarRefreshCityReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     auto city = LoadCity(db, p, req.cityId);
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
-    return HandlerReply::Message(**city);
+        return ReplyOf<CountryWarCity>(BadRequestReply(c, "no such city"));
+    return ReplyOf(**city);
 }
 
-Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<InitCountryWarResp>> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -571,10 +571,10 @@ Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db,
     reply.fightBoxIds.Add(Text(std::string(FightBoxId)));
     if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
         return saved.error();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarRefreshResp>> CountryWarRefresh(ServerAccept&, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -601,17 +601,17 @@ Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p, Database& 
     reply.timeStatus = *ended ? 1 : 0;
     if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
         return saved.error();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarCityDetail>> AnswerCountryWarCityDetail(CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return ReplyOf<CountryWarCityDetail>(BadRequestReply(c, "no such city"));
     auto team = LoadWarTeam(db, p, req.formationName.str(), now);
     if (!team)
         return team.error();
@@ -631,17 +631,17 @@ Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req, PlayerSc
     reply.showDefenderStatus = own ? 0 : 1;
     // Enemy teams hold every city of another country.
     reply.attackStatus = !own && w->tokens > 0 ? 0 : 1;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarMove(CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarMoveResp>> CountryWarMove(CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto team = LoadWarTeam(db, p, req.formationName.str(), now);
     if (!team)
         return team.error();
     if (!*team)
-        return BadRequestReply(c, "no such war team");
+        return ReplyOf<CountryWarMoveResp>(BadRequestReply(c, "no such war team"));
     CountryWarMoveResp reply;
     const int32_t from = (*team)->currentCity;
     if ((*team)->status != 0)
@@ -668,10 +668,10 @@ Result<HandlerReply> CountryWarMove(CountryWarCityReq& req, PlayerScope& p, Data
         return current.error();
     reply.targetCity = *target;
     reply.curCity = *current;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarStartBattle(const std::filesystem::path& levelFolder, CountryWarAttackReq& req,
+Result<ReplyOf<CountryWarStartBattleResp>> CountryWarStartBattle(const std::filesystem::path& levelFolder, CountryWarAttackReq& req,
                                            PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
@@ -679,7 +679,7 @@ Result<HandlerReply> CountryWarStartBattle(const std::filesystem::path& levelFol
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return ReplyOf<CountryWarStartBattleResp>(BadRequestReply(c, "no such city"));
     int32_t left = 0;
     int64_t nextMs = 0;
     auto spent = SpendToken(db, p, now, left, nextMs);
@@ -694,17 +694,17 @@ Result<HandlerReply> CountryWarStartBattle(const std::filesystem::path& levelFol
         reply.levelInfo = WarLevel(levelFolder);
     reply.city = *city;
     reply.formation = *team;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarAttackResp>> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return ReplyOf<CountryWarAttackResp>(BadRequestReply(c, "no such city"));
     CountryWarAttackResp reply;
     auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
     if (!spent)
@@ -737,10 +737,10 @@ Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p, 
     reply.formations = GarrisonOf(**city);
     reply.formationCount = static_cast<int32_t>(reply.formations.Count());
     reply.formation = *mine;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarBattleEnd(CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarBattleEndResp>> CountryWarBattleEnd(CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     auto team = LoadWarTeam(db, p, TeamName, c.now);
     if (!team)
@@ -758,10 +758,10 @@ Result<HandlerReply> CountryWarBattleEnd(CountryWarBattleEndReq& req, PlayerScop
         return lost.error();
     (*end)->myLoseForce = before - after;
     (*end)->enemyLoseForce = slain * ForcePerGeneral;
-    return HandlerReply::Message(**end);
+    return ReplyOf(**end);
 }
 
-Result<HandlerReply> CountryWarStartPersonEvent(const std::filesystem::path& levelFolder,
+Result<ReplyOf<CountryWarStartPersonEventResp>> CountryWarStartPersonEvent(const std::filesystem::path& levelFolder,
                                                 CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db,
                                                 Ctx& c)
 {
@@ -792,10 +792,10 @@ Result<HandlerReply> CountryWarStartPersonEvent(const std::filesystem::path& lev
     if (!team)
         return team.error();
     reply.formation = *team;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarBattleEndResp>> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     auto end = Fight(db, p, 0, req.isWin);
     if (!end)
@@ -809,10 +809,10 @@ Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req, 
         return saved.error();
     if (auto released = ReleaseEncounter(db, p); !released)
         return released.error();
-    return HandlerReply::Message(**end);
+    return ReplyOf(**end);
 }
 
-Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarFastReviveResp>> CountryWarFastRevive(CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     CountryWarFastReviveResp reply;
     if (req.formationName.str() != TeamName)
@@ -830,25 +830,25 @@ Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req, PlayerSc
         return team.error();
     reply.formation = *team;
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply Optimize(RequestContext& context)
+ReplyOf<ZevOptimizeFormationResp> Optimize(RequestContext& context)
 {
     return ActOnPlayer(
         context, PlayerSave::AfterAct,
-        [](PlayerScope& p) -> Result<HandlerReply>
+        [](PlayerScope& p) -> Result<ReplyOf<ZevOptimizeFormationResp>>
         {
             ZevOptimizeFormationResp reply;
             reply.success = true;
             for (const GeneralRecord& general : p.state.generals)
                 reply.allwuJiangs.Add(DetailOf(general));
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         },
         &LoadStockPlayer);
 }
 
-Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<CountryWarChangeFormationResp>> CountryWarChangeFormation(ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     CountryWarChangeFormationResp reply;
@@ -876,18 +876,18 @@ Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req, Playe
         (*team)->formation->wiseSkillIds = req.wiseSkillIds;
     }
     reply.formation = *team;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 // A city's defenders (the player's own teams, then the garrison) or its enemies.
-template <class Req> Result<HandlerReply> ShowTeams(bool enemies, Req& req, PlayerScope& p, Database& db, Ctx& c)
+template <class Req> Result<ReplyOf<CountryWarPlayerFormationResp>> ShowTeams(bool enemies, Req& req, PlayerScope& p, Database& db, Ctx& c)
 {
     const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
     if (!*city)
-        return BadRequestReply(c, "no such city");
+        return ReplyOf<CountryWarPlayerFormationResp>(BadRequestReply(c, "no such city"));
     CountryWarPlayerFormationResp reply;
     if (enemies)
         reply.formations = GarrisonOf(**city);
@@ -906,7 +906,7 @@ template <class Req> Result<HandlerReply> ShowTeams(bool enemies, Req& req, Play
     if (!team)
         return team.error();
     reply.formation = *team;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -935,58 +935,56 @@ Result<void> EndCountryWar(Database& db, const std::string& zone)
 
 void RegisterNationWarHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    Add<CountryWarRefreshFormationReq>(table, Requests::CountryWarRefreshFormation.name,
-                                       [](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarRefreshFormationReq>(table, Requests::CountryWarRefreshFormation,
+                                       [](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarFormation>>
                                        { return CountryWarRefreshFormation(req, p, db, c); });
-    Add<CountryWarRefreshCityReq>(table, Requests::CountryWarRefreshCity.name, &CountryWarRefreshCity);
-    Add<ServerAccept>(table, Requests::CountryWarRefreshWorldEvent.name,
-                      [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
-                      { return HandlerReply::Message(CountryWarRefreshWorldEventResp{}); });
-    Add<ServerAccept>(table, Requests::CountryWarRefreshPersonEvent.name,
-                      [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
-                      { return HandlerReply::Message(CountryWarPersonEvent{}); });
-    Add<ServerAccept>(table, Requests::InitCountryWar.name,
-                      [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarRefreshCityReq>(table, Requests::CountryWarRefreshCity, &CountryWarRefreshCity);
+    Add<ServerAccept>(table, Requests::CountryWarRefreshWorldEvent,
+                      [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<ReplyOf<CountryWarRefreshWorldEventResp>> { return ReplyOf(CountryWarRefreshWorldEventResp{}); });
+    Add<ServerAccept>(table, Requests::CountryWarRefreshPersonEvent,
+                      [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<ReplyOf<CountryWarPersonEvent>> { return ReplyOf(CountryWarPersonEvent{}); });
+    Add<ServerAccept>(table, Requests::InitCountryWar,
+                      [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<InitCountryWarResp>>
                       { return InitCountryWar(accept, p, db, c); });
-    Add<ServerAccept>(table, Requests::CountryWarRefresh.name,
-                      [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
+    Add<ServerAccept>(table, Requests::CountryWarRefresh,
+                      [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarRefreshResp>>
                       { return CountryWarRefresh(accept, p, db, c); });
-    Add<CountryWarCityReq>(table, Requests::CountryWarCityDetail.name,
-                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarCityReq>(table, Requests::CountryWarCityDetail,
+                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarCityDetail>>
                            { return AnswerCountryWarCityDetail(req, p, db, c); });
-    Add<CountryWarCityReq>(table, Requests::CountryWarMove.name,
-                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarCityReq>(table, Requests::CountryWarMove,
+                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarMoveResp>>
                            { return CountryWarMove(req, p, db, c); });
-    Add<CountryWarAttackReq>(table, Requests::CountryWarStartBattle.name,
-                             [levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarAttackReq>(table, Requests::CountryWarStartBattle,
+                             [levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarStartBattleResp>>
                              { return CountryWarStartBattle(levelFolder, req, p, db, c); });
-    Add<CountryWarAttackReq>(table, Requests::CountryWarAttack.name,
-                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarAttackReq>(table, Requests::CountryWarAttack,
+                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarAttackResp>>
                              { return CountryWarAttack(req, p, db, c); });
-    Add<CountryWarBattleEndReq>(table, Requests::CountryWarBattleEnd.name,
-                                [](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarBattleEndReq>(table, Requests::CountryWarBattleEnd,
+                                [](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarBattleEndResp>>
                                 { return CountryWarBattleEnd(req, p, db, c); });
     Add<CountryWarStartPersonEventReq>(
-        table, Requests::CountryWarStartPersonEvent.name,
-        [levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
+        table, Requests::CountryWarStartPersonEvent,
+        [levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarStartPersonEventResp>>
         { return CountryWarStartPersonEvent(levelFolder, req, p, db, c); });
-    Add<CountryWarPersonEventEndReq>(table, Requests::CountryWarPersonEventEnd.name,
-                                     [](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarPersonEventEndReq>(table, Requests::CountryWarPersonEventEnd,
+                                     [](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarBattleEndResp>>
                                      { return CountryWarPersonEventEnd(req, p, db, c); });
-    Add<CountryWarFastReviveReq>(table, Requests::CountryWarFastRevive.name,
-                                 [](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarFastReviveReq>(table, Requests::CountryWarFastRevive,
+                                 [](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarFastReviveResp>>
                                  { return CountryWarFastRevive(req, p, db, c); });
 
     // Every general of the player, so that the client refreshes them and redraws the war teams' fight.
     table.Register(Requests::Optimize, &Optimize);
-    Add<ZevChangeFormationReq>(table, Requests::CountryWarChangeFormation.name,
-                               [](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<ZevChangeFormationReq>(table, Requests::CountryWarChangeFormation,
+                               [](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarChangeFormationResp>>
                                { return CountryWarChangeFormation(req, p, db, c); });
-    Add<CountryWarShowDefenderReq>(table, Requests::CountryWarShowDefender.name,
-                                   [](CountryWarShowDefenderReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarShowDefenderReq>(table, Requests::CountryWarShowDefender,
+                                   [](CountryWarShowDefenderReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarPlayerFormationResp>>
                                    { return ShowTeams(false, req, p, db, c); });
-    Add<CountryWarShowEnemyReq>(table, Requests::CountryWarShowEnemy.name,
-                                [](CountryWarShowEnemyReq& req, PlayerScope& p, Database& db, Ctx& c)
+    Add<CountryWarShowEnemyReq>(table, Requests::CountryWarShowEnemy,
+                                [](CountryWarShowEnemyReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<CountryWarPlayerFormationResp>>
                                 { return ShowTeams(true, req, p, db, c); });
 }
 } // namespace zev::devserver

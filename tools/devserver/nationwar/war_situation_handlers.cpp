@@ -252,7 +252,7 @@ Ref<CountryWarReport> ReportOf(const WarEntry& me, bool isWin)
     return report;
 }
 
-Result<HandlerReply> Situation(const CountryWarSituationReq& req, PlayerScope& p, Database& db, int64_t now)
+Result<ReplyOf<CountryWarSituation>> Situation(const CountryWarSituationReq& req, PlayerScope& p, Database& db, int64_t now)
 {
     auto phases = LoadPhases(db, p.zone, now);
     if (!phases)
@@ -327,10 +327,10 @@ Result<HandlerReply> Situation(const CountryWarSituationReq& req, PlayerScope& p
             if (id != me->country && reply.countries[static_cast<std::size_t>(me->country - 1)]->alliedCountry == id)
                 reply.yesterdayReport->alliedCountry = id;
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> Like(const CountryWarLikeReq& req, PlayerScope& p, Database& db, int64_t now)
+Result<ReplyOf<CountryWarLikeResp>> Like(const CountryWarLikeReq& req, PlayerScope& p, Database& db, int64_t now)
 {
     CountryWarLikeResp reply;
     const int64_t day = now / DayMs;
@@ -370,10 +370,10 @@ Result<HandlerReply> Like(const CountryWarLikeReq& req, PlayerScope& p, Database
         reply.totalLike = SqlInt((*total)[0][0]);
     }
     reply.leaveLikeCount = left;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> Rank(const CountryWarRankReq& req, PlayerScope& p, Database& db)
+Result<ReplyOf<CountryWarRankResp>> Rank(const CountryWarRankReq& req, PlayerScope& p, Database& db)
 {
     auto entries = LoadEntries(db, p.zone, p);
     if (!entries)
@@ -391,20 +391,22 @@ Result<HandlerReply> Rank(const CountryWarRankReq& req, PlayerScope& p, Database
             reply.myVal = ValueOf(*ranked[i], req.rankType);
         }
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-template <class Req, class Act> Handler Scoped(std::string_view name, Act act)
+template <class Req, class Resp, class Act>
+void AddScoped(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, Act act)
 {
-    return TypedHandler<Req>(
-        [name, act](Req& req, RequestContext& context) -> HandlerReply
+    table.RegisterTyped(
+        request,
+        [name = request.name, act](Req& req, RequestContext& context) -> ReplyOf<Resp>
         {
             auto p = PlayerScope::Load(context);
             if (!p)
-                return ModeFailure(name, p.error().message);
+                return ServerFailure(name, p.error().message);
             auto reply = act(req, *p, context);
             if (!reply)
-                return ModeFailure(name, reply.error().message);
+                return ServerFailure(name, reply.error().message);
             return *reply;
         });
 }
@@ -418,17 +420,11 @@ Result<void> SetCountryWarPhases(Database& db, const std::string& zone, const Co
 
 void RegisterWarSituationHandlers(HandlerTable& table)
 {
-    table.Register(Requests::CountryWarSituation,
-                   Scoped<CountryWarSituationReq>(Requests::CountryWarSituation.name,
-                                                  [](CountryWarSituationReq& req, PlayerScope& p, RequestContext& c)
-                                                  { return Situation(req, p, c.database, c.now); }));
-    table.Register(Requests::CountryWarLike,
-                   Scoped<CountryWarLikeReq>(Requests::CountryWarLike.name,
-                                             [](CountryWarLikeReq& req, PlayerScope& p, RequestContext& c)
-                                             { return Like(req, p, c.database, c.now); }));
-    table.Register(Requests::CountryWarRank,
-                   Scoped<CountryWarRankReq>(Requests::CountryWarRank.name,
-                                             [](CountryWarRankReq& req, PlayerScope& p, RequestContext& c)
-                                             { return Rank(req, p, c.database); }));
+    AddScoped(table, Requests::CountryWarSituation, [](CountryWarSituationReq& req, PlayerScope& p, RequestContext& c)
+              { return Situation(req, p, c.database, c.now); });
+    AddScoped(table, Requests::CountryWarLike, [](CountryWarLikeReq& req, PlayerScope& p, RequestContext& c)
+              { return Like(req, p, c.database, c.now); });
+    AddScoped(table, Requests::CountryWarRank,
+              [](CountryWarRankReq& req, PlayerScope& p, RequestContext& c) { return Rank(req, p, c.database); });
 }
 } // namespace zev::devserver

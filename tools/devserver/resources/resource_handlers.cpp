@@ -131,10 +131,10 @@ void RegisterResourceHandlers(HandlerTable& table, ResourceStore& store)
 {
     table.RegisterTyped<CheckResourceReq>(
         Requests::CheckResource,
-        [&store](CheckResourceReq& request, RequestContext&)
+        [&store](CheckResourceReq& request, RequestContext&) -> ReplyOf<CheckResourceResp>
         {
             store.RecordCheck(request);
-            return HandlerReply::Message(store.Scenario());
+            return ReplyOf(store.Scenario());
         },
         Access::Session);
 }

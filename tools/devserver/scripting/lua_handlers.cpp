@@ -55,8 +55,9 @@ void RegisterLuaHandlers(HandlerTable& table)
         return it->second;
     };
 
-    table.RegisterTyped<ServerAccept>(Requests::LuaBagList,
-                                      [bagOf](ServerAccept& request, RequestContext& context)
+    // The server wraps a script request's reply in the descriptor's record: the handler answers the inner one.
+    table.RegisterTypedInfo<ServerAccept>(Requests::LuaBagList,
+                                      [bagOf](ServerAccept& request, RequestContext& context) -> HandlerReply
                                       {
                                           if (request.accStr.str() == BadPayloadSwitch)
                                           {
@@ -77,8 +78,9 @@ void RegisterLuaHandlers(HandlerTable& table)
                                           return HandlerReply::Message(items);
                                       });
 
-    table.RegisterTyped<ServerAccept>(Requests::LuaBagBuy,
-                                      [bagOf](ServerAccept& request, RequestContext& context)
+    // The server wraps a script request's reply in the descriptor's record: the handler answers the inner one.
+    table.RegisterTypedInfo<ServerAccept>(Requests::LuaBagBuy,
+                                      [bagOf](ServerAccept& request, RequestContext& context) -> HandlerReply
                                       {
                                           for (auto& [id, count] : bagOf(context))
                                               if (id == request.accStr.str())

@@ -160,9 +160,25 @@ HandlerReply AnswerOnReader(const Handler& handler, RequestContext& context)
     return reply;
 }
 
-HandlerReply BadRequestReply(const RequestContext& context, std::string_view why)
+Failure BadRequestReply(const RequestContext& context, std::string_view why)
 {
     return HandlerReply::Error(ServerCode::WRONG_PB, "the message of \"" + std::string(context.name) +
                                                          "\" cannot be read: " + std::string(why));
+}
+
+Failure ServerFailure(std::string_view request, std::string_view cause)
+{
+    LogError("devserver: " + std::string(request) + ": " + std::string(cause));
+    return {ServerCode::unkownError, "\"" + std::string(request) + "\" cannot be answered: the server's state cannot be read"};
+}
+
+Failure ServerFailure(std::string_view request, const Error& cause)
+{
+    if (cause.code == ServerCode::WRONG_PB)
+    {
+        LogInfo("devserver: " + std::string(request) + " refused: " + cause.message);
+        return {ServerCode::WRONG_PB, cause.message};
+    }
+    return ServerFailure(request, cause.message);
 }
 } // namespace zev::devserver

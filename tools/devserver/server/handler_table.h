@@ -25,8 +25,15 @@ class Database;
 struct Session;
 class WeaponModels;
 
-/// What a handler answers: a serialised reply message, or a server error code (900 .. 1154) with
-/// an optional text (the client shows the code when the text is empty).
+/// A refusal or failure a handler answers: a server error code (900 .. 1154) with an optional text (the client shows
+/// the code when the text is empty).
+struct Failure
+{
+    int32_t code = 0;
+    std::string text;
+};
+
+/// What a handler answers: a serialised reply message, or a server error code with its text.
 struct HandlerReply
 {
     int32_t code = 0; // 0: message holds the reply
@@ -35,21 +42,45 @@ struct HandlerReply
     bool scriptReplyReady = false; // message is a script request's reply already: not wrapped again
     std::vector<uint8_t> side;     // envelope fields after the reply proper (a serialised envelope without it)
 
+    HandlerReply() = default;
+    HandlerReply(Failure failure) // NOLINT(google-explicit-constructor): a failure is an answer of every request
+        : code(failure.code), text(std::move(failure.text))
+    {
+    }
+
+    /// Untyped: for the requests registered by name only; a request's own handler answers a ReplyOf.
     template <class T> [[nodiscard]] static HandlerReply Message(const T& reply)
     {
         HandlerReply r;
         r.message = Serialize(reply);
         return r;
     }
-    [[nodiscard]] static HandlerReply Error(int32_t code, std::string text = {})
-    {
-        HandlerReply r;
-        r.code = code;
-        r.text = std::move(text);
-        return r;
-    }
+    [[nodiscard]] static Failure Error(int32_t code, std::string text = {}) { return {code, std::move(text)}; }
     [[nodiscard]] bool IsError() const { return code != 0; }
 };
+
+/// The answer of a request whose reply record is T: that record, or a failure. Nothing else converts to it, so a
+/// handler that builds another record for its request does not compile (see HandlerTable::RegisterTyped).
+template <class T> struct ReplyOf final : HandlerReply
+{
+    ReplyOf(const T& reply) // NOLINT(google-explicit-constructor)
+    {
+        message = Serialize(reply);
+    }
+    ReplyOf(Failure failure) // NOLINT(google-explicit-constructor)
+        : HandlerReply(std::move(failure))
+    {
+    }
+};
+
+/// The value type of a Result: what an act that may fail answers, without its Result.
+template <class R> using ResultValueOf = std::remove_cvref_t<decltype(std::declval<R&>().value())>;
+
+/// The one failure of the server's own making (code 923): the cause is logged under the request's name, and the
+/// player is told only that the request could not be answered. A cause that found the request's message wrong
+/// (code 908) answers that code with its text instead.
+[[nodiscard]] Failure ServerFailure(std::string_view request, std::string_view cause);
+[[nodiscard]] Failure ServerFailure(std::string_view request, const Error& cause);
 
 /// Request headers in the order they arrived.
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
@@ -107,13 +138,13 @@ using PasswordReader = std::function<std::optional<PasswordUse>(std::span<const 
 [[nodiscard]] HandlerReply AnswerOnReader(const Handler& handler, RequestContext& context);
 
 /// Code 908 naming the request and what was wrong with its message.
-[[nodiscard]] HandlerReply BadRequestReply(const RequestContext& context, std::string_view why);
+[[nodiscard]] Failure BadRequestReply(const RequestContext& context, std::string_view why);
 
 /// A handler of a typed request: the body is parsed first, and bad bytes answer code 908.
 template <class Request>
 [[nodiscard]] Handler TypedHandler(std::function<HandlerReply(Request&, RequestContext&)> handler)
 {
-    return [handler = std::move(handler)](RequestContext& context)
+    return [handler = std::move(handler)](RequestContext& context) -> HandlerReply
     {
         Request request;
         if (auto read = ParseInto(request, context.body); !read)
@@ -141,16 +172,29 @@ public:
     {
         return Register(std::string(request.name), std::move(handler), access);
     }
-    /// The typed form: the body is parsed into the descriptor's request record first (bad bytes answer 908).
-    template <class Request, class Reply>
-    bool RegisterTyped(const RequestDescriptor<Request, Reply>& request,
-                       std::type_identity_t<std::function<HandlerReply(Request&, RequestContext&)>> handler,
-                       Access access = Access::Account)
+    /// The typed form: the body is parsed into the descriptor's request record first (bad bytes answer 908), and the
+    /// handler answers the descriptor's reply record, ReplyOf<Reply>; any other answer does not compile.
+    template <class Request, class Reply, class Fn>
+    bool RegisterTyped(const RequestDescriptor<Request, Reply>& request, Fn handler, Access access = Access::Account)
     {
-        return Register(request, TypedHandler<Request>(std::move(handler)), access);
+        static_assert(std::is_invocable_v<Fn&, Request&, RequestContext&>,
+                      "the handler takes the descriptor's request record and the context");
+        static_assert(std::is_same_v<std::invoke_result_t<Fn&, Request&, RequestContext&>, ReplyOf<Reply>>,
+                      "the handler answers the descriptor's reply record: ReplyOf<its Reply>");
+        return Register(std::string(request.name), TypedHandler<Request>(std::move(handler)), access);
     }
-    /// The typed form for a helper that registers several requests of one request record: no check that the
-    /// descriptors name that record (RegisterTyped checks it).
+    /// The typed form of a request whose body the handler does not read: it answers the descriptor's reply record.
+    template <class Request, class Reply, class Fn>
+        requires std::is_invocable_v<Fn&, RequestContext&>
+    bool Register(const RequestDescriptor<Request, Reply>& request, Fn handler, Access access = Access::Account)
+    {
+        static_assert(std::is_same_v<std::invoke_result_t<Fn&, RequestContext&>, ReplyOf<Reply>>,
+                      "the handler answers the descriptor's reply record: ReplyOf<its Reply>");
+        return Register(std::string(request.name), Handler(std::move(handler)), access);
+    }
+    /// The typed form for a helper that registers several requests of one request record, and for the script
+    /// requests, whose reply the server wraps in the descriptor's record: no check of either record (RegisterTyped
+    /// checks both).
     template <class Request>
     bool RegisterTypedInfo(const RequestInfo& request,
                            std::type_identity_t<std::function<HandlerReply(Request&, RequestContext&)>> handler,

@@ -104,7 +104,7 @@ TEST(HandlerTableTest, TheStartupCheckNamesARequestRegisteredTwiceOrReplaced)
 TEST(HandlerTableTest, TheStartupCheckRefusesANameThatNoDescriptorBears)
 {
     HandlerTable table;
-    EXPECT_TRUE(table.Register(Requests::UseItem, Answering(940)));
+    EXPECT_TRUE(table.Register(std::string(Requests::UseItem.name), Answering(940)));
     EXPECT_TRUE(table.CheckEveryNameDescribed());
     for (const char* name : {"useitem", "useItem ", "UseItem"})
     {
@@ -121,7 +121,8 @@ TEST(HandlerTableTest, TheStartupCheckRefusesANameThatNoDescriptorBears)
 TEST(HandlerTableTest, ATypedRegistrationParsesTheDescriptorsRequestRecord)
 {
     HandlerTable table;
-    ASSERT_TRUE(table.RegisterTyped(Requests::UseItem, [](ZevPackageUseItem& request, RequestContext&)
+    ASSERT_TRUE(table.RegisterTyped(Requests::UseItem,
+                                    [](ZevPackageUseItem& request, RequestContext&) -> ReplyOf<ZevPackageResp>
                                     { return HandlerReply::Error(request.useCount == 3 ? 940 : 941); }));
     ZevPackageUseItem sent;
     sent.useCount = 3;

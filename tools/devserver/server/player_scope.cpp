@@ -63,9 +63,4 @@ Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& p)
     return info;
 }
 
-HandlerReply ModeFailure(std::string_view request, std::string_view what)
-{
-    LogError("devserver: " + std::string(request) + ": " + std::string(what));
-    return HandlerReply::Error(ServerCode::unkownError, "the mode state cannot be read");
-}
 } // namespace zev::devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/handler_table.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/result.h"
 #include "protocol/request_descriptor.h"
@@ -9,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace zev
 {
@@ -50,9 +53,6 @@ template <class State> struct ModeState
     PlayerLoader player = &PlayerScope::Load;                                      // how the caller is loaded
 };
 
-/// Logs what went wrong and answers the generic server error.
-[[nodiscard]] HandlerReply ModeFailure(std::string_view request, std::string_view what);
-
 /// Whether the caller is stored once his act answered, or the act stores what it changes itself.
 enum class PlayerSave
 {
@@ -60,65 +60,64 @@ enum class PlayerSave
     ByAct,
 };
 
-/// Loads the caller with `load`, lets `act(player)` answer (a Result<HandlerReply>: a failure answers the generic
+/// What an act of ActOnPlayer answers, without its Result.
+template <class Act> using PlayerActReply = ResultValueOf<std::invoke_result_t<Act&, PlayerScope&>>;
+
+/// Loads the caller with `load`, lets `act(player)` answer (a Result of the reply: a failure answers the generic
 /// server error) and, with PlayerSave::AfterAct, stores him unless it answered an error.
 template <class Act>
-HandlerReply ActOnPlayer(RequestContext& context, PlayerSave save, Act act, PlayerLoader load = &PlayerScope::Load);
+PlayerActReply<Act> ActOnPlayer(RequestContext& context, PlayerSave save, Act act,
+                                PlayerLoader load = &PlayerScope::Load);
 
 /// Registers the request, answered by ActOnPlayer with `act(request, player, context)`.
 template <class Req, class Resp, class Act>
 void RegisterOnPlayer(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, PlayerSave save, Act act,
                       PlayerLoader load = &PlayerScope::Load);
-/// By text, for the registrations not yet named by a descriptor.
-template <class Req, class Act>
-void RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
-                      PlayerLoader load = &PlayerScope::Load);
 
-/// Loads the caller and his mode state, lets `act` answer (a HandlerReply), and unless it answered an error
+/// Loads the caller and his mode state, lets `act` answer (the request's reply), and unless it answered an error
 /// stores the state and the player. Any failure to load or store answers the generic server error.
 template <class State, class Act>
-HandlerReply ActOnPlayer(std::string_view request, RequestContext& context, const ModeState<State>& mode, Act act);
+std::invoke_result_t<Act&, PlayerScope&, State&> ActOnPlayer(std::string_view request, RequestContext& context,
+                                                              const ModeState<State>& mode, Act act);
 
 /// The player record a reply carries.
 [[nodiscard]] Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& player);
 } // namespace zev::devserver
 
-#include "devserver/server/handler_table.h"
-
 template <class State, class Act>
-zev::devserver::HandlerReply zev::devserver::ActOnPlayer(std::string_view request, RequestContext& context,
-                                                         const ModeState<State>& mode, Act act)
+std::invoke_result_t<Act&, zev::devserver::PlayerScope&, State&>
+zev::devserver::ActOnPlayer(std::string_view request, RequestContext& context, const ModeState<State>& mode, Act act)
 {
     auto player = mode.player(context);
     if (!player)
-        return ModeFailure(request, player.error().message);
+        return ServerFailure(request, player.error().message);
     auto state = mode.load(context.database, *player);
     if (!state)
-        return ModeFailure(request, state.error().message);
-    HandlerReply reply = act(*player, *state);
+        return ServerFailure(request, state.error().message);
+    auto reply = act(*player, *state);
     if (reply.IsError())
         return reply;
     if (mode.save)
         if (auto saved = mode.save(context.database, *player, *state); !saved)
-            return ModeFailure(request, saved.error().message);
+            return ServerFailure(request, saved.error().message);
     if (auto saved = player->Save(context.database); !saved)
-        return ModeFailure(request, saved.error().message);
+        return ServerFailure(request, saved.error().message);
     return reply;
 }
 
 template <class Act>
-zev::devserver::HandlerReply zev::devserver::ActOnPlayer(RequestContext& context, PlayerSave save, Act act,
-                                                         PlayerLoader load)
+zev::devserver::PlayerActReply<Act> zev::devserver::ActOnPlayer(RequestContext& context, PlayerSave save, Act act,
+                                                                PlayerLoader load)
 {
     auto player = load(context);
     if (!player)
-        return ModeFailure(context.name, player.error().message);
+        return ServerFailure(context.name, player.error().message);
     auto reply = act(*player);
     if (!reply)
-        return ModeFailure(context.name, reply.error().message);
+        return ServerFailure(context.name, reply.error().message);
     if (save == PlayerSave::AfterAct && !reply->IsError())
         if (auto saved = player->Save(context.database); !saved)
-            return ModeFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
     return *reply;
 }
 
@@ -126,23 +125,10 @@ template <class Req, class Resp, class Act>
 void zev::devserver::RegisterOnPlayer(HandlerTable& table, const RequestDescriptor<Req, Resp>& request, PlayerSave save,
                                       Act act, PlayerLoader load)
 {
-    table.Register(request, TypedHandler<Req>(
-                                [act = std::move(act), save, load](Req& req, RequestContext& context)
-                                {
-                                    return ActOnPlayer(
-                                        context, save, [&](PlayerScope& p) { return act(req, p, context); }, load);
-                                }));
-}
-
-template <class Req, class Act>
-void zev::devserver::RegisterOnPlayer(HandlerTable& table, std::string_view name, PlayerSave save, Act act,
-                                      PlayerLoader load)
-{
-    table.Register(std::string(name), TypedHandler<Req>(
-                                          [act = std::move(act), save, load](Req& req, RequestContext& context)
-                                          {
-                                              return ActOnPlayer(
-                                                  context, save, [&](PlayerScope& p) { return act(req, p, context); },
-                                                  load);
-                                          }));
+    table.RegisterTyped(request,
+                        [act = std::move(act), save, load](Req& req, RequestContext& context) -> ReplyOf<Resp>
+                        {
+                            return ActOnPlayer(
+                                context, save, [&](PlayerScope& p) { return act(req, p, context); }, load);
+                        });
 }

@@ -13,13 +13,13 @@ namespace zev::devserver
 void RegisterValidationHandlers(HandlerTable& table, std::shared_ptr<ValidationLogs> logs)
 {
     table.RegisterTyped<ZevValidationPB>(Requests::Validation,
-                                         [logs](ZevValidationPB& request, RequestContext&)
+                                         [logs](ZevValidationPB& request, RequestContext&) -> ReplyOf<ServerAccept>
                                          {
                                              if (logs)
                                                  logs->Keep(request.bytes.value_or(std::vector<uint8_t>{}));
                                              ServerAccept reply;
                                              reply.accStr = Text("");
-                                             return HandlerReply::Message(reply);
+                                             return ReplyOf(reply);
                                          });
 }
 } // namespace zev::devserver

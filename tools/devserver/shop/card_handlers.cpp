@@ -277,87 +277,86 @@ template <class T> Result<T> Parsed(const HandlerReply& reply)
 }
 
 // Runs `earlier`, then lets `patch` change its message (a reply of type T).
-template <class T, class Patch> Handler Wrapped(Handler earlier, const char* name, Patch patch)
+template <class T, class Patch>
+std::function<ReplyOf<T>(RequestContext&)> Wrapped(Handler earlier, const char* name, Patch patch)
 {
-    return [earlier, name, patch](RequestContext& context) -> HandlerReply
+    return [earlier, name, patch](RequestContext& context) -> ReplyOf<T>
     {
         if (!earlier)
             return HandlerReply::Error(ServerCode::unkownError, "no answer");
         HandlerReply reply = earlier(context);
-        if (reply.IsError() || reply.scriptReplyReady)
-            return reply;
+        if (reply.IsError())
+            return Failure{reply.code, reply.text};
         auto message = Parsed<T>(reply);
-        auto p = message ? PlayerScope::Load(context) : Result<PlayerScope>(message.error());
+        if (!message)
+            return ServerFailure(name, message.error());
+        ReplyOf<T> out = *message;
+        out.side = std::move(reply.side);
+        auto p = PlayerScope::Load(context);
         if (!p)
         {
             LogError(std::string("devserver: ") + name + ": " + p.error().message);
-            return reply;
+            return out;
         }
         if (auto patched = patch(context, *p, *message); !patched)
         {
             LogError(std::string("devserver: ") + name + ": " + patched.error().message);
-            return reply;
+            return out;
         }
-        HandlerReply out = HandlerReply::Message(*message);
-        out.side = std::move(reply.side);
-        return out;
+        ReplyOf<T> patchedOut = *message;
+        patchedOut.side = std::move(out.side);
+        return patchedOut;
     };
-}
-
-HandlerReply CardFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the card cannot be read");
 }
 
 // A daily claim of a card: once a server day while `may` holds; the gold goes to the player.
 template <class Reply, class State, class Load, class May, class Fill>
-HandlerReply DailyClaim(RequestContext& context, const char* kind, Load load, May may, Fill fill)
+ReplyOf<Reply> DailyClaim(RequestContext& context, const char* kind, Load load, May may, Fill fill)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return CardFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     const int64_t today = ServerDayOf(context.now);
     auto card = LoadCard(context.database, p->accountId, p->zone, kind);
     if (!card)
-        return CardFailure(context.name, card.error());
+        return ServerFailure(context.name, card.error());
     const bool ok = may(*card, today) && card->claimedDay != today;
     if (ok)
     {
         card->claimedDay = today;
         if (auto saved = SaveCard(context.database, p->accountId, p->zone, kind, *card); !saved)
-            return CardFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         p->state.gold += DailyGold;
         if (auto saved = p->Save(context); !saved)
-            return CardFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     auto state = load(context.database, p->accountId, p->zone, today);
     if (!state)
-        return CardFailure(context.name, state.error());
+        return ServerFailure(context.name, state.error());
     Reply reply;
     fill(reply, ok, *state, PlayerRecordOf(*p));
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply InitMonthCard(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMonthCardResp> InitMonthCard(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return CardFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto card = MonthCardOf(context.database, p->accountId, p->zone, ServerDayOf(context.now));
-    return card ? HandlerReply::Message(**card) : CardFailure(context.name, card.error());
+    return card ? ReplyOf(**card) : ServerFailure(context.name, card.error());
 }
 
-HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
+ReplyOf<LifeTimeCardResp> InitLifeTimeCard(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return CardFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, ServerDayOf(context.now));
-    return card ? HandlerReply::Message(**card) : CardFailure(context.name, card.error());
+    return card ? ReplyOf(**card) : ServerFailure(context.name, card.error());
 }
 
-HandlerReply GetMonthCard(ServerAccept&, RequestContext& context)
+ReplyOf<ZevRewardMonthCardResp> GetMonthCard(ServerAccept&, RequestContext& context)
 {
     return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
         context, "month", &MonthCardOf, [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
@@ -369,7 +368,7 @@ HandlerReply GetMonthCard(ServerAccept&, RequestContext& context)
         });
 }
 
-HandlerReply GetLifeTimeCard(ServerAccept&, RequestContext& context)
+ReplyOf<RewardLifeTimeCardResp> GetLifeTimeCard(ServerAccept&, RequestContext& context)
 {
     return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
         context, "life", &LifeTimeCardOf, [](const Card& card, int64_t) { return card.bought; },
@@ -381,14 +380,14 @@ HandlerReply GetLifeTimeCard(ServerAccept&, RequestContext& context)
         });
 }
 
-HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
+ReplyOf<ZevRewardGrowthFundResp> RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return CardFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto fund = FundOf(context.database, p->accountId, p->zone);
     if (!fund)
-        return CardFailure(context.name, fund.error());
+        return ServerFailure(context.name, fund.error());
     Ref<ZevGrowthFundLevelItem> row;
     for (const auto& item : (*fund)->levelItems)
         if (item->level == request.level)
@@ -401,17 +400,17 @@ HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& c
                                                  "VALUES (?, ?, ?, ?)",
                                                  {p->accountId, p->zone, std::string(context.name), key});
             !kept)
-            return CardFailure(context.name, kept.error());
+            return ServerFailure(context.name, kept.error());
         p->state.gold += row->gold;
         if (auto saved = p->Save(context); !saved)
-            return CardFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         row->status = 2;
     }
     ZevRewardGrowthFundResp reply;
     reply.success = ok;
     reply.resp = *fund;
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 Result<void> CheckOrderCards(RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
@@ -479,16 +478,16 @@ Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string&
 
 void RegisterCardHandlers(HandlerTable& table)
 {
-    table.Register(Requests::InitMonthCard, TypedHandler<ServerAccept>(&InitMonthCard));
-    table.Register(Requests::InitLifeTimeCard, TypedHandler<ServerAccept>(&InitLifeTimeCard));
-    table.Register(Requests::GetMonthCard, TypedHandler<ServerAccept>(&GetMonthCard));
-    table.Register(Requests::GetLifeTimeCard, TypedHandler<ServerAccept>(&GetLifeTimeCard));
+    table.RegisterTyped(Requests::InitMonthCard, &InitMonthCard);
+    table.RegisterTyped(Requests::InitLifeTimeCard, &InitLifeTimeCard);
+    table.RegisterTyped(Requests::GetMonthCard, &GetMonthCard);
+    table.RegisterTyped(Requests::GetLifeTimeCard, &GetLifeTimeCard);
     // A fund level pays once, and only from a bought fund at the player's level.
-    table.Register(Requests::RewardGrowthFund, TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
+    table.RegisterTyped(Requests::RewardGrowthFund, &RewardGrowthFund);
     // The order checks grant what the credited items buy and answer the new states.
     // A descriptor's name is a whole string literal, so its data is terminated text.
-    for (const char* check : {Requests::CheckAibeiOrder.name.data(), Requests::CheckSelfPayOrder.name.data(),
-                              Requests::CheckBFBOrder.name.data(), Requests::CheckUnionOrder.name.data()})
-        table.Register(check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check, &CheckOrderCards));
+    for (const auto* check : {&Requests::CheckAibeiOrder, &Requests::CheckSelfPayOrder, &Requests::CheckBFBOrder,
+                              &Requests::CheckUnionOrder})
+        table.Register(*check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check->name.data(), &CheckOrderCards));
 }
 } // namespace zev::devserver

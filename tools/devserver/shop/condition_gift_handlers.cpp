@@ -117,35 +117,30 @@ Result<Ref<ZevPlayerInfo>> RecordWithVip(Database& db, const PlayerScope& p)
     return info;
 }
 
-HandlerReply ConditionGiftFailure(std::string_view name, const std::string& what)
-{
-    return ModeFailure(name, what);
-}
-
-HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
+ReplyOf<ConditionalRewardResp> Claim(ZevConditionGiftReq& request, RequestContext& context)
 {
     const Tier* tier = TierOfItem(request.itemId.view());
     if (!tier)
         return ClaimTomorrowGift(request, context); // the one other gift claimed by this name
     auto p = LoadStockPlayer(context);
     if (!p)
-        return ConditionGiftFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto status = StatusOf(context.database, p->accountId, p->zone, *tier);
     if (!status)
-        return ConditionGiftFailure(context.name, status.error().message);
+        return ServerFailure(context.name, status.error().message);
     ConditionalRewardResp reply;
     reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
     if (*status == 1)
     {
         auto took = TakeEventClaim(context.database, *p, ClaimKind, tier->itemId);
         if (!took)
-            return ConditionGiftFailure(context.name, took.error().message);
+            return ServerFailure(context.name, took.error().message);
         if (*took)
         {
             p->state.gold += tier->gold;
             auto stack = FindStockItem(context.database, *p, Text(tier->item));
             if (!stack)
-                return ConditionGiftFailure(context.name, stack.error().message);
+                return ServerFailure(context.name, stack.error().message);
             Ref<ZevPackageItemInfo> item = *stack;
             if (!item)
             {
@@ -154,22 +149,22 @@ HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
             }
             item->count += tier->itemCount;
             if (auto put = PutStockCount(context.database, *p, item); !put)
-                return ConditionGiftFailure(context.name, put.error().message);
+                return ServerFailure(context.name, put.error().message);
             if (auto saved = p->Save(context); !saved)
-                return ConditionGiftFailure(context.name, saved.error().message);
+                return ServerFailure(context.name, saved.error().message);
             reply.packageItems.Add(item);
         }
         reply.success = *took;
     }
     auto packs = Packs(context.database, p->accountId, p->zone);
     if (!packs)
-        return ConditionGiftFailure(context.name, packs.error().message);
+        return ServerFailure(context.name, packs.error().message);
     reply.conditionGiftResps = *packs;
     auto record = RecordWithVip(context.database, *p);
     if (!record)
-        return ConditionGiftFailure(context.name, record.error().message);
+        return ServerFailure(context.name, record.error().message);
     reply.playerInfo = *record;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

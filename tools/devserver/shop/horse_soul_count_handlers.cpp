@@ -12,19 +12,19 @@ namespace zev::devserver
 {
 namespace
 {
-HandlerReply CheckHorseSoulCount(ZevHorseSoulCountReq& request, RequestContext& context)
+ReplyOf<ZevHorseSoulCountResp> CheckHorseSoulCount(ZevHorseSoulCountReq& request, RequestContext& context)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto souls = StockHorseSouls(context.database, *p);
     if (!souls)
-        return StockFailure(context.name, souls.error());
+        return ServerFailure(context.name, souls.error());
     ZevHorseSoulCountResp reply;
     for (const Ref<ZevHorseSoul>& soul : *souls)
         if (soul && soul->horseName == request.horseName)
             reply.count += soul->count;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

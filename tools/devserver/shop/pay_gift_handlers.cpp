@@ -22,12 +22,6 @@ namespace
 {
 constexpr int32_t Received = 2;
 
-HandlerReply PayGiftFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the claim cannot be read");
-}
-
 Ref<ZevPlayerInfo> Record(const PlayerScope& p)
 {
     auto info = MakeRef<ZevPlayerInfo>();
@@ -53,23 +47,23 @@ Result<bool> Claimed(Database& db, const PlayerScope& p, std::string_view kind, 
 
 // Claims (kind, key) for the caller: true the first time, false after. `answer` builds the reply from the
 // player and whether this claim succeeded.
-template <class Reply, class F> HandlerReply ClaimOnce(RequestContext& context, const std::string& key, F answer)
+template <class Reply, class F> ReplyOf<Reply> ClaimOnce(RequestContext& context, const std::string& key, F answer)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return PayGiftFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto before = Claimed(context.database, *p, context.name, key);
     if (!before)
-        return PayGiftFailure(context.name, before.error());
+        return ServerFailure(context.name, before.error());
     if (!*before)
         if (auto kept =
                 context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
                                          {p->accountId, p->zone, std::string(context.name), key});
             !kept)
-            return PayGiftFailure(context.name, kept.error());
+            return ServerFailure(context.name, kept.error());
     Reply reply;
     answer(reply, Record(*p), !*before);
-    return HandlerReply::Message(reply);
+    return reply;
 }
 
 Ref<ZevHuoDongGift> ReceivedGift(int32_t id)
@@ -80,7 +74,7 @@ Ref<ZevHuoDongGift> ReceivedGift(int32_t id)
     return gift;
 }
 
-HandlerReply ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& context)
+ReplyOf<ZevGetHuoDongGiftResp> ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& context)
 {
     return ClaimOnce<ZevGetHuoDongGiftResp>(context,
                                             std::to_string(request.activityID) + "/" + std::to_string(request.giftID),
@@ -110,7 +104,7 @@ Ref<ZevMonthCardResp> MonthCard(bool received)
     return card;
 }
 
-HandlerReply GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
+ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
 {
     return ClaimOnce<RewardLifeTimeCardGiftResp>(context, "",
                                                  [](RewardLifeTimeCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -121,7 +115,7 @@ HandlerReply GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
                                                  });
 }
 
-HandlerReply GetMonthCardGift(ServerAccept&, RequestContext& context)
+ReplyOf<ZevRewardMonthCardGiftResp> GetMonthCardGift(ServerAccept&, RequestContext& context)
 {
     return ClaimOnce<ZevRewardMonthCardGiftResp>(context, "",
                                                  [](ZevRewardMonthCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -132,7 +126,7 @@ HandlerReply GetMonthCardGift(ServerAccept&, RequestContext& context)
                                                  });
 }
 
-HandlerReply RewardMonthCardWelfare(RewardWelfareReq& request, RequestContext& context)
+ReplyOf<ZevRewardWelfareResp> RewardMonthCardWelfare(RewardWelfareReq& request, RequestContext& context)
 {
     return ClaimOnce<ZevRewardWelfareResp>(context, std::to_string(request.id),
                                            [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -147,7 +141,7 @@ HandlerReply RewardMonthCardWelfare(RewardWelfareReq& request, RequestContext& c
                                            });
 }
 
-HandlerReply RewardVIPGift(ServerAccept&, RequestContext& context)
+ReplyOf<ZevRewardVIPGiftResp> RewardVIPGift(ServerAccept&, RequestContext& context)
 {
     return ClaimOnce<ZevRewardVIPGiftResp>(context, "",
                                            [](ZevRewardVIPGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -159,7 +153,7 @@ HandlerReply RewardVIPGift(ServerAccept&, RequestContext& context)
                                            });
 }
 
-HandlerReply RewardVIPLevelGift(ZevRewardVIPLevelGiftReq& request, RequestContext& context)
+ReplyOf<ZevRewardVIPLevelGiftResp> RewardVIPLevelGift(ZevRewardVIPLevelGiftReq& request, RequestContext& context)
 {
     return ClaimOnce<ZevRewardVIPLevelGiftResp>(context, std::to_string(request.vipLevel),
                                                 [&](ZevRewardVIPLevelGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -172,7 +166,7 @@ HandlerReply RewardVIPLevelGift(ZevRewardVIPLevelGiftReq& request, RequestContex
                                                 });
 }
 
-HandlerReply GetFirstPayGift(ZevRewardFirstPayGiftReq&, RequestContext& context)
+ReplyOf<ZevRewardFirstPayGiftResp> GetFirstPayGift(ZevRewardFirstPayGiftReq&, RequestContext& context)
 {
     return ClaimOnce<ZevRewardFirstPayGiftResp>(context, "",
                                                 [](ZevRewardFirstPayGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -184,7 +178,7 @@ HandlerReply GetFirstPayGift(ZevRewardFirstPayGiftReq&, RequestContext& context)
                                                 });
 }
 
-HandlerReply ChaoZhiGiftReward(ZevDayPayLittleReq& request, RequestContext& context)
+ReplyOf<DayPayLittleRewardResp> ChaoZhiGiftReward(ZevDayPayLittleReq& request, RequestContext& context)
 {
     return ClaimOnce<DayPayLittleRewardResp>(context, std::to_string(request.id),
                                              [](DayPayLittleRewardResp& r, Ref<ZevPlayerInfo> player, bool ok)
@@ -197,9 +191,9 @@ HandlerReply ChaoZhiGiftReward(ZevDayPayLittleReq& request, RequestContext& cont
 
 void RegisterPayGiftHandlers(HandlerTable& table)
 {
-    for (const char* name :
-         {Requests::GetPayGift.name.data(), Requests::GetPayDayGift.name.data(), Requests::GetDailyPayGift.name.data()})
-        table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
+    table.RegisterTyped(Requests::GetPayGift, &ActivityClaim);
+    table.RegisterTyped(Requests::GetPayDayGift, &ActivityClaim);
+    table.RegisterTyped(Requests::GetDailyPayGift, &ActivityClaim);
     table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
     table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);
     table.RegisterTyped<RewardWelfareReq>(Requests::RewardMonthCardWelfare, &RewardMonthCardWelfare);

@@ -27,17 +27,11 @@ namespace
 {
 using Player = PlayerScope;
 
-HandlerReply PaymentFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the order cannot be read");
-}
-
 /// Loads the caller and lets `act(Player*)` answer; the act stores what it changes.
-template <class Act> HandlerReply ActOnPayer(RequestContext& context, Act act)
+template <class Act> auto ActOnPayer(RequestContext& context, Act act)
 {
     return ActOnPlayer(context, PlayerSave::ByAct,
-                       [&](PlayerScope& player) -> Result<HandlerReply> { return act(&player); });
+                       [&](PlayerScope& player) -> Result<std::invoke_result_t<Act&, Player*>> { return act(&player); });
 }
 
 const PayProduct* FindProduct(int32_t id)
@@ -124,18 +118,18 @@ Result<std::vector<SqlRow>> OwnOrder(RequestContext& context, const Player& p, c
         {serial, p.accountId, p.zone});
 }
 
-HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
+ReplyOf<ZevCreateOrderResp> CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
 {
     return ActOnPayer(context,
-                      [&](Player* const p) -> HandlerReply
+                      [&](Player* const p) -> ReplyOf<ZevCreateOrderResp>
                       {
                           ZevCreateOrderResp reply;
                           const PayProduct* product = FindProduct(request.productId);
                           if (!product)
-                              return HandlerReply::Message(reply); // created false
+                              return ReplyOf(reply); // created false
                           auto count = context.database.Query("SELECT COUNT(*) FROM player_orders");
                           if (!count)
-                              return PaymentFailure(context.name, count.error());
+                              return ServerFailure(context.name, count.error());
                           const std::string serial =
                               "SN" + std::to_string(p->accountId) + "-" + std::to_string(SqlInt((*count)[0][0]) + 1);
                           if (auto kept = context.database.Execute(
@@ -143,34 +137,34 @@ HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
                                   "credited) VALUES (?, ?, ?, ?, 0, 0)",
                                   {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
                               !kept)
-                              return PaymentFailure(context.name, kept.error());
+                              return ServerFailure(context.name, kept.error());
                           reply.created = true;
                           reply.serialNum = Text(serial);
-                          return HandlerReply::Message(reply);
+                          return ReplyOf(reply);
                       });
 }
 
-HandlerReply SignOrder(SignOrderReq& request, RequestContext& context)
+ReplyOf<SignOrderResp> SignOrder(SignOrderReq& request, RequestContext& context)
 {
     return ActOnPayer(context,
-                      [&](Player* const p) -> HandlerReply
+                      [&](Player* const p) -> ReplyOf<SignOrderResp>
                       {
                           auto order = OwnOrder(context, *p, request.orderId.str());
                           if (!order)
-                              return PaymentFailure(context.name, order.error());
+                              return ServerFailure(context.name, order.error());
                           if (order->empty())
                               return HandlerReply::Error(ServerCode::WRONG_PB, "not an order of the session's player");
                           // The sample platform takes the money once the order is handed over to it.
                           auto pays = SamplePlatformPays(context.database, p->accountId, p->zone);
                           if (!pays)
-                              return PaymentFailure(context.name, pays.error());
+                              return ServerFailure(context.name, pays.error());
                           if (*pays)
                               if (auto paid = MarkOrderPaid(context.database, request.orderId.str()); !paid)
-                                  return PaymentFailure(context.name, paid.error());
+                                  return ServerFailure(context.name, paid.error());
                           SignOrderResp reply;
                           reply.notifyId = Text("notify-" + request.orderId.str());
                           reply.gameSign = Text("sign-" + request.orderId.str() + "-" + request.pid.str());
-                          return HandlerReply::Message(reply);
+                          return ReplyOf(reply);
                       });
 }
 
@@ -180,51 +174,51 @@ std::string PageOf(const std::string& way, const std::string& serial)
     return "https://pay.devserver.invalid/" + way + "?order=" + serial;
 }
 
-HandlerReply AibeiOrder(ABOrderReq& request, RequestContext& context)
+ReplyOf<ABOrderResp> AibeiOrder(ABOrderReq& request, RequestContext& context)
 {
     return ActOnPayer(context,
-                      [&](Player* const p) -> HandlerReply
+                      [&](Player* const p) -> ReplyOf<ABOrderResp>
                       {
                           auto order = OwnOrder(context, *p, request.order.str());
                           if (!order)
-                              return PaymentFailure(context.name, order.error());
+                              return ServerFailure(context.name, order.error());
                           ABOrderResp reply;
                           reply.success = !order->empty();
                           reply.url = Text(reply.success ? PageOf("aibei", request.order.str()) : std::string());
-                          return HandlerReply::Message(reply);
+                          return ReplyOf(reply);
                       });
 }
 
-HandlerReply PayWayOrder(BFBOrderReq& request, RequestContext& context)
+ReplyOf<BFBOrderResp> PayWayOrder(BFBOrderReq& request, RequestContext& context)
 {
     return ActOnPayer(context,
-                      [&](Player* const p) -> HandlerReply
+                      [&](Player* const p) -> ReplyOf<BFBOrderResp>
                       {
                           auto order = OwnOrder(context, *p, request.order.str());
                           if (!order)
-                              return PaymentFailure(context.name, order.error());
+                              return ServerFailure(context.name, order.error());
                           BFBOrderResp reply;
                           const bool known = !order->empty() && request.deviceID.str() == "1";
                           reply.success = Text(known ? "0" : "1");
                           reply.url =
                               Text(known ? PageOf("way" + request.payType.str(), request.order.str()) : std::string());
                           reply.pid = request.pid;
-                          return HandlerReply::Message(reply);
+                          return ReplyOf(reply);
                       });
 }
 
-HandlerReply UnionOrder(checkUnionPayTNReq& request, RequestContext& context)
+ReplyOf<checkUnionPayTNResp> UnionOrder(checkUnionPayTNReq& request, RequestContext& context)
 {
     return ActOnPayer(context,
-                      [&](Player* const p) -> HandlerReply
+                      [&](Player* const p) -> ReplyOf<checkUnionPayTNResp>
                       {
                           auto order = OwnOrder(context, *p, request.orderId.str());
                           if (!order)
-                              return PaymentFailure(context.name, order.error());
+                              return ServerFailure(context.name, order.error());
                           checkUnionPayTNResp reply;
                           reply.success = !order->empty();
                           reply.tn = Text(reply.success ? "tn-" + request.orderId.str() : std::string());
-                          return HandlerReply::Message(reply);
+                          return ReplyOf(reply);
                       });
 }
 
@@ -238,7 +232,7 @@ HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
                                                "zone = ? AND paid = 1 AND credited = 0 ORDER BY rowid",
                                                {p->accountId, p->zone});
             if (!rows)
-                return PaymentFailure(context.name, rows.error());
+                return ServerFailure(context.name, rows.error());
             std::vector<const PayProduct*> bought;
             for (const SqlRow& row : *rows)
             {
@@ -247,20 +241,20 @@ HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
                 if (auto done = context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?",
                                                          {SqlText(row[0])});
                     !done)
-                    return PaymentFailure(context.name, done.error());
+                    return ServerFailure(context.name, done.error());
             }
             auto reply = Credit(context, *p, bought);
             if (!reply)
-                return PaymentFailure(context.name, reply.error());
+                return ServerFailure(context.name, reply.error());
             return HandlerReply::Message(**reply);
         });
 }
 
-HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context)
+ReplyOf<ZevCheckOrderIosResp> CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context)
 {
     return ActOnPayer(
         context,
-        [&](Player* const p) -> HandlerReply
+        [&](Player* const p) -> ReplyOf<ZevCheckOrderIosResp>
         {
             ZevCheckOrderIosResp reply;
             std::vector<const PayProduct*> bought;
@@ -269,7 +263,7 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
                 auto rows = context.database.Query(
                     "SELECT product_id, account_id FROM player_receipts WHERE receipt = ?", {receipt.str()});
                 if (!rows)
-                    return PaymentFailure(context.name, rows.error());
+                    return ServerFailure(context.name, rows.error());
                 if (rows->empty())
                     continue; // not accepted (yet): the client keeps it
                 const int64_t owner = SqlInt((*rows)[0][1], -1);
@@ -281,7 +275,7 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
                             "UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
                             {p->accountId, p->zone, receipt.str()});
                         !done)
-                        return PaymentFailure(context.name, done.error());
+                        return ServerFailure(context.name, done.error());
                 }
                 else if (owner != p->accountId)
                     continue; // another player's purchase
@@ -289,19 +283,19 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
             }
             auto resp = Credit(context, *p, bought);
             if (!resp)
-                return PaymentFailure(context.name, resp.error());
+                return ServerFailure(context.name, resp.error());
             reply.resp = *resp;
             LogInfo("devserver: receipt check: " + std::to_string(reply.receipts.Count()) + " of " +
                     std::to_string(request.receipts.Count()) + " confirmed");
-            return HandlerReply::Message(reply);
+            return ReplyOf(reply);
         });
 }
 
-HandlerReply GameQuit(ServerAccept&, RequestContext& context)
+ReplyOf<ServerAccept> GameQuit(ServerAccept&, RequestContext& context)
 {
     LogInfo("devserver: " + std::string(Requests::Gamequit.name) + " from account " +
             std::to_string(context.session.accountId.value_or(0)));
-    return HandlerReply::Message(ServerAccept{});
+    return ReplyOf(ServerAccept{});
 }
 } // namespace
 

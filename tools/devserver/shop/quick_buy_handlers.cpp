@@ -44,12 +44,6 @@ int64_t DayOf(int64_t ms)
     return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
 }
 
-HandlerReply QuickBuyFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the purchase cannot be made");
-}
-
 Result<int32_t> VipLevel(Database& db, int64_t accountId, const std::string& zone)
 {
     auto rows = db.Query("SELECT points FROM player_vip WHERE account_id = ? AND zone = ?", {accountId, zone});
@@ -129,17 +123,17 @@ Ref<ZevPlayerInfo> Record(const PlayerScope& p, int32_t vip)
     return info;
 }
 
-HandlerReply BuyPower(BuyReq&, RequestContext& context)
+ReplyOf<BuyPowerResp> BuyPower(BuyReq&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return QuickBuyFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return QuickBuyFailure(context.name, vip.error());
+        return ServerFailure(context.name, vip.error());
     auto bought = Bought(context.database, p->accountId, p->zone, "power", context.now);
     if (!bought)
-        return QuickBuyFailure(context.name, bought.error());
+        return ServerFailure(context.name, bought.error());
     const int32_t price = QuickBuyRules::PowerFirstPrice * (*bought + 1);
     const bool ok = *bought < QuickBuyRules::PowerBuys(VipRow(*vip)) && p->state.gold >= price;
     int32_t count = *bought;
@@ -149,28 +143,28 @@ HandlerReply BuyPower(BuyReq&, RequestContext& context)
         p->state.power += QuickBuyRules::PowerPerBuy;
         ++count;
         if (auto kept = KeepBought(context.database, *p, "power", count); !kept)
-            return QuickBuyFailure(context.name, kept.error());
+            return ServerFailure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
-            return QuickBuyFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     BuyPowerResp reply;
     reply.resp = PowerState(count, *vip);
     reply.resp->success = ok;
     reply.playerInfo = Record(*p, *vip);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply BuySilver(BuyReq& request, RequestContext& context)
+ReplyOf<ZevBuySilverResp> BuySilver(BuyReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return QuickBuyFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return QuickBuyFailure(context.name, vip.error());
+        return ServerFailure(context.name, vip.error());
     auto shaken = Bought(context.database, p->accountId, p->zone, "silver", context.now);
     if (!shaken)
-        return QuickBuyFailure(context.name, shaken.error());
+        return ServerFailure(context.name, shaken.error());
     const int32_t shakes = request.count;
     const bool known = shakes == 1 || shakes == 10;
     const int32_t cost = shakes == 10 ? QuickBuyRules::TenShakesPrice : QuickBuyRules::ShakePrice;
@@ -196,24 +190,24 @@ HandlerReply BuySilver(BuyReq& request, RequestContext& context)
         reply.multiple = shakes == 1 ? reply.results[0]->multiple : 1;
         reply.addSilver = static_cast<int32_t>(silver);
         if (auto kept = KeepBought(context.database, *p, "silver", count); !kept)
-            return QuickBuyFailure(context.name, kept.error());
+            return ServerFailure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
-            return QuickBuyFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     reply.resp = SilverState(count, *vip);
     reply.resp->success = ok;
     reply.playerInfo = Record(*p, *vip);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
+ReplyOf<BuyConsumeGoodResp> BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return QuickBuyFailure(context.name, vip.error());
+        return ServerFailure(context.name, vip.error());
     const ConsumeGood* good = nullptr;
     for (const ConsumeGood& g : ConsumeGoods)
         if (request.itemName == g.itemId)
@@ -223,7 +217,7 @@ HandlerReply BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
     reply.success = good && request.count >= 1 && request.count <= good->maxCount && p->state.gold >= cost;
     auto held = FindStockItem(context.database, *p, request.itemName);
     if (!held)
-        return StockFailure(context.name, held.error());
+        return ServerFailure(context.name, held.error());
     Ref<ZevPackageItemInfo> item = *held;
     if (reply.success)
     {
@@ -235,9 +229,9 @@ HandlerReply BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
         item->count += request.count;
         p->state.gold -= static_cast<int32_t>(cost);
         if (auto put = PutStockCount(context.database, *p, item); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
         if (auto saved = p->Save(context); !saved)
-            return StockFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
     }
     reply.playerInfo = Record(*p, *vip);
     if (!item)
@@ -247,7 +241,7 @@ HandlerReply BuyConsumeGood(BuyConsumeGoodReq& request, RequestContext& context)
         item->itemId = request.itemName;
     }
     reply.item = item;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// Whether today's gift was granted already.
@@ -282,23 +276,23 @@ Ref<ZevBuyGiftShowItem> ShownGift()
     return gift;
 }
 
-HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
+ReplyOf<ZevCheckBuyGiftResp> CheckBuyGift(ServerAccept&, RequestContext& context)
 {
     // The session's player, whatever the request names: a gift is never granted to another player.
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     Database& db = context.database;
     auto vip = VipLevel(db, p->accountId, p->zone);
     if (!vip)
-        return QuickBuyFailure(context.name, vip.error());
+        return ServerFailure(context.name, vip.error());
     auto paid =
         db.Query("SELECT serial FROM player_orders WHERE account_id = ? AND zone = ? AND product_id = ? AND "
                  "paid = 1 AND credited = 1 AND serial NOT IN (SELECT serial FROM player_buy_gifts WHERE "
                  "account_id = ? AND zone = ?) ORDER BY rowid",
                  {p->accountId, p->zone, static_cast<int64_t>(QuickBuyRules::GiftProductId), p->accountId, p->zone});
     if (!paid)
-        return QuickBuyFailure(context.name, paid.error());
+        return ServerFailure(context.name, paid.error());
     ZevCheckBuyGiftResp reply;
     reply.buyGiftResp = MakeRef<ZevBuyGiftResp>();
     if (!paid->empty())
@@ -307,7 +301,7 @@ HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
         const std::string serial = SqlText((*paid)[0][0]);
         auto held = FindStockItem(db, *p, Text(QuickBuyRules::GiftRewardItem));
         if (!held)
-            return StockFailure(context.name, held.error());
+            return ServerFailure(context.name, held.error());
         Ref<ZevPackageItemInfo> item = *held;
         if (!item)
         {
@@ -317,13 +311,13 @@ HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
         item->count += QuickBuyRules::GiftRewardCount;
         p->state.silver += QuickBuyRules::GiftRewardSilver;
         if (auto put = PutStockCount(db, *p, item); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
         if (auto kept = db.Execute("INSERT INTO player_buy_gifts (account_id, zone, serial, day) VALUES (?, ?, ?, ?)",
                                    {p->accountId, p->zone, serial, DayOf(p->now)});
             !kept)
-            return QuickBuyFailure(context.name, kept.error());
+            return ServerFailure(context.name, kept.error());
         if (auto saved = p->Save(context); !saved)
-            return StockFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         reply.hasRewardItem = true;
         reply.buyGiftResp->items.Add(item);
         reply.buyGiftResp->rewardItems = ShownGift()->items;
@@ -331,33 +325,33 @@ HandlerReply CheckBuyGift(ServerAccept&, RequestContext& context)
     reply.buyGiftResp->playerInfo = Record(*p, *vip);
     auto granted = GrantedToday(db, *p);
     if (!granted)
-        return QuickBuyFailure(context.name, granted.error());
+        return ServerFailure(context.name, granted.error());
     reply.hasShowItem = !*granted;
     reply.showItem = reply.hasShowItem ? ShownGift() : MakeRef<ZevBuyGiftShowItem>();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply DoBuyGift(ServerAccept&, RequestContext& context)
+ReplyOf<ServerAccept> DoBuyGift(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return QuickBuyFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto granted = GrantedToday(context.database, *p);
     if (!granted)
-        return QuickBuyFailure(context.name, granted.error());
+        return ServerFailure(context.name, granted.error());
     if (*granted)
         return HandlerReply::Error(ServerCode::unkownError, "no gift on offer today");
-    return HandlerReply::Message(ServerAccept{});
+    return ReplyOf(ServerAccept{});
 }
 } // namespace
 
 void RegisterQuickBuyHandlers(HandlerTable& table)
 {
-    table.Register(Requests::BuyPower, TypedHandler<BuyReq>(&BuyPower));
-    table.Register(Requests::BuySilver, TypedHandler<BuyReq>(&BuySilver));
-    table.Register(Requests::BuyConsumeGood, TypedHandler<BuyConsumeGoodReq>(&BuyConsumeGood));
-    table.Register(Requests::CheckBuyGift, TypedHandler<ServerAccept>(&CheckBuyGift));
-    table.Register(Requests::DoBuyGift, TypedHandler<ServerAccept>(&DoBuyGift));
+    table.RegisterTyped(Requests::BuyPower, &BuyPower);
+    table.RegisterTyped(Requests::BuySilver, &BuySilver);
+    table.RegisterTyped(Requests::BuyConsumeGood, &BuyConsumeGood);
+    table.RegisterTyped(Requests::CheckBuyGift, &CheckBuyGift);
+    table.RegisterTyped(Requests::DoBuyGift, &DoBuyGift);
 }
 
 Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

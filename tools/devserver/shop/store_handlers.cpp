@@ -38,12 +38,6 @@ struct Good
 // index 0) may buy them all.
 constexpr Good Goods[] = {{1, "item_cailiao_1", 10, 5, -1}, {2, "item_cailiao_2", 30, 2, -1}, {3, "box_a", 50, 1, -1}};
 
-HandlerReply StoreFailure(std::string_view name, const Error& error)
-{
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the store cannot be read");
-}
-
 int64_t DayStart(int64_t ms)
 {
     return (ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs)) * DayMs;
@@ -180,60 +174,60 @@ Result<Ref<StoreResp>> StoreOf(Database& db, const PlayerScope& p, const std::st
     return store;
 }
 
-HandlerReply InitStore(StoreReq& request, RequestContext& context)
+ReplyOf<StoreResp> InitStore(StoreReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return StoreFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto store = StoreOf(context.database, *p, request.typeId.str());
     if (!store)
-        return StoreFailure(context.name, store.error());
-    return HandlerReply::Message(**store);
+        return ServerFailure(context.name, store.error());
+    return ReplyOf(**store);
 }
 
-HandlerReply RefreshStore(StoreReq& request, RequestContext& context)
+ReplyOf<StoreRefreshResp> RefreshStore(StoreReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return StoreFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     StoreRefreshResp reply;
     if (p->state.gold >= StoreRefreshPrice)
     {
         p->state.gold -= StoreRefreshPrice;
         if (auto saved = p->Save(context); !saved)
-            return StoreFailure(context.name, saved.error());
+            return ServerFailure(context.name, saved.error());
         if (auto cleared = context.database.Execute(
                 "DELETE FROM player_store_buys WHERE account_id = ? AND zone = ? AND type_id = ?",
                 {p->accountId, p->zone, request.typeId.str()});
             !cleared)
-            return StoreFailure(context.name, cleared.error());
+            return ServerFailure(context.name, cleared.error());
         reply.success = true;
     }
     auto store = StoreOf(context.database, *p, request.typeId.str());
     if (!store)
-        return StoreFailure(context.name, store.error());
+        return ServerFailure(context.name, store.error());
     reply.storeResp = *store;
     reply.playerInfo = Record(context.database, *p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
+ReplyOf<StoreBuyItemResp> BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return StoreFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto type = StoreTypeOf(context.database, *p, request.id / GoodsPerStore);
     if (!type)
-        return StoreFailure(context.name, type.error());
+        return ServerFailure(context.name, type.error());
     const std::string typeId = *type;
     if (!typeId.empty())
         if (auto refreshed = ApplyAutomaticRefresh(context.database, *p, typeId); !refreshed)
-            return StoreFailure(context.name, refreshed.error());
+            return ServerFailure(context.name, refreshed.error());
     StoreBuyItemResp reply;
     const Good* good = typeId.empty() ? nullptr : FindGood(request.id % GoodsPerStore);
     auto bought = good ? Bought(context.database, *p, typeId, good->id) : Result<bool>(true);
     if (!bought)
-        return StoreFailure(context.name, bought.error());
+        return ServerFailure(context.name, bought.error());
     // A purchase is `count` units at the unit `price`, as the client checks and reports it.
     const int32_t cost = good ? good->price * good->count : 0;
     if (!good || *bought || p->state.gold < cost)
@@ -241,26 +235,26 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
         reply.status = 2;
         auto store = StoreOf(context.database, *p, typeId);
         if (!store)
-            return StoreFailure(context.name, store.error());
+            return ServerFailure(context.name, store.error());
         reply.storeResp = *store;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     p->state.gold -= cost;
     if (auto saved = p->Save(context); !saved)
-        return StoreFailure(context.name, saved.error());
+        return ServerFailure(context.name, saved.error());
     if (auto kept = context.database.Execute(
             "INSERT INTO player_store_buys (account_id, zone, type_id, good_id) VALUES (?, ?, ?, ?)",
             {p->accountId, p->zone, typeId, static_cast<int64_t>(good->id)});
         !kept)
-        return StoreFailure(context.name, kept.error());
+        return ServerFailure(context.name, kept.error());
     auto stack = FindStockItem(context.database, *p, Text(good->itemId));
     if (!stack)
-        return StoreFailure(context.name, stack.error());
+        return ServerFailure(context.name, stack.error());
     Ref<ZevPackageItemInfo> item = *stack ? *stack : MakeRef<ZevPackageItemInfo>();
     item->itemId = Text(good->itemId);
     item->count += good->count;
     if (auto put = PutStockCount(context.database, *p, item); !put)
-        return StoreFailure(context.name, put.error());
+        return ServerFailure(context.name, put.error());
     reply.status = 0;
     reply.playerInfo = Record(context.database, *p);
     reply.item = item;
@@ -272,7 +266,7 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
     reply.storeItem->count = good->count;
     reply.storeItem->levelId = good->levelId;
     reply.storeItem->isBought = true;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 

@@ -82,17 +82,17 @@ void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options)
     Shared() = std::make_shared<TomorrowGiftOptions>(std::move(options));
 }
 
-HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context)
+ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context)
 {
     const TomorrowGiftOptions& o = *Shared();
     if (!o.delayMs || request.itemId.str() != ItemId)
         return BadRequestReply(context, "no such gift");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto stored = LoadOrStart(context.database, p->accountId, p->zone, *o.delayMs, context.now);
     if (!stored)
-        return ModeFailure(context.name, stored.error().message);
+        return ServerFailure(context.name, stored.error().message);
     ConditionalRewardResp reply;
     if (!stored->claimed && context.now >= stored->readyAt)
     {
@@ -100,17 +100,17 @@ HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& con
                 "UPDATE player_tomorrow_gifts SET claimed = 1 WHERE account_id = ? AND zone = ?",
                 {p->accountId, p->zone});
             !kept)
-            return ModeFailure(context.name, kept.error().message);
+            return ServerFailure(context.name, kept.error().message);
         stored->claimed = true;
         p->state.gold += Gold;
         if (auto saved = p->Save(context); !saved)
-            return ModeFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         reply.success = true;
     }
     reply.conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();
     reply.conditionGiftResps.Add(GiftOf(*stored, context.now));
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

@@ -9,6 +9,7 @@
 
 namespace zev
 {
+struct ConditionalRewardResp;
 struct ZevConditionGiftReq;
 struct ZevMainPBRespExt;
 } // namespace zev
@@ -17,6 +18,7 @@ namespace zev::devserver
 {
 class Database;
 struct HandlerReply;
+template <class T> struct ReplyOf;
 struct PlayerState;
 struct RequestContext;
 
@@ -26,7 +28,7 @@ void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options);
 /// "getConditionalReward" for the tomorrow gift's item (the condition packs' handler hands on every other item):
 /// pays its gold once its delay has run out; before that, or taken, no success and nothing paid (table
 /// player_tomorrow_gifts).
-[[nodiscard]] HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context);
+[[nodiscard]] ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context);
 
 /// The gift with the delay left at `now` (ms), among the main data's condition gifts.
 [[nodiscard]] Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone,

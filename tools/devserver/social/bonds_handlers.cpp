@@ -25,16 +25,16 @@ namespace
 {
 constexpr int32_t Refused = 1;
 
-template <class Req>
-void Add(HandlerTable& table, std::string_view name,
-         std::function<Result<HandlerReply>(Req&, PlayerScope&, Database&, RequestContext&)> act)
+template <class Req, class Resp>
+void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& request,
+         std::type_identity_t<std::function<Result<ReplyOf<Resp>>(Req&, PlayerScope&, Database&, RequestContext&)>> act)
 {
-    RegisterOnPlayer<Req>(table, name, PlayerSave::AfterAct,
+    RegisterOnPlayer(table, request, PlayerSave::AfterAct,
                           [act = std::move(act)](Req& req, PlayerScope& p, RequestContext& context)
                           { return act(req, p, context.database, context); });
 }
 
-HandlerReply NotOwned(RequestContext& c)
+Failure NotOwned(RequestContext& c)
 {
     return BadRequestReply(c, "not an owned general");
 }
@@ -52,13 +52,13 @@ Ref<PrestigeInfo> PrestigeOf(const BondsRow& bonds)
 // favour gained, or none to refuse (status-free replies answer a bad request); `fill` completes the reply, whose
 // detail and prestige flag are the state after the action.
 template <class Resp>
-Result<HandlerReply> SwornAct(Database& db, PlayerScope& p, const Text& name, RequestContext& c,
+Result<ReplyOf<Resp>> SwornAct(Database& db, PlayerScope& p, const Text& name, RequestContext& c,
                               const std::function<std::optional<int32_t>(SwornRow&, BondsRow&)>& act,
                               const std::function<void(Resp&, const SwornRow&, int32_t)>& fill)
 {
     const GeneralRecord* general = p.Find(name.str());
     if (!general)
-        return NotOwned(c);
+        return ReplyOf<Resp>(NotOwned(c));
     auto row = LoadSworn(db, p, general->name);
     if (!row)
         return row.error();
@@ -67,7 +67,7 @@ Result<HandlerReply> SwornAct(Database& db, PlayerScope& p, const Text& name, Re
         return bonds.error();
     const std::optional<int32_t> gained = act(*row, *bonds);
     if (!gained)
-        return BadRequestReply(c, "nothing left to do today");
+        return ReplyOf<Resp>(BadRequestReply(c, "nothing left to do today"));
     if (auto saved = SaveSworn(db, p, *row); !saved)
         return saved.error();
     if (auto saved = SaveBonds(db, p, *bonds); !saved)
@@ -79,23 +79,23 @@ Result<HandlerReply> SwornAct(Database& db, PlayerScope& p, const Text& name, Re
     reply.detail = SwornDetailOf(*general, *row);
     reply.canLevelUpPrestige = *can;
     fill(reply, *row, *gained);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 using Ctx = RequestContext;
 
-Result<HandlerReply> EnterHongYanJieYi(ZevWuJiangReq& r, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<InitSwornResp>> EnterHongYanJieYi(ZevWuJiangReq& r, PlayerScope& p, Database& db, Ctx& c)
 {
     const GeneralRecord* general = p.Find(r.wuJiangName.str());
     if (!general)
-        return NotOwned(c);
+        return ReplyOf<InitSwornResp>(NotOwned(c));
     auto row = LoadSworn(db, p, general->name);
     if (!row)
         return row.error();
     InitSwornResp reply;
     reply.success = row->sworn;
     if (!row->sworn)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     auto bonds = LoadBonds(db, p);
     if (!bonds)
         return bonds.error();
@@ -115,10 +115,10 @@ Result<HandlerReply> EnterHongYanJieYi(ZevWuJiangReq& r, PlayerScope& p, Databas
     reply.maxDailyTalkCount = sworn_rules::MaxTalks;
     reply.drinkOrSleepPrice = sworn_rules::DrinkGold;
     reply.canLevelUpPrestige = *can;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> JieYiTalk(ZevWuJiangReq& r, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<SwornTalkResp>> JieYiTalk(ZevWuJiangReq& r, PlayerScope& p, Database& db, Ctx& c)
 {
     return SwornAct<SwornTalkResp>(
         db, p, r.wuJiangName, c,
@@ -138,10 +138,10 @@ Result<HandlerReply> JieYiTalk(ZevWuJiangReq& r, PlayerScope& p, Database& db, C
         });
 }
 
-Result<HandlerReply> InitPackageInfo(ZevWuJiangReq& r, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<InitGiftResp>> InitPackageInfo(ZevWuJiangReq& r, PlayerScope& p, Database& db, Ctx& c)
 {
     if (!p.Find(r.wuJiangName.str()))
-        return NotOwned(c);
+        return ReplyOf<InitGiftResp>(NotOwned(c));
     auto row = LoadSworn(db, p, r.wuJiangName.str());
     auto bonds = LoadBonds(db, p);
     if (!row)
@@ -154,10 +154,10 @@ Result<HandlerReply> InitPackageInfo(ZevWuJiangReq& r, PlayerScope& p, Database&
         reply.gifts.Add(gift);
     for (float rate : sworn_rules::Rates)
         reply.rates.Add(rate);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> UseJieYiGift(UseGiftReq& r, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<UseGiftResp>> UseJieYiGift(UseGiftReq& r, PlayerScope& p, Database& db, Ctx& c)
 {
     const std::string giftId = r.itemId.str();
     int32_t used = 0;
@@ -197,7 +197,7 @@ Result<HandlerReply> UseJieYiGift(UseGiftReq& r, PlayerScope& p, Database& db, C
     return reply;
 }
 
-Result<HandlerReply> JieYiDrinkOrSleep(bool sleepGivesBirth, SwornDrinkOrSleepReq& r, PlayerScope& p, Database& db,
+Result<ReplyOf<SwornDrinkOrSleepResp>> JieYiDrinkOrSleep(bool sleepGivesBirth, SwornDrinkOrSleepReq& r, PlayerScope& p, Database& db,
                                        Ctx& c)
 {
     const bool sleep = sworn_rules::IsFemale(r.wujName.str());
@@ -245,7 +245,7 @@ Result<HandlerReply> JieYiDrinkOrSleep(bool sleepGivesBirth, SwornDrinkOrSleepRe
     return reply;
 }
 
-Result<HandlerReply> SureWeiWang(ServerAccept&, PlayerScope& p, Database& db, Ctx&)
+Result<ReplyOf<PrestigeLevelUpResp>> SureWeiWang(ServerAccept&, PlayerScope& p, Database& db, Ctx&)
 {
     auto bonds = LoadBonds(db, p);
     if (!bonds)
@@ -257,25 +257,25 @@ Result<HandlerReply> SureWeiWang(ServerAccept&, PlayerScope& p, Database& db, Ct
     if (!*can)
     {
         reply.status = Refused;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     ++bonds->prestige;
     if (auto saved = SaveBonds(db, p, *bonds); !saved)
         return saved.error();
     reply.prestigeInfo = PrestigeOf(*bonds);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> BiographyRewards(BiographyReq& r, PlayerScope& p, Database& db, Ctx& c)
+Result<ReplyOf<BiographyResp>> BiographyRewards(BiographyReq& r, PlayerScope& p, Database& db, Ctx& c)
 {
     const GeneralRecord* general = p.Find(r.wuJiangName.str());
     if (!general)
-        return NotOwned(c);
+        return ReplyOf<BiographyResp>(NotOwned(c));
     auto row = LoadSworn(db, p, general->name);
     if (!row)
         return row.error();
     if (row->BiographyStatus(r.id) != 1)
-        return BadRequestReply(c, "that biography is not ready");
+        return ReplyOf<BiographyResp>(BadRequestReply(c, "that biography is not ready"));
     row->received.push_back(r.id);
     if (auto saved = SaveSworn(db, p, *row); !saved)
         return saved.error();
@@ -287,21 +287,21 @@ Result<HandlerReply> BiographyRewards(BiographyReq& r, PlayerScope& p, Database&
             for (const Ref<ZevRewardItem>& reward : bio->rewards)
                 reply.rewards.Add(reward);
     reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 } // namespace
 
 void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, int64_t growMs)
 {
-    Add<ZevWuJiangReq>(table, Requests::EnterHongYanJieYi.name, &EnterHongYanJieYi);
-    Add<ZevWuJiangReq>(table, Requests::JieYiTalk.name, &JieYiTalk);
-    Add<ZevWuJiangReq>(table, Requests::InitPackageInfo.name, &InitPackageInfo);
-    Add<UseGiftReq>(table, Requests::UseJieYiGift.name, &UseJieYiGift);
-    Add<SwornDrinkOrSleepReq>(table, Requests::JieYiDrinkOrSleep.name,
-                              [sleepGivesBirth](SwornDrinkOrSleepReq& r, PlayerScope& p, Database& db, Ctx& c)
+    Add<ZevWuJiangReq>(table, Requests::EnterHongYanJieYi, &EnterHongYanJieYi);
+    Add<ZevWuJiangReq>(table, Requests::JieYiTalk, &JieYiTalk);
+    Add<ZevWuJiangReq>(table, Requests::InitPackageInfo, &InitPackageInfo);
+    Add<UseGiftReq>(table, Requests::UseJieYiGift, &UseJieYiGift);
+    Add<SwornDrinkOrSleepReq>(table, Requests::JieYiDrinkOrSleep,
+                              [sleepGivesBirth](SwornDrinkOrSleepReq& r, PlayerScope& p, Database& db, Ctx& c) -> Result<ReplyOf<SwornDrinkOrSleepResp>>
                               { return JieYiDrinkOrSleep(sleepGivesBirth, r, p, db, c); });
-    Add<ServerAccept>(table, Requests::SureWeiWang.name, &SureWeiWang);
-    Add<BiographyReq>(table, Requests::BiographyRewards.name, &BiographyRewards);
+    Add<ServerAccept>(table, Requests::SureWeiWang, &SureWeiWang);
+    Add<BiographyReq>(table, Requests::BiographyRewards, &BiographyRewards);
     RegisterDescendantHandlers(table, growMs);
 }
 } // namespace zev::devserver

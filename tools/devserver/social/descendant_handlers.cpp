@@ -41,11 +41,12 @@ struct Call
     int64_t now;
 };
 
-template <class Req>
-void Add(HandlerTable& table, std::string_view name, std::function<Result<HandlerReply>(Req&, Call&)> act)
+template <class Req, class Resp>
+void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& request,
+         std::type_identity_t<std::function<Result<ReplyOf<Resp>>(Req&, Call&)>> act)
 {
-    table.RegisterTyped<Req>(std::string(name),
-                             [act](Req& req, RequestContext& context)
+    table.RegisterTyped(request,
+                             [act](Req& req, RequestContext& context) -> ReplyOf<Resp>
                              {
                                  return ActOnPlayer(context, PlayerSave::AfterAct,
                                                     [&](PlayerScope& p)
@@ -104,7 +105,7 @@ Result<int32_t> ApprenticesIn(Call& k, const std::string& general)
 }
 
 // The reply, carrying the child's record when there is one.
-template <class Resp> Result<HandlerReply> ReplyWithChild(Call& k, Resp reply, const std::optional<ChildRow>& row)
+template <class Resp> Result<ReplyOf<Resp>> ReplyWithChild(Call& k, Resp reply, const std::optional<ChildRow>& row)
 {
     if (row)
     {
@@ -113,10 +114,10 @@ template <class Resp> Result<HandlerReply> ReplyWithChild(Call& k, Resp reply, c
             return record.error();
         reply.descendant = *record;
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf<Resp>(reply);
 }
 
-Result<HandlerReply> SetName(SetNickNameReq& r, Call& k, int64_t growMs)
+Result<ReplyOf<SetNickNameResp>> SetName(SetNickNameReq& r, Call& k, int64_t growMs)
 {
     auto row = Own(k, r.id);
     if (!row)
@@ -139,7 +140,7 @@ Result<HandlerReply> SetName(SetNickNameReq& r, Call& k, int64_t growMs)
     return ReplyWithChild(k, reply, *row);
 }
 
-Result<HandlerReply> Apprentice(ApprenticWujiangReq& r, Call& k)
+Result<ReplyOf<ApprenticWujiangResp>> Apprentice(ApprenticWujiangReq& r, Call& k)
 {
     constexpr int32_t NoChild = 1, NotGrown = 2, NotOwned = 3, Full = 4;
     ApprenticWujiangResp reply;
@@ -179,7 +180,7 @@ Result<HandlerReply> Apprentice(ApprenticWujiangReq& r, Call& k)
     return ReplyWithChild(k, reply, *row);
 }
 
-Result<HandlerReply> Graduate(GraduateReq& r, Call& k)
+Result<ReplyOf<GraduateResp>> Graduate(GraduateReq& r, Call& k)
 {
     constexpr int32_t NotApprentice = 1, LeftAlready = 2, NotMarried = 3;
     GraduateResp reply;
@@ -194,7 +195,7 @@ Result<HandlerReply> Graduate(GraduateReq& r, Call& k)
     else if ((*row)->stage != 4 || (*row)->partnerId.empty())
         reply.status = NotMarried;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     (*row)->leftMaster = true;
     if (auto saved = SaveChild(k.db, k.p.accountId, k.p.zone, **row); !saved)
         return saved.error();
@@ -203,10 +204,10 @@ Result<HandlerReply> Graduate(GraduateReq& r, Call& k)
         return records.error();
     reply.master = records->first;
     reply.wuJiang = records->second;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> Train(TrainBookReq& r, Call& k)
+Result<ReplyOf<TrainBookResp>> Train(TrainBookReq& r, Call& k)
 {
     constexpr int32_t NoApprentice = 1, NoCount = 2, VipTooLow = 3, Complete = 4, NoGold = 5, NoSilver = 6,
                       NoMaterial = 7, NoBook = 8;
@@ -251,7 +252,7 @@ Result<HandlerReply> Train(TrainBookReq& r, Call& k)
     else if (book->useMat->needCount > 0 && (!material || material->count < book->useMat->needCount))
         reply.status = NoMaterial;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
 
     k.p.state.gold -= book->needGold;
     k.p.state.silver -= book->needSilver;
@@ -293,7 +294,7 @@ Result<HandlerReply> Train(TrainBookReq& r, Call& k)
     return ReplyWithChild(k, reply, *row);
 }
 
-Result<HandlerReply> BuyTrains(TrainBuyBookReq& r, Call& k)
+Result<ReplyOf<TrainBuyBookResp>> BuyTrains(TrainBuyBookReq& r, Call& k)
 {
     constexpr int32_t BadCount = 5;
     TrainBuyBookResp reply;
@@ -326,10 +327,10 @@ Result<HandlerReply> BuyTrains(TrainBuyBookReq& r, Call& k)
         return info.error();
     reply.playerInfo = *info;
     reply.descendantTrainInfo = TrainInfoOf(*counts, k.now);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> BuyChildPos(BuyChildPosCountReq&, Call& k)
+Result<ReplyOf<BuyChildPosCountResp>> BuyChildPos(BuyChildPosCountReq&, Call& k)
 {
     BuyChildPosCountResp reply;
     auto counts = LoadCounts(k.db, k.p, k.now);
@@ -353,14 +354,14 @@ Result<HandlerReply> BuyChildPos(BuyChildPosCountReq&, Call& k)
     if (!info)
         return info.error();
     reply.playerInfo = *info;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> BuyMentorSlot(BuyApprenticePosCountReq& r, Call& k)
+Result<ReplyOf<BuyChildPosCountResp>> BuyMentorSlot(BuyApprenticePosCountReq& r, Call& k)
 {
     const GeneralRecord* general = k.p.Find(r.wujiangName.str());
     if (!general)
-        return BadRequestReply(k.c, "not an owned general");
+        return ReplyOf<BuyChildPosCountResp>(BadRequestReply(k.c, "not an owned general"));
     auto buys = MentorBuys(k.db, k.p, general->name);
     auto vip = VipOf(k);
     if (!buys)
@@ -384,10 +385,10 @@ Result<HandlerReply> BuyMentorSlot(BuyApprenticePosCountReq& r, Call& k)
     if (!info)
         return info.error();
     reply.playerInfo = *info;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> Publish(PostChildInfoReq& r, Call& k)
+Result<ReplyOf<PostChildInfoResp>> Publish(PostChildInfoReq& r, Call& k)
 {
     constexpr int32_t NotTrained = 1, OfferedAlready = 2, BadChoice = 3, NoGold = 4;
     PostChildInfoResp reply;
@@ -426,7 +427,7 @@ Result<HandlerReply> Publish(PostChildInfoReq& r, Call& k)
     return ReplyWithChild(k, reply, *row);
 }
 
-Result<HandlerReply> Revoke(RevokeChildInfoReq& r, Call& k)
+Result<ReplyOf<RevokeChildInfoResp>> Revoke(RevokeChildInfoReq& r, Call& k)
 {
     constexpr int32_t NotOffered = 1;
     RevokeChildInfoResp reply;
@@ -444,7 +445,7 @@ Result<HandlerReply> Revoke(RevokeChildInfoReq& r, Call& k)
     return ReplyWithChild(k, reply, *row);
 }
 
-Result<HandlerReply> Candidates(Call& k, const std::vector<OfferedChild>& found)
+Result<ReplyOf<SearchPartnerResp>> Candidates(Call& k, const std::vector<OfferedChild>& found)
 {
     SearchPartnerResp reply;
     reply.descendant = List<Ref<Descendant>>::New();
@@ -458,10 +459,10 @@ Result<HandlerReply> Candidates(Call& k, const std::vector<OfferedChild>& found)
             return record.error();
         reply.descendant.Add(*record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-Result<HandlerReply> Search(SearchPartnerReq& r, Call& k)
+Result<ReplyOf<SearchPartnerResp>> Search(SearchPartnerReq& r, Call& k)
 {
     constexpr int32_t NotTrained = 1, Offered = 2, NoQuality = 3;
     auto row = Own(k, r.id);
@@ -475,7 +476,7 @@ Result<HandlerReply> Search(SearchPartnerReq& r, Call& k)
     else if (r.searchID.IsNullOrEmpty())
         refused.status = NoQuality;
     if (refused.status != 0)
-        return HandlerReply::Message(refused);
+        return ReplyOf(refused);
     std::vector<int32_t> qualities(r.searchID.begin(), r.searchID.end());
     auto found = OfferedChildren(k.db, k.p.accountId, qualities, k.now);
     if (!found)
@@ -484,7 +485,7 @@ Result<HandlerReply> Search(SearchPartnerReq& r, Call& k)
     return Candidates(k, *found);
 }
 
-Result<HandlerReply> FindById(SearchPartnerReq& r, Call& k)
+Result<ReplyOf<SearchPartnerResp>> FindById(SearchPartnerReq& r, Call& k)
 {
     auto found = AnyChild(k.db, r.id.str(), k.now);
     if (!found)
@@ -495,7 +496,7 @@ Result<HandlerReply> FindById(SearchPartnerReq& r, Call& k)
     return Candidates(k, shown);
 }
 
-Result<HandlerReply> Marry(MarriageReq& r, Call& k)
+Result<ReplyOf<MarriageResp>> Marry(MarriageReq& r, Call& k)
 {
     constexpr int32_t NotTrained = 1, Offered = 2, NoCandidate = 3, SameSexOrOwner = 4, NoGold = 5;
     MarriageResp reply;
@@ -517,7 +518,7 @@ Result<HandlerReply> Marry(MarriageReq& r, Call& k)
     else if (k.p.state.gold < MarriageGold(r.marriageType, (*found)->row.quality))
         reply.status = NoGold;
     if (reply.status != 0)
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
 
     ChildRow& own = **row;
     OfferedChild& partner = **found;
@@ -576,26 +577,25 @@ Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t s
 
 void RegisterDescendantHandlers(HandlerTable& table, int64_t growMs)
 {
-    Add<ServerAccept>(table, Requests::InitChildInfo.name,
-                      [](ServerAccept&, Call& k) -> Result<HandlerReply>
-                      {
+    Add<ServerAccept>(table, Requests::InitChildInfo,
+                      [](ServerAccept&, Call& k) -> Result<ReplyOf<InitDescendant>> {
                           auto record = InitRecordOf(k.db, k.p, k.now);
                           if (!record)
                               return record.error();
-                          return HandlerReply::Message(**record);
+                          return ReplyOf(**record);
                       });
-    Add<SetNickNameReq>(table, Requests::SetChildName.name,
-                        [growMs](SetNickNameReq& r, Call& k) { return SetName(r, k, growMs); });
-    Add<ApprenticWujiangReq>(table, Requests::ApprenticWujiang.name, &Apprentice);
-    Add<GraduateReq>(table, Requests::MentoringDisciple.name, &Graduate);
-    Add<TrainBookReq>(table, Requests::TrainChild.name, &Train);
-    Add<TrainBuyBookReq>(table, Requests::BuyTrainTimes.name, &BuyTrains);
-    Add<BuyChildPosCountReq>(table, Requests::BuyChildPosCount.name, &BuyChildPos);
-    Add<BuyApprenticePosCountReq>(table, Requests::BuyMentorPos.name, &BuyMentorSlot);
-    Add<PostChildInfoReq>(table, Requests::PublishMarriageInfo.name, &Publish);
-    Add<RevokeChildInfoReq>(table, Requests::RevokeChildInfo.name, &Revoke);
-    Add<SearchPartnerReq>(table, Requests::SearchMarriageObject.name, &Search);
-    Add<SearchPartnerReq>(table, Requests::SearchSpecificObject.name, &FindById);
-    Add<MarriageReq>(table, Requests::GetMarriage.name, &Marry);
+    Add<SetNickNameReq>(table, Requests::SetChildName,
+                        [growMs](SetNickNameReq& r, Call& k) -> Result<ReplyOf<SetNickNameResp>> { return SetName(r, k, growMs); });
+    Add<ApprenticWujiangReq>(table, Requests::ApprenticWujiang, &Apprentice);
+    Add<GraduateReq>(table, Requests::MentoringDisciple, &Graduate);
+    Add<TrainBookReq>(table, Requests::TrainChild, &Train);
+    Add<TrainBuyBookReq>(table, Requests::BuyTrainTimes, &BuyTrains);
+    Add<BuyChildPosCountReq>(table, Requests::BuyChildPosCount, &BuyChildPos);
+    Add<BuyApprenticePosCountReq>(table, Requests::BuyMentorPos, &BuyMentorSlot);
+    Add<PostChildInfoReq>(table, Requests::PublishMarriageInfo, &Publish);
+    Add<RevokeChildInfoReq>(table, Requests::RevokeChildInfo, &Revoke);
+    Add<SearchPartnerReq>(table, Requests::SearchMarriageObject, &Search);
+    Add<SearchPartnerReq>(table, Requests::SearchSpecificObject, &FindById);
+    Add<MarriageReq>(table, Requests::GetMarriage, &Marry);
 }
 } // namespace zev::devserver

@@ -112,27 +112,27 @@ Result<Ref<ZevPlayerBaseInfo>> ProfileOf(Database& db, const std::string& zone, 
     return info;
 }
 
-HandlerReply ChatInitInfo(RequestContext& context)
+ReplyOf<ZevChatInitInfo> ChatInitInfo(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     ZevChatInitInfo reply;
     const Ref<ZevPlayerInfo> me = PlayerRecordOf(*p);
     auto profile = ProfileOf(context.database, p->zone, p->accountId, p->state, me ? me->VipLevel : 0);
     if (!profile)
-        return ModeFailure(context.name, profile.error().message);
+        return ServerFailure(context.name, profile.error().message);
     reply.playerInfo = *profile;
     auto legion = LegionStore(context.database, p->zone).LegionOf(p->accountId);
     if (!legion)
-        return ModeFailure(context.name, legion.error().message);
+        return ServerFailure(context.name, legion.error().message);
     reply.isInLegion = legion->has_value();
     reply.legionId = legion->value_or(0);
     auto blocks = context.database.Query("SELECT player_id, server_id FROM player_blocks WHERE account_id = ? AND "
                                          "zone = ? ORDER BY player_id",
                                          {p->accountId, p->zone});
     if (!blocks)
-        return ModeFailure(context.name, blocks.error().message);
+        return ServerFailure(context.name, blocks.error().message);
     for (const SqlRow& row : *blocks)
     {
         auto blocked = MakeRef<ZevNewBlockPlayer>();
@@ -141,50 +141,50 @@ HandlerReply ChatInitInfo(RequestContext& context)
         reply.blockPlayers.Add(blocked);
     }
     reply.limitVipLevel = LimitVipLevel;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply FriendDetail(ZevSingleReq& req, RequestContext& context)
+ReplyOf<ZevPlayerBaseInfo> FriendDetail(ZevSingleReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto target = StoredPlayer(context.database, p->zone, req.playerId.str());
     if (!target)
-        return ModeFailure(context.name, target.error().message);
+        return ServerFailure(context.name, target.error().message);
     if (!*target)
         return HandlerReply::Error(UnknownPlayer, "no such player in this zone");
     auto profile = ProfileOf(context.database, p->zone, *AccountOfPlayer(req.playerId.str()), **target, 0);
     if (!profile)
-        return ModeFailure(context.name, profile.error().message);
-    return HandlerReply::Message(**profile);
+        return ServerFailure(context.name, profile.error().message);
+    return ReplyOf(**profile);
 }
 
-HandlerReply SingleApply(ZevSingleReq& req, RequestContext& context)
+ReplyOf<ZevSingleApplyResp> SingleApply(ZevSingleReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     ZevSingleApplyResp reply;
     const std::string me = PlayerIdOf(p->accountId);
     if (req.playerId.str() == me)
     {
         reply.status = 2;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     auto target = StoredPlayer(context.database, p->zone, req.playerId.str());
     if (!target)
-        return ModeFailure(context.name, target.error().message);
+        return ServerFailure(context.name, target.error().message);
     if (!*target)
     {
         reply.status = 1;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     auto stored = context.database.Execute("INSERT OR IGNORE INTO friend_applications VALUES (?, ?, ?)",
                                            {p->zone, me, req.playerId.str()});
     if (!stored)
-        return ModeFailure(context.name, stored.error().message);
-    return HandlerReply::Message(reply);
+        return ServerFailure(context.name, stored.error().message);
+    return ReplyOf(reply);
 }
 
 constexpr std::size_t DuelTeam = 3; // a player's first generals make his duel team, as his battle team is made
@@ -232,14 +232,14 @@ void TeamSide(const PBLevelInfo& file, const PlayerState& player, List<Ref<Warri
             }
 }
 
-HandlerReply FriendBattle(ZevSingleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
+ReplyOf<LevelInfo> FriendBattle(ZevSingleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto target = StoredPlayer(context.database, p->zone, req.playerId.str());
     if (!target)
-        return ModeFailure(context.name, target.error().message);
+        return ServerFailure(context.name, target.error().message);
     if (!*target || req.playerId.str() == PlayerIdOf(p->accountId))
         return HandlerReply::Error(UnknownPlayer, "no such opponent in this zone");
     const std::filesystem::path path = levelFolder / "level_pvp.json";
@@ -258,7 +258,7 @@ HandlerReply FriendBattle(ZevSingleReq& req, RequestContext& context, const std:
         return HandlerReply::Error(ServerCode::unkownError, "the duel level does not copy");
     TeamSide(duel, p->state, (*level)->playerWarrior, (*level)->playerFlockData);
     TeamSide(duel, **target, (*level)->enemyWarrior, (*level)->enemyFlockData);
-    return HandlerReply::Message(**level);
+    return ReplyOf(**level);
 }
 
 // The friend list and its power gifts. A friendship is two rows, one per direction; the row (me, friend) holds
@@ -358,24 +358,24 @@ Result<std::vector<int64_t>> ZoneAccounts(Database& db, const std::string& zone)
     return ids;
 }
 
-HandlerReply CheckFriends(RequestContext& context)
+ReplyOf<ZevInitFriendResp> CheckFriends(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     auto rows = context.database.Query("SELECT friend, gift_day, power_waiting FROM friendships WHERE zone = ? AND "
                                        "player = ? ORDER BY since, friend",
                                        {p->zone, me});
     if (!rows)
-        return ModeFailure(context.name, rows.error().message);
+        return ServerFailure(context.name, rows.error().message);
     ZevInitFriendResp reply;
     const int64_t today = Today(context);
     for (const SqlRow& row : *rows)
     {
         auto record = RecordOf(context.database, p->zone, SqlText(row[0]));
         if (!record)
-            return ModeFailure(context.name, record.error().message);
+            return ServerFailure(context.name, record.error().message);
         if (!*record)
             continue;
         auto friendRecord = MakeRef<ZevFriendRecord>();
@@ -392,23 +392,23 @@ HandlerReply CheckFriends(RequestContext& context)
     auto applies = context.database.Query("SELECT 1 FROM friend_applications WHERE zone = ? AND to_player = ? LIMIT 1",
                                           {p->zone, me});
     if (!applies)
-        return ModeFailure(context.name, applies.error().message);
+        return ServerFailure(context.name, applies.error().message);
     reply.hasApply = !applies->empty();
     const Ref<ZevPlayerInfo> record = PlayerRecordOf(*p);
     auto profile = ProfileOf(context.database, p->zone, p->accountId, p->state, record ? record->VipLevel : 0);
     if (!profile)
-        return ModeFailure(context.name, profile.error().message);
+        return ServerFailure(context.name, profile.error().message);
     reply.myInfo = *profile;
     reply.maxCount = MaxFriends;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// Collects the waiting power of the named friend, or of every friend for an empty name.
-HandlerReply Gain(const std::string& from, RequestContext& context)
+ReplyOf<ZevGainResp> Gain(const std::string& from, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     const std::string filter = from.empty() ? "" : " AND friend = ?";
     std::vector<SqlValue> params{p->zone, me};
@@ -417,30 +417,30 @@ HandlerReply Gain(const std::string& from, RequestContext& context)
     auto rows = context.database.Query(
         "SELECT COUNT(*) FROM friendships WHERE zone = ? AND player = ? AND power_waiting != 0" + filter, params);
     if (!rows)
-        return ModeFailure(context.name, rows.error().message);
+        return ServerFailure(context.name, rows.error().message);
     const int64_t gifts = rows->empty() ? 0 : SqlInt(rows->front()[0]);
     if (auto cleared = context.database.Execute(
             "UPDATE friendships SET power_waiting = 0 WHERE zone = ? AND player = ?" + filter, params);
         !cleared)
-        return ModeFailure(context.name, cleared.error().message);
+        return ServerFailure(context.name, cleared.error().message);
     ZevGainResp reply;
     reply.count = static_cast<int32_t>(gifts * PowerPerGift);
     if (gifts > 0)
     {
         p->state.power += reply.count;
         if (auto saved = p->Save(context); !saved)
-            return ModeFailure(context.name, saved.error().message);
+            return ServerFailure(context.name, saved.error().message);
         reply.playerInfo = PlayerRecordOf(*p);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// Gives power once a day to the named friend, or to every friend for an empty name.
-HandlerReply Reward(const std::string& to, RequestContext& context)
+ReplyOf<ZevRewardResp> Reward(const std::string& to, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     const int64_t today = Today(context);
     std::vector<SqlValue> params{p->zone, me, today};
@@ -453,7 +453,7 @@ HandlerReply Reward(const std::string& to, RequestContext& context)
     auto rows = context.database.Query(
         "SELECT friend FROM friendships WHERE zone = ? AND player = ? AND gift_day != ?" + filter, params);
     if (!rows)
-        return ModeFailure(context.name, rows.error().message);
+        return ServerFailure(context.name, rows.error().message);
     for (const SqlRow& row : *rows)
     {
         const std::string friendId = SqlText(row[0]);
@@ -461,45 +461,45 @@ HandlerReply Reward(const std::string& to, RequestContext& context)
                 "UPDATE friendships SET gift_day = ? WHERE zone = ? AND player = ? AND friend = ?",
                 {today, p->zone, me, friendId});
             !given)
-            return ModeFailure(context.name, given.error().message);
+            return ServerFailure(context.name, given.error().message);
         if (auto waiting = context.database.Execute(
                 "UPDATE friendships SET power_waiting = 1 WHERE zone = ? AND player = ? AND friend = ?",
                 {p->zone, friendId, me});
             !waiting)
-            return ModeFailure(context.name, waiting.error().message);
+            return ServerFailure(context.name, waiting.error().message);
     }
     ZevRewardResp reply;
     reply.count = static_cast<int32_t>(std::ssize(*rows) * PowerPerGift);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply DeleteFriend(ZevDeleteFriendReq& req, RequestContext& context)
+ReplyOf<ServerAccept> DeleteFriend(ZevDeleteFriendReq& req, RequestContext& context)
 {
     if (req.ids.Count() > MaxIds)
         return HandlerReply::Error(ServerCode::WRONG_PB, "too many ids");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     for (const Text& id : req.ids)
         if (auto dropped = context.database.Execute("DELETE FROM friendships WHERE zone = ? AND ((player = ? AND "
                                                     "friend = ?) OR (player = ? AND friend = ?))",
                                                     {p->zone, me, id.str(), id.str(), me});
             !dropped)
-            return ModeFailure(context.name, dropped.error().message);
-    return HandlerReply::Message(ServerAccept{});
+            return ServerFailure(context.name, dropped.error().message);
+    return ReplyOf(ServerAccept{});
 }
 
 /// Players of the zone who are neither the caller, his friends nor already asked by him, oldest accounts first.
-HandlerReply RefreshFriend(RequestContext& context)
+ReplyOf<ZevRefreshFriendResp> RefreshFriend(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     auto accounts = ZoneAccounts(context.database, p->zone);
     if (!accounts)
-        return ModeFailure(context.name, accounts.error().message);
+        return ServerFailure(context.name, accounts.error().message);
     ZevRefreshFriendResp reply;
     for (const int64_t account : *accounts)
     {
@@ -513,34 +513,34 @@ HandlerReply RefreshFriend(RequestContext& context)
             "SELECT 1 FROM friend_applications WHERE zone = ? AND from_player = ? AND to_player = ?",
             {p->zone, me, id, p->zone, me, id});
         if (!known)
-            return ModeFailure(context.name, known.error().message);
+            return ServerFailure(context.name, known.error().message);
         if (!known->empty())
             continue;
         auto record = RecordOf(context.database, p->zone, id);
         if (!record)
-            return ModeFailure(context.name, record.error().message);
+            return ServerFailure(context.name, record.error().message);
         if (*record)
             reply.players.Add(*record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// The player of that nickname in the caller's zone, or of that player id.
-HandlerReply SearchFriend(ZevSingleReq& req, RequestContext& context)
+ReplyOf<ZevSearchResult> SearchFriend(ZevSingleReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     ZevSearchResult reply;
     auto accounts = ZoneAccounts(context.database, p->zone);
     if (!accounts)
-        return ModeFailure(context.name, accounts.error().message);
+        return ServerFailure(context.name, accounts.error().message);
     std::string id = req.playerId.str();
     for (const int64_t account : *accounts)
     {
         auto state = PlayerStore(context.database).Load(account, p->zone);
         if (!state)
-            return ModeFailure(context.name, state.error().message);
+            return ServerFailure(context.name, state.error().message);
         if (state->nickName == req.playerId.str())
         {
             id = PlayerIdOf(account);
@@ -550,25 +550,25 @@ HandlerReply SearchFriend(ZevSingleReq& req, RequestContext& context)
     if (id == PlayerIdOf(p->accountId))
     {
         reply.status = SearchSelf;
-        return HandlerReply::Message(reply);
+        return ReplyOf(reply);
     }
     auto record = RecordOf(context.database, p->zone, id);
     if (!record)
-        return ModeFailure(context.name, record.error().message);
+        return ServerFailure(context.name, record.error().message);
     if (!*record)
         reply.status = SearchUnknown;
     else
         reply.record = *record;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply MultApply(ZevMultApply& req, RequestContext& context)
+ReplyOf<ZevMultApplyResp> MultApply(ZevMultApply& req, RequestContext& context)
 {
     if (req.targetIds.Count() > MaxIds)
         return HandlerReply::Error(ServerCode::WRONG_PB, "too many targets");
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     ZevMultApplyResp reply;
     for (const Text& target : req.targetIds)
@@ -577,19 +577,19 @@ HandlerReply MultApply(ZevMultApply& req, RequestContext& context)
             continue;
         auto found = StoredPlayer(context.database, p->zone, target.str());
         if (!found)
-            return ModeFailure(context.name, found.error().message);
+            return ServerFailure(context.name, found.error().message);
         auto friends = AreFriends(context.database, p->zone, me, target.str());
         if (!friends)
-            return ModeFailure(context.name, friends.error().message);
+            return ServerFailure(context.name, friends.error().message);
         if (!*found || *friends)
             continue;
         if (auto stored = context.database.Execute("INSERT OR IGNORE INTO friend_applications VALUES (?, ?, ?)",
                                                    {p->zone, me, target.str()});
             !stored)
-            return ModeFailure(context.name, stored.error().message);
+            return ServerFailure(context.name, stored.error().message);
         ++reply.count;
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 Result<std::vector<std::string>> Applicants(Database& db, const std::string& zone, const std::string& me)
@@ -604,24 +604,24 @@ Result<std::vector<std::string>> Applicants(Database& db, const std::string& zon
     return ids;
 }
 
-HandlerReply CheckApplies(RequestContext& context)
+ReplyOf<ZevInitApplyResp> CheckApplies(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto ids = Applicants(context.database, p->zone, PlayerIdOf(p->accountId));
     if (!ids)
-        return ModeFailure(context.name, ids.error().message);
+        return ServerFailure(context.name, ids.error().message);
     ZevInitApplyResp reply;
     for (const std::string& id : *ids)
     {
         auto record = RecordOf(context.database, p->zone, id);
         if (!record)
-            return ModeFailure(context.name, record.error().message);
+            return ServerFailure(context.name, record.error().message);
         if (*record)
             reply.applies.Add(*record);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 Ref<ZevFriendRecord> NewFriendRecord(const ZevPlayerRecord& record)
@@ -665,39 +665,39 @@ Result<List<Ref<ZevFriendRecord>>> Agree(RequestContext& context, const PlayerSc
     return added;
 }
 
-HandlerReply SingleAgree(ZevSingleReq& req, RequestContext& context)
+ReplyOf<ZevSingleAgreeResp> SingleAgree(ZevSingleReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto added = Agree(context, *p, req.playerId.str());
     if (!added)
         return HandlerReply::Error(FriendListFull, added.error().message);
     ZevSingleAgreeResp reply;
     if (!added->IsNullOrEmpty())
         reply.friend_ = (*added)[0];
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply AgreeAll(RequestContext& context)
+ReplyOf<ZevAllAgreeResp> AgreeAll(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto added = Agree(context, *p, std::nullopt);
     if (!added)
         return HandlerReply::Error(FriendListFull, added.error().message);
     ZevAllAgreeResp reply;
     reply.friends = *added;
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 /// One application refused for a named player; every waiting one for an empty message.
-HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
+ReplyOf<ServerAccept> RefuseOnce(ZevSingleReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     auto dropped = req.playerId.IsNullOrEmpty()
                        ? context.database.Execute("DELETE FROM friend_applications WHERE zone = ? AND to_player = ?",
@@ -706,8 +706,8 @@ HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
                              "DELETE FROM friend_applications WHERE zone = ? AND to_player = ? AND from_player = ?",
                              {p->zone, me, req.playerId.str()});
     if (!dropped)
-        return ModeFailure(context.name, dropped.error().message);
-    return HandlerReply::Message(ServerAccept{});
+        return ServerFailure(context.name, dropped.error().message);
+    return ReplyOf(ServerAccept{});
 }
 
 } // namespace
@@ -715,66 +715,39 @@ HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
 void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     // In place of any fixed sample answers of these names.
-    table.Register(Requests::ChatInitInfo,
-                   TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
-                       [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
-    table.Register(
-        Requests::FriendDetail,
-        TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
-    table.Register(
-        Requests::SingleApply,
-        TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
-    table.Register(Requests::FriendBattle,
-                   TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
-                       [levelFolder](ZevSingleReq& req, RequestContext& context)
-                       { return FriendBattle(req, context, levelFolder); })));
-    using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
-    using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
-    table.Register(std::string(Requests::CheckFriends.name),
-                   TypedHandler<ServerAccept>(
-                       Empty([](ServerAccept&, RequestContext& context) { return CheckFriends(context); })));
-    table.Register(std::string(Requests::SingleGain.name), TypedHandler<ZevSingleReq>(Single(
-                                                             [](ZevSingleReq& req, RequestContext& context)
-                                                             {
-                                                                 // Naming nobody would collect from everyone.
-                                                                 if (req.playerId.IsNullOrEmpty())
-                                                                     return HandlerReply::Error(UnknownPlayer,
-                                                                                                "no friend named");
-                                                                 return Gain(req.playerId.str(), context);
-                                                             })));
-    table.Register(
-        std::string(Requests::GainAll.name),
-        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
-    table.Register(std::string(Requests::SingleReward.name), TypedHandler<ZevSingleReq>(Single(
-                                                               [](ZevSingleReq& req, RequestContext& context)
-                                                               {
-                                                                   if (req.playerId.IsNullOrEmpty())
-                                                                       return HandlerReply::Error(UnknownPlayer,
-                                                                                                  "no friend named");
-                                                                   return Reward(req.playerId.str(), context);
-                                                               })));
-    table.Register(
-        std::string(Requests::RewardAll.name),
-        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Reward("", context); })));
-    table.Register(std::string(Requests::DeleteFriend.name),
-                   TypedHandler<ZevDeleteFriendReq>(
-                       std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
-    table.Register(Requests::RefreshFriend, TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context)
-                                                                             { return RefreshFriend(context); })));
-    table.Register(Requests::SearchFriend, TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
-    table.Register(Requests::MultApply,
-                   TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
-    table.Register(std::string(Requests::CheckApplies.name),
-                   TypedHandler<ServerAccept>(
-                       Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
-    table.Register(std::string(Requests::SingleAgree.name),
-                   TypedHandler<ZevSingleReq>(
-                       Single([](ZevSingleReq& req, RequestContext& context) { return SingleAgree(req, context); })));
-    table.Register(
-        std::string(Requests::AgreeAll.name),
-        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return AgreeAll(context); })));
+    table.RegisterTyped(Requests::ChatInitInfo, [](ServerAccept&, RequestContext& context) -> ReplyOf<ZevChatInitInfo> { return ChatInitInfo(context); });
+    table.RegisterTyped(Requests::FriendDetail, &FriendDetail);
+    table.RegisterTyped(Requests::SingleApply, &SingleApply);
+    table.RegisterTyped(Requests::FriendBattle, [levelFolder](ZevSingleReq& req, RequestContext& context) -> ReplyOf<LevelInfo>
+                       { return FriendBattle(req, context, levelFolder); });
+    table.RegisterTyped(Requests::CheckFriends, [](ServerAccept&, RequestContext& context) { return CheckFriends(context); });
+    table.RegisterTyped(Requests::SingleGain,
+                        [](ZevSingleReq& req, RequestContext& context) -> ReplyOf<ZevGainResp>
+                        {
+                            // Naming nobody would collect from everyone.
+                            if (req.playerId.IsNullOrEmpty())
+                                return HandlerReply::Error(UnknownPlayer, "no friend named");
+                            return Gain(req.playerId.str(), context);
+                        });
+    table.RegisterTyped(Requests::GainAll, [](ServerAccept&, RequestContext& context) { return Gain("", context); });
+    table.RegisterTyped(Requests::SingleReward,
+                        [](ZevSingleReq& req, RequestContext& context) -> ReplyOf<ZevRewardResp>
+                        {
+                            if (req.playerId.IsNullOrEmpty())
+                                return HandlerReply::Error(UnknownPlayer, "no friend named");
+                            return Reward(req.playerId.str(), context);
+                        });
+    table.RegisterTyped(Requests::RewardAll, [](ServerAccept&, RequestContext& context) { return Reward("", context); });
+    table.RegisterTyped(Requests::DeleteFriend, &DeleteFriend);
+    table.RegisterTyped(Requests::RefreshFriend,
+                        [](ServerAccept&, RequestContext& context) { return RefreshFriend(context); });
+    table.RegisterTyped(Requests::SearchFriend, &SearchFriend);
+    table.RegisterTyped(Requests::MultApply, &MultApply);
+    table.RegisterTyped(Requests::CheckApplies, [](ServerAccept&, RequestContext& context) { return CheckApplies(context); });
+    table.RegisterTyped(Requests::SingleAgree, &SingleAgree);
+    table.RegisterTyped(Requests::AgreeAll, [](ServerAccept&, RequestContext& context) { return AgreeAll(context); });
     // The single form names the applicant; the all form is an empty message, which reads as no name.
-    table.Register(Requests::RefuseOnce, TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
+    table.RegisterTyped(Requests::RefuseOnce, &RefuseOnce);
 }
 
 Result<bool> MakeFriendship(Database& database, const std::string& zone, const std::string& a, const std::string& b,

@@ -176,7 +176,7 @@ Result<Ref<Mail>> Delete(Database& db, const PlayerScope& p, const ZevMailReq& r
     return found->mail;
 }
 
-HandlerReply NoSuchMail(const RequestContext& context)
+Failure NoSuchMail(const RequestContext& context)
 {
     return BadRequestReply(context, "no such mail");
 }
@@ -223,22 +223,22 @@ HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     if (req.content.IsNullOrEmpty())
         return BadRequestReply(context, "an empty chat line");
     auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {p->zone});
     if (!last)
-        return ModeFailure(context.name, last.error().message);
+        return ServerFailure(context.name, last.error().message);
     const int64_t line = SqlInt((*last)[0][0]) + 1;
     if (auto added =
             context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
                                      {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(),
                                       MailChatTimeText(context.now), PlayerIdOf(p->accountId)});
         !added)
-        return ModeFailure(context.name, added.error().message);
+        return ServerFailure(context.name, added.error().message);
     auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);
     if (!lines)
-        return ModeFailure(context.name, lines.error().message);
+        return ServerFailure(context.name, lines.error().message);
     return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName, context.now));
 }
 
@@ -260,18 +260,18 @@ Result<Ref<ZevBlockPlayerResp>> BlockList(Database& db, const PlayerScope& p)
     return reply;
 }
 
-HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
+ReplyOf<ZevBlockPlayerResp> Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     // Naming no player asks for the list as it stands: the chat window reads its blocked players so.
     if (req.playerId.IsNullOrEmpty())
     {
         auto list = BlockList(context.database, *p);
         if (!list)
-            return ModeFailure(context.name, list.error().message);
-        return HandlerReply::Message(**list);
+            return ServerFailure(context.name, list.error().message);
+        return ReplyOf(**list);
     }
     auto done = block ? context.database.Execute("INSERT OR REPLACE INTO player_blocks VALUES (?, ?, ?, ?)",
                                                  {p->accountId, p->zone, req.playerId.str(), req.serverId.str()})
@@ -279,54 +279,54 @@ HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
                             "DELETE FROM player_blocks WHERE account_id = ? AND zone = ? AND player_id = ?",
                             {p->accountId, p->zone, req.playerId.str()});
     if (!done)
-        return ModeFailure(context.name, done.error().message);
+        return ServerFailure(context.name, done.error().message);
     auto list = BlockList(context.database, *p);
     if (!list)
-        return ModeFailure(context.name, list.error().message);
-    return HandlerReply::Message(**list);
+        return ServerFailure(context.name, list.error().message);
+    return ReplyOf(**list);
 }
 
-HandlerReply RefreshMail(ServerAccept&, RequestContext& context)
+ReplyOf<ZevPlayerMailInfo> RefreshMail(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto mails = Mails(context.database, p->accountId, p->zone);
     if (!mails)
-        return ModeFailure(context.name, mails.error().message);
+        return ServerFailure(context.name, mails.error().message);
     ZevPlayerMailInfo reply;
     for (const StoredMail& stored : *mails)
         reply.mails.Add(stored.mail);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply ReadMail(ZevMailReq& req, RequestContext& context)
+ReplyOf<ZevPlayerMailDetail> ReadMail(ZevMailReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto found = FindMail(context.database, *p, req.isPersonal, req.mailId);
     if (!found)
-        return ModeFailure(context.name, found.error().message);
+        return ServerFailure(context.name, found.error().message);
     if (!found->mail)
         return NoSuchMail(context);
     if (found->mail->status == Mail::Status_New)
     {
         if (auto set = SetStatus(context.database, *p, *found->mail, Mail::Status_Read, found->granted); !set)
-            return ModeFailure(context.name, set.error().message);
+            return ServerFailure(context.name, set.error().message);
         found->mail->status = Mail::Status_Read;
     }
-    return HandlerReply::Message(*found->mail);
+    return ReplyOf(*found->mail);
 }
 
-HandlerReply ClickMailAttachement(ZevMailReq& req, RequestContext& context)
+ReplyOf<ZevClickMailAttachementResp> ClickMailAttachement(ZevMailReq& req, RequestContext& context)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto collected = Collect(context.database, *p, req);
     if (!collected)
-        return ModeFailure(context.name, collected.error().message);
+        return ServerFailure(context.name, collected.error().message);
     if (!collected->mail)
         return NoSuchMail(context);
     ZevClickMailAttachementResp reply;
@@ -335,14 +335,14 @@ HandlerReply ClickMailAttachement(ZevMailReq& req, RequestContext& context)
     reply.playerInfo = PlayerRecordOf(*p);
     if (collected->stack)
         reply.packageItems.Add(collected->stack);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply GetAllMailAttachement(ZevAllMailReq& req, RequestContext& context)
+ReplyOf<ZevGetAllMailItemResp> GetAllMailAttachement(ZevAllMailReq& req, RequestContext& context)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     ZevGetAllMailItemResp reply;
     std::map<std::string, Ref<ZevPackageItemInfo>> stacks;
     for (const Ref<ZevMailReq>& one : req.listReq)
@@ -351,7 +351,7 @@ HandlerReply GetAllMailAttachement(ZevAllMailReq& req, RequestContext& context)
             continue;
         auto collected = Collect(context.database, *p, *one);
         if (!collected)
-            return ModeFailure(context.name, collected.error().message);
+            return ServerFailure(context.name, collected.error().message);
         auto result = MakeRef<ZevMailResult>();
         result->status = collected->status;
         result->mail = collected->mail;
@@ -362,27 +362,27 @@ HandlerReply GetAllMailAttachement(ZevAllMailReq& req, RequestContext& context)
     for (const auto& [id, stack] : stacks)
         reply.packageItems.Add(stack);
     reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply DeleteMail(ZevMailReq& req, RequestContext& context)
+ReplyOf<ZevPlayerMailDetail> DeleteMail(ZevMailReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto deleted = Delete(context.database, *p, req);
     if (!deleted)
-        return ModeFailure(context.name, deleted.error().message);
+        return ServerFailure(context.name, deleted.error().message);
     if (!*deleted)
         return NoSuchMail(context);
-    return HandlerReply::Message(**deleted);
+    return ReplyOf(**deleted);
 }
 
-HandlerReply DeleteAllMail(ZevAllMailReq& req, RequestContext& context)
+ReplyOf<ZevListPlayerMail> DeleteAllMail(ZevAllMailReq& req, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     ZevListPlayerMail reply;
     for (const Ref<ZevMailReq>& one : req.listReq)
     {
@@ -390,36 +390,36 @@ HandlerReply DeleteAllMail(ZevAllMailReq& req, RequestContext& context)
             continue;
         auto deleted = Delete(context.database, *p, *one);
         if (!deleted)
-            return ModeFailure(context.name, deleted.error().message);
+            return ServerFailure(context.name, deleted.error().message);
         if (*deleted)
             reply.listMail.Add(*deleted);
     }
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
-HandlerReply SyncChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed, ZevSysChatReq& req,
+ReplyOf<ZevChatInfo> SyncChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed, ZevSysChatReq& req,
                           RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ModeFailure(context.name, p.error().message);
+        return ServerFailure(context.name, p.error().message);
     auto lines = ZoneLines(context.database, *seed, p->zone, req.chatType, false);
     if (!lines)
-        return ModeFailure(context.name, lines.error().message);
-    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName, context.now));
+        return ServerFailure(context.name, lines.error().message);
+    return ReplyOf(*ChatAfter(*lines, req.time.str(), p->state.nickName, context.now));
 }
 
-HandlerReply SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed,
+ReplyOf<ZevMainChatInfo> SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed,
                               const std::shared_ptr<std::map<std::pair<int64_t, std::string>, std::size_t>>& handedOut,
                               ZevMainChatReq& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     auto zone = PlayerStore(context.database).CurrentZone(accountId);
     if (!zone)
-        return ModeFailure(context.name, zone.error().message);
+        return ServerFailure(context.name, zone.error().message);
     auto lines = ZoneLines(context.database, *seed, *zone, 0, true);
     if (!lines)
-        return ModeFailure(context.name, lines.error().message);
+        return ServerFailure(context.name, lines.error().message);
     std::size_t& had = (*handedOut)[{accountId, *zone}];
     ZevMainChatInfo reply;
     auto add = [&reply](const ChatLineRecord& line)
@@ -439,7 +439,7 @@ HandlerReply SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRe
         for (std::size_t i = had; i < lines->size(); ++i)
             add((*lines)[i]);
     had = lines->size();
-    return HandlerReply::Message(reply);
+    return ReplyOf(reply);
 }
 
 } // namespace
@@ -488,17 +488,17 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
     table.RegisterTyped<ZevMailReq>(Requests::DeleteMail, &DeleteMail);
     table.RegisterTyped<ZevAllMailReq>(Requests::DeleteAllMail, &DeleteAllMail);
 
-    table.RegisterTyped<ZevSysChatReq>(Requests::SyncChatInfo, [seed](ZevSysChatReq& req, RequestContext& context)
+    table.RegisterTyped<ZevSysChatReq>(Requests::SyncChatInfo, [seed](ZevSysChatReq& req, RequestContext& context) -> ReplyOf<ZevChatInfo>
                                        { return SyncChatInfo(seed, req, context); });
     // By account and zone: how many of the zone's lines it has had.
     auto handedOut = std::make_shared<std::map<std::pair<int64_t, std::string>, std::size_t>>();
     auto ticker = [seed, handedOut](ZevMainChatReq& request, RequestContext& context)
     { return SyncMainChatInfo(seed, handedOut, request, context); };
-    table.Register(Requests::SyncMainChatInfo, TypedHandler<ZevMainChatReq>(ticker));
+    table.RegisterTyped(Requests::SyncMainChatInfo, ticker);
 
-    table.RegisterTyped<ZevBlockPlayerReq>(Requests::BlockPlayer, [](ZevBlockPlayerReq& req, RequestContext& context)
+    table.RegisterTyped<ZevBlockPlayerReq>(Requests::BlockPlayer, [](ZevBlockPlayerReq& req, RequestContext& context) -> ReplyOf<ZevBlockPlayerResp>
                                            { return Block(req, context, true); });
-    table.RegisterTyped<ZevBlockPlayerReq>(Requests::UnBlockPlayer, [](ZevBlockPlayerReq& req, RequestContext& context)
+    table.RegisterTyped<ZevBlockPlayerReq>(Requests::UnBlockPlayer, [](ZevBlockPlayerReq& req, RequestContext& context) -> ReplyOf<ZevBlockPlayerResp>
                                            { return Block(req, context, false); });
 }
 Handler PlainChat(std::vector<ChatLineRecord> seedLines)

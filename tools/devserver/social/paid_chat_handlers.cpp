@@ -49,7 +49,7 @@ Result<int32_t> CountOf(Database& db, const PlayerScope& p, const char* itemId)
     return *item ? (*item)->count : 0;
 }
 
-HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& grants)
+ReplyOf<ZevChatInfo> PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& grants)
 {
     const char* trumpet = TrumpetOf(req.chatType);
     if (!trumpet)
@@ -58,7 +58,7 @@ HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& gr
         return BadRequestReply(context, "an empty chat line");
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     const std::string playerId = PlayerIdOf(p->accountId);
     ZevChatInfo reply;
     reply.serverTime = context.now;
@@ -80,32 +80,32 @@ HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& gr
         reply.silenced = true;
         reply.silenceHour = hours;
         if (auto filled = counts(); !filled)
-            return StockFailure(context.name, filled.error());
-        return HandlerReply::Message(reply);
+            return ServerFailure(context.name, filled.error());
+        return ReplyOf(reply);
     }
     auto item = FindStockItem(context.database, *p, Text(trumpet));
     if (!item)
-        return StockFailure(context.name, item.error());
+        return ServerFailure(context.name, item.error());
     if (*item && (*item)->count > 0)
     {
         (*item)->count -= 1;
         if (auto put = PutStockCount(context.database, *p, *item); !put)
-            return StockFailure(context.name, put.error());
+            return ServerFailure(context.name, put.error());
         auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {p->zone});
         if (!last)
-            return StockFailure(context.name, last.error());
+            return ServerFailure(context.name, last.error());
         if (auto added =
                 context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
                                          {p->zone, SqlInt((*last)[0][0]) + 1, int64_t{req.chatType}, p->state.nickName,
                                           req.content.str(), PaidChatTimeText(context.now), playerId});
             !added)
-            return StockFailure(context.name, added.error());
+            return ServerFailure(context.name, added.error());
         grants.Grant(p->zone, playerId, req.chatType);
         reply.success = true;
     }
     if (auto filled = counts(); !filled)
-        return StockFailure(context.name, filled.error());
-    return HandlerReply::Message(reply);
+        return ServerFailure(context.name, filled.error());
+    return ReplyOf(reply);
 }
 } // namespace
 
@@ -144,9 +144,6 @@ int32_t ChatGrants::SilencedHours(const std::string& zone, const std::string& pl
 
 void RegisterPaidChatHandlers(HandlerTable& table, std::shared_ptr<ChatGrants> grants)
 {
-    table.Register(
-        Requests::DoNewChat,
-        TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
-            [grants](ZevDoChatReq& req, RequestContext& context) { return PaidChat(req, context, *grants); })));
+    table.RegisterTyped(Requests::DoNewChat, [grants](ZevDoChatReq& req, RequestContext& context) -> ReplyOf<ZevChatInfo> { return PaidChat(req, context, *grants); });
 }
 } // namespace zev::devserver

@@ -100,71 +100,64 @@ Result<ZevChatInfo> Conversation(Database& db, const PlayerScope& p, const std::
     return info;
 }
 
-HandlerReply SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOut& handed)
+ReplyOf<ZevChatInfo> SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOut& handed)
 {
     const std::string other = req.friendId.str();
     if (req.content.IsNullOrEmpty())
         return BadRequestReply(context, "an empty chat line");
     auto p = LoadStockPlayer(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     if (other.empty() || other == PlayerIdOf(p->accountId))
         return BadRequestReply(context, "no other player named");
     Ref<ZevPackageItemInfo> stack;
     auto owned = Trumpets(context.database, *p, stack);
     if (!owned)
-        return StockFailure(context.name, owned.error());
+        return ServerFailure(context.name, owned.error());
     if (*owned <= 0)
-        return HandlerReply::Message(ZevChatInfo{});
+        return ReplyOf(ZevChatInfo{});
     auto last =
         context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?", {p->zone});
     if (!last)
-        return StockFailure(context.name, last.error());
+        return ServerFailure(context.name, last.error());
     if (auto added =
             context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
                                      {p->zone, SqlInt((*last)[0][0]) + 1, PlayerIdOf(p->accountId), p->state.nickName,
                                       other, req.content.str(), PolledChatTimeText(context.now)});
         !added)
-        return StockFailure(context.name, added.error());
+        return ServerFailure(context.name, added.error());
     auto left = Spend(context.database, *p, stack);
     if (!left)
-        return StockFailure(context.name, left.error());
+        return ServerFailure(context.name, left.error());
     auto reply = Conversation(context.database, *p, other, false, handed);
     if (!reply)
-        return StockFailure(context.name, reply.error());
+        return ServerFailure(context.name, reply.error());
     reply->num_xiaolaba = *left;
-    return HandlerReply::Message(*reply);
+    return ReplyOf(*reply);
 }
 
-HandlerReply SyncSingleChat(ZevSysSingleChatReq& req, RequestContext& context, HandedOut& handed)
+ReplyOf<ZevChatInfo> SyncSingleChat(ZevSysSingleChatReq& req, RequestContext& context, HandedOut& handed)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return StockFailure(context.name, p.error());
+        return ServerFailure(context.name, p.error());
     auto reply = Conversation(context.database, *p, req.friendId.str(), req.time < 0, handed);
     if (!reply)
-        return StockFailure(context.name, reply.error());
-    return HandlerReply::Message(*reply);
+        return ServerFailure(context.name, reply.error());
+    return ReplyOf(*reply);
 }
 } // namespace
 
 void RegisterPolledChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seed)
 {
     auto handed = std::make_shared<HandedOut>();
-    table.Register(
-        Requests::DoSingleChat,
-        TypedHandler<ZevSingleChatReq>(std::function<HandlerReply(ZevSingleChatReq&, RequestContext&)>(
-            [handed](ZevSingleChatReq& req, RequestContext& context) { return SingleChat(req, context, *handed); })));
-    table.Register(Requests::SysSingleChat,
-                   TypedHandler<ZevSysSingleChatReq>(std::function<HandlerReply(ZevSysSingleChatReq&, RequestContext&)>(
-                       [handed](ZevSysSingleChatReq& req, RequestContext& context)
-                       { return SyncSingleChat(req, context, *handed); })));
+    table.RegisterTyped(Requests::DoSingleChat, [handed](ZevSingleChatReq& req, RequestContext& context) -> ReplyOf<ZevChatInfo> { return SingleChat(req, context, *handed); });
+    table.RegisterTyped(Requests::SysSingleChat, [handed](ZevSysSingleChatReq& req, RequestContext& context) -> ReplyOf<ZevChatInfo>
+                       { return SyncSingleChat(req, context, *handed); });
 
     // The plain line keeps the line; this one takes its price first and tells the stock left.
     Handler keep = PlainChat(std::move(seed));
-    table.Register(Requests::DoChat,
-                   TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
-                       [keep](ZevDoChatReq& req, RequestContext& context)
+    table.RegisterTyped(Requests::DoChat, [keep](ZevDoChatReq& req, RequestContext& context) -> ReplyOf<ZevChatInfo>
                        {
                            if (!keep)
                                return BadRequestReply(context, "no chat kept here");
@@ -172,24 +165,24 @@ void RegisterPolledChatHandlers(HandlerTable& table, std::vector<ChatLineRecord>
                                return BadRequestReply(context, "an empty chat line");
                            auto p = LoadStockPlayer(context);
                            if (!p)
-                               return StockFailure(context.name, p.error());
+                               return ServerFailure(context.name, p.error());
                            Ref<ZevPackageItemInfo> stack;
                            auto owned = Trumpets(context.database, *p, stack);
                            if (!owned)
-                               return StockFailure(context.name, owned.error());
+                               return ServerFailure(context.name, owned.error());
                            if (*owned <= 0)
-                               return HandlerReply::Message(ZevChatInfo{});
+                               return ReplyOf(ZevChatInfo{});
                            HandlerReply kept = keep(context);
                            if (kept.IsError())
-                               return kept;
+                               return Failure{kept.code, kept.text};
                            ZevChatInfo reply;
                            if (auto read = ParseInto(reply, kept.message); !read)
-                               return StockFailure(context.name, read.error());
+                               return ServerFailure(context.name, read.error());
                            auto left = Spend(context.database, *p, stack);
                            if (!left)
-                               return StockFailure(context.name, left.error());
+                               return ServerFailure(context.name, left.error());
                            reply.num_xiaolaba = *left;
-                           return HandlerReply::Message(reply);
-                       })));
+                           return ReplyOf(reply);
+                       });
 }
 } // namespace zev::devserver
