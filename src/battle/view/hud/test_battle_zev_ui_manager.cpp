@@ -27,7 +27,7 @@ namespace zev
 {
 namespace
 {
-Soldier* UnitOf(const Variant& msg)
+Soldier* TestBattleUnitOf(const Variant& msg)
 {
     return msg.AsHandle<Soldier>().Get();
 }
@@ -94,7 +94,7 @@ void TestBattleZevUIManager::OnDisable()
 
 void TestBattleZevUIManager::AddPerson(const Variant& msg)
 {
-    Soldier* unit = UnitOf(msg);
+    Soldier* unit = TestBattleUnitOf(msg);
     if (!unit)
         return;
     const float height = unit->Height() + 0.2f;
@@ -160,7 +160,7 @@ void TestBattleZevUIManager::DecreaseBlood(const Variant& msg)
     const VariantList& values = msg.AsList();
     if (values.size() < 3)
         return;
-    Soldier* unit = UnitOf(values[0]);
+    Soldier* unit = TestBattleUnitOf(values[0]);
     if (!unit)
         return;
     const int32_t damage = values[2].AsInt();
@@ -181,7 +181,7 @@ void TestBattleZevUIManager::DecreaseBlood(const Variant& msg)
 
 void TestBattleZevUIManager::PersonDead(const Variant& msg)
 {
-    if (Soldier* unit = UnitOf(msg))
+    if (Soldier* unit = TestBattleUnitOf(msg))
         if (HudTitleManager* titles = HudTitleManager::instance())
             titles->DestroyHudTitle(&unit->gameObject());
 }
@@ -195,7 +195,7 @@ void TestBattleZevUIManager::Vanish(Soldier* unit)
 
 void TestBattleZevUIManager::PersonVanish(const Variant& msg)
 {
-    Vanish(UnitOf(msg));
+    Vanish(TestBattleUnitOf(msg));
 }
 
 void TestBattleZevUIManager::battleEnd(const Variant&)
