@@ -75,8 +75,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
      "declaration change on the legion home's own pages)"},
     {"ui_win_playerlevelupunlock", ByDesign,
      "no window opens the unlock popup: the level-up popup shows the level's first unlock in its own line"},
-    {"ui_win_rewardwujiang", ByDesign,
-     "no window opens it: nothing in the program or its shipped scripts names it, only its own behaviour"},
     {"ui_win_sample", ByDesign,
      "the object cache's and the strategist display's test template, which no window of the game opens"},
     {"ui_win_start_audit", ByDesign,
