@@ -143,6 +143,8 @@ const Action CheckedActions[] = {
     {"ui_win_huntsoul", "OngoldhuntsoulZevClick"},       // a hunt for gold
     {"ui_win_hunthorse", "OngoldhunthorsetenZevClick"},  // ten horse hunts for gold
     {"ui_win_bigMillionaire", "OnthrowBtnZevClick"},     // a throw of the dice
+    {"ui_win_rewardwujiang", "OnRewardBtnZevClick"},     // the reward general's day of soul stones
+    {"ui_win_onlinegift", "OnLingquBtnZevClick"},        // an online gift claimed before its time
 };
 
 TEST(ActionCensusTest, EveryListedActionIsAHandlerOfItsWindowPressedByAShippedSessionAndChecked)

@@ -39,9 +39,6 @@ using enum Waits;
 constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ChangeLanguage", ByDesign,
      "its only opener is the start window's language button, which the window hides at set-up and keeps hidden"},
-    {"ui_win_ChooseLegionFlag", ByDesign,
-     "no window opens the flag chooser: the creation window and the settings page choose the flag in lists of "
-     "their own, and no window or shipped script names it"},
     {"ui_win_LuaUIAccumulate", NotBuilt,
      "a lost battle opens it by name below the level that shows the recharge on a defeat: no behaviour, widgets or "
      "template of it are given to build it from, so the program says \"the window template is missing\""},
@@ -76,12 +73,8 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_legiondec", ByDesign,
      "no window of the client opens it: it opens by name only, and no shipped script names it (the mail and the "
      "declaration change on the legion home's own pages)"},
-    {"ui_win_onlinegift", ByDesign,
-     "no entry opens it: no main-city button, table row, script or reply names it, only its own window class"},
     {"ui_win_playerlevelupunlock", ByDesign,
      "no window opens the unlock popup: the level-up popup shows the level's first unlock in its own line"},
-    {"ui_win_rewardwujiang", ByDesign,
-     "no window opens it: nothing in the program or its shipped scripts names it, only its own behaviour"},
     {"ui_win_sample", ByDesign,
      "the object cache's and the strategist display's test template, which no window of the game opens"},
     {"ui_win_start_audit", ByDesign,

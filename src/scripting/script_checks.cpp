@@ -18,6 +18,7 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
@@ -256,6 +257,17 @@ void BindScriptChecks(AdapterClass& cls)
         cls, "ShowTomorrowGift", +[](W& w) { ShowTomorrowGift(w); });
     Member(
         cls, "ReqGlobalPveInfo", +[](W& w, int32_t activityID) { ReqGlobalPveInfo(w, activityID); });
+    // No reply carries the reward general's offer: the event's script names it; the claimed status stays the server's.
+    Member(
+        cls, "SetRewardWuJiangOffer",
+        +[](W& w, std::string soulName, int32_t totalDay, int32_t dailyCount, int32_t validity)
+        {
+            const Ref<ZevRewardWuJiangInitResp>& offer = w.ZevGetRewardWuJiangInit();
+            offer->soulName = Text(std::move(soulName));
+            offer->totalDay = totalDay;
+            offer->dailyCount = dailyCount;
+            offer->validity = validity;
+        });
     Member(
         cls, "DropSingleGuide",
         +[](W&, Text name, int32_t num, Action onUpdate, bool before3D)

@@ -118,14 +118,14 @@ void RewardWujiangWindow::ZevDoInitShow(const Pars&, Action onFinished)
     const ZevHttpWrapper* facade = kit::Facade();
     myResp = facade ? facade->ZevGetRewardWuJiangInit() : nullptr;
     std::vector<std::string> assets;
-    const Text scene = ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
+    ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
     auto loaded = WhileAlive(*this,
-                             [this, scene, onFinished]
+                             [this, onFinished]
                              {
                                  for (const auto& object : {result, goContinue, goContinueHint, stretch})
                                      SetActive(object, false);
                                  if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                                     helper->Load3DSence(scene);
+                                     helper->Load3DSence(SceneName()); // it names the asset itself
                                  ZevLoadValue();
                                  if (onFinished)
                                      onFinished();

@@ -1,3 +1,4 @@
+#include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/devstate/descendants_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
@@ -270,6 +271,24 @@ TEST_F(DevStateHandlersTest, TheCataloguesScriptPanelsAreTheExplorationAndTheEve
     ASSERT_TRUE(script) << "run from the source tree";
     const std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("activity23.activityID = " + std::to_string(listed[1].second) + "\n"), std::string::npos);
+}
+
+// No reply carries the reward general's offer: its panel's script names it, and must name what the server grants.
+TEST_F(DevStateHandlersTest, TheRewardGeneralsPanelOffersTheGeneralAndTheDailyStonesTheServerGrants)
+{
+    Play("liubei");
+    ASSERT_EQ(Said(Set(R"({"carnival": [25]})")), "the carnival lists activities of the types 25");
+    const auto list = Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
+    ASSERT_TRUE(list.leftdata);
+    ASSERT_EQ(list.leftdata->leftsingledata.Count(), 1U);
+    EXPECT_EQ(list.leftdata->leftsingledata[0]->activityType, 25);
+    std::ifstream script("res/packs/lua/activity25.lua");
+    ASSERT_TRUE(script) << "run from the source tree";
+    const std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("activity25.soulName = \"soul_" + std::string(RewardWuJiangRules::General) + "\"\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("activity25.dailyCount = " + std::to_string(RewardWuJiangRules::DailySouls) + "\n"),
+              std::string::npos);
 }
 
 TEST_F(DevStateHandlersTest, AFoundedLegionFliesAFlagOfTheTableAndTakesTheLevelAskedWithIt)

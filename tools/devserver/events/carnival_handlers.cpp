@@ -391,6 +391,10 @@ std::vector<CarnivalActivity> SampleCarnivalCatalogue()
         // Script panels: the exploration's entry and the event battle whose stage "initGeneralBattle" answers.
         {111, 12, "探索之旅", 3 * 86400000LL, {}, {}, {}},
         {112, 23, "群雄讨伐", 3 * 86400000LL, {}, {}, {}},
+        // Script panels that open the online gifts, the reward general and the legion flag chooser.
+        {113, 24, "在线礼包", 3 * 86400000LL, {}, {}, {}},
+        {114, 25, "名将赠送", 7 * 86400000LL, {}, {}, {}},
+        {115, 26, "军团旗帜", 3 * 86400000LL, {}, {}, {}},
     };
     catalogue.insert(catalogue.end(), further.begin(), further.end());
     return catalogue;
