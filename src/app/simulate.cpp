@@ -240,8 +240,8 @@ bool SameFilesApartFromStamps(const FileInfos& a, const FileInfos& b)
     for (const auto& [pack, files] : a.unpacked)
     {
         const auto other = b.unpacked.find(pack);
-        if (other == b.unpacked.end() || !std::equal(files.begin(), files.end(), other->second.begin(),
-                                                     other->second.end(), same))
+        if (other == b.unpacked.end() ||
+            !std::equal(files.begin(), files.end(), other->second.begin(), other->second.end(), same))
             return false;
     }
     return true;

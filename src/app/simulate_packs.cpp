@@ -255,7 +255,7 @@ void UnpackedPacksStore::Restamp(const std::string& key, const std::string& reco
         return;
     const std::string text = recordKey + "\n" + record;
     if (*kept != text)
-        (void)Fs::WriteAllBytesAtomic(entry / RecordFile, std::span(reinterpret_cast<const uint8_t*>(text.data()),
-                                                                    text.size()));
+        (void)Fs::WriteAllBytesAtomic(entry / RecordFile,
+                                      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 } // namespace zev
