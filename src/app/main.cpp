@@ -1,6 +1,7 @@
 // zev: the client program (AppUsage says what it does).
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "app/local_zone.h"
 #include "app/simulate.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     using namespace zev;
+    NameTheLocalZoneOnce();
     const std::span<const char* const> given(argv + 1, argv + argc);
     const auto arguments = ParseAppArguments(given);
     const std::string_view usage = AppUsage();

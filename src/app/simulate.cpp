@@ -30,6 +30,7 @@
 #include "resources/res_manager.h"
 #include "resources/resource_manager.h"
 #include "resources/resource_settings.h"
+#include "resources/update/file_infos.h"
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/unzip.h"
 #include "table_builder.h"
@@ -229,6 +230,23 @@ template <class Done> bool StepUntilDone(Engine& engine, Done done, double secon
     return done();
 }
 
+/// Whether two unpack records list the same packs with the same files, whatever their stamps.
+bool SameFilesApartFromStamps(const FileInfos& a, const FileInfos& b)
+{
+    const auto same = [](const UnpackedFile& x, const UnpackedFile& y)
+    { return x.name == y.name && x.size == y.size && x.md5 == y.md5; };
+    if (a.fileNames != b.fileNames || a.unpacked.size() != b.unpacked.size())
+        return false;
+    for (const auto& [pack, files] : a.unpacked)
+    {
+        const auto other = b.unpacked.find(pack);
+        if (other == b.unpacked.end() ||
+            !std::equal(files.begin(), files.end(), other->second.begin(), other->second.end(), same))
+            return false;
+    }
+    return true;
+}
+
 /// The boot's resource steps without its connection: the shipped packs unpacked (or linked from the store of
 /// unpacked packs, and kept there after a first unpack), the configuration bundle read, the bundle manager started.
 Result<void> LoadPacks(Engine& engine, const std::filesystem::path& temporary)
@@ -267,6 +285,11 @@ Result<void> LoadPacks(Engine& engine, const std::filesystem::path& temporary)
     if (update._unzipLocalRes && update._unzipLocalRes->failed() > 0)
         return MakeError(std::to_string(update._unzipLocalRes->failed()) + " of the shipped packs of \"" +
                          shipped.string() + "\" could not be unpacked (damaged?)");
+    // The check stamped the linked files it found sound; the entry keeps the stamps for the runs after this one.
+    if (placed)
+        if (const std::string checked = Prefs::GetString(placed->first);
+            SameFilesApartFromStamps(FileInfosFromJson(placed->second), FileInfosFromJson(checked)))
+            store.Restamp(*key, placed->first, checked);
     if (key && !placed && update._unzipLocalRes)
     {
         const std::string recordKey = ResourceSettings::LocalResKey(update.installVersion());

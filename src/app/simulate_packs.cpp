@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <signal.h>
+#include <span>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -242,5 +243,19 @@ void UnpackedPacksStore::Keep(const std::string& key, const fs::path& persistent
     // Renamed whole or not at all; a run that made the same entry meanwhile wins.
     if (!whole || ec || ::rename(aside.c_str(), entry.c_str()) != 0)
         fs::remove_all(aside, ec);
+}
+
+void UnpackedPacksStore::Restamp(const std::string& key, const std::string& recordKey, const std::string& record) const
+{
+    if (!usable())
+        return;
+    const fs::path entry = folder / key;
+    const auto kept = Fs::ReadAllText(entry / RecordFile);
+    if (!kept || !IsOwnPrivateFolder(entry) || !kept->starts_with(recordKey + "\n"))
+        return;
+    const std::string text = recordKey + "\n" + record;
+    if (*kept != text)
+        (void)Fs::WriteAllBytesAtomic(entry / RecordFile,
+                                      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 } // namespace zev

@@ -29,6 +29,10 @@ public:
     void Keep(const std::string& key, const std::filesystem::path& persistent, const std::string& recordKey,
               const std::string& record) const;
 
+    /// Writes `record` over the record of the entry for `key` when that record is kept under `recordKey`: the files'
+    /// check stamps them as it finds them sound, so later runs need not read them again.
+    void Restamp(const std::string& key, const std::string& recordKey, const std::string& record) const;
+
     [[nodiscard]] bool usable() const { return !folder.empty(); }
 
 private:

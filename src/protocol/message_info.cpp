@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 namespace zev
 {
@@ -206,11 +207,15 @@ const MessageInfo* FindMessage(std::string_view name)
 
 std::string_view RegisteredFile(const MessageInfo& info)
 {
+    // Indexed once: a caller asking for every class (the scripts' descriptor sets) would otherwise scan the registry
+    // once per class. Registrations after the first call are indexed at the next one; the first registration wins.
+    static std::unordered_map<const MessageInfo*, std::size_t> indexOf;
+    static std::size_t indexed = 0;
     const auto& registry = Registry();
-    for (std::size_t i = 0; i < registry.size(); ++i)
-        if (&registry[i]() == &info)
-            return RegistryFiles()[i];
-    return {};
+    for (; indexed < registry.size(); ++indexed)
+        indexOf.emplace(&registry[indexed](), indexed);
+    const auto found = indexOf.find(&info);
+    return found == indexOf.end() ? std::string_view() : std::string_view(RegistryFiles()[found->second]);
 }
 
 MessageRegistrar::MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos, const char* file)

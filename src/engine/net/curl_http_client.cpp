@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <list>
 #include <string>
 #include <string_view>
@@ -18,10 +19,75 @@ namespace
 constexpr size_t MaxHeaderBytes = size_t{1} << 20;
 constexpr size_t MaxReasonLength = 120;
 
-bool CurlReady()
+/// libcurl's calls, looked up when the first exchange starts: a run that never talks to a server (a battle
+/// simulation) then maps neither libcurl nor the thirty libraries it needs.
+struct CurlCalls
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    void (*easy_cleanup)(CURL*);
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    const char* (*easy_strerror)(CURLcode);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_cleanup)(CURLM*);
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*);
+};
+
+template <class Call> bool Bind(void* library, const char* name, Call& call)
+{
+    call = reinterpret_cast<Call>(::dlsym(library, name));
+    return call != nullptr;
+}
+
+/// Loaded and initialised once; null (with the reason logged once) when libcurl cannot be loaded.
+const CurlCalls* LoadCurl()
+{
+    static CurlCalls calls{};
+    static const bool ready = []
+    {
+        void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr)
+        {
+            const char* why = ::dlerror();
+            LogError(std::string("HTTP: libcurl could not be loaded: ") + (why != nullptr ? why : "unknown reason"));
+            return false;
+        }
+        const bool bound = Bind(library, "curl_global_init", calls.global_init) &&
+                           Bind(library, "curl_easy_init", calls.easy_init) &&
+                           Bind(library, "curl_easy_cleanup", calls.easy_cleanup) &&
+                           Bind(library, "curl_easy_setopt", calls.easy_setopt) &&
+                           Bind(library, "curl_easy_getinfo", calls.easy_getinfo) &&
+                           Bind(library, "curl_easy_strerror", calls.easy_strerror) &&
+                           Bind(library, "curl_slist_append", calls.slist_append) &&
+                           Bind(library, "curl_slist_free_all", calls.slist_free_all) &&
+                           Bind(library, "curl_multi_init", calls.multi_init) &&
+                           Bind(library, "curl_multi_cleanup", calls.multi_cleanup) &&
+                           Bind(library, "curl_multi_add_handle", calls.multi_add_handle) &&
+                           Bind(library, "curl_multi_remove_handle", calls.multi_remove_handle) &&
+                           Bind(library, "curl_multi_perform", calls.multi_perform) &&
+                           Bind(library, "curl_multi_info_read", calls.multi_info_read) &&
+                           Bind(library, "curl_multi_poll", calls.multi_poll);
+        if (!bound)
+        {
+            LogError("HTTP: libcurl lacks a call this client needs");
+            return false;
+        }
+        return calls.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    }();
+    return ready ? &calls : nullptr;
+}
+
+/// The calls, once LoadCurl succeeded: every handle this file holds was made through them.
+const CurlCalls& Curl()
+{
+    return *LoadCurl();
 }
 
 std::string_view Trim(std::string_view text)
@@ -76,7 +142,7 @@ std::string FailureText(CURLcode code)
         kind = "transfer failed";
         break;
     }
-    return std::string(kind) + ": " + WithoutDigits(curl_easy_strerror(code));
+    return std::string(kind) + ": " + WithoutDigits(Curl().easy_strerror(code));
 }
 
 // Loopback never goes through a proxy; the environment's own exceptions are kept.
@@ -112,10 +178,11 @@ struct CurlHttpClient::Impl
             if (easy != nullptr)
             {
                 if (multi != nullptr)
-                    curl_multi_remove_handle(multi, easy);
-                curl_easy_cleanup(easy);
+                    Curl().multi_remove_handle(multi, easy);
+                Curl().easy_cleanup(easy);
             }
-            curl_slist_free_all(headerList);
+            if (headerList != nullptr)
+                Curl().slist_free_all(headerList);
         }
 
         std::shared_ptr<HttpRequest> request;
@@ -133,12 +200,20 @@ struct CurlHttpClient::Impl
         char errorBuffer[CURL_ERROR_SIZE] = {};
     };
 
-    Impl() : noProxy(NoProxyList())
+    Impl() : noProxy(NoProxyList()) {}
+
+    /// The multi handle, made at the first exchange: a client that never starts one loads no libcurl.
+    bool Started()
     {
-        if (CurlReady())
-            multi = curl_multi_init();
-        if (multi == nullptr)
-            LogError("HTTP: libcurl could not start; every request will fail");
+        if (multi == nullptr && !failedToStart)
+        {
+            if (LoadCurl() != nullptr)
+                multi = Curl().multi_init();
+            failedToStart = multi == nullptr;
+            if (failedToStart)
+                LogError("HTTP: libcurl could not start; every request will fail");
+        }
+        return multi != nullptr;
     }
 
     ~Impl()
@@ -147,7 +222,7 @@ struct CurlHttpClient::Impl
             transfer->request->Abort();
         transfers.clear();
         if (multi != nullptr)
-            curl_multi_cleanup(multi);
+            Curl().multi_cleanup(multi);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user)
@@ -161,7 +236,7 @@ struct CurlHttpClient::Impl
         }
         transfer.received.insert(transfer.received.end(), data, data + length);
         curl_off_t total = -1;
-        if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total) == CURLE_OK && total > 0)
+        if (Curl().easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total) == CURLE_OK && total > 0)
             SetProgress(*transfer.request,
                         static_cast<float>(static_cast<double>(transfer.received.size()) / static_cast<double>(total)));
         return length;
@@ -200,8 +275,8 @@ struct CurlHttpClient::Impl
             // End of a header block: refuse an announced body over the limit before it arrives.
             long status = 0;
             curl_off_t announced = -1;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
             if (status >= 200 && announced > transfer.maxReplyBytes)
             {
                 transfer.tooLarge = true;
@@ -222,7 +297,7 @@ struct CurlHttpClient::Impl
     {
         const auto append = [&](const std::string& line)
         {
-            curl_slist* grown = curl_slist_append(transfer.headerList, line.c_str());
+            curl_slist* grown = Curl().slist_append(transfer.headerList, line.c_str());
             if (grown == nullptr)
                 return false;
             transfer.headerList = grown;
@@ -249,7 +324,7 @@ struct CurlHttpClient::Impl
         CURL* easy = transfer.easy;
         bool ok = true;
         const auto set = [&](CURLoption option, auto value)
-        { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        { ok = ok && Curl().easy_setopt(easy, option, value) == CURLE_OK; };
         set(CURLOPT_URL, outgoing.url.c_str());
         set(CURLOPT_PRIVATE, static_cast<void*>(&transfer));
         set(CURLOPT_ERRORBUFFER, transfer.errorBuffer);
@@ -287,7 +362,7 @@ struct CurlHttpClient::Impl
     {
         HttpRequest& request = *transfer.request;
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
         {
             LogWarning("HTTP " + std::string(MethodName(request.method())) + " " + request.url() +
@@ -308,7 +383,7 @@ struct CurlHttpClient::Impl
         else
         {
             const std::string detail =
-                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : Curl().easy_strerror(result);
             LogWarning("HTTP " + std::string(MethodName(request.method())) + " " + request.url() +
                        " failed: " + detail);
             FinishWithFailure(request, FailureText(result));
@@ -318,6 +393,7 @@ struct CurlHttpClient::Impl
     CURLM* multi = nullptr;
     std::string noProxy;
     std::list<std::unique_ptr<Transfer>> transfers; // in start order
+    bool failedToStart = false;
 };
 
 CurlHttpClient::CurlHttpClient(const HttpLimits& limits) : impl(std::make_unique<Impl>())
@@ -333,11 +409,11 @@ void CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, HttpOutgoing ou
     transfer->request = std::move(request);
     transfer->sendBody = std::move(outgoing.body);
     transfer->maxReplyBytes = outgoing.limits.maxReplyBytes;
-    if (impl->multi == nullptr || (transfer->easy = curl_easy_init()) == nullptr)
+    if (!impl->Started() || (transfer->easy = Curl().easy_init()) == nullptr)
         transfer->startError = "transfer failed: libcurl is not available";
     else if (!impl->Configure(*transfer, outgoing))
         transfer->startError = "transfer failed: the request could not be set up";
-    else if (curl_multi_add_handle(impl->multi, transfer->easy) != CURLM_OK)
+    else if (Curl().multi_add_handle(impl->multi, transfer->easy) != CURLM_OK)
         transfer->startError = "transfer failed: the request could not be queued";
     else
         transfer->multi = impl->multi;
@@ -371,9 +447,9 @@ void CurlHttpClient::Advance()
         return;
 
     int running = 0;
-    curl_multi_perform(impl->multi, &running);
+    Curl().multi_perform(impl->multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl->multi, &queued))
+    while (CURLMsg* message = Curl().multi_info_read(impl->multi, &queued))
     {
         if (message->msg != CURLMSG_DONE)
             continue;
@@ -391,7 +467,7 @@ void CurlHttpClient::Advance()
 void CurlHttpClient::Wait(int32_t milliseconds)
 {
     if (impl->multi != nullptr)
-        curl_multi_poll(impl->multi, nullptr, 0, std::max(milliseconds, 0), nullptr);
+        Curl().multi_poll(impl->multi, nullptr, 0, std::max(milliseconds, 0), nullptr);
 }
 
 bool CurlHttpClient::HasExchanges() const

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
@@ -319,6 +322,36 @@ TEST(CurlHttpClientTest, ErrorStatusGivesATextThatStartsWithTheStatus)
         EXPECT_EQ(request->StatusCode(), c.status);
         EXPECT_EQ(request->Text(), "server said no");
     }
+}
+
+TEST(CurlHttpClientTest, LibcurlIsMappedOnlyWhenTheFirstExchangeStarts)
+{
+    // A fresh process: others tests of this one have mapped it already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto mapped = []
+    {
+        void* library = ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+        if (library != nullptr)
+            ::dlclose(library);
+        return library != nullptr ? "yes" : "no";
+    };
+    EXPECT_EXIT(
+        {
+            const char* atStart = mapped();
+            ClosedPort closed;
+            CurlHttpClient client;
+            const char* withAClient = mapped();
+            auto request = client.Get("http://127.0.0.1:" + std::to_string(closed.port) + "/");
+            const char* afterItsFirstExchange = mapped();
+            const bool failedAsRefused =
+                PollUntilDone(client, *request) && request->Error().starts_with("couldn't connect: ");
+            std::fprintf(stderr, "libcurl mapped: at start %s, with a client %s, after its first exchange %s%s\n",
+                         atStart, withAClient, afterItsFirstExchange,
+                         failedAsRefused ? "" : "; the exchange did not fail as refused");
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "libcurl mapped: at start no, with a client no, after its first exchange yes\n");
 }
 
 TEST(CurlHttpClientTest, RefusedConnectionFailsWithATextWithoutDigits)

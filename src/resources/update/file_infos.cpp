@@ -18,7 +18,10 @@ std::string FileInfosToJson(const FileInfos& infos)
         {
             nlohmann::json list = nlohmann::json::array();
             for (const UnpackedFile& file : files)
-                list.push_back(nlohmann::json::array({file.name, file.size, file.md5}));
+                list.push_back(file.stamp.takenNs == 0
+                                   ? nlohmann::json::array({file.name, file.size, file.md5})
+                                   : nlohmann::json::array({file.name, file.size, file.md5, file.stamp.modifiedNs,
+                                                            file.stamp.inode, file.stamp.takenNs}));
             unpacked[pack] = std::move(list);
         }
         object["unpacked"] = std::move(unpacked);
@@ -66,10 +69,15 @@ FileInfos FileInfosFromJson(std::string_view json, std::string_view key)
         std::vector<UnpackedFile> list;
         for (const auto& file : files)
         {
-            if (!file.is_array() || file.size() != 3 || !file[0].is_string() || !file[1].is_number_unsigned() ||
-                !file[2].is_string())
+            if (!file.is_array() || (file.size() != 3 && file.size() != 6) || !file[0].is_string() ||
+                !file[1].is_number_unsigned() || !file[2].is_string())
                 return bad("\"unpacked\" of " + pack + " holds a file that is not [name, size, md5]");
-            list.push_back({file[0].get<std::string>(), file[1].get<uint64_t>(), file[2].get<std::string>()});
+            UnpackedFile read{file[0].get<std::string>(), file[1].get<uint64_t>(), file[2].get<std::string>(), {}};
+            // A stamp that does not read is dropped: the file is then checked by its digest.
+            if (file.size() == 6 && file[3].is_number_integer() && file[4].is_number_unsigned() &&
+                file[5].is_number_integer() && file[5].get<int64_t>() > 0)
+                read.stamp = {file[3].get<int64_t>(), file[4].get<uint64_t>(), file[5].get<int64_t>()};
+            list.push_back(std::move(read));
         }
         infos.unpacked.emplace(pack, std::move(list));
     }

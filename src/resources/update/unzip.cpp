@@ -13,6 +13,8 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <sys/stat.h>
+#include <time.h>
 #include <unordered_set>
 
 namespace zev::Client::Library
@@ -53,6 +55,43 @@ std::shared_ptr<const UnpackFaults> CurrentFaults()
 {
     std::lock_guard guard(LimitsLock());
     return SharedFaults();
+}
+
+// The coarsest tick of a file system's modification times (FAT's two seconds): a file written within it after a
+// stamp was taken can show the stamped time still.
+constexpr int64_t StampTickNs = 2'000'000'000;
+
+int64_t Nanoseconds(const timespec& time)
+{
+    return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+/// The file's stamp now; none when it cannot be read.
+FileStamp StampOf(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    timespec now{};
+    // The clock first: a write between the two then shows a time after the stamp's own.
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return {Nanoseconds(status.st_mtim), static_cast<uint64_t>(status.st_ino), Nanoseconds(now)};
+}
+
+/// Whether the file shows the stamp the record took when it was sound, and the stamp was taken long enough after
+/// its last write that any write since has moved its time on.
+bool StampHolds(const UnpackedFile& file, const std::string& path)
+{
+    const FileStamp& stamp = file.stamp;
+    if (stamp.takenNs == 0 || stamp.takenNs - stamp.modifiedNs < StampTickNs)
+        return false;
+    struct stat status
+    {
+    };
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<uint64_t>(status.st_size) == file.size && Nanoseconds(status.st_mtim) == stamp.modifiedNs &&
+           static_cast<uint64_t>(status.st_ino) == stamp.inode;
 }
 
 std::string FileNameOf(std::string_view path)
@@ -266,11 +305,12 @@ std::vector<std::string> Unzip::DropDamaged(const std::string& targetPath, FileI
         const auto kept = record.unpacked.find(pack);
         if (kept == record.unpacked.end())
             continue;
-        for (const UnpackedFile& file : kept->second)
+        for (UnpackedFile& file : kept->second)
         {
             const std::string path = target + file.name;
-            if (updated.contains(path))
+            if (updated.contains(path) || StampHolds(file, path))
                 continue;
+            const FileStamp before = StampOf(path);
             const auto bytes = Fs::ReadAllBytes(path);
             std::string fault;
             if (!bytes)
@@ -281,7 +321,13 @@ std::vector<std::string> Unzip::DropDamaged(const std::string& targetPath, FileI
             else if (Md5HexOf(Md5Digest(*bytes)) != file.md5)
                 fault = "differs from what the pack wrote (its digest)";
             if (fault.empty())
+            {
+                // Sound as read: the next check trusts the stamp taken before the read, unless it moved meanwhile.
+                if (const FileStamp after = StampOf(path);
+                    after.modifiedNs == before.modifiedNs && after.inode == before.inode)
+                    file.stamp = before;
                 continue;
+            }
             LogWarning("Unzip: the unpacked file \"" + file.name + "\" of " + pack + " " + fault +
                        "; the pack is unpacked again");
             dropped.push_back(pack);

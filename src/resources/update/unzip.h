@@ -91,7 +91,9 @@ public:
 
     /// Checks each unpacked file of the record's packs against what the record says the pack wrote (its
     /// size and digest); a pack with a file damaged or gone is dropped from the record, with a warning that
-    /// names the file, so that it is unpacked again. Files a foreground update wrote since, or that the
+    /// names the file, so that it is unpacked again. A file found sound is stamped in the record (its time and
+    /// inode); a later check reads it again only when the stamp no longer holds or was taken too soon after
+    /// the file's last write to tell a later one apart. Files a foreground update wrote since, or that the
     /// record `later` lists, are not the pack's. A pack the record keeps no files of is trusted. The names
     /// of the packs dropped.
     static std::vector<std::string> DropDamaged(const std::string& targetPath, FileInfos& record,

@@ -1,3 +1,4 @@
+#include "core/crypto/md5.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/zip_writer.h"
 #include "engine/base/log.h"
@@ -13,8 +14,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 namespace zev::Client::Library
@@ -363,6 +366,144 @@ TEST_F(UnzipTest, StoppingTheLoaderRoutineCountsTheUnqueuedPacksAsFailed)
     }
     AwaitDone(unzip);
     EXPECT_EQ(unzip.failed(), 2);
+}
+
+int64_t ModifiedNs(const stdfs::path& file)
+{
+    struct stat status
+    {
+    };
+    EXPECT_EQ(::stat(file.c_str(), &status), 0);
+    return static_cast<int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+void SetModifiedNs(const stdfs::path& file, int64_t ns)
+{
+    stdfs::last_write_time(file, stdfs::file_time_type(std::chrono::nanoseconds(ns)));
+}
+
+TEST_F(UnzipTest, AFileFoundSoundIsStampedAndAnyChangeSinceIsStillFound)
+{
+    const std::string sound = "the sound bytes";
+    enum class Change
+    {
+        None,
+        SameSizeOtherBytes,
+        SameSizeOtherBytesTimePutBack,
+        SameSizeOtherBytesInTheStampsTick,
+        Truncated,
+        Deleted,
+        SameBytesAsANewFile,
+    };
+    struct Case
+    {
+        Change change;
+        const char* fault; // nothing: the pack is kept
+    };
+    const Case cases[] = {
+        {Change::None, nullptr},
+        {Change::SameSizeOtherBytes, "differs from what the pack wrote (its digest)"},
+        // Its time as stamped but a new inode (written aside and renamed over it, as an unpack does).
+        {Change::SameSizeOtherBytesTimePutBack, "differs from what the pack wrote (its digest)"},
+        // Written in the same tick of the clock the stamp was taken in: the time cannot tell, the digest does.
+        {Change::SameSizeOtherBytesInTheStampsTick, "differs from what the pack wrote (its digest)"},
+        {Change::Truncated, "holds 3 bytes where the pack wrote 15"},
+        {Change::Deleted, "is gone"},
+        {Change::SameBytesAsANewFile, nullptr},
+    };
+    const std::string target = Target() + "/";
+    const stdfs::path file = stdfs::path(target) / "a.bin";
+    const stdfs::path aside = stdfs::path(target) / "a.bin.new";
+    ASSERT_TRUE(Fs::CreateDirs(target));
+    const int64_t anHourAgo =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(stdfs::file_time_type::clock::now().time_since_epoch())
+            .count() -
+        3'600'000'000'000;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.change));
+        ASSERT_TRUE(Fs::WriteAllText(file, sound));
+        SetModifiedNs(file, anHourAgo);
+        FileInfos infos;
+        infos.fileNames = {"p.zip"};
+        infos.unpacked["p.zip"] = {{"a.bin", sound.size(), Md5HexOf(Md5Digest(BytesOf(sound))), {}}};
+        // The first check reads the file, finds it sound and stamps it; the stamp survives the stored record.
+        EXPECT_TRUE(Unzip::DropDamaged(target, infos, {}).empty());
+        infos = FileInfosFromJson(FileInfosToJson(infos));
+        const FileStamp stamp = infos.unpacked["p.zip"][0].stamp;
+        ASSERT_GT(stamp.takenNs, anHourAgo);
+        EXPECT_EQ(stamp.modifiedNs, ModifiedNs(file));
+        switch (c.change)
+        {
+        case Change::None:
+            break;
+        case Change::SameSizeOtherBytes:
+            ASSERT_TRUE(Fs::WriteAllText(file, "THE SOUND BYTES"));
+            break;
+        case Change::SameSizeOtherBytesTimePutBack:
+            ASSERT_TRUE(Fs::WriteAllText(aside, "THE SOUND BYTES"));
+            SetModifiedNs(aside, stamp.modifiedNs);
+            stdfs::rename(aside, file);
+            break;
+        case Change::SameSizeOtherBytesInTheStampsTick:
+            infos.unpacked["p.zip"][0].stamp.takenNs = stamp.modifiedNs + 1'000'000;
+            ASSERT_TRUE(Fs::WriteAllText(file, "THE SOUND BYTES"));
+            SetModifiedNs(file, stamp.modifiedNs);
+            break;
+        case Change::Truncated:
+            ASSERT_TRUE(Fs::WriteAllText(file, "the"));
+            SetModifiedNs(file, stamp.modifiedNs);
+            break;
+        case Change::Deleted:
+            ASSERT_TRUE(Fs::DeleteFile(file));
+            break;
+        case Change::SameBytesAsANewFile:
+            ASSERT_TRUE(Fs::WriteAllText(aside, sound));
+            SetModifiedNs(aside, anHourAgo - 1'000'000'000);
+            stdfs::rename(aside, file);
+            break;
+        }
+        LogCapture log;
+        const auto dropped = Unzip::DropDamaged(target, infos, {});
+        if (c.fault == nullptr)
+        {
+            EXPECT_TRUE(dropped.empty());
+            EXPECT_EQ(infos.fileNames, (std::vector<std::string>{"p.zip"}));
+            // A file that was read again carries the stamp of what was read.
+            EXPECT_EQ(infos.unpacked["p.zip"][0].stamp.modifiedNs, ModifiedNs(file));
+        }
+        else
+        {
+            EXPECT_EQ(dropped, (std::vector<std::string>{"p.zip"}));
+            EXPECT_TRUE(infos.fileNames.empty());
+            EXPECT_TRUE(log.Contains(LogType::Warning, std::string("Unzip: the unpacked file \"a.bin\" of p.zip ") +
+                                                           c.fault + "; the pack is unpacked again"));
+        }
+    }
+}
+
+TEST_F(UnzipTest, ARecordsFileWithoutAStampOrWithABrokenOneIsCheckedByItsDigest)
+{
+    const std::string md5 = Md5HexOf(Md5Digest(BytesOf("a")));
+    const struct
+    {
+        std::string json;
+        int64_t takenNs;
+    } cases[] = {
+        {R"({"fileNames":["p.zip"],"unpacked":{"p.zip":[["a",1,")" + md5 + R"("]]}})", 0},
+        {R"({"fileNames":["p.zip"],"unpacked":{"p.zip":[["a",1,")" + md5 + R"(",5,"x",7]]}})", 0},
+        {R"({"fileNames":["p.zip"],"unpacked":{"p.zip":[["a",1,")" + md5 + R"(",5,6,7]]}})", 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        const FileInfos infos = FileInfosFromJson(c.json);
+        ASSERT_EQ(infos.unpacked.at("p.zip").size(), 1u);
+        const UnpackedFile& read = infos.unpacked.at("p.zip")[0];
+        EXPECT_EQ(read.md5, md5);
+        EXPECT_EQ(read.stamp.takenNs, c.takenNs);
+        EXPECT_EQ(FileInfosFromJson(FileInfosToJson(infos)).unpacked.at("p.zip")[0].stamp.takenNs, c.takenNs);
+    }
 }
 } // namespace
 } // namespace zev::Client::Library
