@@ -162,10 +162,7 @@ public:
                     std::string(root->name) + ")";
     }
 
-    [[nodiscard]] std::vector<uint8_t> Result() const
-    {
-        return std::vector<uint8_t>(cur, buffer.get() + capacity);
-    }
+    [[nodiscard]] std::vector<uint8_t> Result() const { return std::vector<uint8_t>(cur, buffer.get() + capacity); }
 
 private:
     static constexpr std::size_t FirstSize = 4096;
@@ -205,8 +202,7 @@ private:
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
 
-[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, const FieldInfo& f, const void* data,
-                                                  std::size_t n)
+[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, const FieldInfo& f, const void* data, std::size_t n)
 {
     w.Room(n + ReverseWriter::FieldRoom);
     w.PutRaw(data, n);
@@ -426,7 +422,6 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         }
     }
 }
-
 
 // Reading. Every step checks the remaining length first; the first fault stops the parse.
 

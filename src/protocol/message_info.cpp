@@ -33,8 +33,8 @@ FieldInfo::Write WriteOf(const FieldInfo& f)
     using W = FieldInfo::Write;
     if (f.isList)
     {
-        constexpr W lists[] = {W::Int32List, W::Int64List, W::BoolList,  W::FloatList,
-                               W::DoubleList, W::TextList, W::BytesList, W::MessageList};
+        constexpr W lists[] = {W::Int32List,  W::Int64List, W::BoolList,  W::FloatList,
+                               W::DoubleList, W::TextList,  W::BytesList, W::MessageList};
         return lists[static_cast<int>(f.kind)];
     }
     constexpr W single[] = {W::Int32, W::Int64, W::Bool, W::Float, W::Double, W::Text, W::Bytes, W::Message};
