@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "protocol/message_info.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ WireType WireTypeOf(WireKind kind)
     }
 }
 
+static_assert(std::endian::native == std::endian::little, "keys are stored as little-endian words");
+
 template <class M> const M& At(const void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<const M*>(static_cast<const char*>(msg) + f.offset);
@@ -50,15 +53,21 @@ template <class M> M& At(void* msg, const FieldInfo& f)
 }
 
 // Fills a buffer from its end towards its start: a nested message is written before its length,
-// so every length is known when it is written and no byte moves afterwards. The buffer is kept
-// per thread between calls, so a steady stream of replies allocates only its results.
+// so every length is known when it is written, no byte moves afterwards and nothing is walked twice.
+// The buffer is kept per thread between calls, so a steady stream of replies allocates only its
+// results. Each field makes room once for its key, its length and its value; the writes after that
+// are unchecked.
 class ReverseWriter final
 {
 public:
-    ReverseWriter() : buffer(std::move(Scratch())), capacity(ScratchSize()), pos(capacity)
+    // A key, a length and a value of a number at most.
+    static constexpr std::size_t FieldRoom = 32;
+
+    ReverseWriter() : buffer(std::move(Scratch())), capacity(ScratchSize())
     {
         if (!buffer)
             Grow(0);
+        cur = buffer.get() + capacity;
     }
 
     ~ReverseWriter()
@@ -75,55 +84,69 @@ public:
     ReverseWriter(const ReverseWriter&) = delete;
     ReverseWriter& operator=(const ReverseWriter&) = delete;
 
-    [[nodiscard]] std::size_t Written() const { return capacity - pos; }
+    [[nodiscard]] std::size_t Written() const { return static_cast<std::size_t>(buffer.get() + capacity - cur); }
 
-    void Byte(uint8_t b)
+    /// Makes room for n more bytes before those written.
+    void Room(std::size_t n)
     {
-        if (pos == 0)
-            Grow(1);
-        buffer[--pos] = b;
+        if (static_cast<std::size_t>(cur - buffer.get()) < n)
+            Grow(n);
     }
 
-    void Varint(uint64_t v)
+    // The Put* writes need room made first.
+    void PutByte(uint8_t b) { *--cur = b; }
+
+    void PutVarint(uint64_t v)
     {
         if (v < 0x80)
-            return Byte(static_cast<uint8_t>(v));
-        uint8_t tmp[10];
-        std::size_t n = 0;
-        do
+            return PutByte(static_cast<uint8_t>(v));
+        if (v < 0x4000) // counts, prices and lengths of most records
         {
-            tmp[n++] = static_cast<uint8_t>((v & 0x7F) | 0x80);
-            v >>= 7;
-        } while (v != 0);
-        tmp[n - 1] &= 0x7F;
-        Small(tmp, n);
+            cur -= 2;
+            cur[0] = static_cast<uint8_t>(v | 0x80);
+            cur[1] = static_cast<uint8_t>(v >> 7);
+            return;
+        }
+        const std::size_t n = (static_cast<std::size_t>(std::bit_width(v)) + 6) / 7;
+        cur -= n;
+        uint8_t* p = cur;
+        for (; v >= 0x80; v >>= 7)
+            *p++ = static_cast<uint8_t>(v | 0x80);
+        *p = static_cast<uint8_t>(v);
     }
 
-    void Key(uint32_t tag, WireType type) { Varint((static_cast<uint64_t>(tag) << 3) | type); }
-
-    void Fixed32Value(uint32_t v)
+    // The key as written, through one store: the field's bytes sit at the top of the word.
+    void PutKey(const FieldInfo& f)
     {
-        uint8_t b[4];
+        std::memcpy(cur - 8, &f.keyWord, 8);
+        cur -= f.keyLength;
+    }
+
+    void PutFixed32(uint32_t v)
+    {
+        cur -= 4;
         for (int i = 0; i < 4; ++i)
-            b[i] = static_cast<uint8_t>(v >> (8 * i));
-        Small(b, 4);
+            cur[i] = static_cast<uint8_t>(v >> (8 * i));
     }
 
-    void Fixed64Value(uint64_t v)
+    void PutFixed64(uint64_t v)
     {
-        uint8_t b[8];
+        cur -= 8;
         for (int i = 0; i < 8; ++i)
-            b[i] = static_cast<uint8_t>(v >> (8 * i));
-        Small(b, 8);
+            cur[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+
+    void PutRaw(const void* data, std::size_t n)
+    {
+        cur -= n;
+        if (n)
+            std::memcpy(cur, data, n);
     }
 
     void Raw(const void* data, std::size_t n)
     {
-        if (pos < n)
-            Grow(n);
-        pos -= n;
-        if (n)
-            std::memcpy(buffer.get() + pos, data, n);
+        Room(n);
+        PutRaw(data, n);
     }
 
     const void* path[MaxNesting + 1] = {}; // the records being written, outermost first
@@ -139,10 +162,7 @@ public:
                     std::string(root->name) + ")";
     }
 
-    [[nodiscard]] std::vector<uint8_t> Result() const
-    {
-        return std::vector<uint8_t>(buffer.get() + pos, buffer.get() + capacity);
-    }
+    [[nodiscard]] std::vector<uint8_t> Result() const { return std::vector<uint8_t>(cur, buffer.get() + capacity); }
 
 private:
     static constexpr std::size_t FirstSize = 4096;
@@ -161,41 +181,33 @@ private:
         return size;
     }
 
-    void Small(const uint8_t* data, std::size_t n)
+    [[gnu::noinline]] void Grow(std::size_t need)
     {
-        if (pos < n)
-            Grow(n);
-        pos -= n;
-        for (std::size_t i = 0; i < n; ++i)
-            buffer[pos + i] = data[i];
-    }
-
-    void Grow(std::size_t need)
-    {
-        const std::size_t used = Written();
+        const std::size_t used = buffer ? Written() : 0;
         std::size_t size = capacity ? capacity * 2 : FirstSize;
         while (size - used < need)
             size *= 2;
         std::unique_ptr<uint8_t[]> bigger(new uint8_t[size]); // no need to clear: only written bytes are read
         if (used)
-            std::memcpy(bigger.get() + size - used, buffer.get() + pos, used);
+            std::memcpy(bigger.get() + size - used, cur, used);
         buffer = std::move(bigger);
         capacity = size;
-        pos = size - used;
+        cur = buffer.get() + size - used;
     }
 
     std::unique_ptr<uint8_t[]> buffer;
     std::size_t capacity;
-    std::size_t pos;
+    uint8_t* cur = nullptr; // the first byte written
 };
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
 
-void WriteDelimited(ReverseWriter& w, uint32_t key, const void* data, std::size_t n)
+[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, const FieldInfo& f, const void* data, std::size_t n)
 {
-    w.Raw(data, n);
-    w.Varint(n);
-    w.Varint(key);
+    w.Room(n + ReverseWriter::FieldRoom);
+    w.PutRaw(data, n);
+    w.PutVarint(n);
+    w.PutKey(f);
 }
 
 void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f, const void* child,
@@ -213,30 +225,31 @@ void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f
     w.path[depth + 1] = child;
     const std::size_t end = w.Written();
     WriteMessage(w, child, info, depth + 1);
-    w.Varint(w.Written() - end);
-    w.Varint(f.key);
+    w.Room(ReverseWriter::FieldRoom);
+    w.PutVarint(w.Written() - end);
+    w.PutKey(f);
 }
 
-// One value of a scalar kind, without its key.
-inline void WriteValue(ReverseWriter& w, int32_t v)
+// One value of a scalar kind, without its key; room made.
+inline void PutValue(ReverseWriter& w, int32_t v)
 {
-    w.Varint(static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
+    w.PutVarint(static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
 }
-inline void WriteValue(ReverseWriter& w, int64_t v)
+inline void PutValue(ReverseWriter& w, int64_t v)
 {
-    w.Varint(static_cast<uint64_t>(v));
+    w.PutVarint(static_cast<uint64_t>(v));
 }
-inline void WriteValue(ReverseWriter& w, bool v)
+inline void PutValue(ReverseWriter& w, bool v)
 {
-    w.Byte(v ? 1 : 0);
+    w.PutByte(v ? 1 : 0);
 }
-inline void WriteValue(ReverseWriter& w, float v)
+inline void PutValue(ReverseWriter& w, float v)
 {
-    w.Fixed32Value(std::bit_cast<uint32_t>(v));
+    w.PutFixed32(std::bit_cast<uint32_t>(v));
 }
-inline void WriteValue(ReverseWriter& w, double v)
+inline void PutValue(ReverseWriter& w, double v)
 {
-    w.Fixed64Value(std::bit_cast<uint64_t>(v));
+    w.PutFixed64(std::bit_cast<uint64_t>(v));
 }
 
 template <class M> void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
@@ -244,8 +257,9 @@ template <class M> void WriteNumber(ReverseWriter& w, const void* msg, const Fie
     const M v = At<M>(msg, f);
     if (f.IsOptional() && v == M{})
         return;
-    WriteValue(w, v);
-    w.Varint(f.key);
+    w.Room(ReverseWriter::FieldRoom);
+    PutValue(w, v);
+    w.PutKey(f);
 }
 
 template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const FieldInfo& f)
@@ -256,8 +270,9 @@ template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const
     const std::vector<M>& items = *list;
     for (std::size_t i = items.size(); i-- > 0;)
     {
-        WriteValue(w, static_cast<M>(items[i]));
-        w.Varint(f.key);
+        w.Room(ReverseWriter::FieldRoom);
+        PutValue(w, static_cast<M>(items[i]));
+        w.PutKey(f);
     }
 }
 
@@ -269,7 +284,7 @@ void WriteTextList(ReverseWriter& w, const MessageInfo& info, const void* msg, c
         if (list[i].IsNull())
             return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
         const std::string& s = list[i].str();
-        WriteDelimited(w, f.key, s.data(), s.size());
+        WriteDelimited(w, f, s.data(), s.size());
     }
 }
 
@@ -281,7 +296,7 @@ void WriteBytesList(ReverseWriter& w, const MessageInfo& info, const void* msg, 
         const ByteArray& b = list[i];
         if (!b)
             return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
-        WriteDelimited(w, f.key, b->data(), b->size());
+        WriteDelimited(w, f, b->data(), b->size());
     }
 }
 
@@ -315,98 +330,98 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         w.Raw(unknown->view().data(), unknown->view().size());
     for (std::size_t i = info.fields.size(); i-- > 0;)
     {
-        const FieldInfo& f = info.fields[i];
-        // The two commonest kinds first, as plain branches: they predict better than the table jump.
-        if (!f.isList && f.kind == WireKind::Text)
+        const FieldInfo* f = &info.fields[i];
+        switch (f->write)
         {
-            const Text& t = At<Text>(msg, f);
-            if (!t.IsNull()) // null never written, empty always
-                WriteDelimited(w, f.key, t.str().data(), t.size());
-            continue;
-        }
-        if (!f.isList && f.kind == WireKind::Int32)
+        case FieldInfo::Write::Int32:
         {
-            WriteNumber<int32_t>(w, msg, f);
-            continue;
-        }
-        switch (static_cast<int>(f.kind) | (f.isList ? 8 : 0))
-        {
-        case static_cast<int>(WireKind::Int32):
-            WriteNumber<int32_t>(w, msg, f);
-            break;
-        case static_cast<int>(WireKind::Int64):
-            WriteNumber<int64_t>(w, msg, f);
-            break;
-        case static_cast<int>(WireKind::Bool):
-            WriteNumber<bool>(w, msg, f);
-            break;
-        case static_cast<int>(WireKind::Float):
-            WriteNumber<float>(w, msg, f);
-            break;
-        case static_cast<int>(WireKind::Double):
-            WriteNumber<double>(w, msg, f);
-            break;
-        case static_cast<int>(WireKind::Text):
-        {
-            const Text& t = At<Text>(msg, f);
-            if (!t.IsNull()) // null never written, empty always
-                WriteDelimited(w, f.key, t.str().data(), t.size());
+            const int32_t v = At<int32_t>(msg, *f);
+            w.Room(ReverseWriter::FieldRoom);
+            PutValue(w, v);
+            w.PutKey(*f);
             break;
         }
-        case static_cast<int>(WireKind::Bytes):
-        {
-            const ByteArray& b = At<ByteArray>(msg, f);
-            if (b)
-                WriteDelimited(w, f.key, b->data(), b->size());
-            break;
-        }
-        case static_cast<int>(WireKind::Message):
-        {
-            const MessageInfo& child = f.nested();
-            if (const void* value = child.ops.get(static_cast<const char*>(msg) + f.offset))
+        case FieldInfo::Write::OptionalInt32:
+            if (const int32_t v = At<int32_t>(msg, *f))
             {
-                WriteNested(w, info, f, value, child, depth);
+                w.Room(ReverseWriter::FieldRoom);
+                PutValue(w, v);
+                w.PutKey(*f);
+            }
+            break;
+        case FieldInfo::Write::Int64:
+            WriteNumber<int64_t>(w, msg, *f);
+            break;
+        case FieldInfo::Write::Bool:
+            WriteNumber<bool>(w, msg, *f);
+            break;
+        case FieldInfo::Write::Float:
+            WriteNumber<float>(w, msg, *f);
+            break;
+        case FieldInfo::Write::Double:
+            WriteNumber<double>(w, msg, *f);
+            break;
+        case FieldInfo::Write::Text:
+        {
+            const Text& t = At<Text>(msg, *f);
+            if (!t.IsNull()) // null never written, empty always
+            {
+                const std::string& s = t.str();
+                WriteDelimited(w, *f, s.data(), s.size());
+            }
+            break;
+        }
+        case FieldInfo::Write::Bytes:
+        {
+            const ByteArray& b = At<ByteArray>(msg, *f);
+            if (b)
+                WriteDelimited(w, *f, b->data(), b->size());
+            break;
+        }
+        case FieldInfo::Write::Message:
+        {
+            const MessageInfo& child = f->nested();
+            if (const void* value = child.ops.get(static_cast<const char*>(msg) + f->offset))
+            {
+                WriteNested(w, info, *f, value, child, depth);
                 if (w.Failed())
                     return;
             }
             break;
         }
-        case 8 | static_cast<int>(WireKind::Int32):
-            WriteNumberList<int32_t>(w, msg, f);
+        case FieldInfo::Write::Int32List:
+            WriteNumberList<int32_t>(w, msg, *f);
             break;
-        case 8 | static_cast<int>(WireKind::Int64):
-            WriteNumberList<int64_t>(w, msg, f);
+        case FieldInfo::Write::Int64List:
+            WriteNumberList<int64_t>(w, msg, *f);
             break;
-        case 8 | static_cast<int>(WireKind::Bool):
-            WriteNumberList<bool>(w, msg, f);
+        case FieldInfo::Write::BoolList:
+            WriteNumberList<bool>(w, msg, *f);
             break;
-        case 8 | static_cast<int>(WireKind::Float):
-            WriteNumberList<float>(w, msg, f);
+        case FieldInfo::Write::FloatList:
+            WriteNumberList<float>(w, msg, *f);
             break;
-        case 8 | static_cast<int>(WireKind::Double):
-            WriteNumberList<double>(w, msg, f);
+        case FieldInfo::Write::DoubleList:
+            WriteNumberList<double>(w, msg, *f);
             break;
-        case 8 | static_cast<int>(WireKind::Text):
-            WriteTextList(w, info, msg, f);
+        case FieldInfo::Write::TextList:
+            WriteTextList(w, info, msg, *f);
             if (w.Failed())
                 return;
             break;
-        case 8 | static_cast<int>(WireKind::Bytes):
-            WriteBytesList(w, info, msg, f);
+        case FieldInfo::Write::BytesList:
+            WriteBytesList(w, info, msg, *f);
             if (w.Failed())
                 return;
             break;
-        case 8 | static_cast<int>(WireKind::Message):
-            WriteMessageList(w, info, msg, f, depth);
+        case FieldInfo::Write::MessageList:
+            WriteMessageList(w, info, msg, *f, depth);
             if (w.Failed())
                 return;
-            break;
-        default:
             break;
         }
     }
 }
-
 
 // Reading. Every step checks the remaining length first; the first fault stops the parse.
 
@@ -627,11 +642,11 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     {
     case WireKind::Text:
     {
-        Text text(std::string_view(reinterpret_cast<const char*>(data), len));
+        const std::string_view chars(reinterpret_cast<const char*>(data), len);
         if (f.isList)
-            static_cast<List<Text>*>(slot)->Add(std::move(text));
+            static_cast<List<Text>*>(slot)->Add(Text(chars));
         else
-            *static_cast<Text*>(slot) = std::move(text);
+            *static_cast<Text*>(slot) = Text(chars);
         return true;
     }
     case WireKind::Bytes:

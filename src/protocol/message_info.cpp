@@ -29,6 +29,37 @@ uint32_t WireTypeNumber(WireKind kind)
     }
 }
 
+FieldInfo::Write WriteOf(const FieldInfo& f)
+{
+    using W = FieldInfo::Write;
+    if (f.isList)
+    {
+        constexpr W lists[] = {W::Int32List,  W::Int64List, W::BoolList,  W::FloatList,
+                               W::DoubleList, W::TextList,  W::BytesList, W::MessageList};
+        return lists[static_cast<int>(f.kind)];
+    }
+    constexpr W single[] = {W::Int32, W::Int64, W::Bool, W::Float, W::Double, W::Text, W::Bytes, W::Message};
+    if (f.kind == WireKind::Int32 && f.IsOptional())
+        return W::OptionalInt32;
+    return single[static_cast<int>(f.kind)];
+}
+
+void SetWriting(FieldInfo& f)
+{
+    f.write = WriteOf(f);
+    uint8_t bytes[8] = {};
+    uint8_t n = 0;
+    uint64_t v = f.key;
+    for (; v >= 0x80; v >>= 7)
+        bytes[n++] = static_cast<uint8_t>(v | 0x80);
+    bytes[n++] = static_cast<uint8_t>(v);
+    f.keyLength = n;
+    // Stored at the word's top, so that a store ending where the key ends writes it.
+    f.keyWord = 0;
+    for (uint8_t i = 0; i < n; ++i)
+        f.keyWord |= static_cast<uint64_t>(bytes[i]) << (8 * (8 - n + i));
+}
+
 std::vector<const MessageInfo& (*)()>& Registry()
 {
     static std::vector<const MessageInfo& (*)()> registry;
@@ -64,6 +95,7 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
     {
         FieldInfo& f = this->fields[i];
         f.key = (f.tag << 3) | WireTypeNumber(f.kind);
+        SetWriting(f);
         if (this->fields[i].tag == 0 || (i > 0 && this->fields[i].tag == this->fields[i - 1].tag))
             LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) +
                      " is invalid or repeated");

@@ -55,6 +55,33 @@ struct FieldInfo
     uint32_t key = 0;                         // tag and wire type as written; set by MessageInfo
     std::string_view name;                    // the member's name, as the server names the field
 
+    /// How the writer writes the member: the kind, the list flag and, for a 32-bit number, the
+    /// optional flag in one code, so that the writer takes one branch a field.
+    enum class Write : uint8_t
+    {
+        Int32,
+        OptionalInt32,
+        Int64,
+        Bool,
+        Float,
+        Double,
+        Text,
+        Bytes,
+        Message,
+        Int32List,
+        Int64List,
+        BoolList,
+        FloatList,
+        DoubleList,
+        TextList,
+        BytesList,
+        MessageList
+    };
+    // Set by MessageInfo with the key.
+    Write write = Write::Int32;
+    uint8_t keyLength = 0; // bytes of the key as written
+    uint64_t keyWord = 0;  // those bytes in the top of a little-endian word, for one store
+
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
 };
