@@ -485,6 +485,23 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
     return EndClient(engine, *HttpBehaviour::instance(), serverUrl, arguments, out);
 }
 
+/// Each start option the server was given that differs from the session's, as "--option N (the session: M)".
+std::string DifferingStartOptions(const devserver::CommandLine& given, const devserver::CommandLine& wanted)
+{
+    std::string text;
+    const auto differ = [&text](const char* option, int32_t has, int32_t asked)
+    {
+        if (has == asked)
+            return;
+        text += (text.empty() ? "" : ", ") + std::string(option) + " " + std::to_string(has) + " (the session: " +
+                std::to_string(asked) + ")";
+    };
+    differ("--new-role-level", given.newRoleLevel, wanted.newRoleLevel);
+    differ("--stages-passed", given.stagesPassed, wanted.stagesPassed);
+    differ("--review-tag", given.reviewTag, wanted.reviewTag);
+    return text;
+}
+
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
 int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session,
@@ -656,16 +673,36 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     std::fprintf(out, "zev: data folder %s\n", EscapedText(*dataFolder).c_str());
     if (session && session->server && !arguments.server.empty())
     {
-        // Only the development server this run starts takes the section; a server of its own was given it when
-        // it started, or the session's steps show what it lacks.
-        std::fprintf(out,
-                     "zev: session: %s: its \"server\" section is for the in-process development server; the server "
-                     "at %s was given its own (zev_devserver --new-role-level %d --stages-passed %d%s)\n",
-                     EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
-                     session->server->newRoleLevel, session->server->stagesPassed,
-                     session->server->reviewTag == 0
-                         ? ""
-                         : (" --review-tag " + std::to_string(session->server->reviewTag)).c_str());
+        // Only the development server this run starts takes the section; a server of its own was given its options
+        // when it started: a development server says them, and a session it does not suit is not played.
+        devserver::CommandLine wanted;
+        wanted.newRoleLevel = session->server->newRoleLevel;
+        wanted.stagesPassed = session->server->stagesPassed;
+        wanted.reviewTag = session->server->reviewTag;
+        const auto given = devserver::AskStartOptions(arguments.server);
+        if (!given)
+        {
+            std::fprintf(out,
+                         "zev: session: %s: its \"server\" section is for the in-process development server; the "
+                         "server at %s was given its own (%s); it could not be checked: %s\n",
+                         EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
+                         devserver::MatchingCommandLine(wanted).c_str(), given.error().message.c_str());
+        }
+        else if (const std::string differing = DifferingStartOptions(*given, wanted); !differing.empty())
+        {
+            std::fprintf(err,
+                         "zev: session: %s: step 1 not played: the server at %s does not match its \"server\" "
+                         "section: %s; a server that matches: %s\n",
+                         EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
+                         differing.c_str(), devserver::MatchingCommandLine(wanted).c_str());
+            return {1, std::nullopt};
+        }
+        else
+        {
+            std::fprintf(out, "zev: session: %s: the server at %s matches its \"server\" section (%s)\n",
+                         EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
+                         devserver::MatchingCommandLine(wanted).c_str());
+        }
     }
 
     std::string serverUrl = arguments.server;

@@ -469,6 +469,68 @@ TEST_F(SessionRunTest, AServerSectionAgainstAGivenServerIsSaidAndTheRunGoesOn)
     EXPECT_NE(failed.find("zev: first connect with http://127.0.0.1:9/ failed: "), std::string::npos) << failed;
 }
 
+TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBeforeItsFirstStep)
+{
+    struct Case
+    {
+        std::vector<std::string> given; // the standalone server's command line
+        const char* section;
+        const char* differing; // empty: the session plays
+    };
+    const Case cases[] = {
+        {{"--new-role-level", "40", "--stages-passed", "5"}, R"({"newRoleLevel": 40, "stagesPassed": 5})", ""},
+        {{}, R"({"newRoleLevel": 40, "stagesPassed": 5})",
+         "--new-role-level 1 (the session: 40), --stages-passed 0 (the session: 5); a server that matches: "
+         "zev_devserver --new-role-level 40 --stages-passed 5\n"},
+        {{"--review-tag", "7", "--new-role-level", "40"}, R"({"newRoleLevel": 40})",
+         "--review-tag 7 (the session: 0); a server that matches: zev_devserver --new-role-level 40 --stages-passed "
+         "0\n"},
+        {{"--stages-passed", "3"}, R"({"reviewTag": 2, "stagesPassed": 3})",
+         "--review-tag 0 (the session: 2); a server that matches: zev_devserver --new-role-level 1 --stages-passed 3 "
+         "--review-tag 2\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.section);
+        std::vector<const char*> words;
+        for (const std::string& word : c.given)
+            words.push_back(word.c_str());
+        UseSourceSettings();
+        const auto line = devserver::ParseCommandLine(words);
+        ASSERT_TRUE(line) << line.error().message;
+        auto options = devserver::DevServerOptions::FromSettings();
+        ASSERT_TRUE(options) << options.error().message;
+        devserver::ApplyCommandLine(*line, *options);
+        devserver::DevServer standalone(std::move(*options));
+        ASSERT_TRUE(standalone.Start());
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments run;
+        run.server = standalone.Url();
+        run.session = Script(std::string(R"({"server": )") + c.section + R"(, "steps": []})");
+        const CapturedRun result = testing::RunCaptured(run);
+        standalone.Stop();
+        if (std::string_view(c.differing).empty())
+        {
+            EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+            EXPECT_EQ((result.out + result.err).find("not played"), std::string::npos) << result.err;
+            EXPECT_NE(result.out.find(": the server at " + run.server +
+                                      " matches its \"server\" section (zev_devserver --new-role-level 40 "
+                                      "--stages-passed 5)\n"),
+                      std::string::npos)
+                << result.out;
+            EXPECT_NE(result.out.find("zev: logged in as "), std::string::npos) << result.out;
+            continue;
+        }
+        EXPECT_EQ(result.outcome.exitCode, 1);
+        EXPECT_NE(result.err.find("zev: session: " + run.session.string() + ": step 1 not played: the server at " +
+                                  run.server + " does not match its \"server\" section: " + c.differing),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(standalone.Connections().accepted, 1u) << "only its options were asked: no first connect";
+    }
+}
+
 TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStates)
 {
     const auto script = Script(R"({"steps": [{"show": "ui_win_main"}, {"show": "ui_win_package"}]})");

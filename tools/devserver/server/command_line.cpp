@@ -4,7 +4,10 @@
 #include "devserver/store/player_store.h"
 
 #include <charconv>
+#include <httplib.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -121,6 +124,51 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
             line.res = value;
         }
     }
+    return line;
+}
+
+std::string StartOptionsLine(const DevServerOptions& options)
+{
+    return "--review-tag " + std::to_string(options.switches.submitTag) + " --new-role-level " +
+           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed);
+}
+
+std::string MatchingCommandLine(const CommandLine& line)
+{
+    std::string text = "zev_devserver --new-role-level " + std::to_string(line.newRoleLevel) + " --stages-passed " +
+                       std::to_string(line.stagesPassed);
+    if (line.reviewTag != 0)
+        text += " --review-tag " + std::to_string(line.reviewTag);
+    return text;
+}
+
+Result<CommandLine> AskStartOptions(std::string_view url)
+{
+    // The client's server address may carry a path: the options sit beside it, at the host's root.
+    const auto scheme = url.find("://");
+    const auto pathAt = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    const std::string host(url.substr(0, pathAt));
+    httplib::Client client(host);
+    client.set_connection_timeout(2);
+    client.set_read_timeout(5);
+    const auto reply = client.Get(std::string(StartOptionsPath));
+    if (!reply)
+        return MakeError("the server at " + host + " did not answer " + std::string(StartOptionsPath) + ": " +
+                         httplib::to_string(reply.error()));
+    if (reply->status != 200)
+        return MakeError("the server at " + host + " answered " + std::string(StartOptionsPath) + " with status " +
+                         std::to_string(reply->status));
+    std::istringstream words(reply->body);
+    std::vector<std::string> given;
+    for (std::string word; words >> word;)
+        given.push_back(word);
+    std::vector<const char*> arguments;
+    for (const std::string& word : given)
+        arguments.push_back(word.c_str());
+    auto line = ParseCommandLine(arguments);
+    if (!line)
+        return MakeError("the server at " + host + " answered " + std::string(StartOptionsPath) +
+                         " with no start options: " + line.error().message);
     return line;
 }
 } // namespace zev::devserver
