@@ -485,20 +485,27 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
     return EndClient(engine, *HttpBehaviour::instance(), serverUrl, arguments, out);
 }
 
-/// Each start option the server was given that differs from the session's, as "--option N (the session: M)".
-std::string DifferingStartOptions(const devserver::CommandLine& given, const devserver::CommandLine& wanted)
+/// Each start option the server was given that differs from the session's, as "--option N (the session: M)": the
+/// new role's and the first connect's only when the session names them, the prologue only when it starts there.
+std::string DifferingStartOptions(const devserver::CommandLine& given, const devserver::CommandLine& wanted,
+                                  bool named)
 {
     std::string text;
-    const auto differ = [&text](const char* option, int32_t has, int32_t asked)
+    const auto differ = [&text](const std::string& option, int32_t has, int32_t asked)
     {
         if (has == asked)
             return;
-        text += (text.empty() ? "" : ", ") + std::string(option) + " " + std::to_string(has) + " (the session: " +
+        text += (text.empty() ? "" : ", ") + option + " " + std::to_string(has) + " (the session: " +
                 std::to_string(asked) + ")";
     };
-    differ("--new-role-level", given.newRoleLevel, wanted.newRoleLevel);
-    differ("--stages-passed", given.stagesPassed, wanted.stagesPassed);
-    differ("--review-tag", given.reviewTag, wanted.reviewTag);
+    if (named)
+    {
+        differ("--new-role-level", given.newRoleLevel, wanted.newRoleLevel);
+        differ("--stages-passed", given.stagesPassed, wanted.stagesPassed);
+        differ("--review-tag", given.reviewTag, wanted.reviewTag);
+    }
+    if (wanted.prologue && !given.prologue)
+        text += std::string(text.empty() ? "" : ", ") + "no --prologue (the session starts at the prologue)";
     return text;
 }
 
@@ -671,37 +678,47 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     const LogLines logLines(err);
     const PopupLines popupLines(out);
     std::fprintf(out, "zev: data folder %s\n", EscapedText(*dataFolder).c_str());
-    if (session && session->server && !arguments.server.empty())
+    const bool asksPrologue = session && session->start == SessionStart::Prologue;
+    if (session && (session->server || asksPrologue) && !arguments.server.empty())
     {
         // Only the development server this run starts takes the section; a server of its own was given its options
         // when it started: a development server says them, and a session it does not suit is not played.
         devserver::CommandLine wanted;
-        wanted.newRoleLevel = session->server->newRoleLevel;
-        wanted.stagesPassed = session->server->stagesPassed;
-        wanted.reviewTag = session->server->reviewTag;
+        if (session->server)
+        {
+            wanted.newRoleLevel = session->server->newRoleLevel;
+            wanted.stagesPassed = session->server->stagesPassed;
+            wanted.reviewTag = session->server->reviewTag;
+        }
+        wanted.prologue = asksPrologue;
+        const std::string asking = !session->server ? "its \"start\""
+                                   : asksPrologue   ? "its \"server\" section and \"start\""
+                                                    : "its \"server\" section";
         const auto given = devserver::AskStartOptions(arguments.server);
         if (!given)
         {
             std::fprintf(out,
-                         "zev: session: %s: its \"server\" section is for the in-process development server; the "
-                         "server at %s was given its own (%s); it could not be checked: %s\n",
-                         EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
-                         devserver::MatchingCommandLine(wanted).c_str(), given.error().message.c_str());
+                         "zev: session: %s: %s is for the in-process development server; the server at %s was given "
+                         "its own (%s); it could not be checked: %s\n",
+                         EscapedText(arguments.session.string()).c_str(), asking.c_str(),
+                         EscapedText(arguments.server).c_str(), devserver::MatchingCommandLine(wanted).c_str(),
+                         given.error().message.c_str());
         }
-        else if (const std::string differing = DifferingStartOptions(*given, wanted); !differing.empty())
+        else if (const std::string differing = DifferingStartOptions(*given, wanted, session->server.has_value());
+                 !differing.empty())
         {
             std::fprintf(err,
-                         "zev: session: %s: step 1 not played: the server at %s does not match its \"server\" "
-                         "section: %s; a server that matches: %s\n",
+                         "zev: session: %s: step 1 not played: the server at %s does not match %s: %s; a server that "
+                         "matches: %s\n",
                          EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
-                         differing.c_str(), devserver::MatchingCommandLine(wanted).c_str());
+                         asking.c_str(), differing.c_str(), devserver::MatchingCommandLine(wanted).c_str());
             return {1, std::nullopt};
         }
         else
         {
-            std::fprintf(out, "zev: session: %s: the server at %s matches its \"server\" section (%s)\n",
+            std::fprintf(out, "zev: session: %s: the server at %s matches %s (%s)\n",
                          EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
-                         devserver::MatchingCommandLine(wanted).c_str());
+                         asking.c_str(), devserver::MatchingCommandLine(wanted).c_str());
         }
     }
 

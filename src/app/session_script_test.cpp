@@ -474,24 +474,35 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
     struct Case
     {
         std::vector<std::string> given; // the standalone server's command line
-        const char* section;
-        const char* differing; // empty: the session plays
+        std::string script;
+        const char* differing; // empty: the session plays, and the line says it matches
     };
     const Case cases[] = {
-        {{"--new-role-level", "40", "--stages-passed", "5"}, R"({"newRoleLevel": 40, "stagesPassed": 5})", ""},
-        {{}, R"({"newRoleLevel": 40, "stagesPassed": 5})",
-         "--new-role-level 1 (the session: 40), --stages-passed 0 (the session: 5); a server that matches: "
-         "zev_devserver --new-role-level 40 --stages-passed 5\n"},
-        {{"--review-tag", "7", "--new-role-level", "40"}, R"({"newRoleLevel": 40})",
-         "--review-tag 7 (the session: 0); a server that matches: zev_devserver --new-role-level 40 --stages-passed "
-         "0\n"},
-        {{"--stages-passed", "3"}, R"({"reviewTag": 2, "stagesPassed": 3})",
-         "--review-tag 0 (the session: 2); a server that matches: zev_devserver --new-role-level 1 --stages-passed 3 "
-         "--review-tag 2\n"},
+        {{"--new-role-level", "40", "--stages-passed", "5"},
+         R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": []})",
+         "its \"server\" section (zev_devserver --new-role-level 40 --stages-passed 5)\n"},
+        {{"--prologue"}, R"({"start": "prologue", "steps": [{"expect": "ui_win_prologue", "within": 300}]})",
+         "its \"start\" (zev_devserver --new-role-level 1 --stages-passed 0 --prologue)\n"},
+        {{}, R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": []})",
+         "does not match its \"server\" section: --new-role-level 1 (the session: 40), --stages-passed 0 (the "
+         "session: 5); a server that matches: zev_devserver --new-role-level 40 --stages-passed 5\n"},
+        {{"--review-tag", "7", "--new-role-level", "40"}, R"({"server": {"newRoleLevel": 40}, "steps": []})",
+         "does not match its \"server\" section: --review-tag 7 (the session: 0); a server that matches: "
+         "zev_devserver --new-role-level 40 --stages-passed 0\n"},
+        {{"--stages-passed", "3"}, R"({"server": {"reviewTag": 2, "stagesPassed": 3}, "steps": []})",
+         "does not match its \"server\" section: --review-tag 0 (the session: 2); a server that matches: "
+         "zev_devserver --new-role-level 1 --stages-passed 3 --review-tag 2\n"},
+        {{"--new-role-level", "5"}, R"({"start": "prologue", "steps": []})",
+         "does not match its \"start\": no --prologue (the session starts at the prologue); a server that matches: "
+         "zev_devserver --new-role-level 1 --stages-passed 0 --prologue\n"},
+        {{"--stages-passed", "2"}, R"({"server": {"stagesPassed": 1}, "start": "prologue", "steps": []})",
+         "does not match its \"server\" section and \"start\": --stages-passed 2 (the session: 1), no --prologue "
+         "(the session starts at the prologue); a server that matches: zev_devserver --new-role-level 1 "
+         "--stages-passed 1 --prologue\n"},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.section);
+        SCOPED_TRACE(c.script);
         std::vector<const char*> words;
         for (const std::string& word : c.given)
             words.push_back(word.c_str());
@@ -507,24 +518,21 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
         testing::PlaceShippedPacks();
         AppArguments run;
         run.server = standalone.Url();
-        run.session = Script(std::string(R"({"server": )") + c.section + R"(, "steps": []})");
+        run.session = Script(c.script);
         const CapturedRun result = testing::RunCaptured(run);
         standalone.Stop();
-        if (std::string_view(c.differing).empty())
+        const std::string said = "zev: session: " + run.session.string() + ": ";
+        if (!std::string_view(c.differing).starts_with("does not match"))
         {
             EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
             EXPECT_EQ((result.out + result.err).find("not played"), std::string::npos) << result.err;
-            EXPECT_NE(result.out.find(": the server at " + run.server +
-                                      " matches its \"server\" section (zev_devserver --new-role-level 40 "
-                                      "--stages-passed 5)\n"),
+            EXPECT_NE(result.out.find(said + "the server at " + run.server + " matches " + c.differing),
                       std::string::npos)
                 << result.out;
-            EXPECT_NE(result.out.find("zev: logged in as "), std::string::npos) << result.out;
             continue;
         }
         EXPECT_EQ(result.outcome.exitCode, 1);
-        EXPECT_NE(result.err.find("zev: session: " + run.session.string() + ": step 1 not played: the server at " +
-                                  run.server + " does not match its \"server\" section: " + c.differing),
+        EXPECT_NE(result.err.find(said + "step 1 not played: the server at " + run.server + " " + c.differing),
                   std::string::npos)
             << result.err;
         EXPECT_EQ(standalone.Connections().accepted, 1u) << "only its options were asked: no first connect";
@@ -1004,9 +1012,8 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
         EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
     }
 }
-// Against zev_devserver as its command line sets it up for each session's "server" section, each from a fresh
-// database: every shipped session that needs no state only the in-process server can set (a "devState" step, the
-// prologue's start, which the command line has no option for).
+// Against zev_devserver as its command line sets it up for each session's "server" section and start, each from a
+// fresh database: every shipped session that needs no state only the in-process server can set (a "devState" step).
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
 {
     std::vector<std::filesystem::path> sessions;
@@ -1021,7 +1028,6 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         const auto script = ReadSessionScript(session);
         ASSERT_TRUE(script) << script.error().message;
         const bool inProcessOnly =
-            script->start == SessionStart::Prologue ||
             std::any_of(script->steps.begin(), script->steps.end(),
                         [](const SessionStep& step) { return step.kind == SessionStep::Kind::DevState; });
         if (inProcessOnly)
@@ -1031,6 +1037,8 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
                                                 "--stages-passed",  std::to_string(server.stagesPassed),
                                                 "--review-tag",     std::to_string(server.reviewTag)};
         std::vector<const char*> arguments;
+        if (script->start == SessionStart::Prologue)
+            arguments.push_back("--prologue");
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
         UseSourceSettings(); // the last run's end put the folders back
@@ -1061,6 +1069,7 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         }
     }
     EXPECT_NE(std::find(played.begin(), played.end(), "tour.json"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "start_prologue.json"), played.end());
 }
 } // namespace
 } // namespace zev
