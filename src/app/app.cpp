@@ -21,6 +21,7 @@
 #include "core/sys_delegate.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
+#include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -56,6 +57,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -80,6 +82,22 @@ std::string RandomHex()
     char text[16];
     std::snprintf(text, sizeof text, "%08x", n ? static_cast<unsigned>(n.value()) : 0u);
     return text;
+}
+
+/// Seeds the client's general draws (the naming window's proposed names among them) from the data folder: a seed
+/// drawn when the folder is new, kept in it and stepped on each run. Each Engine starts the generator at one fixed
+/// seed, so otherwise every run proposes the same names, and on one kept database all but the first are refused.
+void SeedDrawsFromDataFolder()
+{
+    constexpr std::string_view Key = "zevDrawSeed";
+    int32_t seed = Prefs::GetInt(Key, 0);
+    if (seed == 0)
+        seed = static_cast<int32_t>(std::random_device()() | 1u);
+    Random::Global().InitState(seed);
+    // Stepped, so that the folder's next run draws other names.
+    const auto next = static_cast<uint32_t>(seed) * 1664525u + 1013904224u;
+    Prefs::SetInt(Key, static_cast<int32_t>(next | 1u));
+    LocalPrefs::SaveToDisk();
 }
 
 // Text from the server as it may be printed: escapes instead of control characters.
@@ -523,6 +541,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
     ComposeProgram();
+    SeedDrawsFromDataFolder();
     // Each run registers a new account unless it names an earlier one: only then may the start window, which the
     // boot opens, log in by itself with the account it remembers.
     LocalPlayerData::SetCurrentZoneName(Text()); // a client starts outside every zone

@@ -539,6 +539,52 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
     }
 }
 
+// On one kept database each new role takes the first name its naming window proposes: a second data folder, and a
+// second run on the first folder, propose names of their own, not the ones the runs before them took.
+TEST_F(SessionRunTest, EachRunAgainstOneServerConfirmsTheFirstNameItsNamingWindowProposes)
+{
+    UseSourceSettings();
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::ApplyCommandLine(devserver::CommandLine{}, *options);
+    devserver::DevServer standalone(std::move(*options));
+    ASSERT_TRUE(standalone.Start());
+    const auto confirmed = [&standalone]
+    {
+        AppArguments run;
+        run.server = standalone.Url();
+        const CapturedRun result = testing::RunCaptured(run);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        std::vector<std::string> names;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("zev: naming window: confirming the name "))
+                names.push_back(line);
+        return names;
+    };
+    std::vector<std::string> taken;
+    {
+        const ScopedDataRoot first{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        taken.push_back(confirmed().at(0));
+        {
+            const ScopedDataRoot second{"zev-standalone-case"};
+            testing::PlaceShippedPacks();
+            const auto names = confirmed();
+            EXPECT_EQ(names.size(), 1u) << "its first proposal was refused";
+            taken.push_back(names.at(0));
+        }
+        UseSourceSettings();
+        const auto names = confirmed();
+        EXPECT_EQ(names.size(), 1u) << "its first proposal was refused";
+        taken.push_back(names.at(0));
+    }
+    standalone.Stop();
+    EXPECT_NE(taken[0], taken[1]);
+    EXPECT_NE(taken[0], taken[2]);
+    EXPECT_NE(taken[1], taken[2]);
+}
+
 TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStates)
 {
     const auto script = Script(R"({"steps": [{"show": "ui_win_main"}, {"show": "ui_win_package"}]})");
