@@ -68,6 +68,7 @@ std::string_view AppUsage()
            "                    name, one of a list's rows; \"name[=TEXT]\": the shown child of that name whose\n"
            "                    shown label reads TEXT)\n"
            "                  {\"type\": PATH, \"text\": TEXT}  clears the input at PATH and types TEXT as a player does\n"
+           "                    (\"{run}\" in TEXT: eight hex digits of the run's own, for a name no earlier run took)\n"
            "                  {\"place\": ROW_PATH, \"slot\": SLOT_PATH}  taps a general's row (a path with\n"
            "                    \"name[=TEXT]\", its list scrolled to it when out of view) into the formation;\n"
            "                    the slot must then show TEXT\n"

@@ -1058,6 +1058,43 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
         EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
     }
 }
+// The legion session founds its legion under a name of the run's own: played twice on one kept database, the second
+// founding is not refused a name the first took.
+TEST_F(SessionRunTest, TheLegionSessionPlaysTwiceAgainstOneServer)
+{
+    UseSourceSettings();
+    const std::vector<const char*> words = {"--new-role-level", "40", "--stages-passed", "5"};
+    const auto line = devserver::ParseCommandLine(words);
+    ASSERT_TRUE(line) << line.error().message;
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::ApplyCommandLine(*line, *options);
+    devserver::DevServer standalone(std::move(*options));
+    ASSERT_TRUE(standalone.Start());
+    const auto script = ReadSessionScript("res/sessions/legion.json");
+    ASSERT_TRUE(script) << script.error().message;
+    std::vector<std::string> founded;
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments arguments;
+        arguments.server = standalone.Url();
+        arguments.session = "res/sessions/legion.json";
+        const CapturedRun result = testing::RunCaptured(arguments);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        const auto at = result.out.find("typed \"Peach");
+        ASSERT_NE(at, std::string::npos) << result.out;
+        founded.push_back(result.out.substr(at, 21));
+        EXPECT_EQ(founded.back().find("{run}"), std::string::npos) << founded.back();
+        UseSourceSettings();
+    }
+    standalone.Stop();
+    EXPECT_NE(founded[0], founded[1]);
+}
+
 // Against zev_devserver as its command line sets it up for each session's "server" section and start, each from a
 // fresh database: every shipped session that needs no state only the in-process server can set (a "devState" step).
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
