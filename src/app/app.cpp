@@ -21,6 +21,7 @@
 #include "core/sys_delegate.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
+#include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -56,6 +57,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -80,6 +82,22 @@ std::string RandomHex()
     char text[16];
     std::snprintf(text, sizeof text, "%08x", n ? static_cast<unsigned>(n.value()) : 0u);
     return text;
+}
+
+/// Seeds the client's general draws (the naming window's proposed names among them) from the data folder: a seed
+/// drawn when the folder is new, kept in it and stepped on each run. Each Engine starts the generator at one fixed
+/// seed, so otherwise every run proposes the same names, and on one kept database all but the first are refused.
+void SeedDrawsFromDataFolder()
+{
+    constexpr std::string_view Key = "zevDrawSeed";
+    int32_t seed = Prefs::GetInt(Key, 0);
+    if (seed == 0)
+        seed = static_cast<int32_t>(std::random_device()() | 1u);
+    Random::Global().InitState(seed);
+    // Stepped, so that the folder's next run draws other names.
+    const auto next = static_cast<uint32_t>(seed) * 1664525u + 1013904224u;
+    Prefs::SetInt(Key, static_cast<int32_t>(next | 1u));
+    LocalPrefs::SaveToDisk();
 }
 
 // Text from the server as it may be printed: escapes instead of control characters.
@@ -485,6 +503,30 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
     return EndClient(engine, *HttpBehaviour::instance(), serverUrl, arguments, out);
 }
 
+/// Each start option the server was given that differs from the session's, as "--option N (the session: M)": the
+/// new role's and the first connect's only when the session names them, the prologue only when it starts there.
+std::string DifferingStartOptions(const devserver::CommandLine& given, const devserver::CommandLine& wanted,
+                                  bool named)
+{
+    std::string text;
+    const auto differ = [&text](const std::string& option, int32_t has, int32_t asked)
+    {
+        if (has == asked)
+            return;
+        text += (text.empty() ? "" : ", ") + option + " " + std::to_string(has) + " (the session: " +
+                std::to_string(asked) + ")";
+    };
+    if (named)
+    {
+        differ("--new-role-level", given.newRoleLevel, wanted.newRoleLevel);
+        differ("--stages-passed", given.stagesPassed, wanted.stagesPassed);
+        differ("--review-tag", given.reviewTag, wanted.reviewTag);
+    }
+    if (wanted.prologue && !given.prologue)
+        text += std::string(text.empty() ? "" : ", ") + "no --prologue (the session starts at the prologue)";
+    return text;
+}
+
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
 int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session,
@@ -499,6 +541,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
     ComposeProgram();
+    SeedDrawsFromDataFolder();
     // Each run registers a new account unless it names an earlier one: only then may the start window, which the
     // boot opens, log in by itself with the account it remembers.
     LocalPlayerData::SetCurrentZoneName(Text()); // a client starts outside every zone
@@ -654,18 +697,48 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     const LogLines logLines(err);
     const PopupLines popupLines(out);
     std::fprintf(out, "zev: data folder %s\n", EscapedText(*dataFolder).c_str());
-    if (session && session->server && !arguments.server.empty())
+    const bool asksPrologue = session && session->start == SessionStart::Prologue;
+    if (session && (session->server || asksPrologue) && !arguments.server.empty())
     {
-        // Only the development server this run starts takes the section; a server of its own was given it when
-        // it started, or the session's steps show what it lacks.
-        std::fprintf(out,
-                     "zev: session: %s: its \"server\" section is for the in-process development server; the server "
-                     "at %s was given its own (zev_devserver --new-role-level %d --stages-passed %d%s)\n",
-                     EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
-                     session->server->newRoleLevel, session->server->stagesPassed,
-                     session->server->reviewTag == 0
-                         ? ""
-                         : (" --review-tag " + std::to_string(session->server->reviewTag)).c_str());
+        // Only the development server this run starts takes the section; a server of its own was given its options
+        // when it started: a development server says them, and a session it does not suit is not played.
+        devserver::CommandLine wanted;
+        if (session->server)
+        {
+            wanted.newRoleLevel = session->server->newRoleLevel;
+            wanted.stagesPassed = session->server->stagesPassed;
+            wanted.reviewTag = session->server->reviewTag;
+        }
+        wanted.prologue = asksPrologue;
+        const std::string asking = !session->server ? "its \"start\""
+                                   : asksPrologue   ? "its \"server\" section and \"start\""
+                                                    : "its \"server\" section";
+        const auto given = devserver::AskStartOptions(arguments.server);
+        if (!given)
+        {
+            std::fprintf(out,
+                         "zev: session: %s: %s is for the in-process development server; the server at %s was given "
+                         "its own (%s); it could not be checked: %s\n",
+                         EscapedText(arguments.session.string()).c_str(), asking.c_str(),
+                         EscapedText(arguments.server).c_str(), devserver::MatchingCommandLine(wanted).c_str(),
+                         given.error().message.c_str());
+        }
+        else if (const std::string differing = DifferingStartOptions(*given, wanted, session->server.has_value());
+                 !differing.empty())
+        {
+            std::fprintf(err,
+                         "zev: session: %s: step 1 not played: the server at %s does not match %s: %s; a server that "
+                         "matches: %s\n",
+                         EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
+                         asking.c_str(), differing.c_str(), devserver::MatchingCommandLine(wanted).c_str());
+            return {1, std::nullopt};
+        }
+        else
+        {
+            std::fprintf(out, "zev: session: %s: the server at %s matches %s (%s)\n",
+                         EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
+                         asking.c_str(), devserver::MatchingCommandLine(wanted).c_str());
+        }
     }
 
     std::string serverUrl = arguments.server;

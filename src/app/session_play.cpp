@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -355,7 +356,7 @@ class StepPlayer final
 {
 public:
     StepPlayer(Engine& engine, RequestLog& requests, int32_t maxFrames)
-        : engine(engine), requests(requests), maxFrames(std::clamp(maxFrames, 1, MaxSessionFrames))
+        : engine(engine), requests(requests), maxFrames(std::clamp(maxFrames, 1, MaxSessionFrames)), runMark(RunMark())
     {
     }
 
@@ -571,8 +572,20 @@ private:
         return "closed \"" + EscapedText(name) + "\"; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
-    Result<std::string> Type(const std::string& path, const std::string& typed)
+    /// Eight hex digits of its own per run: a name a session types with "{run}" in it is not one an earlier run
+    /// on the same kept database took.
+    static std::string RunMark()
     {
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(std::random_device()()));
+        return text;
+    }
+
+    Result<std::string> Type(const std::string& path, const std::string& asTyped)
+    {
+        std::string typed = asTyped;
+        for (auto at = typed.find("{run}"); at != std::string::npos; at = typed.find("{run}", at + runMark.size()))
+            typed.replace(at, 5, runMark);
         StepUntil(engine, Settled, maxFrames);
         GameObject* widget = FindWidget(engine, path);
         if (!widget)
@@ -837,6 +850,7 @@ private:
     Engine& engine;
     RequestLog& requests;
     int32_t maxFrames;
+    std::string runMark; // what "{run}" in a typed text becomes
 };
 } // namespace
 

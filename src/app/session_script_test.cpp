@@ -469,6 +469,122 @@ TEST_F(SessionRunTest, AServerSectionAgainstAGivenServerIsSaidAndTheRunGoesOn)
     EXPECT_NE(failed.find("zev: first connect with http://127.0.0.1:9/ failed: "), std::string::npos) << failed;
 }
 
+TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBeforeItsFirstStep)
+{
+    struct Case
+    {
+        std::vector<std::string> given; // the standalone server's command line
+        std::string script;
+        const char* differing; // empty: the session plays, and the line says it matches
+    };
+    const Case cases[] = {
+        {{"--new-role-level", "40", "--stages-passed", "5"},
+         R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": []})",
+         "its \"server\" section (zev_devserver --new-role-level 40 --stages-passed 5)\n"},
+        {{"--prologue"}, R"({"start": "prologue", "steps": [{"expect": "ui_win_prologue", "within": 300}]})",
+         "its \"start\" (zev_devserver --new-role-level 1 --stages-passed 0 --prologue)\n"},
+        {{}, R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": []})",
+         "does not match its \"server\" section: --new-role-level 1 (the session: 40), --stages-passed 0 (the "
+         "session: 5); a server that matches: zev_devserver --new-role-level 40 --stages-passed 5\n"},
+        {{"--review-tag", "7", "--new-role-level", "40"}, R"({"server": {"newRoleLevel": 40}, "steps": []})",
+         "does not match its \"server\" section: --review-tag 7 (the session: 0); a server that matches: "
+         "zev_devserver --new-role-level 40 --stages-passed 0\n"},
+        {{"--stages-passed", "3"}, R"({"server": {"reviewTag": 2, "stagesPassed": 3}, "steps": []})",
+         "does not match its \"server\" section: --review-tag 0 (the session: 2); a server that matches: "
+         "zev_devserver --new-role-level 1 --stages-passed 3 --review-tag 2\n"},
+        {{"--new-role-level", "5"}, R"({"start": "prologue", "steps": []})",
+         "does not match its \"start\": no --prologue (the session starts at the prologue); a server that matches: "
+         "zev_devserver --new-role-level 1 --stages-passed 0 --prologue\n"},
+        {{"--stages-passed", "2"}, R"({"server": {"stagesPassed": 1}, "start": "prologue", "steps": []})",
+         "does not match its \"server\" section and \"start\": --stages-passed 2 (the session: 1), no --prologue "
+         "(the session starts at the prologue); a server that matches: zev_devserver --new-role-level 1 "
+         "--stages-passed 1 --prologue\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        std::vector<const char*> words;
+        for (const std::string& word : c.given)
+            words.push_back(word.c_str());
+        UseSourceSettings();
+        const auto line = devserver::ParseCommandLine(words);
+        ASSERT_TRUE(line) << line.error().message;
+        auto options = devserver::DevServerOptions::FromSettings();
+        ASSERT_TRUE(options) << options.error().message;
+        devserver::ApplyCommandLine(*line, *options);
+        devserver::DevServer standalone(std::move(*options));
+        ASSERT_TRUE(standalone.Start());
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments run;
+        run.server = standalone.Url();
+        run.session = Script(c.script);
+        const CapturedRun result = testing::RunCaptured(run);
+        standalone.Stop();
+        const std::string said = "zev: session: " + run.session.string() + ": ";
+        if (!std::string_view(c.differing).starts_with("does not match"))
+        {
+            EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+            EXPECT_EQ((result.out + result.err).find("not played"), std::string::npos) << result.err;
+            EXPECT_NE(result.out.find(said + "the server at " + run.server + " matches " + c.differing),
+                      std::string::npos)
+                << result.out;
+            continue;
+        }
+        EXPECT_EQ(result.outcome.exitCode, 1);
+        EXPECT_NE(result.err.find(said + "step 1 not played: the server at " + run.server + " " + c.differing),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(standalone.Connections().accepted, 1u) << "only its options were asked: no first connect";
+    }
+}
+
+// On one kept database each new role takes the first name its naming window proposes: a second data folder, and a
+// second run on the first folder, propose names of their own, not the ones the runs before them took.
+TEST_F(SessionRunTest, EachRunAgainstOneServerConfirmsTheFirstNameItsNamingWindowProposes)
+{
+    UseSourceSettings();
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::ApplyCommandLine(devserver::CommandLine{}, *options);
+    devserver::DevServer standalone(std::move(*options));
+    ASSERT_TRUE(standalone.Start());
+    const auto confirmed = [&standalone]
+    {
+        AppArguments run;
+        run.server = standalone.Url();
+        const CapturedRun result = testing::RunCaptured(run);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        std::vector<std::string> names;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("zev: naming window: confirming the name "))
+                names.push_back(line);
+        return names;
+    };
+    std::vector<std::string> taken;
+    {
+        const ScopedDataRoot first{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        taken.push_back(confirmed().at(0));
+        {
+            const ScopedDataRoot second{"zev-standalone-case"};
+            testing::PlaceShippedPacks();
+            const auto names = confirmed();
+            EXPECT_EQ(names.size(), 1u) << "its first proposal was refused";
+            taken.push_back(names.at(0));
+        }
+        UseSourceSettings();
+        const auto names = confirmed();
+        EXPECT_EQ(names.size(), 1u) << "its first proposal was refused";
+        taken.push_back(names.at(0));
+    }
+    standalone.Stop();
+    EXPECT_NE(taken[0], taken[1]);
+    EXPECT_NE(taken[0], taken[2]);
+    EXPECT_NE(taken[1], taken[2]);
+}
+
 TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStates)
 {
     const auto script = Script(R"({"steps": [{"show": "ui_win_main"}, {"show": "ui_win_package"}]})");
@@ -973,9 +1089,45 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
         EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
     }
 }
-// Against zev_devserver as its command line sets it up for each session's "server" section, each from a fresh
-// database: every shipped session that needs no state only the in-process server can set (a "devState" step, the
-// prologue's start, which the command line has no option for).
+// The legion session founds its legion under a name of the run's own: played twice on one kept database, the second
+// founding is not refused a name the first took.
+TEST_F(SessionRunTest, TheLegionSessionPlaysTwiceAgainstOneServer)
+{
+    UseSourceSettings();
+    const std::vector<const char*> words = {"--new-role-level", "40", "--stages-passed", "5"};
+    const auto line = devserver::ParseCommandLine(words);
+    ASSERT_TRUE(line) << line.error().message;
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::ApplyCommandLine(*line, *options);
+    devserver::DevServer standalone(std::move(*options));
+    ASSERT_TRUE(standalone.Start());
+    const auto script = ReadSessionScript("res/sessions/legion.json");
+    ASSERT_TRUE(script) << script.error().message;
+    std::vector<std::string> founded;
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments arguments;
+        arguments.server = standalone.Url();
+        arguments.session = "res/sessions/legion.json";
+        const CapturedRun result = testing::RunCaptured(arguments);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        const auto at = result.out.find("typed \"Peach");
+        ASSERT_NE(at, std::string::npos) << result.out;
+        founded.push_back(result.out.substr(at, 21));
+        EXPECT_EQ(founded.back().find("{run}"), std::string::npos) << founded.back();
+        UseSourceSettings();
+    }
+    standalone.Stop();
+    EXPECT_NE(founded[0], founded[1]);
+}
+
+// Against zev_devserver as its command line sets it up for each session's "server" section and start, each from a
+// fresh database: every shipped session that needs no state only the in-process server can set (a "devState" step).
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
 {
     std::vector<std::filesystem::path> sessions;
@@ -990,7 +1142,6 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         const auto script = ReadSessionScript(session);
         ASSERT_TRUE(script) << script.error().message;
         const bool inProcessOnly =
-            script->start == SessionStart::Prologue ||
             std::any_of(script->steps.begin(), script->steps.end(),
                         [](const SessionStep& step) { return step.kind == SessionStep::Kind::DevState; });
         if (inProcessOnly)
@@ -1000,6 +1151,8 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
                                                 "--stages-passed",  std::to_string(server.stagesPassed),
                                                 "--review-tag",     std::to_string(server.reviewTag)};
         std::vector<const char*> arguments;
+        if (script->start == SessionStart::Prologue)
+            arguments.push_back("--prologue");
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
         UseSourceSettings(); // the last run's end put the folders back
@@ -1030,6 +1183,7 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         }
     }
     EXPECT_NE(std::find(played.begin(), played.end(), "tour.json"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "start_prologue.json"), played.end());
 }
 } // namespace
 } // namespace zev

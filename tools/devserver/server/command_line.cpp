@@ -4,14 +4,17 @@
 #include "devserver/store/player_store.h"
 
 #include <charconv>
+#include <httplib.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace zev::devserver
 {
 std::string_view CommandLineUsage()
 {
     return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N] [--new-role-level N] "
-           "[--stages-passed N]\n"
+           "[--stages-passed N] [--prologue]\n"
            "  --port N    the port on 127.0.0.1 (0 to 65535; 0 or absent: any free port); a port in use is an error\n"
            "  --data DIR  the folder of the database devserver.sqlite (absent: everything stays in memory)\n"
            "  --res DIR   the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
@@ -21,6 +24,8 @@ std::string_view CommandLineUsage()
            "  --stages-passed N   the campaign stages a new role counts as passed, in campaign order (0 to 30;\n"
            "              default 0). A session script's \"server\" section names both: res/sessions/tour.json\n"
            "              plays against --new-role-level 40 --stages-passed 5\n"
+           "  --prologue  a new role is asked to play the prologue before it is named, as the in-process server\n"
+           "              asks for res/sessions/start_prologue.json\n"
            "  -h, --help  this text\n"
            "A new player starts with the sample team, and a role named with 20000 gold, 2000000 silver, horse\n"
            "refine stones, power potions, iron and a horse, as zev's in-process server gives them; the carnival\n"
@@ -35,6 +40,7 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
     options.switches.submitTag = line.reviewTag;
     options.newRole.level = line.newRoleLevel;
     options.newRole.stagesPassed = line.stagesPassed;
+    options.switches.hasPrologue = line.prologue;
 }
 
 namespace
@@ -74,6 +80,11 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
         if (arg == "-h" || arg == "--help")
         {
             line.help = true;
+            continue;
+        }
+        if (arg == "--prologue")
+        {
+            line.prologue = true;
             continue;
         }
         if (arg != "--port" && arg != "--data" && arg != "--res" && arg != "--review-tag" &&
@@ -121,6 +132,53 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
             line.res = value;
         }
     }
+    return line;
+}
+
+std::string StartOptionsLine(const DevServerOptions& options)
+{
+    return "--review-tag " + std::to_string(options.switches.submitTag) + " --new-role-level " +
+           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed) + (options.switches.hasPrologue ? " --prologue" : "");
+}
+
+std::string MatchingCommandLine(const CommandLine& line)
+{
+    std::string text = "zev_devserver --new-role-level " + std::to_string(line.newRoleLevel) + " --stages-passed " +
+                       std::to_string(line.stagesPassed);
+    if (line.reviewTag != 0)
+        text += " --review-tag " + std::to_string(line.reviewTag);
+    if (line.prologue)
+        text += " --prologue";
+    return text;
+}
+
+Result<CommandLine> AskStartOptions(std::string_view url)
+{
+    // The client's server address may carry a path: the options sit beside it, at the host's root.
+    const auto scheme = url.find("://");
+    const auto pathAt = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    const std::string host(url.substr(0, pathAt));
+    httplib::Client client(host);
+    client.set_connection_timeout(2);
+    client.set_read_timeout(5);
+    const auto reply = client.Get(std::string(StartOptionsPath));
+    if (!reply)
+        return MakeError("the server at " + host + " did not answer " + std::string(StartOptionsPath) + ": " +
+                         httplib::to_string(reply.error()));
+    if (reply->status != 200)
+        return MakeError("the server at " + host + " answered " + std::string(StartOptionsPath) + " with status " +
+                         std::to_string(reply->status));
+    std::istringstream words(reply->body);
+    std::vector<std::string> given;
+    for (std::string word; words >> word;)
+        given.push_back(word);
+    std::vector<const char*> arguments;
+    for (const std::string& word : given)
+        arguments.push_back(word.c_str());
+    auto line = ParseCommandLine(arguments);
+    if (!line)
+        return MakeError("the server at " + host + " answered " + std::string(StartOptionsPath) +
+                         " with no start options: " + line.error().message);
     return line;
 }
 } // namespace zev::devserver

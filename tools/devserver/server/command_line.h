@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zev::devserver
@@ -19,6 +20,7 @@ struct CommandLine
     int32_t reviewTag = 0;             ///< the first connect's review tag (submitTag); 0: no review
     int32_t newRoleLevel = 1;          ///< the level a new role starts at
     int32_t stagesPassed = 0;          ///< the campaign stages a new role counts as passed, in campaign order
+    bool prologue = false;             ///< a new role is asked to play the prologue before it is named
 };
 
 struct DevServerOptions;
@@ -27,9 +29,24 @@ struct DevServerOptions;
 /// team, the carnival runs and the tomorrow gift is due a day on.
 void UseSampleGame(DevServerOptions& options); // defined with the composition, which knows the features
 
-/// The options of the command line on top of the sample game: the port, the database's folder, the review tag
-/// and the new role's start.
+/// The options of the command line on top of the sample game: the port, the database's folder, the review tag,
+/// the new role's start and its prologue.
 void ApplyCommandLine(const CommandLine& line, DevServerOptions& options);
+
+/// The path a running server answers its start options at (a GET), as StartOptionsLine writes them.
+inline constexpr std::string_view StartOptionsPath = "/start-options";
+
+/// The options that shape a new role and the first connect, as the command line that sets them:
+/// "--review-tag N --new-role-level N --stages-passed N", and "--prologue" when a new role is asked for it.
+[[nodiscard]] std::string StartOptionsLine(const DevServerOptions& options);
+
+/// The start options of the development server at `url` (its scheme, host and port), as it answers them; an error
+/// when nothing answers there or the answer is not such a line (not a development server of this kind).
+[[nodiscard]] Result<CommandLine> AskStartOptions(std::string_view url);
+
+/// The line that starts a server with these start options: "zev_devserver --new-role-level N ..." (the review tag
+/// only when not 0, "--prologue" only when asked).
+[[nodiscard]] std::string MatchingCommandLine(const CommandLine& line);
 
 /// "usage: zev_devserver ..." and what each option does, one text ending in a newline.
 [[nodiscard]] std::string_view CommandLineUsage();

@@ -3,6 +3,7 @@
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +87,53 @@ TEST(CommandLineTest, ANewRoleStartsWithTheSampleTeamAndTheGivenLevelAndStages)
     const std::string usage(CommandLineUsage());
     for (const char* said : {"--new-role-level N", "--stages-passed N", "the sample team"})
         EXPECT_NE(usage.find(said), std::string::npos) << said;
+}
+
+// A running server says its start options as a command line; read back, and as the line that starts a matching
+// server, they are the options it was given.
+TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
+{
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* said;
+        const char* matching;
+    };
+    const Case cases[] = {
+        {{}, "--review-tag 0 --new-role-level 1 --stages-passed 0", "zev_devserver --new-role-level 1 --stages-passed 0"},
+        {{"--new-role-level", "40", "--stages-passed", "5", "--port", "9"},
+         "--review-tag 0 --new-role-level 40 --stages-passed 5", "zev_devserver --new-role-level 40 --stages-passed 5"},
+        {{"--prologue", "--review-tag", "3"}, "--review-tag 3 --new-role-level 1 --stages-passed 0 --prologue",
+         "zev_devserver --new-role-level 1 --stages-passed 0 --review-tag 3 --prologue"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.said);
+        const auto line = Parse(c.arguments);
+        ASSERT_TRUE(line) << line.error().message;
+        DevServerOptions options;
+        ApplyCommandLine(*line, options);
+        EXPECT_EQ(options.switches.hasPrologue, line->prologue);
+        const std::string said = StartOptionsLine(options);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(MatchingCommandLine(*line), c.matching);
+        std::vector<std::string> words;
+        for (std::size_t at = 0, end = 0; at < said.size(); at = end + 1)
+        {
+            end = std::min(said.find(' ', at), said.size());
+            words.push_back(said.substr(at, end - at));
+        }
+        std::vector<const char*> again;
+        for (const std::string& word : words)
+            again.push_back(word.c_str());
+        const auto read = Parse(again);
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_EQ(read->reviewTag, line->reviewTag);
+        EXPECT_EQ(read->newRoleLevel, line->newRoleLevel);
+        EXPECT_EQ(read->stagesPassed, line->stagesPassed);
+        EXPECT_EQ(read->prologue, line->prologue);
+    }
+    EXPECT_NE(CommandLineUsage().find("[--prologue]"), std::string_view::npos);
 }
 
 TEST(CommandLineTest, APortIsDecimalDigitsOfZeroTo65535)

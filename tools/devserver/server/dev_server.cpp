@@ -2,6 +2,7 @@
 
 #include "core/crypto/request_sign.h"
 #include "devserver/server/chat_bridge.h"
+#include "devserver/server/command_line.h"
 #include "devserver/server/fair_mutex.h"
 #include "devserver/server/first_connect.h"
 #include "devserver/server/game.h"
@@ -531,6 +532,10 @@ Result<int> DevServer::Start()
                  });
     server->Get("/packs/([A-Za-z0-9._-]+)", [self](const httplib::Request& req, httplib::Response& res)
                 { self->game->AnswerPackGet(req.matches[1], res); });
+    // What a new role and the first connect start from, as the command line that sets it: a session run against
+    // this server checks its "server" section with it before it plays.
+    server->Get(std::string(StartOptionsPath), [self](const httplib::Request&, httplib::Response& res)
+                { res.set_content(StartOptionsLine(self->options), "text/plain"); });
     server->set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr)
         {
