@@ -24,9 +24,18 @@ struct LayerRules
     std::vector<LayerGroup> groups;
     /// Names of the first group that test sources may include from any layer (the test-only library).
     std::set<std::string> testsMayInclude;
+    /// Headers that only the named folders (of the include root in force) and test sources may include.
+    struct PrivateHeader
+    {
+        std::string includeRoot;
+        std::string header; ///< as written between the quotes
+        std::set<std::string> folders;
+    };
+    std::vector<PrivateHeader> privateHeaders;
 };
 
-/// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y";
+/// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y",
+/// "only a b may include: a/header.h";
 /// '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the
 /// reason in error when a line is malformed or a name ranks twice.
 [[nodiscard]] LayerRules ParseRules(std::string_view text, std::string* error);
@@ -37,7 +46,7 @@ struct SourceFile
     std::string text;
 };
 
-/// An include that runs upward.
+/// An include that runs upward, or of a header kept for other folders.
 struct UpwardInclude
 {
     std::string path;
