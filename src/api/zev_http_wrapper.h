@@ -245,6 +245,12 @@ public:
     void CountHostedFight();
     void CountHostedWin();
     void SpendHostingRefresh();
+    /// The zone the player entered: its database name and the name shown for it.
+    void SetZone(const Text& dbName, const Text& name)
+    {
+        ZevserverDbName = dbName;
+        ZevserverName = name;
+    }
     /// The gate pass's current gate.
     void SetGuoGuanCurrent(int32_t current) { guoGuanCurrent = current; }
     /// One-time cues, cleared once shown.

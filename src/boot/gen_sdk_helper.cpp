@@ -412,7 +412,7 @@ void GenSDKHelper::ResetSession()
     if (SysDelegate::clearStatus)
         SysDelegate::clearStatus();
     if (HttpBehaviour* http = HttpBehaviour::instance())
-        http->serverURL = InitManager::instance() ? InitManager::instance()->LoginURL() : ConfiguredLoginAddress();
+        http->SetServer(InitManager::instance() ? InitManager::instance()->LoginURL() : ConfiguredLoginAddress());
 }
 
 void GenSDKHelper::DoGameQuit(const Variant& needHint)

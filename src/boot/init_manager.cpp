@@ -201,7 +201,7 @@ void InitManager::InitSDK()
     HttpBehaviour& http = gameObject().AddComponent<HttpBehaviour>();
     http.zoneTag = bridge ? bridge->zoneTag() : Text("");
     http.platform = Text(AsciiLower(bridge ? bridge->Platform().str() : std::string()));
-    http.serverURL = LoginURL();
+    http.SetServer(LoginURL());
     // What the transport leaves to the start-up.
     http.deviceUniqueIdentifier = Text(SystemInfo::deviceUniqueIdentifier());
     TransportHooks::localLanguage = [] { return Text(LocalPrefs::GetString(Localization::LanguagePref)); };

@@ -480,7 +480,7 @@ void UIController::onReConnect(const Variant&)
     // The next login goes to the server this session was opened with, however it was given
     // (configuration or the program's own option); re-reading "LoginURL" could blank it.
     if (HttpBehaviour* http = HttpBehaviour::instance(); http && !http->sessionURL.IsNullOrEmpty())
-        http->serverURL = http->sessionURL;
+        http->SetServer(http->sessionURL);
     ResetMain(Text("ui_win_start"), true, nullptr);
     if (changeWindow && changeWindow->name() != currentWindow.view())
     {

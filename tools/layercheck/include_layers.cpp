@@ -139,6 +139,17 @@ LayerRules ParseRules(std::string_view text, std::string* error)
                 return fail("'keep out of' needs folders and the libraries they may not include");
             rules.keptOut.push_back(std::move(kept));
         }
+        else if (key.substr(0, 5) == "only " && EndsWith(key, " may include"))
+        {
+            // "only " and " may include" around the folders' names, which may be none.
+            const std::vector<std::string> folders =
+                key.size() > 17 ? Words(key.substr(5, key.size() - 17)) : std::vector<std::string>{};
+            const std::vector<std::string> headers = Words(value);
+            if (folders.empty() || headers.empty())
+                return fail("expected 'only FOLDER... may include: HEADER...'");
+            for (const std::string& h : headers)
+                rules.privateHeaders.push_back({rules.includeRoot, h, {folders.begin(), folders.end()}});
+        }
         else
         {
             LayerGroup group{std::string(key), {}, rules.includeRoot};
@@ -193,6 +204,16 @@ std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& fil
             const std::string_view include = QuotedInclude(line);
             if (include.empty())
                 continue;
+            for (const LayerRules::PrivateHeader& p : rules.privateHeaders)
+            {
+                const std::string_view from = FolderAfter(file.path, p.includeRoot + "/");
+                if (test || include != p.header || from.empty() || p.folders.count(std::string(from)) > 0)
+                    continue;
+                std::string owners;
+                for (const std::string& f : p.folders)
+                    owners += (owners.empty() ? "" : " ") + f;
+                found.push_back({file.path, lineNo, std::string(include), "it is for " + owners + " only"});
+            }
             for (const RankedGroup& g : groups)
             {
                 const std::string_view from = FolderAfter(file.path, g.filePrefix);

@@ -32,10 +32,19 @@ struct LayerRules
     /// Names of the first group that test sources may include from any layer (the test-only library).
     std::set<std::string> testsMayInclude;
     std::vector<KeptOut> keptOut;
+    /// Headers that only the named folders (of the include root in force) and test sources may include.
+    struct PrivateHeader
+    {
+        std::string includeRoot;
+        std::string header; ///< as written between the quotes
+        std::set<std::string> folders;
+    };
+    std::vector<PrivateHeader> privateHeaders;
 };
 
 /// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y",
-/// "keep out of FOLDER FOLDER: x y"; '#' starts a comment. An "include root" holds for the folders ranked after it, up to the next one. Empty with the
+/// "keep out of FOLDER FOLDER: x y", "only a b may include: a/header.h"; '#' starts a comment. An "include root"
+/// holds for the folders ranked after it, up to the next one. Empty with the
 /// reason in error when a line is malformed or a name ranks twice.
 [[nodiscard]] LayerRules ParseRules(std::string_view text, std::string* error);
 
@@ -45,7 +54,7 @@ struct SourceFile
     std::string text;
 };
 
-/// An include that runs upward, or into a library kept out of its folder.
+/// An include that runs upward, into a library kept out of its folder, or of a header kept for other folders.
 struct UpwardInclude
 {
     std::string path;

@@ -179,6 +179,46 @@ TEST(FindUpwardIncludes, AFolderKeepsOutTheLibrariesItNamesFromItsProductCode)
     }
 }
 
+TEST(FindUpwardIncludes, KeepsAPrivateHeaderToItsFoldersAndTheTests)
+{
+    std::string error;
+    const LayerRules rules = ParseRules("include root: src\n"
+                                        "src: core | api | city | scripting\n"
+                                        "only api scripting may include: api/fields.h\n",
+                                        &error);
+    ASSERT_EQ(error, "");
+    struct Case
+    {
+        const char* path;
+        const char* include;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"src/api/modes/op.cpp", "api/fields.h", true},
+        {"src/scripting/bridge.cpp", "api/fields.h", true},
+        {"src/city/window.cpp", "api/fields.h", false},
+        {"src/city/window_test.cpp", "api/fields.h", true},
+        {"src/city/city_testing.h", "api/fields.h", true},
+        {"src/city/window.cpp", "api/other.h", true},
+        {"tools/x/a.cpp", "api/fields.h", true}, // outside the include root
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const std::vector<UpwardInclude> found =
+            FindUpwardIncludes({{c.path, std::string("#include \"") + c.include + "\"\n"}}, rules);
+        if (c.allowed)
+        {
+            EXPECT_TRUE(found.empty()) << found.front().reason;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].reason, "it is for api scripting only");
+    }
+    EXPECT_TRUE(ParseRules("src: a\nonly may include: x.h\n", &error).groups.empty());
+    EXPECT_EQ(error, "rules line 2: expected 'only FOLDER... may include: HEADER...'");
+}
+
 class RunCheckTest : public testing::Test
 {
 protected:

@@ -1,4 +1,5 @@
 // The start window's zone area: the current zone, the agreement tick and the zone login.
+#include "api/session_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/home_window.h"
@@ -127,13 +128,7 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
     if (bridge)
         bridge->selectServer(zone);
     LogInfo("startZevUIManager: zone server " + reply->url.str());
-    if (HttpBehaviour* http = HttpBehaviour::instance())
-        http->serverURL = reply->url;
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-    {
-        facade->ZevserverDbName = zone;
-        facade->ZevserverName = curZoneName;
-    }
+    ZevEnterZone(reply->url, zone, curZoneName);
     if (const auto number = ZoneNumber(zone.view()))
         LocalPrefs::SetInt("LASTZONE", *number);
     else

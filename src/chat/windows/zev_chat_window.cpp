@@ -1,6 +1,7 @@
 #include "chat/windows/zev_chat_window.h"
 
 #include "api/city/inventory_api.h"
+#include "api/session_api.h"
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -751,8 +752,7 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
     ZevHttpWrapper* facade = ChatWindowFacade();
     ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
-    if (reply->playerInfo && facade->state.playerInfo)
-        *facade->state.playerInfo = *reply->playerInfo;
+    ZevReplacePlayerRecord(*facade, reply->playerInfo);
     for (const Ref<ZevPackageItemInfo>& item : *reply->packageItems)
         if (item)
             ZevUpdatePackageItem(*facade, item);

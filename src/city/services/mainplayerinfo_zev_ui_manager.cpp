@@ -1,5 +1,6 @@
 #include "city/services/mainplayerinfo_zev_ui_manager.h"
 
+#include "api/session_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_manager.h"
@@ -23,7 +24,6 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
-#include "protocol/transport/http_behaviour.h"
 #include "resources/audio_manager.h"
 #include "resources/quality_manager.h"
 #include "resources/zev_atlas_helper.h"
@@ -75,15 +75,7 @@ void LogOutLocally()
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
     if (SysDelegate::clearStatus)
         SysDelegate::clearStatus();
-    if (HttpBehaviour* http = HttpBehaviour::instance())
-    {
-        // The next login starts with a fresh first connect, not the old session's key.
-        http->SetConnectState(false);
-        http->symKey.clear();
-        http->symIV.clear();
-        http->cookie = HttpBehaviour::noCookie;
-        http->serverURL = LoginAddress();
-    }
+    ZevForgetSession(LoginAddress());
     if (UIController* controller = UIController::instance())
         controller->ResetMain(Text("ui_win_start"), true, nullptr);
     if (ZevShadow* shade = ZevShadow::instance())

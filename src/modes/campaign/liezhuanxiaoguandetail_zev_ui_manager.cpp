@@ -91,32 +91,14 @@ void liezhuanxiaoguandetailZevUIManager::LoadValue()
     const Text stageName = ResTableFullNameWrapper::GetItem(
         Text("pve_liezhuan"), ZevPVEHelper::GetLieZhuanKey(wuJiangName, stage->xiaoguanId), Text("name"));
     SetText(daguanName, Format("【{0}】  {1}", {FormatArg(Text(who)), FormatArg(stageName)}));
-    SetText(leaveCount, CountText(stage->leaveCount, stage->totalCount));
-    SetText(power, std::to_string(stage->power));
-    SetText(myFightCapacity, std::to_string(facade ? FormationFight(*facade) : 0));
-    SetActive(star1, stage->isPassed && stage->star >= 1);
-    SetActive(star2, stage->isPassed && stage->star >= 2);
-    SetActive(star3, stage->isPassed && stage->star >= 3);
-    if (stage->leaveCount < 1)
-    {
-        SetActive(reset, true);
-        SetLook(reset, stage->buyCount < ZevLieZhuanGuanQiaItem::VipLimit());
-        SetActive(saodang, false);
-        SetActive(tiaozhan, false);
-        SetActive(zhenrong, false);
-    }
-    else
-    {
-        SetActive(reset, false);
-        const GenSDKHelper* sdk = GenSDKHelper::instance();
-        SetActive(saodang, !(sdk && sdk->HideSubmit()));
-        SetLook(saodang, stage->star > 2);
-        SetActive(tiaozhan, true);
-        SetActive(zhenrong, true);
-    }
-    if (ZevDropItemList* list = itemList.Get())
-        list->UpdateList(stage->dropItems, 0, false);
-    BindTeam(formation ? formation->wuJiangs : List<Text>());
+    ShowStage({.left = stage->leaveCount,
+               .total = stage->totalCount,
+               .power = stage->power,
+               .passed = stage->isPassed,
+               .star = stage->star,
+               .canBuy = stage->buyCount < ZevLieZhuanGuanQiaItem::VipLimit()},
+              facade ? FormationFight(*facade) : 0, stage->dropItems,
+              formation ? formation->wuJiangs : List<Text>());
 }
 
 void liezhuanxiaoguandetailZevUIManager::ZevChangeValue()
@@ -160,15 +142,8 @@ void liezhuanxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& 
 
 void liezhuanxiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
-    if (!HasStagePower())
-        return;
-    if (!SweepAllowed(xiaoguanData->star))
-        return;
-    const Action refresh = Weak(*this, &liezhuanxiaoguandetailZevUIManager::ZevChangeValue);
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
-                  Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(xiaoguanData),
-                       ActionPar(refresh), Variant(wuJiangName.str())},
-                  true, nullptr);
+    OpenSweep(xiaoguanData ? xiaoguanData->star : 0, static_cast<int32_t>(ZevESaodangType::liezhuan),
+              Variant::Shared(xiaoguanData), Pars{Variant(wuJiangName.str())}, true);
 }
 
 void liezhuanxiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
@@ -181,29 +156,12 @@ void liezhuanxiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
     const int32_t limit = ZevLieZhuanGuanQiaItem::VipLimit();
     const Ref<ZevLieZhuanXiaoGuan> stage = xiaoguanData;
     const Text general = wuJiangName;
-    ZevShowBuyCountAlertView(
-        kit::Loc("BuyTitle"),
+    OfferAttempts(
         Text(Format(kit::Loc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
-        stage->buyMoney, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [stage, general, onBought = RefreshOnSuccess()]
-        {
-            ZevHttpWrapper* facade = Facade();
-            ZEV_FAIL_NULL(facade);
-            const int32_t price = stage->buyMoney;
-            const Text reason =
-                Text(Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(general), FormatArg(stage->xiaoguanId)}));
-            ZevBuyLieZhuanCount(
-                *facade, general, stage->xiaoguanId,
-                [onBought, price, reason](bool success)
-                {
-                    if (success)
-                        GenSDKHelper::ReportSpend(price, reason);
-                    if (onBought)
-                        onBought(success);
-                },
-                nullptr);
-        },
-        false, Text("ui_com_yuanbao"));
+        stage->buyMoney,
+        Text(Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(general), FormatArg(stage->xiaoguanId)})),
+        [stage, general](ZevHttpWrapper& facade, std::function<void(bool)> done)
+        { ZevBuyLieZhuanCount(facade, general, stage->xiaoguanId, std::move(done), nullptr); });
 }
 
 ZEV_REGISTER_TYPE(liezhuanxiaoguandetailZevUIManager)

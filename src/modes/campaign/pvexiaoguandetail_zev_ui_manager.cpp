@@ -108,33 +108,13 @@ void pvexiaoguandetailZevUIManager::ZevLoadValue(const Ref<ZevXiaoGuan>& stage, 
             ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"),
                                              ZevPVEHelper::GetXiaoGuanKey(stage->daguanID, stage->id), Text("title"))
                 .str());
-    SetText(leaveCount, CountText(stage->leaveCount, stage->totalCount));
-    SetText(power, std::to_string(stage->power));
-    SetText(myFightCapacity, std::to_string(TeamFight()));
-    SetActive(star1, stage->pass && stage->star > 0);
-    SetActive(star2, stage->pass && stage->star > 1);
-    SetActive(star3, stage->pass && stage->star > 2);
-    if (stage->leaveCount < 1)
-    {
-        SetActive(reset, true);
-        SetLook(reset, stage->buyCount < VipPveLimit());
-        SetActive(saodang, false);
-        SetActive(tiaozhan, false);
-        SetActive(zhenrong, false);
-    }
-    else
-    {
-        SetActive(reset, false);
-        SetActive(tiaozhan, true);
-        SetActive(zhenrong, true);
-        const GenSDKHelper* sdk = GenSDKHelper::instance();
-        const bool hidden = sdk && sdk->HideSubmit();
-        SetActive(saodang, !hidden);
-        SetLook(saodang, stage->star > 2);
-    }
-    if (ZevDropItemList* list = itemList.Get())
-        list->UpdateList(stage->dropItems, 0, false);
-    BindTeam(team ? team->wuJiangs : List<Text>());
+    ShowStage({.left = stage->leaveCount,
+               .total = stage->totalCount,
+               .power = stage->power,
+               .passed = stage->pass,
+               .star = stage->star,
+               .canBuy = stage->buyCount < VipPveLimit()},
+              TeamFight(), stage->dropItems, team ? team->wuJiangs : List<Text>());
 }
 
 void pvexiaoguandetailZevUIManager::ZevChangeValue()
@@ -169,15 +149,8 @@ void pvexiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 
 void pvexiaoguandetailZevUIManager::OnSaoDangZevClick(const Variant&)
 {
-    if (!HasStagePower())
-        return;
-    if (!SweepAllowed(xiaoguanData->star))
-        return;
-    const Action refresh = Weak(*this, &pvexiaoguandetailZevUIManager::ZevChangeValue);
-    ZevShowWindow(
-        Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
-        Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)), Variant::Shared(xiaoguanData), ActionPar(refresh)},
-        false, nullptr);
+    OpenSweep(xiaoguanData ? xiaoguanData->star : 0, static_cast<int32_t>(ZevESaodangType::pve),
+              Variant::Shared(xiaoguanData), Pars(), false);
 }
 
 void pvexiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
@@ -188,28 +161,11 @@ void pvexiaoguandetailZevUIManager::OnResetZevClick(const Variant&)
         return;
     const int32_t limit = VipPveLimit();
     const Ref<ZevXiaoGuan> stage = xiaoguanData;
-    ZevShowBuyCountAlertView(
-        kit::Loc("BuyTitle"),
-        Text(Format(kit::Loc("PVEBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})), stage->gold,
-        kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [stage, onBought = RefreshOnSuccess()]
-        {
-            ZevHttpWrapper* facade = Facade();
-            ZEV_FAIL_NULL(facade);
-            const int32_t price = stage->gold;
-            const Text reason = Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)}));
-            ZevBuyPVECount(
-                *facade, stage->daguanID, stage->id,
-                [onBought, price, reason](bool success)
-                {
-                    if (success)
-                        GenSDKHelper::ReportSpend(price, reason);
-                    if (onBought)
-                        onBought(success);
-                },
-                nullptr);
-        },
-        false, Text("ui_com_yuanbao"));
+    OfferAttempts(Text(Format(kit::Loc("PVEBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
+                  stage->gold,
+                  Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)})),
+                  [stage](ZevHttpWrapper& facade, std::function<void(bool)> done)
+                  { ZevBuyPVECount(facade, stage->daguanID, stage->id, std::move(done), nullptr); });
 }
 
 ZEV_REGISTER_TYPE(pvexiaoguandetailZevUIManager)

@@ -322,6 +322,15 @@ HttpBehaviour::HttpResponse HttpBehaviour::TakeResponse(int32_t requestID, const
     return found;
 }
 
+void HttpBehaviour::ForgetSession(const Text& loginAddress)
+{
+    SetConnectState(false);
+    symKey.clear();
+    symIV.clear();
+    cookie = noCookie;
+    serverURL = loginAddress;
+}
+
 void HttpBehaviour::EndSession()
 {
     ++session;

@@ -256,6 +256,11 @@ public:
     /// The first run of decimal digits in a transport error text; the text itself when it has none.
     [[nodiscard]] static Text ParseError(const Text& error);
     void SetConnectState(bool bConnect) { isServerConnect = bConnect; }
+    /// Later requests go to `address`: a zone's server once the player enters it, the login server at start-up.
+    void SetServer(const Text& address) { serverURL = address; }
+    /// The next login starts with a fresh first connect to `loginAddress`, not with this session's key, IV and
+    /// cookie.
+    void ForgetSession(const Text& loginAddress);
     /// The logout: requests of the session still under way end without their callbacks (a reply
     /// arriving now would reach the windows and caches of the next player), nothing of it is replayed,
     /// and an open retry offer closes, so the next session's requests go out.

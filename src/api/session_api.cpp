@@ -1,0 +1,27 @@
+#include "api/session_api.h"
+
+#include "api/fold_steps.h"
+#include "api/zev_http_wrapper.h"
+#include "protocol/transport/http_behaviour.h"
+
+namespace zev
+{
+void ZevForgetSession(const Text& loginAddress)
+{
+    if (HttpBehaviour* http = HttpBehaviour::instance())
+        http->ForgetSession(loginAddress);
+}
+
+void ZevEnterZone(const Text& serverAddress, const Text& zone, const Text& zoneName)
+{
+    if (HttpBehaviour* http = HttpBehaviour::instance())
+        http->SetServer(serverAddress);
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->SetZone(zone, zoneName);
+}
+
+void ZevReplacePlayerRecord(ZevHttpWrapper& facade, const Ref<ZevPlayerInfo>& record)
+{
+    FoldPlayer(facade.state, record);
+}
+} // namespace zev
