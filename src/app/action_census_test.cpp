@@ -1,4 +1,5 @@
 #include "app/session_script.h"
+#include "app/shipped_sessions_testing.h"
 #include "engine/base/ascii.h"
 #include "engine/type_registry.h"
 #include "ui/ui_controller.h"
@@ -75,11 +76,9 @@ bool OnlyWaits(const SessionStep& step)
 std::map<Action, bool> PressedActions()
 {
     std::map<Action, bool> pressed;
-    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
+    for (const auto& session : testing::ShippedSessions())
     {
-        if (entry.path().extension() != ".json")
-            continue;
-        const auto script = ReadSessionScript(entry.path());
+        const auto script = ReadSessionScript(session);
         EXPECT_TRUE(script) << script.error().message;
         if (!script)
             continue;

@@ -4,6 +4,7 @@
 #include "app/fault_lines_testing.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
+#include "app/shipped_sessions_testing.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
@@ -1069,11 +1070,8 @@ TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUnco
 
 TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFault)
 {
-    std::vector<std::filesystem::path> sessions;
-    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
-        if (entry.path().extension() == ".json" && entry.path().filename() != "tour.json")
-            sessions.push_back(entry.path());
-    std::sort(sessions.begin(), sessions.end());
+    std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
+    std::erase_if(sessions, [](const std::filesystem::path& session) { return session.filename() == "tour.json"; });
     ASSERT_FALSE(sessions.empty());
     for (const auto& session : sessions)
     {
@@ -1130,11 +1128,7 @@ TEST_F(SessionRunTest, TheLegionSessionPlaysTwiceAgainstOneServer)
 // fresh database: every shipped session that needs no state only the in-process server can set (a "devState" step).
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
 {
-    std::vector<std::filesystem::path> sessions;
-    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
-        if (entry.path().extension() == ".json")
-            sessions.push_back(entry.path());
-    std::sort(sessions.begin(), sessions.end());
+    const std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
     std::vector<std::string> played;
     for (const auto& session : sessions)
     {

@@ -1,4 +1,5 @@
 #include "app/session_script.h"
+#include "app/shipped_sessions_testing.h"
 #include "engine/base/ascii.h"
 #include "engine/type_registry.h"
 #include "ui/ui_controller.h"
@@ -143,11 +144,9 @@ bool IsBuilt(std::string_view window)
 std::set<std::string> OpenedWindows()
 {
     std::set<std::string> opened;
-    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
+    for (const auto& session : testing::ShippedSessions())
     {
-        if (entry.path().extension() != ".json")
-            continue;
-        const auto script = ReadSessionScript(entry.path());
+        const auto script = ReadSessionScript(session);
         EXPECT_TRUE(script) << script.error().message;
         if (!script)
             continue;
