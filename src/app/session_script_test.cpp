@@ -13,6 +13,7 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
+#include <span>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -352,6 +353,20 @@ protected:
         return testing::RunCaptured(arguments);
     }
 
+    /// The options `zev_devserver WORDS` starts with, over the tree's own settings.
+    static Result<devserver::DevServerOptions> StandaloneOptions(std::span<const char* const> words)
+    {
+        UseSourceSettings();
+        const auto line = devserver::ParseCommandLine(words);
+        if (!line)
+            return line.error();
+        auto options = devserver::DevServerOptions::FromSettings();
+        if (!options)
+            return options.error();
+        devserver::ApplyCommandLine(*line, *options);
+        return options;
+    }
+
     std::filesystem::path Script(const std::string& text)
     {
         const auto file = scripts.path() / ("session-" + std::to_string(++written) + ".json");
@@ -507,12 +522,8 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
         std::vector<const char*> words;
         for (const std::string& word : c.given)
             words.push_back(word.c_str());
-        UseSourceSettings();
-        const auto line = devserver::ParseCommandLine(words);
-        ASSERT_TRUE(line) << line.error().message;
-        auto options = devserver::DevServerOptions::FromSettings();
+        auto options = StandaloneOptions(words);
         ASSERT_TRUE(options) << options.error().message;
-        devserver::ApplyCommandLine(*line, *options);
         devserver::DevServer standalone(std::move(*options));
         ASSERT_TRUE(standalone.Start());
         const ScopedDataRoot caseRoot{"zev-standalone-case"};
@@ -544,10 +555,8 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
 // second run on the first folder, propose names of their own, not the ones the runs before them took.
 TEST_F(SessionRunTest, EachRunAgainstOneServerConfirmsTheFirstNameItsNamingWindowProposes)
 {
-    UseSourceSettings();
-    auto options = devserver::DevServerOptions::FromSettings();
+    auto options = StandaloneOptions({});
     ASSERT_TRUE(options) << options.error().message;
-    devserver::ApplyCommandLine(devserver::CommandLine{}, *options);
     devserver::DevServer standalone(std::move(*options));
     ASSERT_TRUE(standalone.Start());
     const auto confirmed = [&standalone]
@@ -1091,13 +1100,9 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
 // founding is not refused a name the first took.
 TEST_F(SessionRunTest, TheLegionSessionPlaysTwiceAgainstOneServer)
 {
-    UseSourceSettings();
     const std::vector<const char*> words = {"--new-role-level", "40", "--stages-passed", "5"};
-    const auto line = devserver::ParseCommandLine(words);
-    ASSERT_TRUE(line) << line.error().message;
-    auto options = devserver::DevServerOptions::FromSettings();
+    auto options = StandaloneOptions(words);
     ASSERT_TRUE(options) << options.error().message;
-    devserver::ApplyCommandLine(*line, *options);
     devserver::DevServer standalone(std::move(*options));
     ASSERT_TRUE(standalone.Start());
     const auto script = ReadSessionScript("res/sessions/legion.json");
@@ -1149,12 +1154,8 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
             arguments.push_back("--prologue");
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
-        UseSourceSettings(); // the last run's end put the folders back
-        const auto line = devserver::ParseCommandLine(arguments);
-        ASSERT_TRUE(line) << line.error().message;
-        auto options = devserver::DevServerOptions::FromSettings();
+        auto options = StandaloneOptions(arguments); // over the tree's settings: the last run's end put them back
         ASSERT_TRUE(options) << options.error().message;
-        devserver::ApplyCommandLine(*line, *options);
         ASSERT_TRUE(options->dataFolder.empty()) << "a database of its own, in memory";
         devserver::DevServer standalone(std::move(*options));
         ASSERT_TRUE(standalone.Start());
