@@ -89,6 +89,14 @@ def run(binary, timeout):
     return None
 
 
+def binaries_of(build, names):
+    """The benchmark binaries of a build's bench folder: those named, or every built *_bench."""
+    bench_dir = Path(build) / "bench"
+    if names:
+        return [bench_dir / name for name in names]
+    return sorted(p for p in bench_dir.glob("*_bench") if p.is_file() and os.access(p, os.X_OK))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("binaries", nargs="*", help="benchmark binaries by name (default: every *_bench)")
@@ -97,10 +105,7 @@ def main():
     args = parser.parse_args()
 
     bench_dir = Path(args.build) / "bench"
-    if args.binaries:
-        binaries = [bench_dir / name for name in args.binaries]
-    else:
-        binaries = sorted(p for p in bench_dir.glob("*_bench") if p.is_file() and os.access(p, os.X_OK))
+    binaries = binaries_of(args.build, args.binaries)
     if not binaries:
         sys.exit(f"no benchmark is built in {bench_dir}")
     failures = 0

@@ -13,11 +13,12 @@ the table can be measured again on its own:
 
 import argparse
 import json
-import os
 import re
 import subprocess
 import sys
 from pathlib import Path
+
+from bench_smoke import binaries_of
 
 BEGIN = "<!-- bench-table:begin -->"
 END = "<!-- bench-table:end -->"
@@ -98,11 +99,7 @@ def main():
     parser.add_argument("--print", action="store_true", help="print the table instead of writing the file")
     args = parser.parse_args()
 
-    bench_dir = Path(args.build) / "bench"
-    if args.binaries:
-        binaries = [bench_dir / name for name in args.binaries]
-    else:
-        binaries = sorted(p for p in bench_dir.glob("*_bench") if p.is_file() and os.access(p, os.X_OK))
+    binaries = binaries_of(args.build, args.binaries)
     missing = [b for b in binaries if not b.is_file()]
     if missing:
         sys.exit("not built: " + ", ".join(str(b) for b in missing))
