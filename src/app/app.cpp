@@ -94,8 +94,12 @@ void SeedDrawsFromDataFolder()
     if (seed == 0)
         seed = static_cast<int32_t>(std::random_device()() | 1u);
     Random::Global().InitState(seed);
-    // Stepped, so that the folder's next run draws other names.
-    const auto next = static_cast<uint32_t>(seed) * 1664525u + 1013904224u;
+    // Stepped through a full mixer, so that the folder's next run draws other names: an LCG step keeps the low bits'
+    // short cycles, and the generator's first draws (taken modulo a short list) pass those bits straight through.
+    uint32_t next = static_cast<uint32_t>(seed) + 0x9E3779B9u;
+    next = (next ^ (next >> 16)) * 0x85EBCA6Bu;
+    next = (next ^ (next >> 13)) * 0xC2B2AE35u;
+    next ^= next >> 16;
     Prefs::SetInt(Key, static_cast<int32_t>(next | 1u));
     LocalPrefs::SaveToDisk();
 }

@@ -9,6 +9,7 @@
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "engine/platform/fs.h"
+#include "engine/prefs/prefs_store.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -551,48 +552,61 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
     }
 }
 
-// On one kept database each new role takes the first name its naming window proposes: a second data folder, and a
-// second run on the first folder, propose names of their own, not the ones the runs before them took.
-TEST_F(SessionRunTest, EachRunAgainstOneServerConfirmsTheFirstNameItsNamingWindowProposes)
+// On one kept database each new role is named from proposals of its own: a new data folder draws its own seed for the
+// client's draws, and each run on a folder steps it. The name list is short, so a proposal may still be one an earlier
+// role took: the window then proposes another, and the run still ends with a role of a name no other holds.
+TEST_F(SessionRunTest, EachRunAgainstOneServerNamesItsRoleFromADrawSeedOfItsFolder)
 {
     auto options = StandaloneOptions({});
     ASSERT_TRUE(options) << options.error().message;
     devserver::DevServer standalone(std::move(*options));
     ASSERT_TRUE(standalone.Start());
-    const auto confirmed = [&standalone]
+    struct Named
+    {
+        std::string role;  // the name the server took
+        int32_t seed = 0; // the folder's seed for its next run
+    };
+    const auto named = [&standalone]
     {
         AppArguments run;
         run.server = standalone.Url();
         const CapturedRun result = testing::RunCaptured(run);
         EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
-        std::vector<std::string> names;
+        Named out;
         std::istringstream lines(result.out);
+        int proposals = 0;
         for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("zev: naming window: confirming the name "))
-                names.push_back(line);
-        return names;
+        {
+            proposals += line.starts_with("zev: naming window: confirming the name ") ? 1 : 0;
+            if (constexpr std::string_view Created = "zev: role \""; line.starts_with(Created))
+                out.role = line.substr(Created.size(), line.find('"', Created.size()) - Created.size());
+        }
+        EXPECT_FALSE(out.role.empty()) << result.out;
+        EXPECT_LE(proposals, 4) << "proposals drawn alike run after run: " << result.out;
+        out.seed = Prefs::GetInt("zevDrawSeed", 0);
+        return out;
     };
-    std::vector<std::string> taken;
+    std::vector<Named> runs;
     {
         const ScopedDataRoot first{"zev-standalone-case"};
         testing::PlaceShippedPacks();
-        taken.push_back(confirmed().at(0));
+        runs.push_back(named());
         {
             const ScopedDataRoot second{"zev-standalone-case"};
             testing::PlaceShippedPacks();
-            const auto names = confirmed();
-            EXPECT_EQ(names.size(), 1u) << "its first proposal was refused";
-            taken.push_back(names.at(0));
+            runs.push_back(named());
         }
         UseSourceSettings();
-        const auto names = confirmed();
-        EXPECT_EQ(names.size(), 1u) << "its first proposal was refused";
-        taken.push_back(names.at(0));
+        runs.push_back(named());
     }
     standalone.Stop();
-    EXPECT_NE(taken[0], taken[1]);
-    EXPECT_NE(taken[0], taken[2]);
-    EXPECT_NE(taken[1], taken[2]);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_NE(runs[0].seed, 0) << "the folder keeps no seed";
+    EXPECT_NE(runs[1].seed, runs[0].seed) << "a new folder draws a seed of its own";
+    EXPECT_NE(runs[2].seed, runs[0].seed) << "a run steps its folder's seed";
+    EXPECT_NE(runs[0].role, runs[1].role);
+    EXPECT_NE(runs[0].role, runs[2].role);
+    EXPECT_NE(runs[1].role, runs[2].role);
 }
 
 TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStates)
